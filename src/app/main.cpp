@@ -1,0 +1,18 @@
+#include "common/Aplicacion.h"
+#include "common/Formato.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorane"));
+    Formato::ImponerFormatos();
+
+    QMainWindow ventana;
+    ventana.setWindowTitle(QString::fromUtf16(kTituloAplicacion));
+    ventana.resize(800, 600);
+    ventana.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// The Spanish (Argentina) formats that the program imposes inside its own process: short date
+// "dd/MM/yyyy", long date "dddd, d' de 'MMMM' de 'yyyy", time "HH:mm:ss", decimal ",", thousands ".",
+// currency "$". The desktop's own settings are never read nor changed.
+namespace Formato {
+
+inline constexpr QChar kDecimal = u',';
+inline constexpr QChar kMiles = u'.';
+inline constexpr char16_t kMoneda[] = u"$";
+
+// Makes the formats the process default (QLocale, used by Qt's own widgets). Idempotent.
+void ImponerFormatos();
+
+// The locale with Spanish names of days and months.
+QLocale Regional();
+
+QString FechaCorta(const QDate& fecha);      // 05/03/2006
+QString FechaLarga(const QDate& fecha);      // domingo, 5 de marzo de 2006
+QString Hora(const QTime& hora);             // 14:03:09
+QString FechaHora(const QDateTime& momento); // 05/03/2006 14:03:09
+
+// A date typed or stored as day/month/year (one or two digits for day and month, two or four for the
+// year; "/", "-" or "." between them). An invalid date when the text is not a date.
+QDate LeerFecha(const QString& texto);
+
+// Rounds half to even to the given number of decimals.
+double RedondearPar(double valor, int decimales);
+
+// Number text with "," decimals and, when miles is true, "." between thousands. Rounded half to even.
+QString Numero(double valor, int decimales, bool miles = true);
+
+// A number typed with the regional formats ("1.234,5"): dots dropped, comma as the decimal point.
+// Returns false in ok (when given) for a text that is not a number.
+double LeerNumero(const QString& texto, bool* ok = nullptr);
+
+} // namespace Formato

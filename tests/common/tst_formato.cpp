@@ -1,0 +1,99 @@
+#include "common/Formato.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TstFormato : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fechas();
+    void leerFecha_data();
+    void leerFecha();
+    void numero_data();
+    void numero();
+    void leerNumero_data();
+    void leerNumero();
+};
+
+void TstFormato::fechas()
+{
+    QCOMPARE(Formato::FechaCorta(QDate(2006, 3, 5)), u"05/03/2006"_s);
+    QCOMPARE(Formato::FechaLarga(QDate(2006, 3, 5)), u"domingo, 5 de marzo de 2006"_s);
+    QCOMPARE(Formato::FechaHora(QDateTime(QDate(2006, 11, 2), QTime(9, 5, 7))), u"02/11/2006 09:05:07"_s);
+}
+
+void TstFormato::leerFecha_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QDate>("fecha");
+    QTest::newRow("día primero") << u"01/02/2003"_s << QDate(2003, 2, 1);
+    QTest::newRow("un dígito") << u"1/5/2000"_s << QDate(2000, 5, 1);
+    QTest::newRow("guiones") << u"15-03-2005"_s << QDate(2005, 3, 15);
+    QTest::newRow("año corto") << u"15/03/05"_s << QDate(2005, 3, 15);
+    QTest::newRow("año corto siglo pasado") << u"15/03/75"_s << QDate(1975, 3, 15);
+    QTest::newRow("separadores mezclados") << u"15/03-2005"_s << QDate();
+    QTest::newRow("31 de febrero") << u"31/02/2000"_s << QDate();
+    QTest::newRow("máscara vacía") << u"__/__/____"_s << QDate();
+    QTest::newRow("vacío") << QString() << QDate();
+}
+
+void TstFormato::leerFecha()
+{
+    QFETCH(QString, texto);
+    QFETCH(QDate, fecha);
+    QCOMPARE(Formato::LeerFecha(texto), fecha);
+}
+
+void TstFormato::numero_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<int>("decimales");
+    QTest::addColumn<bool>("miles");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("miles y decimales") << 1234567.891 << 2 << true << u"1.234.567,89"_s;
+    QTest::newRow("sin miles") << 1234567.891 << 2 << false << u"1234567,89"_s;
+    QTest::newRow("entero") << 1000.0 << 0 << true << u"1.000"_s;
+    QTest::newRow("negativo") << -1234.5 << 2 << true << u"-1.234,50"_s;
+    QTest::newRow("mitad a par abajo") << 2.125 << 2 << true << u"2,12"_s;
+    QTest::newRow("mitad a par arriba") << 2.135 << 2 << true << u"2,14"_s;
+    QTest::newRow("mitad entera par") << 2.5 << 0 << true << u"2"_s;
+    QTest::newRow("mitad entera impar") << 3.5 << 0 << true << u"4"_s;
+    QTest::newRow("cero") << 0.0 << 2 << true << u"0,00"_s;
+    QTest::newRow("menos de mil") << 999.999 << 2 << true << u"1.000,00"_s;
+}
+
+void TstFormato::numero()
+{
+    QFETCH(double, valor);
+    QFETCH(int, decimales);
+    QFETCH(bool, miles);
+    QFETCH(QString, texto);
+    QCOMPARE(Formato::Numero(valor, decimales, miles), texto);
+}
+
+void TstFormato::leerNumero_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("regional") << u"1.234,5"_s << 1234.5 << true;
+    QTest::newRow("entero") << u"42"_s << 42.0 << true;
+    QTest::newRow("letras") << u"12a"_s << 0.0 << false;
+    QTest::newRow("vacío") << QString() << 0.0 << false;
+}
+
+void TstFormato::leerNumero()
+{
+    QFETCH(QString, texto);
+    QFETCH(double, valor);
+    QFETCH(bool, ok);
+    bool bien = !ok;
+    QCOMPARE(Formato::LeerNumero(texto, &bien), valor);
+    QCOMPARE(bien, ok);
+}
+
+QTEST_GUILESS_MAIN(TstFormato)
+#include "tst_formato.moc"
