@@ -1,7 +1,6 @@
 #include "common/Formato.h"
 
 #include <QRegularExpression>
-
 #include <cmath>
 
 namespace Formato {
@@ -19,16 +18,25 @@ void ImponerFormatos()
     QLocale::setDefault(regional);
 }
 
-QString FechaCorta(const QDate& fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
+QString FechaCorta(const QDate& fecha)
+{
+    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 QString FechaLarga(const QDate& fecha)
 {
     return Regional().toString(fecha, QStringLiteral("dddd, d' de 'MMMM' de 'yyyy"));
 }
 
-QString Hora(const QTime& hora) { return hora.toString(QStringLiteral("HH:mm:ss")); }
+QString Hora(const QTime& hora)
+{
+    return hora.toString(QStringLiteral("HH:mm:ss"));
+}
 
-QString FechaHora(const QDateTime& momento) { return FechaCorta(momento.date()) + u' ' + Hora(momento.time()); }
+QString FechaHora(const QDateTime& momento)
+{
+    return FechaCorta(momento.date()) + u' ' + Hora(momento.time());
+}
 
 QDate LeerFecha(const QString& texto)
 {

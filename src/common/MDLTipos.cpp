@@ -13,7 +13,10 @@ constexpr unsigned kFactor = 37;
 constexpr unsigned kInverso = 173;
 static_assert((kFactor * kInverso) % 256 == 1);
 
-bool esSeparador(QChar c) { return c == u' ' || c == u'.'; }
+bool esSeparador(QChar c)
+{
+    return c == u' ' || c == u'.';
+}
 
 // Position just after a separator and the blanks that directly follow it.
 qsizetype saltarBlancos(const QString& t, qsizetype i)
@@ -64,7 +67,10 @@ QString QuitarPuntos(const QString& texto)
     return r;
 }
 
-QString QuitarPuntosDocumento(const QString& documento) { return QuitarPuntos(documento); }
+QString QuitarPuntosDocumento(const QString& documento)
+{
+    return QuitarPuntos(documento);
+}
 
 QString PuntoAComa(const QString& texto)
 {
@@ -129,7 +135,10 @@ QDate FechaDesdeDDMMAAAA(const QString& texto)
     return Formato::LeerFecha(texto.mid(0, 2) + u'/' + texto.mid(2, 2) + u'/' + texto.mid(4, 4));
 }
 
-bool EsEntero(double numero) { return numero == std::floor(numero); }
+bool EsEntero(double numero)
+{
+    return numero == std::floor(numero);
+}
 
 int ContarPalabras(QString& texto)
 {
@@ -186,9 +195,15 @@ void InsertarPorFolio(const ElementoIndice& elemento, QList<ElementoIndice>& col
     coleccion.insert(i, elemento);
 }
 
-unsigned char CodificarByte(unsigned char b) { return static_cast<unsigned char>((b * kFactor) % 256); }
+unsigned char CodificarByte(unsigned char b)
+{
+    return static_cast<unsigned char>((b * kFactor) % 256);
+}
 
-unsigned char DecodificarByte(unsigned char b) { return static_cast<unsigned char>((b * kInverso) % 256); }
+unsigned char DecodificarByte(unsigned char b)
+{
+    return static_cast<unsigned char>((b * kInverso) % 256);
+}
 
 QChar CodificarCaracter(QChar c)
 {

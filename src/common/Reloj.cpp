@@ -19,11 +19,20 @@ std::function<int(int)>& fuenteFija()
 
 } // namespace
 
-QDateTime Ahora() { return ahoraFijo().isValid() ? ahoraFijo() : QDateTime::currentDateTime(); }
+QDateTime Ahora()
+{
+    return ahoraFijo().isValid() ? ahoraFijo() : QDateTime::currentDateTime();
+}
 
-QDate Hoy() { return Ahora().date(); }
+QDate Hoy()
+{
+    return Ahora().date();
+}
 
-void FijarAhora(const QDateTime& momento) { ahoraFijo() = momento; }
+void FijarAhora(const QDateTime& momento)
+{
+    ahoraFijo() = momento;
+}
 
 int Aleatorio(int limite)
 {
@@ -34,6 +43,9 @@ int Aleatorio(int limite)
     return static_cast<int>(QRandomGenerator::global()->bounded(limite));
 }
 
-void FijarAleatorio(std::function<int(int)> fuente) { fuenteFija() = std::move(fuente); }
+void FijarAleatorio(std::function<int(int)> fuente)
+{
+    fuenteFija() = std::move(fuente);
+}
 
 } // namespace Reloj

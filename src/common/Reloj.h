@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QDateTime>
-
 #include <functional>
 
 // Today's date and random numbers, replaceable in tests.

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 // Windows-1252, the code page of the registry's files. Conversion happens at the file boundary only.

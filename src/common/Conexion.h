@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <stdexcept>
+
+// A database failure as the user should hear it, with what the code needs to decide.
+class ErrorBaseDatos : public std::runtime_error
+{
+public:
+    enum class Tipo
+    {
+        General,
+        ClaveDuplicada,
+        Ocupada,
+        NoAbre
+    };
+    ErrorBaseDatos(Tipo tipo, const QString& mensaje, const QString& detalle = {});
+
+    Tipo tipo() const { return tipo_; }
+    bool ClaveDuplicada() const { return tipo_ == Tipo::ClaveDuplicada; }
+    bool Ocupada() const { return tipo_ == Tipo::Ocupada; }
+    const QString& Mensaje() const { return mensaje_; } // Spanish, for the user
+    const QString& Detalle() const { return detalle_; } // the driver's own text
+
+private:
+    Tipo tipo_;
+    QString mensaje_;
+    QString detalle_;
+};
+
+// One window's connection to the database. Reads run in autocommit, so each statement sees what other
+// windows committed. The first write begins an immediate transaction that lasts until Confirmar()
+// (the window's "Guardar") or Deshacer() ("Salir"); the destructor discards what was not confirmed.
+// Every value is bound: no typed or stored text is ever pasted into SQL.
+class Conexion
+{
+public:
+    enum class Modo
+    {
+        LecturaEscritura,
+        SoloLectura
+    };
+
+    // Opens Rutas::RutaBaseDatos(); throws ErrorBaseDatos(NoAbre) when it cannot be opened.
+    explicit Conexion(Modo modo = Modo::LecturaEscritura);
+    explicit Conexion(const QString& ruta, Modo modo = Modo::LecturaEscritura);
+    ~Conexion();
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+
+    QSqlDatabase& db() { return db_; }
+    const QString& ruta() const { return ruta_; }
+
+    // A read: a prepared, executed query positioned before its first row.
+    QSqlQuery Consulta(const QString& sql, const QVariantList& valores = {});
+
+    // The first column of the first row, or an invalid QVariant when there is no row.
+    QVariant Valor(const QString& sql, const QVariantList& valores = {});
+
+    // A write inside the window's transaction (begun on the first write). Returns the rows affected.
+    int Ejecutar(const QString& sql, const QVariantList& valores = {});
+
+    // The column's maximum plus 1 (1 on an empty selection), read inside the write transaction.
+    // tabla, columna and filtro are the program's own texts; the filter's values are bound.
+    qint64 SiguienteClave(const QString& tabla, const QString& columna, const QString& filtro = {},
+                          const QVariantList& valores = {});
+
+    void IniciarEscritura(); // begins the write transaction if none is open
+    bool EnTransaccion() const { return enTransaccion_; }
+    void Confirmar(); // commits what was written; a no-op without a transaction
+    void Deshacer();  // rolls back what was written; a no-op without a transaction
+
+    // Turns a failed query into the error to throw (duplicate key and busy recognised by code).
+    static ErrorBaseDatos Traducir(const QSqlError& error, const QString& sql = {});
+
+private:
+    friend class Paso;
+    void ejecutarSimple(const QString& sql);
+
+    QString nombre_;
+    QString ruta_;
+    QSqlDatabase db_;
+    bool enTransaccion_ = false;
+    int pasos_ = 0;
+};
+
+// A step that must be whole: a savepoint inside the connection's transaction. Without Confirmar()
+// the destructor undoes only this step; the window's earlier writes stay pending.
+class Paso
+{
+public:
+    explicit Paso(Conexion& conexion);
+    ~Paso();
+    Paso(const Paso&) = delete;
+    Paso& operator=(const Paso&) = delete;
+    void Confirmar();
+
+private:
+    Conexion& conexion_;
+    QString nombre_;
+    bool terminado_ = false;
+};

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// Every message box, question, input box, file dialog and printer choice of the program goes through
+// this service, so that tests can answer them from a script and read the exact texts shown.
+class Dialogos
+{
+public:
+    enum class Icono
+    {
+        Ninguno,
+        Informacion,
+        Critico,
+        Exclamacion,
+        Pregunta
+    };
+    enum class Botones
+    {
+        Aceptar,
+        AceptarCancelar,
+        SiNo,
+        ReintentarCancelar
+    };
+    enum class Respuesta
+    {
+        Aceptar,
+        Cancelar,
+        Si,
+        No,
+        Reintentar
+    };
+
+    // A message box. titulo: the caption as given ("" for an empty title); use TituloAplicacion() for a
+    // message "with no title of its own". predeterminada: the default button (nothing: the first).
+    struct Mensaje
+    {
+        QString texto;
+        QString titulo;
+        Icono icono = Icono::Ninguno;
+        Botones botones = Botones::Aceptar;
+        std::optional<Respuesta> predeterminada;
+    };
+
+    // A file dialog: caption, folder, proposed name, filter such as "Base de datos (*.db)".
+    struct Archivo
+    {
+        QString titulo;
+        QString carpeta;
+        QString nombre;
+        QString filtro;
+    };
+
+    virtual ~Dialogos() = default;
+
+    virtual Respuesta Mostrar(const Mensaje& mensaje) = 0;
+    // An input box; nothing when cancelled.
+    virtual std::optional<QString> Entrada(const QString& texto, const QString& titulo,
+                                           const QString& inicial = {}) = 0;
+    virtual std::optional<QString> AbrirArchivo(const Archivo& archivo) = 0;
+    virtual std::optional<QString> GuardarArchivo(const Archivo& archivo) = 0;
+    // Lets the user choose and set up the printer; false when cancelled.
+    virtual bool ElegirImpresora(QPrinter& impresora) = 0;
+
+    // Shortcuts for the common shapes.
+    Respuesta Informar(const QString& texto, const QString& titulo, Icono icono = Icono::Informacion);
+    Respuesta Error(const QString& texto, const QString& titulo)
+    {
+        return Informar(texto, titulo, Icono::Critico);
+    }
+    bool Preguntar(const QString& texto, const QString& titulo, Icono icono = Icono::Pregunta,
+                   Respuesta predeterminada = Respuesta::Si);
+
+    static QString TituloAplicacion();
+};
+
+// The service in force: the Qt one by default; tests install a scripted one.
+Dialogos& dialogos();
+// Installs a service (not owned); nullptr goes back to the Qt one. Returns the previous one.
+Dialogos* EstablecerDialogos(Dialogos* servicio);
+
+// Parent for the Qt dialogs: the active modal window, else the active window.
+QWidget* VentanaActiva();
