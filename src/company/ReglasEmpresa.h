@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The checks that the company window runs when the focus leaves one of its boxes, and the checks of
+// "Guardar" that need no database. Pure functions: the window shows the message and keeps the focus.
+namespace ReglasEmpresa {
+
+// A refused value: the message shown with the information icon and an empty title.
+struct Resultado
+{
+    bool acepta = true;
+    QString mensaje;
+};
+
+enum class FechaSociedad
+{
+    Constitucion,
+    Vencimiento
+};
+
+// Closing month: empty, or a number whose nearest whole number lies from 1 to 12.
+Resultado MesCierre(const QString& texto);
+
+// Constitution and expiry dates: the text is cleaned (digits and the first two "/") and must be a valid
+// day-first date whose first "/" is the third character or later and whose last "/" the sixth or later.
+struct ResultadoFecha
+{
+    bool acepta = true;
+    QString mensaje;
+    QString limpia; // the cleaned text, shown in the box accepted or not
+};
+ResultadoFecha Fecha(const QString& texto, FechaSociedad cual);
+
+// Extension in years: empty, or a number.
+Resultado Prorroga(const QString& texto);
+
+// The values that the boxes store: an empty box is NULL; a date is stored as ISO text, a number as a
+// whole number of years (half to even). Callers pass texts their rule accepted.
+QVariant FechaAlmacenada(const QString& texto);
+QVariant ProrrogaAlmacenada(const QString& texto);
+// A stored date shown "dd/mm/yyyy" in its box; NULL shows empty.
+QString FechaMostrada(const QVariant& almacenada);
+// A stored extension shown in its box; NULL shows empty.
+QString ProrrogaMostrada(const QVariant& almacenada);
+
+// A new company needs a name: empty or a single blank is refused.
+Resultado RazonSocialNueva(const QString& texto);
+
+// The owner and spouse of a sole owner as typed in the window.
+struct DuenoConyuge
+{
+    QString tipoDueno;
+    QString numeroDueno;
+    QString apellidoDueno;
+    QString nombreDueno;
+    bool casado = true;
+    QString tipoConyuge;
+    QString numeroConyuge;
+    QString apellidoConyuge;
+    QString nombreConyuge;
+    QString cuilConyuge;
+    QString domicilioConyuge;
+
+    bool duenoCompleto() const { return !tipoDueno.isEmpty() && !numeroDueno.isEmpty(); }
+    bool conyugeCompleto() const { return !tipoConyuge.isEmpty() && !numeroConyuge.isEmpty(); }
+    // Owner and spouse are written only when one of the two documents is complete.
+    bool seGuarda() const { return duenoCompleto() || conyugeCompleto(); }
+};
+
+// Refuses what would write a person with an incomplete key or a spouse without a name. The message is
+// shown without icon under the application's title.
+Resultado ComprobarDuenoConyuge(const DuenoConyuge& datos);
+
+// A new locality needs a name that is not blank.
+Resultado NombreLocalidad(const QString& nombre);
+
+} // namespace ReglasEmpresa
