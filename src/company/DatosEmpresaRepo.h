@@ -1,27 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QVariant>
+#include "company/FilaEmpresa.h"
+
 #include <optional>
 
 class Conexion;
-
-// The company record that the company window edits: the columns of EMPRESAIND it reads when it opens
-// and writes back on "Guardar". A NULL column is an invalid QVariant.
-struct FilaEmpresa
-{
-    qint64 codigo = 0;
-    QVariant razonSocial;
-    QVariant prorroga;     // PRORROGAVENCSOC, years
-    QVariant cierreEjer;   // CIERREEJER, the month as typed
-    QVariant fechaConsSoc; // FECHACONSSOC, ISO text
-    QVariant fechaVencSoc; // FECHAVENCSOC, ISO text
-    QString sociedad;      // 'S' legal person, 'N' sole owner
-    QVariant objetoSocial;
-    QString tipoLoc; // 'Q' provincial company, 'S' otherwise
-
-    bool esSociedad() const { return sociedad == u'S'; }
-};
 
 // The SQL of the company tables EMPRESAS and EMPRESAIND, on the window's connection.
 namespace DatosEmpresaRepo {

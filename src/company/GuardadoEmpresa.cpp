@@ -17,7 +17,7 @@ void informarFallo(const ErrorBaseDatos& error)
 
 } // namespace
 
-bool GuardarEmpresa(Conexion& conexion, EdicionEmpresa& e)
+bool EscribirEmpresa(Conexion& conexion, EdicionEmpresa& e)
 {
     if (e.modoNueva) {
         const auto nombre = ReglasEmpresa::RazonSocialNueva(e.fila.razonSocial.toString());
@@ -49,6 +49,18 @@ bool GuardarEmpresa(Conexion& conexion, EdicionEmpresa& e)
         }
         if (e.modificado)
             DatosEmpresaRepo::MarcarModificado(conexion, codigo);
+    } catch (const ErrorBaseDatos& error) {
+        informarFallo(error);
+        return false;
+    }
+    return true;
+}
+
+bool GuardarEmpresa(Conexion& conexion, EdicionEmpresa& e)
+{
+    if (!EscribirEmpresa(conexion, e))
+        return false;
+    try {
         conexion.Confirmar();
     } catch (const ErrorBaseDatos& error) {
         informarFallo(error);

@@ -8,9 +8,8 @@
 
 class Conexion;
 
-// What the company window's "Guardar" writes, gathered from its boxes. The save updates it: a new
-// company passes to edit mode, the changed mark is cleared, and every address tab it wrote is
-// reloaded, so that each phone carries its key and a second save writes nothing twice.
+// What the company window's "Guardar" writes, gathered from its boxes. Every address tab that the save
+// writes is reloaded into it, so that each phone carries its key and a second save writes nothing twice.
 struct EdicionEmpresa
 {
     bool modoNueva = false;
@@ -21,9 +20,12 @@ struct EdicionEmpresa
     std::array<Domicilio, 3> domicilios{Domicilio{u'L'}, Domicilio{u'R'}, Domicilio{u'N'}};
 };
 
-// "Guardar": checks the name of a new company, writes the company record, the owner and spouse of a sole
-// owner and the three addresses, marks the presentation data as changed when something changed, and
-// commits. A check or a database failure shows its message and stops: nothing is committed, and what
-// the earlier steps wrote stays in the open transaction for a later "Guardar" or "Salir".
-// Returns true when everything was committed.
+// The writing of "Guardar": checks the name of a new company, writes the company record, the owner and
+// spouse of a sole owner and the three addresses (each a whole step), and marks the presentation data as
+// changed when something changed. A check or a database failure shows its message and returns false;
+// what the earlier steps wrote stays in the open transaction for a later "Guardar" or "Salir".
+bool EscribirEmpresa(Conexion& conexion, EdicionEmpresa& edicion);
+
+// "Guardar" whole: EscribirEmpresa, then the commit; a new company passes to edit mode and the changed
+// mark is cleared. Returns true when everything was committed.
 bool GuardarEmpresa(Conexion& conexion, EdicionEmpresa& edicion);

@@ -108,6 +108,33 @@ QString ProrrogaMostrada(const QVariant& almacenada)
     return QString::number(static_cast<qint64>(valor));
 }
 
+Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila)
+{
+    const auto cons = Fecha(cajas.fechaConsSoc, FechaSociedad::Constitucion);
+    if (!cons.acepta)
+        return {Caja::FechaConsSoc, cons.mensaje};
+    const auto venc = Fecha(cajas.fechaVencSoc, FechaSociedad::Vencimiento);
+    if (!venc.acepta)
+        return {Caja::FechaVencSoc, venc.mensaje};
+    const auto prorroga = Prorroga(cajas.prorroga);
+    if (!prorroga.acepta)
+        return {Caja::Prorroga, prorroga.mensaje};
+    const auto mes = MesCierre(cajas.mesCierre);
+    if (!mes.acepta)
+        return {Caja::MesCierre, mes.mensaje};
+
+    fila.razonSocial = cajas.razonSocial.isNull() ? u""_s : cajas.razonSocial;
+    fila.objetoSocial = cajas.objetoSocial.isNull() ? u""_s : cajas.objetoSocial;
+    fila.fechaConsSoc = FechaAlmacenada(cajas.fechaConsSoc);
+    fila.fechaVencSoc = FechaAlmacenada(cajas.fechaVencSoc);
+    fila.prorroga = ProrrogaAlmacenada(cajas.prorroga);
+    if (!cajas.mesCierre.isEmpty())
+        fila.cierreEjer = cajas.mesCierre;
+    else if (!fila.cierreEjer.isNull())
+        fila.cierreEjer = u""_s;
+    return {};
+}
+
 Resultado RazonSocialNueva(const QString& texto)
 {
     if (texto.isEmpty() || texto == u" "_s)

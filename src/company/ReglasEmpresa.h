@@ -1,5 +1,7 @@
 #pragma once
 
+#include "company/FilaEmpresa.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -44,6 +46,37 @@ QVariant ProrrogaAlmacenada(const QString& texto);
 QString FechaMostrada(const QVariant& almacenada);
 // A stored extension shown in its box; NULL shows empty.
 QString ProrrogaMostrada(const QVariant& almacenada);
+
+// The texts of the company record's boxes.
+struct CajasEmpresa
+{
+    QString razonSocial;
+    QString objetoSocial;
+    QString mesCierre;
+    QString fechaConsSoc;
+    QString fechaVencSoc;
+    QString prorroga;
+};
+
+enum class Caja
+{
+    Ninguna,
+    FechaConsSoc,
+    FechaVencSoc,
+    Prorroga,
+    MesCierre
+};
+
+struct Rechazo
+{
+    Caja caja = Caja::Ninguna;
+    QString mensaje;
+};
+
+// Moves the boxes into the working row, each by its rule; stops at the first box whose rule refuses
+// (the row is then left as it was). An emptied closing month stores an empty text unless the column
+// was NULL; emptied dates and extension store NULL.
+Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila);
 
 // A new company needs a name: empty or a single blank is refused.
 Resultado RazonSocialNueva(const QString& texto);

@@ -17,6 +17,7 @@ private slots:
     void prorroga_data();
     void prorroga();
     void valoresAlmacenados();
+    void cajasAFila();
     void razonSocialNueva_data();
     void razonSocialNueva();
     void duenoConyuge_data();
@@ -127,6 +128,36 @@ void TstReglasEmpresa::valoresAlmacenados()
     QCOMPARE(FechaMostrada(QVariant()), QString());
     QCOMPARE(ProrrogaMostrada(QVariant(qint64(3))), u"3"_s);
     QCOMPARE(ProrrogaMostrada(QVariant()), QString());
+}
+
+void TstReglasEmpresa::cajasAFila()
+{
+    FilaEmpresa fila;
+    fila.cierreEjer = u"6"_s;
+    CajasEmpresa cajas{u"OBRAS SRL"_s, u"Obras"_s, QString(), u"01/05/20"_s, QString(), u"3"_s};
+    QCOMPARE(PasarCajasAFila(cajas, fila).caja, Caja::Ninguna);
+    QCOMPARE(fila.razonSocial, QVariant(u"OBRAS SRL"_s));
+    QCOMPARE(fila.fechaConsSoc, QVariant(u"2020-05-01"_s));
+    QVERIFY(fila.fechaVencSoc.isNull());
+    QCOMPARE(fila.prorroga, QVariant(qint64(3)));
+    QCOMPARE(fila.cierreEjer, QVariant(u""_s)); // emptied: empty text, not NULL
+
+    FilaEmpresa nula;
+    QCOMPARE(PasarCajasAFila(cajas, nula).caja, Caja::Ninguna);
+    QVERIFY(nula.cierreEjer.isNull());
+
+    // The first refusing box stops the move and leaves the row as it was.
+    cajas.fechaVencSoc = u"31/02/2000"_s;
+    cajas.mesCierre = u"13"_s;
+    const Rechazo r = PasarCajasAFila(cajas, nula);
+    QCOMPARE(r.caja, Caja::FechaVencSoc);
+    QCOMPARE(r.mensaje, kNoValidaVenc);
+    cajas.fechaVencSoc.clear();
+    QCOMPARE(PasarCajasAFila(cajas, nula).mensaje, kMesNoValido);
+    cajas.mesCierre.clear();
+    cajas.prorroga = u"tres"_s;
+    QCOMPARE(PasarCajasAFila(cajas, nula).caja, Caja::Prorroga);
+    QCOMPARE(nula.prorroga, QVariant(qint64(3)));
 }
 
 void TstReglasEmpresa::razonSocialNueva_data()
