@@ -155,11 +155,4 @@ Resultado ComprobarDuenoConyuge(const DuenoConyuge& datos)
     return {};
 }
 
-Resultado NombreLocalidad(const QString& nombre)
-{
-    if (nombre.trimmed().isEmpty())
-        return rechazo(u"Ingrese el nombre de la localidad."_s);
-    return {};
-}
-
 } // namespace ReglasEmpresa

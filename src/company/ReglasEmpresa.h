@@ -106,7 +106,4 @@ struct DuenoConyuge
 // shown without icon under the application's title.
 Resultado ComprobarDuenoConyuge(const DuenoConyuge& datos);
 
-// A new locality needs a name that is not blank.
-Resultado NombreLocalidad(const QString& nombre);
-
 } // namespace ReglasEmpresa

@@ -22,7 +22,6 @@ private slots:
     void razonSocialNueva();
     void duenoConyuge_data();
     void duenoConyuge();
-    void nombreLocalidad();
 };
 
 namespace {
@@ -227,16 +226,6 @@ void TstReglasEmpresa::duenoConyuge()
     const Resultado r = ComprobarDuenoConyuge(d);
     QCOMPARE(r.mensaje, mensaje);
     QCOMPARE(r.acepta, mensaje.isEmpty());
-}
-
-void TstReglasEmpresa::nombreLocalidad()
-{
-    QVERIFY(NombreLocalidad(u"VILLA NUEVA"_s).acepta);
-    for (const QString& blanco : {QString(), u"   "_s}) {
-        const Resultado r = NombreLocalidad(blanco);
-        QVERIFY(!r.acepta);
-        QCOMPARE(r.mensaje, u"Ingrese el nombre de la localidad."_s);
-    }
 }
 
 QTEST_GUILESS_MAIN(TstReglasEmpresa)
