@@ -90,6 +90,8 @@ private slots:
     void ordenDeColumnas_data();
     void ordenDeColumnas();
     void presentadores();
+    void fixtureCoherente_data();
+    void fixtureCoherente();
     void baseExistenteNoSeToca();
     void archivoAjenoSeRechaza_data();
     void archivoAjenoSeRechaza();
@@ -334,6 +336,104 @@ void TestBaseDatos::presentadores()
                         {Fixture::kFisica})
                  .toString(),
              u"PEREYRA"_s);
+}
+
+// The fixture's companies obey the rules the windows enforce, so later tests start from valid data.
+void TestBaseDatos::fixtureCoherente_data()
+{
+    QTest::addColumn<int>("empresa");
+    QTest::newRow("jurídica") << Fixture::kJuridica;
+    QTest::newRow("física") << Fixture::kFisica;
+}
+
+void TestBaseDatos::fixtureCoherente()
+{
+    QFETCH(int, empresa);
+    Fixture::BaseDePrueba base;
+    auto suma = [&](const QString& sql) { return base.Valor(sql, {empresa}).toDouble(); };
+    const QString equipos =
+        u"SELECT COALESCE(SUM(EE.VALORNETOAMORT), 0) FROM EQUIPOEMP EE JOIN TIPOEQUIPOEMP TE "
+        u"ON EE.EQUIPO = TE.ID WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S' AND TE.AFECTADOACT = "_s;
+    const QString costosEquipo =
+        u"SELECT COALESCE(SUM(TE.COSTOADQUISICION), 0) FROM EQUIPOEMP EE JOIN TIPOEQUIPOEMP "
+        u"TE ON EE.EQUIPO = TE.ID WHERE EE.EMPRESA = ? AND TE.AFECTADOACT = "_s;
+    const QString inmuebles =
+        u"SELECT COALESCE(SUM(BE.VALORNETOAMORT), 0) FROM BIENESRAICESEMP BE JOIN BIENESRAICES "
+        u"BR ON BE.IDBIEN = BR.ID WHERE BE.EMPRESA = ? AND BR.AFECTADOACT = "_s;
+    const QString costosInmueble =
+        u"SELECT COALESCE(SUM(BR.VALORCOSTO), 0) FROM BIENESRAICESEMP BE JOIN BIENESRAICES "
+        u"BR ON BE.IDBIEN = BR.ID WHERE BE.EMPRESA = ? AND BR.AFECTADOACT = "_s;
+    const double netoEqA = suma(equipos + u"'S'"_s), netoEqN = suma(equipos + u"'N'"_s);
+    const double costoEqA = suma(costosEquipo + u"'S'"_s), costoEqN = suma(costosEquipo + u"'N'"_s);
+    const double netoInA = suma(inmuebles + u"'S'"_s), netoInN = suma(inmuebles + u"'N'"_s);
+    const double costoInA = suma(costosInmueble + u"'S'"_s), costoInN = suma(costosInmueble + u"'N'"_s);
+
+    // The newest balance: goods in use, the eight sums and accounts 47 to 50.
+    const QString ultimo = Fixture::kBalanceUltimo.toString(Qt::ISODate);
+    auto cuenta = [&](int id) {
+        return base
+            .Valor(u"SELECT COALESCE(SUM(SALDOHISTORICO), 0) FROM ESTPATRIMONIAL WHERE EMPRESA = ? AND "
+                   u"CUENTA = ? "
+                   u"AND FECHAFINEJER = ?"_s,
+                   {empresa, id, ultimo})
+            .toDouble();
+    };
+    QCOMPARE(cuenta(9), netoEqA + netoEqN + netoInA + netoInN);
+    QSqlQuery q = base.conexion().Consulta(
+        u"SELECT COSTOADQEQUIPOAFEC, COSTOADQEQUIPONAFECT, COSTOADQINMAFEC, COSTOADQINMNAFEC, "
+        u"NETOAMORTEQUIPOAFEC, "
+        u"NETOAMORTEQUIPONAFECT, NETOAMORTINMAFEC, NETOAMORTINMNAFEC FROM BALANCEEMP WHERE EMPRESA = ? AND "
+        u"FECHACIERREEJER = ?"_s,
+        {empresa, ultimo});
+    QVERIFY(q.next());
+    const QList<double> sumas{costoEqA, costoEqN, costoInA, costoInN, netoEqA, netoEqN, netoInA, netoInN};
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(q.value(i).toDouble(), sumas.at(i));
+    QCOMPARE(cuenta(47), (netoEqA + costoEqA) / 2);
+    QCOMPARE(cuenta(48), (netoEqN + costoEqN) / 2);
+    QCOMPARE(cuenta(49), (netoInA + costoInA) / 2);
+    QCOMPARE(cuenta(50), (netoInN + costoInN) / 2);
+    QCOMPARE(base.Valor(u"SELECT FECHACIERREEJER FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
+                        {empresa})
+                 .toString(),
+             ultimo);
+
+    // Monthly certifications of works other than own-account ones are the sums of their invoices.
+    QCOMPARE(
+        base.Valor(
+                u"SELECT COUNT(*) FROM (SELECT F.OBRA, CAST(strftime('%m', F.FECHA) AS INTEGER) AS MES, "
+                u"CAST(strftime('%Y', F.FECHA) AS INTEGER) AS ANIO, SUM(F.MONTO) AS SUMA FROM FACTURASOBRA F "
+                u"JOIN OBRAEMP OE ON OE.IDOBRA = F.OBRA WHERE OE.EMPRESA = ? GROUP BY 1, 2, 3) S "
+                u"LEFT JOIN CERTIFICACIONOBRA C ON C.OBRA = S.OBRA AND C.MES = S.MES AND C.ANIO = S.ANIO "
+                u"WHERE C.MONTOCERT IS NULL OR ABS(C.MONTOCERT - S.SUMA) > 0.001"_s,
+                {empresa})
+            .toInt(),
+        0);
+    // Works in execution carry their total certification; joint-venture shares total 100.
+    QCOMPARE(
+        base.Valor(
+                u"SELECT COUNT(*) FROM OBRA O JOIN OBRAEMP OE ON OE.IDOBRA = O.ID LEFT JOIN OBRAEJECUCION J "
+                u"ON J.OBRA = O.ID WHERE OE.EMPRESA = ? AND O.FECHAFINALIZACION IS NULL AND "
+                u"J.MONTOCERTIFICADO IS NULL"_s,
+                {empresa})
+            .toInt(),
+        0);
+    QCOMPARE(
+        base.Valor(u"SELECT COUNT(*) FROM (SELECT U.IDOBRA FROM OBRAUTE U JOIN OBRAEMP OE ON OE.IDOBRA = "
+                   u"U.IDOBRA WHERE OE.EMPRESA = ? GROUP BY U.IDOBRA HAVING SUM(U.PORCENTAJE) <> 100)"_s,
+                   {empresa})
+            .toInt(),
+        0);
+    // Specialities applied for are enabled by the council and covered by a technical representative.
+    QCOMPARE(
+        base.Valor(
+                u"SELECT COUNT(*) FROM ESPECEMPRESA E WHERE E.EMPRESA = ? AND (NOT EXISTS (SELECT 1 FROM "
+                u"ESPECHABILITADASEMP H WHERE H.EMPRESA = E.EMPRESA AND H.ESPECIALIDAD = E.ESPECIALIDAD) OR "
+                u"NOT EXISTS (SELECT 1 FROM DIRTECNICOEMPESPEC D WHERE D.EMPRESA = E.EMPRESA AND "
+                u"D.ESPECIALIDAD = E.ESPECIALIDAD))"_s,
+                {empresa})
+            .toInt(),
+        0);
 }
 
 void TestBaseDatos::baseExistenteNoSeToca()

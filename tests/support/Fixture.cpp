@@ -118,6 +118,14 @@ void BaseDePrueba::cargarComunes()
                               {u"PROVINCIA"_s, 1},
                               {u"LOCALIDAD"_s, 1}});
 
+    Insertar(u"COMITENTE"_s, {{u"ID"_s, kComitentePrivado},
+                              {u"NOMBRE"_s, u"COOPERATIVA DE VIVIENDA LOS ANDES LTDA."_s},
+                              {u"TELEFONO"_s, u""_s},
+                              {u"EMAIL"_s, u"cooplosandes@yahoo.com.ar"_s},
+                              {u"DOMICILIO"_s, u"HIPÓLITO YRIGOYEN 312"_s},
+                              {u"PROVINCIA"_s, QVariant()},
+                              {u"LOCALIDAD"_s, QVariant()}});
+
     Insertar(u"EMPRESAUTE"_s, {{u"ID"_s, kUtePropia}, {u"RAZONSOCIAL"_s, kRazonSocialJuridica}});
     Insertar(u"EMPRESAUTE"_s, {{u"ID"_s, kUteSocio}, {u"RAZONSOCIAL"_s, kRazonSocialAsociada}});
 }
@@ -885,7 +893,7 @@ void BaseDePrueba::CargarEmpresaFisica()
     Insertar(u"OBRA"_s, {{u"ID"_s, kObraTerminadaFisica},
                          {u"DESIGNACION"_s, u"VIVIENDA UNIFAMILIAR BARRIO PARQUE SUR"_s},
                          {u"TIPOOBRA"_s, u"R"_s},
-                         {u"CONTRATANTE"_s, QVariant()},
+                         {u"CONTRATANTE"_s, kComitentePrivado},
                          {u"UBICACION"_s, u"BARRIO PARQUE SUR, LOTE 14"_s},
                          {u"PAIS"_s, 1},
                          {u"PROVINCIA"_s, 1},

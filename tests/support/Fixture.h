@@ -92,7 +92,8 @@ inline const QString kObraEnEjecucionFisica = QStringLiteral("2_000000220022024"
 // COMITENTE.ID, EMPRESAUTE.ID
 inline constexpr int kComitenteVialidad = 1;
 inline constexpr int kComitenteMunicipalidad = 2;
-inline constexpr int kUtePropia = 1; // the legal person itself, as a joint-venture partner
+inline constexpr int kComitentePrivado = 3; // client of the natural person's private work
+inline constexpr int kUtePropia = 1;        // the legal person itself, as a joint-venture partner
 inline constexpr int kUteSocio = 2;
 
 // Tenders (AÑO, NUMERO, COMITENTE, TIPOLIC).
