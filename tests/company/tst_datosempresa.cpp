@@ -5,58 +5,13 @@
 #include "company/DuenoConyugeRepo.h"
 #include "company/GuardadoEmpresa.h"
 #include "company/LugaresRepo.h"
+#include "support/Fixture.h"
 
 #include <QSqlError>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-// Provisional schema, until the shared fixture lands.
-static void crearBase(const QString& ruta)
-{
-    {
-        QFile f(ruta);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    Conexion c(ruta);
-    const QStringList sentencias{
-        u"CREATE TABLE EMPRESAS (CODIGO INTEGER NOT NULL PRIMARY KEY, TIPO TEXT, CODIGOQERN TEXT)"_s,
-        u"CREATE TABLE EMPRESAIND (CODIGO INTEGER NOT NULL PRIMARY KEY, SOCIEDAD TEXT DEFAULT 'S', "
-        u"RAZONSOCIAL "
-        u"TEXT, FECHAINSQERN DATE, FECHACONSSOC DATE, FECHAVENCSOC DATE, REGPUBCOMERCIO INTEGER, TIPOLOC "
-        u"TEXT "
-        u"DEFAULT 'S', CUIT TEXT, CIERREEJER TEXT, OBJETOSOCIAL TEXT, PRORROGAVENCSOC INTEGER, CODIGOQERN "
-        u"TEXT, "
-        u"IDCUENTA INTEGER)"_s,
-        u"CREATE TABLE EMPUNIPERSONAL (EMPRESA INTEGER NOT NULL, \"TIPODOCDUEÑO\" TEXT, \"NUMERODOCDUEÑO\" "
-        u"TEXT, "
-        u"CASADO TEXT, TIPODOC TEXT, NUMERODOC TEXT)"_s,
-        u"CREATE TABLE PERSONA (TIPODOC TEXT NOT NULL, NUMERODOC TEXT NOT NULL, NOMBRE TEXT, APELLIDO TEXT, "
-        u"DOMICILIO TEXT, INSCRIBESOC TEXT DEFAULT 'N', CUIL TEXT, PRIMARY KEY (TIPODOC, NUMERODOC))"_s,
-        u"CREATE TABLE DOMICILIO (ID INTEGER NOT NULL PRIMARY KEY, DIRECCION TEXT, TIPO TEXT, LOCALIDAD "
-        u"INTEGER, "
-        u"PROVINCIA INTEGER, CP TEXT)"_s,
-        u"CREATE TABLE DOMICILIOSEMP (EMPRESA INTEGER NOT NULL, IDDOMICILIO INTEGER NOT NULL)"_s,
-        u"CREATE TABLE TELEFONODOMICILIO (TELEFONO TEXT, DOMICILIO INTEGER NOT NULL, IDTEL INTEGER NOT NULL, "
-        u"PRIMARY KEY (DOMICILIO, IDTEL))"_s,
-        u"CREATE TABLE PROVINCIA (CODIGOPROV INTEGER NOT NULL PRIMARY KEY, NOMBRE TEXT)"_s,
-        u"CREATE TABLE LOCALIDAD (CODIGOLOC INTEGER NOT NULL, NOMBRE TEXT, PROVINCIA INTEGER NOT NULL, "
-        u"PRIMARY "
-        u"KEY (PROVINCIA, CODIGOLOC))"_s,
-        u"CREATE TABLE DATOSEMP (TIPOTRAMITE TEXT, TIPOACT TEXT, EMPRESA INTEGER NOT NULL, TIPODOC TEXT, "
-        u"NUMERODOC TEXT, CARACTER TEXT, FECHAPRES DATE, CODIGOB TEXT, MODIFICADO TEXT, FECHACIERREEJER "
-        u"DATE, "
-        u"VALIDEZIERIC TEXT)"_s,
-        u"INSERT INTO PROVINCIA VALUES (1, 'VALDORA'), (2, 'BUENOS AIRES'), (3, 'CORDOBA')"_s,
-        u"INSERT INTO LOCALIDAD VALUES (1, 'CAPITAL', 1), (2, 'ALTO VALLE', 1), (1, 'LA PLATA', 2), "
-        u"(7, 'TANDIL', 2)"_s,
-    };
-    for (const QString& s : sentencias)
-        c.Ejecutar(s);
-    c.Confirmar();
-}
 
 class TstDatosEmpresa : public QObject
 {
@@ -90,23 +45,25 @@ private:
     }
     EdicionEmpresa empresaNueva();
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString ruta_;
-    std::unique_ptr<Conexion> c_;
+    std::unique_ptr<Fixture::BaseDePrueba> base_;
+    std::unique_ptr<Conexion> c_; // the window's connection
 };
 
 void TstDatosEmpresa::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    ruta_ = dir_->filePath(u"Registro.db"_s);
-    crearBase(ruta_);
-    c_ = std::make_unique<Conexion>(ruta_);
+    base_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    base_->Insertar(u"LOCALIDAD"_s,
+                    {{u"CODIGOLOC"_s, 2}, {u"NOMBRE"_s, u"ALTO VALLE"_s}, {u"PROVINCIA"_s, 1}});
+    base_->Insertar(u"LOCALIDAD"_s, {{u"CODIGOLOC"_s, 7}, {u"NOMBRE"_s, u"TANDIL"_s}, {u"PROVINCIA"_s, 2}});
+    base_->Insertar(u"PROVINCIA"_s, {{u"CODIGOPROV"_s, 99}, {u"NOMBRE"_s, u"SIN LOCALIDADES"_s}});
+    base_->Confirmar();
+    c_ = std::make_unique<Conexion>();
 }
 
 void TstDatosEmpresa::cleanup()
 {
     c_.reset();
-    dir_.reset();
+    base_.reset();
 }
 
 EdicionEmpresa TstDatosEmpresa::empresaNueva()
@@ -145,7 +102,7 @@ void TstDatosEmpresa::codigoNuevo()
 void TstDatosEmpresa::empresaNuevaSinGuardarNoDejaFilas()
 {
     DatosEmpresaRepo::CrearEmpresa(*c_);
-    Conexion otra(ruta_);
+    Conexion& otra = base_->conexion(); // sees what was committed
     QCOMPARE(contar(otra, u"SELECT COUNT(*) FROM EMPRESAS"_s), 0);
     c_->Deshacer();
     QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM EMPRESAS"_s), 0);
@@ -167,7 +124,7 @@ void TstDatosEmpresa::guardarSociedad()
     QVERIFY(!e.modoNueva);
     QVERIFY(!c_->EnTransaccion());
 
-    Conexion otra(ruta_);
+    Conexion& otra = base_->conexion(); // sees what was committed
     QSqlQuery q =
         otra.Consulta(u"SELECT RAZONSOCIAL, FECHACONSSOC, FECHAVENCSOC, PRORROGAVENCSOC, CIERREEJER, "
                       u"TIPOLOC, SOCIEDAD FROM EMPRESAIND WHERE CODIGO = ?"_s,
@@ -228,7 +185,7 @@ void TstDatosEmpresa::marcaDeModificado()
     e.modificado = true;
     QVERIFY(GuardarEmpresa(*c_, e));
     QVERIFY(!e.modificado);
-    Conexion otra(ruta_);
+    Conexion& otra = base_->conexion(); // sees what was committed
     QCOMPARE(otra.Valor(u"SELECT group_concat(TIPOTRAMITE || MODIFICADO, ',') FROM (SELECT * FROM DATOSEMP "
                         u"ORDER BY TIPOTRAMITE)"_s)
                  .toString(),
@@ -260,7 +217,7 @@ void TstDatosEmpresa::duenoYConyuge()
     QVERIFY(GuardarEmpresa(*c_, e));
     QVERIFY(guion.mostrados.isEmpty());
 
-    Conexion otra(ruta_);
+    Conexion& otra = base_->conexion(); // sees what was committed
     // An existing person takes the names typed here; document numbers lose their dots.
     QCOMPARE(otra.Valor(u"SELECT NOMBRE FROM PERSONA WHERE TIPODOC = 'DNI' AND NUMERODOC = '20111222'"_s)
                  .toString(),
@@ -390,7 +347,7 @@ void TstDatosEmpresa::domiciliosConTelefonosEnDosGuardados()
     QCOMPARE(legal.telefonos.size(), 3);
     QCOMPARE(legal.telefonos.at(2).idtel, qint64(3));
     QCOMPARE(provincia.id, qint64(6));
-    Conexion otra(ruta_);
+    Conexion& otra = base_->conexion(); // sees what was committed
     QCOMPARE(
         otra.Valor(u"SELECT DIRECCION || '|' || TIPO || '|' || LOCALIDAD || '|' || PROVINCIA || '|' || CP "
                    u"FROM DOMICILIO WHERE ID = 5"_s)
@@ -500,7 +457,7 @@ void TstDatosEmpresa::falloDeTelefonoDeshaceElDomicilio()
 
     legal.telefonos[1].telefono = u"2"_s;
     QVERIFY(GuardarEmpresa(*c_, e));
-    Conexion otra(ruta_);
+    Conexion& otra = base_->conexion(); // sees what was committed
     QCOMPARE(contar(otra, u"SELECT COUNT(*) FROM DOMICILIO"_s), 1);
     QCOMPARE(contar(otra, u"SELECT COUNT(*) FROM TELEFONODOMICILIO"_s), 2);
     QCOMPARE(otra.Valor(u"SELECT OBJETOSOCIAL FROM EMPRESAIND"_s).toString(), u"OBRAS"_s);
@@ -510,8 +467,8 @@ void TstDatosEmpresa::localidadNueva()
 {
     QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 2, u"AZUL"_s), 8);
     QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 1, u"O'BRIEN"_s), 3);
-    QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 3, u"RIO CUARTO"_s), 1);
-    QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 3, u"RIO CUARTO"_s), 2);
+    QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 99, u"RIO CUARTO"_s), 1);
+    QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 99, u"RIO CUARTO"_s), 2);
     c_->Confirmar();
     QCOMPARE(LugaresRepo::NombreLocalidad(*c_, 1, 3).value(), u"O'BRIEN"_s);
 }
@@ -524,15 +481,17 @@ void TstDatosEmpresa::listasDeLugares()
             n.append(QString::number(l.codigo) + u':' + l.nombre);
         return n;
     };
-    QCOMPARE(nombres(LugaresRepo::Provincias(*c_)),
-             (QStringList{u"2:BUENOS AIRES"_s, u"3:CORDOBA"_s, u"1:VALDORA"_s}));
+    const QStringList provincias = nombres(LugaresRepo::Provincias(*c_));
+    QCOMPARE(provincias.mid(0, 2), (QStringList{u"2:BUENOS AIRES"_s, u"4:CATAMARCA"_s}));
+    QVERIFY(provincias.contains(u"1:VALDORA"_s));
     QCOMPARE(nombres(LugaresRepo::Localidades(*c_, 1, LugaresRepo::Orden::PorNombre)),
-             (QStringList{u"2:ALTO VALLE"_s, u"1:CAPITAL"_s}));
+             (QStringList{u"2:ALTO VALLE"_s, u"1:VALDORA"_s}));
     QCOMPARE(nombres(LugaresRepo::Localidades(*c_, 1, LugaresRepo::Orden::PorCodigo)),
-             (QStringList{u"1:CAPITAL"_s, u"2:ALTO VALLE"_s}));
+             (QStringList{u"1:VALDORA"_s, u"2:ALTO VALLE"_s}));
     QCOMPARE(LugaresRepo::NombreProvincia(*c_, 2).value(), u"BUENOS AIRES"_s);
-    QVERIFY(!LugaresRepo::NombreProvincia(*c_, 9));
+    QVERIFY(!LugaresRepo::NombreProvincia(*c_, 98));
     QVERIFY(!LugaresRepo::NombreLocalidad(*c_, 2, 2));
+    QCOMPARE(LugaresRepo::NombreLocalidad(*c_, 2, 7).value(), u"TANDIL"_s);
 }
 
 QTEST_GUILESS_MAIN(TstDatosEmpresa)
