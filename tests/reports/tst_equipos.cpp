@@ -3,11 +3,9 @@
 #include "reports/designs/CREquipoEspec.h"
 #include "reports/designs/CREquipoMin.h"
 #include "reports/engine/Salida.h"
+#include "support/BaseEquipos.h"
 #include "support/Referencias.h"
 
-#include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,34 +13,6 @@ using namespace Qt::StringLiterals;
 using namespace Reporte;
 
 namespace {
-
-void crearBase()
-{
-    QDir().mkpath(Rutas::CarpetaBaseDatos());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"fixture"_s);
-        db.setDatabaseName(Rutas::RutaBaseDatos());
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        for (
-            const QString& sql : {
-                u"CREATE TABLE ESPECIALIDAD (ID INTEGER PRIMARY KEY, NOMBRE TEXT, SIGLAS TEXT, VIGENTE TEXT)"_s,
-                u"CREATE TABLE TIPOEQUIPO (ID INTEGER PRIMARY KEY, DESIGNACION TEXT)"_s,
-                u"CREATE TABLE EQUIPOESPEC (ESPECIALIDAD INTEGER, EQUIPO INTEGER)"_s,
-                u"INSERT INTO ESPECIALIDAD VALUES (1, 'ARQUITECTURA', 'ARQ', 'S'), (2, 'VIALIDAD', 'VIA', "
-                u"'S'), "
-                "(3, 'HIDRÁULICA', NULL, 'S'), (4, 'FERROVIARIA', 'FER', 'N')"_s,
-                u"INSERT INTO TIPOEQUIPO VALUES (1, 'HORMIGONERA'), (2, 'MOTONIVELADORA'), (3, "
-                u"'RETROEXCAVADORA'), "
-                "(4, 'COMPACTADOR PATA DE CABRA'), (5, 'BOMBA DE DESAGOTE')"_s,
-                u"INSERT INTO EQUIPOESPEC VALUES (1, 1), (2, 2), (2, 3), (2, 4), (3, 5), (3, 3), (4, 2)"_s,
-            }) {
-            QVERIFY2(q.exec(sql), qPrintable(sql));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(u"fixture"_s);
-}
 
 void dejarPdf(const Documento& d, const QString& nombre)
 {
@@ -62,7 +32,7 @@ private slots:
     {
         QVERIFY(hogar_.isValid());
         qputenv("VORANE_HOME", QFile::encodeName(hogar_.path()));
-        crearBase();
+        QVERIFY(BaseEquipos::Crear());
     }
 
     void equipoMinimoPorEspecialidad()
