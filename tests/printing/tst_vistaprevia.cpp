@@ -7,7 +7,7 @@
 #include "printing/VistaPrevia.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/engine/VisorInforme.h"
-#include "support/BaseEquipos.h"
+#include "support/Fixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,9 +74,7 @@ class TstVistaPrevia : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(hogar_.isValid());
-        qputenv("VORANE_HOME", QFile::encodeName(hogar_.path()));
-        QVERIFY(BaseEquipos::Crear());
+        base_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
         EstablecerDialogos(&dialogos_);
         const QStringList form10{u"Licitacion"_s,       u"EspecLic"_s,    u"CapTecnica"_s, u"CapLibre"_s,
                                  u"CantidadEmpresas"_s, u"OtrasEmpLic"_s, u"RepTec"_s};
@@ -102,7 +100,11 @@ private slots:
         sustituir(u"CRCalificacionObra"_s, {u"Empresa"_s, u"IDObra"_s}, {u"Obra"_s});
     }
 
-    void cleanupTestCase() { EstablecerDialogos(nullptr); }
+    void cleanupTestCase()
+    {
+        EstablecerDialogos(nullptr);
+        base_.reset();
+    }
     void init() { dialogos_.mensajes.clear(); }
 
     void claves_data()
@@ -419,7 +421,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir hogar_;
+    std::unique_ptr<Fixture::BaseDePrueba> base_;
     DialogosGrabados dialogos_;
 };
 
