@@ -89,7 +89,7 @@ DialogosGuion::~DialogosGuion()
 {
     EstablecerDialogos(anterior_);
     if (!pasos_.isEmpty())
-        fallar(QStringLiteral("Quedaron %1 pasos del guion sin usar").arg(pasos_.size()));
+        fallar(QStringLiteral("Pasos del guion sin usar: %1").arg(pasos_.size()));
 }
 
 DialogosGuion& DialogosGuion::Mensaje(const Dialogos::Mensaje& esperado, Respuesta respuesta)
@@ -98,7 +98,7 @@ DialogosGuion& DialogosGuion::Mensaje(const Dialogos::Mensaje& esperado, Respues
     return *this;
 }
 
-DialogosGuion& DialogosGuion::Entrada(const QString& texto, const QString& titulo,
+DialogosGuion& DialogosGuion::Ingreso(const QString& texto, const QString& titulo,
                                       std::optional<QString> respuesta)
 {
     pasos_.append(PasoEntrada{texto, titulo, std::move(respuesta)});

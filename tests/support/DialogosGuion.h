@@ -30,7 +30,8 @@ public:
 
     // The script, in the order the program will ask.
     DialogosGuion& Mensaje(const Dialogos::Mensaje& esperado, Respuesta respuesta = Respuesta::Aceptar);
-    DialogosGuion& Entrada(const QString& texto, const QString& titulo, std::optional<QString> respuesta);
+    // An input box and its answer (nothing: cancelled).
+    DialogosGuion& Ingreso(const QString& texto, const QString& titulo, std::optional<QString> respuesta);
     DialogosGuion& Abrir(std::optional<QString> ruta);   // an open-file dialog and its answer
     DialogosGuion& Guardar(std::optional<QString> ruta); // a save-file dialog and its answer
     // A printer choice; accepted with a PDF file given, the printer prints into that file.

@@ -32,7 +32,7 @@ VentanasGuion::~VentanasGuion()
 {
     EstablecerEjecutorModal({});
     if (!pasos_.isEmpty())
-        fallar(QStringLiteral("Quedaron %1 ventanas del guion sin abrir").arg(pasos_.size()));
+        fallar(QStringLiteral("Ventanas del guion sin abrir: %1").arg(pasos_.size()));
 }
 
 int VentanasGuion::correr(QDialog& ventana)
