@@ -1,6 +1,7 @@
 #include "common/VentanaLista.h"
 
 #include "common/BotonesFila.h"
+#include "common/ComprobacionSalida.h"
 #include "common/GrillaConsulta.h"
 
 #include <QHBoxLayout>
@@ -39,7 +40,7 @@ void VentanaLista::EstablecerPreguntaEliminar(const QString& texto, Preguntas::F
 
 void VentanaLista::Eliminar()
 {
-    if (grilla_->FilaActual() < 0)
+    if (grilla_->FilaActual() < 0 || !ComprobarSalidaPendiente())
         return;
     if (!Preguntas::Afirmativa(preguntaEliminar_))
         return;

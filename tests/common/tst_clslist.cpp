@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -322,6 +323,8 @@ void TstCLSList::nuevoLugarCancelado()
     QVERIFY(!d.Devolverdatos());
     EjecutarModal(d);
     QCOMPARE(d.ModalResult(), 0);
+    QVERIFY(!(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(d.layout()->sizeConstraint(), QLayout::SetFixedSize);
     QVERIFY(d.BotonAceptar()->font().bold());
     QVERIFY(d.BotonCancelar()->font().bold());
 }

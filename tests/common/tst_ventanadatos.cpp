@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -205,6 +206,7 @@ private slots:
     void pasoFallidoNoDejaNada();
     void ventanaDeOtraEmpresaYaAbierta();
     void dialogoConConexionPropia();
+    void ventanaDeCuadrosGuardaSusDatos();
 
     void grillaColumnasEnTwips();
     void grillaOrdenaPorColumna();
@@ -560,6 +562,72 @@ void TstVentanaDatos::dialogoConConexionPropia()
         QCOMPARE(d.ModalResult(), 0);
     }
     QCOMPARE(provinciasConfirmadas(), 4);
+}
+
+namespace {
+
+// A data window that edits one record in boxes (the working-row shape).
+class VentanaFicha : public VentanaDatos
+{
+public:
+    CajaMayusculas* nombre = new CajaMayusculas(this);
+
+    VentanaFicha()
+    {
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(nombre);
+        l->addLayout(BotonesVentana());
+        MarcarAlEditar({nombre});
+        EstablecerMarcaPresentacion(true);
+    }
+
+protected:
+    void Cargar() override
+    {
+        nombre->setText(conexion().Valor(u"SELECT NOMBRE FROM CONTACTO WHERE ID = 1"_s).toString());
+    }
+    bool GuardarDatos() override
+    {
+        if (nombre->text().isEmpty()) {
+            dialogos().Informar(u"Debe ingresar el nombre."_s, QString());
+            return false;
+        }
+        conexion().Ejecutar(u"UPDATE CONTACTO SET NOMBRE = ? WHERE ID = 1"_s, {nombre->text()});
+        return true;
+    }
+};
+
+QString nombreConfirmado()
+{
+    return confirmado(u"SELECT NOMBRE FROM CONTACTO WHERE ID = 1"_s).toString();
+}
+
+} // namespace
+
+void TstVentanaDatos::ventanaDeCuadrosGuardaSusDatos()
+{
+    VentanaFicha v;
+    QVERIFY(v.Abrir(u"1"_s));
+    QCOMPARE(v.nombre->text(), u"BETO"_s);
+    QVERIFY(!v.Modificado()); // loading the boxes is no change
+    QVERIFY(MostrarActiva(&v));
+    v.nombre->clear();
+    QVERIFY(!v.Modificado());
+    Teclear(v.nombre, u"b"_s);
+    QVERIFY(v.Modificado());
+
+    DialogosGuion guion;
+    guion.Mensaje({u"Debe ingresar el nombre."_s, QString(), Dialogos::Icono::Informacion});
+    v.nombre->clear();
+    QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+    QVERIFY(v.Modificado());
+    QCOMPARE(nombreConfirmado(), u"BETO"_s);
+
+    Teclear(v.nombre, u"roberto"_s);
+    QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+    QVERIFY(!v.Modificado());
+    QCOMPARE(nombreConfirmado(), u"ROBERTO"_s);
+    QCOMPARE(marca(u"I"_s), u"S"_s);
 }
 
 void TstVentanaDatos::grillaColumnasEnTwips()

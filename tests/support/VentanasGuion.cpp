@@ -57,7 +57,7 @@ int VentanasGuion::correr(QDialog& ventana)
         fallar(QStringLiteral("La ventana quedó abierta: ") + nombre);
         ventana.done(QDialog::Rejected);
     }
-    if (anterior)
+    if (anterior && anterior->isVisible())
         MostrarActiva(anterior);
     return ventana.result();
 }
