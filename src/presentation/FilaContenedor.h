@@ -22,10 +22,14 @@ std::optional<QString> TextoFecha(const QString& iso);
 // value by its own type.
 QString TextoValor(const QVariant& valor, bool esFecha = false);
 
-// Refuses, before anything is written, a value that the file cannot hold: one that contains "/*/"
-// (it would split the row) or a character that Windows-1252 cannot hold. `dato` names the value for
-// the message ("EMPRESAS.RAZONSOCIAL"). Throws ErrorContenedor.
-void ComprobarDato(const QString& valor, const QString& dato);
+// The same text appended to a row being built, with no text of its own.
+void AgregarValor(QString& fila, const QVariant& valor, bool esFecha = false);
+
+// Refuses, before anything is written, a value that the file cannot hold: one that contains "/*/" or
+// ends in "/*" (either would split the row in the wrong place) or a character that Windows-1252
+// cannot hold. `dato` names the value for the message ("EMPRESAS.RAZONSOCIAL"). Throws
+// ErrorContenedor.
+void ComprobarDato(QStringView valor, const QString& dato);
 
 // The row of the given values, each checked by ComprobarDato; `datos` names them (by position).
 QString Unir(const QStringList& valores, const QStringList& datos = {});

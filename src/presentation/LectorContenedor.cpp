@@ -106,92 +106,153 @@ const BloqueLeido* ContenidoContenedor::Bloque(const QString& nombre) const
     return nullptr;
 }
 
-ContenidoContenedor LeerContenedor(QByteArrayView datos, quint32 encabezados)
+LectorContenedor::LectorContenedor(QByteArrayView datos, quint32 encabezados)
 {
-    const LectorRegistros lector(datos);
-    ContenidoContenedor contenido;
-    for (quint32 r = 1; r <= encabezados && r != 0; ++r)
-        contenido.Encabezados.append(lector.Texto(r));
+    iniciar(datos, encabezados);
+}
 
-    const quint32 ultimo = lector.Cantidad();
-    // The next non-empty record after r, or 0 at the end of the file.
-    const auto siguiente = [&](quint32 r) -> quint32 {
-        while (r < ultimo) {
-            ++r;
-            if (!lector.Vacio(r))
-                return r;
-        }
-        return 0;
+LectorContenedor::LectorContenedor(const QString& ruta, quint32 encabezados)
+    : archivo_(std::make_unique<QFile>(ruta))
+{
+    const auto ilegible = [&] {
+        return ErrorContenedor(u"No se puede leer el archivo \"%1\"."_s.arg(QDir::toNativeSeparators(ruta)));
     };
+    if (!archivo_->open(QIODevice::ReadOnly))
+        throw ilegible();
+    const qint64 tamano = archivo_->size();
+    if (tamano == 0) {
+        iniciar({}, encabezados);
+    } else if (const uchar* mapa = archivo_->map(0, tamano)) {
+        iniciar(QByteArrayView(mapa, tamano), encabezados);
+    } else {
+        copia_ = archivo_->readAll();
+        if (copia_.size() != tamano)
+            throw ilegible();
+        iniciar(copia_, encabezados);
+    }
+}
 
-    quint32 r = encabezados < ultimo ? siguiente(encabezados) : 0;
-    for (; r != 0; r = siguiente(r)) {
-        if (!lector.EsInicio(r))
+LectorContenedor::~LectorContenedor() = default;
+
+void LectorContenedor::iniciar(QByteArrayView datos, quint32 encabezados)
+{
+    lector_ = LectorRegistros(datos);
+    for (quint32 r = 1; r <= encabezados && r != 0; ++r)
+        encabezados_.append(lector_.Texto(r));
+    posicion_ = std::min(encabezados, lector_.Cantidad());
+}
+
+quint32 LectorContenedor::siguiente(quint32 registro) const
+{
+    while (registro < lector_.Cantidad()) {
+        ++registro;
+        if (!lector_.Vacio(registro))
+            return registro;
+    }
+    return 0;
+}
+
+bool LectorContenedor::SiguienteBloque()
+{
+    while (enBloque_ && SiguienteFila()) {
+    }
+    for (quint32 r = siguiente(posicion_); r != 0; r = siguiente(r)) {
+        if (!lector_.EsInicio(r))
             continue; // records between blocks are passed over
-        BloqueLeido bloque;
-        bloque.Registro = r;
+        inicio_ = r;
+        fin_ = 0;
         const quint32 nombre = siguiente(r);
         if (nombre == 0)
-            bloqueSinFin(bloque.Registro, 0, true);
-        if (lector.EsInicio(nombre) || lector.EsFin(nombre)) {
+            bloqueSinFin(inicio_, 0, true);
+        if (lector_.EsInicio(nombre) || lector_.EsFin(nombre)) {
             throw ErrorContenedor(u"El archivo está dañado: el bloque que empieza en el registro %1 no "
-                                  u"tiene nombre."_s.arg(bloque.Registro),
-                                  bloque.Registro);
+                                  u"tiene nombre."_s.arg(inicio_),
+                                  inicio_);
         }
-        bloque.Nombre = lector.Texto(nombre).trimmed();
+        nombre_ = lector_.Texto(nombre).trimmed();
+        posicion_ = nombre;
+        enBloque_ = true;
+        return true;
+    }
+    posicion_ = lector_.Cantidad();
+    return false;
+}
 
-        r = siguiente(nombre);
-        for (; r != 0 && !lector.EsFin(r); r = siguiente(r)) {
-            if (lector.EsInicio(r))
-                bloqueSinFin(bloque.Registro, r, false);
-            FilaLeida fila;
-            fila.Registro = r;
-            QString texto;
-            QByteArrayView pieza = lector.Bytes(r);
-            while (esPieza(pieza)) {
-                TextoRegistro::AgregarDecodificado(pieza.first(kLargoPieza), texto);
-                const quint32 anterior = r;
-                r = siguiente(r);
-                if (r == 0) {
-                    throw ErrorContenedor(u"El archivo está dañado: la fila del registro %1 continúa más "
-                                          u"allá del final del archivo."_s.arg(anterior),
-                                          anterior);
-                }
-                if (lector.EsInicio(r) || lector.EsFin(r)) {
-                    throw ErrorContenedor(
-                        u"El archivo está dañado: la fila del registro %1 continúa en el "
-                        u"siguiente, pero el registro %2 es una marca de bloque."_s.arg(anterior)
-                            .arg(r),
-                        r);
-                }
-                pieza = lector.Bytes(r);
-            }
-            TextoRegistro::AgregarDecodificado(pieza, texto);
-            fila.Campos = FilaContenedor::Separar(texto);
-            bloque.Filas.append(std::move(fila));
+bool LectorContenedor::SiguienteFila()
+{
+    if (!enBloque_)
+        return false;
+    quint32 r = siguiente(posicion_);
+    if (r == 0)
+        bloqueSinFin(inicio_, 0, true);
+    if (lector_.EsFin(r)) {
+        fin_ = r;
+        posicion_ = r;
+        enBloque_ = false;
+        return false;
+    }
+    if (lector_.EsInicio(r))
+        bloqueSinFin(inicio_, r, false);
+
+    registroFila_ = r;
+    fila_.resize(0);
+    QByteArrayView pieza = lector_.Bytes(r);
+    while (esPieza(pieza)) {
+        TextoRegistro::AgregarDecodificado(pieza.first(kLargoPieza), fila_);
+        const quint32 anterior = r;
+        r = siguiente(r);
+        if (r == 0) {
+            throw ErrorContenedor(u"El archivo está dañado: la fila del registro %1 continúa más allá del "
+                                  u"final del archivo."_s.arg(anterior),
+                                  anterior);
         }
-        if (r == 0)
-            bloqueSinFin(bloque.Registro, 0, true);
-        bloque.RegistroFin = r;
+        if (lector_.EsInicio(r) || lector_.EsFin(r)) {
+            throw ErrorContenedor(
+                u"El archivo está dañado: la fila del registro %1 continúa en el siguiente, "
+                u"pero el registro %2 es una marca de bloque."_s.arg(anterior)
+                    .arg(r),
+                r);
+        }
+        pieza = lector_.Bytes(r);
+    }
+    TextoRegistro::AgregarDecodificado(pieza, fila_);
+    posicion_ = r;
+    return true;
+}
+
+QStringList LectorContenedor::Campos() const
+{
+    return FilaContenedor::Separar(fila_);
+}
+
+namespace {
+
+ContenidoContenedor recoger(LectorContenedor& lector)
+{
+    ContenidoContenedor contenido;
+    contenido.Encabezados = lector.Encabezados();
+    while (lector.SiguienteBloque()) {
+        BloqueLeido bloque;
+        bloque.Registro = lector.RegistroBloque();
+        bloque.Nombre = lector.NombreBloque();
+        while (lector.SiguienteFila())
+            bloque.Filas.append({lector.RegistroFila(), lector.Campos()});
+        bloque.RegistroFin = lector.RegistroFin();
         contenido.Bloques.append(std::move(bloque));
     }
     return contenido;
 }
 
+} // namespace
+
+ContenidoContenedor LeerContenedor(QByteArrayView datos, quint32 encabezados)
+{
+    LectorContenedor lector(datos, encabezados);
+    return recoger(lector);
+}
+
 ContenidoContenedor LeerArchivoContenedor(const QString& ruta, quint32 encabezados)
 {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        throw ErrorContenedor(u"No se puede leer el archivo \"%1\"."_s.arg(QDir::toNativeSeparators(ruta)));
-    }
-    const qint64 tamano = archivo.size();
-    if (tamano == 0)
-        return LeerContenedor({}, encabezados);
-    if (const uchar* mapa = archivo.map(0, tamano))
-        return LeerContenedor(QByteArrayView(mapa, tamano), encabezados);
-    const QByteArray datos = archivo.readAll();
-    if (datos.size() != tamano) {
-        throw ErrorContenedor(u"No se puede leer el archivo \"%1\"."_s.arg(QDir::toNativeSeparators(ruta)));
-    }
-    return LeerContenedor(datos, encabezados);
+    LectorContenedor lector(ruta, encabezados);
+    return recoger(lector);
 }

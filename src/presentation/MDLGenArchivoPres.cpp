@@ -91,13 +91,13 @@ quint32 GrabarTabla(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& 
 
     QString fila;
     do {
-        fila.clear();
+        fila.resize(0); // keeps the capacity, unlike clear()
         for (int i = 0; i < n; ++i) {
             if (i > 0)
                 fila += Contenedor::kSeparador;
-            const QString texto = FilaContenedor::TextoValor(consulta.value(i), fechas.at(i));
-            FilaContenedor::ComprobarDato(texto, nombres.at(i));
-            fila += texto;
+            const qsizetype inicio = fila.size();
+            FilaContenedor::AgregarValor(fila, consulta.value(i), fechas.at(i));
+            FilaContenedor::ComprobarDato(QStringView(fila).sliced(inicio), nombres.at(i));
         }
         registro = archivo.GrabarFila(registro, fila);
     } while (consulta.next());

@@ -451,6 +451,18 @@ void TstContenedor::lectorTolerante()
     QVERIFY(c.Bloque(u"EMPRESAS"_s) == &c.Bloques[0]);
     QVERIFY(c.Bloque(u"OBRA"_s) == nullptr);
 
+    // Read row by row, a block left half-read is passed over by the next SiguienteBloque().
+    LectorContenedor lector(datos, 0);
+    QVERIFY(lector.SiguienteBloque());
+    QCOMPARE(lector.NombreBloque(), u"EMPRESAS"_s);
+    QVERIFY(lector.SiguienteBloque());
+    QCOMPARE(lector.NombreBloque(), u"VACIO"_s);
+    QCOMPARE(lector.RegistroBloque(), 8u);
+    QVERIFY(!lector.SiguienteFila());
+    QCOMPARE(lector.RegistroFin(), 10u);
+    QVERIFY(!lector.SiguienteBloque());
+    QVERIFY(!lector.SiguienteFila());
+
     // Headers beyond the end of the file read empty; so does a file with nothing in it.
     QCOMPARE(LeerContenedor(comoRegistro(codificado(u"código"_s)), 3).Encabezados,
              (QStringList{u"código"_s, QString(), QString()}));

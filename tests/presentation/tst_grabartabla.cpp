@@ -266,11 +266,13 @@ void TstGrabarTabla::rechazaDatosQueElArchivoNoGuarda_data()
 {
     QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("separador dentro de un dato")
-        << u"Tanque 1/*/2"_s
-        << u"El dato \"Tanque 1/*/2\" (EQUIPO.DESIGNACION) contiene \"/*/\", que en el archivo de "
-           u"presentación "
-           u"separa los datos. Corríjalo y vuelva a generar el archivo."_s;
+    const QString separa =
+        u"El dato \"%1\" (EQUIPO.DESIGNACION) contiene \"/*/\" o termina en \"/*\", y en el "
+        u"archivo de presentación \"/*/\" separa los datos. Corríjalo y vuelva a generar el "
+        u"archivo."_s;
+    QTest::newRow("separador dentro de un dato") << u"Tanque 1/*/2"_s << separa.arg(u"Tanque 1/*/2"_s);
+    // "Tanque /*" followed by the separator and "3" would read back as "Tanque " and "*/3".
+    QTest::newRow("dato que termina en /*") << u"Tanque /*"_s << separa.arg(u"Tanque /*"_s);
     QTest::newRow("carácter fuera de Windows-1252")
         << u"Grúa 50 t ≥ 10 m"_s
         << u"El dato \"Grúa 50 t ≥ 10 m\" (EQUIPO.DESIGNACION) contiene el carácter \"≥\", que el archivo de "
@@ -281,8 +283,9 @@ void TstGrabarTabla::rechazaDatosQueElArchivoNoGuarda()
 {
     QFETCH(QString, valor);
     QFETCH(QString, mensaje);
-    db_->Ejecutar(u"CREATE TABLE EQUIPO (ID INTEGER, DESIGNACION TEXT)"_s);
-    db_->Ejecutar(u"INSERT INTO EQUIPO VALUES (1, 'Retroexcavadora'), (2, ?), (3, 'Camión')"_s, {valor});
+    db_->Ejecutar(u"CREATE TABLE EQUIPO (ID INTEGER, DESIGNACION TEXT, CANTIDAD INTEGER)"_s);
+    db_->Ejecutar(u"INSERT INTO EQUIPO VALUES (1, 'Retroexcavadora', 1), (2, ?, 3), (3, 'Camión', 2)"_s,
+                  {valor});
     db_->Confirmar();
 
     ArchivoPresentacion a(archivo());
