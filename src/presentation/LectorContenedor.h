@@ -72,6 +72,11 @@ class LectorContenedor
 public:
     // Over data that outlive the reader.
     explicit LectorContenedor(QByteArrayView datos, quint32 encabezados = 0);
+    explicit LectorContenedor(const QByteArray& datos, quint32 encabezados = 0)
+        : LectorContenedor(QByteArrayView(datos), encabezados)
+    {
+    }
+    LectorContenedor(QByteArray&&, quint32 = 0) = delete; // the data would not outlive the reader
     // Over a file, read whole or mapped; a file that cannot be read throws ErrorContenedor.
     explicit LectorContenedor(const QString& ruta, quint32 encabezados = 0);
     ~LectorContenedor();
