@@ -1,10 +1,10 @@
-#include "GuionDialogos.h"
 #include "common/Conexion.h"
 #include "company/DatosEmpresaRepo.h"
 #include "company/DomiciliosRepo.h"
 #include "company/DuenoConyugeRepo.h"
 #include "company/GuardadoEmpresa.h"
 #include "company/LugaresRepo.h"
+#include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
 #include <QSqlError>
@@ -111,7 +111,7 @@ void TstDatosEmpresa::empresaNuevaSinGuardarNoDejaFilas()
 
 void TstDatosEmpresa::guardarSociedad()
 {
-    GuionDialogos guion;
+    DialogosGuion guion;
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u"CONSTRUCTORA DEL SUR S.A."_s;
     e.fila.fechaConsSoc = u"2000-05-01"_s;
@@ -120,7 +120,6 @@ void TstDatosEmpresa::guardarSociedad()
     e.fila.objetoSocial = u"Construcción de obras públicas"_s;
     e.fila.tipoLoc = u"Q"_s;
     QVERIFY(GuardarEmpresa(*c_, e));
-    QVERIFY(guion.mostrados.isEmpty());
     QVERIFY(!e.modoNueva);
     QVERIFY(!c_->EnTransaccion());
 
@@ -149,14 +148,11 @@ void TstDatosEmpresa::guardarSociedad()
 
 void TstDatosEmpresa::nombreDeEmpresaNueva()
 {
-    GuionDialogos guion;
+    DialogosGuion guion;
+    guion.Mensaje({u"Ingrese la razón social de la empresa"_s, QString(), Dialogos::Icono::Informacion});
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u" "_s;
     QVERIFY(!GuardarEmpresa(*c_, e));
-    QCOMPARE(guion.mostrados.size(), 1);
-    QCOMPARE(guion.mostrados.at(0).texto, u"Ingrese la razón social de la empresa"_s);
-    QCOMPARE(guion.mostrados.at(0).titulo, QString());
-    QCOMPARE(guion.mostrados.at(0).icono, Dialogos::Icono::Informacion);
     QVERIFY(e.modoNueva);
 
     e.fila.razonSocial = u"  "_s;
@@ -164,12 +160,11 @@ void TstDatosEmpresa::nombreDeEmpresaNueva()
     // In edit mode the name is not tested.
     e.fila.razonSocial = u""_s;
     QVERIFY(GuardarEmpresa(*c_, e));
-    QCOMPARE(guion.mostrados.size(), 1);
 }
 
 void TstDatosEmpresa::marcaDeModificado()
 {
-    GuionDialogos guion;
+    DialogosGuion guion;
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u"OBRAS SRL"_s;
     QVERIFY(GuardarEmpresa(*c_, e));
@@ -194,7 +189,7 @@ void TstDatosEmpresa::marcaDeModificado()
 
 void TstDatosEmpresa::duenoYConyuge()
 {
-    GuionDialogos guion;
+    DialogosGuion guion;
     c_->Ejecutar(
         u"INSERT INTO PERSONA(TIPODOC, NUMERODOC, NOMBRE, APELLIDO) VALUES('DNI', '20111222', 'JUAN', "
         u"'PEREZ')"_s);
@@ -215,7 +210,6 @@ void TstDatosEmpresa::duenoYConyuge()
     e.dueno.cuilConyuge = u"27223334445"_s;
     e.dueno.domicilioConyuge = u"SAN MARTIN 12"_s;
     QVERIFY(GuardarEmpresa(*c_, e));
-    QVERIFY(guion.mostrados.isEmpty());
 
     Conexion& otra = base_->conexion(); // sees what was committed
     // An existing person takes the names typed here; document numbers lose their dots.
@@ -266,7 +260,8 @@ void TstDatosEmpresa::duenoIncompletoConConyugeCompleto()
 {
     QFETCH(QString, tipo);
     QFETCH(QString, numero);
-    GuionDialogos guion;
+    DialogosGuion guion;
+    guion.Mensaje({u"Debe ingresar el tipo y número de documento del dueño."_s, u"VORANE"_s});
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u"PEREZ JUAN"_s;
     e.fila.sociedad = u"N"_s;
@@ -277,9 +272,6 @@ void TstDatosEmpresa::duenoIncompletoConConyugeCompleto()
     e.dueno.apellidoConyuge = u"GOMEZ"_s;
     e.dueno.nombreConyuge = u"ANA"_s;
     QVERIFY(!GuardarEmpresa(*c_, e));
-    QCOMPARE(guion.textos(), QStringList{u"Debe ingresar el tipo y número de documento del dueño."_s});
-    QCOMPARE(guion.mostrados.at(0).titulo, u"VORANE"_s);
-    QCOMPARE(guion.mostrados.at(0).icono, Dialogos::Icono::Ninguno);
     // The company row is already written in the open transaction; no person with half a key.
     QVERIFY(c_->EnTransaccion());
     QCOMPARE(c_->Valor(u"SELECT SOCIEDAD FROM EMPRESAIND"_s).toString(), u"N"_s);
@@ -323,7 +315,7 @@ void TstDatosEmpresa::cargarDuenoConyuge()
 
 void TstDatosEmpresa::domiciliosConTelefonosEnDosGuardados()
 {
-    GuionDialogos guion;
+    DialogosGuion guion;
     // Another address (of a technical representative) already holds ID 4.
     c_->Ejecutar(u"INSERT INTO DOMICILIO(ID, DIRECCION, TIPO) VALUES(4, 'OTRA', 'L')"_s);
     c_->Confirmar();
@@ -384,12 +376,11 @@ void TstDatosEmpresa::domiciliosConTelefonosEnDosGuardados()
     legal.telefonos.removeAt(2);
     QVERIFY(GuardarEmpresa(*c_, e));
     QCOMPARE(telefonos(5), (QStringList{u"1:4421999"_s, u"3:4421002"_s}));
-    QVERIFY(guion.mostrados.isEmpty());
 }
 
 void TstDatosEmpresa::domicilioIncompletoNoSeGuarda()
 {
-    GuionDialogos guion;
+    DialogosGuion guion;
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u"OBRAS SRL"_s;
     e.domicilios[0].direccion = u"MITRE 1"_s; // no place chosen
@@ -400,14 +391,13 @@ void TstDatosEmpresa::domicilioIncompletoNoSeGuarda()
     e.domicilios[1].provincia = 2;
     e.domicilios[1].localidad = 1;
     QVERIFY(GuardarEmpresa(*c_, e));
-    QVERIFY(guion.mostrados.isEmpty());
     QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM DOMICILIO"_s), 0);
     QCOMPARE(e.domicilios[0].telefonos.size(), 1); // the typed phones stay for a later save
 }
 
 void TstDatosEmpresa::eliminarDomicilioBorraVinculoYTelefonos()
 {
-    GuionDialogos guion;
+    DialogosGuion guion;
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u"OBRAS SRL"_s;
     e.domicilios[1].direccion = u"REAL 1"_s;
@@ -429,7 +419,8 @@ void TstDatosEmpresa::eliminarDomicilioBorraVinculoYTelefonos()
 
 void TstDatosEmpresa::falloDeTelefonoDeshaceElDomicilio()
 {
-    GuionDialogos guion;
+    DialogosGuion guion;
+    guion.Mensaje({u"No se pudo modificar los datos cargados."_s, u"VORANE"_s});
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u"OBRAS SRL"_s;
     QVERIFY(GuardarEmpresa(*c_, e));
@@ -446,8 +437,6 @@ void TstDatosEmpresa::falloDeTelefonoDeshaceElDomicilio()
     e.fila.objetoSocial = u"OBRAS"_s;
     e.modificado = true;
     QVERIFY(!GuardarEmpresa(*c_, e));
-    QCOMPARE(guion.textos(), QStringList{u"No se pudo modificar los datos cargados."_s});
-    QCOMPARE(guion.mostrados.at(0).titulo, u"VORANE"_s);
     QVERIFY(!legal.guardado);
     QVERIFY(e.modificado);
     // The company row stays pending; the half-written address does not.
