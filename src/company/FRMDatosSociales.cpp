@@ -240,13 +240,7 @@ void FRMDatosSociales::Cargar()
     anios_->setText(ReglasEmpresa::ProrrogaMostrada(fila_.prorroga));
     mesCierre_->setText(fila_.cierreEjer.toString());
 
-    provincias_.EstablecerTipo(CLSList::Provincias);
-    for (const auto& provincia : LugaresRepo::Provincias(conexion())) {
-        auto dato = std::make_shared<ClsInfoprov>();
-        dato->id = provincia.codigo;
-        dato->Descripcion = provincia.nombre;
-        provincias_.AgregarDato(dato);
-    }
+    provincias_ = LugaresRepo::Provincias(conexion());
     for (PestanaDomicilio* pestana : pestanas_) {
         pestana->EstablecerConexion(&conexion(), codigo);
         pestana->CargarProvincias(provincias_);

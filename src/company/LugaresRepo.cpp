@@ -1,34 +1,24 @@
 #include "company/LugaresRepo.h"
 
 #include "common/Conexion.h"
+#include "common/ListaCombo.h"
 
 using namespace Qt::StringLiterals;
 
 namespace LugaresRepo {
-namespace {
-
-QList<Lugar> leer(QSqlQuery q)
+CLSList Provincias(Conexion& conexion)
 {
-    QList<Lugar> lugares;
-    while (q.next())
-        lugares.append({q.value(0).toInt(), q.value(1).toString()});
-    return lugares;
+    return ListaDesdeConsulta(conexion, CLSList::Provincias,
+                              u"SELECT CODIGOPROV, NOMBRE FROM PROVINCIA ORDER BY NOMBRE"_s);
 }
 
-} // namespace
-
-QList<Lugar> Provincias(Conexion& conexion)
-{
-    return leer(conexion.Consulta(u"SELECT CODIGOPROV, NOMBRE FROM PROVINCIA ORDER BY NOMBRE"_s));
-}
-
-QList<Lugar> Localidades(Conexion& conexion, int provincia, Orden orden)
+CLSList Localidades(Conexion& conexion, int provincia, Orden orden)
 {
     const QString sql =
         orden == Orden::PorNombre
-            ? u"SELECT CODIGOLOC, NOMBRE FROM LOCALIDAD WHERE PROVINCIA = ? ORDER BY NOMBRE"_s
-            : u"SELECT CODIGOLOC, NOMBRE FROM LOCALIDAD WHERE PROVINCIA = ? ORDER BY CODIGOLOC"_s;
-    return leer(conexion.Consulta(sql, {provincia}));
+            ? u"SELECT CODIGOLOC, NOMBRE, PROVINCIA FROM LOCALIDAD WHERE PROVINCIA = ? ORDER BY NOMBRE"_s
+            : u"SELECT CODIGOLOC, NOMBRE, PROVINCIA FROM LOCALIDAD WHERE PROVINCIA = ? ORDER BY CODIGOLOC"_s;
+    return ListaDesdeConsulta(conexion, CLSList::Localidades, sql, {provincia});
 }
 
 std::optional<QString> NombreProvincia(Conexion& conexion, int provincia)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "common/CLSList.h"
+
 #include <QString>
 #include <optional>
 
@@ -9,22 +10,16 @@ class Conexion;
 // Provinces and localities of the address tabs. A locality's code is numbered within its province.
 namespace LugaresRepo {
 
-struct Lugar
-{
-    int codigo = 0;
-    QString nombre;
-};
-
 enum class Orden
 {
     PorNombre,
     PorCodigo
 };
 
-// Every province, by name.
-QList<Lugar> Provincias(Conexion& conexion);
-// The province's localities, by name or by code.
-QList<Lugar> Localidades(Conexion& conexion, int provincia, Orden orden);
+// Every province, by name (a list of ClsInfoprov).
+CLSList Provincias(Conexion& conexion);
+// The province's localities, by name or by code (a list of ClsInfoLoc).
+CLSList Localidades(Conexion& conexion, int provincia, Orden orden);
 
 // Names of a stored place; nothing when the row is missing.
 std::optional<QString> NombreProvincia(Conexion& conexion, int provincia);

@@ -5,6 +5,7 @@
 #include "common/Conexion.h"
 #include "common/Dialogos.h"
 #include "common/FRMNuevoLugar.h"
+#include "common/ListaCombo.h"
 #include "common/Modal.h"
 #include "common/Preguntas.h"
 #include "common/Teclado.h"
@@ -160,11 +161,7 @@ void PestanaDomicilio::CargarProvincias(const CLSList& provincias)
     if (!tieneLugar())
         return;
     provincias_ = &provincias;
-    const QSignalBlocker bloqueo(comboProvincia_);
-    comboProvincia_->clear();
-    for (int i = 1; i <= provincias.CantidadElementos(); ++i)
-        comboProvincia_->addItem(provincias.Item<ClsInfoprov>(i)->Descripcion);
-    comboProvincia_->setCurrentIndex(-1);
+    LlenarCombo(comboProvincia_, provincias);
 }
 
 void PestanaDomicilio::CargarDomicilio()
@@ -227,27 +224,13 @@ void PestanaDomicilio::cambioProvincia()
     provincia_ = static_cast<int>(provincia->id);
     // The legal tab lists its localities by name, the real tab by code.
     const auto orden = tipo_ == u'L' ? LugaresRepo::Orden::PorNombre : LugaresRepo::Orden::PorCodigo;
-    QList<LugaresRepo::Lugar> lugares;
     try {
-        lugares = LugaresRepo::Localidades(*conexion_, provincia_, orden);
+        localidades_ = LugaresRepo::Localidades(*conexion_, provincia_, orden);
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e);
         return;
     }
-    localidades_.EstablecerTipo(CLSList::Localidades);
-    {
-        const QSignalBlocker bloqueo(comboLocalidad_);
-        comboLocalidad_->clear();
-        for (const auto& lugar : lugares) {
-            auto dato = std::make_shared<ClsInfoLoc>();
-            dato->id = lugar.codigo;
-            dato->Descripcion = lugar.nombre;
-            dato->Provincia = provincia_;
-            localidades_.AgregarDato(dato);
-            comboLocalidad_->addItem(lugar.nombre);
-        }
-        comboLocalidad_->setCurrentIndex(-1);
-    }
+    LlenarCombo(comboLocalidad_, localidades_);
     emit modificado();
 }
 

@@ -464,10 +464,10 @@ void TstDatosEmpresa::localidadNueva()
 
 void TstDatosEmpresa::listasDeLugares()
 {
-    const auto nombres = [](const QList<LugaresRepo::Lugar>& lugares) {
+    const auto nombres = [](const CLSList& lugares) {
         QStringList n;
-        for (const auto& l : lugares)
-            n.append(QString::number(l.codigo) + u':' + l.nombre);
+        for (int i = 1; i <= lugares.CantidadElementos(); ++i)
+            n.append(QString::number(*lugares.Item(i)->IdDato()) + u':' + lugares.Item(i)->DescripcionDato());
         return n;
     };
     const QStringList provincias = nombres(LugaresRepo::Provincias(*c_));
