@@ -1,11 +1,11 @@
 #include "company/FRMDatosSociales.h"
 
 #include "common/Aspecto.h"
-#include "common/Borrador.h"
 #include "common/ComprobacionSalida.h"
 #include "common/Conexion.h"
 #include "common/Dialogos.h"
 #include "common/Teclado.h"
+#include "company/BorradorEmpresa.h"
 #include "company/DatosEmpresaRepo.h"
 #include "company/DuenoConyugeRepo.h"
 #include "company/LugaresRepo.h"
@@ -417,5 +417,5 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
 void FRMDatosSociales::verBorrador()
 {
     Guardar();
-    MostrarBorrador(idEmpresa_, u"2"_s);
+    MostrarBorradorEmpresa(idEmpresa_, esJuridica() ? u"S"_s : u"U"_s, this);
 }

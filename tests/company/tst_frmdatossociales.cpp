@@ -1,10 +1,10 @@
-#include "common/Borrador.h"
 #include "common/CajaMayusculas.h"
 #include "common/Conexion.h"
 #include "common/FRMNuevoLugar.h"
 #include "common/Formato.h"
 #include "common/Preguntas.h"
 #include "company/BarraEmpresa.h"
+#include "company/BorradorEmpresa.h"
 #include "company/FRMDatosSociales.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -529,17 +529,22 @@ void TstFRMDatosSociales::verBorradorAunqueGuardarFalle()
 {
     BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
     QStringList borradores;
-    const VisorBorrador anterior = EstablecerVisorBorrador(
-        [&](const QString& empresa, const QString& clave) { borradores.append(empresa + u'|' + clave); });
+    const VisorBorradorEmpresa anterior = EstablecerVisorBorradorEmpresa(
+        [&](const QString& empresa, const QString& tipo) { borradores.append(empresa + u'|' + tipo); });
     DialogosGuion guion;
     guion.Mensaje(rechazo(u"Ingrese la razón social de la empresa"_s));
     abrir({}, [](FRMDatosSociales& w) {
         QCOMPARE(boton(w, u"Ver Borrador"_s)->toolTip(), u"Visualizar Datos Sociales"_s);
         clic(boton(w, u"Ver Borrador"_s));
+        escribir(caja(w, u"TXTRazonSocial"_s), u"PEREZ JUAN"_s);
+        clic(hijo<QRadioButton>(w, u"OPFisica"_s));
+        clic(boton(w, u"Ver Borrador"_s));
         clic(boton(w, u"Salir"_s));
     });
-    EstablecerVisorBorrador(anterior);
-    QCOMPARE(borradores, QStringList{u"1|2"_s});
+    EstablecerVisorBorradorEmpresa(anterior);
+    // The legal person's form, then the sole owner's.
+    QCOMPARE(borradores, (QStringList{u"1|S"_s, u"1|U"_s}));
+    QCOMPARE(base.Valor(u"SELECT SOCIEDAD FROM EMPRESAIND"_s).toString(), u"N"_s);
 }
 
 void TstFRMDatosSociales::empresaValdorina()
