@@ -143,6 +143,7 @@ private slots:
     void eliminarDomicilio();
     void nuevaLocalidad();
     void barraDeHerramientas();
+    void apoderadosRefrescaDuenoYConyuge();
     void verBorradorAunqueGuardarFalle();
     void empresaValdorina();
 };
@@ -523,6 +524,30 @@ void TstFRMDatosSociales::barraDeHerramientas()
                                     u"MNUInscripciones|1|02/03/2004|OBRAS S.R.L."_s,
                                     u"MNUContador|1|02/03/2004|OBRAS S.R.L."_s}));
     QCOMPARE(base.Valor(u"SELECT CUIT FROM EMPRESAIND"_s).toString(), u"30712345671"_s);
+}
+
+void TstFRMDatosSociales::apoderadosRefrescaDuenoYConyuge()
+{
+    BaseDePrueba base;
+    // The attorneys' window may rename a person that is also the owner or the spouse.
+    RegistrarVentanaEmpresa(u"MNUApoderados"_s, [](const ContextoBarraEmpresa&) {
+        Conexion propia;
+        propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'RAÚL' WHERE NUMERODOC = ?"_s,
+                        {Fixture::kDueno.numero});
+        propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'NORMA' WHERE NUMERODOC = ?"_s,
+                        {Fixture::kConyuge.numero});
+        propia.Confirmar();
+    });
+    DialogosGuion guion;
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+    abrir(kFisica, [](FRMDatosSociales& w) {
+        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL ALBERTO"_s);
+        hijo<QAction>(w, u"MNUApoderados"_s)->trigger();
+        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL"_s);
+        QCOMPARE(caja(w, u"TXTNombre"_s)->text(), u"NORMA"_s);
+        clic(boton(w, u"Salir"_s));
+    });
+    RegistrarVentanaEmpresa(u"MNUApoderados"_s, {});
 }
 
 void TstFRMDatosSociales::verBorradorAunqueGuardarFalle()
