@@ -1,6 +1,7 @@
 #include "shell/FRMAcercaDe.h"
 
 #include "common/Aplicacion.h"
+#include "common/Aspecto.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,5 +51,6 @@ FRMAcercaDe::FRMAcercaDe(QWidget* padre)
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
     todo->addLayout(abajo);
+    Aspecto::Aplicar(this);
     setFixedSize(sizeHint().expandedTo(QSize(340, 150)));
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -71,7 +72,10 @@ void FRMInicio::construir()
     setCentralWidget(central);
     AlActivar();
     Aspecto::Aplicar(this);
-    setFixedSize(sizeHint().expandedTo(QSize(GrillaConsulta::TwipsAPixeles(4800 + 1515 + 1515) + 260, 420)));
+    // Fixed border: wide enough for the whole menu bar and the grid's three columns.
+    const int ancho = std::max({sizeHint().width(), menuBar()->sizeHint().width() + 16,
+                                GrillaConsulta::TwipsAPixeles(4800 + 1515 + 1515) + 260});
+    setFixedSize(ancho, std::max(sizeHint().height(), 420));
 }
 
 QWidget* FRMInicio::construirBotonesVistas()
