@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRepeticiones = 9;
+constexpr int kRepeticiones = 15;
 
 // Child side: shows the window and reports as soon as the platform exposed it.
 int mostrar(QWidget& ventana)
@@ -71,6 +71,12 @@ double mediana(QList<double> v)
     return v.at(v.size() / 2);
 }
 
+// The fastest run: the least disturbed by other work on the machine.
+double minimo(const QList<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,10 +105,10 @@ int main(int argc, char** argv)
         vacia.append(medir(u"--vacia"_s));
         inicio.append(medir(u"--inicio"_s));
     }
-    const double mv = mediana(vacia);
-    const double mi = mediana(inicio);
-    std::printf("ventana vacía:     %8.1f ms (mediana de %d)\n", mv, kRepeticiones);
-    std::printf("ventana principal: %8.1f ms (mediana de %d)\n", mi, kRepeticiones);
-    std::printf("relación:          %8.2f x (meta < 1.50 x)\n", mi / mv);
+    std::printf("                    mediana   mínimo (de %d)\n", kRepeticiones);
+    std::printf("ventana vacía:     %7.1f  %7.1f ms\n", mediana(vacia), minimo(vacia));
+    std::printf("ventana principal: %7.1f  %7.1f ms\n", mediana(inicio), minimo(inicio));
+    std::printf("relación:          %7.2f  %7.2f x (meta < 1.50 x)\n", mediana(inicio) / mediana(vacia),
+                minimo(inicio) / minimo(vacia));
     return 0;
 }

@@ -65,8 +65,7 @@ void FRMInicio::construir()
     aviso->setWordWrap(true);
     QFont negrita = aviso->font();
     negrita.setBold(true);
-    aviso->setFont(negrita);
-    aviso->setStyleSheet(u"color: rgb(0, 0, 128);"_s);
+    aviso->setFont(negrita); // navy like every label (Aspecto)
     todo->addWidget(aviso);
 
     setCentralWidget(central);
