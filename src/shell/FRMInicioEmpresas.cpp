@@ -85,8 +85,10 @@ bool FRMInicio::guardarCodigoQern(const QString& codigo)
                        e);
         return false;
     }
-    // The grid shows the stored code on the same row.
-    DGRDEmpresas_->Recargar(u"codigo"_s, empresa);
+    // The grid shows the stored code on the same row. The query runs on the connection in force: a
+    // tool may have opened the main connection again since the list was read.
+    DGRDEmpresas_->Consultar(ConexionPrincipal(), EmpresasRegistradas::ConsultaEmpresas());
+    DGRDEmpresas_->IrA(u"codigo"_s, empresa);
     alCambiarFila();
     return true;
 }

@@ -60,6 +60,7 @@ private slots:
     void cargarCodigoQern_data();
     void cargarCodigoQern();
     void cargarCodigoQernFallido();
+    void conexionReabiertaPorUnaHerramienta();
 };
 
 void TestEmpresas::altaConEmpresaRegistrada()
@@ -253,6 +254,26 @@ void TestEmpresas::cargarCodigoQernFallido()
     // No transaction is left open on the main connection.
     base.Insertar(u"PAIS"_s, {{u"IDPAIS"_s, 98}, {u"NOMBRE"_s, u"CHILE"_s}});
     base.Confirmar();
+}
+
+void TestEmpresas::conexionReabiertaPorUnaHerramienta()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    // A backup or a restore closes the main connection and opens it again; a tool that fails may
+    // leave it closed. The commands work on the connection in force either way.
+    w.CerrarConexion();
+    w.AbrirConexion();
+    guion.Ingreso(u"Código:"_s, u"Código QERN..."_s, u"1600"_s);
+    w.Boton(u"CMDCargarCodigo"_s)->click();
+    QCOMPARE(w.EmpresaActual()->CodigoQERN, std::optional(u"1600"_s));
+    w.CerrarConexion();
+    guion.Ingreso(u"Código:"_s, u"Código QERN..."_s, u"1700"_s);
+    w.Boton(u"CMDCargarCodigo"_s)->click();
+    QCOMPARE(codigoQern(base, u"EMPRESAS"_s, Fixture::kJuridica).toString(), u"1700"_s);
+    QCOMPARE(w.EmpresaActual()->CodigoQERN, std::optional(u"1700"_s));
 }
 
 QTEST_MAIN(TestEmpresas)
