@@ -52,7 +52,7 @@ void FRMInicio::Ejecutar(Origen origen, const QString& clave)
     }
     if (!ventanas_.Disponible(entrada->accion))
         return;
-    // The windows receive copies: a reload of the list must not change what they were handed.
+    // The selected company as the entry found it: a reload of the list does not change what a window got.
     const std::optional<EmpresaLista> empresa = EmpresaActual();
     try {
         ejecutarAccion(entrada->accion, empresa);
