@@ -67,7 +67,7 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
     Celda(empresa, u"CodigoQern"_s, {ancho * 0.8, y1, ancho * 0.2, h}, u"Código en el Registro"_s,
           u"CODIGOQERN"_s);
 
-    auto& cuenta = Detalle(y1 + 2 * h + 12);
+    auto& cuenta = Detalle(y1 + 2 * h + 7);
     Banda(cuenta, u"BandaCuenta"_s, 0, ancho, u"CUENTA BANCARIA A LA VISTA"_s);
     CuentaBancariaEmpresa::ArmarCuenta(cuenta.Subinforme(u"Cuenta"_s, {0, y1, ancho, 2 * h + 6}), u"Cuenta"_s,
                                        ancho);

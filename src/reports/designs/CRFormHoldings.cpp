@@ -94,14 +94,14 @@ CRFormHoldings::CRFormHoldings() : Formulario(u"CRFormHoldings"_s, TipoMarco::Co
 
     auto& controlados = Detalle(y1 + 7);
     Banda(controlados, u"BandaControlados"_s, 0, ancho, u"GRUPOS CONTROLADOS POR LA EMPRESA"_s);
-    SinCorte(controlados, u"UnirControlados"_s, 0, y1 + kAltoCelda + 4 + 18 + 14);
+    SinCorte(controlados, u"UnirControlados"_s, 0, y1 + kAltoCelda + 2);
     armarGrupos(controlados.Subinforme(u"GruposControlados"_s, {0, y1, ancho, 1}), u"Controlado"_s, false,
                 u"La empresa no controla ningún grupo."_s, ancho);
     AbrirSubinforme(u"GruposControlados"_s).Consulta(consultaGrupos(u"H.EMPCONTROLANTE = :Empresa"_s));
 
     auto& otros = Detalle(y1 + 7);
     Banda(otros, u"BandaOtros"_s, 0, ancho, u"OTROS GRUPOS QUE INTEGRA LA EMPRESA"_s);
-    SinCorte(otros, u"UnirOtros"_s, 0, y1 + kAltoCelda + 4 + 18 + 14);
+    SinCorte(otros, u"UnirOtros"_s, 0, y1 + kAltoCelda + 2);
     armarGrupos(otros.Subinforme(u"OtrosGrupos"_s, {0, y1, ancho, 1}), u"Otro"_s, true,
                 u"La empresa no integra otros grupos."_s, ancho);
     AbrirSubinforme(u"OtrosGrupos"_s)

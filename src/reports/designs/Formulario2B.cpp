@@ -188,7 +188,7 @@ Formulario2B::Formulario2B(const QString& nombre, bool sociedad)
                 {u"RepTecnicoInicio"_s, u"Inicio"_s, 0, {}, fecha(u"FECHAINICIO"_s), Alineacion::Centro},
                 {u"RepTecnicoPlazo"_s, u"Plazo (meses)"_s, 0, {}, plazo(u"PLAZO"_s), Alineacion::Centro},
                 {u"RepTecnicoSiglas"_s, u"Especialidades"_s, 0, {}, {}}},
-        {115, 28, 50, 80, 42, 95, 90, 68, 32, 52, 35, ancho - 687});
+        {115, 28, 50, 80, 42, 89, 90, 74, 32, 52, 35, ancho - 687});
     auto& empresaTecnicos = repTecnico.AgregarGrupo(u"EMPRESA"_s, kAltoFila + 4, 0);
     TituloTabla(*empresaTecnicos.encabezado, 0, 0, kAltoFila + 4, columnasTecnicos);
     auto& personaTecnico = repTecnico.AgregarGrupo(
