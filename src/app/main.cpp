@@ -1,5 +1,6 @@
 #include "common/Aplicacion.h"
 #include "common/Formato.h"
+#include "printing/VistaPrevia.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorane"));
     Formato::ImponerFormatos();
+    InstalarVistaPrevia();
 
     QMainWindow ventana;
     ventana.setWindowTitle(QString::fromUtf16(kTituloAplicacion));
