@@ -1,3 +1,4 @@
+#include "printing/VistaPrevia.h"
 #include "shell/FRMInicio.h"
 #include "shell/MDLConfiguracionReg.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorane"));
+    InstalarVistaPrevia();
 
     int resultado = 1;
     {
