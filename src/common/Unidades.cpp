@@ -213,7 +213,8 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
         fallar(errno);
 
     // The rename itself must reach the medium before the user takes the diskette out.
-    Descriptor carpeta(::open(QFile::encodeName(estado.raiz).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor carpeta(
+        ::open(QFile::encodeName(estado.raiz).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (carpeta.get() >= 0)
         ::fsync(carpeta.get());
 }
@@ -288,7 +289,8 @@ bool DispositivoExtraible(const QString& dispositivo)
     QString real = QFileInfo(dispositivo).canonicalFilePath();
     if (real.isEmpty())
         real = dispositivo;
-    QString bloque = QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(real).fileName()).canonicalFilePath();
+    QString bloque =
+        QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(real).fileName()).canonicalFilePath();
     if (bloque.isEmpty())
         return false;
     // A partition carries no flag of its own: the disk that holds it does.

@@ -36,8 +36,9 @@ QString temporalJunto(const QString& destino)
     QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                             QStringLiteral(".XXXXXX"));
     if (!temporal.open())
-        throw errorArchivo(QStringLiteral("No se pudo escribir en la carpeta \"%1\".").arg(info.absolutePath()),
-                           temporal.errorString());
+        throw errorArchivo(
+            QStringLiteral("No se pudo escribir en la carpeta \"%1\".").arg(info.absolutePath()),
+            temporal.errorString());
     temporal.setAutoRemove(false);
     return temporal.fileName();
 }
@@ -101,7 +102,8 @@ void retirarDiarios(const QString& destino)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada,
                              QStringLiteral("La base de datos está siendo usada por otra ventana. Cierre "
                                             "esa ventana e intente nuevamente."));
-    for (const QString& sufijo : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+    for (const QString& sufijo :
+         {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         const QString ruta = destino + sufijo;
         if (QFileInfo::exists(ruta) && !QFile::remove(ruta))
             throw errorArchivo(QStringLiteral("No se pudo eliminar el archivo \"%1\".").arg(ruta),
@@ -134,9 +136,10 @@ Rechazo Verificar(const QString& ruta)
         if (respuesta != QStringList{QStringLiteral("ok")})
             return Rechazo::Danada;
         for (const QString& tabla : TablasPropias()) {
-            const QVariant hay = conexion.Valor(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN "
-                                                               "('table', 'view') AND name = ? COLLATE NOCASE"),
-                                                {tabla});
+            const QVariant hay =
+                conexion.Valor(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN "
+                                              "('table', 'view') AND name = ? COLLATE NOCASE"),
+                               {tabla});
             if (!hay.isValid())
                 return Rechazo::Ajena;
         }

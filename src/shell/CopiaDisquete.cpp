@@ -19,9 +19,8 @@ void avisar(const QString& texto)
 
 bool soloDigitos(const QString& texto)
 {
-    return !texto.isEmpty() && std::all_of(texto.cbegin(), texto.cend(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
+    return !texto.isEmpty() &&
+           std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // The date in a presentation file's name when the name is the company's and of one of the kinds
@@ -71,11 +70,12 @@ QString UltimoArchivoPresentacion(const QString& carpeta, const QString& cuit)
 
 QChar ElegirUnidadDisquete(const QString& archivo)
 {
-    dialogos().Informar(QStringLiteral("Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
-                                       "En caso de tener más de una disketera, el sistema explorará la unidad "
-                                       "A: y luego la unidad B:. En la primera unidad disponible se hará la "
-                                       "copia."),
-                        QString(), Dialogos::Icono::Informacion);
+    dialogos().Informar(
+        QStringLiteral("Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
+                       "En caso de tener más de una disketera, el sistema explorará la unidad "
+                       "A: y luego la unidad B:. En la primera unidad disponible se hará la "
+                       "copia."),
+        QString(), Dialogos::Icono::Informacion);
     for (const QChar letra : {QChar(u'A'), QChar(u'B')}) {
         const Unidades::Estado estado = unidades().Consultar(letra);
         if (!estado.existe || !estado.extraible || !estado.lista)

@@ -88,8 +88,9 @@ bool Realizar(std::unique_ptr<Conexion>& principal, const std::function<void()>&
     const QString carpeta = Rutas::CarpetaBackups();
     // A folder that cannot be created shows up as a failed copy below.
     QDir().mkpath(carpeta);
-    const std::optional<QString> destino = dialogos().GuardarArchivo(
-        {QStringLiteral("Guardar copia de seguridad como..."), carpeta, NombrePropuesto(Reloj::Hoy()), Filtro()});
+    const std::optional<QString> destino =
+        dialogos().GuardarArchivo({QStringLiteral("Guardar copia de seguridad como..."), carpeta,
+                                   NombrePropuesto(Reloj::Hoy()), Filtro()});
     if (!destino) {
         avisar(kCopiaCancelada);
         return false;
@@ -147,7 +148,8 @@ bool Restaurar(std::unique_ptr<Conexion>& principal, const std::function<void()>
     } catch (const ErrorBaseDatos&) {
     }
     const bool abierta = reabrir(principal, recargar);
-    avisar(restaurada ? QStringLiteral("Se ha restaurado la copia de seguridad exitosamente") : kCopiaCancelada);
+    avisar(restaurada ? QStringLiteral("Se ha restaurado la copia de seguridad exitosamente")
+                      : kCopiaCancelada);
     return restaurada && abierta;
 }
 
