@@ -19,25 +19,12 @@ void avisar(const QString& texto)
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }
 
-// What the main connection held and had not confirmed is discarded, as when the window is left.
-void cerrar(std::unique_ptr<Conexion>& principal)
-{
-    if (!principal)
-        return;
-    try {
-        principal->Deshacer();
-    } catch (const ErrorBaseDatos&) {
-        // Closing discards the transaction anyway.
-    }
-    principal.reset();
-}
-
-bool reabrir(std::unique_ptr<Conexion>& principal, const std::function<void()>& recargar)
+bool reabrir(const Principal& principal)
 {
     try {
-        principal = std::make_unique<Conexion>();
-        if (recargar)
-            recargar();
+        principal.abrir();
+        if (principal.recargar)
+            principal.recargar();
         return true;
     } catch (const ErrorBaseDatos& error) {
         dialogos().Error(error.Mensaje(), Dialogos::TituloAplicacion());
@@ -67,6 +54,21 @@ QString motivoRechazo(ArchivoBaseDatos::Rechazo rechazo, const QString& ruta)
 
 } // namespace
 
+Principal Sobre(std::unique_ptr<Conexion>& conexion, std::function<void()> recargar)
+{
+    return {[&conexion] {
+                if (!conexion)
+                    return;
+                try {
+                    conexion->Deshacer();
+                } catch (const ErrorBaseDatos&) {
+                    // Closing discards the transaction anyway.
+                }
+                conexion.reset();
+            },
+            [&conexion] { conexion = std::make_unique<Conexion>(); }, std::move(recargar)};
+}
+
 QString NombrePropuesto(const QDate& fecha)
 {
     return QStringLiteral("Registro_") + fecha.toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".db");
@@ -83,7 +85,7 @@ QString Filtro()
     return QStringLiteral("Base de datos (*.db);;Todos los archivos (*)");
 }
 
-bool Realizar(std::unique_ptr<Conexion>& principal, const std::function<void()>& recargar)
+bool Realizar(const Principal& principal)
 {
     const QString carpeta = Rutas::CarpetaBackups();
     // A folder that cannot be created shows up as a failed copy below.
@@ -96,20 +98,20 @@ bool Realizar(std::unique_ptr<Conexion>& principal, const std::function<void()>&
         return false;
     }
 
-    cerrar(principal);
+    principal.cerrar();
     bool copiada = false;
     try {
         ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), *destino);
         copiada = true;
     } catch (const ErrorBaseDatos&) {
     }
-    const bool abierta = reabrir(principal, recargar);
+    const bool abierta = reabrir(principal);
     // The copy is on disk even when the database could not be opened again: say so.
     avisar(copiada ? QStringLiteral("Se ha realizado exitosamente la copia de seguridad") : kCopiaCancelada);
     return copiada && abierta;
 }
 
-bool Restaurar(std::unique_ptr<Conexion>& principal, const std::function<void()>& recargar)
+bool Restaurar(const Principal& principal)
 {
     const QString carpeta = Rutas::CarpetaBackups();
     const std::optional<QString> elegida = dialogos().AbrirArchivo(
@@ -136,7 +138,7 @@ bool Restaurar(std::unique_ptr<Conexion>& principal, const std::function<void()>
         return false;
     }
 
-    cerrar(principal);
+    principal.cerrar();
     bool restaurada = false;
     try {
         if (!QDir().mkpath(carpeta))
@@ -147,7 +149,7 @@ bool Restaurar(std::unique_ptr<Conexion>& principal, const std::function<void()>
         restaurada = true;
     } catch (const ErrorBaseDatos&) {
     }
-    const bool abierta = reabrir(principal, recargar);
+    const bool abierta = reabrir(principal);
     avisar(restaurada ? QStringLiteral("Se ha restaurado la copia de seguridad exitosamente")
                       : kCopiaCancelada);
     return restaurada && abierta;

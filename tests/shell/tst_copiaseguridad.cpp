@@ -69,14 +69,17 @@ private:
     QTemporaryDir raiz_;
     std::unique_ptr<Conexion> principal_;
     int recargas_ = 0;
-    std::function<void()> recargar_ = [this] { ++recargas_; };
+    CopiaSeguridad::Principal principal()
+    {
+        return CopiaSeguridad::Sobre(principal_, [this] { ++recargas_; });
+    }
 
     // Makes a backup through the command, answering the save dialog with ruta.
     void respaldar(const QString& ruta)
     {
         GuionDialogos guion;
         guion.rutas.enqueue(ruta);
-        QVERIFY(CopiaSeguridad::Realizar(principal_, recargar_));
+        QVERIFY(CopiaSeguridad::Realizar(principal()));
         QCOMPARE(guion.Textos(), QStringList{kCopiaHecha});
     }
 
@@ -108,7 +111,7 @@ private slots:
         GuionDialogos guion;
         const QString destino = Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db");
         guion.rutas.enqueue(destino);
-        QVERIFY(CopiaSeguridad::Realizar(principal_, recargar_));
+        QVERIFY(CopiaSeguridad::Realizar(principal()));
 
         QCOMPARE(guion.archivos.size(), 1);
         const Dialogos::Archivo& pedido = guion.archivos.first();
@@ -165,7 +168,7 @@ private slots:
         principal_->Ejecutar(QStringLiteral("INSERT INTO EMPRESAIND VALUES (2, 'PENDIENTE', '20222222223')"));
         Conexion* antes = principal_.get();
         GuionDialogos guion;
-        QVERIFY(!CopiaSeguridad::Realizar(principal_, recargar_));
+        QVERIFY(!CopiaSeguridad::Realizar(principal()));
         QCOMPARE(guion.Textos(), QStringList{kCancelada});
         QCOMPARE(principal_.get(), antes);
         QVERIFY(principal_->EnTransaccion());
@@ -178,7 +181,7 @@ private slots:
     {
         GuionDialogos guion;
         guion.rutas.enqueue(raiz_.filePath(QStringLiteral("no existe/copia.db")));
-        QVERIFY(!CopiaSeguridad::Realizar(principal_, recargar_));
+        QVERIFY(!CopiaSeguridad::Realizar(principal()));
         QCOMPARE(guion.Textos(), QStringList{kCancelada});
         QVERIFY(principal_);
         QCOMPARE(recargas_, 1);
@@ -190,7 +193,7 @@ private slots:
         const QStringList antes = empresas(*principal_);
         GuionDialogos guion;
         guion.rutas.enqueue(Rutas::RutaBaseDatos());
-        QVERIFY(!CopiaSeguridad::Realizar(principal_, recargar_));
+        QVERIFY(!CopiaSeguridad::Realizar(principal()));
         QCOMPARE(guion.Textos(), QStringList{kCancelada});
         QCOMPARE(empresas(*principal_), antes);
     }
@@ -211,7 +214,7 @@ private slots:
         guion.rutas.enqueue(copia);
         guion.respuestas.enqueue(Dialogos::Respuesta::Si);
         recargas_ = 0;
-        QVERIFY(CopiaSeguridad::Restaurar(principal_, recargar_));
+        QVERIFY(CopiaSeguridad::Restaurar(principal()));
 
         QCOMPARE(guion.archivos.size(), 1);
         QCOMPARE(guion.archivos.first().titulo, QStringLiteral("Seleccionar copia de seguridad..."));
@@ -299,7 +302,7 @@ private slots:
         GuionDialogos guion;
         guion.rutas.enqueue(elegido);
         guion.respuestas.enqueue(Dialogos::Respuesta::Si);
-        QVERIFY(!CopiaSeguridad::Restaurar(principal_, recargar_));
+        QVERIFY(!CopiaSeguridad::Restaurar(principal()));
 
         QCOMPARE(guion.Textos(), QStringList{mensaje.arg(elegido)});
         QCOMPARE(guion.mensajes.first().icono, Dialogos::Icono::Critico);
@@ -334,7 +337,7 @@ private slots:
             guion.rutas.enqueue(copia);
             guion.respuestas.enqueue(Dialogos::Respuesta::No);
         }
-        QVERIFY(!CopiaSeguridad::Restaurar(principal_, recargar_));
+        QVERIFY(!CopiaSeguridad::Restaurar(principal()));
         QCOMPARE(guion.Textos().last(), kRestauracionCancelada);
         QCOMPARE(guion.mensajes.size(), eligeArchivo ? 2 : 1);
         QCOMPARE(principal_->Valor(QStringLiteral("SELECT COUNT(*) FROM OBRA")).toInt(), 0);
@@ -358,7 +361,7 @@ private slots:
         guion.rutas.enqueue(copia);
         guion.respuestas.enqueue(Dialogos::Respuesta::Si);
         recargas_ = 0;
-        QVERIFY(!CopiaSeguridad::Restaurar(principal_, recargar_));
+        QVERIFY(!CopiaSeguridad::Restaurar(principal()));
         QCOMPARE(guion.Textos().last(), kCancelada);
         QVERIFY(principal_);
         QCOMPARE(recargas_, 1);
