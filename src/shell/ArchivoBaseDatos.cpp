@@ -1,5 +1,6 @@
 #include "shell/ArchivoBaseDatos.h"
 
+#include "common/BaseDatos.h"
 #include "common/Conexion.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@
 
 namespace ArchivoBaseDatos {
 namespace {
-
-// SQLite's primary result codes that tell a damaged file from one that is no database at all.
-constexpr int kSqliteCorrupt = 11;
 
 ErrorBaseDatos errorArchivo(const QString& mensaje, const QString& detalle)
 {
@@ -113,42 +111,6 @@ void retirarDiarios(const QString& destino)
 
 } // namespace
 
-QStringList TablasPropias()
-{
-    return {QStringLiteral("EMPRESAS"), QStringLiteral("EMPRESAIND"), QStringLiteral("DATOSEMP"),
-            QStringLiteral("OBRA")};
-}
-
-Rechazo Verificar(const QString& ruta)
-{
-    if (!QFileInfo(ruta).isFile())
-        return Rechazo::NoEsBaseDatos;
-    try {
-        Conexion conexion(ruta, Conexion::Modo::SoloLectura);
-        QSqlQuery consulta(conexion.db());
-        if (!consulta.exec(QStringLiteral("PRAGMA integrity_check"))) {
-            const int codigo = consulta.lastError().nativeErrorCode().toInt() & 0xFF;
-            return codigo == kSqliteCorrupt ? Rechazo::Danada : Rechazo::NoEsBaseDatos;
-        }
-        QStringList respuesta;
-        while (consulta.next())
-            respuesta << consulta.value(0).toString();
-        if (respuesta != QStringList{QStringLiteral("ok")})
-            return Rechazo::Danada;
-        for (const QString& tabla : TablasPropias()) {
-            const QVariant hay =
-                conexion.Valor(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN "
-                                              "('table', 'view') AND name = ? COLLATE NOCASE"),
-                               {tabla});
-            if (!hay.isValid())
-                return Rechazo::Ajena;
-        }
-        return Rechazo::Ninguno;
-    } catch (const ErrorBaseDatos&) {
-        return Rechazo::NoEsBaseDatos;
-    }
-}
-
 void CopiarInstantanea(const QString& origen, const QString& destino)
 {
     if (mismoArchivo(origen, destino))
@@ -168,8 +130,7 @@ void Reemplazar(const QString& origen, const QString& destino)
     const QString temporal = temporalJunto(destino);
     try {
         volcar(origen, temporal);
-        if (Verificar(temporal) != Rechazo::Ninguno)
-            throw errorArchivo(QStringLiteral("La copia de \"%1\" no resultó válida.").arg(origen), temporal);
+        BaseDatos::Verificar(temporal);
         retirarDiarios(destino);
         renombrar(temporal, destino);
     } catch (...) {

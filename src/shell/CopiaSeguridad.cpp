@@ -1,5 +1,6 @@
 #include "shell/CopiaSeguridad.h"
 
+#include "common/BaseDatos.h"
 #include "common/Conexion.h"
 #include "common/Dialogos.h"
 #include "common/Reloj.h"
@@ -32,24 +33,12 @@ bool reabrir(const Principal& principal)
     }
 }
 
-QString motivoRechazo(ArchivoBaseDatos::Rechazo rechazo, const QString& ruta)
+// A file that is not a whole database of ours is never put in place of the database.
+QString motivoRechazo(const QString& ruta)
 {
-    const QString nombre = QDir::toNativeSeparators(ruta);
-    switch (rechazo) {
-    case ArchivoBaseDatos::Rechazo::Danada:
-        return QStringLiteral("El archivo \"%1\" está dañado y no puede restaurarse. "
-                              "La base de datos no se ha modificado.")
-            .arg(nombre);
-    case ArchivoBaseDatos::Rechazo::Ajena:
-        return QStringLiteral("El archivo \"%1\" no es una copia de seguridad de la base de datos de %2. "
-                              "La base de datos no se ha modificado.")
-            .arg(nombre, Dialogos::TituloAplicacion());
-    case ArchivoBaseDatos::Rechazo::NoEsBaseDatos:
-    case ArchivoBaseDatos::Rechazo::Ninguno:
-        break;
-    }
-    return QStringLiteral("El archivo \"%1\" no es una base de datos. La base de datos no se ha modificado.")
-        .arg(nombre);
+    return QStringLiteral("El archivo \"%1\" no es una copia de seguridad de la base de datos de %2 o está "
+                          "dañado. La base de datos no se ha modificado.")
+        .arg(QDir::toNativeSeparators(ruta), Dialogos::TituloAplicacion());
 }
 
 } // namespace
@@ -121,9 +110,12 @@ bool Restaurar(const Principal& principal)
         return false;
     }
 
-    const ArchivoBaseDatos::Rechazo rechazo = ArchivoBaseDatos::Verificar(*elegida);
-    if (rechazo != ArchivoBaseDatos::Rechazo::Ninguno) {
-        dialogos().Error(motivoRechazo(rechazo, *elegida), Dialogos::TituloAplicacion());
+    try {
+        BaseDatos::Verificar(*elegida);
+    } catch (const ErrorBaseDatos& error) {
+        dialogos().Error(error.tipo() == ErrorBaseDatos::Tipo::Invalida ? motivoRechazo(*elegida)
+                                                                        : error.Mensaje(),
+                         Dialogos::TituloAplicacion());
         return false;
     }
 

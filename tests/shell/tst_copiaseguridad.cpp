@@ -1,9 +1,11 @@
 #include "GuionDialogos.h"
+#include "common/BaseDatos.h"
 #include "common/Conexion.h"
 #include "common/Reloj.h"
 #include "common/Rutas.h"
 #include "shell/ArchivoBaseDatos.h"
 #include "shell/CopiaSeguridad.h"
+#include "support/Fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,30 +20,7 @@ const QString kCancelada = QStringLiteral("Copia de seguridad cancelada.");
 const QString kRestauracionCancelada = QStringLiteral("Restauración de copia de seguridad cancelada.");
 const QString kCopiaHecha = QStringLiteral("Se ha realizado exitosamente la copia de seguridad");
 const QString kRestaurada = QStringLiteral("Se ha restaurado la copia de seguridad exitosamente");
-
-// A small database of ours: the key tables and a company with enough works to span many pages.
-void crearBaseDatos(const QString& ruta)
-{
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crear"));
-        db.setDatabaseName(ruta);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        for (const char* sql :
-             {"PRAGMA journal_mode=WAL",
-              "CREATE TABLE EMPRESAS (CODIGO INTEGER PRIMARY KEY, TIPO TEXT, CODIGOQERN TEXT)",
-              "CREATE TABLE EMPRESAIND (CODIGO INTEGER PRIMARY KEY, RAZONSOCIAL TEXT, CUIT TEXT)",
-              "CREATE TABLE DATOSEMP (EMPRESA INTEGER, TIPOTRAMITE TEXT)",
-              "CREATE TABLE OBRA (ID INTEGER PRIMARY KEY, DESIGNACION TEXT)",
-              "INSERT INTO EMPRESAS VALUES (1, 'I', NULL)",
-              "INSERT INTO EMPRESAIND VALUES (1, 'CONSTRUCTORA DEL VALLE S.A.', '30712345679')",
-              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500) "
-              "INSERT INTO OBRA SELECT i, 'PAVIMENTACIÓN TRAMO ' || i FROM n"})
-            QVERIFY2(q.exec(QString::fromUtf8(sql)), sql);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("crear"));
-}
+const QString kAlta = QStringLiteral("INSERT INTO EMPRESAIND (CODIGO, RAZONSOCIAL) VALUES (?, ?)");
 
 QStringList empresas(Conexion& c)
 {
@@ -49,7 +28,9 @@ QStringList empresas(Conexion& c)
     QSqlQuery q = c.Consulta(QStringLiteral("SELECT CODIGO, RAZONSOCIAL FROM EMPRESAIND ORDER BY CODIGO"));
     while (q.next())
         filas << q.value(0).toString() + u'|' + q.value(1).toString();
-    filas << QStringLiteral("obras=") + c.Valor(QStringLiteral("SELECT COUNT(*) FROM OBRA")).toString();
+    q = c.Consulta(QStringLiteral("SELECT ID, DESIGNACION FROM OBRA ORDER BY ID"));
+    while (q.next())
+        filas << q.value(0).toString() + u'|' + q.value(1).toString();
     return filas;
 }
 
@@ -66,7 +47,7 @@ class TestCopiaSeguridad : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir raiz_;
+    std::unique_ptr<Fixture::BaseDePrueba> base_;
     std::unique_ptr<Conexion> principal_;
     int recargas_ = 0;
     CopiaSeguridad::Principal principal()
@@ -83,17 +64,17 @@ private:
         QCOMPARE(guion.Textos(), QStringList{kCopiaHecha});
     }
 
+    QString archivo(const QString& nombre) const { return QDir(base_->home()).filePath(nombre); }
+
     // Files left in the database folder besides the database and its live journals.
     QStringList restos() { return QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden); }
 
 private slots:
     void init()
     {
-        QVERIFY(raiz_.isValid());
-        qputenv("VORANE_HOME", raiz_.path().toUtf8());
-        QDir(raiz_.path()).removeRecursively();
-        QDir().mkpath(raiz_.path());
-        crearBaseDatos(Rutas::RutaBaseDatos());
+        base_ = std::make_unique<Fixture::BaseDePrueba>();
+        // The main window's connection is the only one open while these commands run.
+        base_->Cerrar();
         principal_ = std::make_unique<Conexion>();
         recargas_ = 0;
         Reloj::FijarAhora(QDateTime(QDate(2006, 3, 1), QTime(10, 30, 0)));
@@ -102,6 +83,7 @@ private slots:
     void cleanup()
     {
         principal_.reset();
+        base_.reset();
         Reloj::FijarAhora(QDateTime());
     }
 
@@ -128,7 +110,7 @@ private slots:
 
         QVERIFY(principal_);
         QCOMPARE(recargas_, 1);
-        QCOMPARE(ArchivoBaseDatos::Verificar(destino), ArchivoBaseDatos::Rechazo::Ninguno);
+        QVERIFY(BaseDatos::EsBaseDeDatosPropia(destino));
         Conexion copia(destino, Conexion::Modo::SoloLectura);
         QCOMPARE(empresas(copia), empresas(*principal_));
     }
@@ -138,54 +120,55 @@ private slots:
     void backupTomaLoConfirmadoYDescartaLoPendiente()
     {
         Conexion otra;
-        otra.Ejecutar(QStringLiteral("INSERT INTO EMPRESAIND VALUES (2, 'CONFIRMADA', '20111111112')"));
+        otra.Ejecutar(kAlta, {20, QStringLiteral("CONFIRMADA")});
         otra.Confirmar();
-        principal_->Ejecutar(QStringLiteral("INSERT INTO EMPRESAIND VALUES (3, 'PENDIENTE', '20222222223')"));
+        principal_->Ejecutar(kAlta, {21, QStringLiteral("PENDIENTE")});
 
-        const QString destino = raiz_.filePath(QStringLiteral("copia.db"));
+        const QString destino = archivo(QStringLiteral("copia.db"));
         respaldar(destino);
         Conexion copia(destino, Conexion::Modo::SoloLectura);
-        QCOMPARE(empresas(copia).mid(0, 2), (QStringList{QStringLiteral("1|CONSTRUCTORA DEL VALLE S.A."),
-                                                         QStringLiteral("2|CONFIRMADA")}));
+        QVERIFY(empresas(copia).contains(QStringLiteral("20|CONFIRMADA")));
+        QVERIFY(!empresas(copia).contains(QStringLiteral("21|PENDIENTE")));
         QCOMPARE(empresas(*principal_), empresas(copia));
     }
 
     void backupReemplazaArchivoDelMismoNombre()
     {
-        const QString destino = raiz_.filePath(QStringLiteral("copia.db"));
+        const QString destino = archivo(QStringLiteral("copia.db"));
         QFile viejo(destino);
         QVERIFY(viejo.open(QIODevice::WriteOnly));
         viejo.write("una copia anterior");
         viejo.close();
         respaldar(destino);
-        QCOMPARE(ArchivoBaseDatos::Verificar(destino), ArchivoBaseDatos::Rechazo::Ninguno);
-        QCOMPARE(QDir(raiz_.path()).entryList({QStringLiteral(".copia*")}, QDir::Files | QDir::Hidden),
+        QVERIFY(BaseDatos::EsBaseDeDatosPropia(destino));
+        QCOMPARE(QDir(base_->home()).entryList({QStringLiteral(".copia*")}, QDir::Files | QDir::Hidden),
                  QStringList());
     }
 
     void backupCanceladoNoTocaLaConexion()
     {
-        principal_->Ejecutar(QStringLiteral("INSERT INTO EMPRESAIND VALUES (2, 'PENDIENTE', '20222222223')"));
+        principal_->Ejecutar(kAlta, {21, QStringLiteral("PENDIENTE")});
         Conexion* antes = principal_.get();
         GuionDialogos guion;
         QVERIFY(!CopiaSeguridad::Realizar(principal()));
         QCOMPARE(guion.Textos(), QStringList{kCancelada});
         QCOMPARE(principal_.get(), antes);
         QVERIFY(principal_->EnTransaccion());
-        QCOMPARE(principal_->Valor(QStringLiteral("SELECT COUNT(*) FROM EMPRESAIND")).toInt(), 2);
+        QVERIFY(empresas(*principal_).contains(QStringLiteral("21|PENDIENTE")));
         QCOMPARE(recargas_, 0);
     }
 
     // A copy that fails leaves the main connection open again and the list reloaded.
     void backupFallidoReabreLaConexion()
     {
+        const QStringList filas = empresas(*principal_);
         GuionDialogos guion;
-        guion.rutas.enqueue(raiz_.filePath(QStringLiteral("no existe/copia.db")));
+        guion.rutas.enqueue(archivo(QStringLiteral("no existe/copia.db")));
         QVERIFY(!CopiaSeguridad::Realizar(principal()));
         QCOMPARE(guion.Textos(), QStringList{kCancelada});
         QVERIFY(principal_);
         QCOMPARE(recargas_, 1);
-        QCOMPARE(empresas(*principal_).size(), 2);
+        QCOMPARE(empresas(*principal_), filas);
     }
 
     void backupNoPisaLaBaseDeDatosEnUso()
@@ -204,7 +187,7 @@ private slots:
         const QString copia = Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db");
         respaldar(copia);
 
-        principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA WHERE ID > 10"));
+        principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA"));
         principal_->Ejecutar(QStringLiteral("UPDATE EMPRESAIND SET RAZONSOCIAL = 'OTRA' WHERE CODIGO = 1"));
         principal_->Confirmar();
         const QStringList cambiadas = empresas(*principal_);
@@ -239,37 +222,24 @@ private slots:
         for (const QString& nombre : restos())
             QVERIFY2(nombre.startsWith(QStringLiteral("Registro.db")), qPrintable(nombre));
         // The restored file works as the database: the next write goes through.
-        principal_->Ejecutar(QStringLiteral("INSERT INTO OBRA VALUES (9999, 'NUEVA')"));
+        principal_->Ejecutar(QStringLiteral("INSERT INTO OBRA (ID, DESIGNACION) VALUES (?, ?)"),
+                             {QStringLiteral("1_000009901012025"), QStringLiteral("NUEVA")});
         principal_->Confirmar();
     }
 
     void restauracionRechazada_data()
     {
         QTest::addColumn<QByteArray>("tipo");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("texto") << QByteArray("texto")
-                               << QStringLiteral(
-                                      "El archivo \"%1\" no es una base de datos. La base de datos no "
-                                      "se ha modificado.");
-        QTest::newRow("dañada") << QByteArray("dañada")
-                                << QStringLiteral(
-                                       "El archivo \"%1\" está dañado y no puede restaurarse. La base "
-                                       "de datos no se ha modificado.");
-        QTest::newRow("ajena") << QByteArray("ajena")
-                               << QStringLiteral(
-                                      "El archivo \"%1\" no es una copia de seguridad de la base de "
-                                      "datos de VORANE. La base de datos no se ha modificado.");
-        QTest::newRow("vacía") << QByteArray("vacía")
-                               << QStringLiteral(
-                                      "El archivo \"%1\" no es una copia de seguridad de la base de "
-                                      "datos de VORANE. La base de datos no se ha modificado.");
+        QTest::newRow("texto") << QByteArray("texto");
+        QTest::newRow("dañada") << QByteArray("dañada");
+        QTest::newRow("ajena") << QByteArray("ajena");
+        QTest::newRow("vacía") << QByteArray("vacía");
     }
 
     void restauracionRechazada()
     {
         QFETCH(QByteArray, tipo);
-        QFETCH(QString, mensaje);
-        const QString elegido = raiz_.filePath(QStringLiteral("elegido.db"));
+        const QString elegido = archivo(QStringLiteral("elegido.db"));
         if (tipo == "texto") {
             QFile f(elegido);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -296,7 +266,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         const QByteArray bytesElegido = contenido(elegido);
-        principal_->Ejecutar(QStringLiteral("INSERT INTO EMPRESAIND VALUES (2, 'PENDIENTE', '20222222223')"));
+        const QStringList filas = empresas(*principal_);
+        principal_->Ejecutar(kAlta, {21, QStringLiteral("PENDIENTE")});
         Conexion* antes = principal_.get();
 
         GuionDialogos guion;
@@ -304,14 +275,17 @@ private slots:
         guion.respuestas.enqueue(Dialogos::Respuesta::Si);
         QVERIFY(!CopiaSeguridad::Restaurar(principal()));
 
-        QCOMPARE(guion.Textos(), QStringList{mensaje.arg(elegido)});
+        QCOMPARE(guion.Textos(),
+                 QStringList{QStringLiteral("El archivo \"%1\" no es una copia de seguridad de "
+                                            "la base de datos de VORANE o está dañado. La base "
+                                            "de datos no se ha modificado.")
+                                 .arg(elegido)});
         QCOMPARE(guion.mensajes.first().icono, Dialogos::Icono::Critico);
         QCOMPARE(principal_.get(), antes);
         QVERIFY(principal_->EnTransaccion());
-        QCOMPARE(empresas(*principal_).size(), 3);
+        QVERIFY(empresas(*principal_).contains(QStringLiteral("21|PENDIENTE")));
         principal_->Deshacer();
-        QCOMPARE(empresas(*principal_), (QStringList{QStringLiteral("1|CONSTRUCTORA DEL VALLE S.A."),
-                                                     QStringLiteral("obras=1500")}));
+        QCOMPARE(empresas(*principal_), filas);
         QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
         QCOMPARE(contenido(elegido), bytesElegido);
         QCOMPARE(recargas_, 0);
@@ -327,7 +301,7 @@ private slots:
     void restauracionCanceladaNoCambiaNada()
     {
         QFETCH(bool, eligeArchivo);
-        const QString copia = raiz_.filePath(QStringLiteral("copia.db"));
+        const QString copia = archivo(QStringLiteral("copia.db"));
         respaldar(copia);
         principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA"));
         principal_->Confirmar();
@@ -347,7 +321,7 @@ private slots:
     // connection open again.
     void restauracionFallidaReabreLaConexion()
     {
-        const QString copia = raiz_.filePath(QStringLiteral("copia.db"));
+        const QString copia = archivo(QStringLiteral("copia.db"));
         respaldar(copia);
         principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA"));
         principal_->Confirmar();
