@@ -93,17 +93,22 @@ QChar ElegirUnidadDisquete(const QString& archivo)
     return QChar();
 }
 
-void CopiarUltimoArchivo(const QString& cuit)
+void CopiarUltimoArchivo(const std::optional<QString>& cuit)
 {
-    if (cuit.isEmpty())
+    if (!cuit)
         return;
+    // A company without its CUIT has written no presentation file.
+    if (cuit->isEmpty()) {
+        avisar(QStringLiteral("No existen archivos a copiar."));
+        return;
+    }
     // The CUIT goes into a file mask: anything but digits could widen it to other companies' files.
-    if (!soloDigitos(cuit)) {
+    if (!soloDigitos(*cuit)) {
         dialogos().Informar(QStringLiteral("La CUIT de la empresa debe tener sólo números."),
                             Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion);
         return;
     }
-    const QString archivo = UltimoArchivoPresentacion(Rutas::CarpetaPresentaciones(), cuit);
+    const QString archivo = UltimoArchivoPresentacion(Rutas::CarpetaPresentaciones(), *cuit);
     if (archivo.isEmpty()) {
         avisar(QStringLiteral("No existen archivos a copiar."));
         return;

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 // "Copiar último archivo Inscripción/Actualización": the selected company's latest registration or
 // update presentation file, copied again to a diskette.
@@ -17,7 +18,7 @@ QString UltimoArchivoPresentacion(const QString& carpeta, const QString& cuit);
 // user, so that a file that cannot go on a diskette can be copied by hand.
 QChar ElegirUnidadDisquete(const QString& archivo);
 
-// The whole command for the company of that CUIT (the empty text: no company selected).
-void CopiarUltimoArchivo(const QString& cuit);
+// The whole command for the selected company's CUIT; nothing when no company is selected.
+void CopiarUltimoArchivo(const std::optional<QString>& cuit);
 
 } // namespace CopiaDisquete

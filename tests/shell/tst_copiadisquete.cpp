@@ -149,8 +149,11 @@ private slots:
         escribirTres();
         QDir().mkpath(unidadA_);
         GuionDialogos guion;
-        CopiaDisquete::CopiarUltimoArchivo(QString());
+        CopiaDisquete::CopiarUltimoArchivo(std::nullopt);
         QCOMPARE(guion.mensajes.size(), 0);
+        // A company without CUIT has no file: the empty text must not become a mask for every file.
+        CopiaDisquete::CopiarUltimoArchivo(QString());
+        QCOMPARE(guion.Textos(), QStringList{QStringLiteral("No existen archivos a copiar.")});
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
 
