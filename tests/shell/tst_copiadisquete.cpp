@@ -1,7 +1,7 @@
-#include "GuionDialogos.h"
 #include "common/Rutas.h"
 #include "common/Unidades.h"
 #include "shell/CopiaDisquete.h"
+#include "support/DialogosGuion.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +12,19 @@
 namespace {
 
 const QString kCuit = QStringLiteral("30712345679");
-const QString kPedido = QStringLiteral(
-    "Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más de una "
-    "disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera unidad disponible se "
-    "hará la copia.");
+// The request for the diskette: information icon, empty title.
+const Dialogos::Mensaje kPedido{
+    QStringLiteral(
+        "Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
+        "de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
+        "unidad disponible se hará la copia."),
+    QString(), Dialogos::Icono::Informacion};
+
+// OK, no icon, the application's title.
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+}
 
 // The drives as the system sees them, with the free space of one of them replaced.
 class UnidadesConEspacio : public Unidades
@@ -137,10 +146,10 @@ private slots:
     {
         escribir(kCuit + QStringLiteral("_15032005_I.txt"));
         QCOMPARE(ultimoPara(QStringLiteral("*")), QString());
-        GuionDialogos guion;
+        DialogosGuion guion;
+        guion.Mensaje({QStringLiteral("La CUIT de la empresa debe tener sólo números."),
+                       QStringLiteral("VORANE"), Dialogos::Icono::Exclamacion});
         CopiaDisquete::CopiarUltimoArchivo(QStringLiteral("*"));
-        QCOMPARE(guion.Textos(),
-                 QStringList{QStringLiteral("La CUIT de la empresa debe tener sólo números.")});
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
 
@@ -148,12 +157,14 @@ private slots:
     {
         escribirTres();
         QDir().mkpath(unidadA_);
-        GuionDialogos guion;
-        CopiaDisquete::CopiarUltimoArchivo(std::nullopt);
-        QCOMPARE(guion.mensajes.size(), 0);
+        {
+            DialogosGuion guion;
+            CopiaDisquete::CopiarUltimoArchivo(std::nullopt);
+        }
         // A company without CUIT has no file: the empty text must not become a mask for every file.
+        DialogosGuion guion;
+        guion.Mensaje(aviso(QStringLiteral("No existen archivos a copiar.")));
         CopiaDisquete::CopiarUltimoArchivo(QString());
-        QCOMPARE(guion.Textos(), QStringList{QStringLiteral("No existen archivos a copiar.")});
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
 
@@ -167,12 +178,10 @@ private slots:
         viejo.write("una copia anterior, más larga que la nueva");
         viejo.close();
 
-        GuionDialogos guion;
+        DialogosGuion guion;
+        guion.Mensaje(kPedido);
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
 
-        QCOMPARE(guion.Textos(), QStringList{kPedido});
-        QCOMPARE(guion.mensajes.first().titulo, QString());
-        QCOMPARE(guion.mensajes.first().icono, Dialogos::Icono::Informacion);
         QCOMPARE(archivosEn(unidadA_), QStringList{kCuit + QStringLiteral("_02112006_AE.txt")});
         QFile copia(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt")));
         QVERIFY(copia.open(QIODevice::ReadOnly));
@@ -184,11 +193,9 @@ private slots:
     {
         escribir(QStringLiteral("20111111112_15032005_I.txt"));
         QDir().mkpath(unidadA_);
-        GuionDialogos guion;
+        DialogosGuion guion;
+        guion.Mensaje(aviso(QStringLiteral("No existen archivos a copiar.")));
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
-        QCOMPARE(guion.Textos(), QStringList{QStringLiteral("No existen archivos a copiar.")});
-        QCOMPARE(guion.mensajes.first().titulo, QStringLiteral("VORANE"));
-        QCOMPARE(guion.mensajes.first().icono, Dialogos::Icono::Ninguno);
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
 
@@ -196,9 +203,9 @@ private slots:
     {
         escribirTres();
         QDir().mkpath(unidadB_);
-        GuionDialogos guion;
+        DialogosGuion guion;
+        guion.Mensaje(kPedido);
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
-        QCOMPARE(guion.Textos(), QStringList{kPedido});
         QVERIFY(!QFileInfo::exists(unidadA_));
         QCOMPARE(archivosEn(unidadB_), QStringList{kCuit + QStringLiteral("_02112006_AE.txt")});
     }
@@ -206,16 +213,14 @@ private slots:
     void ningunaUnidadNombraElArchivo()
     {
         escribirTres();
-        GuionDialogos guion;
-        CopiaDisquete::CopiarUltimoArchivo(kCuit);
         const QString ruta = QDir(presentaciones()).filePath(kCuit + QStringLiteral("_02112006_AE.txt"));
-        QCOMPARE(
-            guion.Textos(),
-            (QStringList{kPedido, QStringLiteral("Aún no ha ingresado el diskette en la unidad A: o B:. \n"
-                                                 "Si desea copiar el archivo en un CD, utilice su programa "
-                                                 "habitual \ny copie el siguiente archivo: \n") +
-                                      ruta}));
-        QCOMPARE(guion.mensajes.last().titulo, QStringLiteral("VORANE"));
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje(
+            aviso(QStringLiteral("Aún no ha ingresado el diskette en la unidad A: o B:. \n"
+                                 "Si desea copiar el archivo en un CD, utilice su "
+                                 "programa habitual \ny copie el siguiente archivo: \n") +
+                  ruta));
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
     }
 
     // A drive with no free space stops the command, even when the other one could take the file.
@@ -234,13 +239,10 @@ private slots:
             QDir().mkpath(unidadA_);
         QDir().mkpath(unidadB_);
         UnidadesConEspacio llena(letra, 0);
-        GuionDialogos guion;
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje(
+            aviso(QStringLiteral("No hay espacio disponible en la unidad %1:").arg(letra)));
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
-        QCOMPARE(
-            guion.Textos(),
-            (QStringList{kPedido, QStringLiteral("No hay espacio disponible en la unidad %1:").arg(letra)}));
-        QCOMPARE(guion.mensajes.last().titulo, QStringLiteral("VORANE"));
-        QCOMPARE(guion.mensajes.last().icono, Dialogos::Icono::Ninguno);
         QCOMPARE(archivosEn(unidadA_), QStringList());
         QCOMPARE(archivosEn(unidadB_), QStringList());
     }
@@ -250,12 +252,10 @@ private slots:
         escribir(kCuit + QStringLiteral("_02112006_AE.txt"), QByteArray(4096, 'x'));
         QDir().mkpath(unidadA_);
         UnidadesConEspacio casiLlena(u'A', 100);
-        GuionDialogos guion;
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje({QStringLiteral("No hay espacio suficiente en el disco"),
+                                        QStringLiteral("VORANE"), Dialogos::Icono::Critico});
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
-        QCOMPARE(guion.Textos(),
-                 (QStringList{kPedido, QStringLiteral("No hay espacio suficiente en el disco")}));
-        QCOMPARE(guion.mensajes.last().titulo, QStringLiteral("VORANE"));
-        QCOMPARE(guion.mensajes.last().icono, Dialogos::Icono::Critico);
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
 
@@ -267,13 +267,14 @@ private slots:
         escribirTres();
         QDir().mkpath(unidadA_);
         QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::ExeOwner);
-        GuionDialogos guion;
-        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        {
+            DialogosGuion guion;
+            guion.Mensaje(kPedido).Mensaje(
+                {QStringLiteral("Coloque el diskette en la unidad correspondiente."), QString(),
+                 Dialogos::Icono::Informacion});
+            CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        }
         QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(guion.Textos(),
-                 (QStringList{kPedido, QStringLiteral("Coloque el diskette en la unidad correspondiente.")}));
-        QCOMPARE(guion.mensajes.last().titulo, QString());
-        QCOMPARE(guion.mensajes.last().icono, Dialogos::Icono::Informacion);
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
 
@@ -284,16 +285,14 @@ private slots:
         QDir().mkpath(unidadA_);
         const QString archivo = CopiaDisquete::UltimoArchivoPresentacion(presentaciones(), kCuit);
         QDir(unidadA_).removeRecursively();
-        GuionDialogos guion;
+        DialogosGuion guion;
+        guion.Mensaje(aviso(QStringLiteral("No ha ingresado el diskette para guardar los datos.")));
         try {
             unidades().Copiar(archivo, u'A');
             QFAIL("the copy went through");
         } catch (const Unidades::Error& error) {
             Unidades::InformarFalla(error);
         }
-        QCOMPARE(guion.Textos(),
-                 QStringList{QStringLiteral("No ha ingresado el diskette para guardar los datos.")});
-        QCOMPARE(guion.mensajes.last().titulo, QStringLiteral("VORANE"));
     }
 
     // Any other failure is told, naming the file, instead of passing in silence.
@@ -303,14 +302,15 @@ private slots:
         QDir().mkpath(unidadA_);
         // A folder holding the file's name on the diskette: the rename cannot put the file there.
         QDir().mkpath(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt/x")));
-        GuionDialogos guion;
-        CopiaDisquete::CopiarUltimoArchivo(kCuit);
         const QString ruta = QDir(presentaciones()).filePath(kCuit + QStringLiteral("_02112006_AE.txt"));
-        QCOMPARE(
-            guion.Textos(),
-            (QStringList{kPedido,
-                         QStringLiteral("No se pudo copiar el archivo \"%1\" en el diskette.").arg(ruta)}));
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje(
+            {QStringLiteral("No se pudo copiar el archivo \"%1\" en el diskette.").arg(ruta),
+             QStringLiteral("VORANE"), Dialogos::Icono::Critico});
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        // No temporary file is left beside the folder that stood in the way.
         QCOMPARE(archivosEn(unidadA_), QStringList());
+        QVERIFY(QFileInfo(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt"))).isDir());
     }
 };
 

@@ -1,28 +1,47 @@
-#include "GuionDialogos.h"
 #include "common/BaseDatos.h"
 #include "common/Conexion.h"
 #include "common/Reloj.h"
 #include "common/Rutas.h"
 #include "shell/ArchivoBaseDatos.h"
 #include "shell/CopiaSeguridad.h"
+#include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-const QString kCancelada = QStringLiteral("Copia de seguridad cancelada.");
-const QString kRestauracionCancelada = QStringLiteral("Restauración de copia de seguridad cancelada.");
-const QString kCopiaHecha = QStringLiteral("Se ha realizado exitosamente la copia de seguridad");
-const QString kRestaurada = QStringLiteral("Se ha restaurado la copia de seguridad exitosamente");
 const QString kAlta = QStringLiteral("INSERT INTO EMPRESAIND (CODIGO, RAZONSOCIAL) VALUES (?, ?)");
 
-QStringList empresas(Conexion& c)
+// The messages of these commands: OK, no icon, the application's title.
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+}
+
+const Dialogos::Mensaje kCancelada = aviso(QStringLiteral("Copia de seguridad cancelada."));
+const Dialogos::Mensaje kRestauracionCancelada =
+    aviso(QStringLiteral("Restauración de copia de seguridad cancelada."));
+const Dialogos::Mensaje kCopiaHecha =
+    aviso(QStringLiteral("Se ha realizado exitosamente la copia de seguridad"));
+const Dialogos::Mensaje kRestaurada =
+    aviso(QStringLiteral("Se ha restaurado la copia de seguridad exitosamente"));
+
+Dialogos::Mensaje confirmacion(const QString& elegida, const QString& resguardo)
+{
+    return {QStringLiteral("La base de datos actual será reemplazada por la copia \"%1\".\n"
+                           "Antes se guardará la base de datos actual en \"%2\".\n¿Desea continuar?")
+                .arg(elegida, resguardo),
+            Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion, Dialogos::Botones::SiNo,
+            Dialogos::Respuesta::No};
+}
+
+// The companies and works of a database, as rows of text.
+QStringList filas(Conexion& c)
 {
     QStringList filas;
     QSqlQuery q = c.Consulta(QStringLiteral("SELECT CODIGO, RAZONSOCIAL FROM EMPRESAIND ORDER BY CODIGO"));
@@ -32,6 +51,12 @@ QStringList empresas(Conexion& c)
     while (q.next())
         filas << q.value(0).toString() + u'|' + q.value(1).toString();
     return filas;
+}
+
+QStringList filas(const QString& ruta)
+{
+    Conexion conexion(ruta, Conexion::Modo::SoloLectura);
+    return filas(conexion);
 }
 
 QByteArray contenido(const QString& ruta)
@@ -50,24 +75,29 @@ private:
     std::unique_ptr<Fixture::BaseDePrueba> base_;
     std::unique_ptr<Conexion> principal_;
     int recargas_ = 0;
+
     CopiaSeguridad::Principal principal()
     {
         return CopiaSeguridad::Sobre(principal_, [this] { ++recargas_; });
     }
 
+    QString archivo(const QString& nombre) const { return QDir(base_->home()).filePath(nombre); }
+
     // Makes a backup through the command, answering the save dialog with ruta.
     void respaldar(const QString& ruta)
     {
-        GuionDialogos guion;
-        guion.rutas.enqueue(ruta);
+        DialogosGuion guion;
+        guion.Guardar(ruta).Mensaje(kCopiaHecha);
         QVERIFY(CopiaSeguridad::Realizar(principal()));
-        QCOMPARE(guion.Textos(), QStringList{kCopiaHecha});
     }
 
-    QString archivo(const QString& nombre) const { return QDir(base_->home()).filePath(nombre); }
-
-    // Files left in the database folder besides the database and its live journals.
-    QStringList restos() { return QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden); }
+    // The committed state of the database changes: every work goes, the company is renamed.
+    void cambiarBase()
+    {
+        principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA"));
+        principal_->Ejecutar(QStringLiteral("UPDATE EMPRESAIND SET RAZONSOCIAL = 'OTRA' WHERE CODIGO = 1"));
+        principal_->Confirmar();
+    }
 
 private slots:
     void init()
@@ -90,29 +120,23 @@ private slots:
     void backupProponeNombreFechadoEnCarpetaCreada()
     {
         QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
-        GuionDialogos guion;
         const QString destino = Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db");
-        guion.rutas.enqueue(destino);
+        DialogosGuion guion;
+        guion.Guardar(destino).Mensaje(kCopiaHecha);
         QVERIFY(CopiaSeguridad::Realizar(principal()));
 
-        QCOMPARE(guion.archivos.size(), 1);
-        const Dialogos::Archivo& pedido = guion.archivos.first();
+        QCOMPARE(guion.Archivos().size(), 1);
+        const Dialogos::Archivo& pedido = guion.Archivos().first();
         QCOMPARE(pedido.titulo, QStringLiteral("Guardar copia de seguridad como..."));
         QCOMPARE(pedido.carpeta, Rutas::CarpetaBackups());
         QCOMPARE(pedido.nombre, QStringLiteral("Registro_2006_03_01.db"));
         QCOMPARE(pedido.filtro, QStringLiteral("Base de datos (*.db);;Todos los archivos (*)"));
         QVERIFY(QFileInfo(Rutas::CarpetaBackups()).isDir());
 
-        QCOMPARE(guion.mensajes.size(), 1);
-        QCOMPARE(guion.mensajes.first().texto, kCopiaHecha);
-        QCOMPARE(guion.mensajes.first().titulo, QStringLiteral("VORANE"));
-        QCOMPARE(guion.mensajes.first().icono, Dialogos::Icono::Ninguno);
-
         QVERIFY(principal_);
         QCOMPARE(recargas_, 1);
         QVERIFY(BaseDatos::EsBaseDeDatosPropia(destino));
-        Conexion copia(destino, Conexion::Modo::SoloLectura);
-        QCOMPARE(empresas(copia), empresas(*principal_));
+        QCOMPARE(filas(destino), filas(*principal_));
     }
 
     // The snapshot holds what was committed, also while it still lives only in the WAL, and nothing of
@@ -126,10 +150,10 @@ private slots:
 
         const QString destino = archivo(QStringLiteral("copia.db"));
         respaldar(destino);
-        Conexion copia(destino, Conexion::Modo::SoloLectura);
-        QVERIFY(empresas(copia).contains(QStringLiteral("20|CONFIRMADA")));
-        QVERIFY(!empresas(copia).contains(QStringLiteral("21|PENDIENTE")));
-        QCOMPARE(empresas(*principal_), empresas(copia));
+        const QStringList copiadas = filas(destino);
+        QVERIFY(copiadas.contains(QStringLiteral("20|CONFIRMADA")));
+        QVERIFY(!copiadas.contains(QStringLiteral("21|PENDIENTE")));
+        QCOMPARE(filas(*principal_), copiadas);
     }
 
     void backupReemplazaArchivoDelMismoNombre()
@@ -149,77 +173,66 @@ private slots:
     {
         principal_->Ejecutar(kAlta, {21, QStringLiteral("PENDIENTE")});
         Conexion* antes = principal_.get();
-        GuionDialogos guion;
+        DialogosGuion guion;
+        guion.Guardar(std::nullopt).Mensaje(kCancelada);
         QVERIFY(!CopiaSeguridad::Realizar(principal()));
-        QCOMPARE(guion.Textos(), QStringList{kCancelada});
         QCOMPARE(principal_.get(), antes);
         QVERIFY(principal_->EnTransaccion());
-        QVERIFY(empresas(*principal_).contains(QStringLiteral("21|PENDIENTE")));
+        QVERIFY(filas(*principal_).contains(QStringLiteral("21|PENDIENTE")));
         QCOMPARE(recargas_, 0);
     }
 
     // A copy that fails leaves the main connection open again and the list reloaded.
-    void backupFallidoReabreLaConexion()
+    void backupFallidoReabreLaConexion_data()
     {
-        const QStringList filas = empresas(*principal_);
-        GuionDialogos guion;
-        guion.rutas.enqueue(archivo(QStringLiteral("no existe/copia.db")));
-        QVERIFY(!CopiaSeguridad::Realizar(principal()));
-        QCOMPARE(guion.Textos(), QStringList{kCancelada});
-        QVERIFY(principal_);
-        QCOMPARE(recargas_, 1);
-        QCOMPARE(empresas(*principal_), filas);
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("carpeta inexistente") << QStringLiteral("no existe/copia.db");
+        QTest::newRow("la base de datos en uso") << QString();
     }
 
-    void backupNoPisaLaBaseDeDatosEnUso()
+    void backupFallidoReabreLaConexion()
     {
-        const QStringList antes = empresas(*principal_);
-        GuionDialogos guion;
-        guion.rutas.enqueue(Rutas::RutaBaseDatos());
+        QFETCH(QString, destino);
+        const QStringList antes = filas(*principal_);
+        DialogosGuion guion;
+        guion.Guardar(destino.isEmpty() ? Rutas::RutaBaseDatos() : archivo(destino)).Mensaje(kCancelada);
         QVERIFY(!CopiaSeguridad::Realizar(principal()));
-        QCOMPARE(guion.Textos(), QStringList{kCancelada});
-        QCOMPARE(empresas(*principal_), antes);
+        QVERIFY(principal_);
+        QCOMPARE(recargas_, 1);
+        QCOMPARE(filas(*principal_), antes);
     }
 
     void backupYRestauracionDevuelvenLasMismasFilas()
     {
-        const QStringList originales = empresas(*principal_);
+        const QStringList originales = filas(*principal_);
         const QString copia = Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db");
         respaldar(copia);
-
-        principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA"));
-        principal_->Ejecutar(QStringLiteral("UPDATE EMPRESAIND SET RAZONSOCIAL = 'OTRA' WHERE CODIGO = 1"));
-        principal_->Confirmar();
-        const QStringList cambiadas = empresas(*principal_);
+        cambiarBase();
+        const QStringList cambiadas = filas(*principal_);
         QVERIFY(cambiadas != originales);
 
-        GuionDialogos guion;
-        guion.rutas.enqueue(copia);
-        guion.respuestas.enqueue(Dialogos::Respuesta::Si);
+        const QString resguardo =
+            Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
+        DialogosGuion guion;
+        guion.Abrir(copia)
+            .Mensaje(confirmacion(copia, resguardo), Dialogos::Respuesta::Si)
+            .Mensaje(kRestaurada);
         recargas_ = 0;
         QVERIFY(CopiaSeguridad::Restaurar(principal()));
 
-        QCOMPARE(guion.archivos.size(), 1);
-        QCOMPARE(guion.archivos.first().titulo, QStringLiteral("Seleccionar copia de seguridad..."));
-        QCOMPARE(guion.archivos.first().carpeta, Rutas::CarpetaBackups());
-        QCOMPARE(guion.archivos.first().nombre, QString());
-        QCOMPARE(guion.mensajes.size(), 2);
-        const QString resguardo =
-            Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
-        QCOMPARE(guion.mensajes.at(0).botones, Dialogos::Botones::SiNo);
-        QCOMPARE(guion.mensajes.at(0).predeterminada, Dialogos::Respuesta::No);
-        QVERIFY(guion.mensajes.at(0).texto.contains(resguardo));
-        QCOMPARE(guion.mensajes.at(1).texto, kRestaurada);
-        QCOMPARE(guion.mensajes.at(1).icono, Dialogos::Icono::Ninguno);
+        const Dialogos::Archivo& pedido = guion.Archivos().first();
+        QCOMPARE(pedido.titulo, QStringLiteral("Seleccionar copia de seguridad..."));
+        QCOMPARE(pedido.carpeta, Rutas::CarpetaBackups());
+        QCOMPARE(pedido.nombre, QString());
+        QCOMPARE(pedido.filtro, QStringLiteral("Base de datos (*.db);;Todos los archivos (*)"));
 
         QVERIFY(principal_);
         QCOMPARE(recargas_, 1);
-        QCOMPARE(empresas(*principal_), originales);
+        QCOMPARE(filas(*principal_), originales);
         // The database as it was before the restore is kept, whole.
-        Conexion anterior(resguardo, Conexion::Modo::SoloLectura);
-        QCOMPARE(empresas(anterior), cambiadas);
+        QCOMPARE(filas(resguardo), cambiadas);
         // Nothing but the database and the open connection's journals stays in its folder.
-        for (const QString& nombre : restos())
+        for (const QString& nombre : QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden))
             QVERIFY2(nombre.startsWith(QStringLiteral("Registro.db")), qPrintable(nombre));
         // The restored file works as the database: the next write goes through.
         principal_->Ejecutar(QStringLiteral("INSERT INTO OBRA (ID, DESIGNACION) VALUES (?, ?)"),
@@ -240,11 +253,7 @@ private slots:
     {
         QFETCH(QByteArray, tipo);
         const QString elegido = archivo(QStringLiteral("elegido.db"));
-        if (tipo == "texto") {
-            QFile f(elegido);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("EMPRESAS;EMPRESAIND;DATOSEMP;OBRA\n");
-        } else if (tipo == "dañada") {
+        if (tipo == "dañada") {
             ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), elegido);
             QFile f(elegido);
             QVERIFY(f.open(QIODevice::ReadWrite));
@@ -252,40 +261,40 @@ private slots:
             f.seek((f.size() / 2) / pagina * pagina);
             f.write(QByteArray(pagina, '\x55'));
         } else if (tipo == "ajena") {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ajena"));
-            db.setDatabaseName(elegido);
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("CREATE TABLE CLIENTES (ID INTEGER, NOMBRE TEXT)")));
-            q = QSqlQuery();
-            db.close();
-            db = QSqlDatabase();
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ajena"));
+                db.setDatabaseName(elegido);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("CREATE TABLE CLIENTES (ID INTEGER, NOMBRE TEXT)")));
+            }
             QSqlDatabase::removeDatabase(QStringLiteral("ajena"));
         } else {
             QFile f(elegido);
             QVERIFY(f.open(QIODevice::WriteOnly));
+            if (tipo == "texto")
+                f.write("EMPRESAS;EMPRESAIND;DATOSEMP;OBRA\n");
         }
         const QByteArray bytesElegido = contenido(elegido);
-        const QStringList filas = empresas(*principal_);
+        const QStringList antes = filas(*principal_);
         principal_->Ejecutar(kAlta, {21, QStringLiteral("PENDIENTE")});
-        Conexion* antes = principal_.get();
+        Conexion* conexionAntes = principal_.get();
 
-        GuionDialogos guion;
-        guion.rutas.enqueue(elegido);
-        guion.respuestas.enqueue(Dialogos::Respuesta::Si);
+        DialogosGuion guion;
+        guion.Abrir(elegido).Mensaje(
+            {QStringLiteral("El archivo \"%1\" no es una copia de seguridad de la base "
+                            "de datos de VORANE o está dañado. La base de datos no se "
+                            "ha modificado.")
+                 .arg(elegido),
+             QStringLiteral("VORANE"), Dialogos::Icono::Critico});
         QVERIFY(!CopiaSeguridad::Restaurar(principal()));
 
-        QCOMPARE(guion.Textos(),
-                 QStringList{QStringLiteral("El archivo \"%1\" no es una copia de seguridad de "
-                                            "la base de datos de VORANE o está dañado. La base "
-                                            "de datos no se ha modificado.")
-                                 .arg(elegido)});
-        QCOMPARE(guion.mensajes.first().icono, Dialogos::Icono::Critico);
-        QCOMPARE(principal_.get(), antes);
+        // Refused before anything was closed: the main connection still holds its pending row.
+        QCOMPARE(principal_.get(), conexionAntes);
         QVERIFY(principal_->EnTransaccion());
-        QVERIFY(empresas(*principal_).contains(QStringLiteral("21|PENDIENTE")));
         principal_->Deshacer();
-        QCOMPARE(empresas(*principal_), filas);
+        QCOMPARE(filas(*principal_), antes);
         QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
         QCOMPARE(contenido(elegido), bytesElegido);
         QCOMPARE(recargas_, 0);
@@ -303,18 +312,20 @@ private slots:
         QFETCH(bool, eligeArchivo);
         const QString copia = archivo(QStringLiteral("copia.db"));
         respaldar(copia);
-        principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA"));
-        principal_->Confirmar();
+        cambiarBase();
+        const QStringList antes = filas(*principal_);
 
-        GuionDialogos guion;
+        DialogosGuion guion;
         if (eligeArchivo) {
-            guion.rutas.enqueue(copia);
-            guion.respuestas.enqueue(Dialogos::Respuesta::No);
+            const QString resguardo =
+                Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
+            guion.Abrir(copia).Mensaje(confirmacion(copia, resguardo), Dialogos::Respuesta::No);
+        } else {
+            guion.Abrir(std::nullopt);
         }
+        guion.Mensaje(kRestauracionCancelada);
         QVERIFY(!CopiaSeguridad::Restaurar(principal()));
-        QCOMPARE(guion.Textos().last(), kRestauracionCancelada);
-        QCOMPARE(guion.mensajes.size(), eligeArchivo ? 2 : 1);
-        QCOMPARE(principal_->Valor(QStringLiteral("SELECT COUNT(*) FROM OBRA")).toInt(), 0);
+        QCOMPARE(filas(*principal_), antes);
     }
 
     // A restore that fails after the connection was closed leaves the database as it was and the main
@@ -323,23 +334,25 @@ private slots:
     {
         const QString copia = archivo(QStringLiteral("copia.db"));
         respaldar(copia);
-        principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA"));
-        principal_->Confirmar();
+        cambiarBase();
+        const QStringList antes = filas(*principal_);
         // The safety copy cannot be kept: the backups folder's name is taken by a file.
         QVERIFY(QDir(Rutas::CarpetaBackups()).removeRecursively());
         QFile estorbo(Rutas::CarpetaBackups());
         QVERIFY(estorbo.open(QIODevice::WriteOnly));
         estorbo.close();
 
-        GuionDialogos guion;
-        guion.rutas.enqueue(copia);
-        guion.respuestas.enqueue(Dialogos::Respuesta::Si);
+        const QString resguardo =
+            Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
+        DialogosGuion guion;
+        guion.Abrir(copia)
+            .Mensaje(confirmacion(copia, resguardo), Dialogos::Respuesta::Si)
+            .Mensaje(kCancelada);
         recargas_ = 0;
         QVERIFY(!CopiaSeguridad::Restaurar(principal()));
-        QCOMPARE(guion.Textos().last(), kCancelada);
         QVERIFY(principal_);
         QCOMPARE(recargas_, 1);
-        QCOMPARE(principal_->Valor(QStringLiteral("SELECT COUNT(*) FROM OBRA")).toInt(), 0);
+        QCOMPARE(filas(*principal_), antes);
     }
 };
 
