@@ -1,7 +1,10 @@
 #include "common/Rutas.h"
 #include "common/Unidades.h"
 #include "shell/CopiaDisquete.h"
+#include "shell/FRMInicio.h"
+#include "shell/registro/Registro.h"
 #include "support/DialogosGuion.h"
+#include "support/Fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -312,7 +315,30 @@ private slots:
         QCOMPARE(archivosEn(unidadA_), QStringList());
         QVERIFY(QFileInfo(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt"))).isDir());
     }
+
+    // From the main window's menu, for the company selected in its list.
+    void desdeElMenuDeLaVentanaPrincipal()
+    {
+        Fixture::BaseDePrueba base;
+        base.Cerrar();
+        QDir().mkpath(presentaciones());
+        QDir().mkpath(unidadA_);
+        escribir(Fixture::kCuitJuridica + QStringLiteral("_15032005_I.txt"));
+        escribir(Fixture::kCuitJuridica + QStringLiteral("_10042006_AO.txt"));
+        escribir(Fixture::kCuitFisica + QStringLiteral("_01012009_AE.txt"));
+        VentanasRegistradas herramientas;
+        RegistrarHerramientas(herramientas);
+        FRMInicio inicio(herramientas);
+        QVERIFY(inicio.Iniciar());
+        QCOMPARE(inicio.EmpresaActual()->Cuit, Fixture::kCuitJuridica);
+
+        DialogosGuion guion;
+        guion.Mensaje(kPedido);
+        inicio.AccionMenu(QStringLiteral("MNUCopiar"))->trigger();
+        QCOMPARE(archivosEn(unidadA_),
+                 QStringList{Fixture::kCuitJuridica + QStringLiteral("_10042006_AO.txt")});
+    }
 };
 
-QTEST_GUILESS_MAIN(TestCopiaDisquete)
+QTEST_MAIN(TestCopiaDisquete)
 #include "tst_copiadisquete.moc"

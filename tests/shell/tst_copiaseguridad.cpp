@@ -4,11 +4,14 @@
 #include "common/Rutas.h"
 #include "shell/ArchivoBaseDatos.h"
 #include "shell/CopiaSeguridad.h"
+#include "shell/FRMInicio.h"
+#include "shell/registro/Registro.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -354,7 +357,45 @@ private slots:
         QCOMPARE(recargas_, 1);
         QCOMPARE(filas(*principal_), antes);
     }
+
+    // From the main window's menu: after the restore its list shows the companies of the restored file.
+    void desdeElMenuDeLaVentanaPrincipal()
+    {
+        principal_.reset();
+        VentanasRegistradas herramientas;
+        RegistrarHerramientas(herramientas);
+        FRMInicio inicio(herramientas);
+        QVERIFY(inicio.Iniciar());
+        const QString original = inicio.EmpresaActual()->RazonSocial;
+        const QString copia = Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db");
+        {
+            DialogosGuion guion;
+            guion.Guardar(copia).Mensaje(kCopiaHecha);
+            inicio.AccionMenu(QStringLiteral("MNUBackup"))->trigger();
+        }
+        {
+            Conexion otra;
+            otra.Ejecutar(QStringLiteral("UPDATE EMPRESAIND SET RAZONSOCIAL = 'A OTRA' WHERE CODIGO = 1"));
+            otra.Confirmar();
+        }
+        inicio.CargarEmpresas();
+        QCOMPARE(inicio.findChild<QLabel*>(QStringLiteral("LBLRazonSocial"))->text(),
+                 QStringLiteral("A OTRA"));
+
+        DialogosGuion guion;
+        guion.Abrir(copia)
+            .Mensaje(confirmacion(copia, Rutas::CarpetaBackups() +
+                                             QStringLiteral("/Registro_2006_03_01_103000_anterior.db")),
+                     Dialogos::Respuesta::Si)
+            .Mensaje(kRestaurada);
+        inicio.AccionMenu(QStringLiteral("MNURestaurarCopia"))->trigger();
+        QCOMPARE(inicio.EmpresaActual()->RazonSocial, original);
+        QCOMPARE(inicio.findChild<QLabel*>(QStringLiteral("LBLRazonSocial"))->text(), original);
+        QCOMPARE(inicio.ConexionPrincipal().Valor(
+                     QStringLiteral("SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = 1")),
+                 QVariant(original));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestCopiaSeguridad)
+QTEST_MAIN(TestCopiaSeguridad)
 #include "tst_copiaseguridad.moc"
