@@ -39,11 +39,6 @@ std::optional<QDate> LeerFecha(const QString& texto)
 
 } // namespace
 
-QStringList Separar(const QString& fila)
-{
-    return fila.split(kSeparador);
-}
-
 QString Resto(const QString& fila, int desde)
 {
     qsizetype inicio = 0;

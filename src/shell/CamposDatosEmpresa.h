@@ -8,11 +8,9 @@
 #include <optional>
 
 // The fields of a row of the company data file and their conversion into the declared type of the
-// column they go to. A row is its fields joined by "/*/"; values are written as the container writes
-// them: whole numbers in digits, fractions with a decimal comma, dates "dd/MM/yyyy".
+// column they go to. Values are written as the container writes them: whole numbers in digits,
+// fractions with a decimal comma, dates "dd/MM/yyyy".
 namespace CamposDatosEmpresa {
-
-QStringList Separar(const QString& fila);
 
 // The text from the start of field `desde` to the end of the row, separators included; empty when the
 // row has fewer fields.

@@ -1,13 +1,13 @@
 #include "shell/ImportacionDatosEmpresa.h"
 
 #include "common/Conexion.h"
+#include "presentation/LectorContenedor.h"
 #include "shell/ErrorImportacion.h"
 
 #include <QSqlError>
 
 using namespace Qt::StringLiterals;
 using CamposDatosEmpresa::Recortar;
-using CamposDatosEmpresa::Separar;
 
 namespace {
 
@@ -16,23 +16,18 @@ QString Comillas(const QString& nombre)
     return u'"' + nombre + u'"';
 }
 
-// Blanks around the table name, stored or plain (a stored blank reads as a no-break space).
-QString RecortarNombre(const QString& nombre)
+QString Marcas(qsizetype cantidad)
 {
-    qsizetype a = 0;
-    qsizetype b = nombre.size();
-    const auto blanco = [&](qsizetype i) { return nombre.at(i) == u' ' || nombre.at(i) == QChar(0xA0); };
-    while (a < b && blanco(a))
-        ++a;
-    while (b > a && blanco(b - 1))
-        --b;
-    return nombre.mid(a, b - a);
+    QString r = u"?"_s;
+    for (qsizetype i = 1; i < cantidad; ++i)
+        r += u", ?"_s;
+    return r;
 }
 
 } // namespace
 
-ImportacionDatosEmpresa::ImportacionDatosEmpresa(Conexion& conexion, const ArchivoDatosEmpresa& archivo)
-    : conexion_(conexion), archivo_(archivo)
+ImportacionDatosEmpresa::ImportacionDatosEmpresa(Conexion& conexion, LectorContenedor& lector)
+    : conexion_(conexion), lector_(lector)
 {
 }
 
@@ -41,24 +36,13 @@ void ImportacionDatosEmpresa::Importar()
     conexion_.IniciarEscritura();
     QString tabla;
     try {
-        qint32 n = 1;
-        while (n <= archivo_.Registros()) {
-            if (!archivo_.EsInicio(n)) {
-                ++n;
-                continue;
-            }
-            const qint32 inicio = n;
-            qint32 m = n + 1;
-            while (m <= archivo_.Registros() && archivo_.Vacio(m))
-                ++m;
-            if (m > archivo_.Registros() || archivo_.EsFin(m))
-                throw ErrorImportacion(
-                    u"El archivo está incompleto: al bloque del registro %1 le falta el nombre de la tabla."_s
-                        .arg(inicio));
-            tabla = RecortarNombre(archivo_.Plano(m));
-            registroFila_ = m;
-            n = ImportarBloque(m + 1, tabla) + 1;
+        while (lector_.SiguienteBloque()) {
+            tabla = lector_.NombreBloque();
+            registroFila_ = lector_.RegistroBloque();
+            ImportarBloque(tabla);
         }
+    } catch (const ErrorContenedor& e) {
+        throw ErrorImportacion(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
         if (e.Ocupada())
             throw;
@@ -73,58 +57,56 @@ void ImportacionDatosEmpresa::Importar()
             .toString();
 }
 
-qint32 ImportacionDatosEmpresa::ImportarBloque(qint32 registro, const QString& tabla)
+void ImportacionDatosEmpresa::ImportarBloque(const QString& tabla)
 {
     const TablaDatosEmpresa* t = BuscarTablaDatosEmpresa(tabla);
     if (!t)
         throw ErrorImportacion(
-            u"El archivo contiene la tabla «%1» (registro %2), que el sistema no importa."_s.arg(tabla).arg(
-                registro - 1));
+            u"El archivo contiene la tabla «%1» (bloque del registro %2), que el sistema no importa."_s
+                .arg(tabla)
+                .arg(lector_.RegistroBloque()));
     if (t->importador == Importador::Empresas)
-        return ImportarEmpresas(registro);
+        return ImportarEmpresas();
     if (resumen_.codigoEmpresa == 0)
-        return PasarBloque(registro, tabla, &resumen_.antesDeEmpresa);
+        return PasarBloque(tabla, resumen_.antesDeEmpresa);
 
-    const qint64 empresa = resumen_.codigoEmpresa;
     switch (t->importador) {
     case Importador::Empresas:
         break;
     case Importador::EmpresaInd:
-        return ImportarEmpresaInd(registro);
+        return ImportarEmpresaInd();
     case Importador::EmpUnipersonal:
-        return ImportarEmpUnipersonal(registro);
+        return ImportarEmpUnipersonal();
     case Importador::Balance:
-        return ImportarBalance(registro);
+        return ImportarBalance();
     case Importador::EstPatrimonial:
-        return ImportarEstadoContable(u"P"_s, registro);
+        return ImportarEstadoContable(u"P"_s);
     case Importador::EstResultado:
-        return ImportarEstadoContable(u"R"_s, registro);
+        return ImportarEstadoContable(u"R"_s);
     case Importador::Apoderados:
-        Ejecutar(u"DELETE FROM APODERADOS WHERE EMPRESA = ?"_s, {empresa});
-        return ImportarApoderados(registro);
+        Ejecutar(u"DELETE FROM APODERADOS WHERE EMPRESA = ?"_s, {resumen_.codigoEmpresa});
+        return ImportarApoderados();
     case Importador::BienesRaices:
-        return ImportarBienesRaices(registro);
+        return ImportarBienesRaices();
     case Importador::CuentaBancaria:
-        return ImportarCuentaBancaria(registro);
+        return ImportarCuentaBancaria();
     case Importador::Titulares:
-        return ImportarTitulares(registro);
+        return ImportarTitulares();
     case Importador::Personas:
-        return ImportarPersonas(registro);
+        return ImportarPersonas();
     case Importador::Instalacion:
-        return PasarBloque(registro, tabla, &resumen_.deInstalacion);
+        return PasarBloque(tabla, resumen_.deInstalacion);
     case Importador::Filas:
-        return ImportarFilas({t->nombre, t->condicion, {}, t->columnaEmpresa, false}, registro);
+        return ImportarFilas({t->nombre, t->condicion, {}, t->columnaEmpresa});
     }
-    return PasarBloque(registro, tabla, &resumen_.deInstalacion);
 }
 
-qint32 ImportacionDatosEmpresa::ImportarEmpresas(qint32 registro)
+void ImportacionDatosEmpresa::ImportarEmpresas()
 {
     const QString tabla = u"EMPRESAS"_s;
-    qint32 n = registro;
     QStringList campos;
-    if (!SiguienteFila(n, tabla, &campos))
-        return n;
+    if (!SiguienteFila(campos))
+        return;
     // The registry code is the first field read as a whole number: "000123" is the company "123".
     const QString campo = Recortar(campos.value(0));
     bool ok = false;
@@ -151,16 +133,16 @@ qint32 ImportacionDatosEmpresa::ImportarEmpresas(qint32 registro)
         // The company's pending presentations no longer match its data.
         Ejecutar(u"DELETE FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE IN ('A', 'I')"_s, {empresa});
     }
-    return ImportarFilas({tabla, u"CODIGO = ?"_s, {u"CODIGO"_s}, {}, true}, registro);
+    ImportarFilas({tabla, u"CODIGO = ?"_s, {u"CODIGO"_s}, {}, true}, true);
 }
 
-QVariant ImportacionDatosEmpresa::CuentaEmpresa(bool crear)
+QVariant ImportacionDatosEmpresa::CuentaEmpresa()
 {
     const qint64 empresa = resumen_.codigoEmpresa;
     const QVariant cuenta = conexion_.Valor(
         u"SELECT C.ID FROM EMPRESAIND E JOIN CUENTABANCARIA C ON C.ID = E.IDCUENTA WHERE E.CODIGO = ?"_s,
         {empresa});
-    if (cuenta.isValid() || !crear)
+    if (cuenta.isValid())
         return cuenta;
     // A company without an account gets one of its own, so the file never writes over another's.
     const qint64 id = conexion_.SiguienteClave(u"CUENTABANCARIA"_s, u"ID"_s);
@@ -169,35 +151,33 @@ QVariant ImportacionDatosEmpresa::CuentaEmpresa(bool crear)
     return id;
 }
 
-qint32 ImportacionDatosEmpresa::ImportarCuentaBancaria(qint32 registro)
+void ImportacionDatosEmpresa::ImportarCuentaBancaria()
 {
-    const QString tabla = u"CUENTABANCARIA"_s;
-    const QVariant cuenta = CuentaEmpresa(HayFilas(registro, tabla));
-    if (!cuenta.isValid())
-        return PasarBloque(registro, tabla, nullptr);
-    return ImportarFilas({tabla, u"ID = ?"_s, {u"ID"_s}, {}, true, {cuenta}}, registro);
+    QStringList campos;
+    if (!SiguienteFila(campos))
+        return;
+    const QVariant cuenta = CuentaEmpresa();
+    ImportarFilas({u"CUENTABANCARIA"_s, u"ID = ?"_s, {u"ID"_s}, {}, true, {cuenta}}, true);
 }
 
-qint32 ImportacionDatosEmpresa::ImportarTitulares(qint32 registro)
+void ImportacionDatosEmpresa::ImportarTitulares()
 {
-    const QString tabla = u"TITULAR"_s;
-    const QVariant cuenta = CuentaEmpresa(HayFilas(registro, tabla));
-    if (!cuenta.isValid())
-        return PasarBloque(registro, tabla, nullptr);
-    return ImportarFilas({tabla, u"IDCUENTA = ?"_s, {}, u"IDCUENTA"_s, false, {cuenta}, cuenta}, registro);
+    QStringList campos;
+    if (!SiguienteFila(campos))
+        return;
+    const QVariant cuenta = CuentaEmpresa();
+    ImportarFilas({u"TITULAR"_s, u"IDCUENTA = ?"_s, {}, u"IDCUENTA"_s, false, {cuenta}, cuenta}, true);
 }
 
-qint32 ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, qint32 registro)
+void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
 {
     const auto& esquema = Esquema(s.tabla);
     const qint64 empresa = resumen_.codigoEmpresa;
 
     // The rows to overwrite, in the table's order; rows beyond them are added.
     QVariantList filtro = s.valores;
-    if (filtro.isEmpty()) {
-        for (qsizetype i = s.condicion.count(u'?'); i > 0; --i)
-            filtro.append(empresa);
-    }
+    if (filtro.isEmpty())
+        filtro = QVariantList(s.condicion.count(u'?'), empresa);
     QList<qint64> filas;
     {
         QSqlQuery q = conexion_.Consulta(
@@ -214,12 +194,12 @@ qint32 ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, qint32 registr
     if (columnaEmpresa >= 0)
         escribible[columnaEmpresa] = false;
 
-    qint32 n = registro;
-    QStringList campos;
+    QStringList campos = filaLeida ? lector_.Campos() : QStringList();
     qsizetype k = 0;
     QStringList columnas;
     QVariantList valores;
-    while (SiguienteFila(n, s.tabla, &campos)) {
+    while (filaLeida || SiguienteFila(campos)) {
+        filaLeida = false;
         if (s.unaFila && k > 0)
             throw ErrorImportacion(
                 u"El registro %1 del archivo (tabla %2) sobra: la empresa tiene una sola fila en esa tabla."_s
@@ -251,47 +231,32 @@ qint32 ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, qint32 registr
                 columnas.append(Comillas(esquema.Columnas().at(columnaEmpresa).nombre));
                 valores.append(s.valorEmpresa.isValid() ? s.valorEmpresa : QVariant(empresa));
             }
-            if (columnas.isEmpty()) {
+            if (columnas.isEmpty())
                 Ejecutar(u"INSERT INTO %1 DEFAULT VALUES"_s.arg(Comillas(s.tabla)), {});
-            } else {
-                QString marcas = u"?"_s;
-                for (qsizetype i = 1; i < columnas.size(); ++i)
-                    marcas += u", ?"_s;
+            else
                 Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Comillas(s.tabla), columnas.join(u", "_s),
-                                                                  marcas),
+                                                                  Marcas(columnas.size())),
                          valores);
-            }
         }
         ++k;
     }
     Contar(s.tabla, int(k));
-    return n;
 }
 
-qint32 ImportacionDatosEmpresa::PasarBloque(qint32 registro, const QString& tabla, QStringList* lista)
+void ImportacionDatosEmpresa::PasarBloque(const QString& tabla, QStringList& lista)
 {
-    qint32 n = registro;
-    while (SiguienteFila(n, tabla))
-        ;
-    if (lista && !lista->contains(tabla))
-        lista->append(tabla);
-    return n;
+    if (!lista.contains(tabla))
+        lista.append(tabla);
 }
 
-bool ImportacionDatosEmpresa::SiguienteFila(qint32& registro, const QString& tabla, QStringList* campos)
+bool ImportacionDatosEmpresa::SiguienteFila(QStringList& campos)
 {
-    if (!archivo_.SiguienteFila(registro, tabla, fila_, registroFila_))
+    if (!lector_.SiguienteFila())
         return false;
-    if (campos)
-        *campos = Separar(fila_);
+    fila_ = lector_.Fila();
+    registroFila_ = lector_.RegistroFila();
+    campos = lector_.Campos();
     return true;
-}
-
-bool ImportacionDatosEmpresa::HayFilas(qint32 registro, const QString& tabla) const
-{
-    QString texto;
-    qint32 inicio = 0;
-    return archivo_.SiguienteFila(registro, tabla, texto, inicio);
 }
 
 const CamposDatosEmpresa::Esquema& ImportacionDatosEmpresa::Esquema(const QString& tabla)
@@ -374,12 +339,10 @@ void ImportacionDatosEmpresa::Insertar(const QString& tabla, const QStringList& 
                                        const QVariantList& valores)
 {
     QStringList citadas;
-    QString marcas;
-    for (const QString& c : columnas) {
+    for (const QString& c : columnas)
         citadas.append(Comillas(c));
-        marcas += marcas.isEmpty() ? u"?"_s : u", ?"_s;
-    }
-    Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Comillas(tabla), citadas.join(u", "_s), marcas),
+    Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Comillas(tabla), citadas.join(u", "_s),
+                                                      Marcas(columnas.size())),
              valores);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/ArchivoDatosEmpresa.h"
 #include "shell/CamposDatosEmpresa.h"
 #include "shell/TablasDatosEmpresa.h"
 
@@ -8,8 +7,10 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 class Conexion;
+class LectorContenedor;
 
 // What an import wrote, for the message that closes it.
 struct ResumenImportacion
@@ -36,7 +37,7 @@ struct ResumenImportacion
 class ImportacionDatosEmpresa
 {
 public:
-    ImportacionDatosEmpresa(Conexion& conexion, const ArchivoDatosEmpresa& archivo);
+    ImportacionDatosEmpresa(Conexion& conexion, LectorContenedor& lector);
 
     // Reads the file from record 1 to its end, block by block.
     void Importar();
@@ -44,16 +45,15 @@ public:
     const ResumenImportacion& Resumen() const { return resumen_; }
     qint64 CodigoEmpresaImportada() const { return resumen_.codigoEmpresa; }
 
-    // Each of these imports one block: registro is the block's first row; the result is the number of
-    // the block's "<FIN>" record, from which reading goes on.
-    qint32 ImportarBloque(qint32 registro, const QString& tabla);
-    qint32 ImportarEmpresaInd(qint32 registro);
-    qint32 ImportarEmpUnipersonal(qint32 registro);
-    qint32 ImportarPersonas(qint32 registro);
-    qint32 ImportarApoderados(qint32 registro);
-    qint32 ImportarBalance(qint32 registro);
-    qint32 ImportarEstadoContable(const QString& tipo, qint32 registro);
-    qint32 ImportarBienesRaices(qint32 registro);
+    // Each of these imports the rows of the block the reader stands on, up to its "<FIN>".
+    void ImportarBloque(const QString& tabla);
+    void ImportarEmpresaInd();
+    void ImportarEmpUnipersonal();
+    void ImportarPersonas();
+    void ImportarApoderados();
+    void ImportarBalance();
+    void ImportarEstadoContable(const QString& tipo);
+    void ImportarBienesRaices();
 
     // The rows that a positional block writes into: those of the condition, in the table's order.
     struct Seleccion
@@ -66,19 +66,19 @@ public:
         QVariantList valores = {};  // bound to the condition instead of the company code
         QVariant valorEmpresa = {}; // what added rows take in columnaEmpresa instead of the company code
     };
-    qint32 ImportarFilas(const Seleccion& seleccion, qint32 registro);
+    // filaLeida: the reader already stands on the block's first row.
+    void ImportarFilas(const Seleccion& seleccion, bool filaLeida = false);
 
 private:
-    qint32 ImportarEmpresas(qint32 registro);
-    qint32 ImportarCuentaBancaria(qint32 registro);
-    qint32 ImportarTitulares(qint32 registro);
-    // The company's bank account; when it has none and crear is true, a new one linked to it.
-    QVariant CuentaEmpresa(bool crear);
-    qint32 PasarBloque(qint32 registro, const QString& tabla, QStringList* lista);
+    void ImportarEmpresas();
+    void ImportarCuentaBancaria();
+    void ImportarTitulares();
+    // The company's bank account; a company without one gets a new one linked to it.
+    QVariant CuentaEmpresa();
+    void PasarBloque(const QString& tabla, QStringList& lista);
 
-    // Block rows: the next one, or false at "<FIN>" (registro then stands on it).
-    bool SiguienteFila(qint32& registro, const QString& tabla, QStringList* campos = nullptr);
-    bool HayFilas(qint32 registro, const QString& tabla) const;
+    // The block's next row into campos, or false at its "<FIN>".
+    bool SiguienteFila(QStringList& campos);
 
     const CamposDatosEmpresa::Esquema& Esquema(const QString& tabla);
     // Field i of the current row converted for the column (a field past the row's end is empty).
@@ -95,10 +95,10 @@ private:
     void Contar(const QString& tabla, int filas = 1);
 
     Conexion& conexion_;
-    const ArchivoDatosEmpresa& archivo_;
+    LectorContenedor& lector_;
     ResumenImportacion resumen_;
     QHash<QString, CamposDatosEmpresa::Esquema> esquemas_;
     QHash<QString, QSqlQuery> sentencias_;
-    QString fila_;            // the current row's text
-    qint32 registroFila_ = 0; // where it starts
+    QString fila_;             // the current row's text
+    quint32 registroFila_ = 0; // where it starts
 };

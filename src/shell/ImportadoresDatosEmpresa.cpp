@@ -77,14 +77,13 @@ void ImportacionDatosEmpresa::CantidadCampos(const QString& tabla, const QString
                 .arg(minimo));
 }
 
-qint32 ImportacionDatosEmpresa::ImportarEmpresaInd(qint32 registro)
+void ImportacionDatosEmpresa::ImportarEmpresaInd()
 {
     const QString tabla = u"EMPRESAIND"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    qint32 n = registro;
     QStringList campos;
     int filas = 0;
-    while (SiguienteFila(n, tabla, &campos)) {
+    while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 25, std::numeric_limits<qsizetype>::max());
         if (filas == 0 &&
             !conexion_.Valor(u"SELECT 1 FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa}).isValid()) {
@@ -122,17 +121,15 @@ qint32 ImportacionDatosEmpresa::ImportarEmpresaInd(qint32 registro)
         ++filas;
     }
     Contar(tabla, filas);
-    return n;
 }
 
-qint32 ImportacionDatosEmpresa::ImportarEmpUnipersonal(qint32 registro)
+void ImportacionDatosEmpresa::ImportarEmpUnipersonal()
 {
     const QString tabla = u"EMPUNIPERSONAL"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    qint32 n = registro;
     QStringList campos;
     int filas = 0;
-    while (SiguienteFila(n, tabla, &campos)) {
+    while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 6, std::numeric_limits<qsizetype>::max());
         if (!conexion_.Valor(u"SELECT 1 FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {empresa}).isValid())
             Ejecutar(u"INSERT INTO EMPUNIPERSONAL (EMPRESA) VALUES (?)"_s, {empresa});
@@ -149,17 +146,15 @@ qint32 ImportacionDatosEmpresa::ImportarEmpUnipersonal(qint32 registro)
         ++filas;
     }
     Contar(tabla, filas);
-    return n;
 }
 
-qint32 ImportacionDatosEmpresa::ImportarPersonas(qint32 registro)
+void ImportacionDatosEmpresa::ImportarPersonas()
 {
     const QString tabla = u"PERSONA"_s;
     const QStringList datos = {u"NOMBRE"_s, u"APELLIDO"_s, u"DOMICILIO"_s, u"INSCRIBESOC"_s};
-    qint32 n = registro;
     QStringList campos;
     int filas = 0;
-    while (SiguienteFila(n, tabla, &campos)) {
+    while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 7, std::numeric_limits<qsizetype>::max());
         const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
         const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
@@ -195,17 +190,15 @@ qint32 ImportacionDatosEmpresa::ImportarPersonas(qint32 registro)
         ++filas;
     }
     Contar(tabla, filas);
-    return n;
 }
 
-qint32 ImportacionDatosEmpresa::ImportarApoderados(qint32 registro)
+void ImportacionDatosEmpresa::ImportarApoderados()
 {
     const QString tabla = u"APODERADOS"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    qint32 n = registro;
     QStringList campos;
     int filas = 0;
-    while (SiguienteFila(n, tabla, &campos)) {
+    while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 7, 7);
         const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
         const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
@@ -230,20 +223,18 @@ qint32 ImportacionDatosEmpresa::ImportarApoderados(qint32 registro)
         ++filas;
     }
     Contar(tabla, filas);
-    return n;
 }
 
-qint32 ImportacionDatosEmpresa::ImportarBalance(qint32 registro)
+void ImportacionDatosEmpresa::ImportarBalance()
 {
     const QString tabla = u"BALANCEEMP"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
     const QStringList montos = {
         u"COSTOADQEQUIPOAFEC"_s,  u"COSTOADQEQUIPONAFECT"_s,  u"COSTOADQINMAFEC"_s,  u"COSTOADQINMNAFEC"_s,
         u"NETOAMORTEQUIPOAFEC"_s, u"NETOAMORTEQUIPONAFECT"_s, u"NETOAMORTINMAFEC"_s, u"NETOAMORTINMNAFEC"_s};
-    qint32 n = registro;
     QStringList campos;
     int filas = 0;
-    while (SiguienteFila(n, tabla, &campos)) {
+    while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 11, 11);
         const QVariant fecha = Requerido(tabla, u"FECHACIERREEJER"_s, campos, 1);
         QStringList columnas = {u"EMPRESA"_s, u"FECHACIERREEJER"_s, u"CAPITALSOCIAL"_s};
@@ -261,17 +252,15 @@ qint32 ImportacionDatosEmpresa::ImportarBalance(qint32 registro)
         ++filas;
     }
     Contar(tabla, filas);
-    return n;
 }
 
-qint32 ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo, qint32 registro)
+void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
 {
     const QString tabla = tipo == u"P"_s ? u"ESTPATRIMONIAL"_s : u"ESTRESULTADO"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    qint32 n = registro;
     QStringList campos;
     int filas = 0;
-    while (SiguienteFila(n, tabla, &campos)) {
+    while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 4, 4);
         const QVariant cuenta = Requerido(tabla, u"CUENTA"_s, campos, 1);
         const QVariant fecha = Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
@@ -288,18 +277,16 @@ qint32 ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo, qint
         ++filas;
     }
     Contar(tabla, filas);
-    return n;
 }
 
-qint32 ImportacionDatosEmpresa::ImportarBienesRaices(qint32 registro)
+void ImportacionDatosEmpresa::ImportarBienesRaices()
 {
     const QString tabla = u"BIENESRAICES"_s;
     const QString vinculo = u"BIENESRAICESEMP"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    qint32 n = registro;
     QStringList campos;
     int filas = 0;
-    while (SiguienteFila(n, tabla, &campos)) {
+    while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 20, 20);
         // The file's key of the item, kept in IDEMPRESA, tells an item already imported.
         const QVariant clave = Requerido(tabla, u"IDEMPRESA"_s, campos, 19);
@@ -357,5 +344,4 @@ qint32 ImportacionDatosEmpresa::ImportarBienesRaices(qint32 registro)
         }
     }
     Contar(tabla, filas);
-    return n;
 }

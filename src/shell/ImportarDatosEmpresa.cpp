@@ -2,6 +2,7 @@
 
 #include "common/Conexion.h"
 #include "common/Dialogos.h"
+#include "presentation/LectorContenedor.h"
 #include "shell/ErrorImportacion.h"
 
 #include <QDir>
@@ -29,27 +30,33 @@ Dialogos::Respuesta Pedir(const QString& texto, Dialogos::Botones botones)
 
 ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, const QByteArray& contenido)
 {
-    const ArchivoDatosEmpresa archivo(contenido);
+    // Whatever the import began is undone; a transaction the window held before stays its own.
     const bool transaccionPropia = !conexion.EnTransaccion();
+    const auto deshacer = [&] {
+        if (!transaccionPropia)
+            return;
+        try {
+            conexion.Deshacer();
+        } catch (...) {
+        }
+    };
     try {
         ResumenImportacion resumen;
         {
+            LectorContenedor lector(contenido);
             Paso paso(conexion);
-            ImportacionDatosEmpresa importacion(conexion, archivo);
+            ImportacionDatosEmpresa importacion(conexion, lector);
             importacion.Importar();
             resumen = importacion.Resumen();
             paso.Confirmar();
         }
         conexion.Confirmar();
         return resumen;
+    } catch (const ErrorContenedor& e) {
+        deshacer();
+        throw ErrorImportacion(e.Mensaje());
     } catch (...) {
-        // Whatever the import began is undone; a transaction the window held before stays its own.
-        if (transaccionPropia) {
-            try {
-                conexion.Deshacer();
-            } catch (...) {
-            }
-        }
+        deshacer();
         throw;
     }
 }

@@ -1,10 +1,11 @@
 #include "ArchivoPrueba.h"
 #include "DatosEmpresaPrueba.h"
-#include "DialogosPrueba.h"
 #include "common/Aplicacion.h"
+#include "presentation/FilaContenedor.h"
 #include "shell/ErrorImportacion.h"
 #include "shell/ImportarDatosEmpresa.h"
 #include "shell/TablasDatosEmpresa.h"
+#include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
 #include <QRegularExpression>
@@ -126,9 +127,17 @@ QStringList FilaBienRaiz(const QString& clave, const QString& destino)
     return f;
 }
 
+// A message the import shows and the user's answer.
+struct MensajeGuion
+{
+    Dialogos::Mensaje mensaje;
+    Dialogos::Respuesta respuesta = Dialogos::Respuesta::Aceptar;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ArchivoPrueba)
+Q_DECLARE_METATYPE(QList<MensajeGuion>)
 
 class TstImportarDatosEmpresa : public QObject
 {
@@ -181,8 +190,9 @@ void TstImportarDatosEmpresa::copiaLaEmpresaDeOtraBase()
     QFETCH(int, empresa);
     QFETCH(QString, qern);
     BaseDePrueba origen;
+    QTemporaryDir carpeta;
     ArchivoPrueba archivo;
-    EscribirDatosEmpresa(origen.conexion(), empresa, archivo);
+    archivo.Bytes(EscribirDatosEmpresa(origen.conexion(), empresa, carpeta.filePath(u"DatosEmpresa.txt"_s)));
 
     BaseDePrueba destino(BaseDePrueba::Contenido::SoloDatosIniciales);
     destino.Insertar(u"EMPRESAS"_s, {{u"CODIGO"_s, empresa}, {u"TIPO"_s, u"I"_s}, {u"CODIGOQERN"_s, qern}});
@@ -271,7 +281,7 @@ void TstImportarDatosEmpresa::filaPorPosicion()
     base->Confirmar();
     ArchivoPrueba a;
     BloqueEmpresa(a);
-    a.Bloque(u"INSCREMP"_s, {CamposDatosEmpresa::Separar(u"A/*//*/C /*/ D "_s)});
+    a.Bloque(u"INSCREMP"_s, {FilaContenedor::Separar(u"A/*//*/C /*/ D "_s)});
     Importar(*base, a);
     QCOMPARE(Filas(*base, u"SELECT ORGANISMO, FECHAINS, NOMBREIMP, NROINSC, EMPRESA FROM INSCREMP"_s),
              (QList<QStringList>{{u"A"_s, u"X1"_s, u"C "_s, u"D"_s, u"5"_s}}));
@@ -626,9 +636,9 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     BloqueEmpresa(truncado);
     truncado.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}, {u"4100"_s}}, false);
     QTest::newRow("archivo truncado") << truncado
-                                      << u"El archivo está incompleto: la tabla ACTIVIDADESEMP no termina "
-                                         u"(falta su marca de fin después del "
-                                         "registro 8)."_s;
+                                      << u"El archivo está dañado: el bloque que empieza en el registro 5 no "
+                                         u"termina con \"<FIN>\" antes del "
+                                         "final del archivo."_s;
 
     ArchivoPrueba desconocida;
     BloqueEmpresa(desconocida);
@@ -636,14 +646,14 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     desconocida.Bloque(u"CONTADORESEMP"_s, {{u"DNI"_s, u"1"_s, u"5"_s}});
     QTest::newRow("tabla desconocida")
         << desconocida
-        << u"El archivo contiene la tabla «CONTADORESEMP» (registro 10), que el sistema no importa."_s;
+        << u"El archivo contiene la tabla «CONTADORESEMP» (bloque del registro 9), que el sistema no importa."_s;
 
     ArchivoPrueba minusculas;
     BloqueEmpresa(minusculas);
     minusculas.Bloque(u"actividadesemp"_s, {{u"4520"_s}});
     QTest::newRow("nombre en minúsculas")
         << minusculas
-        << u"El archivo contiene la tabla «actividadesemp» (registro 6), que el sistema no importa."_s;
+        << u"El archivo contiene la tabla «actividadesemp» (bloque del registro 5), que el sistema no importa."_s;
 
     ArchivoPrueba campos;
     BloqueEmpresa(campos);
@@ -685,7 +695,9 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     ArchivoPrueba danado;
     BloqueEmpresa(danado);
     danado.Bytes(QByteArray("\xff\x00", 2));
-    QTest::newRow("registro dañado") << danado << u"El registro 5 del archivo está dañado."_s;
+    QTest::newRow("registro dañado")
+        << danado
+        << u"El archivo está dañado: el registro 5 indica 255 caracteres y un registro admite 253 como máximo."_s;
 }
 
 void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba()
@@ -709,37 +721,71 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba()
 
 void TstImportarDatosEmpresa::dialogo_data()
 {
-    QTest::addColumn<QList<Dialogos::Respuesta>>("respuestas");
     QTest::addColumn<QString>("unidadConArchivo");
+    QTest::addColumn<QString>("tabla");
     QTest::addColumn<bool>("empresaRegistrada");
-    QTest::addColumn<QStringList>("mensajes");
+    QTest::addColumn<QList<MensajeGuion>>("guion");
     QTest::addColumn<bool>("importado");
 
     using R = Dialogos::Respuesta;
-    const QString a = u"Ingrese un diskette en la unidad A:"_s;
-    const QString b = u"Ingrese un diskette en la unidad B:"_s;
-    const QString resumen = u"Se importaron los datos de la empresa OBRAS DEL SUR S.A. (código QERN 123).\n\n"
-                            "EMPRESAS: 1 fila\nACTIVIDADESEMP: 2 filas"_s;
+    using I = Dialogos::Icono;
+    using B = Dialogos::Botones;
+    const QString titulo = Dialogos::TituloAplicacion();
+    const MensajeGuion a{
+        {u"Ingrese un diskette en la unidad A:"_s, QString(), I::Informacion, B::AceptarCancelar},
+        R::Aceptar};
+    const MensajeGuion b{
+        {u"Ingrese un diskette en la unidad B:"_s, QString(), I::Informacion, B::AceptarCancelar},
+        R::Aceptar};
+    const MensajeGuion aNo{a.mensaje, R::Cancelar};
+    const MensajeGuion bNo{b.mensaje, R::Cancelar};
     const QString nada = u"No se importó ningún dato: la base de datos quedó como estaba."_s;
+
     QTest::newRow("cancela ambas unidades")
-        << QList<R>{R::Cancelar, R::Cancelar} << u"A"_s << true
-        << QStringList{a, b, u"Debe ingresar el diskette para leer el archivo"_s} << false;
+        << u"A"_s << u"ACTIVIDADESEMP"_s << true
+        << QList<MensajeGuion>{aNo,
+                               bNo,
+                               {{u"Debe ingresar el diskette para leer el archivo"_s, QString(),
+                                 I::Informacion, B::Aceptar}}}
+        << false;
     QTest::newRow("unidad A sin archivo")
-        << QList<R>{R::Aceptar} << u"B"_s << true
-        << QStringList{a, u"No se encuentra el archivo en el diskette o no es posible leerlo."_s} << false;
-    QTest::newRow("unidad B") << QList<R>{R::Cancelar, R::Aceptar} << u"B"_s << true
-                              << QStringList{a, b, resumen} << true;
+        << u"B"_s << u"ACTIVIDADESEMP"_s << true
+        << QList<MensajeGuion>{a,
+                               {{u"No se encuentra el archivo en el diskette o no es posible leerlo."_s,
+                                 QString(), I::Informacion, B::Aceptar}}}
+        << false;
+    QTest::newRow("unidad B") << u"B"_s << u"ACTIVIDADESEMP"_s << true
+                              << QList<MensajeGuion>{aNo,
+                                                     b,
+                                                     {{u"Se importaron los datos de la empresa OBRAS DEL SUR "
+                                                       u"S.A. (código QERN 123).\n\n"
+                                                       "EMPRESAS: 1 fila\nACTIVIDADESEMP: 2 filas"_s,
+                                                       titulo, I::Informacion, B::Aceptar}}}
+                              << true;
     QTest::newRow("empresa sin código del registro")
-        << QList<R>{R::Aceptar} << u"A"_s << false
-        << QStringList{a, u"Debe ingresar el código asignado por el QERN a la empresa."_s, nada} << false;
+        << u"A"_s << u"ACTIVIDADESEMP"_s << false
+        << QList<MensajeGuion>{a,
+                               {{u"Debe ingresar el código asignado por el QERN a la empresa."_s, titulo,
+                                 I::Ninguno, B::Aceptar}},
+                               {{nada, titulo, I::Informacion, B::Aceptar}}}
+        << false;
+    QTest::newRow("error en el archivo")
+        << u"A"_s << u"ACTIVIDADES"_s << true
+        << QList<MensajeGuion>{a,
+                               {{u"El archivo contiene la tabla «ACTIVIDADES» "
+                                 u"(bloque del registro 5), que el sistema no "
+                                 "importa.\n\n"_s +
+                                     nada,
+                                 titulo, I::Critico, B::Aceptar}}}
+        << false;
 }
 
 void TstImportarDatosEmpresa::dialogo()
 {
-    QFETCH(QList<Dialogos::Respuesta>, respuestas);
     QFETCH(QString, unidadConArchivo);
+    QFETCH(QString, tabla);
     QFETCH(bool, empresaRegistrada);
-    QFETCH(QStringList, mensajes);
+    QFETCH(QList<MensajeGuion>, guion);
     QFETCH(bool, importado);
 
     auto base = BaseConEmpresa();
@@ -753,25 +799,16 @@ void TstImportarDatosEmpresa::dialogo()
     qputenv("VORANE_UNIDAD_B", unidadB.path().toUtf8());
     ArchivoPrueba archivo;
     BloqueEmpresa(archivo);
-    archivo.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}, {u"4100"_s}});
+    archivo.Bloque(tabla, {{u"4520"_s}, {u"4100"_s}});
     QVERIFY(
         archivo.Guardar((unidadConArchivo == u"A"_s ? unidadA : unidadB).filePath(u"DatosEmpresa.txt"_s)));
 
-    DialogosPrueba dialogos;
-    dialogos.respuestas = respuestas;
+    DialogosGuion dialogos;
+    for (const MensajeGuion& p : guion)
+        dialogos.Mensaje(p.mensaje, p.respuesta);
     qint64 codigoEmpresaImportada = 0;
     QCOMPARE(ImportarDatosEmpresa(base->conexion(), codigoEmpresaImportada), importado);
-    QStringList textos;
-    for (const auto& m : dialogos.mostrados)
-        textos.append(m.texto);
-    QCOMPARE(textos, mensajes);
-    QCOMPARE(dialogos.mostrados.first().titulo, QString());
-    QCOMPARE(dialogos.mostrados.first().botones, Dialogos::Botones::AceptarCancelar);
-    QCOMPARE(dialogos.mostrados.first().icono, Dialogos::Icono::Informacion);
-    if (!empresaRegistrada) {
-        QCOMPARE(dialogos.mostrados.at(1).titulo, QString::fromUtf16(kTituloAplicacion));
-        QCOMPARE(dialogos.mostrados.at(1).icono, Dialogos::Icono::Ninguno);
-    }
+    QCOMPARE(dialogos.Pendientes(), 0);
     QCOMPARE(codigoEmpresaImportada, importado ? kEmpresa : 0);
     QCOMPARE(base->Contar(u"ACTIVIDADESEMP"_s), importado ? 2 : 0);
     qunsetenv("VORANE_UNIDAD_A");

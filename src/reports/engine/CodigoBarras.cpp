@@ -1,0 +1,81 @@
+#include "reports/engine/CodigoBarras.h"
+
+#include <QHash>
+#include <QMutex>
+#include <zint.h>
+
+namespace Reporte {
+
+QString ValorDeCodigoControl(const QString& texto)
+{
+    QString v = texto.trimmed();
+    if (v.startsWith(u'*'))
+        v.remove(0, 1);
+    if (v.endsWith(u'*'))
+        v.chop(1);
+    return v;
+}
+
+Simbologia SimbologiaPara(const QString& valor)
+{
+    static const QString propios = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ -.$/+%");
+    for (QChar c : valor) {
+        if (!propios.contains(c))
+            return Simbologia::Code39Completo;
+    }
+    return Simbologia::Code39;
+}
+
+namespace {
+
+Barras codificar(Simbologia simbologia, const QString& valor)
+{
+    Barras resultado;
+    for (QChar c : valor) {
+        if (c.unicode() > 127)
+            return resultado;
+    }
+    const QByteArray datos = valor.toLatin1();
+    zint_symbol* simbolo = ZBarcode_Create();
+    if (!simbolo)
+        return resultado;
+    simbolo->symbology = simbologia == Simbologia::Code39 ? BARCODE_CODE39 : BARCODE_EXCODE39;
+    simbolo->show_hrt = 0;
+    const int error =
+        ZBarcode_Encode_and_Buffer_Vector(simbolo, reinterpret_cast<const unsigned char*>(datos.constData()),
+                                          static_cast<int>(datos.size()), 0);
+    if (error < ZINT_ERROR && simbolo->vector) {
+        double minimo = 1e9;
+        double maximo = 0.0;
+        for (zint_vector_rect* r = simbolo->vector->rectangles; r; r = r->next) {
+            minimo = std::min(minimo, static_cast<double>(r->x));
+            maximo = std::max(maximo, static_cast<double>(r->x + r->width));
+        }
+        const double escala = simbolo->scale > 0 ? simbolo->scale : 1.0;
+        for (zint_vector_rect* r = simbolo->vector->rectangles; r; r = r->next)
+            resultado.barras.append({(r->x - minimo) / escala, r->width / escala});
+        resultado.modulos = resultado.barras.isEmpty() ? 0.0 : (maximo - minimo) / escala;
+    }
+    ZBarcode_Delete(simbolo);
+    return resultado;
+}
+
+} // namespace
+
+Barras BarrasDe(Simbologia simbologia, const QString& valor)
+{
+    static QMutex mutex;
+    static QHash<QString, Barras> cache;
+    const QString clave = (simbologia == Simbologia::Code39 ? u'S' : u'A') + valor;
+    QMutexLocker bloqueo(&mutex);
+    auto it = cache.constFind(clave);
+    if (it != cache.constEnd())
+        return *it;
+    Barras b = codificar(simbologia, valor);
+    if (cache.size() > 256)
+        cache.clear();
+    cache.insert(clave, b);
+    return b;
+}
+
+} // namespace Reporte

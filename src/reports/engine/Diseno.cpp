@@ -1,0 +1,68 @@
+#include "reports/engine/Diseno.h"
+
+#include "common/Conexion.h"
+#include "common/Rutas.h"
+#include "reports/engine/Formateador.h"
+#include "reports/engine/Medidor.h"
+#include "reports/engine/Paginador.h"
+
+#include <stdexcept>
+
+namespace Reporte {
+
+Diseno::Diseno(QString nombre) : Informe(std::move(nombre)) {}
+
+Diseno::~Diseno() = default;
+
+Seccion& Diseno::EncabezadoPagina(double alto)
+{
+    if (encabezadoPagina_)
+        throw std::logic_error("El diseño ya tiene encabezado de página.");
+    encabezadoPagina_ =
+        &nuevaSeccion(TipoSeccion::EncabezadoPagina, QStringLiteral("PageHeaderSection"), {}, alto);
+    return *encabezadoPagina_;
+}
+
+Seccion& Diseno::PiePagina(double alto)
+{
+    if (piePagina_)
+        throw std::logic_error("El diseño ya tiene pie de página.");
+    piePagina_ = &nuevaSeccion(TipoSeccion::PiePagina, QStringLiteral("PageFooterSection"), {}, alto);
+    return *piePagina_;
+}
+
+QSizeF Diseno::TamanoPapel() const
+{
+    return QPageLayout(QPageSize(papel_), orientacion_, QMarginsF()).fullRect(QPageLayout::Point).size();
+}
+
+double Diseno::AnchoUtil() const
+{
+    return TamanoPapel().width() - margenes.left() - margenes.right();
+}
+
+Conexion& Diseno::conexionDiseno()
+{
+    if (!conexion_) {
+        const QString ruta = rutaBaseDatos_.isEmpty() ? Rutas::RutaBaseDatos() : rutaBaseDatos_;
+        conexion_ = std::make_unique<Conexion>(ruta, Conexion::Modo::SoloLectura);
+    }
+    return *conexion_;
+}
+
+const Documento& Diseno::Paginar()
+{
+    if (documento_)
+        return *documento_;
+    Documento documento;
+    documento.nombre = Nombre();
+    documento.papel = papel_;
+    documento.orientacion = orientacion_;
+    Medidor medidor;
+    Formateador formateador(documento, medidor);
+    Paginador(*this, documento, formateador).Ejecutar();
+    documento_ = std::move(documento);
+    return *documento_;
+}
+
+} // namespace Reporte

@@ -1,0 +1,338 @@
+#include "reports/engine/Formateador.h"
+
+#include "reports/engine/CodigoBarras.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Reporte {
+namespace {
+
+constexpr double kEps = 0.001;
+
+struct Intervalo
+{
+    double arriba;
+    double abajo;
+};
+
+bool cortaAlguno(double y, const QList<Intervalo>& intervalos)
+{
+    for (const Intervalo& i : intervalos) {
+        if (i.arriba < y - kEps && i.abajo > y + kEps)
+            return true;
+    }
+    return false;
+}
+
+LineaPagina desplazada(LineaPagina l, double dy)
+{
+    l.linea.translate(0, dy);
+    return l;
+}
+
+} // namespace
+
+std::pair<Bloque, Bloque> PartirBloque(const Bloque& b, double corte)
+{
+    Bloque a;
+    Bloque r;
+    a.alto = corte;
+    r.alto = std::max(0.0, b.alto - corte);
+    a.nuevaPaginaAntes = b.nuevaPaginaAntes;
+    r.nuevaPaginaDespues = b.nuevaPaginaDespues;
+    r.mantenerConSiguiente = b.mantenerConSiguiente;
+    for (const TextoPagina& t : b.contenido.textos) {
+        if (t.caja.top() < corte - kEps) {
+            a.contenido.textos.append(t);
+        } else {
+            TextoPagina m = t;
+            m.caja.translate(0, -corte);
+            r.contenido.textos.append(m);
+        }
+    }
+    for (const CodigoPagina& c : b.contenido.codigos) {
+        if (c.caja.top() < corte - kEps) {
+            a.contenido.codigos.append(c);
+        } else {
+            CodigoPagina m = c;
+            m.caja.translate(0, -corte);
+            r.contenido.codigos.append(m);
+        }
+    }
+    for (const LineaPagina& l : b.contenido.lineas) {
+        const double y1 = l.linea.y1();
+        const double y2 = l.linea.y2();
+        const double arriba = std::min(y1, y2);
+        const double abajo = std::max(y1, y2);
+        if (abajo <= corte + kEps) {
+            a.contenido.lineas.append(l);
+        } else if (arriba >= corte - kEps) {
+            r.contenido.lineas.append(desplazada(l, -corte));
+        } else {
+            // A rule crossing the cut: its two pieces.
+            const double t = (corte - y1) / (y2 - y1);
+            const QPointF medio = l.linea.pointAt(t);
+            LineaPagina p1 = l;
+            LineaPagina p2 = l;
+            p1.linea = QLineF(y1 < y2 ? l.linea.p1() : l.linea.p2(), medio);
+            p2.linea = QLineF(medio, y1 < y2 ? l.linea.p2() : l.linea.p1());
+            a.contenido.lineas.append(p1);
+            r.contenido.lineas.append(desplazada(p2, -corte));
+        }
+    }
+    for (const CajaPagina& c : b.contenido.cajas) {
+        if (c.caja.bottom() <= corte + kEps) {
+            a.contenido.cajas.append(c);
+        } else if (c.caja.top() >= corte - kEps) {
+            CajaPagina m = c;
+            m.caja.translate(0, -corte);
+            r.contenido.cajas.append(m);
+        } else {
+            CajaPagina p1 = c;
+            CajaPagina p2 = c;
+            p1.caja.setBottom(corte);
+            p2.caja.setTop(corte);
+            p2.caja.translate(0, -corte);
+            a.contenido.cajas.append(p1);
+            r.contenido.cajas.append(p2);
+        }
+    }
+    for (double c : b.cortes) {
+        if (c < corte - kEps)
+            a.cortes.append(c);
+        else if (c > corte + kEps)
+            r.cortes.append(c - corte);
+    }
+    return {a, r};
+}
+
+int Formateador::IdEstilo(const Estilo& estilo)
+{
+    const qsizetype i = documento_.estilos.indexOf(estilo);
+    if (i >= 0)
+        return static_cast<int>(i);
+    documento_.estilos.append(estilo);
+    const int id = static_cast<int>(documento_.estilos.size() - 1);
+    medidor_.Registrar(id, estilo);
+    return id;
+}
+
+Formateador::Ubicado Formateador::texto(ObjetoTexto& objeto, double dy, Bloque& bloque)
+{
+    const QRectF caja = objeto.caja.normalized().translated(0, dy);
+    const int id = IdEstilo(objeto.estilo());
+    const QString contenido = objeto.Texto();
+    if (objeto.EsCodigoBarras()) {
+        const QString valor = ValorDeCodigoControl(contenido);
+        if (!valor.isEmpty()) {
+            bloque.contenido.codigos.append(
+                {caja, SimbologiaPara(valor), valor, contenido.trimmed(), id, objeto.Nombre()});
+        }
+        return {caja.height(), 0.0};
+    }
+    if (contenido.isEmpty())
+        return {caja.height(), 0.0};
+
+    QList<Medidor::Linea> lineas = medidor_.Partir(id, contenido, caja.width());
+    const double alto = medidor_.AltoLinea(id);
+    qsizetype n = lineas.size();
+    if (!objeto.crece()) {
+        const auto caben = static_cast<qsizetype>(std::floor((caja.height() + 0.25 * alto) / alto));
+        n = std::min(n, std::max<qsizetype>(1, caben));
+    }
+    const Alineacion alineacion = objeto.estilo().alineacion;
+    for (qsizetype i = 0; i < n; ++i) {
+        const Medidor::Linea& l = lineas[i];
+        if (l.texto.isEmpty())
+            continue;
+        TextoPagina t;
+        t.texto = l.texto;
+        t.estilo = id;
+        t.objeto = objeto.Nombre();
+        double x = caja.x();
+        double ancho = l.ancho;
+        if (alineacion == Alineacion::Centro) {
+            x += (caja.width() - l.ancho) / 2;
+        } else if (alineacion == Alineacion::Derecha) {
+            x += caja.width() - l.ancho;
+        } else if (alineacion == Alineacion::Justificada && !l.ultimaDelParrafo) {
+            const auto blancos = l.texto.count(u' ');
+            if (blancos > 0 && l.ancho < caja.width()) {
+                t.espacioPalabras = (caja.width() - l.ancho) / static_cast<double>(blancos);
+                ancho = caja.width();
+            }
+        }
+        t.caja = QRectF(x, caja.y() + static_cast<double>(i) * alto, ancho, alto);
+        bloque.contenido.textos.append(std::move(t));
+    }
+    const double usado = static_cast<double>(n) * alto;
+    if (objeto.crece() && usado > caja.height())
+        return {usado, usado - caja.height()};
+    return {caja.height(), 0.0};
+}
+
+std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
+{
+    seccion.EjecutarManejador();
+    if (seccion.Oculta())
+        return std::nullopt;
+
+    Bloque bloque;
+    bloque.mantenerConSiguiente = seccion.mantenerConSiguiente;
+    bloque.nuevaPaginaAntes = seccion.nuevaPaginaAntes;
+    bloque.nuevaPaginaDespues = seccion.nuevaPaginaDespues;
+
+    std::vector<Objeto*> objetos;
+    for (const auto& o : seccion.Objetos()) {
+        if (!o->Oculto())
+            objetos.push_back(o.get());
+    }
+    std::stable_sort(objetos.begin(), objetos.end(), [](const Objeto* a, const Objeto* b) {
+        return a->caja.normalized().top() < b->caja.normalized().top();
+    });
+
+    struct Creciente
+    {
+        double izquierda;
+        double derecha;
+        double abajoDiseno;
+        double desplazamiento;
+    };
+    QList<Creciente> crecientes;
+    QList<Intervalo> intervalos;
+    QList<std::pair<ObjetoGrafico*, double>> extensibles;
+    double crecimiento = 0.0;
+    double abajoReal = seccion.alto;
+
+    for (Objeto* o : objetos) {
+        const QRectF caja = o->caja.normalized();
+        double dy = 0.0;
+        for (const Creciente& c : crecientes) {
+            // Only what stands below a grown object, in its columns, moves down.
+            if (c.abajoDiseno <= caja.top() + kEps && c.izquierda < caja.right() - kEps &&
+                c.derecha > caja.left() + kEps)
+                dy = std::max(dy, c.desplazamiento);
+        }
+        double crece = 0.0;
+        if (auto* t = dynamic_cast<ObjetoTexto*>(o)) {
+            const Ubicado u = texto(*t, dy, bloque);
+            crece = u.crecimiento;
+            intervalos.append({caja.top() + dy, caja.top() + dy + u.alto});
+        } else if (auto* g = dynamic_cast<ObjetoGrafico*>(o)) {
+            if (g->hastaElFinal()) {
+                extensibles.append({g, dy});
+                continue;
+            }
+            if (g->forma() == ObjetoGrafico::Forma::Linea) {
+                bloque.contenido.lineas.append(
+                    {QLineF(o->caja.topLeft(), o->caja.bottomRight()).translated(0, dy), g->grosor(),
+                     o->Nombre()});
+            } else {
+                bloque.contenido.cajas.append({caja.translated(0, dy), g->grosor(), o->Nombre()});
+            }
+            intervalos.append({caja.top() + dy, caja.bottom() + dy});
+        } else if (auto* s = dynamic_cast<ObjetoSubinforme*>(o)) {
+            const QList<Bloque> bandas = EjecutarSubinforme(s->subinforme());
+            double y = caja.top() + dy;
+            bloque.cortes.append(y);
+            for (const Bloque& b : bandas) {
+                bloque.contenido.Anexar(b.contenido, caja.x(), y);
+                for (double c : b.cortes)
+                    bloque.cortes.append(y + c);
+                intervalos.append({y, y + b.alto});
+                y += b.alto;
+                bloque.cortes.append(y);
+            }
+            const double alto = y - (caja.top() + dy);
+            crece = std::max(0.0, alto - caja.height());
+        }
+        if (crece > 0.0) {
+            crecientes.append({caja.left(), caja.right(), caja.bottom(), dy + crece});
+            crecimiento = std::max(crecimiento, dy + crece);
+        }
+        abajoReal = std::max(abajoReal, caja.bottom() + dy + crece);
+    }
+    bloque.alto = std::max(seccion.alto + crecimiento, abajoReal);
+
+    const double estirado = bloque.alto - seccion.alto;
+    for (const auto& [g, dy] : extensibles) {
+        QRectF caja = g->caja.normalized().translated(0, dy);
+        caja.setBottom(g->caja.normalized().bottom() + estirado);
+        if (g->forma() == ObjetoGrafico::Forma::Linea)
+            bloque.contenido.lineas.append(
+                {QLineF(caja.topLeft(), caja.bottomRight()), g->grosor(), g->Nombre()});
+        else
+            bloque.contenido.cajas.append({caja, g->grosor(), g->Nombre()});
+    }
+
+    // Only the cuts that no object straddles remain.
+    QList<double> cortes;
+    for (double c : std::as_const(bloque.cortes)) {
+        if (c > kEps && c < bloque.alto - kEps && !cortaAlguno(c, intervalos) && !cortes.contains(c))
+            cortes.append(c);
+    }
+    std::sort(cortes.begin(), cortes.end());
+    bloque.cortes = cortes;
+    return bloque;
+}
+
+QList<Bloque> Formateador::EjecutarSubinforme(Informe& subinforme)
+{
+    QList<Bloque> bandas;
+    RecorrerInforme(subinforme, [&](Seccion& s) {
+        if (auto b = FormatearSeccion(s))
+            bandas.append(std::move(*b));
+    });
+    return bandas;
+}
+
+void RecorrerInforme(Informe& informe, const std::function<void(Seccion&)>& porSeccion,
+                     const std::function<void()>& alTerminarEncabezados)
+{
+    informe.CargarFilas();
+    for (Seccion* s : informe.EncabezadosInforme())
+        porSeccion(*s);
+    if (alTerminarEncabezados)
+        alTerminarEncabezados();
+
+    const auto& grupos = informe.Grupos();
+    const int n = informe.CantidadFilas();
+    QVariantList anteriores;
+    for (int i = 0; i < n; ++i) {
+        informe.IrAFila(i);
+        QVariantList claves;
+        for (const auto& g : grupos)
+            claves.append(g->clave(informe.FilaActual()));
+        size_t cambio = 0;
+        if (i > 0) {
+            cambio = grupos.size();
+            for (size_t k = 0; k < grupos.size(); ++k) {
+                if (claves[static_cast<qsizetype>(k)] != anteriores[static_cast<qsizetype>(k)]) {
+                    cambio = k;
+                    break;
+                }
+            }
+            if (cambio < grupos.size()) {
+                informe.IrAFila(i - 1);
+                for (size_t k = grupos.size(); k-- > cambio;)
+                    porSeccion(*grupos[k]->pie);
+                informe.IrAFila(i);
+            }
+        }
+        for (size_t k = cambio; k < grupos.size(); ++k)
+            porSeccion(*grupos[k]->encabezado);
+        for (Seccion* s : informe.Detalles())
+            porSeccion(*s);
+        anteriores = claves;
+    }
+    if (n > 0) {
+        informe.IrAFila(n - 1);
+        for (size_t k = grupos.size(); k-- > 0;)
+            porSeccion(*grupos[k]->pie);
+    }
+    for (Seccion* s : informe.PiesInforme())
+        porSeccion(*s);
+}
+
+} // namespace Reporte

@@ -1,0 +1,165 @@
+#include "reports/engine/Paginador.h"
+
+namespace Reporte {
+namespace {
+
+constexpr double kEps = 0.001;
+
+} // namespace
+
+Paginador::Paginador(Diseno& diseno, Documento& documento, Formateador& formateador)
+    : diseno_(diseno), documento_(documento), formateador_(formateador), papel_(diseno.TamanoPapel())
+{
+}
+
+void Paginador::Ejecutar()
+{
+    RecorrerInforme(
+        diseno_,
+        [this](Seccion& s) {
+            if (auto b = formateador_.FormatearSeccion(s))
+                colocar(std::move(*b));
+        },
+        [this] {
+            if (!abierta_)
+                iniciarPagina();
+            if (!encabezado_)
+                colocarEncabezado();
+        });
+    if (!abierta_)
+        iniciarPagina();
+    terminarPagina();
+}
+
+void Paginador::iniciarPagina()
+{
+    pagina_ = Pagina();
+    y_ = diseno_.margenes.top();
+    abierta_ = true;
+    encabezado_ = false;
+    colocados_.clear();
+    const Seccion* pie = diseno_.piePagina();
+    const double reserva = pie && !pie->Oculta() ? pie->alto : 0.0;
+    limite_ = papel_.height() - diseno_.margenes.bottom() - reserva;
+    // The first page's header goes below the report headers; the other pages begin with it.
+    if (!documento_.paginas.isEmpty())
+        colocarEncabezado();
+}
+
+void Paginador::colocarEncabezado()
+{
+    encabezado_ = true;
+    Seccion* encabezado = diseno_.encabezadoPagina();
+    if (!encabezado)
+        return;
+    if (auto b = formateador_.FormatearSeccion(*encabezado)) {
+        pagina_.Anexar(b->contenido, diseno_.margenes.left(), y_);
+        y_ += b->alto;
+        pagina_.altoEncabezado = b->alto;
+    }
+}
+
+void Paginador::terminarPagina()
+{
+    if (!encabezado_)
+        colocarEncabezado();
+    if (Seccion* pie = diseno_.piePagina()) {
+        if (auto b = formateador_.FormatearSeccion(*pie)) {
+            const double arriba = papel_.height() - diseno_.margenes.bottom() - b->alto;
+            pagina_.Anexar(b->contenido, diseno_.margenes.left(), arriba);
+            pagina_.altoPie = b->alto;
+        }
+    }
+    documento_.paginas.append(std::move(pagina_));
+    pagina_ = Pagina();
+    abierta_ = false;
+    colocados_.clear();
+}
+
+void Paginador::poner(const Bloque& bloque)
+{
+    colocados_.append({bloque, y_, pagina_.textos.size(), pagina_.lineas.size(), pagina_.cajas.size(),
+                       pagina_.codigos.size()});
+    pagina_.Anexar(bloque.contenido, diseno_.margenes.left(), y_);
+    y_ += bloque.alto;
+}
+
+QList<Bloque> Paginador::retirarMantenidos()
+{
+    QList<Bloque> retirados;
+    while (colocados_.size() > 1 && colocados_.last().bloque.mantenerConSiguiente) {
+        const Colocado c = colocados_.takeLast();
+        pagina_.textos.resize(c.textos);
+        pagina_.lineas.resize(c.lineas);
+        pagina_.cajas.resize(c.cajas);
+        pagina_.codigos.resize(c.codigos);
+        y_ = c.y;
+        retirados.prepend(c.bloque);
+    }
+    return retirados;
+}
+
+std::optional<double> Paginador::mejorCorte(const Bloque& bloque, double disponible) const
+{
+    std::optional<double> mejor;
+    for (double c : bloque.cortes) {
+        if (c <= disponible + kEps && c > kEps)
+            mejor = c;
+    }
+    return mejor;
+}
+
+void Paginador::colocar(Bloque bloque)
+{
+    if (!abierta_)
+        iniciarPagina();
+    if (saltoPendiente_) {
+        saltoPendiente_ = false;
+        if (!colocados_.isEmpty()) {
+            terminarPagina();
+            iniciarPagina();
+        }
+    }
+    if (bloque.nuevaPaginaAntes && !colocados_.isEmpty()) {
+        terminarPagina();
+        iniciarPagina();
+    }
+    const bool despues = bloque.nuevaPaginaDespues;
+    bool yaRetirados = false;
+    for (;;) {
+        const double disponible = limite_ - y_;
+        if (bloque.alto <= disponible + kEps) {
+            poner(bloque);
+            break;
+        }
+        // The first page's header stands below the report headers that fit, above the one that does not.
+        if (!encabezado_) {
+            colocarEncabezado();
+            continue;
+        }
+        if (auto corte = mejorCorte(bloque, disponible)) {
+            auto [arriba, resto] = PartirBloque(bloque, *corte);
+            poner(arriba);
+            bloque = std::move(resto);
+            terminarPagina();
+            iniciarPagina();
+            continue;
+        }
+        if (!colocados_.isEmpty()) {
+            const QList<Bloque> retirados = yaRetirados ? QList<Bloque>() : retirarMantenidos();
+            yaRetirados = true;
+            terminarPagina();
+            iniciarPagina();
+            for (const Bloque& r : retirados)
+                poner(r);
+            continue;
+        }
+        // Taller than an empty page and with no place to split: it runs past the footer.
+        poner(bloque);
+        break;
+    }
+    if (despues)
+        saltoPendiente_ = true;
+}
+
+} // namespace Reporte

@@ -1,0 +1,55 @@
+#include "Referencias.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+namespace Referencias {
+
+bool Comparar(const QString& carpeta, const QString& nombre, const QString& texto, QString* diferencia)
+{
+    const QString ruta = carpeta + u'/' + nombre + QStringLiteral(".txt");
+    const bool regenerar = qEnvironmentVariableIntValue("VORANE_REGENERAR_REFERENCIAS") == 1;
+    QFile archivo(ruta);
+    if (regenerar || !archivo.exists()) {
+        QDir().mkpath(carpeta);
+        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            *diferencia = QStringLiteral("No se puede escribir ") + ruta;
+            return false;
+        }
+        archivo.write(texto.toUtf8());
+        return true;
+    }
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        *diferencia = QStringLiteral("No se puede leer ") + ruta;
+        return false;
+    }
+    const QString esperado = QString::fromUtf8(archivo.readAll());
+    if (esperado == texto)
+        return true;
+    const QStringList a = esperado.split(u'\n');
+    const QStringList b = texto.split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = i < a.size() ? a[i] : QString();
+        const QString y = i < b.size() ? b[i] : QString();
+        if (x != y) {
+            *diferencia = QStringLiteral("%1 línea %2:\n  esperado: %3\n  obtenido: %4\n"
+                                         "(VORANE_REGENERAR_REFERENCIAS=1 la reescribe)")
+                              .arg(ruta)
+                              .arg(i + 1)
+                              .arg(x, y);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString CarpetaArtefactos()
+{
+    const QString carpeta = qEnvironmentVariable("VORANE_TEST_ARTIFACTS");
+    if (!carpeta.isEmpty())
+        QDir().mkpath(carpeta);
+    return carpeta;
+}
+
+} // namespace Referencias
