@@ -51,6 +51,11 @@ QString Resto(const QString& fila, int desde)
     return fila.mid(inicio);
 }
 
+QString Identificador(const QString& nombre)
+{
+    return u'"' + nombre + u'"';
+}
+
 QString Recortar(const QString& texto)
 {
     qsizetype a = 0;

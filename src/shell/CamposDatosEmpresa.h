@@ -16,6 +16,9 @@ namespace CamposDatosEmpresa {
 // row has fewer fields.
 QString Resto(const QString& fila, int desde);
 
+// A column or table name quoted for SQL (names with Ñ need it); only the program's own names.
+QString Identificador(const QString& nombre);
+
 // Blanks trimmed from both ends (blanks only, as the file's fields are compared).
 QString Recortar(const QString& texto);
 

@@ -7,14 +7,10 @@
 #include <QSqlError>
 
 using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Recortar;
 
 namespace {
-
-QString Comillas(const QString& nombre)
-{
-    return u'"' + nombre + u'"';
-}
 
 QString Marcas(qsizetype cantidad)
 {
@@ -181,7 +177,8 @@ void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
     QList<qint64> filas;
     {
         QSqlQuery q = conexion_.Consulta(
-            u"SELECT rowid FROM %1 WHERE %2 ORDER BY rowid"_s.arg(Comillas(s.tabla), s.condicion), filtro);
+            u"SELECT rowid FROM %1 WHERE %2 ORDER BY rowid"_s.arg(Identificador(s.tabla), s.condicion),
+            filtro);
         while (q.next())
             filas.append(q.value(0).toLongLong());
     }
@@ -217,25 +214,25 @@ void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
                 continue;
             const auto& columna = esquema.Columnas().at(i);
             valores.append(ValorTexto(s.tabla, columna.nombre, campo, int(i)));
-            columnas.append(Comillas(columna.nombre));
+            columnas.append(Identificador(columna.nombre));
         }
         if (k < filas.size()) {
             if (!columnas.isEmpty()) {
                 valores.append(filas.at(k));
-                Ejecutar(u"UPDATE %1 SET %2 = ? WHERE rowid = ?"_s.arg(Comillas(s.tabla),
+                Ejecutar(u"UPDATE %1 SET %2 = ? WHERE rowid = ?"_s.arg(Identificador(s.tabla),
                                                                        columnas.join(u" = ?, "_s)),
                          valores);
             }
         } else {
             if (columnaEmpresa >= 0) {
-                columnas.append(Comillas(esquema.Columnas().at(columnaEmpresa).nombre));
+                columnas.append(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
                 valores.append(s.valorEmpresa.isValid() ? s.valorEmpresa : QVariant(empresa));
             }
             if (columnas.isEmpty())
-                Ejecutar(u"INSERT INTO %1 DEFAULT VALUES"_s.arg(Comillas(s.tabla)), {});
+                Ejecutar(u"INSERT INTO %1 DEFAULT VALUES"_s.arg(Identificador(s.tabla)), {});
             else
-                Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Comillas(s.tabla), columnas.join(u", "_s),
-                                                                  Marcas(columnas.size())),
+                Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+                             Identificador(s.tabla), columnas.join(u", "_s), Marcas(columnas.size())),
                          valores);
         }
         ++k;
@@ -340,8 +337,8 @@ void ImportacionDatosEmpresa::Insertar(const QString& tabla, const QStringList& 
 {
     QStringList citadas;
     for (const QString& c : columnas)
-        citadas.append(Comillas(c));
-    Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Comillas(tabla), citadas.join(u", "_s),
+        citadas.append(Identificador(c));
+    Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Identificador(tabla), citadas.join(u", "_s),
                                                       Marcas(columnas.size())),
              valores);
 }

@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
-#include <functional>
 
 class Conexion;
 class LectorContenedor;

@@ -6,6 +6,7 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Resto;
 
 namespace {
@@ -49,16 +50,11 @@ const Campo kEmpresaInd[] = {
     {24, u"OBJETOSOCIAL", Regla::Resto},
 };
 
-QString Comillas(const QString& nombre)
-{
-    return u'"' + nombre + u'"';
-}
-
 QString Asignaciones(const QStringList& columnas)
 {
     QStringList partes;
     for (const QString& c : columnas)
-        partes.append(Comillas(c) + u" = ?"_s);
+        partes.append(Identificador(c) + u" = ?"_s);
     return partes.join(u", "_s);
 }
 
