@@ -52,6 +52,7 @@ public slots:
     bool Guardar();
     bool Salir();
     bool VerBorrador();
+    void reject() override; // as "Salir"
 
 protected:
     // Loads the window's lists and boxes on conexion(). May throw ErrorBaseDatos.
@@ -87,9 +88,6 @@ protected:
 
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
-
-public:
-    void reject() override; // as "Salir"
 
 private:
     void cerrar();

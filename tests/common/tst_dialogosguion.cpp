@@ -1,5 +1,8 @@
+#include "common/Modal.h"
 #include "support/DialogosGuion.h"
+#include "support/VentanasGuion.h"
 
+#include <QDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +27,7 @@ private slots:
     void fallaConPasosSinUsar();
     void entradasArchivosEImpresora();
     void instalaYRestaura();
+    void sinGuionNadaSeAbre();
 };
 
 namespace {
@@ -146,6 +150,18 @@ void TstDialogosGuion::instalaYRestaura()
         QCOMPARE(&dialogos(), static_cast<Dialogos*>(&exterior));
     }
     QCOMPARE(&dialogos(), antes);
+}
+
+void TstDialogosGuion::sinGuionNadaSeAbre()
+{
+    // Outside any script a message fails the test instead of waiting for a click that never comes.
+    QEXPECT_FAIL("", "a message outside a script fails the test", Continue);
+    const Respuesta r = dialogos().Mostrar({u"Sin guion"_s, QString(), Icono::Ninguno, Botones::SiNo});
+    QCOMPARE(r, Respuesta::No);
+    QDialog ventana;
+    QEXPECT_FAIL("", "a modal window outside a script fails the test", Continue);
+    QCOMPARE(EjecutarModal(ventana), int(QDialog::Rejected));
+    QVERIFY(!ventana.isVisible());
 }
 
 QTEST_MAIN(TstDialogosGuion)

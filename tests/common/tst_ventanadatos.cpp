@@ -5,9 +5,11 @@
 #include "common/CuadrosRequeridos.h"
 #include "common/DialogoRegistro.h"
 #include "common/GrillaConsulta.h"
+#include "common/MarcaPresentacion.h"
 #include "common/Preguntas.h"
 #include "common/VentanaLista.h"
 #include "support/DialogosGuion.h"
+#include "support/Fixture.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
@@ -189,6 +191,7 @@ private slots:
     void cleanup();
 
     void abrirCargaYLimpiaLaMarca();
+    void mostrarModalPorElGuion();
     void botonesDeFilaSoloConFilas();
     void nuevoPorDialogo();
     void dialogoCanceladoNoDejaNada();
@@ -207,6 +210,7 @@ private slots:
     void ventanaDeOtraEmpresaYaAbierta();
     void dialogoConConexionPropia();
     void ventanaDeCuadrosGuardaSusDatos();
+    void marcaSobreLaBaseDelPrograma();
 
     void grillaColumnasEnTwips();
     void grillaOrdenaPorColumna();
@@ -234,6 +238,22 @@ void TstVentanaDatos::abrirCargaYLimpiaLaMarca()
     QCOMPARE(v.Grilla()->FilaActual(), 0);
     QVERIFY(!v.Modificado());
     QVERIFY(v.BotonBorrador()->isVisibleTo(&v));
+}
+
+void TstVentanaDatos::mostrarModalPorElGuion()
+{
+    // How a window's MostrarFormulario is tested: the runner shows it and the step drives it to its end.
+    VentanasGuion ventanas;
+    ventanas.Esperar<VentanaContactos>([](VentanaContactos& v) {
+        QVERIFY(v.isActiveWindow());
+        QCOMPARE(v.Grilla()->CantidadFilas(), 2);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    VentanaContactos v;
+    QVERIFY(v.Abrir(u"1"_s));
+    v.MostrarModal();
+    QCOMPARE(ventanas.Mostradas(), QStringList{u"Contactos de la Empresa..."_s});
+    QVERIFY(!v.Abierta());
 }
 
 void TstVentanaDatos::botonesDeFilaSoloConFilas()
@@ -628,6 +648,26 @@ void TstVentanaDatos::ventanaDeCuadrosGuardaSusDatos()
     QVERIFY(!v.Modificado());
     QCOMPARE(nombreConfirmado(), u"ROBERTO"_s);
     QCOMPARE(marca(u"I"_s), u"S"_s);
+}
+
+void TstVentanaDatos::marcaSobreLaBaseDelPrograma()
+{
+    Fixture::BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    c.Confirmar();
+    Conexion ventana;
+    MarcarDatosModificados(ventana, QString::number(Fixture::kJuridica));
+    ventana.Confirmar();
+    const auto marca = [&](const QString& tramite) {
+        return base
+            .Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE = ?"_s,
+                   {Fixture::kJuridica, tramite})
+            .toString();
+    };
+    QCOMPARE(marca(u"A"_s), u"S"_s);
+    QCOMPARE(marca(u"L"_s), u"N"_s);
+    QCOMPARE(base.Contar(u"DATOSEMP"_s, u"MODIFICADO = 'S'"_s), 1);
 }
 
 void TstVentanaDatos::grillaColumnasEnTwips()

@@ -3,11 +3,13 @@
 #include "common/Aplicacion.h"
 #include "presentation/FilaContenedor.h"
 #include "shell/ErrorImportacion.h"
+#include "shell/FRMInicio.h"
 #include "shell/ImportarDatosEmpresa.h"
 #include "shell/TablasDatosEmpresa.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -175,6 +177,7 @@ private slots:
 
     void dialogo_data();
     void dialogo();
+    void desdeLaVentanaPrincipal();
 };
 
 void TstImportarDatosEmpresa::copiaLaEmpresaDeOtraBase_data()
@@ -815,5 +818,34 @@ void TstImportarDatosEmpresa::dialogo()
     qunsetenv("VORANE_UNIDAD_B");
 }
 
-QTEST_GUILESS_MAIN(TstImportarDatosEmpresa)
+void TstImportarDatosEmpresa::desdeLaVentanaPrincipal()
+{
+    auto base = BaseConEmpresa();
+    QTemporaryDir unidadA;
+    qputenv("VORANE_UNIDAD_A", unidadA.path().toUtf8());
+    ArchivoPrueba archivo;
+    BloqueEmpresa(archivo);
+    archivo.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({{2, u"OBRAS DEL NORTE S.A."_s}})});
+    QVERIFY(archivo.Guardar(unidadA.filePath(u"DatosEmpresa.txt"_s)));
+
+    FRMInicio inicio;
+    QVERIFY(inicio.Iniciar());
+    const auto razonSocial = [&] { return inicio.findChild<QLabel*>(u"LBLRazonSocial"_s)->text(); };
+    QCOMPARE(razonSocial(), u"OBRAS DEL SUR S.A."_s);
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"Ingrese un diskette en la unidad A:"_s, QString(), Dialogos::Icono::Informacion,
+                  Dialogos::Botones::AceptarCancelar})
+        .Mensaje({u"Se importaron los datos de la empresa OBRAS DEL NORTE S.A. (código QERN 123).\n\n"
+                  "EMPRESAS: 1 fila\nEMPRESAIND: 1 fila"_s,
+                  Dialogos::TituloAplicacion(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar});
+    inicio.AccionMenu(u"MNUImportar"_s)->trigger();
+    QCOMPARE(guion.Pendientes(), 0);
+    // The company list was read again.
+    QCOMPARE(razonSocial(), u"OBRAS DEL NORTE S.A."_s);
+    QVERIFY(!inicio.ConexionPrincipal().EnTransaccion());
+    qunsetenv("VORANE_UNIDAD_A");
+}
+
+QTEST_MAIN(TstImportarDatosEmpresa)
 #include "tst_importardatosempresa.moc"

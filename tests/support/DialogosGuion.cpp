@@ -1,5 +1,6 @@
 #include "support/DialogosGuion.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QTest>
 
@@ -81,7 +82,15 @@ Dialogos::Respuesta prudente(Dialogos::Botones b)
     return respuestas(b).constLast();
 }
 
+// No test may wait on a real message box: a script with no steps is in force from the start.
+void sinDialogosReales()
+{
+    static DialogosGuion vacio;
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(sinDialogosReales)
 
 DialogosGuion::DialogosGuion() : anterior_(EstablecerDialogos(this)) {}
 

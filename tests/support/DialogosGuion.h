@@ -12,7 +12,8 @@
 // box, file dialog and printer choice must be the next step of its script, which gives the answer.
 // A message that differs from the script (text, title, icon, buttons, default button), one that comes
 // when the script expects something else or nothing, and steps left unused when it is destroyed fail the
-// running test. Use:
+// running test. A test program linked with this file never shows a real dialog: outside a script any
+// message fails the test and is answered with the button that changes nothing. Use:
 //
 //     DialogosGuion guion;
 //     guion.Mensaje({u"¿Confirma la eliminación del integrante seleccionado?"_s, u"Advertencia!"_s,

@@ -13,6 +13,13 @@ void fallar(const QString& falla)
     QTest::qFail(falla.toUtf8().constData(), __FILE__, __LINE__);
 }
 
+// No test may wait on a real modal window: a script with no steps is in force from the start.
+void sinVentanasReales()
+{
+    static VentanasGuion vacio;
+}
+Q_COREAPP_STARTUP_FUNCTION(sinVentanasReales)
+
 } // namespace
 
 bool MostrarActiva(QWidget* ventana)
@@ -23,14 +30,13 @@ bool MostrarActiva(QWidget* ventana)
     return QTest::qWaitForWindowActive(ventana);
 }
 
-VentanasGuion::VentanasGuion()
+VentanasGuion::VentanasGuion() : anterior_(EstablecerEjecutorModal([this](QDialog& d) { return correr(d); }))
 {
-    EstablecerEjecutorModal([this](QDialog& d) { return correr(d); });
 }
 
 VentanasGuion::~VentanasGuion()
 {
-    EstablecerEjecutorModal({});
+    EstablecerEjecutorModal(std::move(anterior_));
     if (!pasos_.isEmpty())
         fallar(QStringLiteral("Ventanas del guion sin abrir: %1").arg(pasos_.size()));
 }

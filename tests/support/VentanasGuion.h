@@ -13,7 +13,9 @@ bool MostrarActiva(QWidget* ventana);
 // The scripted runner of modal windows (EjecutarModal). While it lives, each window the program shows
 // modally must be the next step of its script: it is shown (not modally), the step's action drives it
 // with QTest (type, click "Aceptar"...), and the runner returns the window's result. A window of another
-// class, one beyond the script, one the action leaves open, and steps left unused fail the test. Use:
+// class, one beyond the script, one the action leaves open, and steps left unused fail the test.
+// A test program linked with this file never opens a real modal window: outside a script any modal
+// window fails the test and is answered as cancelled. Use:
 //
 //     VentanasGuion ventanas;
 //     ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
@@ -48,4 +50,5 @@ private:
 
     QList<std::function<bool(QDialog&)>> pasos_;
     QStringList mostradas_;
+    std::function<int(QDialog&)> anterior_;
 };
