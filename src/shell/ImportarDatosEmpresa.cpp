@@ -2,6 +2,7 @@
 
 #include "common/Conexion.h"
 #include "common/Dialogos.h"
+#include "common/Unidades.h"
 #include "presentation/LectorContenedor.h"
 #include "shell/ErrorImportacion.h"
 
@@ -15,10 +16,11 @@ namespace {
 const QString kNombreArchivo = u"DatosEmpresa.txt"_s;
 const QString kNadaImportado = u"No se importó ningún dato: la base de datos quedó como estaba."_s;
 
-// The root folder of diskette drive A: or B:.
+// The root folder of diskette drive A: or B:; empty when the drive holds no readable medium.
 QString RaizUnidad(QChar letra)
 {
-    return qEnvironmentVariable(letra == u'A' ? "VORANE_UNIDAD_A" : "VORANE_UNIDAD_B");
+    const Unidades::Estado estado = unidades().Consultar(letra);
+    return estado.lista ? estado.raiz : QString();
 }
 
 Dialogos::Respuesta Pedir(const QString& texto, Dialogos::Botones botones)
