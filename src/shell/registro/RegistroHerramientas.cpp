@@ -1,6 +1,7 @@
 #include "shell/CopiaDisquete.h"
 #include "shell/CopiaSeguridad.h"
 #include "shell/FRMInicio.h"
+#include "shell/ImportarDatosEmpresa.h"
 #include "shell/registro/Registro.h"
 
 namespace {
@@ -29,4 +30,10 @@ void RegistrarHerramientas(VentanasRegistradas& v)
     v.Backup = [](FRMInicio& inicio) { CopiaSeguridad::Realizar(principalDe(inicio)); };
     v.RestaurarCopia = [](FRMInicio& inicio) { CopiaSeguridad::Restaurar(principalDe(inicio)); };
     v.CopiarUltimo = [](FRMInicio& inicio) { CopiaDisquete::CopiarUltimoArchivo(cuitActual(inicio)); };
+    // "Importar Datos QERN" and "Actualizar Sistema": the import works on the main window's connection;
+    // the code of the company it last wrote for lives as long as the main window's slots.
+    v.Importar = [CodigoEmpresaImportada = qint64(0)](FRMInicio& inicio) mutable {
+        if (ImportarDatosEmpresa(inicio.ConexionPrincipal(), CodigoEmpresaImportada))
+            inicio.CargarEmpresas();
+    };
 }
