@@ -15,7 +15,8 @@ public:
         General,
         ClaveDuplicada,
         Ocupada,
-        NoAbre
+        NoAbre,
+        Invalida // the file is not a database of ours, or it is damaged
     };
     ErrorBaseDatos(Tipo tipo, const QString& mensaje, const QString& detalle = {});
 

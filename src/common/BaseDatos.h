@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The registry database as a file: its creation from the shipped schema and rows, and the check that a
+// file is a whole database of ours. An existing database is never altered here.
+namespace BaseDatos {
+
+// At start-up: creates Rutas::RutaBaseDatos() (and its folders) when it does not exist; otherwise
+// checks that it is a whole database of ours. Throws ErrorBaseDatos with a message for the user.
+void PrepararBaseDatos();
+
+// Creates a new database at ruta from db/schema.sql and db/lookup/*.sql in one transaction. The file
+// is built under a temporary name in the same folder and appears under ruta only when complete; an
+// existing file is never overwritten. Throws ErrorBaseDatos.
+void Crear(const QString& ruta);
+
+// Checks, without writing to it, that ruta is a database of ours: every table and view of the schema
+// present and PRAGMA integrity_check "ok". Throws ErrorBaseDatos (Tipo::Invalida) when it is not.
+void Verificar(const QString& ruta);
+
+// The same check as a yes/no answer; motivo receives the user's message when the answer is no.
+bool EsBaseDeDatosPropia(const QString& ruta, QString* motivo = nullptr);
+
+// Names of the tables and views that the schema defines, in schema order.
+QStringList TablasEsperadas();
+
+// The shipped SQL texts: the schema and the lookup files (sorted by name).
+QString TextoEsquema();
+QStringList ArchivosDatosIniciales();
+QString TextoArchivo(const QString& recurso);
+
+// Splits an SQL script into its statements (without the final ";"), leaving out comments and blanks.
+// Quotes ('...' and "...") are honoured; triggers are not supported.
+QStringList DividirSentencias(const QString& script);
+
+} // namespace BaseDatos

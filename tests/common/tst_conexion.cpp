@@ -1,0 +1,241 @@
+// One connection per window: what each sees of the other's writes, undoing, steps, keys, a busy database.
+
+#include "common/Conexion.h"
+#include "support/Fixture.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kInsertarPais = u"INSERT INTO PAIS (IDPAIS, NOMBRE) VALUES (?, ?)"_s;
+
+int paises(Conexion& c, const QString& nombre)
+{
+    return c.Valor(u"SELECT COUNT(*) FROM PAIS WHERE NOMBRE = ?"_s, {nombre}).toInt();
+}
+
+} // namespace
+
+class TestConexion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void otraVentanaVeSoloLoConfirmado();
+    void deshacerDescarta();
+    void salirSinGuardarDescarta();
+    void pasoFallidoDeshaceSoloSuPaso();
+    void pasosAnidados();
+    void claveDuplicada_data();
+    void claveDuplicada();
+    void siguienteClave();
+    void baseOcupadaAvisaSinColgarse();
+    void lecturaMientrasOtraEscribe();
+    void baseInexistente();
+};
+
+void TestConexion::otraVentanaVeSoloLoConfirmado()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion primera;
+    Conexion segunda;
+
+    primera.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    QVERIFY(primera.EnTransaccion());
+    QCOMPARE(paises(primera, u"MÉXICO"_s), 1); // a window sees its own pending rows
+    QCOMPARE(paises(segunda, u"MÉXICO"_s), 0);
+
+    primera.Confirmar();
+    QVERIFY(!primera.EnTransaccion());
+    QCOMPARE(paises(segunda, u"MÉXICO"_s), 1);
+
+    // The transaction that "Guardar" begins again works the same way.
+    primera.Ejecutar(u"UPDATE PAIS SET NOMBRE = ? WHERE IDPAIS = ?"_s, {u"MEXICO"_s, 11});
+    QCOMPARE(paises(segunda, u"MÉXICO"_s), 1);
+    primera.Confirmar();
+    QCOMPARE(paises(segunda, u"MEXICO"_s), 1);
+}
+
+void TestConexion::deshacerDescarta()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    c.Ejecutar(u"DELETE FROM PROVINCIA WHERE CODIGOPROV = ?"_s, {25});
+    c.Deshacer();
+    QVERIFY(!c.EnTransaccion());
+    QCOMPARE(paises(c, u"MÉXICO"_s), 0);
+    QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM PROVINCIA"_s).toInt(), 25);
+    c.Deshacer(); // nothing pending: no error
+    c.Confirmar();
+}
+
+void TestConexion::salirSinGuardarDescarta()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    {
+        Conexion c;
+        c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    }
+    QCOMPARE(paises(base.conexion(), u"MÉXICO"_s), 0);
+}
+
+void TestConexion::pasoFallidoDeshaceSoloSuPaso()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s}); // earlier pending write of the window
+    try {
+        Paso paso(c);
+        c.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+        c.Ejecutar(kInsertarPais, {1, u"REPETIDO"_s}); // fails: country 1 exists
+        paso.Confirmar();
+        QFAIL("la clave repetida no falló");
+    } catch (const ErrorBaseDatos& e) {
+        QVERIFY(e.ClaveDuplicada());
+    }
+    QVERIFY(c.EnTransaccion());
+    QCOMPARE(paises(c, u"MÉXICO"_s), 1);
+    QCOMPARE(paises(c, u"COLOMBIA"_s), 0);
+
+    {
+        Paso paso(c);
+        c.Ejecutar(kInsertarPais, {12, u"VENEZUELA"_s});
+        paso.Confirmar();
+    }
+    c.Confirmar();
+    Conexion otra;
+    QCOMPARE(paises(otra, u"MÉXICO"_s), 1);
+    QCOMPARE(paises(otra, u"VENEZUELA"_s), 1);
+    QCOMPARE(paises(otra, u"COLOMBIA"_s), 0);
+}
+
+void TestConexion::pasosAnidados()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    {
+        Paso externo(c);
+        c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+        {
+            Paso interno(c);
+            c.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+        } // not confirmed: only the inner step is undone
+        externo.Confirmar();
+    }
+    c.Confirmar();
+    QCOMPARE(paises(c, u"MÉXICO"_s), 1);
+    QCOMPARE(paises(c, u"COLOMBIA"_s), 0);
+}
+
+void TestConexion::claveDuplicada_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("valores");
+    QTest::addColumn<bool>("duplicada");
+    QTest::newRow("clave primaria") << kInsertarPais << QVariantList{1, u"OTRO"_s} << true;
+    QTest::newRow("clave compuesta")
+        << u"INSERT INTO LOCALIDAD (CODIGOLOC, NOMBRE, PROVINCIA) VALUES (?, ?, ?)"_s
+        << QVariantList{1, u"OTRA"_s, 1} << true;
+    QTest::newRow("índice único") << u"INSERT INTO ACTIVIDADESEMP (ACTIVIDAD, EMPRESA) VALUES (?, ?)"_s
+                                  << QVariantList{u"410021"_s, Fixture::kJuridica} << true;
+    QTest::newRow("con Ñ") << u"INSERT INTO EMPLICITACION (\"AÑO\", NUMERO, COMITENTE, TIPOLIC, EMPRESA) "
+                              u"VALUES (?, ?, ?, ?, ?)"_s
+                           << QVariantList{Fixture::kLicitacionAnio, Fixture::kLicitacionJuridicaNumero,
+                                           Fixture::kComitenteVialidad, u"P"_s, Fixture::kJuridica}
+                           << true;
+    QTest::newRow("columna obligatoria vacía")
+        << u"INSERT INTO LOCALIDAD (CODIGOLOC, NOMBRE, PROVINCIA) VALUES (NULL, 'X', NULL)"_s
+        << QVariantList{} << false;
+}
+
+void TestConexion::claveDuplicada()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, valores);
+    QFETCH(bool, duplicada);
+    Fixture::BaseDePrueba base;
+    Conexion c;
+    try {
+        c.Ejecutar(sql, valores);
+        if (duplicada)
+            QFAIL("la inserción no falló");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.ClaveDuplicada(), duplicada);
+        if (duplicada)
+            QCOMPARE(e.Mensaje(), u"El dato ya existe."_s);
+    }
+    // The failed statement leaves the window's transaction usable.
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    c.Confirmar();
+    QCOMPARE(paises(c, u"MÉXICO"_s), 1);
+}
+
+void TestConexion::siguienteClave()
+{
+    Fixture::BaseDePrueba base;
+    Conexion c;
+    QCOMPARE(c.SiguienteClave(u"CAPACIDAD"_s, u"ID"_s), 1); // empty table
+    QVERIFY(c.EnTransaccion());                             // read inside the write transaction
+    QCOMPARE(c.SiguienteClave(u"PAIS"_s, u"IDPAIS"_s), 11);
+    QCOMPARE(c.SiguienteClave(u"LOCALIDAD"_s, u"CODIGOLOC"_s, u"PROVINCIA = ?"_s, {1}), 2);
+    QCOMPARE(c.SiguienteClave(u"FACTURASOBRA"_s, u"ID"_s, u"OBRA = ?"_s, {Fixture::kObraTerminadaJuridica}),
+             5);
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    QCOMPARE(c.SiguienteClave(u"PAIS"_s, u"IDPAIS"_s), 12);
+    c.Deshacer();
+}
+
+void TestConexion::baseOcupadaAvisaSinColgarse()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion primera;
+    Conexion segunda;
+    primera.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+
+    QElapsedTimer reloj;
+    reloj.start();
+    try {
+        segunda.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+        QFAIL("la segunda ventana escribió mientras la primera tenía la base tomada");
+    } catch (const ErrorBaseDatos& e) {
+        QVERIFY(e.Ocupada());
+        QCOMPARE(e.Mensaje(),
+                 u"La base de datos está siendo usada por otra ventana. Cierre esa ventana e intente "
+                 u"nuevamente."_s);
+    }
+    QVERIFY(reloj.elapsed() < 30000); // it waited a little, not forever
+    QVERIFY(!segunda.EnTransaccion());
+
+    // Once the first window saves, the second one writes normally.
+    primera.Confirmar();
+    segunda.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+    segunda.Confirmar();
+    QCOMPARE(paises(primera, u"COLOMBIA"_s), 1);
+}
+
+void TestConexion::lecturaMientrasOtraEscribe()
+{
+    Fixture::BaseDePrueba base;
+    Conexion escritora;
+    Conexion lectora(Conexion::Modo::SoloLectura);
+    escritora.Ejecutar(u"DELETE FROM EMPRESAIND"_s);
+    QCOMPARE(lectora.Valor(u"SELECT COUNT(*) FROM EMPRESAIND"_s).toInt(), 4);
+    escritora.Deshacer();
+}
+
+void TestConexion::baseInexistente()
+{
+    try {
+        Conexion c(u"/nonexistent/Base de Datos/Registro.db"_s);
+        QFAIL("se abrió una base que no existe");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::NoAbre);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestConexion)
+#include "tst_conexion.moc"
