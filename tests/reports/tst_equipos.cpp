@@ -3,46 +3,15 @@
 #include "reports/designs/CREquipoEspec.h"
 #include "reports/designs/CREquipoMin.h"
 #include "reports/engine/Salida.h"
+#include "support/Fixture.h"
 #include "support/Referencias.h"
 
-#include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
 
 namespace {
-
-void crearBase()
-{
-    QDir().mkpath(Rutas::CarpetaBaseDatos());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"fixture"_s);
-        db.setDatabaseName(Rutas::RutaBaseDatos());
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        for (
-            const QString& sql : {
-                u"CREATE TABLE ESPECIALIDAD (ID INTEGER PRIMARY KEY, NOMBRE TEXT, SIGLAS TEXT, VIGENTE TEXT)"_s,
-                u"CREATE TABLE TIPOEQUIPO (ID INTEGER PRIMARY KEY, DESIGNACION TEXT)"_s,
-                u"CREATE TABLE EQUIPOESPEC (ESPECIALIDAD INTEGER, EQUIPO INTEGER)"_s,
-                u"INSERT INTO ESPECIALIDAD VALUES (1, 'ARQUITECTURA', 'ARQ', 'S'), (2, 'VIALIDAD', 'VIA', "
-                u"'S'), "
-                "(3, 'HIDRÁULICA', NULL, 'S'), (4, 'FERROVIARIA', 'FER', 'N')"_s,
-                u"INSERT INTO TIPOEQUIPO VALUES (1, 'HORMIGONERA'), (2, 'MOTONIVELADORA'), (3, "
-                u"'RETROEXCAVADORA'), "
-                "(4, 'COMPACTADOR PATA DE CABRA'), (5, 'BOMBA DE DESAGOTE')"_s,
-                u"INSERT INTO EQUIPOESPEC VALUES (1, 1), (2, 2), (2, 3), (2, 4), (3, 5), (3, 3), (4, 2)"_s,
-            }) {
-            QVERIFY2(q.exec(sql), qPrintable(sql));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(u"fixture"_s);
-}
 
 void dejarPdf(const Documento& d, const QString& nombre)
 {
@@ -60,10 +29,22 @@ class TstEquipos : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(hogar_.isValid());
-        qputenv("VORANE_HOME", QFile::encodeName(hogar_.path()));
-        crearBase();
+        // A speciality in force without acronym that sorts first, and one out of force.
+        base_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+        base_->Insertar(u"ESPECIALIDAD"_s, {{u"ID"_s, 90},
+                                            {u"NOMBRE"_s, u"ACUEDUCTOS DE PRUEBA"_s},
+                                            {u"SIGLAS"_s, QVariant()},
+                                            {u"VIGENTE"_s, u"S"_s}});
+        base_->Insertar(u"ESPECIALIDAD"_s, {{u"ID"_s, 91},
+                                            {u"NOMBRE"_s, u"ZZ FUERA DE VIGENCIA"_s},
+                                            {u"SIGLAS"_s, u"ZZ"_s},
+                                            {u"VIGENTE"_s, u"N"_s}});
+        for (const auto& [especialidad, equipo] : {std::pair{90, 1}, {90, 3}, {91, 1}})
+            base_->Insertar(u"EQUIPOESPEC"_s, {{u"ESPECIALIDAD"_s, especialidad}, {u"EQUIPO"_s, equipo}});
+        base_->Confirmar();
     }
+
+    void cleanupTestCase() { base_.reset(); }
 
     void equipoMinimoPorEspecialidad()
     {
@@ -72,12 +53,18 @@ private slots:
         QCOMPARE(doc.CantidadPaginas(), 1);
         const Pagina& p = doc.paginas[0];
         QCOMPARE(p.TextoDe(u"Titulo"_s), u"Equipo Mínimo por Especialidad"_s);
-        // Specialities in force, by name, each with its classes in order.
-        QCOMPARE(p.TextosDe(u"Especialidad"_s),
-                 (QStringList{u"ARQUITECTURA (ARQ)"_s, u"HIDRÁULICA"_s, u"VIALIDAD (VIA)"_s}));
-        QCOMPARE(p.TextosDe(u"Designacion"_s),
-                 (QStringList{u"HORMIGONERA"_s, u"BOMBA DE DESAGOTE"_s, u"RETROEXCAVADORA"_s,
-                              u"COMPACTADOR PATA DE CABRA"_s, u"MOTONIVELADORA"_s, u"RETROEXCAVADORA"_s}));
+        // Specialities in force by name, each with its classes in order; acronyms between brackets.
+        const QStringList especialidades = p.TextosDe(u"Especialidad"_s);
+        QCOMPARE(especialidades.first(), u"ACUEDUCTOS DE PRUEBA"_s);
+        QVERIFY(especialidades.contains(u"INGENIERÍA VIAL (VIAL)"_s));
+        QVERIFY(!especialidades.join(u' ').contains(u"ZZ"_s));
+        QCOMPARE(p.TextosDe(u"Designacion"_s).mid(0, 2),
+                 (QStringList{u"MOTONIVELADORA"_s, u"RETROEXCAVADORA"_s}));
+        QCOMPARE(especialidades.size(),
+                 base_
+                     ->Valor(u"SELECT COUNT(DISTINCT E.ID) FROM ESPECIALIDAD E JOIN EQUIPOESPEC Q "
+                             "ON Q.ESPECIALIDAD = E.ID WHERE E.VIGENTE = 'S'"_s)
+                     .toInt());
         QString diferencia;
         QVERIFY2(Referencias::Comparar(QStringLiteral(VORANE_REFERENCIAS), u"CREquipoMin"_s, doc.dump(),
                                        &diferencia),
@@ -114,7 +101,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir hogar_;
+    std::unique_ptr<Fixture::BaseDePrueba> base_;
 };
 
 QTEST_MAIN(TstEquipos)

@@ -283,6 +283,12 @@ namespace {
 
 using Fabrica = std::function<std::unique_ptr<Formulario>()>;
 
+std::vector<std::pair<QString, Fabrica>>& registradas()
+{
+    static std::vector<std::pair<QString, Fabrica>> lista;
+    return lista;
+}
+
 const std::vector<std::pair<QString, Fabrica>>& fabricas()
 {
     static const std::vector<std::pair<QString, Fabrica>> lista{
@@ -313,11 +319,27 @@ const std::vector<std::pair<QString, Fabrica>>& fabricas()
 
 std::unique_ptr<Formulario> CrearFormulario(const QString& nombre)
 {
+    for (const auto& [n, fabrica] : registradas()) {
+        if (n == nombre)
+            return fabrica();
+    }
     for (const auto& [n, fabrica] : fabricas()) {
         if (n == nombre)
             return fabrica();
     }
     return nullptr;
+}
+
+void RegistrarFormulario(const QString& nombre, std::function<std::unique_ptr<Formulario>()> fabrica)
+{
+    auto& lista = registradas();
+    for (auto& [n, f] : lista) {
+        if (n == nombre) {
+            f = std::move(fabrica);
+            return;
+        }
+    }
+    lista.emplace_back(nombre, std::move(fabrica));
 }
 
 QStringList NombresFormularios()

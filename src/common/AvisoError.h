@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class ErrorBaseDatos;
+
+// Tells the user that a database step failed: the window's own words when it has them, else the
+// error's Spanish text; no icon and the application's title, like every failure message.
+// The driver's detail goes to the log only.
+void AvisarError(const ErrorBaseDatos& error, const QString& mensaje = {});

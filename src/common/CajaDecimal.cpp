@@ -1,0 +1,8 @@
+#include "common/CajaDecimal.h"
+
+#include "common/Teclado.h"
+
+CajaDecimal::CajaDecimal(QWidget* padre) : QLineEdit(padre)
+{
+    TecladoDecimal(this);
+}

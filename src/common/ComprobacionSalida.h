@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// A box's check when the user leaves it ("the date is not valid", "not a number"...). Qt cannot refuse a
+// focus change, so the check runs right after the focus has moved on and, when it refuses, puts the focus
+// back in the box. The check shows its own message and returns false to keep the focus.
+//
+// - Leaving for another window or a popup checks nothing; the check waits for the real leaving.
+// - Controls marked with SinComprobarSalida ("Cancelar", "Salir", the close box) never trigger it, so a
+//   bad value never traps the user in a window he wants to leave.
+// - While a check runs (and while it puts the focus back) no other box is checked: two refusing boxes
+//   cannot bounce the focus between them.
+// - Buttons that act on the boxes ("Aceptar", "Guardar") call ComprobarSalidaPendiente() first, so the
+//   click that moved the focus cannot act on a value that is about to be refused.
+void ComprobarAlSalir(QWidget* cuadro, std::function<bool()> comprobacion);
+
+// Runs at once the check of a box just left and not yet checked. False when it refused.
+bool ComprobarSalidaPendiente();
+
+// Marks a control whose use never checks the box being left.
+void SinComprobarSalida(QWidget* control);
+
+// True while a check runs.
+bool ComprobandoSalida();

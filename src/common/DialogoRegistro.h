@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class Conexion;
+class QPushButton;
+
+// The base of every record dialog (one record, "Aceptar" and "Cancelar"), driven by its caller:
+//
+//     FRMNuevoCorreo d(this);                       // captions "Nuevo Correo..." / "Editar Correo..."
+//     d.EstablecerModo(1);                          // 0 new, 1 edit (sets the caption)
+//     d.CargarDatos(registro);                      // the subclass's own, in edit mode
+//     d.EstablecerConexion(&conexion());            // only when it must see the caller's rows
+//     EjecutarModal(d);
+//     if (d.ModalResult()) registro = d.Devolverdatos();
+//
+// A subclass lays out its boxes in Contenido() and overrides Validar() (check the required inputs and
+// tell the user; false keeps the dialog open) and Aceptado() (build the record from the boxes).
+// "Aceptar" → ModalResult -1, "Cancelar" and Esc → 0. A dialog that opened its own connection (by
+// calling conexion() without one given) commits it on "Aceptar" and rolls it back on "Cancelar".
+// Fixed border, no minimize or maximize button; "Aceptar" and "Cancelar" in bold with a picture.
+class DialogoRegistro : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DialogoRegistro(const QString& tituloNuevo, const QString& tituloEdicion, QWidget* padre = nullptr);
+    ~DialogoRegistro() override;
+
+    void EstablecerModo(int modo);
+    int Modo() const { return modo_; }
+    // Hands over the caller's connection (not owned).
+    void EstablecerConexion(Conexion* conexion) { conexionLlamador_ = conexion; }
+    int ModalResult() const { return modalResult_; }
+
+    QWidget* Contenido() const { return contenido_; }
+    QPushButton* BotonAceptar() const { return aceptar_; }
+    QPushButton* BotonCancelar() const { return cancelar_; }
+
+public slots:
+    void Aceptar();
+    void reject() override; // "Cancelar"
+
+protected:
+    virtual bool Validar() { return true; }
+    virtual void Aceptado() {}
+
+    // The caller's connection when given, else the dialog's own (opened on first use).
+    Conexion& conexion();
+
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void cerrarConexionPropia(bool confirmar);
+
+    QString tituloNuevo_;
+    QString tituloEdicion_;
+    int modo_ = 0;
+    int modalResult_ = 0;
+    Conexion* conexionLlamador_ = nullptr;
+    std::unique_ptr<Conexion> propia_;
+    QWidget* contenido_;
+    QPushButton* aceptar_;
+    QPushButton* cancelar_;
+};

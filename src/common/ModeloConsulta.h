@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+class Conexion;
+
+// The rows of a query, read whole on a window's connection, for a read-only grid. Fields are found by
+// name without regard to case. The shown columns are chosen by field name; every field stays readable.
+// Display: ISO dates ("2006-03-05") as dd/mm/yyyy, real numbers with the decimal comma.
+class ModeloConsulta : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Runs the query and replaces the rows (ErrorBaseDatos on failure: the old rows stay).
+    void Cargar(Conexion& conexion, const QString& sql, const QVariantList& valores = {});
+    void Vaciar();
+
+    // The columns to show, by field name and caption; with none, every field under its own name.
+    void EstablecerColumnas(const QStringList& campos, const QStringList& titulos);
+
+    QStringList Campos() const { return campos_; }
+    int IndiceCampo(const QString& campo) const; // -1 when the query has no such field
+    QVariant Valor(int fila, const QString& campo) const;
+    int BuscarFila(const QString& campo, const QVariant& valor) const; // first row holding it, or -1
+    QString CampoDeColumna(int columna) const;
+
+    // Stable sort on the column's field: Nulls first, numbers by value, texts without regard to case.
+    void sort(int columna, Qt::SortOrder orden = Qt::AscendingOrder) override;
+    void OrdenarPorCampo(const QString& campo, Qt::SortOrder orden);
+
+    int rowCount(const QModelIndex& padre = {}) const override;
+    int columnCount(const QModelIndex& padre = {}) const override;
+    QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
+
+    static QString TextoValor(const QVariant& valor);
+
+private:
+    void rehacerColumnas();
+
+    QStringList campos_;
+    QList<QVariantList> filas_;
+    QStringList camposVisibles_;
+    QStringList titulos_;
+    QList<int> columnas_; // field index of each shown column
+};

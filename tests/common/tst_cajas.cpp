@@ -1,0 +1,382 @@
+#include "common/Aspecto.h"
+#include "common/CajaDecimal.h"
+#include "common/CajaFecha.h"
+#include "common/CajaMayusculas.h"
+#include "common/ComprobacionSalida.h"
+#include "common/CuadrosRequeridos.h"
+#include "common/MDLTipos.h"
+#include "common/ReglaFecha.h"
+#include "support/DialogosGuion.h"
+#include "support/Teclear.h"
+#include "support/VentanasGuion.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window with two date boxes, a free box and a button that never checks (like "Cancelar").
+struct Ventana : QWidget
+{
+    CajaFecha* fecha = new CajaFecha(this);
+    CajaFecha* otra = new CajaFecha(this);
+    QLineEdit* libre = new QLineEdit(this);
+    QPushButton* cancelar = new QPushButton(u"Cancelar"_s, this);
+    QPushButton* aceptar = new QPushButton(u"Aceptar"_s, this);
+
+    Ventana()
+    {
+        auto* l = new QVBoxLayout(this);
+        for (QWidget* w :
+             {static_cast<QWidget*>(fecha), static_cast<QWidget*>(otra), static_cast<QWidget*>(libre),
+              static_cast<QWidget*>(cancelar), static_cast<QWidget*>(aceptar)})
+            l->addWidget(w);
+        fecha->EstablecerMensajes(u"La fecha de inscripción no es válida."_s);
+        otra->EstablecerMensajes(u"La fecha de vencimiento no es válida."_s);
+        SinComprobarSalida(cancelar);
+    }
+};
+
+Dialogos::Mensaje info(const QString& texto)
+{
+    return {texto, QString(), Dialogos::Icono::Informacion};
+}
+
+// Lets the check that follows a focus change run.
+void asentar()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstCajas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void mayusculasAlEscribir_data();
+    void mayusculasAlEscribir();
+    void mayusculasNoCambiaLoPegado();
+    void mayusculasConMetodoDeEntrada();
+    void decimalConComa();
+
+    void reglaFecha_data();
+    void reglaFecha();
+
+    void fechaAlSalir_data();
+    void fechaAlSalir();
+    void fechaRechazadaNoRebotaEntreCajas();
+    void botonSinComprobarNoRetiene();
+    void comprobacionPendienteAntesDeAceptar();
+    void comprobacionAdicionalTrasFechaValida();
+    void mascaraYSeleccionAlEntrar();
+
+    void requeridosPintadosYUnMensaje();
+    void requeridosAmarillosDesdeElInicio();
+    void aspectoDeLaVentana();
+};
+
+void TstCajas::initTestCase()
+{
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+}
+
+void TstCajas::mayusculasAlEscribir_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("letras") << u"perez"_s << u"PEREZ"_s;
+    QTest::newRow("acentos y eñe") << u"núñez josé"_s << u"NÚÑEZ JOSÉ"_s;
+    QTest::newRow("cifras y signos") << u"av. 9 de julio 1.234"_s << u"AV. 9 DE JULIO 1.234"_s;
+    QTest::newRow("ya mayúsculas") << u"QERN"_s << u"QERN"_s;
+}
+
+void TstCajas::mayusculasAlEscribir()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, queda);
+    CajaMayusculas caja;
+    Teclear(&caja, tecleado);
+    QCOMPARE(caja.text(), queda);
+}
+
+void TstCajas::mayusculasNoCambiaLoPegado()
+{
+    CajaMayusculas caja;
+    Teclear(&caja, u"san "_s);
+    QApplication::clipboard()->setText(u"martín"_s);
+    caja.paste();
+    Teclear(&caja, u" sur"_s);
+    QCOMPARE(caja.text(), u"SAN martín SUR"_s);
+}
+
+void TstCajas::mayusculasConMetodoDeEntrada()
+{
+    CajaMayusculas caja;
+    caja.setFocus();
+    QInputMethodEvent compuesto;
+    compuesto.setCommitString(u"é"_s);
+    QCoreApplication::sendEvent(&caja, &compuesto);
+    QCOMPARE(caja.text(), u"É"_s);
+}
+
+void TstCajas::decimalConComa()
+{
+    CajaDecimal caja;
+    Teclear(&caja, u"1234.5"_s);
+    QCOMPARE(caja.text(), u"1234,5"_s);
+    QCOMPARE(MDLTipos::NumeroASql(caja.text()), u"1234.5"_s);
+    QTest::keyClick(&caja, Qt::Key_Period, Qt::KeypadModifier);
+    QCOMPARE(caja.text(), u"1234,5,"_s);
+}
+
+void TstCajas::reglaFecha_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("longitudPrimero");
+    QTest::addColumn<bool>("vaciaPermitida");
+    QTest::addColumn<int>("resultado");
+    QTest::addColumn<QString>("queda");
+    using R = ReglaFecha::Resultado;
+    QTest::newRow("válida") << u"03/04/2001"_s << false << true << int(R::Valida) << u"03/04/2001"_s;
+    QTest::newRow("31 de febrero") << u"31/02/2006"_s << false << true << int(R::NoValida) << u"31/02/2006"_s;
+    QTest::newRow("un dígito: formato") << u"1/2/2006"_s << false << true << int(R::Formato) << u"1/2/2006"_s;
+    QTest::newRow("año corto: formato") << u"01/02/06"_s << false << true << int(R::Formato) << u"01/02/06"_s;
+    QTest::newRow("vacía") << QString() << false << true << int(R::Vacia) << QString();
+    QTest::newRow("máscara") << u"dd/mm/yyyy"_s << false << true << int(R::Vacia) << u"dd/mm/yyyy"_s;
+    QTest::newRow("letras mezcladas se limpian")
+        << u"1a2/0b5/2003x"_s << false << true << int(R::Valida) << u"12/05/2003"_s;
+    QTest::newRow("sólo letras") << u"ab/cd/efgh"_s << false << true << int(R::NoValida) << u"//"_s;
+    QTest::newRow("corta e inválida: validez primero")
+        << u"9/99/99"_s << false << true << int(R::NoValida) << u"9/99/99"_s;
+    QTest::newRow("corta e inválida: longitud primero")
+        << u"9/99/99"_s << true << true << int(R::Formato) << u"9/99/99"_s;
+    QTest::newRow("longitud primero, 10 inválida")
+        << u"31/02/2006"_s << true << true << int(R::NoValida) << u"31/02/2006"_s;
+    QTest::newRow("vacía no permitida") << QString() << false << false << int(R::NoValida) << QString();
+}
+
+void TstCajas::reglaFecha()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, longitudPrimero);
+    QFETCH(bool, vaciaPermitida);
+    QFETCH(int, resultado);
+    QFETCH(QString, queda);
+    ReglaFecha::Opciones o;
+    o.orden = longitudPrimero ? ReglaFecha::Orden::LongitudPrimero : ReglaFecha::Orden::ValidezPrimero;
+    o.vaciaPermitida = vaciaPermitida;
+    const auto c = ReglaFecha::Comprobar(texto, o);
+    QCOMPARE(int(c.resultado), resultado);
+    QCOMPARE(c.texto, queda);
+}
+
+void TstCajas::fechaAlSalir_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("queda");
+    const QString noValida = u"La fecha de inscripción no es válida."_s;
+    const QString formato = u"La fecha de inscripción no es válida. Formato válido: dd/mm/yyyy"_s;
+    QTest::newRow("válida") << u"03/04/2001"_s << QString() << u"03/04/2001"_s;
+    QTest::newRow("31 de febrero") << u"31/02/2006"_s << noValida << u"31/02/2006"_s;
+    QTest::newRow("un dígito") << u"3/4/2001"_s << formato << u"3/4/2001"_s;
+    QTest::newRow("limpiada y aceptada") << u"1a2/0b5/2003x"_s << QString() << u"12/05/2003"_s;
+    QTest::newRow("letras") << u"ab/cd/efgh"_s << noValida << u"//"_s;
+    QTest::newRow("máscara") << u"dd/mm/yyyy"_s << QString() << u"dd/mm/yyyy"_s;
+    QTest::newRow("vacía") << QString() << QString() << QString();
+}
+
+void TstCajas::fechaAlSalir()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, queda);
+    Ventana v;
+    QVERIFY(MostrarActiva(&v));
+    DialogosGuion guion;
+    if (!mensaje.isEmpty())
+        guion.Mensaje(info(mensaje));
+    v.fecha->setFocus();
+    v.fecha->setText(tecleado);
+    QTest::keyClick(v.fecha, Qt::Key_Tab);
+    asentar();
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(v.fecha->text(), queda);
+    QCOMPARE(QApplication::focusWidget(), mensaje.isEmpty() ? static_cast<QWidget*>(v.otra) : v.fecha);
+}
+
+void TstCajas::fechaRechazadaNoRebotaEntreCajas()
+{
+    Ventana v;
+    QVERIFY(MostrarActiva(&v));
+    v.otra->setText(u"99/99/9999"_s);
+    DialogosGuion guion;
+    guion.Mensaje(info(u"La fecha de inscripción no es válida."_s));
+    v.fecha->setFocus();
+    Teclear(v.fecha, u"31/02/2006"_s);
+    QTest::keyClick(v.fecha, Qt::Key_Tab); // into the other bad box
+    asentar();
+    QCOMPARE(QApplication::focusWidget(), v.fecha);
+    QCOMPARE(guion.Mostrados().size(), 1);
+
+    // Mended, the user moves on; the other box is checked only when he leaves it.
+    v.fecha->setText(u"28/02/2006"_s);
+    QTest::keyClick(v.fecha, Qt::Key_Tab);
+    asentar();
+    QCOMPARE(QApplication::focusWidget(), v.otra);
+    QCOMPARE(guion.Mostrados().size(), 1);
+    guion.Mensaje(info(u"La fecha de vencimiento no es válida."_s));
+    QTest::mouseClick(v.aceptar, Qt::LeftButton);
+    asentar();
+    QCOMPARE(QApplication::focusWidget(), v.otra);
+    QCOMPARE(guion.Mostrados().size(), 2);
+}
+
+void TstCajas::botonSinComprobarNoRetiene()
+{
+    Ventana v;
+    QVERIFY(MostrarActiva(&v));
+    DialogosGuion guion; // no message expected
+    v.fecha->setFocus();
+    Teclear(v.fecha, u"31/02/2006"_s);
+    QTest::mouseClick(v.cancelar, Qt::LeftButton);
+    asentar();
+    QCOMPARE(QApplication::focusWidget(), v.cancelar);
+    QVERIFY(ComprobarSalidaPendiente());
+}
+
+void TstCajas::comprobacionPendienteAntesDeAceptar()
+{
+    Ventana v;
+    QVERIFY(MostrarActiva(&v));
+    DialogosGuion guion;
+    guion.Mensaje(info(u"La fecha de inscripción no es válida. Formato válido: dd/mm/yyyy"_s));
+    v.fecha->setFocus();
+    Teclear(v.fecha, u"1/2/2006"_s);
+    v.aceptar->setFocus(Qt::MouseFocusReason); // the press of a click, before its release
+    QVERIFY(!ComprobarSalidaPendiente());      // what "Aceptar" asks first
+    QCOMPARE(QApplication::focusWidget(), v.fecha);
+    asentar();
+    QCOMPARE(guion.Mostrados().size(), 1); // checked once
+    QVERIFY(ComprobarSalidaPendiente());
+}
+
+void TstCajas::comprobacionAdicionalTrasFechaValida()
+{
+    Ventana v;
+    QVERIFY(MostrarActiva(&v));
+    int llamadas = 0;
+    v.fecha->EstablecerComprobacionAdicional([&] {
+        ++llamadas;
+        return v.fecha->Fecha() <= QDate(2020, 1, 1);
+    });
+    v.fecha->setFocus();
+    {
+        DialogosGuion guion;
+        guion.Mensaje(info(u"La fecha de inscripción no es válida."_s));
+        v.fecha->setText(u"31/02/2006"_s);
+        QTest::keyClick(v.fecha, Qt::Key_Tab);
+        asentar();
+    }
+    QCOMPARE(llamadas, 0);
+    DialogosGuion guion;
+    v.fecha->setText(u"01/01/2021"_s);
+    QTest::keyClick(v.fecha, Qt::Key_Tab);
+    asentar();
+    QCOMPARE(llamadas, 1);
+    QCOMPARE(QApplication::focusWidget(), v.fecha);
+    v.fecha->setText(u"01/01/2019"_s);
+    QTest::keyClick(v.fecha, Qt::Key_Tab);
+    asentar();
+    QCOMPARE(QApplication::focusWidget(), v.otra);
+}
+
+void TstCajas::mascaraYSeleccionAlEntrar()
+{
+    Ventana v;
+    v.fecha->MascaraAlEntrar(true);
+    QVERIFY(MostrarActiva(&v));
+    v.libre->setFocus();
+    QCOMPARE(v.fecha->text(), u"dd/mm/yyyy"_s); // the box was entered when the window opened
+    v.fecha->clear();
+    v.fecha->setFocus(Qt::MouseFocusReason);
+    asentar();
+    QCOMPARE(v.fecha->text(), u"dd/mm/yyyy"_s);
+    QVERIFY(v.fecha->Vacia());
+    QVERIFY(!v.fecha->Fecha().isValid());
+    Teclear(v.fecha, u"05/03/2024"_s); // replaces the selected placeholder
+    QCOMPARE(v.fecha->text(), u"05/03/2024"_s);
+    QCOMPARE(v.fecha->Fecha(), QDate(2024, 3, 5));
+}
+
+void TstCajas::requeridosPintadosYUnMensaje()
+{
+    QWidget w;
+    auto* nombre = new QLineEdit(&w);
+    auto* fecha = new CajaFecha(&w);
+    auto* tipo = new QComboBox(&w);
+    tipo->addItems({u"DNI"_s, u"CI"_s, u"LE"_s});
+    tipo->setCurrentIndex(-1);
+    fecha->MostrarMascara();
+    nombre->setText(u"ANA"_s);
+    CuadrosRequeridos requeridos;
+    requeridos.Agregar(nombre);
+    requeridos.Agregar(fecha);
+    requeridos.Agregar(tipo);
+
+    DialogosGuion guion;
+    guion.Mensaje(info(u"Ingrese todos los datos señalados con amarillo."_s));
+    QVERIFY(!requeridos.Comprobar(u"Ingrese todos los datos señalados con amarillo."_s));
+    QCOMPARE(Aspecto::FondoDe(nombre), Aspecto::kCompleto);
+    QCOMPARE(Aspecto::FondoDe(fecha), Aspecto::kRequerido);
+    QCOMPARE(Aspecto::FondoDe(tipo), Aspecto::kRequerido);
+
+    fecha->setText(u"01/02/2003"_s);
+    tipo->setCurrentIndex(0);
+    QVERIFY(requeridos.Comprobar(u"Ingrese todos los datos señalados con amarillo."_s));
+    QCOMPARE(Aspecto::FondoDe(fecha), Aspecto::kCompleto);
+    QCOMPARE(Aspecto::FondoDe(tipo), Aspecto::kCompleto);
+    QCOMPARE(guion.Mostrados().size(), 1);
+}
+
+void TstCajas::requeridosAmarillosDesdeElInicio()
+{
+    QLineEdit a, b;
+    b.setText(u"X"_s);
+    CuadrosRequeridos requeridos;
+    requeridos.Agregar(&a);
+    requeridos.Agregar(&b);
+    requeridos.PintarTodos();
+    QCOMPARE(Aspecto::FondoDe(&a), Aspecto::kRequerido);
+    QCOMPARE(Aspecto::FondoDe(&b), Aspecto::kRequerido);
+    QCOMPARE(Aspecto::kRequerido, QColor(255, 255, 225));
+}
+
+void TstCajas::aspectoDeLaVentana()
+{
+    QWidget w;
+    auto* etiqueta = new QLabel(u"Nombre:"_s, &w);
+    auto* caja = new QLineEdit(&w);
+    Aspecto::Aplicar(&w);
+    auto* tarde = new QLineEdit(&w); // a box added after the look was applied
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(255, 224, 192));
+    QCOMPARE(etiqueta->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(caja->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QCOMPARE(tarde->palette().color(QPalette::Text), QColor(128, 0, 0));
+}
+
+QTEST_MAIN(TstCajas)
+#include "tst_cajas.moc"

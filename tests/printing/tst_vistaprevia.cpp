@@ -1,0 +1,429 @@
+// The preview window: keys, captions, the load step's parameters and switches, the close chain, and the
+// messages of what cannot be shown.
+#include "common/Dialogos.h"
+#include "printing/ClavesFormularios.h"
+#include "printing/FRMViewForm.h"
+#include "printing/ReglasVistaPrevia.h"
+#include "printing/VistaPrevia.h"
+#include "reports/designs/Catalogo.h"
+#include "reports/engine/VisorInforme.h"
+#include "support/Fixture.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace Reporte;
+
+namespace {
+
+// Records the messages shown and answers them with their first button.
+class DialogosGrabados : public Dialogos
+{
+public:
+    Respuesta Mostrar(const Mensaje& m) override
+    {
+        mensajes.append(m);
+        return m.botones == Botones::SiNo ? Respuesta::Si : Respuesta::Aceptar;
+    }
+    std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
+    std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
+    bool ElegirImpresora(QPrinter&) override { return false; }
+
+    QList<Mensaje> mensajes;
+};
+
+// A stand-in for a design not built yet: its name, parameter fields and subreports, the full frame.
+class Sustituto : public Formulario
+{
+public:
+    Sustituto(const QString& nombre, const QStringList& parametros, const QStringList& subinformes)
+        : Formulario(nombre, TipoMarco::Completo)
+    {
+        for (const QString& p : parametros)
+            Parametro(p);
+        auto& d = Detalle(20);
+        d.Texto(u"Nombre"_s, {0, 0, 200, 12}, nombre);
+        for (int i = 0; i < subinformes.size(); ++i) {
+            Informe& s = d.Subinforme(subinformes[i], {0, 14, 100, 4});
+            for (int k = 1; k <= 4; ++k)
+                s.Parametro(u"P%1"_s.arg(k));
+        }
+        EncabezadoPagina(14).Texto(QString::fromUtf16(ObjetosMarco::kFechaPresentacion), {0, 0, 100, 12},
+                                   u"15/03/2026"_s);
+    }
+};
+
+void sustituir(const QString& nombre, const QStringList& parametros, const QStringList& subinformes = {})
+{
+    RegistrarFormulario(nombre, [=] { return std::make_unique<Sustituto>(nombre, parametros, subinformes); });
+}
+
+QString parametro(Formulario& d, const QString& nombre)
+{
+    return d.ParametroPorNombre(nombre).ValorActual().toString();
+}
+
+} // namespace
+
+class TstVistaPrevia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        base_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+        EstablecerDialogos(&dialogos_);
+        const QStringList form10{u"Licitacion"_s,       u"EspecLic"_s,    u"CapTecnica"_s, u"CapLibre"_s,
+                                 u"CantidadEmpresas"_s, u"OtrasEmpLic"_s, u"RepTec"_s};
+        sustituir(u"CRForm1"_s, {u"Empresa"_s, u"FECHAPRES"_s},
+                  {u"DirReal"_s, u"DirLegal"_s, u"DirVLD"_s, u"Especialidades"_s, u"TelReal"_s, u"TelLegal"_s,
+                   u"TelVLD"_s});
+        sustituir(u"CRForm2ASoc"_s, {u"Empresa"_s},
+                  {u"DirReal"_s, u"DirLegal"_s, u"DirVld"_s, u"TelReal"_s, u"TelLegal"_s, u"TelVLD"_s,
+                   u"ModifRegistro"_s, u"ImpAFIP"_s, u"ActSecAfip"_s, u"OtrasInsc"_s, u"CuentaBancaria"_s,
+                   u"Titulares"_s, u"Correos"_s});
+        sustituir(u"CRForm2BSoc"_s, {u"Empresa"_s},
+                  {u"RepLegal"_s, u"Integrantes"_s, u"RepTecnico"_s, u"Apoderados"_s});
+        sustituir(u"CRForm3"_s, {u"Empresa"_s}, {u"Referencias"_s});
+        sustituir(u"CRForm8A"_s, {u"Empresa"_s});
+        sustituir(u"CRForm8B"_s, {u"Empresa"_s}, {u"Certificacion"_s});
+        sustituir(u"CRForm9"_s, {u"FECHAPRES"_s, u"Empresa"_s}, {u"ObrasEjec"_s});
+        sustituir(u"CRForm10UteVLD"_s,
+                  {u"NroLic"_s, u"AnioLic"_s, u"Comitente"_s, u"FECHAPRES"_s, u"TipoLic"_s, u"Empresa"_s},
+                  form10);
+        sustituir(u"CRForm11"_s, {u"Empresa"_s, u"FECHAPRES"_s, u"NroDoc"_s, u"TipoDoc"_s},
+                  {u"Cuenta"_s, u"Titulares"_s});
+        sustituir(u"CRDecJuradaRepTecInd"_s, {u"Empresa"_s, u"NroDoc"_s, u"TipoDoc"_s});
+        sustituir(u"CRCalificacionObra"_s, {u"Empresa"_s, u"IDObra"_s}, {u"Obra"_s});
+    }
+
+    void cleanupTestCase()
+    {
+        EstablecerDialogos(nullptr);
+        base_.reset();
+    }
+    void init() { dialogos_.mensajes.clear(); }
+
+    void claves_data()
+    {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("diseno");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("2 física") << u"2"_s << u"U"_s << u"CRForm2AUnip"_s
+                                  << u"Datos Sociales y Fiscales de la Empresa..."_s;
+        QTest::newRow("2 con N") << u"2"_s << u"N"_s << u"CRForm2AUnip"_s
+                                 << u"Datos Sociales y Fiscales de la Empresa..."_s;
+        QTest::newRow("2 sociedad") << u"2"_s << u"S"_s << u"CRForm2ASoc"_s
+                                    << u"Datos Sociales y Fiscales de la Empresa..."_s;
+        QTest::newRow("integrantes") << u"DecJuradaInteg"_s << u"S"_s << u"CRDecJuradaInteg"_s
+                                     << u"Declaración Jurada de los Integrantes de la Sociedad..."_s;
+        QTest::newRow("dueño sin tipo") << u"DecJuradaInteg"_s << QString() << u"CRDecJuradaDueño"_s
+                                        << u"Declaración Jurada del Dueño de la Empresa..."_s;
+        QTest::newRow("12") << u"12"_s << QString() << u"CRActaAcuerdoRepTec"_s
+                            << u"Acta Acuerdo con el Representante Técnico..."_s;
+        QTest::newRow("equipo mínimo")
+            << u"EquipoMinimo"_s << QString() << u"CREquipoMin"_s << u"Equipo Mínimo por Especialidad..."_s;
+        QTest::newRow("10ute") << u"10ute"_s << QString() << QString() << QString();
+        QTest::newRow("10UTE") << u"10UTE"_s << QString() << QString() << QString();
+        QTest::newRow("4areimp") << u"4areimp"_s << QString() << QString() << QString();
+    }
+
+    void claves()
+    {
+        QFETCH(QString, clave);
+        QFETCH(QString, tipo);
+        QFETCH(QString, diseno);
+        QFETCH(QString, titulo);
+        const ClaveFormulario* fila = BuscarClave(clave);
+        QCOMPARE(fila != nullptr, !diseno.isEmpty());
+        if (fila) {
+            QCOMPARE(DisenoDeClave(*fila, tipo), diseno);
+            QCOMPARE(TituloDeClave(*fila, tipo), titulo);
+        }
+    }
+
+    void subinformesDelDuenoYElConyuge()
+    {
+        const ClaveFormulario* fila = BuscarClave(u"2"_s);
+        QVERIFY(SubinformesDeClave(*fila, u"U"_s).contains(u"Dueño"_s));
+        QVERIFY(SubinformesDeClave(*fila, u"U"_s).contains(u"Conyuge"_s));
+        QVERIFY(!SubinformesDeClave(*fila, u"S"_s).contains(u"Dueño"_s));
+    }
+
+    void interruptores_data()
+    {
+        QTest::addColumn<QString>("diseno");
+        QTest::addColumn<bool>("folio");
+        QTest::addColumn<bool>("borradorYFolio");
+        QTest::addColumn<bool>("fecha");
+        QTest::newRow("form 3") << u"CRForm3"_s << true << false << true;
+        QTest::newRow("declaración de un representante")
+            << u"CRDecJuradaRepTecInd"_s << true << true << false;
+        QTest::newRow("declaración del dueño") << u"CRDecJuradaDueño"_s << true << false << false;
+        QTest::newRow("acta acuerdo") << u"CRActaAcuerdoRepTec"_s << true << false << false;
+        QTest::newRow("condiciones") << u"CRCondicionesGrales"_s << true << false << false;
+        QTest::newRow("calificación") << u"CRCalificacionObra"_s << false << false << false;
+        QTest::newRow("equipo mínimo") << u"CREquipoMin"_s << false << false << false;
+        QTest::newRow("equipo faltante") << u"CREquipoEspec"_s << false << false << false;
+    }
+
+    void interruptores()
+    {
+        QFETCH(QString, diseno);
+        QFETCH(bool, folio);
+        QFETCH(bool, borradorYFolio);
+        QFETCH(bool, fecha);
+        QCOMPARE(ReglasVistaPrevia::LlevaNoMostrarFolio(diseno), folio);
+        QCOMPARE(ReglasVistaPrevia::LlevaNoMostrarBorradorYFolio(diseno), borradorYFolio);
+        QCOMPARE(ReglasVistaPrevia::LlevaNoMostrarFechaPres(diseno), fecha);
+    }
+
+    void fechaGuardada_data()
+    {
+        QTest::addColumn<QString>("tipeada");
+        QTest::addColumn<QString>("guardada");
+        QTest::newRow("5 de marzo") << u"05/03/2026"_s << u"03/05/2026"_s;
+        QTest::newRow("vacía") << QString() << QString();
+        QTest::newRow("no es fecha") << u"dd/mm/yyyy"_s << u"dd/mm/yyyy"_s;
+    }
+
+    void fechaGuardada()
+    {
+        QFETCH(QString, tipeada);
+        QFETCH(QString, guardada);
+        QCOMPARE(ReglasVistaPrevia::FechaGuardada(tipeada), guardada);
+    }
+
+    void parametrosPorGrupo()
+    {
+        ReglasVistaPrevia::Datos datos;
+        datos.empresa = u"27"_s;
+        datos.fecha = ReglasVistaPrevia::FechaGuardada(u"05/03/2026"_s);
+        datos.tipoDoc = u"DNI"_s;
+        datos.numeroDoc = u"20111222"_s;
+        datos.obra = u"OB-9"_s;
+
+        auto form1 = CrearFormulario(u"CRForm1"_s);
+        ReglasVistaPrevia::Preparar(*form1, datos);
+        QCOMPARE(form1->ParametroPorNombre(u"Empresa"_s).ValorActual(), QVariant(27));
+        QCOMPARE(parametro(*form1, u"FECHAPRES"_s), u"#03/05/2026#"_s);
+
+        auto form9 = CrearFormulario(u"CRForm9"_s);
+        ReglasVistaPrevia::Preparar(*form9, datos);
+        QCOMPARE(form9->ParametroPorNombre(u"FECHAPRES"_s).ValorActual(), QVariant(QDate(2026, 3, 5)));
+
+        auto form11 = CrearFormulario(u"CRForm11"_s);
+        ReglasVistaPrevia::Preparar(*form11, datos);
+        QCOMPARE(parametro(*form11, u"NroDoc"_s), u"'20111222'"_s);
+        QCOMPARE(parametro(*form11, u"TipoDoc"_s), u"'DNI'"_s);
+
+        auto declaracion = CrearFormulario(u"CRDecJuradaRepTecInd"_s);
+        ReglasVistaPrevia::Preparar(*declaracion, datos);
+        QCOMPARE(parametro(*declaracion, u"NroDoc"_s), u"20111222"_s);
+
+        auto calificacion = CrearFormulario(u"CRCalificacionObra"_s);
+        ReglasVistaPrevia::Preparar(*calificacion, datos);
+        QCOMPARE(parametro(*calificacion, u"IDObra"_s), u"OB-9"_s);
+        QCOMPARE(calificacion->AbrirSubinforme(u"Obra"_s).ParametroPorPosicion(1).ValorActual().toString(),
+                 u"OB-9"_s);
+
+        auto form10 = CrearFormulario(u"CRForm10UteVLD"_s);
+        ReglasVistaPrevia::PrepararSubinformesForm10(*form10, datos);
+        QCOMPARE(form10->AbrirSubinforme(u"CantidadEmpresas"_s).ParametroPorPosicion(3).ValorActual(),
+                 QVariant(27));
+        QCOMPARE(form10->AbrirSubinforme(u"OtrasEmpLic"_s).ParametroPorPosicion(4).ValorActual(),
+                 QVariant(27));
+    }
+
+    void sinFechaNoSeDaFechaPres()
+    {
+        ReglasVistaPrevia::Datos datos;
+        datos.empresa = u"3"_s;
+        auto form9 = CrearFormulario(u"CRForm9"_s);
+        ReglasVistaPrevia::Preparar(*form9, datos);
+        QVERIFY(!form9->ParametroPorNombre(u"FECHAPRES"_s).TieneValorActual());
+    }
+
+    void codigoDeEmpresaQueNoEsNumero()
+    {
+        ReglasVistaPrevia::Datos datos;
+        datos.empresa = u"12a"_s;
+        auto form3 = CrearFormulario(u"CRForm3"_s);
+        try {
+            ReglasVistaPrevia::Preparar(*form3, datos);
+            QFAIL("sin error");
+        } catch (const ReglasVistaPrevia::ErrorDatos& e) {
+            QCOMPARE(e.Mensaje(), u"El código de empresa \"12a\" no es un número."_s);
+        }
+    }
+
+    void equipoMinimoSinSetters()
+    {
+        FRMViewForm ventana;
+        QCOMPARE(ventana.windowTitle(), u"Balance de la Empresa..."_s);
+        ventana.EstablecerFormulario(u"EquipoMinimo"_s);
+        QVERIFY(dialogos_.mensajes.isEmpty());
+        QVERIFY(ventana.diseno());
+        QCOMPARE(ventana.diseno()->Nombre(), u"CREquipoMin"_s);
+        QCOMPARE(ventana.windowTitle(), u"Equipo Mínimo por Especialidad..."_s);
+        QVERIFY(ventana.visor()->documento());
+        QCOMPARE(ventana.visor()->documento()->paginas[0].TextoDe(u"Titulo"_s),
+                 u"Equipo Mínimo por Especialidad"_s);
+        QCOMPARE(ventana.diseno()->Papel(), QPageSize::A4);
+    }
+
+    void equipoFaltanteLeeLasFilasDadas()
+    {
+        FRMViewForm ventana;
+        Filas filas({u"ID"_s, u"DESIGNACION"_s});
+        filas.Agregar({3, u"RETROEXCAVADORA"_s});
+        ventana.CargarEquipo(filas);
+        ventana.EstablecerFormulario(u"EquipoFaltante"_s);
+        QCOMPARE(ventana.windowTitle(), u"Equipo Faltante para la Inscripción en la Especialidad..."_s);
+        QCOMPARE(ventana.visor()->documento()->paginas[0].TextosDe(u"Designacion"_s),
+                 QStringList{u"RETROEXCAVADORA"_s});
+    }
+
+    void borradorEnLaVentana()
+    {
+        FRMViewForm ventana;
+        ventana.CargarDatos(u"5"_s);
+        ventana.CargarFecha(u"05/03/2026"_s);
+        ventana.EstablecerFormulario(u"3"_s);
+        QCOMPARE(ventana.diseno()->Nombre(), u"CRForm3"_s);
+        QCOMPARE(ventana.windowTitle(), u"Referencias de la Empresa..."_s);
+        const Pagina& p = ventana.visor()->documento()->paginas[0];
+        QVERIFY(p.Muestra(QString::fromUtf16(ObjetosMarco::kMarcaBorrador)));
+        QVERIFY(!p.Muestra(QString::fromUtf16(ObjetosMarco::kNumeroPagina)));
+        QVERIFY(!p.Muestra(QString::fromUtf16(ObjetosMarco::kFechaPresentacion)));
+        QVERIFY(!p.Muestra(QString::fromUtf16(ObjetosMarco::kCodigoControl)));
+    }
+
+    void claveDesconocidaNoAbreVentana()
+    {
+        FRMViewForm ventana;
+        ventana.EstablecerFormulario(u"10ute"_s);
+        QCOMPARE(dialogos_.mensajes.size(), 1);
+        QCOMPARE(dialogos_.mensajes[0].texto, u"No existe el formulario \"10ute\"."_s);
+        QCOMPARE(dialogos_.mensajes[0].titulo, u"VORANE"_s);
+        QVERIFY(!ventana.diseno());
+        QCOMPARE(ventana.windowTitle(), u"Balance de la Empresa..."_s);
+        QCOMPARE(ventana.exec(), int(QDialog::Rejected));
+        QVERIFY(!ventana.isVisible());
+
+        MostrarVistaPrevia(u"1"_s, u"4areimp"_s);
+        QCOMPARE(dialogos_.mensajes.size(), 2);
+        QCOMPARE(dialogos_.mensajes[1].texto, u"No existe el formulario \"4areimp\"."_s);
+    }
+
+    void formularioQueNoSePuedePreparar()
+    {
+        FRMViewForm ventana;
+        ventana.CargarDatos(u"x"_s);
+        ventana.EstablecerFormulario(u"3"_s);
+        QCOMPARE(dialogos_.mensajes.size(), 1);
+        QCOMPARE(dialogos_.mensajes[0].texto,
+                 u"No se pudo preparar el formulario.\nEl código de empresa \"x\" no es un número."_s);
+        QCOMPARE(ventana.exec(), int(QDialog::Rejected));
+    }
+
+    void cierreDelFormulario2ASigueCon2B()
+    {
+        FRMViewForm ventana;
+        ventana.EstablecerTipoEmpresa(u"S"_s);
+        ventana.CargarDatos(u"5"_s);
+        ventana.EstablecerFormulario(u"2"_s);
+        QCOMPARE(ventana.diseno()->Nombre(), u"CRForm2ASoc"_s);
+        ventana.show();
+        ventana.reject();
+        QVERIFY(ventana.isVisible());
+        QCOMPARE(ventana.diseno()->Nombre(), u"CRForm2BSoc"_s);
+        QCOMPARE(ventana.windowTitle(), u"Datos Sociales y Fiscales de la Empresa..."_s);
+        QVERIFY(ventana.visor()->documento()->paginas[0].Muestra(
+            QString::fromUtf16(ObjetosMarco::kMarcaBorrador)));
+        ventana.reject();
+        QVERIFY(!ventana.isVisible());
+        QVERIFY(dialogos_.mensajes.isEmpty());
+    }
+
+    void cierreDelFormulario8A()
+    {
+        {
+            FRMViewForm ventana;
+            ventana.CargarDatos(u"5"_s);
+            ventana.EstablecerFormulario(u"8A"_s);
+            ventana.show();
+            ventana.reject();
+            QVERIFY(!ventana.isVisible()); // no works: closes at once
+        }
+        FRMViewForm ventana;
+        ventana.CargarDatos(u"5"_s);
+        ventana.EstablecerFormulario(u"8A"_s);
+        ventana.diseno()->ExistenObras = true;
+        ventana.show();
+        ventana.reject();
+        QVERIFY(ventana.isVisible());
+        QCOMPARE(ventana.diseno()->Nombre(), u"CRForm8B"_s);
+        QCOMPARE(ventana.windowTitle(), u"Antecedente de Producción..."_s);
+        ventana.reject();
+        QVERIFY(!ventana.isVisible());
+    }
+
+    void cierreDelFormulario10SigueCon9()
+    {
+        FRMViewForm ventana;
+        ventana.CargarDatos(u"5"_s);
+        ventana.CargarFecha(u"05/03/2026"_s);
+        ventana.EstablecerFormulario(u"10UteVLD"_s);
+        QCOMPARE(ventana.diseno()->ParametroPorNombre(u"FECHAPRES"_s).ValorActual(),
+                 QVariant(QDate(2026, 3, 5)));
+        ventana.show();
+        ventana.reject();
+        QCOMPARE(ventana.diseno()->Nombre(), u"CRForm9"_s);
+        QCOMPARE(ventana.windowTitle(), u"Declaración Jurada de Obras en Ejecución..."_s);
+        QCOMPARE(ventana.diseno()->ParametroPorNombre(u"FECHAPRES"_s).ValorActual(),
+                 QVariant(QDate(2026, 3, 5)));
+        ventana.reject();
+        QVERIFY(!ventana.isVisible());
+    }
+
+    void visorPasaPaginasYAmplia()
+    {
+        FRMViewForm ventana;
+        Filas filas({u"ID"_s, u"DESIGNACION"_s});
+        for (int i = 0; i < 150; ++i)
+            filas.Agregar({i, u"EQUIPO %1"_s.arg(i)});
+        ventana.CargarEquipo(filas);
+        ventana.EstablecerFormulario(u"EquipoFaltante"_s);
+        ventana.show();
+        VisorInforme* visor = ventana.visor();
+        const int total = visor->documento()->CantidadPaginas();
+        QVERIFY(total >= 3);
+        QCOMPARE(visor->PaginaActual(), 0);
+        visor->Siguiente();
+        visor->Siguiente();
+        QCOMPARE(visor->PaginaActual(), 2);
+        visor->Ultima();
+        visor->Siguiente();
+        QCOMPARE(visor->PaginaActual(), total - 1);
+        visor->Anterior();
+        QCOMPARE(visor->PaginaActual(), total - 2);
+        visor->EstablecerZoom(2.0);
+        QCOMPARE(visor->Zoom(), 2.0);
+        visor->Imprimir();   // the scripted printer dialog is cancelled: nothing happens
+        visor->GuardarPdf(); // the scripted file dialog is cancelled too
+        QVERIFY(dialogos_.mensajes.isEmpty());
+        ventana.reject();
+    }
+
+private:
+    std::unique_ptr<Fixture::BaseDePrueba> base_;
+    DialogosGrabados dialogos_;
+};
+
+QTEST_MAIN(TstVistaPrevia)
+#include "tst_vistaprevia.moc"

@@ -1,0 +1,248 @@
+#include "support/DialogosGuion.h"
+
+#include <QCoreApplication>
+#include <QPrinter>
+#include <QTest>
+
+namespace {
+
+const char* nombre(Dialogos::Icono i)
+{
+    switch (i) {
+    case Dialogos::Icono::Ninguno:
+        return "sin icono";
+    case Dialogos::Icono::Informacion:
+        return "información";
+    case Dialogos::Icono::Critico:
+        return "crítico";
+    case Dialogos::Icono::Exclamacion:
+        return "exclamación";
+    case Dialogos::Icono::Pregunta:
+        return "pregunta";
+    }
+    return "?";
+}
+
+const char* nombre(Dialogos::Botones b)
+{
+    switch (b) {
+    case Dialogos::Botones::Aceptar:
+        return "Aceptar";
+    case Dialogos::Botones::AceptarCancelar:
+        return "Aceptar/Cancelar";
+    case Dialogos::Botones::SiNo:
+        return "Sí/No";
+    case Dialogos::Botones::ReintentarCancelar:
+        return "Reintentar/Cancelar";
+    }
+    return "?";
+}
+
+const char* nombre(Dialogos::Respuesta r)
+{
+    switch (r) {
+    case Dialogos::Respuesta::Aceptar:
+        return "Aceptar";
+    case Dialogos::Respuesta::Cancelar:
+        return "Cancelar";
+    case Dialogos::Respuesta::Si:
+        return "Sí";
+    case Dialogos::Respuesta::No:
+        return "No";
+    case Dialogos::Respuesta::Reintentar:
+        return "Reintentar";
+    }
+    return "?";
+}
+
+QList<Dialogos::Respuesta> respuestas(Dialogos::Botones b)
+{
+    switch (b) {
+    case Dialogos::Botones::Aceptar:
+        return {Dialogos::Respuesta::Aceptar};
+    case Dialogos::Botones::AceptarCancelar:
+        return {Dialogos::Respuesta::Aceptar, Dialogos::Respuesta::Cancelar};
+    case Dialogos::Botones::SiNo:
+        return {Dialogos::Respuesta::Si, Dialogos::Respuesta::No};
+    case Dialogos::Botones::ReintentarCancelar:
+        return {Dialogos::Respuesta::Reintentar, Dialogos::Respuesta::Cancelar};
+    }
+    return {};
+}
+
+// The default button: the one given, else the first.
+Dialogos::Respuesta predeterminada(const Dialogos::Mensaje& m)
+{
+    return m.predeterminada.value_or(respuestas(m.botones).constFirst());
+}
+
+// What an unexpected message is answered: the button that changes nothing.
+Dialogos::Respuesta prudente(Dialogos::Botones b)
+{
+    return respuestas(b).constLast();
+}
+
+// No test may wait on a real message box: a script with no steps is in force from the start.
+void sinDialogosReales()
+{
+    static DialogosGuion vacio;
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(sinDialogosReales)
+
+DialogosGuion::DialogosGuion() : anterior_(EstablecerDialogos(this)) {}
+
+DialogosGuion::~DialogosGuion()
+{
+    EstablecerDialogos(anterior_);
+    if (!pasos_.isEmpty())
+        fallar(QStringLiteral("Pasos del guion sin usar: %1").arg(pasos_.size()));
+}
+
+DialogosGuion& DialogosGuion::Mensaje(const Dialogos::Mensaje& esperado, Respuesta respuesta)
+{
+    pasos_.append(PasoMensaje{esperado, respuesta});
+    return *this;
+}
+
+DialogosGuion& DialogosGuion::Ingreso(const QString& texto, const QString& titulo,
+                                      std::optional<QString> respuesta)
+{
+    pasos_.append(PasoEntrada{texto, titulo, std::move(respuesta)});
+    return *this;
+}
+
+DialogosGuion& DialogosGuion::Abrir(std::optional<QString> ruta)
+{
+    pasos_.append(PasoArchivo{false, std::move(ruta)});
+    return *this;
+}
+
+DialogosGuion& DialogosGuion::Guardar(std::optional<QString> ruta)
+{
+    pasos_.append(PasoArchivo{true, std::move(ruta)});
+    return *this;
+}
+
+DialogosGuion& DialogosGuion::Impresora(bool aceptar, const QString& archivoPdf)
+{
+    pasos_.append(PasoImpresora{aceptar, archivoPdf});
+    return *this;
+}
+
+QStringList DialogosGuion::Textos() const
+{
+    QStringList r;
+    for (const Dialogos::Mensaje& m : mostrados_)
+        r.append(m.texto);
+    return r;
+}
+
+QString DialogosGuion::Describir(const Dialogos::Mensaje& m)
+{
+    return QStringLiteral("\"%1\" [título \"%2\", %3, %4, predeterminado %5]")
+        .arg(m.texto, m.titulo, QString::fromUtf8(nombre(m.icono)), QString::fromUtf8(nombre(m.botones)),
+             QString::fromUtf8(nombre(predeterminada(m))));
+}
+
+void DialogosGuion::fallar(const QString& falla)
+{
+    fallas_.append(falla);
+    if (alFallar_)
+        alFallar_(falla);
+    else
+        QTest::qFail(falla.toUtf8().constData(), __FILE__, __LINE__);
+}
+
+template <class T> std::optional<T> DialogosGuion::siguiente(const QString& que)
+{
+    if (pasos_.isEmpty()) {
+        fallar(QStringLiteral("Inesperado: %1").arg(que));
+        return std::nullopt;
+    }
+    if (!std::holds_alternative<T>(pasos_.constFirst())) {
+        fallar(QStringLiteral("El guion esperaba otro paso y se mostró: %1").arg(que));
+        return std::nullopt;
+    }
+    return std::get<T>(pasos_.takeFirst());
+}
+
+Dialogos::Respuesta DialogosGuion::Mostrar(const Dialogos::Mensaje& m)
+{
+    mostrados_.append(m);
+    const auto paso = siguiente<PasoMensaje>(QStringLiteral("mensaje ") + Describir(m));
+    if (!paso)
+        return prudente(m.botones);
+    const Dialogos::Mensaje& e = paso->esperado;
+    if (e.texto != m.texto || e.titulo != m.titulo || e.icono != m.icono || e.botones != m.botones ||
+        predeterminada(e) != predeterminada(m)) {
+        fallar(QStringLiteral("Mensaje distinto.\n  esperado: %1\n  mostrado: %2")
+                   .arg(Describir(e), Describir(m)));
+        return prudente(m.botones);
+    }
+    if (!respuestas(m.botones).contains(paso->respuesta)) {
+        fallar(QStringLiteral("El guion responde %1 a un mensaje sin ese botón: %2")
+                   .arg(QString::fromUtf8(nombre(paso->respuesta)), Describir(m)));
+        return prudente(m.botones);
+    }
+    return paso->respuesta;
+}
+
+std::optional<QString> DialogosGuion::Entrada(const QString& texto, const QString& titulo,
+                                              const QString& inicial)
+{
+    const auto paso =
+        siguiente<PasoEntrada>(QStringLiteral("cuadro de entrada \"%1\" [título \"%2\", inicial \"%3\"]")
+                                   .arg(texto, titulo, inicial));
+    if (!paso)
+        return std::nullopt;
+    if (paso->texto != texto || paso->titulo != titulo) {
+        fallar(
+            QStringLiteral("Cuadro de entrada distinto: esperado \"%1\" [\"%2\"], mostrado \"%3\" [\"%4\"]")
+                .arg(paso->texto, paso->titulo, texto, titulo));
+        return std::nullopt;
+    }
+    return paso->respuesta;
+}
+
+std::optional<QString> DialogosGuion::AbrirArchivo(const Archivo& archivo)
+{
+    archivos_.append(archivo);
+    const auto paso = siguiente<PasoArchivo>(QStringLiteral("abrir archivo \"%1\"").arg(archivo.titulo));
+    if (!paso)
+        return std::nullopt;
+    if (paso->guardar) {
+        fallar(QStringLiteral("El guion esperaba guardar un archivo y se pidió abrir \"%1\"")
+                   .arg(archivo.titulo));
+        return std::nullopt;
+    }
+    return paso->ruta;
+}
+
+std::optional<QString> DialogosGuion::GuardarArchivo(const Archivo& archivo)
+{
+    archivos_.append(archivo);
+    const auto paso = siguiente<PasoArchivo>(QStringLiteral("guardar archivo \"%1\"").arg(archivo.titulo));
+    if (!paso)
+        return std::nullopt;
+    if (!paso->guardar) {
+        fallar(QStringLiteral("El guion esperaba abrir un archivo y se pidió guardar \"%1\"")
+                   .arg(archivo.titulo));
+        return std::nullopt;
+    }
+    return paso->ruta;
+}
+
+bool DialogosGuion::ElegirImpresora(QPrinter& impresora)
+{
+    const auto paso = siguiente<PasoImpresora>(QStringLiteral("elección de impresora"));
+    if (!paso || !paso->aceptar)
+        return false;
+    if (!paso->archivoPdf.isEmpty()) {
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(paso->archivoPdf);
+    }
+    return true;
+}

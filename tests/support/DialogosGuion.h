@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/Dialogos.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <variant>
+
+// The scripted Dialogos of the tests. While it lives it is the service in force; every message, input
+// box, file dialog and printer choice must be the next step of its script, which gives the answer.
+// A message that differs from the script (text, title, icon, buttons, default button), one that comes
+// when the script expects something else or nothing, and steps left unused when it is destroyed fail the
+// running test. A test program linked with this file never shows a real dialog: outside a script any
+// message fails the test and is answered with the button that changes nothing. Use:
+//
+//     DialogosGuion guion;
+//     guion.Mensaje({u"¿Confirma la eliminación del integrante seleccionado?"_s, u"Advertencia!"_s,
+//                    Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo}, Dialogos::Respuesta::Si)
+//          .Mensaje({u"El integrante ya fue cargado."_s, Dialogos::TituloAplicacion()});
+//     ... drive the window ...
+//     QCOMPARE(guion.Pendientes(), 0);
+class DialogosGuion : public Dialogos
+{
+public:
+    DialogosGuion();
+    ~DialogosGuion() override;
+    DialogosGuion(const DialogosGuion&) = delete;
+    DialogosGuion& operator=(const DialogosGuion&) = delete;
+
+    // The script, in the order the program will ask.
+    DialogosGuion& Mensaje(const Dialogos::Mensaje& esperado, Respuesta respuesta = Respuesta::Aceptar);
+    // An input box and its answer (nothing: cancelled).
+    DialogosGuion& Ingreso(const QString& texto, const QString& titulo, std::optional<QString> respuesta);
+    DialogosGuion& Abrir(std::optional<QString> ruta);   // an open-file dialog and its answer
+    DialogosGuion& Guardar(std::optional<QString> ruta); // a save-file dialog and its answer
+    // A printer choice; accepted with a PDF file given, the printer prints into that file.
+    DialogosGuion& Impresora(bool aceptar, const QString& archivoPdf = {});
+
+    // What the program showed, in order.
+    const QList<Dialogos::Mensaje>& Mostrados() const { return mostrados_; }
+    QStringList Textos() const;
+    const QList<Archivo>& Archivos() const { return archivos_; }
+    int Pendientes() const { return int(pasos_.size()); }
+    const QStringList& Fallas() const { return fallas_; }
+
+    // How a failure is reported: QTest::qFail by default. Tests of this class catch them instead.
+    void EstablecerAlFallar(std::function<void(const QString&)> alFallar) { alFallar_ = std::move(alFallar); }
+
+    static QString Describir(const Dialogos::Mensaje& mensaje);
+
+    // The Dialogos interface.
+    Respuesta Mostrar(const Dialogos::Mensaje& mensaje) override;
+    std::optional<QString> Entrada(const QString& texto, const QString& titulo,
+                                   const QString& inicial) override;
+    std::optional<QString> AbrirArchivo(const Archivo& archivo) override;
+    std::optional<QString> GuardarArchivo(const Archivo& archivo) override;
+    bool ElegirImpresora(QPrinter& impresora) override;
+
+private:
+    struct PasoMensaje
+    {
+        Dialogos::Mensaje esperado;
+        Respuesta respuesta;
+    };
+    struct PasoEntrada
+    {
+        QString texto;
+        QString titulo;
+        std::optional<QString> respuesta;
+    };
+    struct PasoArchivo
+    {
+        bool guardar;
+        std::optional<QString> ruta;
+    };
+    struct PasoImpresora
+    {
+        bool aceptar;
+        QString archivoPdf;
+    };
+    using Paso = std::variant<PasoMensaje, PasoEntrada, PasoArchivo, PasoImpresora>;
+
+    template <class T> std::optional<T> siguiente(const QString& que);
+    void fallar(const QString& falla);
+
+    QList<Paso> pasos_;
+    QList<Dialogos::Mensaje> mostrados_;
+    QList<Archivo> archivos_;
+    QStringList fallas_;
+    std::function<void(const QString&)> alFallar_;
+    Dialogos* anterior_;
+};
