@@ -60,6 +60,11 @@ void FRMViewForm::CargarDatos(const QString& empresa)
     datos_.empresa = empresa;
 }
 
+void FRMViewForm::CargarLicitacion(const CLSLicitacion& licitacion)
+{
+    datos_.licitacion = licitacion;
+}
+
 void FRMViewForm::fallo(const QString& mensaje)
 {
     dialogos().Informar(mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Critico);
@@ -85,13 +90,15 @@ void FRMViewForm::EstablecerFormulario(const QString& clave)
 }
 
 bool FRMViewForm::mostrar(std::unique_ptr<Formulario> diseno, const QString& titulo,
-                          const QStringList& subinformes)
+                          const QStringList& subinformes, bool licitacion)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     try {
         ReglasVistaPrevia::AbrirSubinformes(*diseno, subinformes);
         ReglasVistaPrevia::PrepararSubinformesForm10(*diseno, datos_);
+        if (licitacion)
+            ReglasVistaPrevia::PrepararForm9Licitacion(*diseno, datos_);
         ReglasVistaPrevia::Preparar(*diseno, datos_);
         diseno->Paginar();
     } catch (const ReglasVistaPrevia::ErrorDatos& e) {
@@ -118,8 +125,7 @@ bool FRMViewForm::encadenar(const ReglasVistaPrevia::Siguiente& siguiente)
     std::unique_ptr<Formulario> diseno = CrearFormulario(siguiente.diseno);
     if (!diseno)
         return false;
-    // Form 9 in its tender mode: the tender record is handed by the tenders' preview (CargarLicitacion).
-    return mostrar(std::move(diseno), siguiente.titulo, siguiente.subinformes);
+    return mostrar(std::move(diseno), siguiente.titulo, siguiente.subinformes, siguiente.licitacion);
 }
 
 int FRMViewForm::exec()

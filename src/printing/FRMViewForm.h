@@ -30,6 +30,7 @@ public:
     void CargarEquipo(const Reporte::Filas& filas);
     void EstablecerFormulario(const QString& clave);
     void CargarDatos(const QString& empresa);
+    void CargarLicitacion(const CLSLicitacion& licitacion);
 
     // The design shown (nullptr when there is none) and the viewer.
     Formulario* diseno() const { return diseno_.get(); }
@@ -41,7 +42,8 @@ public:
     void done(int resultado) override;
 
 private:
-    bool mostrar(std::unique_ptr<Formulario> diseno, const QString& titulo, const QStringList& subinformes);
+    bool mostrar(std::unique_ptr<Formulario> diseno, const QString& titulo, const QStringList& subinformes,
+                 bool licitacion = false);
     bool encadenar(const ReglasVistaPrevia::Siguiente& siguiente);
     void fallo(const QString& mensaje);
 

@@ -90,6 +90,27 @@ bool LlevaNoMostrarFechaPres(const QString& d)
 
 namespace {
 
+// The tender's client id is kept as text and read as a number.
+int comitente(const CLSLicitacion& licitacion)
+{
+    bool ok = false;
+    const int id = licitacion.Comitente.trimmed().toInt(&ok);
+    if (!ok)
+        throw ErrorDatos(
+            u"El comitente \"%1\" de la licitación no es un número."_s.arg(licitacion.Comitente));
+    return id;
+}
+
+void campoLicitacion(Reporte::CampoParametro& numero, Reporte::CampoParametro& anio,
+                     Reporte::CampoParametro& cliente, Reporte::CampoParametro& tipo,
+                     const CLSLicitacion& licitacion)
+{
+    unico(numero, licitacion.NroLic);
+    unico(anio, licitacion.AnioLic);
+    unico(cliente, comitente(licitacion));
+    unico(tipo, licitacion.TipoLic);
+}
+
 int codigoEmpresa(const Datos& datos)
 {
     bool ok = false;
@@ -117,6 +138,15 @@ void Preparar(Formulario& diseno, const Datos& datos)
             } else if (FechaComoTexto(nombre)) {
                 unico(diseno.ParametroPorNombre(u"FECHAPRES"_s), QString(u'#' + datos.fecha + u'#'));
             }
+        }
+        if (DeLicitacion(nombre) && datos.licitacion) {
+            campoLicitacion(diseno.ParametroPorPosicion(1), diseno.ParametroPorPosicion(2),
+                            diseno.ParametroPorPosicion(3), diseno.ParametroPorPosicion(5),
+                            *datos.licitacion);
+            Reporte::Informe& repTec = diseno.AbrirSubinforme(u"RepTec"_s);
+            campoLicitacion(repTec.ParametroPorPosicion(1), repTec.ParametroPorPosicion(2),
+                            repTec.ParametroPorPosicion(3), repTec.ParametroPorPosicion(4),
+                            *datos.licitacion);
         }
         if (DePersona(nombre)) {
             unico(diseno.ParametroPorNombre(u"NroDoc"_s), datos.numeroDoc);
@@ -157,6 +187,13 @@ void PrepararSubinformesForm10(Formulario& diseno, const Datos& datos)
     const int codigo = codigoEmpresa(datos);
     unico(diseno.AbrirSubinforme(u"CantidadEmpresas"_s).ParametroPorPosicion(3), codigo);
     unico(diseno.AbrirSubinforme(u"OtrasEmpLic"_s).ParametroPorPosicion(4), codigo);
+}
+
+void PrepararForm9Licitacion(Formulario& diseno, const Datos& datos)
+{
+    diseno.modo = u"Licitacion"_s;
+    if (datos.licitacion)
+        diseno.EstablecerDatosLicitacion(*datos.licitacion);
 }
 
 Siguiente Formulario2B(bool sociedad)

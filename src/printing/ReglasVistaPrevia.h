@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CLSLicitacion.h"
 #include "reports/engine/Datos.h"
 
 #include <QDate>
@@ -17,14 +18,15 @@ namespace ReglasVistaPrevia {
 // The values the caller stored in the window (its setters).
 struct Datos
 {
-    QString empresa;                      // company code, text of a whole number
-    QString fecha;                        // presentation date "mm/dd/yyyy", or empty
-    QString tipoEmpresa;                  // "S" legal person, any other letter a natural person
-    QString tipoDoc;                      // a person's document type
-    QString numeroDoc;                    // and number
-    QString fechaBalance;                 // kept; no design reads it
-    QString obra;                         // a work id
-    std::optional<Reporte::Filas> equipo; // the rows of "EquipoFaltante"
+    QString empresa;                         // company code, text of a whole number
+    QString fecha;                           // presentation date "mm/dd/yyyy", or empty
+    QString tipoEmpresa;                     // "S" legal person, any other letter a natural person
+    QString tipoDoc;                         // a person's document type
+    QString numeroDoc;                       // and number
+    QString fechaBalance;                    // kept; no design reads it
+    QString obra;                            // a work id
+    std::optional<Reporte::Filas> equipo;    // the rows of "EquipoFaltante"
+    std::optional<CLSLicitacion> licitacion; // the tender of Forms 10 and the Form 9 that follows
 };
 
 // A stored value that cannot be handed to the design, in Spanish for the user.
@@ -67,6 +69,9 @@ void AbrirSubinformes(Formulario& diseno, const QStringList& subinformes);
 
 // The three Form 10 designs give the company code to two of their subreports.
 void PrepararSubinformesForm10(Formulario& diseno, const Datos& datos);
+
+// Form 9 after a Form 10: its tender mode and the stored tender.
+void PrepararForm9Licitacion(Formulario& diseno, const Datos& datos);
 
 // The form that follows on paper when the window showing diseno is closed.
 struct Siguiente

@@ -1,5 +1,6 @@
 #include "printing/VistaPrevia.h"
 
+#include "common/Borrador.h"
 #include "printing/FRMViewForm.h"
 
 void MostrarVistaPrevia(const QString& empresa, const QString& clave, QWidget* padre)
@@ -9,4 +10,10 @@ void MostrarVistaPrevia(const QString& empresa, const QString& clave, QWidget* p
         ventana.CargarDatos(empresa);
     ventana.EstablecerFormulario(clave);
     ventana.exec();
+}
+
+void InstalarVistaPrevia()
+{
+    EstablecerVisorBorrador(
+        [](const QString& empresa, const QString& clave) { MostrarVistaPrevia(empresa, clave); });
 }

@@ -8,3 +8,6 @@ class QWidget;
 // "Ver Borrador" and the main window's preview entries do. empresa may be empty for the keys that need no
 // company ("Documentacion", "Condiciones", "EquipoMinimo").
 void MostrarVistaPrevia(const QString& empresa, const QString& clave, QWidget* padre = nullptr);
+
+// Installs the preview as the data windows' "Ver Borrador" (common/Borrador.h). Called once at start-up.
+void InstalarVistaPrevia();

@@ -2,7 +2,9 @@
 #include "presentation/FilaContenedor.h"
 #include "presentation/LectorContenedor.h"
 #include "presentation/MDLGenArchivoPres.h"
+#include "support/Fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +27,7 @@ private slots:
     void consultaVaciaOLeida();
     void encadenadoDeBloques();
     void idaYVueltaDeUnaTabla();
+    void idaYVueltaDeLaBaseDePrueba();
     void rechazaDatosQueElArchivoNoGuarda_data();
     void rechazaDatosQueElArchivoNoGuarda();
     void separar();
@@ -260,6 +263,75 @@ void TstGrabarTabla::idaYVueltaDeUnaTabla()
                           u"Río Cuarto, Córdoba\n(acceso por ruta 8)"_s}));
     QCOMPARE(esperadas[0][5], u"02/01/2007 01:00:00"_s);
     QCOMPARE(esperadas[23][5], u"02/01/2007"_s); // midnight
+}
+
+void TstGrabarTabla::idaYVueltaDeLaBaseDePrueba()
+{
+    Fixture::BaseDePrueba base;
+    Conexion& db = base.conexion();
+    const QVariantList empresa{Fixture::kJuridica};
+    // Whole rows of a table, a table through a join, and all columns of one table followed by a
+    // column of another, as the presentation files dump them.
+    const QList<QPair<QString, QString>> bloques{
+        {u"EMPRESAS"_s, u"select * from EMPRESAS where CODIGO = ?"_s},
+        {u"OBRA"_s,
+         u"select O.* from OBRA O join OBRAEMP E on E.IDOBRA = O.ID where E.EMPRESA = ? order by O.ID"_s},
+        {u"AMPLIACION"_s,
+         u"select A.*, M.CODIGOQERN from AMPLIACION A join OBRAEMP E on E.IDOBRA = A.OBRA "
+         u"join EMPRESAS M on M.CODIGO = E.EMPRESA where E.EMPRESA = ? order by A.IDAMPL"_s}};
+    {
+        ArchivoPresentacion a(archivo());
+        const QStringList encabezados{u"*30712345671010320241234*"_s, u"PRESIDENTE"_s,
+                                      Fixture::kCodigoQernJuridica, Fixture::kRazonSocialJuridica,
+                                      Fixture::kCuitJuridica};
+        for (int i = 0; i < encabezados.size(); ++i)
+            a.GrabarRegistro(quint32(i + 1), encabezados.at(i));
+        quint32 ultimo = 5;
+        for (const auto& [nombre, sql] : bloques) {
+            QSqlQuery q = db.Consulta(sql, empresa);
+            MDLGenArchivoPres::GrabarBloque(q, nombre, a, ultimo);
+        }
+        a.Terminar();
+    }
+    if (const QString artefactos = qEnvironmentVariable("VORANE_TEST_ARTIFACTS"); !artefactos.isEmpty()) {
+        QDir().mkpath(artefactos);
+        const QString copia = QDir(artefactos).filePath(u"contenedor_base_de_prueba.txt"_s);
+        QFile::remove(copia);
+        QFile::copy(archivo(), copia);
+    }
+
+    const ContenidoContenedor leido = LeerArchivoContenedor(archivo(), 5);
+    QCOMPARE(leido.Encabezados.at(3), Fixture::kRazonSocialJuridica);
+    QCOMPARE(leido.Bloques.size(), bloques.size());
+    for (qsizetype b = 0; b < bloques.size(); ++b) {
+        QCOMPARE(leido.Bloques[b].Nombre, bloques[b].first);
+        QSqlQuery q = db.Consulta(bloques[b].second, empresa);
+        const QList<bool> fechas = MDLGenArchivoPres::ColumnasFecha(q);
+        QList<QStringList> esperadas;
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < fechas.size(); ++i)
+                campos.append(FilaContenedor::TextoValor(q.value(i), fechas.at(i)));
+            esperadas.append(campos);
+        }
+        QVERIFY(!esperadas.isEmpty());
+        QList<QStringList> filas;
+        for (const FilaLeida& f : leido.Bloques[b].Filas)
+            filas.append(f.Campos);
+        QCOMPARE(filas, esperadas);
+    }
+
+    // Values as the registry reads them.
+    const QStringList obra = leido.Bloque(u"OBRA"_s)->Filas[0].Campos;
+    QCOMPARE(obra.size(), 17);
+    QCOMPARE(obra[0], Fixture::kObraTerminadaJuridica);
+    QCOMPARE(obra[1], u"PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"_s);
+    QCOMPARE(obra.mid(8, 9), (QStringList{u"20/01/2021"_s, u"15/03/2021"_s, u"01/04/2021"_s, u"30/06/2022"_s,
+                                          u"18500000"_s, u"01/2021"_s, u"12"_s, QString(), u"8,5"_s}));
+    const QStringList ampliacion = leido.Bloque(u"AMPLIACION"_s)->Filas[1].Campos;
+    QCOMPARE(ampliacion,
+             (QStringList{u"2"_s, Fixture::kObraTerminadaJuridica, u"M"_s, u"05/03/2022"_s, QString(),
+                          u"2150000,5"_s, u"01/2022"_s, Fixture::kCodigoQernJuridica}));
 }
 
 void TstGrabarTabla::rechazaDatosQueElArchivoNoGuarda_data()

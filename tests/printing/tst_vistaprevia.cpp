@@ -1,5 +1,6 @@
 // The preview window: keys, captions, the load step's parameters and switches, the close chain, and the
 // messages of what cannot be shown.
+#include "common/Borrador.h"
 #include "common/Dialogos.h"
 #include "printing/ClavesFormularios.h"
 #include "printing/FRMViewForm.h"
@@ -7,8 +8,10 @@
 #include "printing/VistaPrevia.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/engine/VisorInforme.h"
+#include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,23 +19,6 @@ using namespace Qt::StringLiterals;
 using namespace Reporte;
 
 namespace {
-
-// Records the messages shown and answers them with their first button.
-class DialogosGrabados : public Dialogos
-{
-public:
-    Respuesta Mostrar(const Mensaje& m) override
-    {
-        mensajes.append(m);
-        return m.botones == Botones::SiNo ? Respuesta::Si : Respuesta::Aceptar;
-    }
-    std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
-    std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
-    bool ElegirImpresora(QPrinter&) override { return false; }
-
-    QList<Mensaje> mensajes;
-};
 
 // A stand-in for a design not built yet: its name, parameter fields and subreports, the full frame.
 class Sustituto : public Formulario
@@ -60,6 +46,15 @@ void sustituir(const QString& nombre, const QStringList& parametros, const QStri
     RegistrarFormulario(nombre, [=] { return std::make_unique<Sustituto>(nombre, parametros, subinformes); });
 }
 
+int paginasPdf(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression pagina(u"/Type\\s*/Page(?![s\\w])"_s);
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(pagina));
+}
+
 QString parametro(Formulario& d, const QString& nombre)
 {
     return d.ParametroPorNombre(nombre).ValorActual().toString();
@@ -75,7 +70,6 @@ private slots:
     void initTestCase()
     {
         base_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
-        EstablecerDialogos(&dialogos_);
         const QStringList form10{u"Licitacion"_s,       u"EspecLic"_s,    u"CapTecnica"_s, u"CapLibre"_s,
                                  u"CantidadEmpresas"_s, u"OtrasEmpLic"_s, u"RepTec"_s};
         sustituir(u"CRForm1"_s, {u"Empresa"_s, u"FECHAPRES"_s},
@@ -100,12 +94,7 @@ private slots:
         sustituir(u"CRCalificacionObra"_s, {u"Empresa"_s, u"IDObra"_s}, {u"Obra"_s});
     }
 
-    void cleanupTestCase()
-    {
-        EstablecerDialogos(nullptr);
-        base_.reset();
-    }
-    void init() { dialogos_.mensajes.clear(); }
+    void cleanupTestCase() { base_.reset(); }
 
     void claves_data()
     {
@@ -263,10 +252,10 @@ private slots:
 
     void equipoMinimoSinSetters()
     {
+        DialogosGuion guion;
         FRMViewForm ventana;
         QCOMPARE(ventana.windowTitle(), u"Balance de la Empresa..."_s);
         ventana.EstablecerFormulario(u"EquipoMinimo"_s);
-        QVERIFY(dialogos_.mensajes.isEmpty());
         QVERIFY(ventana.diseno());
         QCOMPARE(ventana.diseno()->Nombre(), u"CREquipoMin"_s);
         QCOMPARE(ventana.windowTitle(), u"Equipo Mínimo por Especialidad..."_s);
@@ -278,6 +267,7 @@ private slots:
 
     void equipoFaltanteLeeLasFilasDadas()
     {
+        DialogosGuion guion;
         FRMViewForm ventana;
         Filas filas({u"ID"_s, u"DESIGNACION"_s});
         filas.Agregar({3, u"RETROEXCAVADORA"_s});
@@ -290,6 +280,7 @@ private slots:
 
     void borradorEnLaVentana()
     {
+        DialogosGuion guion;
         FRMViewForm ventana;
         ventana.CargarDatos(u"5"_s);
         ventana.CargarFecha(u"05/03/2026"_s);
@@ -305,34 +296,44 @@ private slots:
 
     void claveDesconocidaNoAbreVentana()
     {
+        DialogosGuion guion;
+        guion.Mensaje({u"No existe el formulario \"10ute\"."_s, u"VORANE"_s, Dialogos::Icono::Exclamacion})
+            .Mensaje({u"No existe el formulario \"4areimp\"."_s, u"VORANE"_s, Dialogos::Icono::Exclamacion});
         FRMViewForm ventana;
         ventana.EstablecerFormulario(u"10ute"_s);
-        QCOMPARE(dialogos_.mensajes.size(), 1);
-        QCOMPARE(dialogos_.mensajes[0].texto, u"No existe el formulario \"10ute\"."_s);
-        QCOMPARE(dialogos_.mensajes[0].titulo, u"VORANE"_s);
         QVERIFY(!ventana.diseno());
         QCOMPARE(ventana.windowTitle(), u"Balance de la Empresa..."_s);
         QCOMPARE(ventana.exec(), int(QDialog::Rejected));
         QVERIFY(!ventana.isVisible());
 
         MostrarVistaPrevia(u"1"_s, u"4areimp"_s);
-        QCOMPARE(dialogos_.mensajes.size(), 2);
-        QCOMPARE(dialogos_.mensajes[1].texto, u"No existe el formulario \"4areimp\"."_s);
+        QCOMPARE(guion.Pendientes(), 0);
+    }
+
+    void verBorradorDeLasVentanasDeDatos()
+    {
+        DialogosGuion guion;
+        guion.Mensaje(
+            {u"No existe el formulario \"Inexistente\"."_s, u"VORANE"_s, Dialogos::Icono::Exclamacion});
+        InstalarVistaPrevia();
+        MostrarBorrador(u"1"_s, u"Inexistente"_s);
+        QCOMPARE(guion.Pendientes(), 0);
     }
 
     void formularioQueNoSePuedePreparar()
     {
+        DialogosGuion guion;
+        guion.Mensaje({u"No se pudo preparar el formulario.\nEl código de empresa \"x\" no es un número."_s,
+                       u"VORANE"_s, Dialogos::Icono::Critico});
         FRMViewForm ventana;
         ventana.CargarDatos(u"x"_s);
         ventana.EstablecerFormulario(u"3"_s);
-        QCOMPARE(dialogos_.mensajes.size(), 1);
-        QCOMPARE(dialogos_.mensajes[0].texto,
-                 u"No se pudo preparar el formulario.\nEl código de empresa \"x\" no es un número."_s);
         QCOMPARE(ventana.exec(), int(QDialog::Rejected));
     }
 
     void cierreDelFormulario2ASigueCon2B()
     {
+        DialogosGuion guion;
         FRMViewForm ventana;
         ventana.EstablecerTipoEmpresa(u"S"_s);
         ventana.CargarDatos(u"5"_s);
@@ -347,11 +348,11 @@ private slots:
             QString::fromUtf16(ObjetosMarco::kMarcaBorrador)));
         ventana.reject();
         QVERIFY(!ventana.isVisible());
-        QVERIFY(dialogos_.mensajes.isEmpty());
     }
 
     void cierreDelFormulario8A()
     {
+        DialogosGuion guion;
         {
             FRMViewForm ventana;
             ventana.CargarDatos(u"5"_s);
@@ -375,24 +376,48 @@ private slots:
 
     void cierreDelFormulario10SigueCon9()
     {
+        DialogosGuion guion;
+        CLSLicitacion licitacion;
+        licitacion.TipoLic = u"P"_s;
+        licitacion.NroLic = 15;
+        licitacion.AnioLic = 2024;
+        licitacion.Comitente = u"1"_s;
+        licitacion.NombreComitente = u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s;
         FRMViewForm ventana;
         ventana.CargarDatos(u"5"_s);
         ventana.CargarFecha(u"05/03/2026"_s);
+        ventana.CargarLicitacion(licitacion);
         ventana.EstablecerFormulario(u"10UteVLD"_s);
-        QCOMPARE(ventana.diseno()->ParametroPorNombre(u"FECHAPRES"_s).ValorActual(),
-                 QVariant(QDate(2026, 3, 5)));
+        Formulario* form10 = ventana.diseno();
+        QCOMPARE(form10->ParametroPorNombre(u"FECHAPRES"_s).ValorActual(), QVariant(QDate(2026, 3, 5)));
+        // The tender by position: number, year, client, and kind fifth; and the representatives' subreport.
+        QCOMPARE(form10->ParametroPorPosicion(1).ValorActual(), QVariant(15));
+        QCOMPARE(form10->ParametroPorPosicion(2).ValorActual(), QVariant(2024));
+        QCOMPARE(form10->ParametroPorPosicion(3).ValorActual(), QVariant(1));
+        QCOMPARE(form10->ParametroPorPosicion(5).ValorActual(), QVariant(u"P"_s));
+        QCOMPARE(form10->AbrirSubinforme(u"RepTec"_s).ParametroPorPosicion(4).ValorActual(),
+                 QVariant(u"P"_s));
+        QCOMPARE(form10->AbrirSubinforme(u"CantidadEmpresas"_s).ParametroPorPosicion(3).ValorActual(),
+                 QVariant(5));
         ventana.show();
         ventana.reject();
-        QCOMPARE(ventana.diseno()->Nombre(), u"CRForm9"_s);
+        Formulario* form9 = ventana.diseno();
+        QCOMPARE(form9->Nombre(), u"CRForm9"_s);
         QCOMPARE(ventana.windowTitle(), u"Declaración Jurada de Obras en Ejecución..."_s);
-        QCOMPARE(ventana.diseno()->ParametroPorNombre(u"FECHAPRES"_s).ValorActual(),
-                 QVariant(QDate(2026, 3, 5)));
+        QCOMPARE(form9->ParametroPorNombre(u"FECHAPRES"_s).ValorActual(), QVariant(QDate(2026, 3, 5)));
+        QCOMPARE(form9->modo, u"Licitacion"_s);
+        QCOMPARE(form9->DatosLicitacion().NombreComitente, u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s);
         ventana.reject();
         QVERIFY(!ventana.isVisible());
     }
 
-    void visorPasaPaginasYAmplia()
+    void visorPasaPaginasImprimeYGuarda()
     {
+        QTemporaryDir carpeta;
+        const QString impreso = carpeta.filePath(u"impreso.pdf"_s);
+        const QString guardado = carpeta.filePath(u"guardado"_s);
+        DialogosGuion guion;
+        guion.Impresora(false).Impresora(true, impreso).Guardar(std::nullopt).Guardar(guardado);
         FRMViewForm ventana;
         Filas filas({u"ID"_s, u"DESIGNACION"_s});
         for (int i = 0; i < 150; ++i)
@@ -414,15 +439,22 @@ private slots:
         QCOMPARE(visor->PaginaActual(), total - 2);
         visor->EstablecerZoom(2.0);
         QCOMPARE(visor->Zoom(), 2.0);
-        visor->Imprimir();   // the scripted printer dialog is cancelled: nothing happens
-        visor->GuardarPdf(); // the scripted file dialog is cancelled too
-        QVERIFY(dialogos_.mensajes.isEmpty());
+
+        visor->Imprimir(); // cancelled
+        QVERIFY(!QFile::exists(impreso));
+        visor->Imprimir();
+        QCOMPARE(paginasPdf(impreso), total);
+        visor->GuardarPdf(); // cancelled
+        visor->GuardarPdf();
+        QCOMPARE(guion.Archivos().last().nombre,
+                 u"Equipo Faltante para la Inscripción en la Especialidad.pdf"_s);
+        QCOMPARE(paginasPdf(guardado + u".pdf"_s), total);
+        QCOMPARE(guion.Pendientes(), 0);
         ventana.reject();
     }
 
 private:
     std::unique_ptr<Fixture::BaseDePrueba> base_;
-    DialogosGrabados dialogos_;
 };
 
 QTEST_MAIN(TstVistaPrevia)

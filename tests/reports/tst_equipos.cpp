@@ -6,6 +6,8 @@
 #include "support/Fixture.h"
 #include "support/Referencias.h"
 
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -13,11 +15,18 @@ using namespace Reporte;
 
 namespace {
 
-void dejarPdf(const Documento& d, const QString& nombre)
+// Every design is painted once into a PDF: into VORANE_TEST_ARTIFACTS when set, else a temporary folder.
+void pintarPdf(const Documento& d, const QString& nombre)
 {
-    const QString carpeta = Referencias::CarpetaArtefactos();
-    if (!carpeta.isEmpty())
-        EscribirPdf(d, carpeta + u'/' + nombre + u".pdf"_s);
+    QTemporaryDir temporal;
+    const QString carpeta =
+        Referencias::CarpetaArtefactos().isEmpty() ? temporal.path() : Referencias::CarpetaArtefactos();
+    const QString ruta = carpeta + u'/' + nombre + u".pdf"_s;
+    EscribirPdf(d, ruta);
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    static const QRegularExpression pagina(u"/Type\\s*/Page(?![s\\w])"_s);
+    QCOMPARE(static_cast<int>(QString::fromLatin1(f.readAll()).count(pagina)), d.CantidadPaginas());
 }
 
 } // namespace
@@ -69,7 +78,7 @@ private slots:
         QVERIFY2(Referencias::Comparar(QStringLiteral(VORANE_REFERENCIAS), u"CREquipoMin"_s, doc.dump(),
                                        &diferencia),
                  qPrintable(diferencia));
-        dejarPdf(doc, u"CREquipoMin"_s);
+        pintarPdf(doc, u"CREquipoMin"_s);
     }
 
     void equipoFaltanteDeLasFilasDadas()
@@ -89,7 +98,7 @@ private slots:
         QVERIFY2(Referencias::Comparar(QStringLiteral(VORANE_REFERENCIAS), u"CREquipoEspec"_s, doc.dump(),
                                        &diferencia),
                  qPrintable(diferencia));
-        dejarPdf(doc, u"CREquipoEspec"_s);
+        pintarPdf(doc, u"CREquipoEspec"_s);
     }
 
     void equipoFaltanteSinFilas()

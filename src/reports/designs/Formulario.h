@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CLSLicitacion.h"
 #include "reports/engine/Diseno.h"
 
 #include <QString>
@@ -59,6 +60,13 @@ public:
     // decide whether Form 8B follows.
     bool ExistenObras = false;
 
+    // Form 9: the mode of its footer ("Licitacion" prints the tender footer) and the tender it prints.
+    // The preview sets both when Form 9 follows a Form 10; the design reads these members (it does not
+    // declare its own).
+    QString modo;
+    virtual void EstablecerDatosLicitacion(const CLSLicitacion& licitacion) { licitacion_ = licitacion; }
+    const CLSLicitacion& DatosLicitacion() const { return licitacion_; }
+
     // The page footer's Format handler: the footer algorithm of the frame kind.
     virtual void PageFooterSection1_Format();
 
@@ -83,6 +91,8 @@ protected:
 
 private:
     void construirPie();
+
+    CLSLicitacion licitacion_;
 
     TipoMarco marco_;
     QString codigo_;

@@ -2,46 +2,74 @@
 
 // The report engine of the printed forms.
 //
-// A design is a class that derives from Diseno (through Formulario, the frame every form shares) and
-// declares its layout in its constructor: sections in printing order, the named objects of each section,
-// its data and parameter fields, its subreports, and a Format handler per section where the form has
-// logic. Positions are points from the section's top-left corner (mm() converts millimetres); the usable
-// width is AnchoUtil().
+// WRITING A DESIGN
+// A design is a class named as the form (CRForm3...) in src/reports/designs/<Name>.h/.cpp, deriving from
+// Formulario (the frame: folio, control code, version, draft mark; reports/designs/Formulario.h) with a
+// public default constructor. That is all it takes to be known by name (Catalogo.h) and so to the preview
+// window. The constructor declares the layout; handlers hold the form's logic.
 //
 //     CRForm3::CRForm3() : Formulario(u"CRForm3"_s, TipoMarco::Completo)
 //     {
-//         Parametro(u"Empresa"_s, Reporte::TipoParametro::Numero);
-//         Consulta(u"SELECT NOMBRE, CUIT FROM EMPRESAS WHERE CODIGO = :Empresa"_s);
+//         Parametro(u"Empresa"_s, TipoParametro::Numero);                       // parameter field 1
+//         Consulta(u"SELECT NOMBRE, CUIT FROM EMPRESAS WHERE CODIGO = :Empresa"_s); // bound by name
+//         const double ancho = AnchoUtil();                                      // paper less margins
 //
-//         auto& cabecera = EncabezadoPagina(60);
-//         AgregarEncabezadoAutoridad(cabecera);           // frame: the authority heading
-//         cabecera.Texto(u"Titulo"_s, {0, 24, AnchoUtil(), 16}, u"Referencias de la Empresa"_s,
-//                        Estilo{}.Puntos(12).Negrita().Centrado());
+//         auto& cabecera = EncabezadoPagina(60);                                 // PageHeaderSection1
+//         AgregarEncabezadoAutoridad(cabecera);                                  // frame helper
+//         cabecera.Texto(u"Titulo"_s, {0, 20, ancho, 18}, u"Referencias de la Empresa"_s,
+//                        Estilo{}.Puntos(13).Negrita().Centrado());
+//         cabecera.Texto(QString::fromUtf16(ObjetosMarco::kFechaPresentacion), {ancho - 90, 44, 90, 12}, {});
 //         cabecera.AlFormatear(this, &CRForm3::PageHeaderSection1_Format);
 //
-//         auto& d = Detalle(14);                            // DetailSection1
-//         d.Campo(u"Nombre"_s, {0, 0, 300, 12}, u"NOMBRE"_s);
-//         d.Campo(u"Cuit"_s, {310, 0, 100, 12}, u"CUIT"_s).ConFormato(...);
+//         auto& fila = Detalle(16);                                              // DetailSection1
+//         fila.Campo(u"Nombre"_s, {0, 2, 300, 12}, u"NOMBRE"_s).Crece();       // grows downwards
+//         fila.Formula(u"Cuit"_s, {310, 2, 90, 12},
+//                      [](const Fila& f) { return QString(f.Texto(u"CUIT"_s).left(2) + u'-' ...); });
+//         fila.Linea(u"Regla"_s, {0, 0}, {0, 16}).HastaElFinal();               // follows the row's growth
 //
-//         auto& refs = Detalle(20).Subinforme(u"Referencias"_s, {0, 0, AnchoUtil(), 20});
-//         refs.Parametro(u"Empresa"_s, Reporte::TipoParametro::Numero);  // takes the main report's value
-//         refs.Consulta(u"SELECT ... WHERE EMPRESA = :Empresa"_s);
-//         refs.Detalle(12).Campo(u"Ref"_s, {0, 0, 200, 12}, u"NOMBRE"_s);  // "Referencias_DetailSection1"
+//         Informe& refs = Detalle(20).Subinforme(u"Referencias"_s, {0, 0, ancho, 20});
+//         refs.Parametro(u"Empresa"_s, TipoParametro::Numero); // no value of its own: the main report's
+//         refs.Consulta(u"SELECT NOMBRE FROM REFERENCIAS ... WHERE EMPRESA = :Empresa"_s);
+//         refs.Detalle(12).Campo(u"Ref"_s, {0, 0, 200, 12}, u"NOMBRE"_s);    // Referencias_DetailSection1
 //     }
+//     void CRForm3::PageHeaderSection1_Format() { EscribirEncabezadoAutoridad(); }
 //
-// Handlers read the current row (Valor, TextoDe, Campo(n).Valor()), write texts (Texto(n).EstablecerTexto),
-// hide sections and objects (SeccionPorNombre(n).Ocultar(), Texto(n).Ocultar(), Grafico(n).Ocultar()) and
-// may query conexion(), the design's own read-only connection. A handler runs exactly once per formatted
-// section instance, in page order: the engine lays each instance out once and never re-runs a handler to
-// measure. Note that an instance that moves to the next page has been formatted before the footer of the
-// page it left.
+// Layout: sections print in this order: report headers (first page only, above the page header), page
+// header, for each row its group headers (AgregarGrupo, on a column or a key function), detail sections
+// and group footers, then report footers; the page footer (built by the frame) closes every page. Section
+// names are the kind and its count ("DetailSection2", "GroupFooterSection1") unless given; a subreport's
+// sections carry its name first. Positions are points from the section's top-left corner (mm()
+// converts millimetres); object names are unique within their report.
 //
-// Paginar() formats the whole form once into a Documento (the page model); printing, PDF files and the
-// preview then paint a range of its pages (Salida.h, VisorInforme.h). Page headers are formatted when
-// their page begins; the page footer's height is kept free on every page whose footer is not hidden when
-// the page begins, and the footer is formatted when its page is full, so it sees the page's whole body.
-// A section instance is never split, except between the bands of its subreports; keep sections shorter
-// than a page (long texts: one row or section per paragraph).
+// Objects: Texto (fixed, the design may rewrite it), Campo (a column of the current row), Formula (a
+// function of the row; it must return a QString, not a QStringBuilder), Linea and Caja (graphics),
+// Subinforme. Campo(...).ConFormato(f) turns values into text (use Formato for numbers and dates); null
+// prints as the empty text. A text keeps to its box (extra lines are dropped) unless it Crece(); what
+// stands below a grown object, in its columns, moves down with it. Estilo picks Liberation Serif or Sans,
+// size, weight, alignment (Justificado for statements). A text whose font is kFuenteCode39 prints its
+// value as a Code 39 barcode (the frame's control code does).
+//
+// Data: Consulta(sql) reads the design's own read-only connection (conexion(), on the database of the
+// logon, EstablecerBaseDatos); ":Name" placeholders take the parameter fields of that name (a subreport
+// parameter without a value of its own takes its main report's); Consulta(sql, values) binds '?' in
+// order; EstablecerOrigenDatos(Filas) hands rows instead. A report without data prints its details once.
+//
+// Handlers (AlFormatear, one per section, named by the form as "<Section>_Format") run exactly once per
+// formatted section instance, in page order, before the instance is laid out; the engine never runs
+// one again to measure. They read the current row (Valor, TextoDe, Campo(n).Valor()), write texts
+// (Texto(n).EstablecerTexto), hide and show sections and objects (SeccionPorNombre(n).Ocultar(),
+// Texto(n).Ocultar(), Grafico(n).Ocultar(); the state lasts until changed) and may query conexion(). A
+// section hidden by its own handler drops that instance. An instance that moves to the next page has
+// been formatted before the footer of the page it left.
+//
+// Output: Paginar() formats the whole form once into a Documento, the page model (Pagina.h): plain data
+// that tests read (Pagina::TextosDe, Muestra, dump() for golden texts) and that Documento::paintPage
+// paints for the preview (VisorInforme), printers and PDF files (Salida.h: Imprimir, EscribirPdf, with a
+// RangoPaginas). Page headers are formatted when their page begins; the page footer's height is kept free
+// on every page whose footer is not hidden when the page begins, and the footer is formatted when its
+// page is full. A section instance is never split, except between the bands of its subreports: keep
+// sections shorter than a page (long texts: one row or section per paragraph). A group header is never
+// left alone at the foot of a page.
 
 #include "reports/engine/Informe.h"
 #include "reports/engine/Pagina.h"

@@ -92,14 +92,17 @@ void Documento::paintPage(int indice, QPainter& p) const
         pintarCodigo(p, c, fuentes);
 
     p.scale(1 / kUnidadesPorPunto, 1 / kUnidadesPorPunto);
+    int puesta = -1; // the style whose plain font the painter holds
     for (const TextoPagina& t : pagina.textos) {
         const FuentePintada& f = fuentes.De(t.estilo);
         if (t.espacioPalabras != 0.0) {
             QFont espaciada = f.fuente;
             espaciada.setWordSpacing(t.espacioPalabras * kUnidadesPorPunto);
             p.setFont(espaciada);
-        } else {
+            puesta = -1;
+        } else if (puesta != t.estilo) {
             p.setFont(f.fuente);
+            puesta = t.estilo;
         }
         p.drawText(QPointF(t.caja.x() * kUnidadesPorPunto, t.caja.y() * kUnidadesPorPunto + f.ascenso),
                    t.texto);

@@ -1,0 +1,114 @@
+// Start-up to the shown main window, offscreen, on a large company, against a bare QApplication that
+// shows an empty window. Each measure is a whole process, from its start to its window being exposed.
+#include "EmpresaGrande.h"
+#include "shell/FRMInicio.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kRepeticiones = 15;
+
+// Child side: shows the window and reports as soon as the platform exposed it.
+int mostrar(QWidget& ventana)
+{
+    ventana.show();
+    while (!ventana.windowHandle() || !ventana.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::fputs("mostrada\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+int hijoVacio(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow ventana;
+    return mostrar(ventana);
+}
+
+int hijoInicio(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FRMInicio inicio;
+    if (!inicio.Iniciar())
+        return 1;
+    return mostrar(inicio);
+}
+
+// Parent side: milliseconds from starting the process to its report.
+double medir(const QString& modo)
+{
+    QProcess hijo;
+    hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer reloj;
+    reloj.start();
+    hijo.start(QCoreApplication::applicationFilePath(), {modo});
+    while (hijo.state() != QProcess::NotRunning || hijo.bytesAvailable() > 0) {
+        if (hijo.canReadLine() && hijo.readLine().startsWith("mostrada")) {
+            const double ms = reloj.nsecsElapsed() / 1e6;
+            hijo.waitForFinished(10000);
+            return ms;
+        }
+        hijo.waitForReadyRead(10000);
+    }
+    std::fprintf(stderr, "el proceso %s terminó sin mostrar la ventana\n", qPrintable(modo));
+    std::exit(1);
+}
+
+double mediana(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+// The fastest run: the least disturbed by other work on the machine.
+double minimo(const QList<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--vacia") == 0)
+        return hijoVacio(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--inicio") == 0)
+        return hijoInicio(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("VORANE_HOME", home.path().toLocal8Bit());
+
+    constexpr int kObras = 400;
+    constexpr int kFacturas = 100;
+    QElapsedTimer generacion;
+    generacion.start();
+    GenerarEmpresaGrande(kObras, kFacturas);
+    std::printf("empresa grande: %d obras, %d facturas, %d certificaciones (%lld ms)\n", kObras,
+                kObras * kFacturas, kObras * 24, generacion.elapsed());
+
+    medir(u"--inicio"_s); // the first start-up purges the unsaved works
+    QList<double> vacia, inicio;
+    for (int i = 0; i < kRepeticiones; ++i) {
+        vacia.append(medir(u"--vacia"_s));
+        inicio.append(medir(u"--inicio"_s));
+    }
+    std::printf("                    mediana   mínimo (de %d)\n", kRepeticiones);
+    std::printf("ventana vacía:     %7.1f  %7.1f ms\n", mediana(vacia), minimo(vacia));
+    std::printf("ventana principal: %7.1f  %7.1f ms\n", mediana(inicio), minimo(inicio));
+    std::printf("relación:          %7.2f  %7.2f x (meta < 1.50 x)\n", mediana(inicio) / mediana(vacia),
+                minimo(inicio) / minimo(vacia));
+    return 0;
+}

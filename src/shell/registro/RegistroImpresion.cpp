@@ -1,0 +1,30 @@
+#include "common/Borrador.h"
+#include "printing/ClavesFormularios.h"
+#include "printing/VistaPrevia.h"
+#include "reports/designs/Catalogo.h"
+#include "shell/registro/Registro.h"
+
+namespace {
+
+// The preview of a fixed-text form (FRMViewForm with no company), once the form's design is built.
+std::function<void(const QString&)> vistaFija(const QString& clave)
+{
+    const ClaveFormulario* c = BuscarClave(clave);
+    if (!c || !CrearFormulario(DisenoDeClave(*c, {})))
+        return {};
+    return [](const QString& formulario) { MostrarVistaPrevia({}, formulario); };
+}
+
+} // namespace
+
+// Printing and preview (src/printing).
+void RegistrarImpresion(VentanasRegistradas& v)
+{
+    // "Ver Borrador" of every data window.
+    EstablecerVisorBorrador(
+        [](const QString& empresa, const QString& clave) { MostrarVistaPrevia(empresa, clave); });
+
+    v.VerEquipoMinimo = vistaFija(QStringLiteral("EquipoMinimo"));
+    v.VerCondiciones = vistaFija(QStringLiteral("Condiciones"));
+    v.VerDocumentacion = vistaFija(QStringLiteral("Documentacion"));
+}

@@ -1,0 +1,322 @@
+// Start-up, activation and shutdown of the main window.
+
+#include "VentanasFalsas.h"
+#include "common/Aplicacion.h"
+#include "common/Rutas.h"
+#include "shell/FRMAcercaDe.h"
+#include "shell/FRMInicio.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/VentanasGuion.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+QString textoDe(const FRMInicio& w, const QString& etiqueta)
+{
+    return w.findChild<QLabel*>(etiqueta)->text();
+}
+
+// A work of the legal person and one row in every table that refers to a work.
+void obraConReferencias(BaseDePrueba& base, const QString& id, const QVariant& designacion)
+{
+    base.Insertar(u"OBRA"_s,
+                  {{u"ID"_s, id}, {u"DESIGNACION"_s, designacion}, {u"FECHACONTRATO"_s, QDate(2024, 3, 1)}});
+    base.Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, Fixture::kJuridica}});
+    base.Insertar(u"ESPECOBRA"_s, {{u"OBRA"_s, id}, {u"ESPECIALIDAD"_s, 1}, {u"PORCENTAJE"_s, 100}});
+    base.Insertar(u"AMPLIACION"_s,
+                  {{u"IDAMPL"_s, base.Valor(u"SELECT MAX(IDAMPL) + 1 FROM AMPLIACION"_s).toInt()},
+                   {u"OBRA"_s, id},
+                   {u"TIPOAMPL"_s, u"P"_s}});
+    base.Insertar(u"FACTURASOBRA"_s, {{u"OBRA"_s, id}, {u"ID"_s, 1}, {u"MONTO"_s, 10.0}});
+    base.Insertar(u"CERTIFICACIONOBRA"_s, {{u"OBRA"_s, id}, {u"MES"_s, 3}, {u"ANIO"_s, 2024}});
+    base.Insertar(u"OBRAUTE"_s,
+                  {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, Fixture::kUtePropia}, {u"PORCENTAJE"_s, 100}});
+    base.Insertar(u"OBRATECNICA"_s, {{u"IDOBRA"_s, id}, {u"CALCULO"_s, u"T"_s}});
+    base.Insertar(u"OBRAPERPRODUCCION"_s,
+                  {{u"EMPRESA"_s, Fixture::kJuridica}, {u"IDPERIODO"_s, 99}, {u"OBRA"_s, id}});
+    base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, id}, {u"ID"_s, 1}});
+    base.Insertar(u"OBRAEMPGRUPO"_s, {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, Fixture::kAsociada}});
+    base.Insertar(u"OBRAEMPGRMENS"_s, {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, Fixture::kAsociada}});
+}
+
+// Rows in all the tables that refer to the work.
+qint64 referencias(BaseDePrueba& base, const QString& id)
+{
+    qint64 total = 0;
+    for (const auto& [tabla, columna] : {std::pair{u"OBRAEMP"_s, u"IDOBRA"_s},
+                                         {u"ESPECOBRA"_s, u"OBRA"_s},
+                                         {u"AMPLIACION"_s, u"OBRA"_s},
+                                         {u"FACTURASOBRA"_s, u"OBRA"_s},
+                                         {u"CERTIFICACIONOBRA"_s, u"OBRA"_s},
+                                         {u"OBRAUTE"_s, u"IDOBRA"_s},
+                                         {u"OBRATECNICA"_s, u"IDOBRA"_s},
+                                         {u"OBRAPERPRODUCCION"_s, u"OBRA"_s},
+                                         {u"OBRAEJECUCION"_s, u"OBRA"_s},
+                                         {u"OBRAEMPGRUPO"_s, u"IDOBRA"_s},
+                                         {u"OBRAEMPGRMENS"_s, u"IDOBRA"_s}})
+        total += base.Contar(tabla, columna + u" = ?"_s, {id});
+    return total;
+}
+
+Dialogos::Mensaje preguntaSalir()
+{
+    return {u"Desea abandonar el programa"_s, Dialogos::TituloAplicacion(), Dialogos::Icono::Informacion,
+            Dialogos::Botones::SiNo, Dialogos::Respuesta::No};
+}
+
+} // namespace
+
+class TestInicio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arranqueSinEmpresas();
+    void arranqueConEmpresas();
+    void arranqueCreaLaBaseQueFalta();
+    void purgaObrasSinDesignacion();
+    void baseQueNoSePuedeUsar_data();
+    void baseQueNoSePuedeUsar();
+    void activacion();
+    void acercaDe();
+    void abandonarNo();
+    void abandonarSi();
+};
+
+void TestInicio::arranqueSinEmpresas()
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    DialogosGuion guion;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    QCOMPARE(w.CantidadEmpresas(), 0);
+    QVERIFY(!w.EmpresaActual());
+    QCOMPARE(textoDe(w, u"LBLRazonSocial"_s), QString());
+    QCOMPARE(w.windowTitle(), u"VORANE"_s);
+}
+
+void TestInicio::arranqueConEmpresas()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    // Only the companies the installation registers ('I'), by name; the first is current.
+    QCOMPARE(w.CantidadEmpresas(), 2);
+    auto* grilla = w.findChild<QTableView*>(u"DGRDEmpresas"_s);
+    QCOMPARE(grilla->model()->data(grilla->model()->index(0, 0)).toString(), Fixture::kRazonSocialJuridica);
+    QCOMPARE(grilla->model()->data(grilla->model()->index(1, 0)).toString(), Fixture::kRazonSocialFisica);
+    QCOMPARE(grilla->model()->data(grilla->model()->index(0, 1)).toString(), Fixture::kCuitJuridica);
+    QCOMPARE(grilla->model()->data(grilla->model()->index(0, 2)).toString(), Fixture::kCodigoQernJuridica);
+    QCOMPARE(grilla->model()->headerData(0, Qt::Horizontal).toString(), u"Razón Social"_s);
+    QCOMPARE(grilla->model()->headerData(1, Qt::Horizontal).toString(), u"CUIT"_s);
+    QCOMPARE(grilla->model()->headerData(2, Qt::Horizontal).toString(), u"Código QERN"_s);
+
+    const auto actual = w.EmpresaActual();
+    QVERIFY(actual);
+    QCOMPARE(actual->codigo, Fixture::kJuridica);
+    QCOMPARE(actual->FechaInsRPCom, std::optional(u"20/04/2005"_s));
+    QCOMPARE(textoDe(w, u"LBLRazonSocial"_s), Fixture::kRazonSocialJuridica);
+
+    // Moving the current row changes the name label; past the last row it is empty.
+    w.EstablecerFilaActual(1);
+    QCOMPARE(textoDe(w, u"LBLRazonSocial"_s), Fixture::kRazonSocialFisica);
+    w.EstablecerFilaActual(-1);
+    QCOMPARE(textoDe(w, u"LBLRazonSocial"_s), QString());
+}
+
+void TestInicio::arranqueCreaLaBaseQueFalta()
+{
+    QTemporaryDir home;
+    qputenv("VORANE_HOME", home.path().toLocal8Bit());
+    {
+        DialogosGuion guion;
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(w.Iniciar());
+        QCOMPARE(w.CantidadEmpresas(), 0);
+        QVERIFY(QFile::exists(Rutas::RutaBaseDatos()));
+    }
+    qunsetenv("VORANE_HOME");
+}
+
+void TestInicio::purgaObrasSinDesignacion()
+{
+    BaseDePrueba base;
+    const qint64 obrasDelFixture = base.Contar(u"OBRA"_s);
+    const QString sinGuardar = u"1_000000901032024"_s;
+    const QString vacia = u"1_000000902032024"_s;
+    obraConReferencias(base, sinGuardar, QVariant());
+    obraConReferencias(base, vacia, u""_s);
+    base.Confirmar();
+    QCOMPARE(referencias(base, sinGuardar), 11);
+
+    DialogosGuion guion;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    // The unsaved work and everything that refers to it are gone, committed.
+    QCOMPARE(base.Contar(u"OBRA"_s, u"ID = ?"_s, {sinGuardar}), 0);
+    QCOMPARE(referencias(base, sinGuardar), 0);
+    // A work with an empty designation was saved: it stays whole, and so do the fixture's works.
+    QCOMPARE(base.Contar(u"OBRA"_s, u"ID = ?"_s, {vacia}), 1);
+    QCOMPARE(referencias(base, vacia), 11);
+    QCOMPARE(base.Contar(u"OBRA"_s), obrasDelFixture + 1);
+    // Nothing is left pending on the main connection: another window can write.
+    base.Insertar(u"PAIS"_s, {{u"IDPAIS"_s, 99}, {u"NOMBRE"_s, u"URUGUAY"_s}});
+    base.Confirmar();
+}
+
+void TestInicio::baseQueNoSePuedeUsar_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<bool>("sqlite");
+    QTest::newRow("no es una base de datos") << QByteArray("Esto no es una base de datos.\n") << false;
+    QTest::newRow("base de datos ajena") << QByteArray() << true;
+}
+
+void TestInicio::baseQueNoSePuedeUsar()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(bool, sqlite);
+    QTemporaryDir home;
+    qputenv("VORANE_HOME", home.path().toLocal8Bit());
+    const QString ruta = Rutas::RutaBaseDatos();
+    QDir().mkpath(Rutas::CarpetaBaseDatos());
+    if (sqlite) {
+        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"ajena"_s);
+        db.setDatabaseName(ruta);
+        QVERIFY(db.open());
+        QSqlQuery(db).exec(u"CREATE TABLE CLIENTES (ID INTEGER)"_s);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"ajena"_s);
+    } else {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    }
+    const QByteArray antes = [&] {
+        QFile f(ruta);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    {
+        DialogosGuion guion;
+        guion.Mensaje({u"No es posible abrir la base de datos del sistema.\n"
+                       "El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha "
+                       "modificado: restaure una copia de seguridad o mueva el archivo a otra carpeta.\n"
+                       "El programa se cerrará."_s.arg(QDir::toNativeSeparators(ruta)),
+                       u"Error!"_s, Dialogos::Icono::Critico});
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+    }
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), antes);
+    qunsetenv("VORANE_HOME");
+}
+
+void TestInicio::activacion()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    auto* nombre = w.findChild<QLabel*>(u"LBLRazonSocial"_s);
+    auto* version = w.findChild<QLabel*>(u"LBLVersion"_s);
+    auto* grilla = w.findChild<QTableView*>(u"DGRDEmpresas"_s);
+    const auto comprobar = [&] {
+        QCOMPARE(version->text(), u"Versión 1.0.0.10"_s);
+        QCOMPARE(nombre->font().family(), u"Liberation Serif"_s);
+        QVERIFY(nombre->font().families().contains(u"Times New Roman"_s));
+        QVERIFY(nombre->font().bold());
+        QCOMPARE(nombre->font().pointSize(), 12);
+        // 4800, 1515 and 1515 twips at 15 twips a pixel.
+        QCOMPARE(grilla->columnWidth(0), 320);
+        QCOMPARE(grilla->columnWidth(1), 101);
+        QCOMPARE(grilla->columnWidth(2), 101);
+    };
+    comprobar();
+
+    // Returning from a modal window applies them again.
+    version->clear();
+    nombre->setFont(QFont());
+    grilla->setColumnWidth(0, 50);
+    ventanas.Esperar<FRMAcercaDe>([](FRMAcercaDe& d) { d.accept(); });
+    w.AccionMenu(u"MNUAcercaDE"_s)->trigger();
+    comprobar();
+}
+
+void TestInicio::acercaDe()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    ventanas.Esperar<FRMAcercaDe>([](FRMAcercaDe& d) {
+        QCOMPARE(d.windowTitle(), u"Acerca de VORANE"_s);
+        QCOMPARE(d.findChild<QLabel*>(u"LBLTitulo"_s)->text(), u"VORANE"_s);
+        QCOMPARE(d.findChild<QLabel*>(u"LBLVersion"_s)->text(), u"Versión 1.0.0.10"_s);
+        // One button only: "Aceptar", which answers Enter.
+        const auto botones = d.findChildren<QPushButton*>();
+        QCOMPARE(botones.size(), 1);
+        QCOMPARE(botones.front()->text(), u"Aceptar"_s);
+        QVERIFY(botones.front()->isDefault());
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    w.AccionMenu(u"MNUAcercaDE"_s)->trigger();
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TestInicio::abandonarNo()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    QVERIFY(MostrarActiva(&w));
+
+    guion.Mensaje(preguntaSalir(), Dialogos::Respuesta::No);
+    QVERIFY(!w.close());
+    QVERIFY(w.isVisible());
+    // The program's formats stay in force and the window goes on working.
+    QCOMPARE(QLocale().decimalPoint(), u","_s);
+    QCOMPARE(QLocale().toString(1234.5, 'f', 2), u"1.234,50"_s);
+    QCOMPARE(w.CantidadEmpresas(), 2);
+    w.CargarEmpresas();
+    QCOMPARE(w.CantidadEmpresas(), 2);
+
+    guion.Mensaje(preguntaSalir(), Dialogos::Respuesta::Si);
+    QVERIFY(w.close());
+}
+
+void TestInicio::abandonarSi()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    QVERIFY(MostrarActiva(&w));
+    guion.Mensaje(preguntaSalir(), Dialogos::Respuesta::Si);
+    QVERIFY(w.close());
+    QVERIFY(!w.isVisible());
+    // The main connection is gone: the database file can be replaced or removed freely.
+    base.Cerrar();
+    QVERIFY(QFile::remove(base.ruta()));
+}
+
+QTEST_MAIN(TestInicio)
+#include "tst_inicio.moc"
