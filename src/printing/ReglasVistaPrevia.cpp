@@ -128,16 +128,12 @@ void Preparar(Formulario& diseno, const Datos& datos)
     if (!EsEstatico(nombre)) {
         diseno.EstablecerBaseDatos(Rutas::RutaBaseDatos());
         unico(diseno.ParametroPorNombre(u"Empresa"_s), codigoEmpresa(datos));
-        if (!datos.fecha.isEmpty()) {
-            if (FechaComoFecha(nombre)) {
-                // The stored month-first text read back: the day the caller gave.
-                const QDate dia = QDate::fromString(datos.fecha, u"MM/dd/yyyy"_s);
-                if (!dia.isValid())
-                    throw ErrorDatos(u"La fecha \"%1\" no es válida."_s.arg(datos.fecha));
-                unico(diseno.ParametroPorNombre(u"FECHAPRES"_s), dia);
-            } else if (FechaComoTexto(nombre)) {
-                unico(diseno.ParametroPorNombre(u"FECHAPRES"_s), QString(u'#' + datos.fecha + u'#'));
-            }
+        if (!datos.fecha.isEmpty() && (FechaComoFecha(nombre) || FechaComoTexto(nombre))) {
+            // Parameters are typed values: the stored month-first text read back as the day given.
+            const QDate dia = QDate::fromString(datos.fecha, u"MM/dd/yyyy"_s);
+            if (!dia.isValid())
+                throw ErrorDatos(u"La fecha \"%1\" no es válida."_s.arg(datos.fecha));
+            unico(diseno.ParametroPorNombre(u"FECHAPRES"_s), dia);
         }
         if (DeLicitacion(nombre) && datos.licitacion) {
             campoLicitacion(diseno.ParametroPorPosicion(1), diseno.ParametroPorPosicion(2),
@@ -148,12 +144,9 @@ void Preparar(Formulario& diseno, const Datos& datos)
                             repTec.ParametroPorPosicion(3), repTec.ParametroPorPosicion(4),
                             *datos.licitacion);
         }
-        if (DePersona(nombre)) {
+        if (DePersona(nombre) || DePersonaEntreApostrofes(nombre)) {
             unico(diseno.ParametroPorNombre(u"NroDoc"_s), datos.numeroDoc);
             unico(diseno.ParametroPorNombre(u"TipoDoc"_s), datos.tipoDoc);
-        } else if (DePersonaEntreApostrofes(nombre)) {
-            unico(diseno.ParametroPorNombre(u"NroDoc"_s), QString(u'\'' + datos.numeroDoc + u'\''));
-            unico(diseno.ParametroPorNombre(u"TipoDoc"_s), QString(u'\'' + datos.tipoDoc + u'\''));
         }
         if (DeObra(nombre)) {
             unico(diseno.ParametroPorNombre(u"IDObra"_s), datos.obra);

@@ -199,7 +199,7 @@ private slots:
         auto form1 = CrearFormulario(u"CRForm1"_s);
         ReglasVistaPrevia::Preparar(*form1, datos);
         QCOMPARE(form1->ParametroPorNombre(u"Empresa"_s).ValorActual(), QVariant(27));
-        QCOMPARE(parametro(*form1, u"FECHAPRES"_s), u"#03/05/2026#"_s);
+        QCOMPARE(form1->ParametroPorNombre(u"FECHAPRES"_s).ValorActual(), QVariant(QDate(2026, 3, 5)));
 
         auto form9 = CrearFormulario(u"CRForm9"_s);
         ReglasVistaPrevia::Preparar(*form9, datos);
@@ -207,8 +207,8 @@ private slots:
 
         auto form11 = CrearFormulario(u"CRForm11"_s);
         ReglasVistaPrevia::Preparar(*form11, datos);
-        QCOMPARE(parametro(*form11, u"NroDoc"_s), u"'20111222'"_s);
-        QCOMPARE(parametro(*form11, u"TipoDoc"_s), u"'DNI'"_s);
+        QCOMPARE(parametro(*form11, u"NroDoc"_s), u"20111222"_s);
+        QCOMPARE(parametro(*form11, u"TipoDoc"_s), u"DNI"_s);
 
         auto declaracion = CrearFormulario(u"CRDecJuradaRepTecInd"_s);
         ReglasVistaPrevia::Preparar(*declaracion, datos);

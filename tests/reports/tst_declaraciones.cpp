@@ -207,7 +207,7 @@ private slots:
         const Documento& d = integ->Paginar();
         QCOMPARE(textos(d, u"Documento"_s), (QStringList{u"DNI 22333444"_s, u"DNI 20111222"_s}));
         QCOMPARE(textos(d, u"Caracter"_s), (QStringList{u"VICEPRESIDENTE"_s, u"PRESIDENTE"_s}));
-        QCOMPARE(textos(d, u"Cuil"_s), (QStringList{u"27223334449"_s, u"20201112223"_s}));
+        QCOMPARE(textos(d, u"Cuil"_s), (QStringList{u"27-22333444-9"_s, u"20-20111222-3"_s}));
 
         auto representantes = crear(u"CRDecJuradaRepTecTodas"_s, {Fixture::kJuridica});
         const Documento& r = representantes->Paginar();

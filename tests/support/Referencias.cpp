@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace Referencias {
@@ -42,6 +43,15 @@ bool Comparar(const QString& carpeta, const QString& nombre, const QString& text
         }
     }
     return true;
+}
+
+int PaginasPdf(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return static_cast<int>(QString::fromLatin1(archivo.readAll()).count(pagina));
 }
 
 QString CarpetaArtefactos()

@@ -3,6 +3,7 @@
 #include "common/Conexion.h"
 #include "common/Formato.h"
 #include "reports/designs/PiezasDeclaracion.h"
+#include "reports/designs/PiezasFormulario.h"
 
 #include <cmath>
 
@@ -17,9 +18,9 @@ constexpr double kAltoLinea = 13.0;
 // TERCERA: the term, from the representative's start date and term in months when the company gave them.
 QString clausulaPlazo(const Fila& f)
 {
-    const QDate inicio = QDate::fromString(f.Texto(u"FECHAINICIO"_s).left(10), Qt::ISODate);
-    const QString desde = inicio.isValid() ? u"a partir del "_s + Formato::FechaCorta(inicio)
-                                           : u"a partir de la fecha de su firma"_s;
+    const QString inicio = Piezas::Fecha(f.Valor(u"FECHAINICIO"_s));
+    const QString desde =
+        inicio.isEmpty() ? u"a partir de la fecha de su firma"_s : u"a partir del "_s + inicio;
     bool hayPlazo = false;
     const double meses = f.Valor(u"PLAZO"_s).toDouble(&hayPlazo);
     QString plazo = u"por tiempo indeterminado"_s;
@@ -55,7 +56,7 @@ CRActaAcuerdoRepTec::CRActaAcuerdoRepTec()
         ->Formula(
             u"Partes"_s, {0, 44, ancho, kAltoLinea},
             [](const Fila& f) {
-                const QString cuit = f.Texto(u"CUIT"_s).trimmed();
+                const QString cuit = Piezas::Cuit(f.Valor(u"CUIT"_s));
                 return QString(
                     u"Entre la empresa "_s + f.Texto(u"RAZONSOCIAL"_s).trimmed() +
                     (cuit.isEmpty() ? QString() : u", CUIT "_s + cuit) +
@@ -119,8 +120,8 @@ CRActaAcuerdoRepTec::CRActaAcuerdoRepTec()
         .Crece();
     LugarYFecha(cierre, 30, ancho);
     const double columna = (ancho - 60) / 2;
-    LineaFirma(cierre, u"FirmaEmpresa"_s, 0, 120, columna, u"Por LA EMPRESA (firma y aclaración)"_s);
-    LineaFirma(cierre, u"FirmaRepTecnico"_s, columna + 60, 120, columna, u"EL REPRESENTANTE TÉCNICO"_s);
+    Piezas::Firma(cierre, u"FirmaEmpresa"_s, 0, 120, columna, u"Por LA EMPRESA (firma y aclaración)"_s);
+    Piezas::Firma(cierre, u"FirmaRepTecnico"_s, columna + 60, 120, columna, u"EL REPRESENTANTE TÉCNICO"_s);
 }
 
 void CRActaAcuerdoRepTec::GroupHeaderSection2_Format()

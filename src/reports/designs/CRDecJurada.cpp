@@ -1,6 +1,7 @@
 #include "reports/designs/CRDecJurada.h"
 
 #include "reports/designs/PiezasDeclaracion.h"
+#include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -56,10 +57,10 @@ CRDecJurada::CRDecJurada() : Formulario(u"CRDecJurada"_s, TipoMarco::Declaracion
     auto& pie = PieInforme(200);
     LugarYFecha(pie, 30, ancho);
     const double columna = (ancho - 40) / 2;
-    LineaFirma(pie, u"Firma"_s, 0, 120, columna, u"Firma"_s);
-    LineaFirma(pie, u"Aclaracion"_s, columna + 40, 120, columna, u"Aclaración"_s);
-    LineaFirma(pie, u"Caracter"_s, 0, 170, columna, u"Carácter"_s);
-    LineaFirma(pie, u"DocumentoFirmante"_s, columna + 40, 170, columna, u"Tipo y Nº de Documento"_s);
+    Piezas::Firma(pie, u"Firma"_s, 0, 120, columna, u"Firma"_s);
+    Piezas::Firma(pie, u"Aclaracion"_s, columna + 40, 120, columna, u"Aclaración"_s);
+    Piezas::Firma(pie, u"Caracter"_s, 0, 170, columna, u"Carácter"_s);
+    Piezas::Firma(pie, u"DocumentoFirmante"_s, columna + 40, 170, columna, u"Tipo y Nº de Documento"_s);
 }
 
 void CRDecJurada::ReportHeaderSection1_Format()

@@ -1,5 +1,7 @@
 #include "reports/designs/CRDecJuradaConyuge.h"
 
+#include "reports/designs/PiezasFormulario.h"
+
 using namespace Qt::StringLiterals;
 using namespace Reporte;
 
@@ -30,7 +32,7 @@ ContenidoDeclaracion contenido()
          "normativa vigente."_s},
         {{u"Firmante"_s, u"Apellido y Nombre"_s, PiezasDeclaracion::ApellidoYNombre},
          {u"Documento"_s, u"Documento"_s, PiezasDeclaracion::DocumentoPersona},
-         {u"Cuil"_s, u"CUIL"_s, [](const Fila& f) { return f.Valor(u"CUIL"_s); }}},
+         {u"Cuil"_s, u"CUIL"_s, [](const Fila& f) { return Piezas::Cuit(f.Valor(u"CUIL"_s)); }}},
     };
 }
 

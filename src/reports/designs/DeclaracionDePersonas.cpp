@@ -1,5 +1,7 @@
 #include "reports/designs/DeclaracionDePersonas.h"
 
+#include "reports/designs/PiezasFormulario.h"
+
 using namespace Qt::StringLiterals;
 using namespace Reporte;
 using namespace PiezasDeclaracion;
@@ -22,7 +24,9 @@ DeclaracionDePersonas::DeclaracionDePersonas(QString nombre, const ContenidoDecl
     cabecera.Texto(u"EmpresaRotulo"_s, {0, 62, 50, 12}, u"Empresa:"_s, EstiloRotulo());
     cabecera.Campo(u"Empresa"_s, {50, 60, ancho - 200, 13}, u"RAZONSOCIAL"_s, EstiloDato().Negrita());
     cabecera.Texto(u"CuitRotulo"_s, {ancho - 140, 62, 30, 12}, u"CUIT:"_s, EstiloRotulo());
-    cabecera.Campo(u"Cuit"_s, {ancho - 110, 60, 110, 13}, u"CUIT"_s, EstiloDato().Negrita());
+    cabecera.Formula(
+        u"Cuit"_s, {ancho - 110, 60, 110, 13}, [](const Fila& f) { return Piezas::Cuit(f.Valor(u"CUIT"_s)); },
+        EstiloDato().Negrita());
     cabecera.Linea(u"LineaEmpresa"_s, {0, 78}, {ancho, 78}, 0.5);
     cabecera.AlFormatear(this, &DeclaracionDePersonas::PageHeaderSection1_Format);
 
@@ -51,7 +55,7 @@ void DeclaracionDePersonas::DetailSection1_Format()
 
 QString DeclaracionDePersonas::EmpresaYCuit(const Fila& fila)
 {
-    const QString cuit = fila.Texto(u"CUIT"_s).trimmed();
+    const QString cuit = Piezas::Cuit(fila.Valor(u"CUIT"_s));
     const QString empresa = fila.Texto(u"RAZONSOCIAL"_s).trimmed();
     return cuit.isEmpty() ? empresa : QString(empresa + u", CUIT "_s + cuit);
 }

@@ -35,7 +35,7 @@ public:
     // A row without a person prints no signer's block.
     void DetailSection1_Format();
 
-    // The company's name and CUIT as the opening paragraphs name it: "EMPRESA S.A., CUIT 30712345671".
+    // The company's name and CUIT as the opening paragraphs name it: "EMPRESA S.A., CUIT 30-71234567-1".
     static QString EmpresaYCuit(const Reporte::Fila& fila);
 
     // The technical representatives of the company (DIRTECNICOEMP, names in DIRTECNICO) that meet condicion,

@@ -1,5 +1,6 @@
 #include "reports/designs/PiezasDeclaracion.h"
 
+#include "reports/designs/PiezasFormulario.h"
 #include "reports/engine/Seccion.h"
 
 #include <algorithm>
@@ -99,16 +100,9 @@ double Firmante(Seccion& seccion, double y, double ancho, const QList<DatoFirman
             .Formula(d.nombre, {margen + anchoRotulo, arriba, anchoDatos, kAltoLinea}, d.valor, EstiloDato())
             .Crece();
     }
-    LineaFirma(seccion, u"LeyendaFirma"_s, ancho - anchoFirma - margen, y + alto - 22, anchoFirma,
-               u"Firma"_s);
+    Piezas::Firma(seccion, u"LeyendaFirma"_s, ancho - anchoFirma - margen, y + alto - 22, anchoFirma,
+                  u"Firma"_s);
     return alto;
-}
-
-void LineaFirma(Seccion& seccion, const QString& nombre, double x, double y, double ancho,
-                const QString& leyenda)
-{
-    seccion.Linea(nombre + u"Linea"_s, {x, y}, {x + ancho, y}, 0.5);
-    seccion.Texto(nombre, {x, y + 2, ancho, 11}, leyenda, EstiloRotulo().Negrita(false).Centrado());
 }
 
 void LugarYFecha(Seccion& seccion, double y, double ancho)

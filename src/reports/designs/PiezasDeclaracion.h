@@ -9,9 +9,9 @@
 
 // The pieces of the papers that go with the numbered forms (the sworn statements, the agreement with a
 // technical representative and the fixed-text annexes): their title, numbered clauses, a signer's block
-// with the signer's data, blank signature lines, the place-and-date line, and fixed text laid out as one
-// section per paragraph. Each piece adds named objects to a section; positions are points from the
-// section's top-left corner.
+// with the signer's data, the place-and-date line, and fixed text laid out as one section per paragraph.
+// Signature lines to be signed by hand are Piezas::Firma (PiezasFormulario.h). Each piece adds named objects
+// to a section; positions are points from the section's top-left corner.
 namespace PiezasDeclaracion {
 
 // --- Styles: the body in serif, as a typed document; captions in sans.
@@ -35,8 +35,8 @@ double Clausulas(Reporte::Seccion& seccion, const QString& prefijo, double y, do
                  const QStringList& clausulas);
 
 // A signer: the data at the left, one caption and value a line, and the signature line at the right with
-// "Firma" under it, all in a light box. Each value is the field nombre (caption nombre + "Rotulo");
-// also "CajaFirmante", "LineaFirma", "LeyendaFirma". Returns the height used from y.
+// "Firma" under it (Piezas::Firma), all in a light box. Each value is the field nombre (caption nombre +
+// "Rotulo"); also "CajaFirmante", "LeyendaFirma" and "LeyendaFirmaLinea". Returns the height used from y.
 struct DatoFirmante
 {
     QString nombre;
@@ -44,10 +44,6 @@ struct DatoFirmante
     Reporte::ObjetoCampo::Formula valor;
 };
 double Firmante(Reporte::Seccion& seccion, double y, double ancho, const QList<DatoFirmante>& datos);
-
-// A signature line to be signed by hand, its legend centred under it: objects nombre + "Linea" and nombre.
-void LineaFirma(Reporte::Seccion& seccion, const QString& nombre, double x, double y, double ancho,
-                const QString& leyenda);
 
 // "Lugar y fecha:" and a line to fill in by hand: objects "LugarYFecha" and "LineaLugarYFecha".
 void LugarYFecha(Reporte::Seccion& seccion, double y, double ancho);

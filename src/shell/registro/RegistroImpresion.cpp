@@ -1,4 +1,3 @@
-#include "common/Borrador.h"
 #include "printing/ClavesFormularios.h"
 #include "printing/VistaPrevia.h"
 #include "reports/designs/Catalogo.h"
@@ -20,10 +19,6 @@ std::function<void(const QString&)> vistaFija(const QString& clave)
 // Printing and preview (src/printing).
 void RegistrarImpresion(VentanasRegistradas& v)
 {
-    // "Ver Borrador" of every data window.
-    EstablecerVisorBorrador(
-        [](const QString& empresa, const QString& clave) { MostrarVistaPrevia(empresa, clave); });
-
     v.VerEquipoMinimo = vistaFija(QStringLiteral("EquipoMinimo"));
     v.VerCondiciones = vistaFija(QStringLiteral("Condiciones"));
     v.VerDocumentacion = vistaFija(QStringLiteral("Documentacion"));
