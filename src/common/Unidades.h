@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+// The diskette drives A: and B:. Here they are the first two mounted removable volumes, in the order
+// of their mount points; $VORANE_UNIDAD_A and $VORANE_UNIDAD_B name folders that take the place of
+// either drive (for tests and for users without removable media).
+class Unidades
+{
+public:
+    // The three failures the user is told about by name; anything else is Otra.
+    enum class Falla
+    {
+        NoPreparada,  // no readable, writable medium in the drive
+        Llena,        // no room for the file
+        NoDisponible, // the drive is gone
+        Otra
+    };
+
+    class Error : public std::runtime_error
+    {
+    public:
+        Error(Falla falla, const QString& archivo, const QString& detalle);
+        Falla falla() const { return falla_; }
+        const QString& archivo() const { return archivo_; }
+        const QString& detalle() const { return detalle_; }
+
+    private:
+        Falla falla_;
+        QString archivo_;
+        QString detalle_;
+    };
+
+    struct Estado
+    {
+        QString raiz; // the folder where the drive's medium is mounted; empty when there is none
+        bool existe = false;
+        bool extraible = false;
+        bool lista = false; // a medium is inserted and can be read
+        qint64 libre = 0;   // bytes available to the user
+    };
+
+    virtual ~Unidades() = default;
+
+    // letra: 'A' or 'B'.
+    virtual Estado Consultar(QChar letra) const;
+
+    // Copies archivo to the root of the drive under its own name, replacing a file of that name. The
+    // copy is written under a temporary name, flushed to the medium and then renamed, so the drive never
+    // holds half a file under the final name. Throws Error.
+    void Copiar(const QString& archivo, QChar letra) const;
+
+    // Tells the user about a failed copy: the messages of the three named failures, and a plain one
+    // naming the file for any other.
+    static void InformarFalla(const Error& error);
+
+    // The failure an errno of a write to removable media stands for.
+    static Falla FallaDeErrno(int numero);
+};
+
+// The service in force: the system's drives by default; tests may install another.
+Unidades& unidades();
+// Installs a service (not owned); nullptr goes back to the system's. Returns the previous one.
+Unidades* EstablecerUnidades(Unidades* servicio);
+
+namespace UnidadesSistema {
+
+// The mount points of removable volumes listed in a mount table (the text of /proc/mounts), one per
+// device, sorted. esExtraible tells whether a device (a path under /dev) is removable.
+QStringList MontajesExtraibles(const QByteArray& tablaMontajes,
+                               const std::function<bool(const QString& dispositivo)>& esExtraible);
+
+// Whether the block device is on removable media, by /sys/block/<disk>/removable.
+bool DispositivoExtraible(const QString& dispositivo);
+
+} // namespace UnidadesSistema

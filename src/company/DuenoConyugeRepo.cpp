@@ -1,0 +1,119 @@
+#include "company/DuenoConyugeRepo.h"
+
+#include "common/Conexion.h"
+#include "common/MDLTipos.h"
+
+using namespace Qt::StringLiterals;
+
+namespace DuenoConyugeRepo {
+namespace {
+
+// Adds the person when its document is new; the names typed here replace the stored ones.
+void escribirPersona(Conexion& conexion, const QString& tipo, const QString& numero, const QString& apellido,
+                     const QString& nombre)
+{
+    if (!BuscarPersona(conexion, tipo, numero))
+        conexion.Ejecutar(u"INSERT INTO PERSONA(TIPODOC, NUMERODOC) VALUES(?, ?)"_s, {tipo, numero});
+    conexion.Ejecutar(u"UPDATE PERSONA SET APELLIDO = ?, NOMBRE = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {apellido, nombre, tipo, numero});
+}
+
+} // namespace
+
+std::optional<Persona> BuscarPersona(Conexion& conexion, const QString& tipo, const QString& numero)
+{
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT NOMBRE, APELLIDO, DOMICILIO, CUIL FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+        {tipo, numero});
+    if (!q.next())
+        return std::nullopt;
+    return Persona{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3)};
+}
+
+ReglasEmpresa::DuenoConyuge Cargar(Conexion& conexion, qint64 empresa)
+{
+    ReglasEmpresa::DuenoConyuge d;
+    QSqlQuery fila = conexion.Consulta(
+        u"SELECT \"TIPODOCDUEÑO\", \"NUMERODOCDUEÑO\", CASADO, TIPODOC, NUMERODOC FROM EMPUNIPERSONAL "
+        u"WHERE EMPRESA = ?"_s,
+        {empresa});
+    if (!fila.next())
+        return d;
+    const QString tipoDueno = fila.value(0).toString();
+    const QString numeroDueno = fila.value(1).toString();
+    const auto dueno = BuscarPersona(conexion, tipoDueno, numeroDueno);
+    if (!dueno)
+        return d;
+    d.tipoDueno = tipoDueno;
+    d.numeroDueno = numeroDueno;
+    d.apellidoDueno = dueno->apellido;
+    d.nombreDueno = dueno->nombre;
+    const QVariant casado = fila.value(2);
+    if (casado.isNull())
+        return d;
+    d.casado = casado.toString() == u"S"_s;
+    if (!d.casado)
+        return d;
+    const QString tipoConyuge = fila.value(3).toString();
+    const QString numeroConyuge = fila.value(4).toString();
+    if (const auto conyuge = BuscarPersona(conexion, tipoConyuge, numeroConyuge)) {
+        d.tipoConyuge = tipoConyuge;
+        d.numeroConyuge = numeroConyuge;
+        d.apellidoConyuge = conyuge->apellido;
+        d.nombreConyuge = conyuge->nombre;
+        d.domicilioConyuge = conyuge->domicilio;
+        if (!conyuge->cuil.isNull())
+            d.cuilConyuge = conyuge->cuil.toString();
+    }
+    return d;
+}
+
+void Guardar(Conexion& conexion, qint64 empresa, const ReglasEmpresa::DuenoConyuge& datos)
+{
+    if (!datos.seGuarda())
+        return;
+    const QString numeroDueno = MDLTipos::QuitarPuntosDocumento(datos.numeroDueno);
+    const QString numeroConyuge = MDLTipos::QuitarPuntosDocumento(datos.numeroConyuge);
+
+    Paso paso(conexion);
+    QSqlQuery fila = conexion.Consulta(
+        u"SELECT CASADO, TIPODOC, NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {empresa});
+    QVariant casado;
+    QVariant tipoConyuge;
+    QVariant nroConyuge;
+    if (fila.next()) {
+        casado = fila.value(0);
+        tipoConyuge = fila.value(1);
+        nroConyuge = fila.value(2);
+    } else {
+        conexion.Ejecutar(u"INSERT INTO EMPUNIPERSONAL(EMPRESA) VALUES(?)"_s, {empresa});
+    }
+    fila.finish();
+
+    escribirPersona(conexion, datos.tipoDueno, numeroDueno, datos.apellidoDueno, datos.nombreDueno);
+
+    if (datos.casado) {
+        if (datos.conyugeCompleto()) {
+            escribirPersona(conexion, datos.tipoConyuge, numeroConyuge, datos.apellidoConyuge,
+                            datos.nombreConyuge);
+            conexion.Ejecutar(
+                u"UPDATE PERSONA SET DOMICILIO = ?, CUIL = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                {datos.domicilioConyuge, datos.cuilConyuge, datos.tipoConyuge, numeroConyuge});
+            tipoConyuge = datos.tipoConyuge;
+            nroConyuge = numeroConyuge;
+        }
+        casado = u"S"_s;
+    } else {
+        if (casado.toString() == u"S"_s) {
+            tipoConyuge = QString(u""_s);
+            nroConyuge = QString(u""_s);
+        }
+        casado = u"N"_s;
+    }
+    conexion.Ejecutar(u"UPDATE EMPUNIPERSONAL SET \"TIPODOCDUEÑO\" = ?, \"NUMERODOCDUEÑO\" = ?, CASADO = ?, "
+                      u"TIPODOC = ?, NUMERODOC = ? WHERE EMPRESA = ?"_s,
+                      {datos.tipoDueno, numeroDueno, casado, tipoConyuge, nroConyuge, empresa});
+    paso.Confirmar();
+}
+
+} // namespace DuenoConyugeRepo

@@ -1,0 +1,421 @@
+#include "company/FRMDatosSociales.h"
+
+#include "common/Aspecto.h"
+#include "common/ComprobacionSalida.h"
+#include "common/Conexion.h"
+#include "common/Dialogos.h"
+#include "common/Teclado.h"
+#include "company/BorradorEmpresa.h"
+#include "company/DatosEmpresaRepo.h"
+#include "company/DuenoConyugeRepo.h"
+#include "company/LugaresRepo.h"
+#include "company/MarcoDueno.h"
+#include "company/PestanaDomicilio.h"
+#include "company/ReglasEmpresa.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void rechazar(const QString& mensaje)
+{
+    dialogos().Informar(mensaje, QString(), Dialogos::Icono::Informacion);
+}
+
+void avisar(const QString& mensaje)
+{
+    dialogos().Informar(mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+QLineEdit* caja(const QString& nombre, QWidget* padre)
+{
+    auto* c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    return c;
+}
+
+} // namespace
+
+FRMDatosSociales::FRMDatosSociales(QWidget* padre) : VentanaDatos(padre)
+{
+    setWindowTitle(u"Datos Sociales y Fiscales de la Empresa..."_s);
+    construir();
+}
+
+FRMDatosSociales::~FRMDatosSociales() = default;
+
+void FRMDatosSociales::construir()
+{
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(construirRegistro());
+
+    dueno_ = new MarcoDueno(this);
+    dueno_->hide();
+    principal->addWidget(dueno_);
+    connect(dueno_, &MarcoDueno::modificado, this, [this] { MarcarModificado(); });
+
+    domicilios_ = new QTabWidget(this);
+    domicilios_->setObjectName(u"SSTDomicilios"_s);
+    const std::array<std::pair<QChar, QString>, 3> pestanas{
+        {{u'L', u"Domicilio Legal"_s}, {u'R', u"Domicilio Real"_s}, {u'N', u"Domicilio en Valdora"_s}}};
+    for (std::size_t i = 0; i < pestanas.size(); ++i) {
+        pestanas_[i] = new PestanaDomicilio(pestanas[i].first, domicilios_);
+        domicilios_->addTab(pestanas_[i], pestanas[i].second);
+        connect(pestanas_[i], &PestanaDomicilio::modificado, this, [this] { MarcarModificado(); });
+    }
+    principal->addWidget(domicilios_);
+
+    auto* otros = new QHBoxLayout;
+    otros->addWidget(new QLabel(u"Otros Datos de la Empresa:"_s, this));
+    otros->addWidget(construirBarra(), 1);
+    principal->addLayout(otros);
+
+    EstablecerFormularioBorrador(u"2"_s);
+    BotonBorrador()->setToolTip(u"Visualizar Datos Sociales"_s);
+    // The preview opens whatever the outcome of the save that precedes it.
+    disconnect(BotonBorrador(), &QPushButton::clicked, this, &VentanaDatos::VerBorrador);
+    connect(BotonBorrador(), &QPushButton::clicked, this, &FRMDatosSociales::verBorrador);
+    principal->addLayout(BotonesVentana());
+}
+
+QWidget* FRMDatosSociales::construirRegistro()
+{
+    auto* registro = new QWidget(this);
+    auto* g = new QGridLayout(registro);
+
+    fisica_ = new QRadioButton(u"Física"_s, registro);
+    fisica_->setObjectName(u"OPFisica"_s);
+    juridica_ = new QRadioButton(u"Jurídica"_s, registro);
+    juridica_->setObjectName(u"OPJuridica"_s);
+    valdorina_ = new QCheckBox(u"Empresa Valdorina"_s, registro);
+    valdorina_->setObjectName(u"CHKEmpresaValdorina"_s);
+    auto* tipo = new QHBoxLayout;
+    tipo->addWidget(new QLabel(u"Persona:"_s, registro));
+    tipo->addWidget(fisica_);
+    tipo->addWidget(juridica_);
+    tipo->addStretch();
+    tipo->addWidget(valdorina_);
+    g->addLayout(tipo, 0, 0, 1, 8);
+
+    razonSocial_ = caja(u"TXTRazonSocial"_s, registro);
+    razonSocial_->setMaxLength(150);
+    QFont negrita = razonSocial_->font();
+    negrita.setBold(true);
+    razonSocial_->setFont(negrita);
+    TecladoMayusculas(razonSocial_);
+    g->addWidget(new QLabel(u"Razón Social:"_s, registro), 1, 0);
+    g->addWidget(razonSocial_, 1, 1, 1, 7);
+
+    fechaConsSoc_ = caja(u"TXTFechaConsSoc"_s, registro);
+    fechaVencSoc_ = caja(u"TXTFechaVencSoc"_s, registro);
+    anios_ = caja(u"TXTAños"_s, registro);
+    anios_->setToolTip(u"Ingrese un número"_s);
+    mesCierre_ = caja(u"TXTFechaCierreEjer"_s, registro);
+    mesCierre_->setMaxLength(5);
+    auto* etiquetaCons = new QLabel(u"Fecha Const. de Soc.:"_s, registro);
+    auto* etiquetaVenc = new QLabel(u"Fecha Venc. Soc.:"_s, registro);
+    auto* etiquetaAnios = new QLabel(u"Prorr. años:"_s, registro);
+    etiquetaMes_ = new QLabel(u"Mes de Cierre del Ejer. Comercial:"_s, registro);
+    etiquetasSociedad_ = {etiquetaCons, etiquetaVenc, etiquetaAnios};
+    g->addWidget(etiquetaCons, 2, 0);
+    g->addWidget(fechaConsSoc_, 2, 1);
+    g->addWidget(etiquetaVenc, 2, 2);
+    g->addWidget(fechaVencSoc_, 2, 3);
+    g->addWidget(etiquetaAnios, 2, 4);
+    g->addWidget(anios_, 2, 5);
+    g->addWidget(etiquetaMes_, 2, 6);
+    g->addWidget(mesCierre_, 2, 7);
+
+    objetoSocial_ = new QPlainTextEdit(registro);
+    objetoSocial_->setObjectName(u"TXTObjetoSocial"_s);
+    objetoSocial_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    objetoSocial_->setTabChangesFocus(true);
+    g->addWidget(new QLabel(u"Objeto Social:"_s, registro), 3, 0);
+    g->addWidget(objetoSocial_, 3, 1, 1, 5);
+    auto* sugerencia = new QLabel(
+        u"Copie  textualmente la parte del objeto social que le permite ejecutar obras"_s, registro);
+    sugerencia->setWordWrap(true);
+    g->addWidget(sugerencia, 3, 6, 1, 2);
+
+    for (QWidget* requerido : {static_cast<QWidget*>(razonSocial_), static_cast<QWidget*>(fechaConsSoc_),
+                               static_cast<QWidget*>(fechaVencSoc_), static_cast<QWidget*>(mesCierre_),
+                               static_cast<QWidget*>(objetoSocial_)})
+        Aspecto::PintarFondo(requerido, Aspecto::kRequerido);
+
+    for (QLineEdit* c : {razonSocial_, fechaConsSoc_, fechaVencSoc_, anios_, mesCierre_})
+        connect(c, &QLineEdit::textChanged, this, [this] { MarcarModificado(); });
+    connect(objetoSocial_, &QPlainTextEdit::textChanged, this, [this] { MarcarModificado(); });
+
+    ComprobarAlSalir(mesCierre_, [this] { return comprobarMesCierre(); });
+    ComprobarAlSalir(fechaConsSoc_, [this] {
+        return comprobarFecha(fechaConsSoc_, int(ReglasEmpresa::FechaSociedad::Constitucion));
+    });
+    ComprobarAlSalir(fechaVencSoc_, [this] {
+        return comprobarFecha(fechaVencSoc_, int(ReglasEmpresa::FechaSociedad::Vencimiento));
+    });
+    ComprobarAlSalir(anios_, [this] { return comprobarProrroga(); });
+
+    connect(juridica_, &QRadioButton::clicked, this, &FRMDatosSociales::elegirJuridica);
+    connect(fisica_, &QRadioButton::clicked, this, &FRMDatosSociales::elegirFisica);
+    connect(valdorina_, &QCheckBox::clicked, this,
+            [this](bool marcada) { fila_.tipoLoc = marcada ? u"Q"_s : u"S"_s; });
+    valdorina_->installEventFilter(this);
+    return registro;
+}
+
+QToolBar* FRMDatosSociales::construirBarra()
+{
+    barra_ = new QToolBar(this);
+    barra_->setObjectName(u"Barra"_s);
+    barra_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const BotonBarraEmpresa& boton : BotonesBarraEmpresa()) {
+        QAction* accion = barra_->addAction(boton.titulo);
+        accion->setObjectName(boton.clave);
+        if (!boton.tip.isEmpty())
+            accion->setToolTip(boton.tip);
+        // A window not built yet leaves its button disabled.
+        accion->setEnabled(static_cast<bool>(VentanaEmpresaRegistrada(boton.clave)));
+        connect(accion, &QAction::triggered, this, [this, boton] { accionBarra(boton); });
+        if (boton.soloSociedad)
+            integrantes_ = accion;
+    }
+    return barra_;
+}
+
+void FRMDatosSociales::EstablecerModoNueva()
+{
+    modoNueva_ = true;
+}
+
+void FRMDatosSociales::EditarDatosEmpresa(const QString& codigo)
+{
+    idEmpresa_ = codigo;
+    modoNueva_ = false;
+}
+
+void FRMDatosSociales::MostrarFormulario()
+{
+    if (Abrir(modoNueva_ ? QString() : idEmpresa_))
+        MostrarModal();
+}
+
+void FRMDatosSociales::Cargar()
+{
+    if (modoNueva_) {
+        idEmpresa_ = QString::number(DatosEmpresaRepo::CrearEmpresa(conexion()));
+        modalResult_ = -1;
+    }
+    const qint64 codigo = idEmpresa_.toLongLong();
+    const auto fila = DatosEmpresaRepo::CargarFila(conexion(), codigo);
+    if (!fila)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"La empresa no existe."_s);
+    fila_ = *fila;
+    dueno_->EstablecerConexion(&conexion());
+
+    valdorina_->setChecked(fila_.tipoLoc == u"Q"_s);
+    if (fila_.esSociedad()) {
+        juridica_->setChecked(true);
+        elegirJuridica();
+    } else {
+        fisica_->setChecked(true);
+        elegirFisica();
+        dueno_->Mostrar(DuenoConyugeRepo::Cargar(conexion(), codigo));
+    }
+    razonSocial_->setText(fila_.razonSocial.toString());
+    fechaConsSoc_->setText(ReglasEmpresa::FechaMostrada(fila_.fechaConsSoc));
+    fechaVencSoc_->setText(ReglasEmpresa::FechaMostrada(fila_.fechaVencSoc));
+    objetoSocial_->setPlainText(fila_.objetoSocial.toString());
+    anios_->setText(ReglasEmpresa::ProrrogaMostrada(fila_.prorroga));
+    mesCierre_->setText(fila_.cierreEjer.toString());
+
+    provincias_ = LugaresRepo::Provincias(conexion());
+    for (PestanaDomicilio* pestana : pestanas_) {
+        pestana->EstablecerConexion(&conexion(), codigo);
+        pestana->CargarProvincias(provincias_);
+    }
+    // Legal, in the province, real.
+    for (int i : {0, 2, 1})
+        pestanas_[i]->CargarDomicilio();
+    domicilios_->setCurrentIndex(0);
+}
+
+bool FRMDatosSociales::GuardarDatos()
+{
+    const ReglasEmpresa::CajasEmpresa cajas{razonSocial_->text(),  objetoSocial_->toPlainText(),
+                                            mesCierre_->text(),    fechaConsSoc_->text(),
+                                            fechaVencSoc_->text(), anios_->text()};
+    FilaEmpresa fila = fila_;
+    const auto rechazo = ReglasEmpresa::PasarCajasAFila(cajas, fila);
+    if (rechazo.caja != ReglasEmpresa::Caja::Ninguna) {
+        rechazar(rechazo.mensaje);
+        switch (rechazo.caja) {
+        case ReglasEmpresa::Caja::FechaConsSoc:
+            fechaConsSoc_->setFocus();
+            break;
+        case ReglasEmpresa::Caja::FechaVencSoc:
+            fechaVencSoc_->setFocus();
+            break;
+        case ReglasEmpresa::Caja::Prorroga:
+            anios_->setFocus();
+            break;
+        default:
+            mesCierre_->setFocus();
+        }
+        return false;
+    }
+    fila_ = fila;
+
+    edicion_.modoNueva = modoNueva_;
+    edicion_.modificado = Modificado();
+    edicion_.fila = fila_;
+    edicion_.dueno = dueno_->Datos();
+    for (std::size_t i = 0; i < pestanas_.size(); ++i)
+        edicion_.domicilios[i] = pestanas_[i]->Datos();
+    const bool escrito = EscribirEmpresa(conexion(), edicion_);
+    // Tabs written before a failure stay written in the transaction: they must know it too.
+    for (std::size_t i = 0; i < pestanas_.size(); ++i)
+        pestanas_[i]->MostrarGuardado(edicion_.domicilios[i]);
+    if (!escrito)
+        return false;
+    modoNueva_ = false;
+    modalResult_ = -1;
+    return true;
+}
+
+bool FRMDatosSociales::esJuridica() const
+{
+    return !fisica_->isChecked();
+}
+
+void FRMDatosSociales::mostrarFechasSociedad(bool mostrar)
+{
+    for (QWidget* w : etiquetasSociedad_)
+        w->setVisible(mostrar);
+    for (QLineEdit* c : {fechaConsSoc_, fechaVencSoc_, anios_}) {
+        c->setVisible(mostrar);
+        c->setEnabled(mostrar);
+        Aspecto::PintarFondo(c, mostrar ? Aspecto::kRequerido : Aspecto::kFondo);
+    }
+}
+
+void FRMDatosSociales::elegirJuridica()
+{
+    etiquetaMes_->show();
+    mesCierre_->show();
+    mostrarFechasSociedad(true);
+    if (integrantes_)
+        integrantes_->setVisible(true);
+    dueno_->hide();
+    if (fila_.sociedad == u"N"_s) {
+        fila_.sociedad = u"S"_s;
+        MarcarModificado();
+    }
+}
+
+void FRMDatosSociales::elegirFisica()
+{
+    // A sole owner closes its commercial year in December and has no term of society.
+    etiquetaMes_->hide();
+    mesCierre_->hide();
+    mesCierre_->setText(u"12"_s);
+    fila_.cierreEjer = u"12"_s;
+    dueno_->show();
+    dueno_->MarcarCasado();
+    mostrarFechasSociedad(false);
+    fechaConsSoc_->clear();
+    fechaVencSoc_->clear();
+    anios_->clear();
+    if (integrantes_)
+        integrantes_->setVisible(false);
+    if (fila_.sociedad == u"S"_s) {
+        MarcarModificado();
+        fila_.sociedad = u"N"_s;
+    }
+}
+
+bool FRMDatosSociales::comprobarMesCierre()
+{
+    const auto r = ReglasEmpresa::MesCierre(mesCierre_->text());
+    if (!r.acepta)
+        rechazar(r.mensaje);
+    return r.acepta;
+}
+
+bool FRMDatosSociales::comprobarFecha(QLineEdit* caja, int cual)
+{
+    if (caja->text().isEmpty())
+        return true;
+    const auto r = ReglasEmpresa::Fecha(caja->text(), ReglasEmpresa::FechaSociedad(cual));
+    if (caja->text() != r.limpia)
+        caja->setText(r.limpia);
+    if (!r.acepta)
+        rechazar(r.mensaje);
+    return r.acepta;
+}
+
+bool FRMDatosSociales::comprobarProrroga()
+{
+    const auto r = ReglasEmpresa::Prorroga(anios_->text());
+    if (!r.acepta)
+        rechazar(r.mensaje);
+    return r.acepta;
+}
+
+bool FRMDatosSociales::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == valdorina_ && evento->type() == QEvent::FocusOut && valdorina_->isChecked()) {
+        // Only a move to another control of the window, not a message box or another window.
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+            avisar(u"Consulte la documentación que debe presentar por la condición de Empresa Valdorina."_s);
+    }
+    return VentanaDatos::eventFilter(objeto, evento);
+}
+
+void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
+{
+    if (!ComprobarSalidaPendiente())
+        return;
+    if (modoNueva_) {
+        avisar(u"Primero debe guardar los datos."_s);
+        return;
+    }
+    // One window writes at a time: a window that writes opens only when this one holds no pending
+    // writes, so what it holds is saved first.
+    if (boton.guardarPrimero || Modificado() || conexion().EnTransaccion()) {
+        const bool guardado = Guardar();
+        if (conexion().EnTransaccion() || (!guardado && !boton.guardarPrimero))
+            return;
+    }
+    if (boton.clave == u"MNUInscripciones"_s && esJuridica() && fechaConsSoc_->text().isEmpty()) {
+        avisar(u"Primero debe carga la fecha de constitución de la sociedad"_s);
+        return;
+    }
+    const AbrirVentanaEmpresa abrir = VentanaEmpresaRegistrada(boton.clave);
+    if (!abrir)
+        return;
+    abrir({idEmpresa_, esJuridica() ? fechaConsSoc_->text() : QString(), this});
+    if (boton.clave == u"MNUApoderados"_s && !esJuridica()) {
+        dueno_->BuscarDueno();
+        if (dueno_->Casado())
+            dueno_->BuscarConyuge();
+    }
+}
+
+void FRMDatosSociales::verBorrador()
+{
+    Guardar();
+    MostrarBorradorEmpresa(idEmpresa_, esJuridica() ? u"S"_s : u"U"_s, this);
+}

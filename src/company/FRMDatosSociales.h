@@ -1,0 +1,95 @@
+#pragma once
+
+#include "common/CLSList.h"
+#include "common/VentanaDatos.h"
+#include "company/BarraEmpresa.h"
+#include "company/FilaEmpresa.h"
+#include "company/GuardadoEmpresa.h"
+
+#include <QString>
+#include <array>
+
+class MarcoDueno;
+class PestanaDomicilio;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QTabWidget;
+class QToolBar;
+
+// The company window: the company record, its kind (legal person or sole owner with owner and spouse),
+// the three addresses with their phones and the toolbar of the company's other data windows. It works in
+// a connection and transaction of its own: nothing reaches the database until "Guardar" commits (or the
+// new-locality step of an address tab), and "Salir" discards the rest. Use (the main window):
+//
+//     FRMDatosSociales ventana;
+//     ventana.EstablecerModoNueva();            // or ventana.EditarDatosEmpresa(codigo);
+//     ventana.MostrarFormulario();
+//     if (ventana.ModalResult()) { refresh the company list; select ventana.IDEmpresa(); }
+class FRMDatosSociales : public VentanaDatos
+{
+    Q_OBJECT
+
+public:
+    explicit FRMDatosSociales(QWidget* padre = nullptr);
+    ~FRMDatosSociales() override;
+
+    void EstablecerModoNueva();
+    void EditarDatosEmpresa(const QString& codigo);
+    // Opens the connection, creates the company in new mode, loads and shows the window modally.
+    void MostrarFormulario();
+
+    // -1 once a new company was created (it is discarded again unless saved) or the company was saved,
+    // else 0.
+    int ModalResult() const { return modalResult_; }
+    // The company code; after a new company, the new one.
+    QString IDEmpresa() const { return idEmpresa_; }
+
+protected:
+    void Cargar() override;
+    bool GuardarDatos() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void construir();
+    QWidget* construirRegistro();
+    QToolBar* construirBarra();
+
+    bool esJuridica() const;
+    void elegirJuridica();
+    void elegirFisica();
+    void mostrarFechasSociedad(bool mostrar);
+
+    bool comprobarMesCierre();
+    bool comprobarFecha(QLineEdit* caja, int cual);
+    bool comprobarProrroga();
+
+    void accionBarra(const BotonBarraEmpresa& boton);
+    void verBorrador();
+
+    bool modoNueva_ = false;
+    int modalResult_ = 0;
+    QString idEmpresa_;
+    FilaEmpresa fila_;
+    EdicionEmpresa edicion_;
+    CLSList provincias_;
+
+    QRadioButton* fisica_ = nullptr;
+    QRadioButton* juridica_ = nullptr;
+    QCheckBox* valdorina_ = nullptr;
+    QLineEdit* razonSocial_ = nullptr;
+    QLineEdit* fechaConsSoc_ = nullptr;
+    QLineEdit* fechaVencSoc_ = nullptr;
+    QLineEdit* anios_ = nullptr;
+    QLineEdit* mesCierre_ = nullptr;
+    QPlainTextEdit* objetoSocial_ = nullptr;
+    QList<QWidget*> etiquetasSociedad_; // the labels of the dates and the extension
+    QLabel* etiquetaMes_ = nullptr;
+    MarcoDueno* dueno_ = nullptr;
+    QTabWidget* domicilios_ = nullptr;
+    std::array<PestanaDomicilio*, 3> pestanas_{}; // legal, real, in the province
+    QToolBar* barra_ = nullptr;
+    QAction* integrantes_ = nullptr;
+};

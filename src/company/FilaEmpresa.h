@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The company record that the company window edits: the columns of EMPRESAIND it reads when it opens
+// and writes back on "Guardar". A NULL column is an invalid QVariant.
+struct FilaEmpresa
+{
+    qint64 codigo = 0;
+    QVariant razonSocial;
+    QVariant prorroga;     // PRORROGAVENCSOC, years
+    QVariant cierreEjer;   // CIERREEJER, the month as typed
+    QVariant fechaConsSoc; // FECHACONSSOC, ISO text
+    QVariant fechaVencSoc; // FECHAVENCSOC, ISO text
+    QString sociedad;      // 'S' legal person, 'N' sole owner
+    QVariant objetoSocial;
+    QString tipoLoc; // 'Q' provincial company, 'S' otherwise
+
+    bool esSociedad() const { return sociedad == u'S'; }
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "company/ReglasEmpresa.h"
+
+#include <QGroupBox>
+
+class Conexion;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// The frame " Datos del Dueño " of a sole owner, with "Casado" and the spouse's frame inside it. Leaving
+// either document number removes its dots and looks the person up by type and number.
+class MarcoDueno : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit MarcoDueno(QWidget* padre = nullptr);
+
+    void EstablecerConexion(Conexion* conexion) { conexion_ = conexion; }
+
+    void Mostrar(const ReglasEmpresa::DuenoConyuge& datos);
+    ReglasEmpresa::DuenoConyuge Datos() const;
+
+    // "Casado" is ticked each time the owner's frame is shown for "Física".
+    void MarcarCasado();
+    bool Casado() const;
+
+    // The look-ups; a database failure is told to the user.
+    void BuscarDueno();
+    void BuscarConyuge();
+
+signals:
+    void modificado();
+
+private:
+    void cambioCasado(bool casado);
+
+    Conexion* conexion_ = nullptr;
+    QComboBox* tipoDueno_ = nullptr;
+    QLineEdit* numeroDueno_ = nullptr;
+    QLineEdit* apellidoDueno_ = nullptr;
+    QLineEdit* nombreDueno_ = nullptr;
+    QCheckBox* casado_ = nullptr;
+    QGroupBox* conyuge_ = nullptr;
+    QComboBox* tipoConyuge_ = nullptr;
+    QLineEdit* numeroConyuge_ = nullptr;
+    QLineEdit* apellidoConyuge_ = nullptr;
+    QLineEdit* nombreConyuge_ = nullptr;
+    QLineEdit* cuilConyuge_ = nullptr;
+    QLineEdit* domicilioConyuge_ = nullptr;
+};

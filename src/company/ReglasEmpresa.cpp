@@ -1,0 +1,158 @@
+#include "company/ReglasEmpresa.h"
+
+#include "common/Formato.h"
+#include "common/MDLTipos.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ReglasEmpresa {
+namespace {
+
+Resultado rechazo(const QString& mensaje)
+{
+    return {false, mensaje};
+}
+
+QString nombreFecha(FechaSociedad cual)
+{
+    return cual == FechaSociedad::Constitucion ? u"constitución"_s : u"vencimiento"_s;
+}
+
+} // namespace
+
+Resultado MesCierre(const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    bool numero = false;
+    const double valor = Formato::LeerNumero(texto, &numero);
+    if (!numero)
+        return rechazo(u"El mes de cierre del ejercicio comercial no es un número válido."_s);
+    const double mes = Formato::RedondearPar(valor, 0);
+    if (!std::isfinite(mes) || mes < 1 || mes > 12)
+        return rechazo(u"El mes de cierre del ejercicio comercial no es un número de mes válido."_s);
+    return {};
+}
+
+ResultadoFecha Fecha(const QString& texto, FechaSociedad cual)
+{
+    if (texto.isEmpty())
+        return {};
+    ResultadoFecha r;
+    r.limpia = MDLTipos::LimpiarFecha(texto);
+    const bool valida = Formato::LeerFecha(r.limpia).isValid();
+    // Positions counted from 1, as the user reads them.
+    const qsizetype primera = r.limpia.indexOf(u'/') + 1;
+    const qsizetype ultima = r.limpia.lastIndexOf(u'/') + 1;
+    if (valida && (primera < 3 || ultima < 6)) {
+        r.acepta = false;
+        r.mensaje =
+            u"La fecha de "_s + nombreFecha(cual) + u" de la sociedad debe tener el formato dd/mm/yyyy"_s;
+    } else if (!valida) {
+        r.acepta = false;
+        r.mensaje = u"La fecha de "_s + nombreFecha(cual) + u" de la sociedad no es válida."_s;
+    }
+    return r;
+}
+
+Resultado Prorroga(const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    bool numero = false;
+    Formato::LeerNumero(texto, &numero);
+    if (!numero)
+        return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
+    return {};
+}
+
+QVariant FechaAlmacenada(const QString& texto)
+{
+    if (texto.isEmpty())
+        return QVariant();
+    const QDate fecha = Formato::LeerFecha(MDLTipos::LimpiarFecha(texto));
+    return fecha.isValid() ? QVariant(fecha.toString(Qt::ISODate)) : QVariant();
+}
+
+QVariant ProrrogaAlmacenada(const QString& texto)
+{
+    if (texto.isEmpty())
+        return QVariant();
+    bool numero = false;
+    const double valor = Formato::RedondearPar(Formato::LeerNumero(texto, &numero), 0);
+    if (!numero || !std::isfinite(valor) || std::abs(valor) > 1e15)
+        return QVariant();
+    // The column holds whole years.
+    return QVariant(static_cast<qint64>(valor));
+}
+
+QString FechaMostrada(const QVariant& almacenada)
+{
+    if (almacenada.isNull())
+        return QString();
+    const QString texto = almacenada.toString();
+    const QDate fecha = QDate::fromString(texto.left(10), Qt::ISODate);
+    return fecha.isValid() ? Formato::FechaCorta(fecha) : texto;
+}
+
+QString ProrrogaMostrada(const QVariant& almacenada)
+{
+    if (almacenada.isNull())
+        return QString();
+    bool numero = false;
+    const double valor = almacenada.toDouble(&numero);
+    if (!numero || !MDLTipos::EsEntero(valor))
+        return MDLTipos::PuntoAComa(almacenada.toString());
+    return QString::number(static_cast<qint64>(valor));
+}
+
+Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila)
+{
+    const auto cons = Fecha(cajas.fechaConsSoc, FechaSociedad::Constitucion);
+    if (!cons.acepta)
+        return {Caja::FechaConsSoc, cons.mensaje};
+    const auto venc = Fecha(cajas.fechaVencSoc, FechaSociedad::Vencimiento);
+    if (!venc.acepta)
+        return {Caja::FechaVencSoc, venc.mensaje};
+    const auto prorroga = Prorroga(cajas.prorroga);
+    if (!prorroga.acepta)
+        return {Caja::Prorroga, prorroga.mensaje};
+    const auto mes = MesCierre(cajas.mesCierre);
+    if (!mes.acepta)
+        return {Caja::MesCierre, mes.mensaje};
+
+    fila.razonSocial = cajas.razonSocial.isNull() ? u""_s : cajas.razonSocial;
+    fila.objetoSocial = cajas.objetoSocial.isNull() ? u""_s : cajas.objetoSocial;
+    fila.fechaConsSoc = FechaAlmacenada(cajas.fechaConsSoc);
+    fila.fechaVencSoc = FechaAlmacenada(cajas.fechaVencSoc);
+    fila.prorroga = ProrrogaAlmacenada(cajas.prorroga);
+    if (!cajas.mesCierre.isEmpty())
+        fila.cierreEjer = cajas.mesCierre;
+    else if (!fila.cierreEjer.isNull())
+        fila.cierreEjer = u""_s;
+    return {};
+}
+
+Resultado RazonSocialNueva(const QString& texto)
+{
+    if (texto.isEmpty() || texto == u" "_s)
+        return rechazo(u"Ingrese la razón social de la empresa"_s);
+    return {};
+}
+
+Resultado ComprobarDuenoConyuge(const DuenoConyuge& datos)
+{
+    if (!datos.seGuarda())
+        return {};
+    // Either half of the owner's document missing would create a person with an empty key part.
+    if (!datos.duenoCompleto())
+        return rechazo(u"Debe ingresar el tipo y número de documento del dueño."_s);
+    if (datos.casado && datos.conyugeCompleto() &&
+        (datos.nombreConyuge.isEmpty() || datos.apellidoConyuge.isEmpty()))
+        return rechazo(u"Debe ingresar el nombre y apellido del cónyuge"_s);
+    return {};
+}
+
+} // namespace ReglasEmpresa

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+// The fields of a row of the company data file and their conversion into the declared type of the
+// column they go to. Values are written as the container writes them: whole numbers in digits,
+// fractions with a decimal comma, dates "dd/MM/yyyy".
+namespace CamposDatosEmpresa {
+
+// The text from the start of field `desde` to the end of the row, separators included; empty when the
+// row has fewer fields.
+QString Resto(const QString& fila, int desde);
+
+// A column or table name quoted for SQL (names with Ñ need it); only the program's own names.
+QString Identificador(const QString& nombre);
+
+// Blanks trimmed from both ends (blanks only, as the file's fields are compared).
+QString Recortar(const QString& texto);
+
+enum class Tipo
+{
+    Texto,
+    Entero,
+    Real,
+    Fecha,
+    FechaHora
+};
+
+struct Columna
+{
+    QString nombre;
+    Tipo tipo = Tipo::Texto;
+};
+
+// A table's columns in the schema's order, with their declared types.
+class Esquema
+{
+public:
+    Esquema() = default;
+    Esquema(QSqlDatabase& db, const QString& tabla);
+
+    const QString& Tabla() const { return tabla_; }
+    const QList<Columna>& Columnas() const { return columnas_; }
+    qsizetype Cantidad() const { return columnas_.size(); }
+    // The column of that name; the program names only columns that exist (throws otherwise).
+    const Columna& operator[](const QString& nombre) const;
+    qsizetype Indice(const QString& nombre) const; // -1 when absent
+
+private:
+    QString tabla_;
+    QList<Columna> columnas_;
+};
+
+// The stored value of a field: an empty field is Null; a whole number, a number with a decimal comma
+// ("1.500,25": dots dropped), a date "dd/MM/yyyy" (stored yyyy-MM-dd) or a date and time. Nothing when
+// the text does not convert.
+std::optional<QVariant> Convertir(const QString& campo, Tipo tipo);
+
+// What a column of that type expects, for messages: "un número entero", "una fecha"...
+QString Esperado(Tipo tipo);
+
+} // namespace CamposDatosEmpresa

@@ -1,0 +1,124 @@
+#include "common/Unidades.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cerrno>
+
+class TestUnidades : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void montajesExtraibles_data()
+    {
+        QTest::addColumn<QByteArray>("tabla");
+        QTest::addColumn<QStringList>("esperados");
+        QTest::newRow("sin medios extraíbles")
+            << QByteArray("/dev/sda1 / ext4 rw 0 0\nproc /proc proc rw 0 0\n") << QStringList();
+        QTest::newRow("ordenados por punto de montaje")
+            << QByteArray("/dev/sdc1 /media/usuario/PENDRIVE vfat rw 0 0\n/dev/sda1 / ext4 rw 0 0\n"
+                          "/dev/fd0 /media/floppy vfat rw 0 0\n")
+            << QStringList{QStringLiteral("/media/floppy"), QStringLiteral("/media/usuario/PENDRIVE")};
+        QTest::newRow("blancos escapados en la ruta")
+            << QByteArray("/dev/sdc1 /media/usuario/MI\\040DISCO vfat rw 0 0\n")
+            << QStringList{QStringLiteral("/media/usuario/MI DISCO")};
+        QTest::newRow("un dispositivo montado dos veces es una unidad")
+            << QByteArray("/dev/sdc1 /mnt/z vfat rw 0 0\n/dev/sdc1 /media/a vfat rw 0 0\n")
+            << QStringList{QStringLiteral("/media/a")};
+        QTest::newRow("sistemas virtuales y líneas rotas se ignoran")
+            << QByteArray("tmpfs /media/x tmpfs rw 0 0\n\n/dev/sdc1\n") << QStringList();
+    }
+
+    void montajesExtraibles()
+    {
+        QFETCH(QByteArray, tabla);
+        QFETCH(QStringList, esperados);
+        const auto extraible = [](const QString& dispositivo) {
+            return dispositivo == u"/dev/sdc1" || dispositivo == u"/dev/fd0";
+        };
+        QCOMPARE(UnidadesSistema::MontajesExtraibles(tabla, extraible), esperados);
+    }
+
+    void fallaDeErrno_data()
+    {
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<Unidades::Falla>("falla");
+        QTest::newRow("ENOSPC") << ENOSPC << Unidades::Falla::Llena;
+        QTest::newRow("EDQUOT") << EDQUOT << Unidades::Falla::Llena;
+        QTest::newRow("ENOENT") << ENOENT << Unidades::Falla::NoDisponible;
+        QTest::newRow("ENODEV") << ENODEV << Unidades::Falla::NoDisponible;
+        QTest::newRow("ENOMEDIUM") << ENOMEDIUM << Unidades::Falla::NoDisponible;
+        QTest::newRow("EROFS") << EROFS << Unidades::Falla::NoPreparada;
+        QTest::newRow("EACCES") << EACCES << Unidades::Falla::NoPreparada;
+        QTest::newRow("EIO") << EIO << Unidades::Falla::NoPreparada;
+        QTest::newRow("EISDIR") << EISDIR << Unidades::Falla::Otra;
+    }
+
+    void fallaDeErrno()
+    {
+        QFETCH(int, numero);
+        QFETCH(Unidades::Falla, falla);
+        QCOMPARE(Unidades::FallaDeErrno(numero), falla);
+    }
+
+    void carpetaEnLugarDeUnidad()
+    {
+        QTemporaryDir raiz;
+        const QString a = raiz.filePath(QStringLiteral("a"));
+        qputenv("VORANE_UNIDAD_A", a.toUtf8());
+        qputenv("VORANE_UNIDAD_B", raiz.filePath(QStringLiteral("b")).toUtf8());
+
+        Unidades::Estado estado = unidades().Consultar(u'A');
+        QVERIFY(!estado.existe);
+        QVERIFY(!estado.lista);
+
+        QVERIFY(QDir().mkpath(a));
+        estado = unidades().Consultar(u'A');
+        QVERIFY(estado.existe);
+        QVERIFY(estado.extraible);
+        QVERIFY(estado.lista);
+        QVERIFY(estado.libre > 0);
+        QCOMPARE(estado.raiz, a);
+        QVERIFY(!unidades().Consultar(u'B').existe);
+        QVERIFY(!unidades().Consultar(u'C').existe);
+    }
+
+    void copiaReemplazaSinDejarTemporales()
+    {
+        QTemporaryDir raiz;
+        const QString a = raiz.filePath(QStringLiteral("a"));
+        qputenv("VORANE_UNIDAD_A", a.toUtf8());
+        QVERIFY(QDir().mkpath(a));
+        const QString origen = raiz.filePath(QStringLiteral("30712345679_02112006_AE.txt"));
+        for (const QString& ruta :
+             {origen, QDir(a).filePath(QStringLiteral("30712345679_02112006_AE.txt"))}) {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ruta == origen ? "nuevo" : "viejo y más largo");
+        }
+        unidades().Copiar(origen, u'A');
+        QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("30712345679_02112006_AE.txt")});
+        QFile copia(QDir(a).filePath(QStringLiteral("30712345679_02112006_AE.txt")));
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        QCOMPARE(copia.readAll(), QByteArray("nuevo"));
+    }
+
+    void copiaDeUnArchivoQueNoExiste()
+    {
+        QTemporaryDir raiz;
+        qputenv("VORANE_UNIDAD_A", raiz.path().toUtf8());
+        try {
+            unidades().Copiar(raiz.filePath(QStringLiteral("no/existe.txt")), u'A');
+            QFAIL("copied a file that does not exist");
+        } catch (const Unidades::Error& error) {
+            // The source is not the diskette: no message about the diskette fits it.
+            QCOMPARE(error.falla(), Unidades::Falla::Otra);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnidades)
+#include "tst_unidades.moc"

@@ -1,0 +1,597 @@
+#include "common/CajaMayusculas.h"
+#include "common/Conexion.h"
+#include "common/FRMNuevoLugar.h"
+#include "common/Formato.h"
+#include "common/Preguntas.h"
+#include "company/BarraEmpresa.h"
+#include "company/BorradorEmpresa.h"
+#include "company/FRMDatosSociales.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/Teclear.h"
+#include "support/VentanasGuion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+using Respuesta = Dialogos::Respuesta;
+
+namespace {
+
+template <class T> T* hijo(QWidget& ventana, const QString& nombre)
+{
+    T* h = ventana.findChild<T*>(nombre);
+    if (!h)
+        qFatal("No existe el control %s", qPrintable(nombre));
+    return h;
+}
+
+QLineEdit* caja(QWidget& ventana, const QString& nombre)
+{
+    return hijo<QLineEdit>(ventana, nombre);
+}
+
+QPushButton* boton(QWidget& ventana, const QString& texto)
+{
+    for (QPushButton* b : ventana.findChildren<QPushButton*>()) {
+        if (b->text() == texto)
+            return b;
+    }
+    qFatal("No existe el botón %s", qPrintable(texto));
+}
+
+// Types into a box as the user does, replacing its text.
+void escribir(QLineEdit* cuadro, const QString& texto)
+{
+    cuadro->setFocus(Qt::TabFocusReason);
+    cuadro->selectAll();
+    QTest::keyClick(cuadro, Qt::Key_Delete);
+    Teclear(cuadro, texto);
+}
+
+// Leaves the focused box for another control and lets its check run.
+void pasarA(QWidget* destino)
+{
+    destino->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+void clic(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void elegir(QComboBox* combo, const QString& texto)
+{
+    const int i = combo->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    combo->setCurrentIndex(i);
+}
+
+Dialogos::Mensaje rechazo(const QString& texto)
+{
+    return {texto, QString(), Dialogos::Icono::Informacion};
+}
+
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+}
+
+QStringList telefonos(BaseDePrueba& base, int domicilio)
+{
+    QSqlQuery q = base.conexion().Consulta(
+        u"SELECT IDTEL, TELEFONO FROM TELEFONODOMICILIO WHERE DOMICILIO = ? ORDER BY IDTEL"_s, {domicilio});
+    QStringList t;
+    while (q.next())
+        t.append(q.value(0).toString() + u':' + q.value(1).toString());
+    return t;
+}
+
+// Opens the window on a company (or a new one) and lets the action drive it; the action must leave it.
+// Windows it opens in turn are the further steps of ventanas.
+int abrir(const QString& codigo, std::function<void(FRMDatosSociales&)> accion, QString* idEmpresa = nullptr,
+          const std::function<void(VentanasGuion&)>& anidadas = {})
+{
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosSociales>(std::move(accion));
+    if (anidadas)
+        anidadas(ventanas);
+    FRMDatosSociales ventana;
+    if (codigo.isEmpty())
+        ventana.EstablecerModoNueva();
+    else
+        ventana.EditarDatosEmpresa(codigo);
+    ventana.MostrarFormulario();
+    if (idEmpresa)
+        *idEmpresa = ventana.IDEmpresa();
+    return ventana.ModalResult();
+}
+
+const QString kJuridica = QString::number(Fixture::kJuridica);
+const QString kFisica = QString::number(Fixture::kFisica);
+
+} // namespace
+
+class TstFRMDatosSociales : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Formato::ImponerFormatos(); }
+
+    void altaDeSociedad();
+    void altaSinGuardarNoDejaFilas();
+    void salirConGuardarQueSeDetieneQuedaAbierta();
+    void personaFisicaConDuenoYConyuge();
+    void reglasDeCampos_data();
+    void reglasDeCampos();
+    void telefonosEnDosGuardados();
+    void domicilioEnLaProvincia();
+    void eliminarDomicilio();
+    void nuevaLocalidad();
+    void barraDeHerramientas();
+    void apoderadosRefrescaDuenoYConyuge();
+    void verBorradorAunqueGuardarFalle();
+    void empresaValdorina();
+};
+
+void TstFRMDatosSociales::altaDeSociedad()
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    DialogosGuion guion;
+    QString id;
+    const int resultado = abrir(
+        {},
+        [](FRMDatosSociales& w) {
+            QVERIFY(hijo<QRadioButton>(w, u"OPJuridica"_s)->isChecked());
+            QVERIFY(!hijo<QGroupBox>(w, u"FRMPersonaFisica"_s)->isVisible());
+            escribir(caja(w, u"TXTRazonSocial"_s), u"constructora del sur s.a."_s);
+            escribir(caja(w, u"TXTFechaConsSoc"_s), u"01/05/2000"_s);
+            escribir(caja(w, u"TXTFechaVencSoc"_s), u"01/05/2099"_s);
+            escribir(caja(w, u"TXTAños"_s), u"2"_s);
+            escribir(caja(w, u"TXTFechaCierreEjer"_s), u"6"_s);
+            auto* objeto = hijo<QPlainTextEdit>(w, u"TXTObjetoSocial"_s);
+            objeto->setFocus();
+            QTest::keyClicks(objeto, u"Obras viales"_s);
+            clic(boton(w, u"Guardar"_s));
+            QCOMPARE(w.ModalResult(), -1);
+            clic(boton(w, u"Salir"_s)); // saved: no question
+        },
+        &id);
+    QCOMPARE(resultado, -1);
+    QCOMPARE(id, u"1"_s);
+    QCOMPARE(base.Valor(u"SELECT TIPO FROM EMPRESAS WHERE CODIGO = 1"_s).toString(), u"I"_s);
+    QCOMPARE(
+        base.Valor(
+                u"SELECT RAZONSOCIAL || '|' || SOCIEDAD || '|' || TIPOLOC || '|' || FECHACONSSOC || '|' || "
+                u"FECHAVENCSOC || '|' || PRORROGAVENCSOC || '|' || CIERREEJER || '|' || OBJETOSOCIAL "
+                u"FROM EMPRESAIND WHERE CODIGO = 1"_s)
+            .toString(),
+        u"CONSTRUCTORA DEL SUR S.A.|S|S|2000-05-01|2099-05-01|2|6|Obras viales"_s);
+}
+
+void TstFRMDatosSociales::altaSinGuardarNoDejaFilas()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+    QString id;
+    const int resultado = abrir(
+        {},
+        [](FRMDatosSociales& w) {
+            escribir(caja(w, u"TXTRazonSocial"_s), u"NUEVA"_s);
+            clic(boton(w, u"Salir"_s));
+        },
+        &id);
+    // The caller refreshes its list and finds no such company.
+    QCOMPARE(resultado, -1);
+    QCOMPARE(id, u"5"_s);
+    QCOMPARE(base.Contar(u"EMPRESAS"_s, u"CODIGO = 5"_s), 0);
+    QCOMPARE(base.Contar(u"EMPRESAIND"_s, u"CODIGO = 5"_s), 0);
+}
+
+void TstFRMDatosSociales::salirConGuardarQueSeDetieneQuedaAbierta()
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    DialogosGuion guion;
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::Si)
+        .Mensaje(rechazo(u"Ingrese la razón social de la empresa"_s))
+        .Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::Si);
+    abrir({}, [&](FRMDatosSociales& w) {
+        auto* objeto = hijo<QPlainTextEdit>(w, u"TXTObjetoSocial"_s);
+        objeto->setFocus();
+        QTest::keyClicks(objeto, u"Obras"_s);
+        clic(boton(w, u"Salir"_s));
+        // The user asked to save: the window stays open with what was typed.
+        QVERIFY(w.isVisible());
+        QCOMPARE(objeto->toPlainText(), u"Obras"_s);
+        escribir(caja(w, u"TXTRazonSocial"_s), u"OBRAS SRL"_s);
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(base.Valor(u"SELECT RAZONSOCIAL || '|' || OBJETOSOCIAL FROM EMPRESAIND"_s).toString(),
+             u"OBRAS SRL|Obras"_s);
+}
+
+void TstFRMDatosSociales::personaFisicaConDuenoYConyuge()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    abrir({}, [](FRMDatosSociales& w) {
+        escribir(caja(w, u"TXTRazonSocial"_s), u"PEREYRA RAUL"_s);
+        escribir(caja(w, u"TXTFechaConsSoc"_s), u"01/05/2000"_s);
+        clic(hijo<QRadioButton>(w, u"OPFisica"_s));
+        // A sole owner closes in December and has no society dates nor members.
+        QVERIFY(!caja(w, u"TXTFechaCierreEjer"_s)->isVisible());
+        QCOMPARE(caja(w, u"TXTFechaCierreEjer"_s)->text(), u"12"_s);
+        for (const QString& nombre : {u"TXTFechaConsSoc"_s, u"TXTFechaVencSoc"_s, u"TXTAños"_s}) {
+            QVERIFY(!caja(w, nombre)->isVisible());
+            QVERIFY(caja(w, nombre)->text().isEmpty());
+        }
+        QVERIFY(!hijo<QAction>(w, u"MNUIntegrantes"_s)->isVisible());
+        QVERIFY(hijo<QGroupBox>(w, u"FRMPersonaFisica"_s)->isVisible());
+        QVERIFY(hijo<QCheckBox>(w, u"CHKCasado"_s)->isChecked());
+
+        // Owner and spouse looked up by document, dots removed.
+        elegir(hijo<QComboBox>(w, u"CBTipoDocDueño"_s), u"DNI"_s);
+        escribir(caja(w, u"TXTNroDocDueño"_s), u"17.844.563"_s);
+        pasarA(caja(w, u"TXTApellidoDueño"_s));
+        QCOMPARE(caja(w, u"TXTNroDocDueño"_s)->text(), u"17844563"_s);
+        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL ALBERTO"_s);
+        QCOMPARE(caja(w, u"TXTApellidoDueño"_s)->text(), u"PEREYRA"_s);
+        elegir(hijo<QComboBox>(w, u"CBTipoDoc"_s), u"DNI"_s);
+        escribir(caja(w, u"TXTNroDocumento"_s), u"18.666.777"_s);
+        pasarA(caja(w, u"TXTApellido"_s));
+        QCOMPARE(caja(w, u"TXTNroDocumento"_s)->text(), u"18666777"_s);
+        QCOMPARE(caja(w, u"TXTNombre"_s)->text(), u"NORMA ELENA"_s);
+        QCOMPARE(caja(w, u"TXTcuitConyuge"_s)->text(), u"27186667779"_s);
+        escribir(caja(w, u"TXTDomicilio"_s), u"catamarca 233"_s);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(base.Valor(u"SELECT SOCIEDAD || '|' || CIERREEJER || '|' || IFNULL(FECHACONSSOC, 'NULL') FROM "
+                        u"EMPRESAIND WHERE CODIGO = 5"_s)
+                 .toString(),
+             u"N|12|NULL"_s);
+    QCOMPARE(
+        base.Valor(u"SELECT \"TIPODOCDUEÑO\" || \"NUMERODOCDUEÑO\" || CASADO || TIPODOC || NUMERODOC FROM "
+                   u"EMPUNIPERSONAL WHERE EMPRESA = 5"_s)
+            .toString(),
+        u"DNI17844563SDNI18666777"_s);
+    QCOMPARE(base.Valor(u"SELECT DOMICILIO FROM PERSONA WHERE NUMERODOC = '18666777'"_s).toString(),
+             u"CATAMARCA 233"_s);
+
+    // Loading the sole owner shows owner and spouse; an unknown document empties the names.
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+    abrir(u"5"_s, [](FRMDatosSociales& w) {
+        QVERIFY(hijo<QRadioButton>(w, u"OPFisica"_s)->isChecked());
+        QCOMPARE(caja(w, u"TXTApellido"_s)->text(), u"SOSA"_s);
+        escribir(caja(w, u"TXTNroDocDueño"_s), u"99.999"_s);
+        pasarA(caja(w, u"TXTApellidoDueño"_s));
+        QVERIFY(caja(w, u"TXTNombreDueño"_s)->text().isEmpty());
+        QVERIFY(caja(w, u"TXTApellidoDueño"_s)->text().isEmpty());
+        hijo<QCheckBox>(w, u"CHKCasado"_s)->click();
+        QVERIFY(caja(w, u"TXTNroDocumento"_s)->text().isEmpty());
+        clic(boton(w, u"Salir"_s));
+    });
+}
+
+void TstFRMDatosSociales::reglasDeCampos_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("mensaje");
+    const QString cons = u"TXTFechaConsSoc"_s;
+    const QString venc = u"TXTFechaVencSoc"_s;
+    const QString formatoCons = u"La fecha de constitución de la sociedad debe tener el formato dd/mm/yyyy"_s;
+    const QString mes = u"TXTFechaCierreEjer"_s;
+    const QString mesNoValido = u"El mes de cierre del ejercicio comercial no es un número de mes válido."_s;
+    QTest::newRow("día de una cifra") << cons << u"1/5/2000"_s << u"1/5/2000"_s << formatoCons;
+    QTest::newRow("mes de una cifra") << cons << u"01/5/2000"_s << u"01/5/2000"_s << formatoCons;
+    QTest::newRow("31 de febrero") << cons << u"31/02/2000"_s << u"31/02/2000"_s
+                                   << u"La fecha de constitución de la sociedad no es válida."_s;
+    QTest::newRow("letras descartadas") << cons << u"01-05/2000x"_s << u"0105/2000"_s
+                                        << u"La fecha de constitución de la sociedad no es válida."_s;
+    QTest::newRow("año de dos cifras") << cons << u"01/05/20"_s << u"01/05/20"_s << QString();
+    QTest::newRow("vencimiento")
+        << venc << u"1/5/2000"_s << u"1/5/2000"_s
+        << u"La fecha de vencimiento de la sociedad debe tener el formato dd/mm/yyyy"_s;
+    QTest::newRow("mes 13") << mes << u"13"_s << u"13"_s << mesNoValido;
+    QTest::newRow("mes 0") << mes << u"0"_s << u"0"_s << mesNoValido;
+    QTest::newRow("mes 12") << mes << u"12"_s << u"12"_s << QString();
+    QTest::newRow("mes con letra") << mes << u"a"_s << u"a"_s
+                                   << u"El mes de cierre del ejercicio comercial no es un número válido."_s;
+    QTest::newRow("prórroga en palabras")
+        << u"TXTAños"_s << u"dos"_s << u"dos"_s
+        << u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s;
+}
+
+void TstFRMDatosSociales::reglasDeCampos()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    if (!mensaje.isEmpty())
+        guion.Mensaje(rechazo(mensaje));
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QLineEdit* cuadro = ::caja(w, caja);
+        escribir(cuadro, tecleado);
+        pasarA(::caja(w, u"TXTRazonSocial"_s));
+        QCOMPARE(cuadro->text(), mostrado);
+        // A refused value keeps the focus in its box.
+        QCOMPARE(QApplication::focusWidget() == cuadro, !mensaje.isEmpty());
+        clic(boton(w, u"Salir"_s));
+    });
+}
+
+void TstFRMDatosSociales::telefonosEnDosGuardados()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    const int legal = Fixture::kDomicilioLegalJuridica;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QCOMPARE(caja(w, u"TXTDirLegal"_s)->text(), u"AV. BELGRANO 845"_s);
+        QCOMPARE(hijo<QComboBox>(w, u"DCProvincia"_s)->currentText(), u"VALDORA"_s);
+        QCOMPARE(hijo<QComboBox>(w, u"DCLocalidad"_s)->currentText(), u"VALDORA"_s);
+        auto* lista = hijo<QComboBox>(w, u"CBTelefonosLegal"_s);
+        QCOMPARE(lista->count(), 2);
+        QCOMPARE(lista->toolTip(), u"0380-4427788"_s);
+
+        guion.Ingreso(u"Número"_s, u"Número de teléfono..."_s, u"0380-4420000"_s)
+            .Ingreso(u"Número:"_s, u"Número de Teléfono..."_s, u"0380-4427700"_s);
+        clic(hijo<QPushButton>(w, u"CMDNuevoTelLegal"_s));
+        lista->setCurrentIndex(0);
+        clic(hijo<QPushButton>(w, u"CMDModificarTelLegal"_s));
+        lista->setCurrentIndex(1);
+        clic(hijo<QPushButton>(w, u"CMDEliminarTelLegal"_s));
+        QCOMPARE(lista->count(), 2);
+        clic(boton(w, u"Guardar"_s));
+        // The deleted phone's key is free again inside the transaction: highest of the address plus 1.
+        QCOMPARE(telefonos(base, legal), (QStringList{u"1:0380-4427700"_s, u"2:0380-4420000"_s}));
+
+        // Second save: the phone of the first save is not inserted again, and deleting it removes it.
+        guion.Ingreso(u"Número"_s, u"Número de teléfono..."_s, u"0380-4421111"_s);
+        clic(hijo<QPushButton>(w, u"CMDNuevoTelLegal"_s));
+        clic(boton(w, u"Guardar"_s));
+        QCOMPARE(telefonos(base, legal),
+                 (QStringList{u"1:0380-4427700"_s, u"2:0380-4420000"_s, u"3:0380-4421111"_s}));
+        lista->setCurrentIndex(lista->findText(u"0380-4420000"_s));
+        clic(hijo<QPushButton>(w, u"CMDEliminarTelLegal"_s));
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(telefonos(base, legal), (QStringList{u"1:0380-4427700"_s, u"3:0380-4421111"_s}));
+}
+
+void TstFRMDatosSociales::domicilioEnLaProvincia()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Ingreso(u"Número"_s, u"Número de teléfono..."_s, u"0380-4400001"_s)
+        .Ingreso(u"Número"_s, u"Número de teléfono..."_s, std::nullopt);
+    abrir(kFisica, [&](FRMDatosSociales& w) {
+        auto* lista = hijo<QComboBox>(w, u"CBTelVLD"_s);
+        QVERIFY(!lista->isEnabled());
+        QVERIFY(!hijo<QPushButton>(w, u"CMDEliminarDomVLD"_s)->isEnabled());
+        hijo<QTabWidget>(w, u"SSTDomicilios"_s)->setCurrentIndex(2);
+        escribir(caja(w, u"TXTDirVLD"_s), u"san martin 50"_s);
+        clic(hijo<QPushButton>(w, u"CMDNuevoTelVLD"_s));
+        clic(hijo<QPushButton>(w, u"CMDNuevoTelVLD"_s)); // cancelled: nothing added
+        QCOMPARE(lista->count(), 1);
+        QVERIFY(lista->isEnabled());
+        clic(boton(w, u"Guardar"_s));
+        QVERIFY(hijo<QPushButton>(w, u"CMDEliminarDomVLD"_s)->isEnabled());
+        clic(boton(w, u"Salir"_s));
+    });
+    // The next ID of the whole table, technical representatives' addresses included.
+    QCOMPARE(base.Valor(u"SELECT MAX(ID) FROM DOMICILIO"_s).toInt(), 8);
+    QCOMPARE(
+        base.Valor(u"SELECT DIRECCION || '|' || TIPO || LOCALIDAD || PROVINCIA FROM DOMICILIO WHERE ID = 8"_s)
+            .toString(),
+        u"SAN MARTIN 50|N11"_s);
+    QCOMPARE(base.Contar(u"DOMICILIOSEMP"_s, u"EMPRESA = ? AND IDDOMICILIO = 8"_s, {Fixture::kFisica}), 1);
+    QCOMPARE(telefonos(base, 8), QStringList{u"1:0380-4400001"_s});
+}
+
+void TstFRMDatosSociales::eliminarDomicilio()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    const auto pregunta = Preguntas::Eliminacion(u"¿Está seguro de la eliminación del domicilio regal?"_s,
+                                                 Preguntas::Forma::Confirmacion);
+    guion.Mensaje(pregunta, Respuesta::Cancelar).Mensaje(pregunta, Respuesta::Aceptar);
+    const int real = Fixture::kDomicilioRealJuridica;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        auto* eliminar = hijo<QPushButton>(w, u"CMDEliminarDomReal"_s);
+        hijo<QTabWidget>(w, u"SSTDomicilios"_s)->setCurrentIndex(1);
+        clic(eliminar);
+        QCOMPARE(caja(w, u"TXTDirReal"_s)->text(), u"RUTA NACIONAL 38 KM 3,5"_s);
+        clic(eliminar);
+        QVERIFY(caja(w, u"TXTDirReal"_s)->text().isEmpty());
+        QVERIFY(hijo<QComboBox>(w, u"DCProvinciaReal"_s)->currentText().isEmpty());
+        QVERIFY(hijo<QComboBox>(w, u"DCLocalidadReal"_s)->currentText().isEmpty());
+        QVERIFY(!eliminar->isEnabled());
+        QVERIFY(!hijo<QComboBox>(w, u"CBTelREal"_s)->isEnabled());
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    // The address goes with its link and its phones; the other two stay.
+    QCOMPARE(base.Contar(u"DOMICILIO"_s, u"ID = ?"_s, {real}), 0);
+    QCOMPARE(base.Contar(u"DOMICILIOSEMP"_s, u"IDDOMICILIO = ?"_s, {real}), 0);
+    QCOMPARE(base.Contar(u"TELEFONODOMICILIO"_s, u"DOMICILIO = ?"_s, {real}), 0);
+    QCOMPARE(base.Contar(u"DOMICILIOSEMP"_s, u"EMPRESA = ?"_s, {Fixture::kJuridica}), 2);
+}
+
+void TstFRMDatosSociales::nuevaLocalidad()
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    base.Insertar(u"LOCALIDAD"_s, {{u"CODIGOLOC"_s, 7}, {u"NOMBRE"_s, u"AZUL"_s}, {u"PROVINCIA"_s, 2}});
+    base.Insertar(u"LOCALIDAD"_s, {{u"CODIGOLOC"_s, 20}, {u"NOMBRE"_s, u"OTRA"_s}, {u"PROVINCIA"_s, 3}});
+    base.Confirmar();
+    const QString provincia = base.Valor(u"SELECT NOMBRE FROM PROVINCIA WHERE CODIGOPROV = 2"_s).toString();
+    DialogosGuion guion;
+    guion.Mensaje(rechazo(u"Seleccione una provincia."_s))
+        .Mensaje({u"Ingresa una nueva localidad para la provincia "_s + provincia, u"Información..."_s,
+                  Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                 Respuesta::Si)
+        .Mensaje(rechazo(u"Debe ingresar el nombre."_s))
+        .Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+    const auto nombre = [](VentanasGuion& ventanas) {
+        ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
+            QCOMPARE(d.windowTitle(), u"Datos de la Localidad..."_s);
+            clic(d.BotonAceptar()); // a blank name is refused
+            QVERIFY(d.isVisible());
+            Teclear(d.TXTNombre, u"tandil"_s);
+            clic(d.BotonAceptar());
+        });
+    };
+    abrir(
+        {},
+        [&](FRMDatosSociales& w) {
+            escribir(caja(w, u"TXTRazonSocial"_s), u"OBRAS SRL"_s);
+            clic(hijo<QPushButton>(w, u"CMDNuevaLoc0"_s));
+            elegir(hijo<QComboBox>(w, u"DCProvincia"_s), provincia);
+            QCOMPARE(hijo<QComboBox>(w, u"DCLocalidad"_s)->count(), 2);
+            clic(hijo<QPushButton>(w, u"CMDNuevaLoc0"_s));
+            QCOMPARE(hijo<QComboBox>(w, u"DCLocalidad"_s)->currentText(), u"TANDIL"_s);
+            clic(boton(w, u"Salir"_s));
+        },
+        nullptr, nombre);
+    // The highest code of the province plus 1; the new locality, and the new company with it, were
+    // committed by the step and survive leaving without saving.
+    QCOMPARE(base.Valor(u"SELECT NOMBRE FROM LOCALIDAD WHERE PROVINCIA = 2 AND CODIGOLOC = 8"_s).toString(),
+             u"TANDIL"_s);
+    QCOMPARE(base.Contar(u"EMPRESAS"_s), 1);
+}
+
+void TstFRMDatosSociales::barraDeHerramientas()
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    // Stand-ins of the windows of other areas: each writes on a connection of its own, as they do.
+    QStringList abiertas;
+    const auto ventana = [&](const QString& clave) {
+        return [&abiertas, clave](const ContextoBarraEmpresa& c) {
+            Conexion propia;
+            propia.Ejecutar(u"UPDATE EMPRESAIND SET CUIT = '30712345671' WHERE CODIGO = ?"_s, {c.codigo});
+            abiertas.append(clave + u'|' + c.codigo + u'|' + c.fechaConsSoc + u'|' +
+                            propia.Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {c.codigo})
+                                .toString());
+            propia.Confirmar();
+        };
+    };
+    for (const QString& clave : {u"MNUContador"_s, u"MNUReferencias"_s, u"MNUInscripciones"_s})
+        RegistrarVentanaEmpresa(clave, ventana(clave));
+
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"Primero debe guardar los datos."_s))
+        .Mensaje(aviso(u"Primero debe carga la fecha de constitución de la sociedad"_s));
+    abrir({}, [&](FRMDatosSociales& w) {
+        QVERIFY(!hijo<QAction>(w, u"MNUEmail"_s)->isEnabled()); // its window is not built yet
+        QCOMPARE(hijo<QAction>(w, u"MNUHolding"_s)->toolTip(), u"Grupos o Asociaciones con otras Empresas"_s);
+        hijo<QAction>(w, u"MNUContador"_s)->trigger();
+        escribir(caja(w, u"TXTRazonSocial"_s), u"OBRAS SRL"_s);
+        clic(boton(w, u"Guardar"_s));
+        hijo<QAction>(w, u"MNUInscripciones"_s)->trigger();
+
+        // Unsaved changes are saved before a window that writes opens.
+        escribir(caja(w, u"TXTRazonSocial"_s), u"OBRAS S.R.L."_s);
+        escribir(caja(w, u"TXTFechaConsSoc"_s), u"02/03/2004"_s);
+        hijo<QAction>(w, u"MNUReferencias"_s)->trigger();
+        hijo<QAction>(w, u"MNUInscripciones"_s)->trigger();
+        hijo<QAction>(w, u"MNUContador"_s)->trigger();
+        clic(boton(w, u"Salir"_s));
+    });
+    for (const QString& clave : {u"MNUContador"_s, u"MNUReferencias"_s, u"MNUInscripciones"_s})
+        RegistrarVentanaEmpresa(clave, {});
+    QCOMPARE(abiertas, (QStringList{u"MNUReferencias|1|02/03/2004|OBRAS S.R.L."_s,
+                                    u"MNUInscripciones|1|02/03/2004|OBRAS S.R.L."_s,
+                                    u"MNUContador|1|02/03/2004|OBRAS S.R.L."_s}));
+    QCOMPARE(base.Valor(u"SELECT CUIT FROM EMPRESAIND"_s).toString(), u"30712345671"_s);
+}
+
+void TstFRMDatosSociales::apoderadosRefrescaDuenoYConyuge()
+{
+    BaseDePrueba base;
+    // The attorneys' window may rename a person that is also the owner or the spouse.
+    RegistrarVentanaEmpresa(u"MNUApoderados"_s, [](const ContextoBarraEmpresa&) {
+        Conexion propia;
+        propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'RAÚL' WHERE NUMERODOC = ?"_s,
+                        {Fixture::kDueno.numero});
+        propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'NORMA' WHERE NUMERODOC = ?"_s,
+                        {Fixture::kConyuge.numero});
+        propia.Confirmar();
+    });
+    DialogosGuion guion;
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+    abrir(kFisica, [](FRMDatosSociales& w) {
+        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL ALBERTO"_s);
+        hijo<QAction>(w, u"MNUApoderados"_s)->trigger();
+        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL"_s);
+        QCOMPARE(caja(w, u"TXTNombre"_s)->text(), u"NORMA"_s);
+        clic(boton(w, u"Salir"_s));
+    });
+    RegistrarVentanaEmpresa(u"MNUApoderados"_s, {});
+}
+
+void TstFRMDatosSociales::verBorradorAunqueGuardarFalle()
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    QStringList borradores;
+    const VisorBorradorEmpresa anterior = EstablecerVisorBorradorEmpresa(
+        [&](const QString& empresa, const QString& tipo) { borradores.append(empresa + u'|' + tipo); });
+    DialogosGuion guion;
+    guion.Mensaje(rechazo(u"Ingrese la razón social de la empresa"_s));
+    abrir({}, [](FRMDatosSociales& w) {
+        QCOMPARE(boton(w, u"Ver Borrador"_s)->toolTip(), u"Visualizar Datos Sociales"_s);
+        clic(boton(w, u"Ver Borrador"_s));
+        escribir(caja(w, u"TXTRazonSocial"_s), u"PEREZ JUAN"_s);
+        clic(hijo<QRadioButton>(w, u"OPFisica"_s));
+        clic(boton(w, u"Ver Borrador"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    EstablecerVisorBorradorEmpresa(anterior);
+    // The legal person's form, then the sole owner's.
+    QCOMPARE(borradores, (QStringList{u"1|S"_s, u"1|U"_s}));
+    QCOMPARE(base.Valor(u"SELECT SOCIEDAD FROM EMPRESAIND"_s).toString(), u"N"_s);
+}
+
+void TstFRMDatosSociales::empresaValdorina()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        aviso(u"Consulte la documentación que debe presentar por la condición de Empresa Valdorina."_s));
+    abrir(kFisica, [](FRMDatosSociales& w) {
+        auto* valdorina = hijo<QCheckBox>(w, u"CHKEmpresaValdorina"_s);
+        QVERIFY(!valdorina->isChecked());
+        clic(valdorina);
+        pasarA(caja(w, u"TXTRazonSocial"_s));
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s)); // the tick alone does not ask
+    });
+    QCOMPARE(base.Valor(u"SELECT TIPOLOC FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kFisica}).toString(),
+             u"Q"_s);
+    QCOMPARE(base.Contar(u"DATOSEMP"_s, u"MODIFICADO = 'S'"_s), 0);
+}
+
+QTEST_MAIN(TstFRMDatosSociales)
+#include "tst_frmdatossociales.moc"

@@ -1,0 +1,344 @@
+#include "common/Rutas.h"
+#include "common/Unidades.h"
+#include "shell/CopiaDisquete.h"
+#include "shell/FRMInicio.h"
+#include "shell/registro/Registro.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+const QString kCuit = QStringLiteral("30712345679");
+// The request for the diskette: information icon, empty title.
+const Dialogos::Mensaje kPedido{
+    QStringLiteral(
+        "Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
+        "de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
+        "unidad disponible se hará la copia."),
+    QString(), Dialogos::Icono::Informacion};
+
+// OK, no icon, the application's title.
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+}
+
+// The drives as the system sees them, with the free space of one of them replaced.
+class UnidadesConEspacio : public Unidades
+{
+public:
+    UnidadesConEspacio(QChar letra, qint64 libre) : letra_(letra), libre_(libre)
+    {
+        anterior_ = EstablecerUnidades(this);
+    }
+    ~UnidadesConEspacio() override { EstablecerUnidades(anterior_); }
+    Estado Consultar(QChar letra) const override
+    {
+        Estado estado = Unidades::Consultar(letra);
+        if (letra == letra_)
+            estado.libre = libre_;
+        return estado;
+    }
+
+private:
+    QChar letra_;
+    qint64 libre_;
+    Unidades* anterior_ = nullptr;
+};
+
+} // namespace
+
+class TestCopiaDisquete : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir raiz_;
+    QString unidadA_;
+    QString unidadB_;
+
+    QString presentaciones() const { return Rutas::CarpetaPresentaciones(); }
+
+    void escribir(const QString& nombre, const QByteArray& datos = QByteArray("contenido"))
+    {
+        QFile f(QDir(presentaciones()).filePath(nombre));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(datos);
+    }
+
+    void escribirTres()
+    {
+        escribir(kCuit + QStringLiteral("_15032005_I.txt"), "inscripcion");
+        escribir(kCuit + QStringLiteral("_10042006_AO.txt"), "ordinaria");
+        escribir(kCuit + QStringLiteral("_02112006_AE.txt"), "extraordinaria");
+    }
+
+    static QStringList archivosEn(const QString& carpeta)
+    {
+        return QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QString ultimoPara(const QString& cuit) const
+    {
+        const QString ruta = CopiaDisquete::UltimoArchivoPresentacion(presentaciones(), cuit);
+        return ruta.isEmpty() ? QString() : QFileInfo(ruta).fileName();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(raiz_.isValid());
+        QDir(raiz_.path()).removeRecursively();
+        QDir().mkpath(raiz_.path());
+        qputenv("VORANE_HOME", raiz_.path().toUtf8());
+        unidadA_ = raiz_.filePath(QStringLiteral("unidadA"));
+        unidadB_ = raiz_.filePath(QStringLiteral("unidadB"));
+        qputenv("VORANE_UNIDAD_A", unidadA_.toUtf8());
+        qputenv("VORANE_UNIDAD_B", unidadB_.toUtf8());
+        QDir().mkpath(presentaciones());
+    }
+
+    void ultimoArchivo_data()
+    {
+        QTest::addColumn<QStringList>("archivos");
+        QTest::addColumn<QString>("esperado");
+        const QString c = kCuit;
+        QTest::newRow("sólo inscripción") << QStringList{c + u"_15032005_I.txt"} << c + u"_15032005_I.txt";
+        QTest::newRow("la actualización extraordinaria más reciente")
+            << QStringList{c + u"_15032005_I.txt", c + u"_10042006_AO.txt", c + u"_02112006_AE.txt"}
+            << c + u"_02112006_AE.txt";
+        QTest::newRow("misma fecha: la primera listada")
+            << QStringList{c + u"_10042006_AO.txt", c + u"_10042006_AE.txt"} << c + u"_10042006_AE.txt";
+        QTest::newRow("inscripción posterior a las actualizaciones")
+            << QStringList{c + u"_01082007_I.txt", c + u"_10042006_AO.txt"} << c + u"_01082007_I.txt";
+        QTest::newRow("inscripción y actualización del mismo día")
+            << QStringList{c + u"_10042006_I.txt", c + u"_10042006_AO.txt"} << c + u"_10042006_I.txt";
+        QTest::newRow("obras en ejecución no cuenta")
+            << QStringList{c + u"_15032005_I.txt", c + u"_01012009_IF.txt"} << c + u"_15032005_I.txt";
+        QTest::newRow("reimpresiones no cuentan")
+            << QStringList{c + u"_10042006_AO.txt", c + u"_01012009_A_Reimp.txt",
+                           c + u"_01012009_I_Reimp.txt"}
+            << c + u"_10042006_AO.txt";
+        QTest::newRow("fecha inválida se salta")
+            << QStringList{c + u"_15032005_I.txt", c + u"_31022006_AE.txt"} << c + u"_15032005_I.txt";
+        QTest::newRow("otras empresas no cuentan")
+            << QStringList{QStringLiteral("20111111112_01012009_AE.txt"), c + u"5_01012009_AE.txt",
+                           c + u"_15032005_I.txt"}
+            << c + u"_15032005_I.txt";
+        QTest::newRow("anterior a 1990 sin inscripción") << QStringList{c + u"_01011989_AO.txt"} << QString();
+        QTest::newRow("ninguno") << QStringList{QStringLiteral("20111111112_15032005_I.txt")} << QString();
+    }
+
+    void ultimoArchivo()
+    {
+        QFETCH(QStringList, archivos);
+        QFETCH(QString, esperado);
+        for (const QString& nombre : archivos)
+            escribir(nombre);
+        QCOMPARE(ultimoPara(kCuit), esperado);
+    }
+
+    // A CUIT is digits: anything else would widen the mask (here "*" would take every company's file).
+    void cuitNoNumericoNoBusca()
+    {
+        escribir(kCuit + QStringLiteral("_15032005_I.txt"));
+        QCOMPARE(ultimoPara(QStringLiteral("*")), QString());
+        DialogosGuion guion;
+        guion.Mensaje({QStringLiteral("La CUIT de la empresa debe tener sólo números."),
+                       QStringLiteral("VORANE"), Dialogos::Icono::Exclamacion});
+        CopiaDisquete::CopiarUltimoArchivo(QStringLiteral("*"));
+        QCOMPARE(archivosEn(unidadA_), QStringList());
+    }
+
+    void sinEmpresaNoHaceNada()
+    {
+        escribirTres();
+        QDir().mkpath(unidadA_);
+        {
+            DialogosGuion guion;
+            CopiaDisquete::CopiarUltimoArchivo(std::nullopt);
+        }
+        // A company without CUIT has no file: the empty text must not become a mask for every file.
+        DialogosGuion guion;
+        guion.Mensaje(aviso(QStringLiteral("No existen archivos a copiar.")));
+        CopiaDisquete::CopiarUltimoArchivo(QString());
+        QCOMPARE(archivosEn(unidadA_), QStringList());
+    }
+
+    void copiaLaMasRecienteConSuNombre()
+    {
+        escribirTres();
+        QDir().mkpath(unidadA_);
+        QDir().mkpath(unidadB_);
+        QFile viejo(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt")));
+        QVERIFY(viejo.open(QIODevice::WriteOnly));
+        viejo.write("una copia anterior, más larga que la nueva");
+        viejo.close();
+
+        DialogosGuion guion;
+        guion.Mensaje(kPedido);
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+
+        QCOMPARE(archivosEn(unidadA_), QStringList{kCuit + QStringLiteral("_02112006_AE.txt")});
+        QFile copia(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt")));
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        QCOMPARE(copia.readAll(), QByteArray("extraordinaria"));
+        QCOMPARE(archivosEn(unidadB_), QStringList());
+    }
+
+    void sinArchivosNoPideDiskette()
+    {
+        escribir(QStringLiteral("20111111112_15032005_I.txt"));
+        QDir().mkpath(unidadA_);
+        DialogosGuion guion;
+        guion.Mensaje(aviso(QStringLiteral("No existen archivos a copiar.")));
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        QCOMPARE(archivosEn(unidadA_), QStringList());
+    }
+
+    void sinUnidadAUsaB()
+    {
+        escribirTres();
+        QDir().mkpath(unidadB_);
+        DialogosGuion guion;
+        guion.Mensaje(kPedido);
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        QVERIFY(!QFileInfo::exists(unidadA_));
+        QCOMPARE(archivosEn(unidadB_), QStringList{kCuit + QStringLiteral("_02112006_AE.txt")});
+    }
+
+    void ningunaUnidadNombraElArchivo()
+    {
+        escribirTres();
+        const QString ruta = QDir(presentaciones()).filePath(kCuit + QStringLiteral("_02112006_AE.txt"));
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje(
+            aviso(QStringLiteral("Aún no ha ingresado el diskette en la unidad A: o B:. \n"
+                                 "Si desea copiar el archivo en un CD, utilice su "
+                                 "programa habitual \ny copie el siguiente archivo: \n") +
+                  ruta));
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+    }
+
+    // A drive with no free space stops the command, even when the other one could take the file.
+    void unidadSinEspacio_data()
+    {
+        QTest::addColumn<QChar>("letra");
+        QTest::newRow("A:") << QChar(u'A');
+        QTest::newRow("B:") << QChar(u'B');
+    }
+
+    void unidadSinEspacio()
+    {
+        QFETCH(QChar, letra);
+        escribirTres();
+        if (letra == u'A')
+            QDir().mkpath(unidadA_);
+        QDir().mkpath(unidadB_);
+        UnidadesConEspacio llena(letra, 0);
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje(
+            aviso(QStringLiteral("No hay espacio disponible en la unidad %1:").arg(letra)));
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        QCOMPARE(archivosEn(unidadA_), QStringList());
+        QCOMPARE(archivosEn(unidadB_), QStringList());
+    }
+
+    void archivoMayorQueElEspacio()
+    {
+        escribir(kCuit + QStringLiteral("_02112006_AE.txt"), QByteArray(4096, 'x'));
+        QDir().mkpath(unidadA_);
+        UnidadesConEspacio casiLlena(u'A', 100);
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje({QStringLiteral("No hay espacio suficiente en el disco"),
+                                        QStringLiteral("VORANE"), Dialogos::Icono::Critico});
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        QCOMPARE(archivosEn(unidadA_), QStringList());
+    }
+
+    // A medium that refuses writing (a write-protected diskette) is not ready for the copy.
+    void unidadProtegida()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes through folder permissions");
+        escribirTres();
+        QDir().mkpath(unidadA_);
+        QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::ExeOwner);
+        {
+            DialogosGuion guion;
+            guion.Mensaje(kPedido).Mensaje(
+                {QStringLiteral("Coloque el diskette en la unidad correspondiente."), QString(),
+                 Dialogos::Icono::Informacion});
+            CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        }
+        QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(archivosEn(unidadA_), QStringList());
+    }
+
+    // The drive went away between the choice and the copy.
+    void unidadRetirada()
+    {
+        escribirTres();
+        QDir().mkpath(unidadA_);
+        const QString archivo = CopiaDisquete::UltimoArchivoPresentacion(presentaciones(), kCuit);
+        QDir(unidadA_).removeRecursively();
+        DialogosGuion guion;
+        guion.Mensaje(aviso(QStringLiteral("No ha ingresado el diskette para guardar los datos.")));
+        try {
+            unidades().Copiar(archivo, u'A');
+            QFAIL("the copy went through");
+        } catch (const Unidades::Error& error) {
+            Unidades::InformarFalla(error);
+        }
+    }
+
+    // Any other failure is told, naming the file, instead of passing in silence.
+    void otraFallaSeInforma()
+    {
+        escribirTres();
+        QDir().mkpath(unidadA_);
+        // A folder holding the file's name on the diskette: the rename cannot put the file there.
+        QDir().mkpath(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt/x")));
+        const QString ruta = QDir(presentaciones()).filePath(kCuit + QStringLiteral("_02112006_AE.txt"));
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje(
+            {QStringLiteral("No se pudo copiar el archivo \"%1\" en el diskette.").arg(ruta),
+             QStringLiteral("VORANE"), Dialogos::Icono::Critico});
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        // No temporary file is left beside the folder that stood in the way.
+        QCOMPARE(archivosEn(unidadA_), QStringList());
+        QVERIFY(QFileInfo(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt"))).isDir());
+    }
+
+    // From the main window's menu, for the company selected in its list.
+    void desdeElMenuDeLaVentanaPrincipal()
+    {
+        Fixture::BaseDePrueba base;
+        base.Cerrar();
+        QDir().mkpath(presentaciones());
+        QDir().mkpath(unidadA_);
+        escribir(Fixture::kCuitJuridica + QStringLiteral("_15032005_I.txt"));
+        escribir(Fixture::kCuitJuridica + QStringLiteral("_10042006_AO.txt"));
+        escribir(Fixture::kCuitFisica + QStringLiteral("_01012009_AE.txt"));
+        VentanasRegistradas herramientas;
+        RegistrarHerramientas(herramientas);
+        FRMInicio inicio(herramientas);
+        QVERIFY(inicio.Iniciar());
+        QCOMPARE(inicio.EmpresaActual()->Cuit, Fixture::kCuitJuridica);
+
+        DialogosGuion guion;
+        guion.Mensaje(kPedido);
+        inicio.AccionMenu(QStringLiteral("MNUCopiar"))->trigger();
+        QCOMPARE(archivosEn(unidadA_),
+                 QStringList{Fixture::kCuitJuridica + QStringLiteral("_10042006_AO.txt")});
+    }
+};
+
+QTEST_MAIN(TestCopiaDisquete)
+#include "tst_copiadisquete.moc"

@@ -1,0 +1,851 @@
+#include "ArchivoPrueba.h"
+#include "DatosEmpresaPrueba.h"
+#include "common/Aplicacion.h"
+#include "presentation/FilaContenedor.h"
+#include "shell/ErrorImportacion.h"
+#include "shell/FRMInicio.h"
+#include "shell/ImportarDatosEmpresa.h"
+#include "shell/TablasDatosEmpresa.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+constexpr qint64 kEmpresa = 5;
+constexpr qint64 kOtraEmpresa = 6;
+const QString kQern = u"123"_s;
+
+// A database with the shipped rows, the company to import (code 5, registry code "123") and another.
+std::unique_ptr<BaseDePrueba> BaseConEmpresa()
+{
+    auto base = std::make_unique<BaseDePrueba>(BaseDePrueba::Contenido::SoloDatosIniciales);
+    base->Insertar(u"EMPRESAS"_s, {{u"CODIGO"_s, kEmpresa}, {u"TIPO"_s, u"I"_s}, {u"CODIGOQERN"_s, kQern}});
+    base->Insertar(
+        u"EMPRESAIND"_s,
+        {{u"CODIGO"_s, kEmpresa}, {u"RAZONSOCIAL"_s, u"OBRAS DEL SUR S.A."_s}, {u"CODIGOQERN"_s, kQern}});
+    base->Insertar(u"EMPRESAS"_s,
+                   {{u"CODIGO"_s, kOtraEmpresa}, {u"TIPO"_s, u"U"_s}, {u"CODIGOQERN"_s, u"999"_s}});
+    base->Insertar(u"EMPRESAIND"_s, {{u"CODIGO"_s, kOtraEmpresa}, {u"RAZONSOCIAL"_s, u"OTRA S.R.L."_s}});
+    base->Confirmar();
+    return base;
+}
+
+// The company block that identifies the company of registry code kQern.
+void BloqueEmpresa(ArchivoPrueba& a, const QString& codigo = kQern)
+{
+    a.Bloque(u"EMPRESAS"_s, {{codigo, u"I"_s}});
+}
+
+ResumenImportacion Importar(BaseDePrueba& base, const ArchivoPrueba& archivo)
+{
+    return ImportarArchivoDatosEmpresa(base.conexion(), archivo.Contenido());
+}
+
+// Every row of every table, to tell that an import left the database exactly as it was.
+QStringList Volcado(BaseDePrueba& base)
+{
+    QStringList r;
+    QSqlQuery tablas =
+        base.conexion().Consulta(u"SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"_s);
+    while (tablas.next()) {
+        const QString tabla = tablas.value(0).toString();
+        QSqlQuery q = base.conexion().Consulta(u"SELECT * FROM \"%1\" ORDER BY rowid"_s.arg(tabla));
+        while (q.next()) {
+            QStringList f{tabla};
+            for (int i = 0; i < q.record().count(); ++i)
+                f.append(q.value(i).isNull() ? u"<null>"_s : q.value(i).toString());
+            r.append(f.join(u'|'));
+        }
+    }
+    return r;
+}
+
+QString Texto(const QVariant& v)
+{
+    if (v.isNull())
+        return u"<null>"_s;
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+QList<QStringList> Filas(BaseDePrueba& base, const QString& sql, const QVariantList& valores = {})
+{
+    QList<QStringList> r;
+    QSqlQuery q = base.conexion().Consulta(sql, valores);
+    while (q.next()) {
+        QStringList f;
+        for (int i = 0; i < q.record().count(); ++i)
+            f.append(Texto(q.value(i)));
+        r.append(f);
+    }
+    return r;
+}
+
+// The rows as the file carries them: an empty text and a Null are the same empty field.
+QList<QStringList> FilasDelArchivo(BaseDePrueba& base, const QString& sql, qint64 empresa)
+{
+    auto filas = Filas(base, sql, ValoresEmpresa(sql, empresa));
+    for (auto& f : filas)
+        f.replaceInStrings(QRegularExpression(u"^$"_s), u"<null>"_s);
+    return filas;
+}
+
+// A row of the EMPRESAIND block: 25 fields, the given ones set.
+QStringList FilaEmpresaInd(const QList<QPair<int, QString>>& campos)
+{
+    QStringList f(25);
+    f[1] = u"S"_s;
+    f[2] = u"OBRAS DEL SUR S.A."_s;
+    f[11] = u"S"_s;
+    for (const auto& [i, v] : campos)
+        f[i] = v;
+    return f;
+}
+
+QStringList FilaBienRaiz(const QString& clave, const QString& destino)
+{
+    QStringList f(20);
+    f[1] = u"1"_s;
+    f[2] = destino;
+    f[3] = u"150000,5"_s;
+    f[4] = u"S"_s;
+    f[11] = u"01-02-003"_s;
+    f[14] = u"SIN GRAVAMEN"_s;
+    f[16] = u"31/12/2023"_s;
+    f[17] = u"120.000,25"_s;
+    f[18] = u"N"_s;
+    f[19] = clave;
+    return f;
+}
+
+// A message the import shows and the user's answer.
+struct MensajeGuion
+{
+    Dialogos::Mensaje mensaje;
+    Dialogos::Respuesta respuesta = Dialogos::Respuesta::Aceptar;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ArchivoPrueba)
+Q_DECLARE_METATYPE(QList<MensajeGuion>)
+
+class TstImportarDatosEmpresa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The company's data written from one database and imported into another.
+    void copiaLaEmpresaDeOtraBase_data();
+    void copiaLaEmpresaDeOtraBase();
+
+    void filaPorPosicion();
+    void filasSobreSeleccion_data();
+    void filasSobreSeleccion();
+    void filasSoloDeLaEmpresa();
+    void filaLargaEnPiezas();
+    void estructuraDelArchivo_data();
+    void estructuraDelArchivo();
+
+    void codigoConCeros();
+    void rechazoSinEmpresa();
+    void bloquesAntesDeLaEmpresa();
+    void presentacionesPendientesBorradas();
+
+    void empresaIndFechasYResto();
+    void empresaSinRegistroPropio();
+    void personas();
+    void apoderadosRepetidos();
+    void estadoContableExistenteSeConserva();
+    void balanceExistenteSeReemplaza();
+    void bienesRaicesNoSeDuplican();
+    void cuentaBancariaPropia();
+
+    void erroresDejanLaBaseComoEstaba_data();
+    void erroresDejanLaBaseComoEstaba();
+
+    void dialogo_data();
+    void dialogo();
+    void desdeLaVentanaPrincipal();
+};
+
+void TstImportarDatosEmpresa::copiaLaEmpresaDeOtraBase_data()
+{
+    QTest::addColumn<int>("empresa");
+    QTest::addColumn<QString>("qern");
+    QTest::newRow("persona jurídica") << Fixture::kJuridica << Fixture::kCodigoQernJuridica;
+    QTest::newRow("persona física") << Fixture::kFisica << Fixture::kCodigoQernFisica;
+}
+
+void TstImportarDatosEmpresa::copiaLaEmpresaDeOtraBase()
+{
+    QFETCH(int, empresa);
+    QFETCH(QString, qern);
+    BaseDePrueba origen;
+    QTemporaryDir carpeta;
+    ArchivoPrueba archivo;
+    archivo.Bytes(EscribirDatosEmpresa(origen.conexion(), empresa, carpeta.filePath(u"DatosEmpresa.txt"_s)));
+
+    BaseDePrueba destino(BaseDePrueba::Contenido::SoloDatosIniciales);
+    destino.Insertar(u"EMPRESAS"_s, {{u"CODIGO"_s, empresa}, {u"TIPO"_s, u"I"_s}, {u"CODIGOQERN"_s, qern}});
+    destino.Insertar(u"EMPRESAIND"_s, {{u"CODIGO"_s, empresa}, {u"CODIGOQERN"_s, qern}});
+    destino.Confirmar();
+    const QStringList tiposEquipo = Volcado(destino).filter(u"TIPOEQUIPO|"_s);
+
+    const ResumenImportacion resumen = Importar(destino, archivo);
+    QCOMPARE(resumen.codigoEmpresa, qint64(empresa));
+    QCOMPARE(resumen.deInstalacion, QStringList{u"TIPOEQUIPO"_s});
+    QVERIFY(resumen.antesDeEmpresa.isEmpty());
+    QCOMPARE(Volcado(destino).filter(u"TIPOEQUIPO|"_s), tiposEquipo);
+
+    // The same rows, table by table; keys the import assigns itself are left out of the comparison.
+    const QList<QPair<QString, QString>> consultas = {
+        {u"EMPRESAS"_s, u"SELECT * FROM EMPRESAS WHERE CODIGO = ?"_s},
+        {u"EMPRESAIND"_s,
+         u"SELECT SOCIEDAD, RAZONSOCIAL, FECHAINSQERN, FECHACONSSOC, FECHAVENCSOC, REGPUBCOMERCIO, "
+         "FECHAINSRPCOM, NUMINSRPCOM, NUMFOLIORPCOM, NUMLIBRORPCOM, TIPOLOC, FECHAVENCCAP, CUIT, "
+         "INGBRUTOS, IERIC, FECHAINSCIB, NROINSCCONSEJO, FECHAINSCIERIC, AGENCIAAFIP, "
+         "CODACTPCPALAFIP, CIERREEJER, OBJETOSOCIAL, CODIGOQERN FROM EMPRESAIND WHERE CODIGO = ?"_s},
+        {u"EMPUNIPERSONAL"_s, u"SELECT * FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s},
+        {u"APODERADOS"_s, u"SELECT * FROM APODERADOS WHERE EMPRESA = ? ORDER BY 1, 2"_s},
+        {u"BALANCEEMP"_s, u"SELECT * FROM BALANCEEMP WHERE EMPRESA = ? ORDER BY 2"_s},
+        {u"ESTPATRIMONIAL"_s, u"SELECT * FROM ESTPATRIMONIAL WHERE EMPRESA = ? ORDER BY 2, 3"_s},
+        {u"ESTRESULTADO"_s, u"SELECT * FROM ESTRESULTADO WHERE EMPRESA = ? ORDER BY 2, 3"_s},
+        {u"BIENESRAICES"_s,
+         u"SELECT B.PROVINCIA, B.VALORCOSTO, B.AFECTADOACT, B.DESTINO, B.NUMEROINSCREGPROP, "
+         "B.NOMENCLATURA, B.ANIOADQ, B.ANIOCONST, B.SUPERFICIE, B.SUPCUBIERTA, B.COSTOADQ, "
+         "BE.OBSERVACIONES, BE.VALORNETOAMORT, BE.EMPRESA, BE.PRENDADO, BE.FECHACIERREBAL "
+         "FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON BE.IDBIEN = B.ID "
+         "WHERE BE.EMPRESA = ? ORDER BY B.ID"_s},
+        {u"CUENTABANCARIA"_s,
+         u"SELECT C.TIPOCUENTA, C.NUMERO, C.CBU, C.SUCURSAL, C.DENOMINACION FROM CUENTABANCARIA C "
+         "JOIN EMPRESAIND E ON E.IDCUENTA = C.ID WHERE E.CODIGO = ?"_s},
+        {u"TITULAR"_s, u"SELECT T.ID, T.NOMBRE FROM TITULAR T JOIN EMPRESAIND E ON E.IDCUENTA = T.IDCUENTA "
+                       "WHERE E.CODIGO = ? ORDER BY T.ID"_s},
+    };
+    int tablasConFilas = 0;
+    const auto comparar = [&](const QString& sql) {
+        const auto esperadas = FilasDelArchivo(origen, sql, empresa);
+        QCOMPARE(FilasDelArchivo(destino, sql, empresa), esperadas);
+        if (!esperadas.isEmpty())
+            ++tablasConFilas;
+    };
+    for (const auto& [tabla, sql] : consultas) {
+        comparar(sql);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(u"tabla "_s + tabla));
+    }
+    for (const TablaDatosEmpresa* t : TablasDatosEmpresa()) {
+        if (t->importador != Importador::Filas)
+            continue;
+        comparar(u"SELECT * FROM %1 WHERE %2 ORDER BY rowid"_s.arg(t->nombre, t->condicion));
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(u"tabla "_s + t->nombre));
+    }
+    // The fixture fills most tables: a comparison of empty selections would prove nothing.
+    QVERIFY2(tablasConFilas >= 25, qPrintable(QString::number(tablasConFilas)));
+    // The target held no person: it holds those the company's roles name in the source.
+    QCOMPARE(FilasDelArchivo(destino, u"SELECT * FROM PERSONA ORDER BY 1, 2"_s, empresa),
+             FilasDelArchivo(
+                 origen, u"SELECT * FROM PERSONA WHERE "_s + CondicionPersonasEmpresa() + u" ORDER BY 1, 2"_s,
+                 empresa));
+    // The item's key in the file is kept, so the next import knows the item.
+    QCOMPARE(Filas(destino, u"SELECT IDEMPRESA FROM BIENESRAICES ORDER BY ID"_s),
+             Filas(origen,
+                   u"SELECT B.ID FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON BE.IDBIEN = B.ID "
+                   "WHERE BE.EMPRESA = ? ORDER BY B.ID"_s,
+                   {empresa}));
+
+    // A second import of the same file changes nothing.
+    const QStringList despuesDeLaPrimera = Volcado(destino);
+    Importar(destino, archivo);
+    QCOMPARE(Volcado(destino), despuesDeLaPrimera);
+}
+
+void TstImportarDatosEmpresa::filaPorPosicion()
+{
+    auto base = BaseConEmpresa();
+    base->Insertar(u"INSCREMP"_s, {{u"ORGANISMO"_s, u"X0"_s},
+                                   {u"FECHAINS"_s, u"X1"_s},
+                                   {u"NOMBREIMP"_s, u"X2"_s},
+                                   {u"NROINSC"_s, u"X3"_s},
+                                   {u"EMPRESA"_s, kEmpresa}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"INSCREMP"_s, {FilaContenedor::Separar(u"A/*//*/C /*/ D "_s)});
+    Importar(*base, a);
+    QCOMPARE(Filas(*base, u"SELECT ORGANISMO, FECHAINS, NOMBREIMP, NROINSC, EMPRESA FROM INSCREMP"_s),
+             (QList<QStringList>{{u"A"_s, u"X1"_s, u"C "_s, u"D"_s, u"5"_s}}));
+}
+
+void TstImportarDatosEmpresa::filasSobreSeleccion_data()
+{
+    QTest::addColumn<QStringList>("archivo");
+    QTest::addColumn<QStringList>("resultado");
+    QTest::newRow("tres filas sobre dos: sobrescribe ambas y agrega una")
+        << QStringList{u"F1"_s, u"F2"_s, u"F3"_s} << QStringList{u"F1"_s, u"F2"_s, u"F3"_s, u"AJENA"_s};
+    QTest::newRow("una fila sobre dos: sobrescribe la primera y deja la segunda")
+        << QStringList{u"F1"_s} << QStringList{u"F1"_s, u"S2"_s, u"AJENA"_s};
+    QTest::newRow("bloque sin filas: nada cambia")
+        << QStringList{} << QStringList{u"S1"_s, u"S2"_s, u"AJENA"_s};
+}
+
+void TstImportarDatosEmpresa::filasSobreSeleccion()
+{
+    QFETCH(QStringList, archivo);
+    QFETCH(QStringList, resultado);
+    auto base = BaseConEmpresa();
+    base->Insertar(u"ACTIVIDADESEMP"_s, {{u"ACTIVIDAD"_s, u"S1"_s}, {u"EMPRESA"_s, kEmpresa}});
+    base->Insertar(u"ACTIVIDADESEMP"_s, {{u"ACTIVIDAD"_s, u"AJENA"_s}, {u"EMPRESA"_s, kOtraEmpresa}});
+    base->Insertar(u"ACTIVIDADESEMP"_s, {{u"ACTIVIDAD"_s, u"S2"_s}, {u"EMPRESA"_s, kEmpresa}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    QList<QStringList> filas;
+    for (const QString& actividad : archivo)
+        filas.append({actividad, u"5"_s});
+    a.Bloque(u"ACTIVIDADESEMP"_s, filas);
+    Importar(*base, a);
+    QStringList actividades;
+    for (const auto& f : Filas(*base, u"SELECT ACTIVIDAD FROM ACTIVIDADESEMP ORDER BY EMPRESA, rowid"_s))
+        actividades.append(f.first());
+    QCOMPARE(actividades, resultado);
+}
+
+void TstImportarDatosEmpresa::filasSoloDeLaEmpresa()
+{
+    auto base = BaseConEmpresa();
+    base->Insertar(u"CORREO"_s,
+                   {{u"ID"_s, 1}, {u"CODEMP"_s, kOtraEmpresa}, {u"EMAIL"_s, u"otra@correo.com"_s}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    // The file's company field names another company: the row is written for the identified one.
+    a.Bloque(u"CORREO"_s, {{u"2"_s, u"6"_s, u"obras@sur.com.ar"_s}});
+    Importar(*base, a);
+    QCOMPARE(Filas(*base, u"SELECT ID, CODEMP, EMAIL FROM CORREO ORDER BY ID"_s),
+             (QList<QStringList>{{u"1"_s, u"6"_s, u"otra@correo.com"_s},
+                                 {u"2"_s, u"5"_s, u"obras@sur.com.ar"_s}}));
+}
+
+void TstImportarDatosEmpresa::filaLargaEnPiezas()
+{
+    auto base = BaseConEmpresa();
+    QString objeto;
+    for (int i = 0; objeto.size() < 600; ++i)
+        objeto += u"CONSTRUCCIÓN DE OBRAS CIVILES Nº %1, "_s.arg(i);
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({{24, objeto}})});
+    QVERIFY(a.Registros() > 7); // the row took several records
+    Importar(*base, a);
+    QCOMPARE(base->Valor(u"SELECT OBJETOSOCIAL FROM EMPRESAIND WHERE CODIGO = 5"_s).toString(), objeto);
+}
+
+void TstImportarDatosEmpresa::estructuraDelArchivo_data()
+{
+    QTest::addColumn<int>("forma");
+    QTest::newRow("registros de encabezado antes del primer bloque") << 0;
+    QTest::newRow("marca de inicio con blancos") << 1;
+    QTest::newRow("registros vacíos entre filas y antes del fin") << 2;
+    QTest::newRow("registros sueltos entre bloques") << 3;
+}
+
+void TstImportarDatosEmpresa::estructuraDelArchivo()
+{
+    QFETCH(int, forma);
+    auto base = BaseConEmpresa();
+    ArchivoPrueba a;
+    if (forma == 0) {
+        a.Codificado(u"*CONTROL*"_s);
+        a.Vacio();
+        a.Codificado(u"123"_s);
+    }
+    BloqueEmpresa(a);
+    if (forma == 3) {
+        a.Vacio();
+        a.Codificado(u"NO ES UN BLOQUE"_s);
+        a.Plano(u"<FIN>"_s);
+    }
+    a.Plano(forma == 1 ? u"  <START> "_s : u"<START>"_s);
+    a.Codificado(u"ACTIVIDADESEMP"_s);
+    a.Fila(u"4520/*/5"_s);
+    if (forma == 2) {
+        a.Vacio();
+        a.Vacio();
+    }
+    a.Fila(u"4100/*/5"_s);
+    if (forma == 2)
+        a.Vacio();
+    a.Plano(u"<FIN>"_s);
+    Importar(*base, a);
+    QCOMPARE(Filas(*base, u"SELECT ACTIVIDAD FROM ACTIVIDADESEMP ORDER BY rowid"_s),
+             (QList<QStringList>{{u"4520"_s}, {u"4100"_s}}));
+}
+
+void TstImportarDatosEmpresa::codigoConCeros()
+{
+    auto base = BaseConEmpresa();
+    ArchivoPrueba a;
+    BloqueEmpresa(a, u" 000123"_s);
+    a.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s, u"0"_s}});
+    const auto resumen = Importar(*base, a);
+    QCOMPARE(resumen.codigoEmpresa, kEmpresa);
+    QCOMPARE(resumen.codigoQern, kQern);
+    QCOMPARE(base->Valor(u"SELECT EMPRESA FROM ACTIVIDADESEMP"_s).toLongLong(), kEmpresa);
+    // The registry code column was not rewritten from the zero-padded field.
+    QCOMPARE(base->Valor(u"SELECT CODIGOQERN FROM EMPRESAS WHERE CODIGO = 5"_s).toString(), kQern);
+}
+
+void TstImportarDatosEmpresa::rechazoSinEmpresa()
+{
+    auto base = BaseConEmpresa();
+    const QStringList antes = Volcado(*base);
+    ArchivoPrueba a;
+    BloqueEmpresa(a, u"124"_s);
+    a.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}});
+    try {
+        Importar(*base, a);
+        QFAIL("sin rechazo");
+    } catch (const RechazoImportacion& e) {
+        QCOMPARE(e.Mensaje(), u"Debe ingresar el código asignado por el QERN a la empresa."_s);
+    }
+    QCOMPARE(Volcado(*base), antes);
+    QVERIFY(!base->conexion().EnTransaccion());
+}
+
+void TstImportarDatosEmpresa::bloquesAntesDeLaEmpresa()
+{
+    auto base = BaseConEmpresa();
+    ArchivoPrueba a;
+    a.Bloque(u"ACTIVIDADESEMP"_s, {{u"1111"_s}});
+    a.Bloque(u"CORREO"_s, {{u"1"_s, u"5"_s, u"a@b.com"_s}});
+    BloqueEmpresa(a);
+    a.Bloque(u"ACTIVIDADESEMP"_s, {{u"2222"_s}});
+    const auto resumen = Importar(*base, a);
+    QCOMPARE(resumen.antesDeEmpresa, (QStringList{u"ACTIVIDADESEMP"_s, u"CORREO"_s}));
+    QCOMPARE(Filas(*base, u"SELECT ACTIVIDAD FROM ACTIVIDADESEMP"_s), (QList<QStringList>{{u"2222"_s}}));
+    QCOMPARE(base->Contar(u"CORREO"_s), 0);
+    QVERIFY(TextoResumenImportacion(resumen).contains(
+        u"No se importaron, por estar en el archivo antes de los datos de la empresa: ACTIVIDADESEMP, CORREO."_s));
+}
+
+void TstImportarDatosEmpresa::presentacionesPendientesBorradas()
+{
+    auto base = BaseConEmpresa();
+    for (const auto& [empresa, tipo] : QList<QPair<qint64, QString>>{
+             {kEmpresa, u"A"_s}, {kEmpresa, u"I"_s}, {kEmpresa, u"L"_s}, {kOtraEmpresa, u"A"_s}})
+        base->Insertar(u"DATOSEMP"_s, {{u"EMPRESA"_s, empresa}, {u"TIPOTRAMITE"_s, tipo}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    Importar(*base, a);
+    QCOMPARE(Filas(*base, u"SELECT EMPRESA, TIPOTRAMITE FROM DATOSEMP ORDER BY 1, 2"_s),
+             (QList<QStringList>{{u"5"_s, u"L"_s}, {u"6"_s, u"A"_s}}));
+}
+
+void TstImportarDatosEmpresa::empresaIndFechasYResto()
+{
+    auto base = BaseConEmpresa();
+    base->conexion().Ejecutar(
+        u"UPDATE EMPRESAIND SET FECHACONSSOC = '2001-05-10', FECHAINSRPCOM = '2001-06-01', "
+        "FECHAVENCSOC = '2050-01-01' WHERE CODIGO = 5"_s);
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({{4, u"31/02/2005"_s},
+                                               {5, u""_s},
+                                               {6, u"3"_s},
+                                               {13, u"30712345671"_s},
+                                               {19, u"NO"_s},
+                                               {20, u"USADO"_s},
+                                               {23, u"12"_s},
+                                               {24, u"OBRAS/*/VIALES/*/Y CIVILES"_s}})});
+    Importar(*base, a);
+    QCOMPARE(Filas(*base,
+                   u"SELECT FECHACONSSOC, FECHAVENCSOC, FECHAINSRPCOM, REGPUBCOMERCIO, CUIT, CIERREEJER, "
+                   "OBJETOSOCIAL, RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = 5"_s),
+             (QList<QStringList>{{u"2001-05-10"_s, u"2050-01-01"_s, u"2001-06-01"_s, u"3"_s, u"30712345671"_s,
+                                  u"12"_s, u"OBRAS/*/VIALES/*/Y CIVILES"_s, u"OBRAS DEL SUR S.A."_s}}));
+}
+
+void TstImportarDatosEmpresa::empresaSinRegistroPropio()
+{
+    // The main window's "Borrar" deletes only the company record; the import gives it back.
+    auto base = BaseConEmpresa();
+    base->conexion().Ejecutar(u"DELETE FROM EMPRESAIND WHERE CODIGO = 5"_s);
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({{2, u"NUEVA RAZÓN S.A."_s}})});
+    Importar(*base, a);
+    QCOMPARE(Filas(*base, u"SELECT RAZONSOCIAL, CODIGOQERN FROM EMPRESAIND WHERE CODIGO = 5"_s),
+             (QList<QStringList>{{u"NUEVA RAZÓN S.A."_s, kQern}}));
+}
+
+void TstImportarDatosEmpresa::personas()
+{
+    auto base = BaseConEmpresa();
+    base->Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, u"DNI"_s},
+                                  {u"NUMERODOC"_s, u"20111222"_s},
+                                  {u"NOMBRE"_s, u"JUAN"_s},
+                                  {u"APELLIDO"_s, u"GOMEZ"_s},
+                                  {u"DOMICILIO"_s, QVariant()}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"PERSONA"_s, {{u"DNI"_s, u"20111222"_s, u"JUAN CARLOS"_s, u"GOMEZ"_s, u"SAN MARTÍN 10"_s,
+                             u"N"_s, u"20-20111222-3"_s},
+                            {u"LE"_s, u"5111222"_s, u"ANA"_s, u"PAZ"_s, u""_s, u"N"_s, u"27-5111222-1"_s}});
+    Importar(*base, a);
+    QCOMPARE(
+        Filas(*base, u"SELECT * FROM PERSONA ORDER BY TIPODOC"_s),
+        (QList<QStringList>{
+            {u"DNI"_s, u"20111222"_s, u"JUAN CARLOS"_s, u"GOMEZ"_s, u"<null>"_s, u"N"_s, u"20-20111222-3"_s},
+            {u"LE"_s, u"5111222"_s, u"ANA"_s, u"PAZ"_s, u"<null>"_s, u"N"_s, u"27-5111222-1"_s}}));
+}
+
+void TstImportarDatosEmpresa::apoderadosRepetidos()
+{
+    auto base = BaseConEmpresa();
+    base->Insertar(u"APODERADOS"_s,
+                   {{u"TIPODOC"_s, u"DNI"_s}, {u"NUMERODOC"_s, u"1"_s}, {u"EMPRESA"_s, kEmpresa}});
+    base->Insertar(u"APODERADOS"_s,
+                   {{u"TIPODOC"_s, u"DNI"_s}, {u"NUMERODOC"_s, u"1"_s}, {u"EMPRESA"_s, kOtraEmpresa}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    const QStringList apoderado = {u"DNI"_s, u"2"_s, u"5"_s, u"GENERAL"_s, u"S"_s, u"X"_s, u"30/06/2026"_s};
+    a.Bloque(u"APODERADOS"_s, {apoderado, apoderado});
+    Importar(*base, a);
+    QCOMPARE(Filas(*base, u"SELECT * FROM APODERADOS ORDER BY EMPRESA"_s),
+             (QList<QStringList>{{u"DNI"_s, u"2"_s, u"5"_s, u"GENERAL"_s, u"S"_s, u"2026-06-30"_s},
+                                 {u"DNI"_s, u"1"_s, u"6"_s, u"<null>"_s, u"<null>"_s, u"<null>"_s}}));
+}
+
+void TstImportarDatosEmpresa::estadoContableExistenteSeConserva()
+{
+    auto base = BaseConEmpresa();
+    base->Insertar(u"ESTPATRIMONIAL"_s, {{u"EMPRESA"_s, kEmpresa},
+                                         {u"CUENTA"_s, 9},
+                                         {u"FECHAFINEJER"_s, u"2023-12-31"_s},
+                                         {u"SALDOHISTORICO"_s, 100.0}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"ESTPATRIMONIAL"_s, {{u"5"_s, u"9"_s, u"31/12/2023"_s, u"999,5"_s},
+                                   {u"5"_s, u"10"_s, u"31/12/2023"_s, u"1.250,75"_s}});
+    a.Bloque(u"ESTRESULTADO"_s, {{u"5"_s, u"60"_s, u"31/12/2023"_s, u"-20,5"_s}});
+    Importar(*base, a);
+    QCOMPARE(
+        Filas(*base, u"SELECT CUENTA, FECHAFINEJER, SALDOHISTORICO FROM ESTPATRIMONIAL ORDER BY CUENTA"_s),
+        (QList<QStringList>{{u"9"_s, u"2023-12-31"_s, u"100"_s}, {u"10"_s, u"2023-12-31"_s, u"1250.75"_s}}));
+    QCOMPARE(Filas(*base, u"SELECT EMPRESA, CUENTA, SALDOHISTORICO FROM ESTRESULTADO"_s),
+             (QList<QStringList>{{u"5"_s, u"60"_s, u"-20.5"_s}}));
+}
+
+void TstImportarDatosEmpresa::balanceExistenteSeReemplaza()
+{
+    auto base = BaseConEmpresa();
+    base->Insertar(u"BALANCEEMP"_s, {{u"EMPRESA"_s, kEmpresa},
+                                     {u"FECHACIERREEJER"_s, u"2023-12-31"_s},
+                                     {u"CAPITALSOCIAL"_s, 10.0},
+                                     {u"COSTOADQEQUIPOAFEC"_s, 20.0},
+                                     {u"NETOAMORTINMNAFEC"_s, 30.0}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    QStringList fila(11);
+    fila[0] = u"5"_s;
+    fila[1] = u"31/12/2023"_s;
+    fila[2] = u"500000"_s;
+    fila[3] = u"1.500,5"_s;
+    a.Bloque(u"BALANCEEMP"_s, {fila});
+    Importar(*base, a);
+    QCOMPARE(Filas(*base, u"SELECT FECHACIERREEJER, CAPITALSOCIAL, COSTOADQEQUIPOAFEC, NETOAMORTINMNAFEC "
+                          "FROM BALANCEEMP"_s),
+             (QList<QStringList>{{u"2023-12-31"_s, u"500000"_s, u"1500.5"_s, u"<null>"_s}}));
+}
+
+void TstImportarDatosEmpresa::bienesRaicesNoSeDuplican()
+{
+    auto base = BaseConEmpresa();
+    base->Insertar(u"BIENESRAICES"_s, {{u"ID"_s, 7}, {u"DESTINO"_s, u"AJENO"_s}, {u"IDEMPRESA"_s, 40}});
+    base->Insertar(u"BIENESRAICESEMP"_s, {{u"IDBIEN"_s, 7}, {u"EMPRESA"_s, kOtraEmpresa}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"BIENESRAICES"_s, {FilaBienRaiz(u"40"_s, u"GALPÓN"_s), FilaBienRaiz(u"41"_s, u"OFICINA"_s)});
+    Importar(*base, a);
+    Importar(*base, a);
+    QCOMPARE(Filas(*base,
+                   u"SELECT B.ID, B.DESTINO, B.VALORCOSTO, B.NOMENCLATURA, B.IDEMPRESA, BE.OBSERVACIONES, "
+                   "BE.FECHACIERREBAL, BE.VALORNETOAMORT, BE.PRENDADO FROM BIENESRAICES B "
+                   "JOIN BIENESRAICESEMP BE ON BE.IDBIEN = B.ID WHERE BE.EMPRESA = 5 ORDER BY B.ID"_s),
+             (QList<QStringList>{{u"8"_s, u"GALPÓN"_s, u"150000.5"_s, u"01-02-003"_s, u"40"_s,
+                                  u"SIN GRAVAMEN"_s, u"2023-12-31"_s, u"120000.25"_s, u"N"_s},
+                                 {u"9"_s, u"OFICINA"_s, u"150000.5"_s, u"01-02-003"_s, u"41"_s,
+                                  u"SIN GRAVAMEN"_s, u"2023-12-31"_s, u"120000.25"_s, u"N"_s}}));
+    QCOMPARE(base->Contar(u"BIENESRAICES"_s), 3);
+}
+
+void TstImportarDatosEmpresa::cuentaBancariaPropia()
+{
+    auto base = BaseConEmpresa();
+    base->Insertar(u"CUENTABANCARIA"_s, {{u"ID"_s, 1}, {u"NUMERO"_s, u"AJENA"_s}});
+    base->conexion().Ejecutar(u"UPDATE EMPRESAIND SET IDCUENTA = 1 WHERE CODIGO = 6"_s);
+    base->Insertar(u"TITULAR"_s, {{u"IDCUENTA"_s, 1}, {u"ID"_s, 1}, {u"NOMBRE"_s, u"TITULAR AJENO"_s}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    // The file's account id (1) is another company's here: the company gets an account of its own.
+    a.Bloque(u"CUENTABANCARIA"_s,
+             {{u"1"_s, u"C"_s, u"0011-22"_s, u"285000"_s, u"CENTRO"_s, u"OBRAS DEL SUR"_s}});
+    a.Bloque(u"TITULAR"_s, {{u"1"_s, u"1"_s, u"OBRAS DEL SUR S.A."_s}});
+    Importar(*base, a);
+    QCOMPARE(base->Valor(u"SELECT IDCUENTA FROM EMPRESAIND WHERE CODIGO = 5"_s).toInt(), 2);
+    QCOMPARE(
+        Filas(*base, u"SELECT * FROM CUENTABANCARIA ORDER BY ID"_s),
+        (QList<QStringList>{{u"1"_s, u"<null>"_s, u"AJENA"_s, u"<null>"_s, u"<null>"_s, u"<null>"_s},
+                            {u"2"_s, u"C"_s, u"0011-22"_s, u"285000"_s, u"CENTRO"_s, u"OBRAS DEL SUR"_s}}));
+    QCOMPARE(Filas(*base, u"SELECT * FROM TITULAR ORDER BY IDCUENTA"_s),
+             (QList<QStringList>{{u"1"_s, u"1"_s, u"TITULAR AJENO"_s},
+                                 {u"2"_s, u"1"_s, u"OBRAS DEL SUR S.A."_s}}));
+}
+
+void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
+{
+    QTest::addColumn<ArchivoPrueba>("archivo");
+    QTest::addColumn<QString>("mensaje");
+
+    ArchivoPrueba sinEmpresa;
+    sinEmpresa.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}});
+    QTest::newRow("sin bloque de la empresa")
+        << sinEmpresa << u"El archivo no contiene los datos de la empresa (tabla EMPRESAS)."_s;
+
+    ArchivoPrueba truncado;
+    BloqueEmpresa(truncado);
+    truncado.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}, {u"4100"_s}}, false);
+    QTest::newRow("archivo truncado") << truncado
+                                      << u"El archivo está dañado: el bloque que empieza en el registro 5 no "
+                                         u"termina con \"<FIN>\" antes del "
+                                         "final del archivo."_s;
+
+    ArchivoPrueba desconocida;
+    BloqueEmpresa(desconocida);
+    desconocida.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}});
+    desconocida.Bloque(u"CONTADORESEMP"_s, {{u"DNI"_s, u"1"_s, u"5"_s}});
+    QTest::newRow("tabla desconocida")
+        << desconocida
+        << u"El archivo contiene la tabla «CONTADORESEMP» (bloque del registro 9), que el sistema no importa."_s;
+
+    ArchivoPrueba minusculas;
+    BloqueEmpresa(minusculas);
+    minusculas.Bloque(u"actividadesemp"_s, {{u"4520"_s}});
+    QTest::newRow("nombre en minúsculas")
+        << minusculas
+        << u"El archivo contiene la tabla «actividadesemp» (bloque del registro 5), que el sistema no importa."_s;
+
+    ArchivoPrueba campos;
+    BloqueEmpresa(campos);
+    campos.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s, u"5"_s}, {u"4100"_s, u"5"_s, u"SOBRA"_s}});
+    QTest::newRow("fila con más campos que columnas")
+        << campos
+        << u"El registro 8 del archivo (tabla ACTIVIDADESEMP) tiene 3 campos y la tabla admite 2."_s;
+
+    ArchivoPrueba valor;
+    BloqueEmpresa(valor);
+    valor.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}});
+    valor.Bloque(u"BALANCEEMP"_s, {{u"5"_s, u"31/12/2023"_s, u"MIL"_s, {}, {}, {}, {}, {}, {}, {}, {}}});
+    QTest::newRow("valor que no es número") << valor
+                                            << u"El registro 11 del archivo (tabla BALANCEEMP): el campo 3 "
+                                               u"(«MIL») no es un número para la columna "
+                                               "CAPITALSOCIAL."_s;
+
+    ArchivoPrueba fecha;
+    BloqueEmpresa(fecha);
+    fecha.Bloque(u"MODIFREGPUBCOM"_s, {{u"31/02/2020"_s, u"AUMENTO DE CAPITAL"_s}});
+    QTest::newRow("fecha imposible")
+        << fecha
+        << u"El registro 7 del archivo (tabla MODIFREGPUBCOM): el campo 1 («31/02/2020») no es una fecha "
+           "(dd/mm/aaaa) para la columna FECHAINSRPCOM."_s;
+
+    ArchivoPrueba clave;
+    BloqueEmpresa(clave);
+    clave.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}, {u"4520"_s}});
+    QTest::newRow("clave repetida")
+        << clave
+        << u"No se pudo grabar el registro 8 del archivo en la tabla ACTIVIDADESEMP. El dato ya existe."_s;
+
+    ArchivoPrueba dos;
+    BloqueEmpresa(dos);
+    BloqueEmpresa(dos, u"999"_s);
+    QTest::newRow("dos empresas") << dos
+                                  << u"El archivo contiene datos de más de una empresa (registro 7)."_s;
+
+    ArchivoPrueba danado;
+    BloqueEmpresa(danado);
+    danado.Bytes(QByteArray("\xff\x00", 2));
+    QTest::newRow("registro dañado")
+        << danado
+        << u"El archivo está dañado: el registro 5 indica 255 caracteres y un registro admite 253 como máximo."_s;
+}
+
+void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba()
+{
+    QFETCH(ArchivoPrueba, archivo);
+    QFETCH(QString, mensaje);
+    auto base = BaseConEmpresa();
+    base->Insertar(u"ACTIVIDADESEMP"_s, {{u"ACTIVIDAD"_s, u"0100"_s}, {u"EMPRESA"_s, kEmpresa}});
+    base->Insertar(u"DATOSEMP"_s, {{u"EMPRESA"_s, kEmpresa}, {u"TIPOTRAMITE"_s, u"A"_s}});
+    base->Confirmar();
+    const QStringList antes = Volcado(*base);
+    try {
+        Importar(*base, archivo);
+        QFAIL("sin error");
+    } catch (const ErrorImportacion& e) {
+        QCOMPARE(e.Mensaje(), mensaje);
+    }
+    QCOMPARE(Volcado(*base), antes);
+    QVERIFY(!base->conexion().EnTransaccion());
+}
+
+void TstImportarDatosEmpresa::dialogo_data()
+{
+    QTest::addColumn<QString>("unidadConArchivo");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<bool>("empresaRegistrada");
+    QTest::addColumn<QList<MensajeGuion>>("guion");
+    QTest::addColumn<bool>("importado");
+
+    using R = Dialogos::Respuesta;
+    using I = Dialogos::Icono;
+    using B = Dialogos::Botones;
+    const QString titulo = Dialogos::TituloAplicacion();
+    const MensajeGuion a{
+        {u"Ingrese un diskette en la unidad A:"_s, QString(), I::Informacion, B::AceptarCancelar},
+        R::Aceptar};
+    const MensajeGuion b{
+        {u"Ingrese un diskette en la unidad B:"_s, QString(), I::Informacion, B::AceptarCancelar},
+        R::Aceptar};
+    const MensajeGuion aNo{a.mensaje, R::Cancelar};
+    const MensajeGuion bNo{b.mensaje, R::Cancelar};
+    const QString nada = u"No se importó ningún dato: la base de datos quedó como estaba."_s;
+
+    QTest::newRow("cancela ambas unidades")
+        << u"A"_s << u"ACTIVIDADESEMP"_s << true
+        << QList<MensajeGuion>{aNo,
+                               bNo,
+                               {{u"Debe ingresar el diskette para leer el archivo"_s, QString(),
+                                 I::Informacion, B::Aceptar}}}
+        << false;
+    QTest::newRow("unidad A sin archivo")
+        << u"B"_s << u"ACTIVIDADESEMP"_s << true
+        << QList<MensajeGuion>{a,
+                               {{u"No se encuentra el archivo en el diskette o no es posible leerlo."_s,
+                                 QString(), I::Informacion, B::Aceptar}}}
+        << false;
+    QTest::newRow("unidad B") << u"B"_s << u"ACTIVIDADESEMP"_s << true
+                              << QList<MensajeGuion>{aNo,
+                                                     b,
+                                                     {{u"Se importaron los datos de la empresa OBRAS DEL SUR "
+                                                       u"S.A. (código QERN 123).\n\n"
+                                                       "EMPRESAS: 1 fila\nACTIVIDADESEMP: 2 filas"_s,
+                                                       titulo, I::Informacion, B::Aceptar}}}
+                              << true;
+    QTest::newRow("empresa sin código del registro")
+        << u"A"_s << u"ACTIVIDADESEMP"_s << false
+        << QList<MensajeGuion>{a,
+                               {{u"Debe ingresar el código asignado por el QERN a la empresa."_s, titulo,
+                                 I::Ninguno, B::Aceptar}},
+                               {{nada, titulo, I::Informacion, B::Aceptar}}}
+        << false;
+    QTest::newRow("error en el archivo")
+        << u"A"_s << u"ACTIVIDADES"_s << true
+        << QList<MensajeGuion>{a,
+                               {{u"El archivo contiene la tabla «ACTIVIDADES» "
+                                 u"(bloque del registro 5), que el sistema no "
+                                 "importa.\n\n"_s +
+                                     nada,
+                                 titulo, I::Critico, B::Aceptar}}}
+        << false;
+}
+
+void TstImportarDatosEmpresa::dialogo()
+{
+    QFETCH(QString, unidadConArchivo);
+    QFETCH(QString, tabla);
+    QFETCH(bool, empresaRegistrada);
+    QFETCH(QList<MensajeGuion>, guion);
+    QFETCH(bool, importado);
+
+    auto base = BaseConEmpresa();
+    if (!empresaRegistrada) {
+        base->conexion().Ejecutar(u"UPDATE EMPRESAS SET CODIGOQERN = NULL WHERE CODIGO = 5"_s);
+        base->Confirmar();
+    }
+    QTemporaryDir unidadA;
+    QTemporaryDir unidadB;
+    qputenv("VORANE_UNIDAD_A", unidadA.path().toUtf8());
+    qputenv("VORANE_UNIDAD_B", unidadB.path().toUtf8());
+    ArchivoPrueba archivo;
+    BloqueEmpresa(archivo);
+    archivo.Bloque(tabla, {{u"4520"_s}, {u"4100"_s}});
+    QVERIFY(
+        archivo.Guardar((unidadConArchivo == u"A"_s ? unidadA : unidadB).filePath(u"DatosEmpresa.txt"_s)));
+
+    DialogosGuion dialogos;
+    for (const MensajeGuion& p : guion)
+        dialogos.Mensaje(p.mensaje, p.respuesta);
+    qint64 codigoEmpresaImportada = 0;
+    QCOMPARE(ImportarDatosEmpresa(base->conexion(), codigoEmpresaImportada), importado);
+    QCOMPARE(dialogos.Pendientes(), 0);
+    QCOMPARE(codigoEmpresaImportada, importado ? kEmpresa : 0);
+    QCOMPARE(base->Contar(u"ACTIVIDADESEMP"_s), importado ? 2 : 0);
+    qunsetenv("VORANE_UNIDAD_A");
+    qunsetenv("VORANE_UNIDAD_B");
+}
+
+void TstImportarDatosEmpresa::desdeLaVentanaPrincipal()
+{
+    auto base = BaseConEmpresa();
+    QTemporaryDir unidadA;
+    qputenv("VORANE_UNIDAD_A", unidadA.path().toUtf8());
+    ArchivoPrueba archivo;
+    BloqueEmpresa(archivo);
+    archivo.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({{2, u"OBRAS DEL NORTE S.A."_s}})});
+    QVERIFY(archivo.Guardar(unidadA.filePath(u"DatosEmpresa.txt"_s)));
+
+    FRMInicio inicio;
+    QVERIFY(inicio.Iniciar());
+    const auto razonSocial = [&] { return inicio.findChild<QLabel*>(u"LBLRazonSocial"_s)->text(); };
+    QCOMPARE(razonSocial(), u"OBRAS DEL SUR S.A."_s);
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"Ingrese un diskette en la unidad A:"_s, QString(), Dialogos::Icono::Informacion,
+                  Dialogos::Botones::AceptarCancelar})
+        .Mensaje({u"Se importaron los datos de la empresa OBRAS DEL NORTE S.A. (código QERN 123).\n\n"
+                  "EMPRESAS: 1 fila\nEMPRESAIND: 1 fila"_s,
+                  Dialogos::TituloAplicacion(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar});
+    inicio.AccionMenu(u"MNUImportar"_s)->trigger();
+    QCOMPARE(guion.Pendientes(), 0);
+    // The company list was read again.
+    QCOMPARE(razonSocial(), u"OBRAS DEL NORTE S.A."_s);
+    QVERIFY(!inicio.ConexionPrincipal().EnTransaccion());
+    qunsetenv("VORANE_UNIDAD_A");
+}
+
+QTEST_MAIN(TstImportarDatosEmpresa)
+#include "tst_importardatosempresa.moc"
