@@ -1,6 +1,7 @@
 #include "printing/VistaPrevia.h"
 
 #include "common/Borrador.h"
+#include "common/Modal.h"
 #include "printing/FRMViewForm.h"
 
 void MostrarVistaPrevia(const QString& empresa, const QString& clave, QWidget* padre)
@@ -9,7 +10,9 @@ void MostrarVistaPrevia(const QString& empresa, const QString& clave, QWidget* p
     if (!empresa.isEmpty())
         ventana.CargarDatos(empresa);
     ventana.EstablecerFormulario(clave);
-    ventana.exec();
+    // Without a design the reason has been reported already: there is nothing to show.
+    if (ventana.diseno())
+        EjecutarModal(ventana);
 }
 
 void InstalarVistaPrevia()

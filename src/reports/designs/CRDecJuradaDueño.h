@@ -1,0 +1,11 @@
+#pragma once
+
+#include "reports/designs/DeclaracionDePersonas.h"
+
+// "Declaración Jurada del dueño de la empresa.": the owner of a sole-owner company declares and signs.
+// Parameter: Empresa.
+class CRDecJuradaDueño : public DeclaracionDePersonas
+{
+public:
+    CRDecJuradaDueño();
+};
