@@ -28,15 +28,6 @@ public:
     }
 };
 
-int paginasPdf(const QString& ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression pagina(u"/Type\\s*/Page(?![s\\w])"_s);
-    return static_cast<int>(QString::fromLatin1(f.readAll()).count(pagina));
-}
-
 } // namespace
 
 class TstImpresionDiseno : public QObject
@@ -51,7 +42,7 @@ private slots:
         d.EstablecerCodigo(u"*PRUEBA-01*"_s);
         const QString ruta = carpeta.filePath(u"forma.pdf"_s);
         QCOMPARE(ImprimirDisenoPdf(d, ruta, 7), 11);
-        QCOMPARE(paginasPdf(ruta), 4);
+        QCOMPARE(Referencias::PaginasPdf(ruta), 4);
         if (const QString a = Referencias::CarpetaArtefactos(); !a.isEmpty())
             QFile::copy(ruta, a + u"/CuatroPaginas.pdf"_s);
     }
@@ -62,7 +53,7 @@ private slots:
         CuatroPaginas d;
         const QString ruta = carpeta.filePath(u"rango.pdf"_s);
         QCOMPARE(ImprimirDisenoPdf(d, ruta, 12, {2, 3}), 16);
-        QCOMPARE(paginasPdf(ruta), 2);
+        QCOMPARE(Referencias::PaginasPdf(ruta), 2);
         const Documento& doc = d.Paginar();
         const QString folio = QString::fromUtf16(ObjetosMarco::kNumeroPagina);
         QCOMPARE(doc.paginas[1].TextoDe(folio), u"13"_s);

@@ -21,16 +21,6 @@ using namespace Reporte;
 
 namespace {
 
-int contarPaginasPdf(const QString& ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QString contenido = QString::fromLatin1(f.readAll());
-    static const QRegularExpression pagina(u"/Type\\s*/Page(?![s\\w])"_s);
-    return static_cast<int>(contenido.count(pagina));
-}
-
 // A database with companies and their items, for bound queries.
 QString crearBase(const QString& carpeta)
 {
@@ -369,13 +359,13 @@ private slots:
         const QString todo = carpeta.filePath(u"todo.pdf"_s);
         EscribirPdf(doc, todo);
         QVERIFY(QFileInfo(todo).size() > 1000);
-        QCOMPARE(contarPaginasPdf(todo), 4);
+        QCOMPARE(Referencias::PaginasPdf(todo), 4);
         const QString parte = carpeta.filePath(u"parte.pdf"_s);
         EscribirPdf(doc, parte, {2, 3});
-        QCOMPARE(contarPaginasPdf(parte), 2);
+        QCOMPARE(Referencias::PaginasPdf(parte), 2);
         // Writing again replaces the file; no temporary file is left behind.
         EscribirPdf(doc, parte, {4, 0});
-        QCOMPARE(contarPaginasPdf(parte), 1);
+        QCOMPARE(Referencias::PaginasPdf(parte), 1);
         QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
         // A range with no page writes nothing.
         QVERIFY_THROWS_EXCEPTION(ErrorSalida, EscribirPdf(doc, carpeta.filePath(u"nada.pdf"_s), {5, 0}));
