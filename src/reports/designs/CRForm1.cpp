@@ -63,13 +63,7 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     AgregarEncabezadoAutoridad(cabecera);
     EncabezadoFormulario(cabecera, 18, ancho, u"FORMULARIO Nº 1"_s,
                          u"Solicitud de Inscripción / Actualización"_s);
-    cabecera.Formula(
-        QString::fromUtf16(ObjetosMarco::kFechaPresentacion), {0, 21, 260, 12},
-        [this](const Fila&) {
-            return QString(u"Fecha de presentación: "_s +
-                           Fecha(FechaDeParametro(ValorParametro(u"FECHAPRES"_s))));
-        },
-        EstiloValor());
+    FechaPresentacion(cabecera, *this, {0, 21, 260, 12});
     cabecera.AlFormatear(this, &CRForm1::ReportHeaderSection1_Format);
 
     // DetailSection1: the company.

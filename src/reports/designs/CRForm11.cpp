@@ -47,13 +47,7 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
     AgregarEncabezadoAutoridad(cabecera);
     EncabezadoFormulario(cabecera, 18, ancho, u"FORMULARIO Nº 11"_s,
                          u"Comunicación de Cuenta Bancaria a la vista"_s);
-    cabecera.Formula(
-        QString::fromUtf16(ObjetosMarco::kFechaPresentacion), {0, 21, 260, 12},
-        [this](const Fila&) {
-            return QString(u"Fecha de presentación: "_s +
-                           Fecha(FechaDeParametro(ValorParametro(u"FECHAPRES"_s))));
-        },
-        EstiloValor());
+    FechaPresentacion(cabecera, *this, {0, 21, 260, 12});
     cabecera.Texto(u"Destinatario"_s, {0, 68, ancho, 12},
                    u"Señor Director del Registro de Contratistas de Obras Públicas:"_s, EstiloNota());
     cabecera.Texto(u"Comunicacion"_s, {0, 84, ancho, 24}, kComunicacion, EstiloNota()).Crece();

@@ -1,6 +1,7 @@
 #include "reports/designs/PiezasFormulario.h"
 
 #include "common/Formato.h"
+#include "reports/designs/Formulario.h"
 
 #include <QRegularExpression>
 
@@ -240,6 +241,17 @@ void Firma(Seccion& seccion, const QString& nombre, double x, double y, double a
 {
     seccion.Linea(nombre + u"Linea"_s, {x, y}, {x + ancho, y}, 0.5);
     seccion.Texto(nombre, {x, y + 2, ancho, 10}, leyenda, EstiloRotulo().Puntos(7.5).Centrado());
+}
+
+void FechaPresentacion(Reporte::Seccion& seccion, const Reporte::Informe& informe, const QRectF& caja)
+{
+    seccion.Formula(
+        QString::fromUtf16(ObjetosMarco::kFechaPresentacion), caja,
+        [&informe](const Reporte::Fila&) {
+            return QString(u"Fecha de presentación: "_s +
+                           Fecha(FechaDeParametro(informe.ValorParametro(u"FECHAPRES"_s))));
+        },
+        EstiloValor());
 }
 
 } // namespace Piezas

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/Datos.h"
+#include "reports/engine/Informe.h"
 #include "reports/engine/Seccion.h"
 
 #include <QDate>
@@ -107,5 +108,8 @@ void SinCorte(Reporte::Seccion& seccion, const QString& nombre, double y, double
 // A signature line with its legend below ("Firma", "Aclaración"). Objects nombre + "Linea" and nombre.
 void Firma(Reporte::Seccion& seccion, const QString& nombre, double x, double y, double ancho,
            const QString& leyenda);
+
+// The frame's presentation-date text, "Fecha de presentación: dd/mm/yyyy", from the report's FECHAPRES.
+void FechaPresentacion(Reporte::Seccion& seccion, const Reporte::Informe& informe, const QRectF& caja);
 
 } // namespace Piezas
