@@ -2,6 +2,11 @@
 
 add_library(vorane_options INTERFACE)
 target_compile_options(vorane_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+if(VORANE_SANITIZE)
+    target_compile_options(vorane_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    target_link_options(vorane_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(VORANE_WERROR)
     target_compile_options(vorane_options INTERFACE -Werror)
 endif()

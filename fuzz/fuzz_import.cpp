@@ -1,10 +1,10 @@
 // Imports arbitrary bytes as a company data file into a fresh database holding the company of
 // registry code 123. The import never crashes nor hangs, and when it refuses the file the database is
 // exactly as it was. Run: fuzz_import -max_len=20000 fuzz/import/corpus
-#include "common/BaseDatos.h"
-#include "common/Conexion.h"
-#include "shell/ErrorImportacion.h"
-#include "shell/ImportarDatosEmpresa.h"
+#include "common/base/BaseDatos.h"
+#include "common/base/Conexion.h"
+#include "shell/importacion/ErrorImportacion.h"
+#include "shell/importacion/ImportarDatosEmpresa.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

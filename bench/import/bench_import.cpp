@@ -1,9 +1,9 @@
 // Import of a large company data file: 100,000 rows over 20 tables into a new database, then the same
 // file again over the rows the first import wrote. Prints rows per second for both.
 #include "ArchivoPrueba.h"
-#include "common/BaseDatos.h"
-#include "common/Conexion.h"
-#include "shell/ImportarDatosEmpresa.h"
+#include "common/base/BaseDatos.h"
+#include "common/base/Conexion.h"
+#include "shell/importacion/ImportarDatosEmpresa.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "EmpresaGrande.h"
 
-#include "common/BaseDatos.h"
-#include "common/Conexion.h"
+#include "common/base/BaseDatos.h"
+#include "common/base/Conexion.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 // Start-up to the shown main window, offscreen, on a large company, against a bare QApplication that
 // shows an empty window. Each measure is a whole process, from its start to its window being exposed.
 #include "EmpresaGrande.h"
-#include "shell/FRMInicio.h"
+#include "shell/inicio/FRMInicio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "printing/VistaPrevia.h"
-#include "shell/FRMInicio.h"
-#include "shell/MDLConfiguracionReg.h"
+#include "shell/inicio/FRMInicio.h"
+#include "shell/inicio/MDLConfiguracionReg.h"
 
 #include <QApplication>
 

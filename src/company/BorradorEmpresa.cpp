@@ -1,6 +1,6 @@
 #include "company/BorradorEmpresa.h"
 
-#include "common/Modal.h"
+#include "common/base/Modal.h"
 #include "printing/FRMViewForm.h"
 
 using namespace Qt::StringLiterals;

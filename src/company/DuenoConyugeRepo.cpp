@@ -1,7 +1,7 @@
 #include "company/DuenoConyugeRepo.h"
 
-#include "common/Conexion.h"
-#include "common/MDLTipos.h"
+#include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/CLSList.h"
-#include "common/VentanaDatos.h"
+#include "common/registros/CLSList.h"
+#include "common/ventanas/VentanaDatos.h"
 #include "company/BarraEmpresa.h"
 #include "company/FilaEmpresa.h"
 #include "company/GuardadoEmpresa.h"

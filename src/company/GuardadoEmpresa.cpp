@@ -1,7 +1,7 @@
 #include "company/GuardadoEmpresa.h"
 
-#include "common/Conexion.h"
-#include "common/Dialogos.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
 #include "company/DuenoConyugeRepo.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "company/LugaresRepo.h"
 
-#include "common/Conexion.h"
-#include "common/ListaCombo.h"
+#include "common/base/Conexion.h"
+#include "common/ventanas/ListaCombo.h"
 
 using namespace Qt::StringLiterals;
 

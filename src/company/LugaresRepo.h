@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CLSList.h"
+#include "common/registros/CLSList.h"
 
 #include <QString>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "company/MarcoDueno.h"
 
-#include "common/Aspecto.h"
-#include "common/AvisoError.h"
-#include "common/ComprobacionSalida.h"
-#include "common/Conexion.h"
-#include "common/MDLTipos.h"
-#include "common/Teclado.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/base/AvisoError.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
+#include "common/ventanas/Teclado.h"
 #include "company/DuenoConyugeRepo.h"
 
 #include <QCheckBox>

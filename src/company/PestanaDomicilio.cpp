@@ -1,14 +1,14 @@
 #include "company/PestanaDomicilio.h"
 
-#include "common/Aspecto.h"
-#include "common/AvisoError.h"
-#include "common/Conexion.h"
-#include "common/Dialogos.h"
-#include "common/FRMNuevoLugar.h"
-#include "common/ListaCombo.h"
-#include "common/Modal.h"
-#include "common/Preguntas.h"
-#include "common/Teclado.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/ventanas/FRMNuevoLugar.h"
+#include "common/ventanas/ListaCombo.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/Preguntas.h"
+#include "common/ventanas/Teclado.h"
 #include "company/LugaresRepo.h"
 
 #include <QComboBox>

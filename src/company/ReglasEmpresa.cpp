@@ -1,7 +1,7 @@
 #include "company/ReglasEmpresa.h"
 
-#include "common/Formato.h"
-#include "common/MDLTipos.h"
+#include "common/base/Formato.h"
+#include "common/base/MDLTipos.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "presentation/FilaContenedor.h"
 
-#include "common/cp1252.h"
+#include "common/base/cp1252.h"
 #include "presentation/ContenedorPresentacion.h"
 
 #include <QDateTime>

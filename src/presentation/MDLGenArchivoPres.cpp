@@ -1,6 +1,6 @@
 #include "presentation/MDLGenArchivoPres.h"
 
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "presentation/FilaContenedor.h"
 
 #include <QHash>

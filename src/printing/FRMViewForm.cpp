@@ -1,7 +1,7 @@
 #include "printing/FRMViewForm.h"
 
-#include "common/Conexion.h"
-#include "common/Dialogos.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
 #include "printing/ClavesFormularios.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/engine/Salida.h"

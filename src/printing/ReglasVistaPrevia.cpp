@@ -1,7 +1,7 @@
 #include "printing/ReglasVistaPrevia.h"
 
-#include "common/Formato.h"
-#include "common/Rutas.h"
+#include "common/base/Formato.h"
+#include "common/base/Rutas.h"
 #include "reports/designs/Formulario.h"
 
 using namespace Qt::StringLiterals;

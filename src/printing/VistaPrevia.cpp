@@ -1,7 +1,7 @@
 #include "printing/VistaPrevia.h"
 
-#include "common/Borrador.h"
-#include "common/Modal.h"
+#include "common/ventanas/Borrador.h"
+#include "common/base/Modal.h"
 #include "printing/FRMViewForm.h"
 
 void MostrarVistaPrevia(const QString& empresa, const QString& clave, QWidget* padre)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Conexion.h"
-#include "common/Rutas.h"
+#include "common/base/Conexion.h"
+#include "common/base/Rutas.h"
 
 #include <QDir>
 #include <QFile>

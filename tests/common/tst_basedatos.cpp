@@ -1,9 +1,9 @@
 // The database file: creation from the shipped schema and rows, the column orders that the presentation
 // files and the import rely on, and the refusal of files that are not a whole database of ours.
 
-#include "common/BaseDatos.h"
-#include "common/Conexion.h"
-#include "common/Rutas.h"
+#include "common/base/BaseDatos.h"
+#include "common/base/Conexion.h"
+#include "common/base/Rutas.h"
 #include "support/Fixture.h"
 
 #include <QCryptographicHash>

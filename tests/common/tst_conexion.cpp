@@ -1,6 +1,6 @@
 // One connection per window: what each sees of the other's writes, undoing, steps, keys, a busy database.
 
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "support/Fixture.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "common/cp1252.h"
+#include "common/base/cp1252.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "common/Modal.h"
+#include "common/base/Modal.h"
 #include "support/DialogosGuion.h"
 #include "support/VentanasGuion.h"
 

@@ -1,4 +1,4 @@
-#include "common/Formato.h"
+#include "common/base/Formato.h"
 
 #include <QTest>
 

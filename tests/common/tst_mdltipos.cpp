@@ -1,6 +1,6 @@
-#include "common/Formato.h"
-#include "common/MDLTipos.h"
-#include "common/cp1252.h"
+#include "common/base/Formato.h"
+#include "common/base/MDLTipos.h"
+#include "common/base/cp1252.h"
 
 #include <QTest>
 

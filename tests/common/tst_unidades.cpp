@@ -1,4 +1,4 @@
-#include "common/Unidades.h"
+#include "common/base/Unidades.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "company/DatosEmpresaRepo.h"
 #include "company/DomiciliosRepo.h"
 #include "company/DuenoConyugeRepo.h"

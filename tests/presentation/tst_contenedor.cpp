@@ -1,5 +1,5 @@
-#include "common/MDLTipos.h"
-#include "common/cp1252.h"
+#include "common/base/MDLTipos.h"
+#include "common/base/cp1252.h"
 #include "presentation/ArchivoPresentacion.h"
 #include "presentation/LectorContenedor.h"
 

@@ -1,4 +1,4 @@
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "presentation/FilaContenedor.h"
 #include "presentation/LectorContenedor.h"
 #include "presentation/MDLGenArchivoPres.h"

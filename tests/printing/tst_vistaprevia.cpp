@@ -1,7 +1,7 @@
 // The preview window: keys, captions, the load step's parameters and switches, the close chain, and the
 // messages of what cannot be shown.
-#include "common/Borrador.h"
-#include "common/Dialogos.h"
+#include "common/ventanas/Borrador.h"
+#include "common/base/Dialogos.h"
 #include "printing/ClavesFormularios.h"
 #include "printing/FRMViewForm.h"
 #include "printing/ReglasVistaPrevia.h"

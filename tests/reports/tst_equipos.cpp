@@ -1,5 +1,5 @@
 // The two equipment lists: the minimum equipment of each speciality and the equipment a caller hands over.
-#include "common/Rutas.h"
+#include "common/base/Rutas.h"
 #include "reports/designs/CREquipoEspec.h"
 #include "reports/designs/CREquipoMin.h"
 #include "reports/engine/Salida.h"

@@ -1,7 +1,7 @@
 // The report engine: handlers, sections, parameters, subreports, groups, growth, page ranges, barcodes,
 // painting and PDF output.
 #include "DisenosDePrueba.h"
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "reports/engine/CodigoBarras.h"
 #include "reports/engine/Salida.h"
 #include "support/Referencias.h"

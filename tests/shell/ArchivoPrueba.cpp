@@ -1,7 +1,7 @@
 #include "ArchivoPrueba.h"
 
-#include "common/MDLTipos.h"
-#include "common/cp1252.h"
+#include "common/base/MDLTipos.h"
+#include "common/base/cp1252.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #include "DatosEmpresaPrueba.h"
 
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "presentation/ArchivoPresentacion.h"
 #include "presentation/MDLGenArchivoPres.h"
-#include "shell/TablasDatosEmpresa.h"
+#include "shell/importacion/TablasDatosEmpresa.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "VentanasFalsas.h"
 
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/CLSLicitacion.h"
-#include "shell/VentanasRegistradas.h"
+#include "common/registros/CLSLicitacion.h"
+#include "shell/inicio/VentanasRegistradas.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,8 +1,8 @@
 // The company list's commands: "Alta", "Modificación", "Borrar" and "Cargar Código QERN".
 
 #include "VentanasFalsas.h"
-#include "common/Conexion.h"
-#include "shell/FRMInicio.h"
+#include "common/base/Conexion.h"
+#include "shell/inicio/FRMInicio.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 

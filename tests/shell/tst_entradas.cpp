@@ -2,11 +2,11 @@
 // with its arguments, and the checks of the presentation and request entries by menu and by toolbar.
 
 #include "VentanasFalsas.h"
-#include "common/Conexion.h"
-#include "common/MDLTipos.h"
-#include "common/Rutas.h"
-#include "shell/FRMInicio.h"
-#include "shell/Instructivo.h"
+#include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
+#include "common/base/Rutas.h"
+#include "shell/inicio/FRMInicio.h"
+#include "shell/inicio/Instructivo.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 

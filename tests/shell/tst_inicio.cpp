@@ -1,10 +1,10 @@
 // Start-up, activation and shutdown of the main window.
 
 #include "VentanasFalsas.h"
-#include "common/Aplicacion.h"
-#include "common/Rutas.h"
-#include "shell/FRMAcercaDe.h"
-#include "shell/FRMInicio.h"
+#include "common/base/Aplicacion.h"
+#include "common/base/Rutas.h"
+#include "shell/inicio/FRMAcercaDe.h"
+#include "shell/inicio/FRMInicio.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"

@@ -3,7 +3,7 @@
 
 #include "printing/FRMViewForm.h"
 #include "reports/engine/VisorInforme.h"
-#include "shell/FRMInicio.h"
+#include "shell/inicio/FRMInicio.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"

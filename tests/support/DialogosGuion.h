@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Dialogos.h"
+#include "common/base/Dialogos.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "Fixture.h"
 
-#include "common/BaseDatos.h"
-#include "common/Rutas.h"
+#include "common/base/BaseDatos.h"
+#include "common/base/Rutas.h"
 
 #include <QStringList>
 #include <stdexcept>

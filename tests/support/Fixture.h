@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 
 #include <QByteArray>
 #include <QDate>

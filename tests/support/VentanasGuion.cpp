@@ -1,6 +1,6 @@
 #include "support/VentanasGuion.h"
 
-#include "common/Modal.h"
+#include "common/base/Modal.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "reports/designs/CRActaAcuerdoRepTec.h"
 
-#include "common/Conexion.h"
-#include "common/Formato.h"
+#include "common/base/Conexion.h"
+#include "common/base/Formato.h"
 #include "reports/designs/PiezasDeclaracion.h"
 #include "reports/designs/PiezasFormulario.h"
 

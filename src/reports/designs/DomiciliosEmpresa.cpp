@@ -1,6 +1,6 @@
 #include "reports/designs/DomiciliosEmpresa.h"
 
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "reports/designs/Formulario.h"
 
-#include "common/Aplicacion.h"
+#include "common/base/Aplicacion.h"
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CLSLicitacion.h"
+#include "common/registros/CLSLicitacion.h"
 #include "reports/engine/Diseno.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "reports/designs/Formulario2B.h"
 
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "reports/designs/PiezasFormulario.h"
 
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #include "reports/designs/PiezasFormulario.h"
 
-#include "common/Formato.h"
+#include "common/base/Formato.h"
 #include "reports/designs/Formulario.h"
 
 #include <QRegularExpression>

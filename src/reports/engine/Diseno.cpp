@@ -1,7 +1,7 @@
 #include "reports/engine/Diseno.h"
 
-#include "common/Conexion.h"
-#include "common/Rutas.h"
+#include "common/base/Conexion.h"
+#include "common/base/Rutas.h"
 #include "reports/engine/Formateador.h"
 #include "reports/engine/Medidor.h"
 #include "reports/engine/Paginador.h"

@@ -1,6 +1,6 @@
 #include "reports/engine/Informe.h"
 
-#include "common/Conexion.h"
+#include "common/base/Conexion.h"
 #include "reports/engine/Diseno.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "reports/engine/VisorInforme.h"
 
-#include "common/Dialogos.h"
-#include "common/Rutas.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Rutas.h"
 #include "reports/engine/Salida.h"
 
 #include <QCache>

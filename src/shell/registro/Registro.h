@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/VentanasRegistradas.h"
+#include "shell/inicio/VentanasRegistradas.h"
 
 // Each subsystem fills the slots of its own windows in its own file of this folder, one line per
 // window, and adds its area library to the shell's DEPS.

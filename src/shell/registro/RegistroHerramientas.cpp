@@ -1,7 +1,7 @@
-#include "shell/CopiaDisquete.h"
-#include "shell/CopiaSeguridad.h"
-#include "shell/FRMInicio.h"
-#include "shell/ImportarDatosEmpresa.h"
+#include "shell/copias/CopiaDisquete.h"
+#include "shell/copias/CopiaSeguridad.h"
+#include "shell/inicio/FRMInicio.h"
+#include "shell/importacion/ImportarDatosEmpresa.h"
 #include "shell/registro/Registro.h"
 
 namespace {

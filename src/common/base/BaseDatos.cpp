@@ -1,0 +1,268 @@
+#include "common/base/BaseDatos.h"
+
+#include "common/base/Conexion.h"
+#include "common/base/Rutas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+
+using namespace Qt::StringLiterals;
+
+namespace BaseDatos {
+namespace {
+
+const QString kRecursoEsquema = u":/db/schema.sql"_s;
+const QString kCarpetaDatosIniciales = u":/db/lookup"_s;
+
+ErrorBaseDatos noEsNuestra(const QString& ruta, const QString& detalle = {})
+{
+    return ErrorBaseDatos(
+        ErrorBaseDatos::Tipo::Invalida,
+        u"El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha modificado: "
+        u"restaure una copia de seguridad o mueva el archivo a otra carpeta."_s.arg(
+            QDir::toNativeSeparators(ruta)),
+        detalle);
+}
+
+ErrorBaseDatos danada(const QString& ruta, const QString& detalle)
+{
+    return ErrorBaseDatos(ErrorBaseDatos::Tipo::Invalida,
+                          u"La base de datos \"%1\" está dañada. No se ha modificado: restaure una copia de "
+                          u"seguridad."_s.arg(QDir::toNativeSeparators(ruta)),
+                          detalle);
+}
+
+ErrorBaseDatos noSeCrea(const QString& ruta, const QString& detalle)
+{
+    return ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre,
+                          u"No se pudo crear la base de datos \"%1\"."_s.arg(QDir::toNativeSeparators(ruta)),
+                          detalle);
+}
+
+// A bare connection for the check: unlike Conexion it sets no journal mode, so a foreign database is
+// not changed; and it is not read-only, so closing it folds back and removes the log files of ours.
+class ConexionVerificacion
+{
+public:
+    explicit ConexionVerificacion(const QString& ruta) : nombre_(u"vorane-verificacion-%1"_s.arg(++contador_))
+    {
+        db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre_);
+        db_.setDatabaseName(ruta);
+        db_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=3000"_s);
+        if (!db_.open()) {
+            const QString detalle = db_.lastError().text();
+            db_ = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nombre_);
+            throw noEsNuestra(ruta, detalle);
+        }
+    }
+    ~ConexionVerificacion()
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre_);
+    }
+    ConexionVerificacion(const ConexionVerificacion&) = delete;
+    ConexionVerificacion& operator=(const ConexionVerificacion&) = delete;
+
+    QSqlQuery Consulta(const QString& sql)
+    {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.exec(sql))
+            throw Conexion::Traducir(q.lastError(), sql);
+        return q;
+    }
+
+private:
+    static inline int contador_ = 0;
+    QString nombre_;
+    QSqlDatabase db_;
+};
+
+void borrarRestos(const QString& archivo)
+{
+    for (const QString& sufijo : {QString(), u"-journal"_s, u"-wal"_s, u"-shm"_s})
+        QFile::remove(archivo + sufijo);
+}
+
+} // namespace
+
+QString TextoArchivo(const QString& recurso)
+{
+    QFile archivo(recurso);
+    if (!archivo.open(QIODevice::ReadOnly))
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                             u"Falta el archivo \"%1\" del programa. Reinstale el sistema."_s.arg(recurso));
+    return QString::fromUtf8(archivo.readAll());
+}
+
+QString TextoEsquema()
+{
+    return TextoArchivo(kRecursoEsquema);
+}
+
+QStringList ArchivosDatosIniciales()
+{
+    const QDir carpeta(kCarpetaDatosIniciales);
+    QStringList archivos;
+    for (const QString& nombre : carpeta.entryList({u"*.sql"_s}, QDir::Files, QDir::Name))
+        archivos << carpeta.filePath(nombre);
+    return archivos;
+}
+
+QStringList DividirSentencias(const QString& script)
+{
+    QStringList sentencias;
+    QString actual;
+    const qsizetype n = script.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = script.at(i);
+        const QChar siguiente = i + 1 < n ? script.at(i + 1) : QChar();
+        if (c == u'-' && siguiente == u'-') {
+            while (i < n && script.at(i) != u'\n')
+                ++i;
+            actual += u' ';
+        } else if (c == u'/' && siguiente == u'*') {
+            const qsizetype fin = script.indexOf(u"*/"_s, i + 2);
+            i = fin < 0 ? n : fin + 1;
+            actual += u' ';
+        } else if (c == u'\'' || c == u'"') {
+            // A doubled quote inside a literal closes and reopens it, which keeps the text whole.
+            const qsizetype fin = script.indexOf(c, i + 1);
+            const qsizetype hasta = fin < 0 ? n : fin + 1;
+            actual += script.mid(i, hasta - i);
+            i = hasta - 1;
+        } else if (c == u';') {
+            const QString sentencia = actual.trimmed();
+            if (!sentencia.isEmpty())
+                sentencias << sentencia;
+            actual.clear();
+        } else {
+            actual += c;
+        }
+    }
+    const QString resto = actual.trimmed();
+    if (!resto.isEmpty())
+        sentencias << resto;
+    return sentencias;
+}
+
+QStringList TablasEsperadas()
+{
+    static const QRegularExpression creacion(uR"re(^\s*CREATE\s+(?:TABLE|VIEW)\s+"?([^\s"(]+)"?)re"_s,
+                                             QRegularExpression::CaseInsensitiveOption);
+    QStringList tablas;
+    for (const QString& sentencia : DividirSentencias(TextoEsquema())) {
+        const QRegularExpressionMatch m = creacion.match(sentencia);
+        if (m.hasMatch())
+            tablas << m.captured(1);
+    }
+    return tablas;
+}
+
+void Crear(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    if (info.exists() || info.isSymLink())
+        throw noSeCrea(ruta, u"el archivo ya existe"_s);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw noSeCrea(ruta, u"no se pudo crear la carpeta %1"_s.arg(info.absolutePath()));
+
+    QString temporal;
+    {
+        QTemporaryFile reserva(info.absoluteFilePath() + u".XXXXXX"_s);
+        reserva.setAutoRemove(false);
+        if (!reserva.open())
+            throw noSeCrea(ruta, reserva.errorString());
+        temporal = reserva.fileName();
+    }
+    try {
+        Conexion conexion(temporal);
+        conexion.IniciarEscritura();
+        for (const QString& sentencia : DividirSentencias(TextoEsquema()))
+            conexion.Ejecutar(sentencia);
+        for (const QString& archivo : ArchivosDatosIniciales()) {
+            for (const QString& sentencia : DividirSentencias(TextoArchivo(archivo)))
+                conexion.Ejecutar(sentencia);
+        }
+        conexion.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        borrarRestos(temporal);
+        throw noSeCrea(ruta, e.Mensaje() + u' ' + e.Detalle());
+    }
+    // The connection is closed: its write-ahead log is folded back into the file.
+    if (!QFile::rename(temporal, ruta)) {
+        borrarRestos(temporal);
+        throw noSeCrea(ruta, u"no se pudo dar su nombre al archivo"_s);
+    }
+}
+
+void Verificar(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    if (!info.isFile())
+        throw noEsNuestra(ruta, u"no es un archivo"_s);
+
+    ConexionVerificacion conexion(ruta);
+    QSet<QString> presentes;
+    try {
+        QSqlQuery q = conexion.Consulta(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
+        while (q.next())
+            presentes.insert(q.value(0).toString().toUpper());
+    } catch (const ErrorBaseDatos& e) {
+        if (e.Ocupada())
+            throw;
+        throw noEsNuestra(ruta, e.Detalle());
+    }
+    QStringList faltan;
+    for (const QString& tabla : TablasEsperadas()) {
+        if (!presentes.contains(tabla.toUpper()))
+            faltan << tabla;
+    }
+    if (!faltan.isEmpty())
+        throw noEsNuestra(ruta, u"faltan las tablas "_s + faltan.join(u", "_s));
+
+    QStringList problemas;
+    try {
+        QSqlQuery q = conexion.Consulta(u"PRAGMA integrity_check"_s);
+        while (q.next())
+            problemas << q.value(0).toString();
+    } catch (const ErrorBaseDatos& e) {
+        if (e.Ocupada())
+            throw;
+        throw danada(ruta, e.Detalle());
+    }
+    if (problemas != QStringList{u"ok"_s})
+        throw danada(ruta, problemas.join(u"; "_s));
+}
+
+bool EsBaseDeDatosPropia(const QString& ruta, QString* motivo)
+{
+    try {
+        Verificar(ruta);
+        return true;
+    } catch (const ErrorBaseDatos& e) {
+        if (motivo)
+            *motivo = e.Mensaje();
+        return false;
+    }
+}
+
+void PrepararBaseDatos()
+{
+    const QString ruta = Rutas::RutaBaseDatos();
+    const QFileInfo info(ruta);
+    if (!info.exists() && !info.isSymLink())
+        Crear(ruta);
+    else
+        Verificar(ruta);
+}
+
+} // namespace BaseDatos

@@ -1,0 +1,148 @@
+#include "common/base/DialogosQt.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::StandardButton boton(Dialogos::Respuesta r)
+{
+    switch (r) {
+    case Dialogos::Respuesta::Aceptar:
+        return QMessageBox::Ok;
+    case Dialogos::Respuesta::Cancelar:
+        return QMessageBox::Cancel;
+    case Dialogos::Respuesta::Si:
+        return QMessageBox::Yes;
+    case Dialogos::Respuesta::No:
+        return QMessageBox::No;
+    case Dialogos::Respuesta::Reintentar:
+        return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+Dialogos::Respuesta respuesta(int b)
+{
+    switch (b) {
+    case QMessageBox::Cancel:
+        return Dialogos::Respuesta::Cancelar;
+    case QMessageBox::Yes:
+        return Dialogos::Respuesta::Si;
+    case QMessageBox::No:
+        return Dialogos::Respuesta::No;
+    case QMessageBox::Retry:
+        return Dialogos::Respuesta::Reintentar;
+    default:
+        return Dialogos::Respuesta::Aceptar;
+    }
+}
+
+QMessageBox::Icon icono(Dialogos::Icono i)
+{
+    switch (i) {
+    case Dialogos::Icono::Informacion:
+        return QMessageBox::Information;
+    case Dialogos::Icono::Critico:
+        return QMessageBox::Critical;
+    case Dialogos::Icono::Exclamacion:
+        return QMessageBox::Warning;
+    case Dialogos::Icono::Pregunta:
+        return QMessageBox::Question;
+    case Dialogos::Icono::Ninguno:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Dialogos::Respuesta DialogosQt::Mostrar(const Mensaje& m)
+{
+    QMessageBox caja(icono(m.icono), m.titulo, m.texto, QMessageBox::NoButton, VentanaActiva());
+    QList<QMessageBox::StandardButton> botones;
+    switch (m.botones) {
+    case Botones::Aceptar:
+        botones = {QMessageBox::Ok};
+        break;
+    case Botones::AceptarCancelar:
+        botones = {QMessageBox::Ok, QMessageBox::Cancel};
+        break;
+    case Botones::SiNo:
+        botones = {QMessageBox::Yes, QMessageBox::No};
+        break;
+    case Botones::ReintentarCancelar:
+        botones = {QMessageBox::Retry, QMessageBox::Cancel};
+        break;
+    }
+    for (auto b : botones) {
+        QAbstractButton* boton_ = caja.addButton(b);
+        switch (b) {
+        case QMessageBox::Ok:
+            boton_->setText(QStringLiteral("Aceptar"));
+            break;
+        case QMessageBox::Cancel:
+            boton_->setText(QStringLiteral("Cancelar"));
+            break;
+        case QMessageBox::Yes:
+            boton_->setText(QStringLiteral("Sí"));
+            break;
+        case QMessageBox::No:
+            boton_->setText(QStringLiteral("No"));
+            break;
+        case QMessageBox::Retry:
+            boton_->setText(QStringLiteral("Reintentar"));
+            break;
+        default:
+            break;
+        }
+    }
+    caja.setDefaultButton(m.predeterminada ? boton(*m.predeterminada) : botones.front());
+    if (botones.size() > 1 && botones.contains(QMessageBox::Cancel))
+        caja.setEscapeButton(QMessageBox::Cancel);
+    else if (botones.contains(QMessageBox::No))
+        caja.setEscapeButton(QMessageBox::No);
+    // An empty caption must stay empty: Qt would otherwise show the application's name.
+    caja.setWindowTitle(m.titulo.isEmpty() ? QStringLiteral(" ") : m.titulo);
+    caja.exec();
+    return respuesta(caja.standardButton(caja.clickedButton()));
+}
+
+std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& titulo,
+                                           const QString& inicial)
+{
+    bool ok = false;
+    const QString valor =
+        QInputDialog::getText(VentanaActiva(), titulo, texto, QLineEdit::Normal, inicial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return valor;
+}
+
+std::optional<QString> DialogosQt::AbrirArchivo(const Archivo& a)
+{
+    const QString ruta =
+        QFileDialog::getOpenFileName(VentanaActiva(), a.titulo, QDir(a.carpeta).filePath(a.nombre), a.filtro);
+    if (ruta.isEmpty())
+        return std::nullopt;
+    return ruta;
+}
+
+std::optional<QString> DialogosQt::GuardarArchivo(const Archivo& a)
+{
+    const QString ruta =
+        QFileDialog::getSaveFileName(VentanaActiva(), a.titulo, QDir(a.carpeta).filePath(a.nombre), a.filtro);
+    if (ruta.isEmpty())
+        return std::nullopt;
+    return ruta;
+}
+
+bool DialogosQt::ElegirImpresora(QPrinter& impresora)
+{
+    QPrintDialog dialogo(&impresora, VentanaActiva());
+    return dialogo.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,305 @@
+#include "common/base/Unidades.h"
+
+#include "common/base/Dialogos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QStorageInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+Unidades*& servicio()
+{
+    static Unidades* actual = nullptr;
+    return actual;
+}
+
+QString textoErrno(int numero)
+{
+    return QString::fromLocal8Bit(std::strerror(numero));
+}
+
+// Closes a file descriptor when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the result: on some media the data only reach the device on close.
+    int cerrar()
+    {
+        const int r = ::close(fd_);
+        fd_ = -1;
+        return r;
+    }
+
+private:
+    int fd_;
+};
+
+bool escribirTodo(int fd, const char* datos, ssize_t cantidad)
+{
+    while (cantidad > 0) {
+        const ssize_t escritos = ::write(fd, datos, static_cast<size_t>(cantidad));
+        if (escritos < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        datos += escritos;
+        cantidad -= escritos;
+    }
+    return true;
+}
+
+// /proc/mounts writes blanks, tabs, newlines and backslashes of a path as octal escapes.
+QString decodificarCampo(const QByteArray& campo)
+{
+    QByteArray salida;
+    for (qsizetype i = 0; i < campo.size(); ++i) {
+        if (campo[i] == '\\' && i + 3 < campo.size() && campo[i + 1] >= '0' && campo[i + 1] <= '3') {
+            bool ok = false;
+            const int valor = campo.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                salida.append(static_cast<char>(valor));
+                i += 3;
+                continue;
+            }
+        }
+        salida.append(campo[i]);
+    }
+    return QFile::decodeName(salida);
+}
+
+QString variableUnidad(QChar letra)
+{
+    return letra == u'A' ? QStringLiteral("VORANE_UNIDAD_A") : QStringLiteral("VORANE_UNIDAD_B");
+}
+
+} // namespace
+
+Unidades::Error::Error(Falla falla, const QString& archivo, const QString& detalle)
+    : std::runtime_error(detalle.toStdString()), falla_(falla), archivo_(archivo), detalle_(detalle)
+{
+}
+
+Unidades::Estado Unidades::Consultar(QChar letra) const
+{
+    Estado estado;
+    if (letra != u'A' && letra != u'B')
+        return estado;
+
+    const QString carpeta = qEnvironmentVariable(variableUnidad(letra).toLatin1().constData());
+    if (!carpeta.isEmpty()) {
+        const QFileInfo info(carpeta);
+        estado.raiz = info.absoluteFilePath();
+        estado.existe = info.isDir();
+        estado.extraible = true;
+        estado.lista = estado.existe && info.isReadable() && info.isExecutable();
+    } else {
+        QFile tabla(QStringLiteral("/proc/mounts"));
+        if (!tabla.open(QIODevice::ReadOnly))
+            return estado;
+        const QStringList montajes =
+            UnidadesSistema::MontajesExtraibles(tabla.readAll(), UnidadesSistema::DispositivoExtraible);
+        const int posicion = letra == u'A' ? 0 : 1;
+        if (posicion >= montajes.size())
+            return estado;
+        estado.raiz = montajes.at(posicion);
+        estado.existe = true;
+        estado.extraible = true;
+        const QStorageInfo volumen(estado.raiz);
+        estado.lista = volumen.isValid() && volumen.isReady();
+    }
+    if (estado.lista)
+        estado.libre = QStorageInfo(estado.raiz).bytesAvailable();
+    return estado;
+}
+
+Unidades::Falla Unidades::FallaDeErrno(int numero)
+{
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Falla::Llena;
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+        return Falla::NoDisponible;
+    case EIO:
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case EMEDIUMTYPE:
+        return Falla::NoPreparada;
+    default:
+        return Falla::Otra;
+    }
+}
+
+void Unidades::Copiar(const QString& archivo, QChar letra) const
+{
+    const Estado estado = Consultar(letra);
+    const QString unidad = QString(letra) + u':';
+    if (!estado.existe)
+        throw Error(Falla::NoDisponible, archivo, QStringLiteral("La unidad %1 no existe.").arg(unidad));
+    if (!estado.lista)
+        throw Error(Falla::NoPreparada, archivo, QStringLiteral("La unidad %1 no está lista.").arg(unidad));
+
+    Descriptor origen(::open(QFile::encodeName(archivo).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat datos
+    {
+    };
+    if (origen.get() < 0 || ::fstat(origen.get(), &datos) != 0)
+        throw Error(Falla::Otra, archivo, textoErrno(errno));
+    if (datos.st_size > estado.libre)
+        throw Error(Falla::Llena, archivo, textoErrno(ENOSPC));
+
+    const QString nombre = QFileInfo(archivo).fileName();
+    const QByteArray destino = QFile::encodeName(QDir(estado.raiz).filePath(nombre));
+    QByteArray temporal = QFile::encodeName(QDir(estado.raiz).filePath(u'.' + nombre + u".XXXXXX"));
+
+    Descriptor copia(::mkostemp(temporal.data(), O_CLOEXEC));
+    if (copia.get() < 0) {
+        const int numero = errno;
+        throw Error(FallaDeErrno(numero), archivo, textoErrno(numero));
+    }
+    auto fallar = [&](int numero) {
+        if (copia.get() >= 0)
+            copia.cerrar();
+        ::unlink(temporal.constData());
+        throw Error(FallaDeErrno(numero), archivo, textoErrno(numero));
+    };
+
+    char bufer[64 * 1024];
+    for (;;) {
+        const ssize_t leidos = ::read(origen.get(), bufer, sizeof bufer);
+        if (leidos < 0) {
+            if (errno == EINTR)
+                continue;
+            const int numero = errno;
+            copia.cerrar();
+            ::unlink(temporal.constData());
+            throw Error(Falla::Otra, archivo, textoErrno(numero));
+        }
+        if (leidos == 0)
+            break;
+        if (!escribirTodo(copia.get(), bufer, leidos))
+            fallar(errno);
+    }
+    if (::fchmod(copia.get(), 0644) != 0 || ::fsync(copia.get()) != 0)
+        fallar(errno);
+    if (copia.cerrar() != 0)
+        fallar(errno);
+    if (::rename(temporal.constData(), destino.constData()) != 0)
+        fallar(errno);
+
+    // The rename itself must reach the medium before the user takes the diskette out.
+    Descriptor carpeta(
+        ::open(QFile::encodeName(estado.raiz).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (carpeta.get() >= 0)
+        ::fsync(carpeta.get());
+}
+
+void Unidades::InformarFalla(const Error& error)
+{
+    const QString titulo = Dialogos::TituloAplicacion();
+    switch (error.falla()) {
+    case Falla::NoPreparada:
+        dialogos().Informar(QStringLiteral("Coloque el diskette en la unidad correspondiente."), QString(),
+                            Dialogos::Icono::Informacion);
+        return;
+    case Falla::Llena:
+        dialogos().Informar(QStringLiteral("No hay espacio suficiente en el disco"), titulo,
+                            Dialogos::Icono::Critico);
+        return;
+    case Falla::NoDisponible:
+        dialogos().Informar(QStringLiteral("No ha ingresado el diskette para guardar los datos."), titulo,
+                            Dialogos::Icono::Ninguno);
+        return;
+    case Falla::Otra:
+        break;
+    }
+    dialogos().Informar(QStringLiteral("No se pudo copiar el archivo \"%1\" en el diskette.")
+                            .arg(QDir::toNativeSeparators(error.archivo())),
+                        titulo, Dialogos::Icono::Critico);
+}
+
+Unidades& unidades()
+{
+    if (servicio())
+        return *servicio();
+    static Unidades sistema;
+    return sistema;
+}
+
+Unidades* EstablecerUnidades(Unidades* nuevo)
+{
+    Unidades* anterior = servicio();
+    servicio() = nuevo;
+    return anterior;
+}
+
+namespace UnidadesSistema {
+
+QStringList MontajesExtraibles(const QByteArray& tablaMontajes,
+                               const std::function<bool(const QString& dispositivo)>& esExtraible)
+{
+    // A device mounted at several points (bind mounts) is one drive, found at the first of them.
+    QMap<QString, QString> porDispositivo;
+    for (const QByteArray& linea : tablaMontajes.split('\n')) {
+        const QList<QByteArray> campos = linea.simplified().split(' ');
+        if (campos.size() < 2 || !campos.at(0).startsWith("/dev/"))
+            continue;
+        const QString dispositivo = decodificarCampo(campos.at(0));
+        const QString montaje = decodificarCampo(campos.at(1));
+        auto it = porDispositivo.find(dispositivo);
+        if (it == porDispositivo.end()) {
+            if (esExtraible(dispositivo))
+                porDispositivo.insert(dispositivo, montaje);
+        } else if (montaje < it.value()) {
+            it.value() = montaje;
+        }
+    }
+    QStringList montajes = porDispositivo.values();
+    montajes.sort();
+    return montajes;
+}
+
+bool DispositivoExtraible(const QString& dispositivo)
+{
+    QString real = QFileInfo(dispositivo).canonicalFilePath();
+    if (real.isEmpty())
+        real = dispositivo;
+    QString bloque =
+        QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(real).fileName()).canonicalFilePath();
+    if (bloque.isEmpty())
+        return false;
+    // A partition carries no flag of its own: the disk that holds it does.
+    if (QFileInfo::exists(bloque + QStringLiteral("/partition")))
+        bloque = QFileInfo(bloque).absolutePath();
+    QFile marca(bloque + QStringLiteral("/removable"));
+    if (!marca.open(QIODevice::ReadOnly))
+        return false;
+    return marca.readAll().trimmed() == "1";
+}
+
+} // namespace UnidadesSistema

@@ -1,0 +1,106 @@
+#include "common/ventanas/DialogoRegistro.h"
+
+#include "common/ventanas/Aspecto.h"
+#include "common/base/AvisoError.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/base/Conexion.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DialogoRegistro::DialogoRegistro(const QString& tituloNuevo, const QString& tituloEdicion, QWidget* padre)
+    : QDialog(padre), tituloNuevo_(tituloNuevo), tituloEdicion_(tituloEdicion), contenido_(new QWidget(this)),
+      aceptar_(new QPushButton(QStringLiteral("Aceptar"), this)),
+      cancelar_(new QPushButton(QStringLiteral("Cancelar"), this))
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(tituloNuevo_);
+    Aspecto::Aplicar(this);
+    Aspecto::BotonDialogo(aceptar_, true);
+    Aspecto::BotonDialogo(cancelar_, false);
+    aceptar_->setAutoDefault(false);
+    cancelar_->setAutoDefault(false);
+    SinComprobarSalida(cancelar_);
+
+    auto* cuerpo = new QVBoxLayout(this);
+    cuerpo->setSizeConstraint(QLayout::SetFixedSize);
+    cuerpo->addWidget(contenido_);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar_);
+    botones->addWidget(cancelar_);
+    cuerpo->addLayout(botones);
+
+    connect(aceptar_, &QPushButton::clicked, this, &DialogoRegistro::Aceptar);
+    connect(cancelar_, &QPushButton::clicked, this, &DialogoRegistro::reject);
+}
+
+DialogoRegistro::~DialogoRegistro() = default;
+
+void DialogoRegistro::EstablecerModo(int modo)
+{
+    modo_ = modo;
+    setWindowTitle(modo == 0 ? tituloNuevo_ : tituloEdicion_);
+}
+
+Conexion& DialogoRegistro::conexion()
+{
+    if (conexionLlamador_)
+        return *conexionLlamador_;
+    if (!propia_)
+        propia_ = std::make_unique<Conexion>();
+    return *propia_;
+}
+
+void DialogoRegistro::Aceptar()
+{
+    if (!ComprobarSalidaPendiente())
+        return;
+    try {
+        if (!Validar())
+            return;
+        Aceptado();
+        cerrarConexionPropia(true);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+        return;
+    }
+    modalResult_ = -1;
+    accept();
+}
+
+void DialogoRegistro::reject()
+{
+    modalResult_ = 0;
+    cerrarConexionPropia(false);
+    QDialog::reject();
+}
+
+void DialogoRegistro::cerrarConexionPropia(bool confirmar)
+{
+    if (!propia_)
+        return;
+    if (confirmar) {
+        propia_->Confirmar();
+    } else {
+        try {
+            propia_->Deshacer();
+        } catch (const ErrorBaseDatos&) {
+            // Closing the connection discards the rest.
+        }
+    }
+    propia_.reset();
+}
+
+void DialogoRegistro::keyPressEvent(QKeyEvent* evento)
+{
+    // Only Esc has a meaning ("Cancelar"); Enter accepts nothing by itself.
+    if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}

@@ -1,0 +1,44 @@
+#include "common/ventanas/FRMNuevoLugar.h"
+
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/base/Dialogos.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+FRMNuevoLugar::FRMNuevoLugar(QWidget* padre) : DialogoRegistro(QString(), QString(), padre)
+{
+    TXTNombre = new CajaMayusculas(Contenido());
+    TXTNombre->setMinimumWidth(260);
+    auto* fila = new QHBoxLayout(Contenido());
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->addWidget(new QLabel(QStringLiteral("Nombre:"), Contenido()));
+    fila->addWidget(TXTNombre);
+}
+
+void FRMNuevoLugar::CargarDatos(const std::shared_ptr<ClsInfoLoc>& datos)
+{
+    datos_ = datos;
+    TXTNombre->setText(datos ? datos->Descripcion : QString());
+}
+
+bool FRMNuevoLugar::Validar()
+{
+    if (!TXTNombre->text().trimmed().isEmpty())
+        return true;
+    dialogos().Informar(QStringLiteral("Debe ingresar el nombre."), QString());
+    TXTNombre->setFocus();
+    return false;
+}
+
+void FRMNuevoLugar::Aceptado()
+{
+    datos_ = std::make_shared<ClsInfoLoc>();
+    datos_->Descripcion = TXTNombre->text();
+}
+
+void FRMNuevoLugar::showEvent(QShowEvent* evento)
+{
+    DialogoRegistro::showEvent(evento);
+    TXTNombre->setFocus();
+}

@@ -1,0 +1,190 @@
+#include "common/ventanas/ModeloConsulta.h"
+
+#include "common/base/Conexion.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace {
+
+int comparar(const QVariant& a, const QVariant& b)
+{
+    const bool nulaA = a.isNull(), nulaB = b.isNull();
+    if (nulaA || nulaB)
+        return int(nulaB) - int(nulaA);
+    const auto esNumero = [](const QVariant& v) {
+        const int t = v.typeId();
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
+               t == QMetaType::UInt || t == QMetaType::ULongLong;
+    };
+    if (esNumero(a) && esNumero(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void ModeloConsulta::Cargar(Conexion& conexion, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery q = conexion.Consulta(sql, valores);
+    const QSqlRecord registro = q.record();
+    QStringList campos;
+    for (int i = 0; i < registro.count(); ++i)
+        campos.append(registro.fieldName(i));
+    QList<QVariantList> filas;
+    while (q.next()) {
+        QVariantList fila;
+        fila.reserve(campos.size());
+        for (int i = 0; i < campos.size(); ++i)
+            fila.append(q.value(i));
+        filas.append(std::move(fila));
+    }
+    beginResetModel();
+    campos_ = std::move(campos);
+    filas_ = std::move(filas);
+    rehacerColumnas();
+    endResetModel();
+}
+
+void ModeloConsulta::Vaciar()
+{
+    beginResetModel();
+    filas_.clear();
+    endResetModel();
+}
+
+void ModeloConsulta::EstablecerColumnas(const QStringList& campos, const QStringList& titulos)
+{
+    beginResetModel();
+    camposVisibles_ = campos;
+    titulos_ = titulos;
+    rehacerColumnas();
+    endResetModel();
+}
+
+void ModeloConsulta::rehacerColumnas()
+{
+    columnas_.clear();
+    if (camposVisibles_.isEmpty()) {
+        for (int i = 0; i < campos_.size(); ++i)
+            columnas_.append(i);
+        return;
+    }
+    // A shown field that the query lacks stays as an empty column, so the window's layout holds.
+    for (const QString& c : std::as_const(camposVisibles_))
+        columnas_.append(IndiceCampo(c));
+}
+
+int ModeloConsulta::IndiceCampo(const QString& campo) const
+{
+    for (int i = 0; i < campos_.size(); ++i) {
+        if (campos_[i].compare(campo, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant ModeloConsulta::Valor(int fila, const QString& campo) const
+{
+    const int i = IndiceCampo(campo);
+    if (fila < 0 || fila >= filas_.size() || i < 0)
+        return {};
+    return filas_[fila][i];
+}
+
+int ModeloConsulta::BuscarFila(const QString& campo, const QVariant& valor) const
+{
+    const int i = IndiceCampo(campo);
+    if (i < 0)
+        return -1;
+    for (int f = 0; f < filas_.size(); ++f) {
+        if (comparar(filas_[f][i], valor) == 0 && filas_[f][i].isNull() == valor.isNull())
+            return f;
+    }
+    return -1;
+}
+
+QString ModeloConsulta::CampoDeColumna(int columna) const
+{
+    if (columna < 0 || columna >= columnas_.size() || columnas_[columna] < 0)
+        return {};
+    return campos_[columnas_[columna]];
+}
+
+void ModeloConsulta::sort(int columna, Qt::SortOrder orden)
+{
+    OrdenarPorCampo(CampoDeColumna(columna), orden);
+}
+
+void ModeloConsulta::OrdenarPorCampo(const QString& campo, Qt::SortOrder orden)
+{
+    const int i = IndiceCampo(campo);
+    if (i < 0)
+        return;
+    emit layoutAboutToBeChanged();
+    std::stable_sort(filas_.begin(), filas_.end(), [i, orden](const QVariantList& a, const QVariantList& b) {
+        const int c = comparar(a[i], b[i]);
+        return orden == Qt::AscendingOrder ? c < 0 : c > 0;
+    });
+    emit layoutChanged();
+}
+
+int ModeloConsulta::rowCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : int(filas_.size());
+}
+
+int ModeloConsulta::columnCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : int(columnas_.size());
+}
+
+QVariant ModeloConsulta::data(const QModelIndex& indice, int rol) const
+{
+    if (!indice.isValid() || indice.row() >= filas_.size() || indice.column() >= columnas_.size())
+        return {};
+    const int i = columnas_[indice.column()];
+    if (i < 0)
+        return {};
+    const QVariant& v = filas_[indice.row()][i];
+    if (rol == Qt::DisplayRole)
+        return TextoValor(v);
+    if (rol == Qt::EditRole)
+        return v;
+    return {};
+}
+
+QVariant ModeloConsulta::headerData(int seccion, Qt::Orientation orientacion, int rol) const
+{
+    if (rol != Qt::DisplayRole)
+        return {};
+    if (orientacion == Qt::Vertical)
+        return seccion + 1;
+    if (seccion < titulos_.size() && !camposVisibles_.isEmpty())
+        return titulos_[seccion];
+    if (seccion < columnas_.size() && columnas_[seccion] >= 0)
+        return campos_[columnas_[seccion]];
+    return {};
+}
+
+QString ModeloConsulta::TextoValor(const QVariant& valor)
+{
+    if (valor.isNull())
+        return {};
+    if (valor.typeId() == QMetaType::Double) {
+        QString t = QString::number(valor.toDouble(), 'g', 15);
+        return t.replace(u'.', u',');
+    }
+    const QString texto = valor.toString();
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (texto.size() == 10 && iso.match(texto).hasMatch()) {
+        const QDate d = QDate::fromString(texto, Qt::ISODate);
+        if (d.isValid())
+            return d.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return texto;
+}

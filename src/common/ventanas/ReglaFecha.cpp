@@ -1,0 +1,29 @@
+#include "common/ventanas/ReglaFecha.h"
+
+#include "common/base/Formato.h"
+#include "common/base/MDLTipos.h"
+
+namespace ReglaFecha {
+
+bool EsVacia(const QString& texto)
+{
+    return texto.isEmpty() || texto == QStringView(kMascara);
+}
+
+Comprobacion Comprobar(const QString& texto, const Opciones& opciones)
+{
+    if (EsVacia(texto) && opciones.vaciaPermitida)
+        return {Resultado::Vacia, texto};
+    const QString limpio = opciones.limpiar ? MDLTipos::LimpiarFecha(texto) : texto;
+    const bool valida = Formato::LeerFecha(limpio).isValid();
+    const bool largo = limpio.size() == 10;
+    if (opciones.orden == Orden::LongitudPrimero && !largo)
+        return {Resultado::Formato, limpio};
+    if (!valida)
+        return {Resultado::NoValida, limpio};
+    if (!largo)
+        return {Resultado::Formato, limpio};
+    return {Resultado::Valida, limpio};
+}
+
+} // namespace ReglaFecha

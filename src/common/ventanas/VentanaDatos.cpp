@@ -1,0 +1,213 @@
+#include "common/ventanas/VentanaDatos.h"
+
+#include "common/ventanas/Aspecto.h"
+#include "common/base/AvisoError.h"
+#include "common/ventanas/Borrador.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/base/Conexion.h"
+#include "common/ventanas/DialogoRegistro.h"
+#include "common/base/MarcaPresentacion.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/Preguntas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+VentanaDatos::VentanaDatos(QWidget* padre) : QDialog(padre)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Aspecto::Aplicar(this);
+
+    const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
+        auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
+        b->setAutoDefault(false);
+        return b;
+    };
+    guardar_ = boton(QStringLiteral("Guardar"), QStyle::SP_DialogSaveButton);
+    salir_ = boton(QStringLiteral("Salir"), QStyle::SP_DialogCloseButton);
+    borrador_ = boton(QStringLiteral("Ver Borrador"), QStyle::SP_FileDialogContentsView);
+    borrador_->hide();
+    SinComprobarSalida(salir_);
+    connect(guardar_, &QPushButton::clicked, this, &VentanaDatos::Guardar);
+    connect(salir_, &QPushButton::clicked, this, &VentanaDatos::Salir);
+    connect(borrador_, &QPushButton::clicked, this, &VentanaDatos::VerBorrador);
+}
+
+VentanaDatos::~VentanaDatos() = default;
+
+bool VentanaDatos::Abrir(const QString& empresa)
+{
+    empresa_ = empresa;
+    try {
+        conexion_ = std::make_unique<Conexion>();
+        Cargar();
+    } catch (const ErrorBaseDatos& e) {
+        conexion_.reset();
+        AvisarError(e);
+        return false;
+    }
+    modificado_ = false;
+    return true;
+}
+
+int VentanaDatos::MostrarModal()
+{
+    return EjecutarModal(*this);
+}
+
+Conexion& VentanaDatos::conexion() const
+{
+    Q_ASSERT(conexion_);
+    return *conexion_;
+}
+
+void VentanaDatos::EstablecerFormularioBorrador(const QString& clave)
+{
+    formularioBorrador_ = clave;
+    borrador_->setVisible(!clave.isEmpty());
+}
+
+QBoxLayout* VentanaDatos::BotonesVentana()
+{
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    fila->addWidget(borrador_);
+    fila->addWidget(guardar_);
+    fila->addWidget(salir_);
+    return fila;
+}
+
+void VentanaDatos::MarcarAlEditar(const QList<QWidget*>& cuadros)
+{
+    const auto marcar = [this] { modificado_ = true; };
+    for (QWidget* c : cuadros) {
+        if (auto* linea = qobject_cast<QLineEdit*>(c))
+            connect(linea, &QLineEdit::textEdited, this, marcar);
+        else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            connect(combo, &QComboBox::activated, this, marcar);
+            if (combo->lineEdit())
+                connect(combo->lineEdit(), &QLineEdit::textEdited, this, marcar);
+        } else if (auto* texto = qobject_cast<QPlainTextEdit*>(c))
+            connect(texto, &QPlainTextEdit::textChanged, this, marcar);
+        else if (auto* boton = qobject_cast<QAbstractButton*>(c))
+            connect(boton, &QAbstractButton::clicked, this, marcar);
+    }
+}
+
+bool VentanaDatos::Guardar()
+{
+    if (!conexion_ || !ComprobarSalidaPendiente())
+        return false;
+    try {
+        if (!GuardarDatos())
+            return false;
+        if (modificado_ && marcaPresentacion_)
+            MarcarDatosModificados(*conexion_, empresa_);
+        conexion_->Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+        return false;
+    }
+    modificado_ = false;
+    return true;
+}
+
+bool VentanaDatos::Salir()
+{
+    if (!conexion_) {
+        done(QDialog::Rejected);
+        return true;
+    }
+    if (modificado_ && preguntarAlSalir_ &&
+        dialogos().Mostrar(Preguntas::GuardarAntesDeSalir()) == Dialogos::Respuesta::Si) {
+        if (!Guardar())
+            return false;
+    }
+    cerrar();
+    return true;
+}
+
+bool VentanaDatos::VerBorrador()
+{
+    if (!Guardar())
+        return false;
+    MostrarBorrador(empresa_, formularioBorrador_);
+    return true;
+}
+
+bool VentanaDatos::EditarEnDialogo(DialogoRegistro& dialogo, int modo, bool conexionDelLlamador)
+{
+    if (!ComprobarSalidaPendiente())
+        return false;
+    dialogo.EstablecerModo(modo);
+    if (conexionDelLlamador)
+        dialogo.EstablecerConexion(conexion_.get());
+    EjecutarModal(dialogo);
+    return dialogo.ModalResult() != 0;
+}
+
+bool VentanaDatos::Escribir(const std::function<void()>& paso, const QString& mensajeFallo)
+{
+    try {
+        Paso entero(*conexion_);
+        paso();
+        entero.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, mensajeFallo);
+        return false;
+    }
+    modificado_ = true;
+    return true;
+}
+
+bool VentanaDatos::Intentar(const std::function<void()>& paso)
+{
+    try {
+        paso();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+        return false;
+    }
+    return true;
+}
+
+void VentanaDatos::cerrar()
+{
+    try {
+        conexion_->Deshacer();
+    } catch (const ErrorBaseDatos&) {
+        // Closing the connection discards what is left of the transaction all the same.
+    }
+    conexion_.reset();
+    done(QDialog::Rejected);
+}
+
+void VentanaDatos::closeEvent(QCloseEvent* evento)
+{
+    evento->ignore();
+    Salir();
+}
+
+void VentanaDatos::keyPressEvent(QKeyEvent* evento)
+{
+    switch (evento->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        evento->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(evento);
+    }
+}
+
+void VentanaDatos::reject()
+{
+    Salir();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "common/base/Dialogos.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Conexion;
+class DialogoRegistro;
+class QBoxLayout;
+class QPushButton;
+
+// The base of every list or data window: its own connection and transaction, its modified flag, and the
+// picture buttons "Guardar", "Salir" and "Ver Borrador".
+//
+// - Opening (Abrir): keeps the company code, opens the window's own connection, loads (Cargar), clears
+//   the modified flag. The window's public MostrarFormulario keeps its other arguments, then
+//   `if (Abrir(empresa)) MostrarModal();`.
+// - Every write runs inside the window's transaction; MarcarModificado() after each change.
+// - "Guardar": GuardarDatos() (the window's boxes), MODIFICADO = 'S' in DATOSEMP when the flag is set and
+//   the window's data go to a presentation (EstablecerMarcaPresentacion), clear the flag, commit.
+// - "Salir" (also the close box): when modified and the window asks (EstablecerPreguntarAlSalir), asks
+//   "Se han modificado datos. ¿Desea guardarlos antes de salir?" and saves on Yes; then rolls back and
+//   closes. A save that fails keeps the window open with its changes.
+// - "Ver Borrador": saves, then shows the draft of the window's form (MostrarBorrador).
+// Esc and Enter do nothing: these windows leave only through "Salir" or the close box.
+class VentanaDatos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit VentanaDatos(QWidget* padre = nullptr);
+    ~VentanaDatos() override;
+
+    // Opens the window on the company: returns false (the user told) when the database fails.
+    bool Abrir(const QString& empresa);
+    // Shows the opened window modally; returns when it has closed.
+    int MostrarModal();
+
+    const QString& Empresa() const { return empresa_; }
+    bool Modificado() const { return modificado_; }
+    void MarcarModificado(bool modificado = true) { modificado_ = modificado; }
+    bool Abierta() const { return conexion_ != nullptr; }
+
+    QPushButton* BotonGuardar() const { return guardar_; }
+    QPushButton* BotonSalir() const { return salir_; }
+    QPushButton* BotonBorrador() const { return borrador_; }
+
+public slots:
+    bool Guardar();
+    bool Salir();
+    bool VerBorrador();
+    void reject() override; // as "Salir"
+
+protected:
+    // Loads the window's lists and boxes on conexion(). May throw ErrorBaseDatos.
+    virtual void Cargar() = 0;
+    // Writes what the window edits in its boxes, before the commit of "Guardar". Returns false when it
+    // refuses (it has told the user). Several statements: use a Paso so that a failure writes nothing.
+    virtual bool GuardarDatos() { return true; }
+
+    Conexion& conexion() const;
+
+    void EstablecerMarcaPresentacion(bool marca) { marcaPresentacion_ = marca; }
+    void EstablecerPreguntarAlSalir(bool preguntar) { preguntarAlSalir_ = preguntar; }
+    // The form key of "Ver Borrador" (the button appears only with one).
+    void EstablecerFormularioBorrador(const QString& clave);
+
+    // Typing into these boxes (or choosing in these lists and check boxes) sets the modified flag.
+    void MarcarAlEditar(const QList<QWidget*>& cuadros);
+
+    // The picture buttons, in a row ready to be placed in the window's layout.
+    QBoxLayout* BotonesVentana();
+
+    // Shows a record dialog in mode 0 (new) or 1 (edit) on this window's transaction when the dialog
+    // needs the caller's rows (conexionDelLlamador), and returns true when it was accepted.
+    bool EditarEnDialogo(DialogoRegistro& dialogo, int modo, bool conexionDelLlamador = false);
+
+    // Runs a write step as a whole: on success sets the modified flag; on a database failure writes
+    // nothing, tells the user (in the window's own words when given) and returns false.
+    bool Escribir(const std::function<void()>& paso, const QString& mensajeFallo = {});
+
+    // Runs a step that reads or writes (a reload, a look-up); on a database failure tells the user and
+    // returns false. Slots use it so that no error escapes into the event loop.
+    bool Intentar(const std::function<void()>& paso);
+
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void cerrar();
+
+    QString empresa_;
+    std::unique_ptr<Conexion> conexion_;
+    bool modificado_ = false;
+    bool marcaPresentacion_ = false;
+    bool preguntarAlSalir_ = true;
+    QString formularioBorrador_;
+    QPushButton* guardar_ = nullptr;
+    QPushButton* salir_ = nullptr;
+    QPushButton* borrador_ = nullptr;
+};

@@ -1,0 +1,150 @@
+#include "shell/copias/CopiaSeguridad.h"
+
+#include "common/base/BaseDatos.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Reloj.h"
+#include "common/base/Rutas.h"
+#include "shell/copias/ArchivoBaseDatos.h"
+
+#include <QDir>
+
+namespace CopiaSeguridad {
+namespace {
+
+const QString kCopiaCancelada = QStringLiteral("Copia de seguridad cancelada.");
+const QString kRestauracionCancelada = QStringLiteral("Restauración de copia de seguridad cancelada.");
+
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+bool reabrir(const Principal& principal)
+{
+    try {
+        principal.abrir();
+        if (principal.recargar)
+            principal.recargar();
+        return true;
+    } catch (const ErrorBaseDatos& error) {
+        dialogos().Error(error.Mensaje(), Dialogos::TituloAplicacion());
+        return false;
+    }
+}
+
+// A file that is not a whole database of ours is never put in place of the database.
+QString motivoRechazo(const QString& ruta)
+{
+    return QStringLiteral("El archivo \"%1\" no es una copia de seguridad de la base de datos de %2 o está "
+                          "dañado. La base de datos no se ha modificado.")
+        .arg(QDir::toNativeSeparators(ruta), Dialogos::TituloAplicacion());
+}
+
+} // namespace
+
+Principal Sobre(std::unique_ptr<Conexion>& conexion, std::function<void()> recargar)
+{
+    return {[&conexion] {
+                if (!conexion)
+                    return;
+                try {
+                    conexion->Deshacer();
+                } catch (const ErrorBaseDatos&) {
+                    // Closing discards the transaction anyway.
+                }
+                conexion.reset();
+            },
+            [&conexion] { conexion = std::make_unique<Conexion>(); }, std::move(recargar)};
+}
+
+QString NombrePropuesto(const QDate& fecha)
+{
+    return QStringLiteral("Registro_") + fecha.toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".db");
+}
+
+QString NombreResguardo(const QDateTime& momento)
+{
+    return QStringLiteral("Registro_") + momento.toString(QStringLiteral("yyyy_MM_dd_HHmmss")) +
+           QStringLiteral("_anterior.db");
+}
+
+QString Filtro()
+{
+    return QStringLiteral("Base de datos (*.db);;Todos los archivos (*)");
+}
+
+bool Realizar(const Principal& principal)
+{
+    const QString carpeta = Rutas::CarpetaBackups();
+    // A folder that cannot be created shows up as a failed copy below.
+    QDir().mkpath(carpeta);
+    const std::optional<QString> destino =
+        dialogos().GuardarArchivo({QStringLiteral("Guardar copia de seguridad como..."), carpeta,
+                                   NombrePropuesto(Reloj::Hoy()), Filtro()});
+    if (!destino) {
+        avisar(kCopiaCancelada);
+        return false;
+    }
+
+    principal.cerrar();
+    bool copiada = false;
+    try {
+        ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), *destino);
+        copiada = true;
+    } catch (const ErrorBaseDatos&) {
+    }
+    const bool abierta = reabrir(principal);
+    // The copy is on disk even when the database could not be opened again: say so.
+    avisar(copiada ? QStringLiteral("Se ha realizado exitosamente la copia de seguridad") : kCopiaCancelada);
+    return copiada && abierta;
+}
+
+bool Restaurar(const Principal& principal)
+{
+    const QString carpeta = Rutas::CarpetaBackups();
+    const std::optional<QString> elegida = dialogos().AbrirArchivo(
+        {QStringLiteral("Seleccionar copia de seguridad..."), carpeta, QString(), Filtro()});
+    if (!elegida) {
+        avisar(kRestauracionCancelada);
+        return false;
+    }
+
+    try {
+        BaseDatos::Verificar(*elegida);
+    } catch (const ErrorBaseDatos& error) {
+        dialogos().Error(error.tipo() == ErrorBaseDatos::Tipo::Invalida ? motivoRechazo(*elegida)
+                                                                        : error.Mensaje(),
+                         Dialogos::TituloAplicacion());
+        return false;
+    }
+
+    const QString resguardo = QDir(carpeta).filePath(NombreResguardo(Reloj::Ahora()));
+    const QString pregunta =
+        QStringLiteral("La base de datos actual será reemplazada por la copia \"%1\".\n"
+                       "Antes se guardará la base de datos actual en \"%2\".\n¿Desea continuar?")
+            .arg(QDir::toNativeSeparators(*elegida), QDir::toNativeSeparators(resguardo));
+    if (!dialogos().Preguntar(pregunta, Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion,
+                              Dialogos::Respuesta::No)) {
+        avisar(kRestauracionCancelada);
+        return false;
+    }
+
+    principal.cerrar();
+    bool restaurada = false;
+    try {
+        if (!QDir().mkpath(carpeta))
+            throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                                 QStringLiteral("No se pudo crear la carpeta \"%1\".").arg(carpeta));
+        ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), resguardo);
+        ArchivoBaseDatos::Reemplazar(*elegida, Rutas::RutaBaseDatos());
+        restaurada = true;
+    } catch (const ErrorBaseDatos&) {
+    }
+    const bool abierta = reabrir(principal);
+    avisar(restaurada ? QStringLiteral("Se ha restaurado la copia de seguridad exitosamente")
+                      : kCopiaCancelada);
+    return restaurada && abierta;
+}
+
+} // namespace CopiaSeguridad

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "shell/importacion/CamposDatosEmpresa.h"
+#include "shell/importacion/TablasDatosEmpresa.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+class Conexion;
+class LectorContenedor;
+
+// What an import wrote, for the message that closes it.
+struct ResumenImportacion
+{
+    qint64 codigoEmpresa = 0;
+    QString codigoQern;
+    QString razonSocial;
+    struct Tabla
+    {
+        QString nombre;
+        int filas = 0;
+    };
+    QList<Tabla> tablas;        // in the file's order, a table once
+    QStringList antesDeEmpresa; // blocks that came before the company was identified: not written
+    QStringList deInstalacion;  // lookups shipped with the program: not written
+    int filas = 0;
+};
+
+// The import of the company data file into the caller's connection. It writes only the identified
+// company's rows: the company is the one whose registry code the file's EMPRESAS block carries, and
+// no block before that one is written. Every value is bound, converted by its column's declared type.
+// Throws ErrorImportacion (with RechazoImportacion when the company is not registered) or
+// ErrorBaseDatos; the caller runs it inside one step of its connection so that nothing stays half done.
+class ImportacionDatosEmpresa
+{
+public:
+    ImportacionDatosEmpresa(Conexion& conexion, LectorContenedor& lector);
+
+    // Reads the file from record 1 to its end, block by block.
+    void Importar();
+
+    const ResumenImportacion& Resumen() const { return resumen_; }
+    qint64 CodigoEmpresaImportada() const { return resumen_.codigoEmpresa; }
+
+    // Each of these imports the rows of the block the reader stands on, up to its "<FIN>".
+    void ImportarBloque(const QString& tabla);
+    void ImportarEmpresaInd();
+    void ImportarEmpUnipersonal();
+    void ImportarPersonas();
+    void ImportarApoderados();
+    void ImportarBalance();
+    void ImportarEstadoContable(const QString& tipo);
+    void ImportarBienesRaices();
+
+    // The rows that a positional block writes into: those of the condition, in the table's order.
+    struct Seleccion
+    {
+        QString tabla;
+        QString condicion;          // "?" bound to the company code
+        QStringList protegidas;     // never written from the file
+        QString columnaEmpresa;     // added rows take the company code
+        bool unaFila = false;       // the block may carry one row only
+        QVariantList valores = {};  // bound to the condition instead of the company code
+        QVariant valorEmpresa = {}; // what added rows take in columnaEmpresa instead of the company code
+    };
+    // filaLeida: the reader already stands on the block's first row.
+    void ImportarFilas(const Seleccion& seleccion, bool filaLeida = false);
+
+private:
+    void ImportarEmpresas();
+    void ImportarCuentaBancaria();
+    void ImportarTitulares();
+    // The company's bank account; a company without one gets a new one linked to it.
+    QVariant CuentaEmpresa();
+    void PasarBloque(const QString& tabla, QStringList& lista);
+
+    // The block's next row into campos, or false at its "<FIN>".
+    bool SiguienteFila(QStringList& campos);
+
+    const CamposDatosEmpresa::Esquema& Esquema(const QString& tabla);
+    // Field i of the current row converted for the column (a field past the row's end is empty).
+    QVariant Valor(const QString& tabla, const QString& columna, const QStringList& campos, int i);
+    QVariant ValorTexto(const QString& tabla, const QString& columna, const QString& campo, int i);
+    QVariant Requerido(const QString& tabla, const QString& columna, const QStringList& campos, int i);
+    void LimiteCampos(const QString& tabla, const QStringList& campos, qsizetype maximo) const;
+    void CantidadCampos(const QString& tabla, const QStringList& campos, qsizetype minimo,
+                        qsizetype maximo) const;
+
+    QSqlQuery& Sentencia(const QString& sql);
+    QSqlQuery& Ejecutar(const QString& sql, const QVariantList& valores);
+    void Insertar(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
+    void Contar(const QString& tabla, int filas = 1);
+
+    Conexion& conexion_;
+    LectorContenedor& lector_;
+    ResumenImportacion resumen_;
+    QHash<QString, CamposDatosEmpresa::Esquema> esquemas_;
+    QHash<QString, QSqlQuery> sentencias_;
+    QString fila_;             // the current row's text
+    quint32 registroFila_ = 0; // where it starts
+};

@@ -1,0 +1,343 @@
+// The blocks whose rows are read field by field, by the field numbers the registry's file uses.
+#include "common/base/Conexion.h"
+#include "shell/importacion/ErrorImportacion.h"
+#include "shell/importacion/ImportacionDatosEmpresa.h"
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::Identificador;
+using CamposDatosEmpresa::Resto;
+
+namespace {
+
+enum class Regla
+{
+    Siempre, // written as the field holds it; an empty field is Null
+    SiFecha, // written only when the field reads as a date
+    Resto    // the rest of the row from this field on, separators included
+};
+
+struct Campo
+{
+    int numero;
+    const char16_t* columna;
+    Regla regla = Regla::Siempre;
+};
+
+const Campo kEmpresaInd[] = {
+    {1, u"SOCIEDAD"},
+    {2, u"RAZONSOCIAL"},
+    {3, u"FECHAINSQERN"},
+    {4, u"FECHACONSSOC", Regla::SiFecha},
+    {5, u"FECHAVENCSOC", Regla::SiFecha},
+    {6, u"REGPUBCOMERCIO"},
+    {7, u"FECHAINSRPCOM", Regla::SiFecha},
+    {8, u"NUMINSRPCOM"},
+    {9, u"NUMFOLIORPCOM"},
+    {10, u"NUMLIBRORPCOM"},
+    {11, u"TIPOLOC"},
+    {12, u"FECHAVENCCAP"},
+    {13, u"CUIT"},
+    {14, u"INGBRUTOS"},
+    {15, u"IERIC"},
+    {16, u"FECHAINSCIB"},
+    {17, u"NROINSCCONSEJO"},
+    {18, u"FECHAINSCIERIC"},
+    {21, u"AGENCIAAFIP"},
+    {22, u"CODACTPCPALAFIP"},
+    {23, u"CIERREEJER"},
+    {24, u"OBJETOSOCIAL", Regla::Resto},
+};
+
+QString Asignaciones(const QStringList& columnas)
+{
+    QStringList partes;
+    for (const QString& c : columnas)
+        partes.append(Identificador(c) + u" = ?"_s);
+    return partes.join(u", "_s);
+}
+
+} // namespace
+
+void ImportacionDatosEmpresa::CantidadCampos(const QString& tabla, const QStringList& campos,
+                                             qsizetype minimo, qsizetype maximo) const
+{
+    LimiteCampos(tabla, campos, maximo);
+    if (campos.size() < minimo)
+        throw ErrorImportacion(
+            u"El registro %1 del archivo (tabla %2) tiene %3 campos y la tabla requiere %4."_s
+                .arg(registroFila_)
+                .arg(tabla)
+                .arg(campos.size())
+                .arg(minimo));
+}
+
+void ImportacionDatosEmpresa::ImportarEmpresaInd()
+{
+    const QString tabla = u"EMPRESAIND"_s;
+    const qint64 empresa = resumen_.codigoEmpresa;
+    QStringList campos;
+    int filas = 0;
+    while (SiguienteFila(campos)) {
+        CantidadCampos(tabla, campos, 25, std::numeric_limits<qsizetype>::max());
+        if (filas == 0 &&
+            !conexion_.Valor(u"SELECT 1 FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa}).isValid()) {
+            // A company whose record was deleted gets it back, as a new company's record starts.
+            Ejecutar(u"INSERT INTO EMPRESAIND (CODIGO, RAZONSOCIAL, SOCIEDAD, TIPOLOC, CODIGOQERN) "
+                     "SELECT CODIGO, '', 'S', 'S', CODIGOQERN FROM EMPRESAS WHERE CODIGO = ?"_s,
+                     {empresa});
+        }
+        QStringList columnas;
+        QVariantList valores;
+        for (const Campo& c : kEmpresaInd) {
+            const QString columna = QString::fromUtf16(c.columna);
+            QVariant valor;
+            switch (c.regla) {
+            case Regla::Siempre:
+                valor = Valor(tabla, columna, campos, c.numero);
+                break;
+            case Regla::SiFecha: {
+                const auto fecha =
+                    CamposDatosEmpresa::Convertir(campos.value(c.numero), Esquema(tabla)[columna].tipo);
+                if (!fecha || fecha->isNull())
+                    continue;
+                valor = *fecha;
+                break;
+            }
+            case Regla::Resto:
+                valor = ValorTexto(tabla, columna, Resto(fila_, c.numero), c.numero);
+                break;
+            }
+            columnas.append(columna);
+            valores.append(valor);
+        }
+        valores.append(empresa);
+        Ejecutar(u"UPDATE EMPRESAIND SET %1 WHERE CODIGO = ?"_s.arg(Asignaciones(columnas)), valores);
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
+
+void ImportacionDatosEmpresa::ImportarEmpUnipersonal()
+{
+    const QString tabla = u"EMPUNIPERSONAL"_s;
+    const qint64 empresa = resumen_.codigoEmpresa;
+    QStringList campos;
+    int filas = 0;
+    while (SiguienteFila(campos)) {
+        CantidadCampos(tabla, campos, 6, std::numeric_limits<qsizetype>::max());
+        if (!conexion_.Valor(u"SELECT 1 FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {empresa}).isValid())
+            Ejecutar(u"INSERT INTO EMPUNIPERSONAL (EMPRESA) VALUES (?)"_s, {empresa});
+        // Every field is written, empty or not: the row replaces the owner and spouse whole.
+        const QStringList columnas = {u"TIPODOC"_s, u"NUMERODOC"_s, u"TIPODOCDUEÑO"_s, u"NUMERODOCDUEÑO"_s};
+        QVariantList valores;
+        for (int i = 0; i < columnas.size(); ++i)
+            valores.append(Valor(tabla, columnas.at(i), campos, i + 1));
+        valores.append(ValorTexto(tabla, u"CASADO"_s, Resto(fila_, 5), 5));
+        valores.append(empresa);
+        Ejecutar(u"UPDATE EMPUNIPERSONAL SET %1 WHERE EMPRESA = ?"_s.arg(
+                     Asignaciones(QStringList(columnas) << u"CASADO"_s)),
+                 valores);
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
+
+void ImportacionDatosEmpresa::ImportarPersonas()
+{
+    const QString tabla = u"PERSONA"_s;
+    const QStringList datos = {u"NOMBRE"_s, u"APELLIDO"_s, u"DOMICILIO"_s, u"INSCRIBESOC"_s};
+    QStringList campos;
+    int filas = 0;
+    while (SiguienteFila(campos)) {
+        CantidadCampos(tabla, campos, 7, std::numeric_limits<qsizetype>::max());
+        const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
+        const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
+        const QVariant cuil = ValorTexto(tabla, u"CUIL"_s, Resto(fila_, 6), 6);
+        QSqlQuery& q = Ejecutar(
+            u"SELECT NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+            {tipo, numero});
+        if (!q.next()) {
+            q.finish();
+            QVariantList valores = {tipo, numero};
+            for (int i = 0; i < datos.size(); ++i)
+                valores.append(Valor(tabla, datos.at(i), campos, i + 2));
+            valores.append(cuil);
+            Insertar(tabla, QStringList{u"TIPODOC"_s, u"NUMERODOC"_s} + datos + QStringList{u"CUIL"_s},
+                     valores);
+        } else {
+            // A stored datum is replaced by the file's; one that was never stored stays so.
+            QStringList columnas;
+            QVariantList valores;
+            for (int i = 0; i < datos.size(); ++i) {
+                if (q.value(i).isNull())
+                    continue;
+                columnas.append(datos.at(i));
+                valores.append(Valor(tabla, datos.at(i), campos, i + 2));
+            }
+            q.finish();
+            columnas.append(u"CUIL"_s);
+            valores << cuil << tipo << numero;
+            Ejecutar(
+                u"UPDATE PERSONA SET %1 WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(Asignaciones(columnas)),
+                valores);
+        }
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
+
+void ImportacionDatosEmpresa::ImportarApoderados()
+{
+    const QString tabla = u"APODERADOS"_s;
+    const qint64 empresa = resumen_.codigoEmpresa;
+    QStringList campos;
+    int filas = 0;
+    while (SiguienteFila(campos)) {
+        CantidadCampos(tabla, campos, 7, 7);
+        const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
+        const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
+        const QVariant poder = Valor(tabla, u"TIPOPODER"_s, campos, 3);
+        const QVariant representa = Valor(tabla, u"REPRESENTA"_s, campos, 4);
+        const QVariant vence = Valor(tabla, u"FECHAVENC"_s, campos, 6);
+        QSqlQuery& q =
+            Ejecutar(u"SELECT 1 FROM APODERADOS WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
+                     {tipo, numero, empresa});
+        const bool existe = q.next();
+        q.finish();
+        if (!existe) {
+            QStringList columnas = {u"TIPODOC"_s, u"NUMERODOC"_s, u"TIPOPODER"_s, u"REPRESENTA"_s,
+                                    u"EMPRESA"_s};
+            QVariantList valores = {tipo, numero, poder, representa, empresa};
+            if (!vence.isNull()) {
+                columnas.append(u"FECHAVENC"_s);
+                valores.append(vence);
+            }
+            Insertar(tabla, columnas, valores);
+        }
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
+
+void ImportacionDatosEmpresa::ImportarBalance()
+{
+    const QString tabla = u"BALANCEEMP"_s;
+    const qint64 empresa = resumen_.codigoEmpresa;
+    const QStringList montos = {
+        u"COSTOADQEQUIPOAFEC"_s,  u"COSTOADQEQUIPONAFECT"_s,  u"COSTOADQINMAFEC"_s,  u"COSTOADQINMNAFEC"_s,
+        u"NETOAMORTEQUIPOAFEC"_s, u"NETOAMORTEQUIPONAFECT"_s, u"NETOAMORTINMAFEC"_s, u"NETOAMORTINMNAFEC"_s};
+    QStringList campos;
+    int filas = 0;
+    while (SiguienteFila(campos)) {
+        CantidadCampos(tabla, campos, 11, 11);
+        const QVariant fecha = Requerido(tabla, u"FECHACIERREEJER"_s, campos, 1);
+        QStringList columnas = {u"EMPRESA"_s, u"FECHACIERREEJER"_s, u"CAPITALSOCIAL"_s};
+        QVariantList valores = {empresa, fecha, Valor(tabla, u"CAPITALSOCIAL"_s, campos, 2)};
+        for (int i = 0; i < montos.size(); ++i) {
+            const QVariant v = Valor(tabla, montos.at(i), campos, i + 3);
+            if (v.isNull())
+                continue; // the new row keeps the column's default
+            columnas.append(montos.at(i));
+            valores.append(v);
+        }
+        // The file's balance replaces the stored one of the same closing date; nothing is carried over.
+        Ejecutar(u"DELETE FROM BALANCEEMP WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s, {empresa, fecha});
+        Insertar(tabla, columnas, valores);
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
+
+void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
+{
+    const QString tabla = tipo == u"P"_s ? u"ESTPATRIMONIAL"_s : u"ESTRESULTADO"_s;
+    const qint64 empresa = resumen_.codigoEmpresa;
+    QStringList campos;
+    int filas = 0;
+    while (SiguienteFila(campos)) {
+        CantidadCampos(tabla, campos, 4, 4);
+        const QVariant cuenta = Requerido(tabla, u"CUENTA"_s, campos, 1);
+        const QVariant fecha = Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
+        const QVariant saldo = Valor(tabla, u"SALDOHISTORICO"_s, campos, 3);
+        // A line already stored keeps its balance.
+        QSqlQuery& q =
+            Ejecutar(u"SELECT 1 FROM %1 WHERE EMPRESA = ? AND FECHAFINEJER = ? AND CUENTA = ?"_s.arg(tabla),
+                     {empresa, fecha, cuenta});
+        const bool existe = q.next();
+        q.finish();
+        if (!existe)
+            Insertar(tabla, {u"EMPRESA"_s, u"CUENTA"_s, u"FECHAFINEJER"_s, u"SALDOHISTORICO"_s},
+                     {empresa, cuenta, fecha, saldo});
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
+
+void ImportacionDatosEmpresa::ImportarBienesRaices()
+{
+    const QString tabla = u"BIENESRAICES"_s;
+    const QString vinculo = u"BIENESRAICESEMP"_s;
+    const qint64 empresa = resumen_.codigoEmpresa;
+    QStringList campos;
+    int filas = 0;
+    while (SiguienteFila(campos)) {
+        CantidadCampos(tabla, campos, 20, 20);
+        // The file's key of the item, kept in IDEMPRESA, tells an item already imported.
+        const QVariant clave = Requerido(tabla, u"IDEMPRESA"_s, campos, 19);
+        QSqlQuery& q =
+            Ejecutar(u"SELECT B.ID FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN "
+                     "WHERE BE.EMPRESA = ? AND B.IDEMPRESA = ?"_s,
+                     {empresa, clave});
+        const bool existe = q.next();
+        q.finish();
+        ++filas;
+        if (existe)
+            continue;
+
+        QStringList columnas = {u"PROVINCIA"_s, u"DESTINO"_s, u"AFECTADOACT"_s, u"NUMEROINSCREGPROP"_s,
+                                u"NOMENCLATURA"_s};
+        QVariantList valores = {
+            Valor(tabla, u"PROVINCIA"_s, campos, 1), Valor(tabla, u"DESTINO"_s, campos, 2),
+            Valor(tabla, u"AFECTADOACT"_s, campos, 4), Valor(tabla, u"NUMEROINSCREGPROP"_s, campos, 5),
+            Valor(tabla, u"NOMENCLATURA"_s, campos, 11)};
+        const std::pair<int, QString> siHay[] = {{3, u"VALORCOSTO"_s},  {6, u"ANIOADQ"_s},
+                                                 {7, u"ANIOCONST"_s},   {8, u"SUPERFICIE"_s},
+                                                 {9, u"SUPCUBIERTA"_s}, {10, u"COSTOADQ"_s}};
+        for (const auto& [i, columna] : siHay) {
+            const QVariant v = Valor(tabla, columna, campos, i);
+            if (v.isNull())
+                continue;
+            columnas.append(columna);
+            valores.append(v);
+        }
+        const QVariant fechaBalance =
+            CamposDatosEmpresa::Convertir(campos.at(16), Esquema(vinculo)[u"FECHACIERREBAL"_s].tipo)
+                .value_or(QVariant());
+        const QVariant observaciones = Valor(vinculo, u"OBSERVACIONES"_s, campos, 14);
+        const QVariant neto = Valor(vinculo, u"VALORNETOAMORT"_s, campos, 17);
+        const QVariant prendado = Valor(vinculo, u"PRENDADO"_s, campos, 18);
+
+        const qint64 id = conexion_.SiguienteClave(tabla, u"ID"_s);
+        columnas << u"ID"_s << u"IDEMPRESA"_s;
+        valores << id << clave;
+        Insertar(tabla, columnas, valores);
+
+        QSqlQuery& v =
+            Ejecutar(u"SELECT 1 FROM BIENESRAICESEMP WHERE IDBIEN = ? AND EMPRESA = ?"_s, {id, empresa});
+        const bool enlazado = v.next();
+        v.finish();
+        if (!enlazado) {
+            QStringList enlace = {u"IDBIEN"_s, u"OBSERVACIONES"_s, u"VALORNETOAMORT"_s, u"EMPRESA"_s,
+                                  u"PRENDADO"_s};
+            QVariantList datos = {id, observaciones, neto, empresa, prendado};
+            if (!fechaBalance.isNull()) {
+                enlace.append(u"FECHACIERREBAL"_s);
+                datos.append(fechaBalance);
+            }
+            Insertar(vinculo, enlace, datos);
+        }
+    }
+    Contar(tabla, filas);
+}

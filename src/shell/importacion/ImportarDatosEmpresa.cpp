@@ -1,0 +1,127 @@
+#include "shell/importacion/ImportarDatosEmpresa.h"
+
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Unidades.h"
+#include "presentation/LectorContenedor.h"
+#include "shell/importacion/ErrorImportacion.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNombreArchivo = u"DatosEmpresa.txt"_s;
+const QString kNadaImportado = u"No se importó ningún dato: la base de datos quedó como estaba."_s;
+
+// The root folder of diskette drive A: or B:; empty when the drive holds no readable medium.
+QString RaizUnidad(QChar letra)
+{
+    const Unidades::Estado estado = unidades().Consultar(letra);
+    return estado.lista ? estado.raiz : QString();
+}
+
+Dialogos::Respuesta Pedir(const QString& texto, Dialogos::Botones botones)
+{
+    return dialogos().Mostrar({texto, QString(), Dialogos::Icono::Informacion, botones});
+}
+
+} // namespace
+
+ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, const QByteArray& contenido)
+{
+    // Whatever the import began is undone; a transaction the window held before stays its own.
+    const bool transaccionPropia = !conexion.EnTransaccion();
+    const auto deshacer = [&] {
+        if (!transaccionPropia)
+            return;
+        try {
+            conexion.Deshacer();
+        } catch (...) {
+        }
+    };
+    try {
+        ResumenImportacion resumen;
+        {
+            LectorContenedor lector(contenido);
+            Paso paso(conexion);
+            ImportacionDatosEmpresa importacion(conexion, lector);
+            importacion.Importar();
+            resumen = importacion.Resumen();
+            paso.Confirmar();
+        }
+        conexion.Confirmar();
+        return resumen;
+    } catch (const ErrorContenedor& e) {
+        deshacer();
+        throw ErrorImportacion(e.Mensaje());
+    } catch (...) {
+        deshacer();
+        throw;
+    }
+}
+
+QString TextoResumenImportacion(const ResumenImportacion& r)
+{
+    QString texto =
+        u"Se importaron los datos de la empresa %1 (código QERN %2)."_s.arg(r.razonSocial, r.codigoQern);
+    QStringList lineas;
+    for (const auto& t : r.tablas) {
+        if (t.filas > 0)
+            lineas.append(
+                u"%1: %2 %3"_s.arg(t.nombre).arg(t.filas).arg(t.filas == 1 ? u"fila"_s : u"filas"_s));
+    }
+    if (!lineas.isEmpty())
+        texto += u"\n\n"_s + lineas.join(u'\n');
+    if (!r.antesDeEmpresa.isEmpty())
+        texto += u"\n\nNo se importaron, por estar en el archivo antes de los datos de la empresa: %1."_s.arg(
+            r.antesDeEmpresa.join(u", "_s));
+    if (!r.deInstalacion.isEmpty())
+        texto += u"\n\nNo se importaron, por ser tablas que trae el sistema: %1."_s.arg(
+            r.deInstalacion.join(u", "_s));
+    return texto;
+}
+
+bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
+{
+    QChar unidad = u'A';
+    if (Pedir(u"Ingrese un diskette en la unidad A:"_s, Dialogos::Botones::AceptarCancelar) !=
+        Dialogos::Respuesta::Aceptar) {
+        unidad = u'B';
+        if (Pedir(u"Ingrese un diskette en la unidad B:"_s, Dialogos::Botones::AceptarCancelar) !=
+            Dialogos::Respuesta::Aceptar) {
+            Pedir(u"Debe ingresar el diskette para leer el archivo"_s, Dialogos::Botones::Aceptar);
+            return false;
+        }
+    }
+
+    const QString raiz = RaizUnidad(unidad);
+    QFile archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
+    QByteArray contenido;
+    if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly))
+        contenido = archivo.readAll();
+    if (contenido.isEmpty()) {
+        Pedir(u"No se encuentra el archivo en el diskette o no es posible leerlo."_s,
+              Dialogos::Botones::Aceptar);
+        return false;
+    }
+    archivo.close();
+
+    const QString titulo = Dialogos::TituloAplicacion();
+    try {
+        const ResumenImportacion resumen = ImportarArchivoDatosEmpresa(conexion, contenido);
+        codigoEmpresaImportada = resumen.codigoEmpresa;
+        dialogos().Informar(TextoResumenImportacion(resumen), titulo);
+        return true;
+    } catch (const RechazoImportacion& e) {
+        dialogos().Mostrar({e.Mensaje(), titulo, Dialogos::Icono::Ninguno, Dialogos::Botones::Aceptar});
+        dialogos().Informar(kNadaImportado, titulo);
+    } catch (const ErrorImportacion& e) {
+        dialogos().Error(e.Mensaje() + u"\n\n"_s + kNadaImportado, titulo);
+    } catch (const ErrorBaseDatos& e) {
+        dialogos().Error(e.Mensaje() + u"\n\n"_s + kNadaImportado, titulo);
+    }
+    return false;
+}
