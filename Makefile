@@ -63,10 +63,10 @@ fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash $(BUILD)-fuzz/fuzz/run-fuzzers.sh
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 format-check: deps
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD)

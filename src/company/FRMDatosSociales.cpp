@@ -1,11 +1,11 @@
 #include "company/FRMDatosSociales.h"
 
-#include "common/ventanas/Aspecto.h"
-#include "common/ventanas/ComprobacionSalida.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/SolicitudVistaPrevia.h"
 #include "common/ventanas/Teclado.h"
-#include "company/BorradorEmpresa.h"
 #include "company/DatosEmpresaRepo.h"
 #include "company/DuenoConyugeRepo.h"
 #include "company/LugaresRepo.h"
@@ -417,5 +417,7 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
 void FRMDatosSociales::verBorrador()
 {
     Guardar();
-    MostrarBorradorEmpresa(idEmpresa_, esJuridica() ? u"S"_s : u"U"_s, this);
+    SolicitudVistaPrevia solicitud{u"2"_s, idEmpresa_.toLongLong()};
+    solicitud.tipoEmpresa = esJuridica() ? u"S"_s : u"U"_s;
+    PedirVistaPrevia(solicitud, this);
 }

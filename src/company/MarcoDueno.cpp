@@ -1,10 +1,10 @@
 #include "company/MarcoDueno.h"
 
-#include "common/ventanas/Aspecto.h"
 #include "common/base/AvisoError.h"
-#include "common/ventanas/ComprobacionSalida.h"
 #include "common/base/Conexion.h"
 #include "common/base/MDLTipos.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/Teclado.h"
 #include "company/DuenoConyugeRepo.h"
 

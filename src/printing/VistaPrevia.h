@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "common/ventanas/SolicitudVistaPrevia.h"
 
 class QWidget;
 
-// Opens the preview of a form for a company and waits until the user closes it: what the data windows'
-// "Ver Borrador" and the main window's preview entries do. empresa may be empty for the keys that need no
-// company ("Documentacion", "Condiciones", "EquipoMinimo").
-void MostrarVistaPrevia(const QString& empresa, const QString& clave, QWidget* padre = nullptr);
+// Opens the preview window on a request and waits until the user closes it: what the data windows'
+// "Ver Borrador" and the main window's preview entries do.
+void MostrarVistaPrevia(const SolicitudVistaPrevia& solicitud, QWidget* padre = nullptr);
 
-// Installs the preview as the data windows' "Ver Borrador" (common/Borrador.h). Called once at start-up.
+// Installs the preview as the handler of every draft request (PedirVistaPrevia). Called once at start-up.
 void InstalarVistaPrevia();

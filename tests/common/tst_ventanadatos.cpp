@@ -1,15 +1,15 @@
 #include "BaseMinima.h"
-#include "common/ventanas/Borrador.h"
+#include "common/base/MarcaPresentacion.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/GrillaConsulta.h"
-#include "common/base/MarcaPresentacion.h"
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/VentanaLista.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/GrabadorVistaPrevia.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
@@ -495,12 +495,9 @@ void TstVentanaDatos::escapeNoCierra()
 
 void TstVentanaDatos::verBorradorGuardaAntes()
 {
-    QStringList vistos;
     int filasVistas = -1;
-    const VisorBorrador anterior = EstablecerVisorBorrador([&](const QString& empresa, const QString& clave) {
-        vistos << empresa << clave;
-        filasVistas = contactosConfirmados(); // the preview reads on a connection of its own
-    });
+    // The preview reads on a connection of its own.
+    GrabadorVistaPrevia grabador([&](const SolicitudVistaPrevia&) { filasVistas = contactosConfirmados(); });
     VentanaContactos v;
     QVERIFY(v.Abrir(u"1"_s));
     QVERIFY(MostrarActiva(&v));
@@ -508,8 +505,7 @@ void TstVentanaDatos::verBorradorGuardaAntes()
     guion.Mensaje(preguntaEliminar(), Dialogos::Respuesta::Aceptar);
     QTest::mouseClick(v.BotonEliminar(), Qt::LeftButton);
     QTest::mouseClick(v.BotonBorrador(), Qt::LeftButton);
-    EstablecerVisorBorrador(anterior);
-    QCOMPARE(vistos, (QStringList{u"1"_s, u"3"_s}));
+    QCOMPARE(grabador.Resumen(), (QStringList{u"3|1"_s}));
     QCOMPARE(filasVistas, 1);
     QVERIFY(!v.Modificado());
 }

@@ -1,13 +1,13 @@
-#include "common/ventanas/CajaMayusculas.h"
 #include "common/base/Conexion.h"
-#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/base/Formato.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/Preguntas.h"
 #include "company/BarraEmpresa.h"
-#include "company/BorradorEmpresa.h"
 #include "company/FRMDatosSociales.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/GrabadorVistaPrevia.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
@@ -553,9 +553,7 @@ void TstFRMDatosSociales::apoderadosRefrescaDuenoYConyuge()
 void TstFRMDatosSociales::verBorradorAunqueGuardarFalle()
 {
     BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
-    QStringList borradores;
-    const VisorBorradorEmpresa anterior = EstablecerVisorBorradorEmpresa(
-        [&](const QString& empresa, const QString& tipo) { borradores.append(empresa + u'|' + tipo); });
+    GrabadorVistaPrevia grabador;
     DialogosGuion guion;
     guion.Mensaje(rechazo(u"Ingrese la razón social de la empresa"_s));
     abrir({}, [](FRMDatosSociales& w) {
@@ -566,9 +564,8 @@ void TstFRMDatosSociales::verBorradorAunqueGuardarFalle()
         clic(boton(w, u"Ver Borrador"_s));
         clic(boton(w, u"Salir"_s));
     });
-    EstablecerVisorBorradorEmpresa(anterior);
     // The legal person's form, then the sole owner's.
-    QCOMPARE(borradores, (QStringList{u"1|S"_s, u"1|U"_s}));
+    QCOMPARE(grabador.Resumen(), (QStringList{u"2|1|S"_s, u"2|1|U"_s}));
     QCOMPARE(base.Valor(u"SELECT SOCIEDAD FROM EMPRESAIND"_s).toString(), u"N"_s);
 }
 

@@ -1,6 +1,5 @@
 // The preview window: keys, captions, the load step's parameters and switches, the close chain, and the
 // messages of what cannot be shown.
-#include "common/ventanas/Borrador.h"
 #include "common/base/Dialogos.h"
 #include "printing/ClavesFormularios.h"
 #include "printing/FRMViewForm.h"
@@ -306,7 +305,7 @@ private slots:
         QCOMPARE(ventana.exec(), int(QDialog::Rejected));
         QVERIFY(!ventana.isVisible());
 
-        MostrarVistaPrevia(u"1"_s, u"4areimp"_s);
+        MostrarVistaPrevia(SolicitudVistaPrevia{u"4areimp"_s, 1});
         QCOMPARE(guion.Pendientes(), 0);
     }
 
@@ -316,7 +315,7 @@ private slots:
         guion.Mensaje(
             {u"No existe el formulario \"Inexistente\"."_s, u"VORANE"_s, Dialogos::Icono::Exclamacion});
         InstalarVistaPrevia();
-        MostrarBorrador(u"1"_s, u"Inexistente"_s);
+        PedirVistaPrevia(SolicitudVistaPrevia{u"Inexistente"_s, 1});
         QCOMPARE(guion.Pendientes(), 0);
     }
 

@@ -3,9 +3,9 @@
 #include "common/base/Aplicacion.h"
 #include "presentation/FilaContenedor.h"
 #include "shell/importacion/ErrorImportacion.h"
-#include "shell/inicio/FRMInicio.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
 #include "shell/importacion/TablasDatosEmpresa.h"
+#include "shell/inicio/FRMInicio.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 

@@ -1,7 +1,7 @@
 #include "common/ventanas/CajaFecha.h"
 
-#include "common/ventanas/ComprobacionSalida.h"
 #include "common/base/Formato.h"
+#include "common/ventanas/ComprobacionSalida.h"
 
 #include <QFocusEvent>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ventanas/Aspecto.h"
 #include "common/base/Dialogos.h"
+#include "common/ventanas/Aspecto.h"
 
 #include <QColor>
 #include <QList>

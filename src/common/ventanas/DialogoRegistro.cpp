@@ -1,9 +1,9 @@
 #include "common/ventanas/DialogoRegistro.h"
 
-#include "common/ventanas/Aspecto.h"
 #include "common/base/AvisoError.h"
-#include "common/ventanas/ComprobacionSalida.h"
 #include "common/base/Conexion.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/ventanas/ComprobacionSalida.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "common/ventanas/FRMNuevoLugar.h"
 
-#include "common/ventanas/CajaMayusculas.h"
 #include "common/base/Dialogos.h"
+#include "common/ventanas/CajaMayusculas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

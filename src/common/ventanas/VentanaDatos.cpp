@@ -1,14 +1,14 @@
 #include "common/ventanas/VentanaDatos.h"
 
-#include "common/ventanas/Aspecto.h"
 #include "common/base/AvisoError.h"
-#include "common/ventanas/Borrador.h"
-#include "common/ventanas/ComprobacionSalida.h"
 #include "common/base/Conexion.h"
-#include "common/ventanas/DialogoRegistro.h"
 #include "common/base/MarcaPresentacion.h"
 #include "common/base/Modal.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/Preguntas.h"
+#include "common/ventanas/SolicitudVistaPrevia.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -137,7 +137,7 @@ bool VentanaDatos::VerBorrador()
 {
     if (!Guardar())
         return false;
-    MostrarBorrador(empresa_, formularioBorrador_);
+    PedirVistaPrevia(SolicitudVistaPrevia{formularioBorrador_, empresa_.toLongLong()}, this);
     return true;
 }
 

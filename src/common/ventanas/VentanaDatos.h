@@ -24,7 +24,7 @@ class QPushButton;
 // - "Salir" (also the close box): when modified and the window asks (EstablecerPreguntarAlSalir), asks
 //   "Se han modificado datos. ¿Desea guardarlos antes de salir?" and saves on Yes; then rolls back and
 //   closes. A save that fails keeps the window open with its changes.
-// - "Ver Borrador": saves, then shows the draft of the window's form (MostrarBorrador).
+// - "Ver Borrador": saves, then shows the draft of the window's form (PedirVistaPrevia).
 // Esc and Enter do nothing: these windows leave only through "Salir" or the close box.
 class VentanaDatos : public QDialog
 {

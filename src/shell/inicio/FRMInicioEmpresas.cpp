@@ -2,8 +2,8 @@
 // the About box.
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
-#include "common/ventanas/GrillaConsulta.h"
 #include "common/base/Modal.h"
+#include "common/ventanas/GrillaConsulta.h"
 #include "shell/inicio/EmpresasRegistradas.h"
 #include "shell/inicio/FRMAcercaDe.h"
 #include "shell/inicio/FRMInicio.h"

@@ -1,9 +1,9 @@
 // The dispatch of the main window's menus, toolbars and buttons, and the entries that check and
 // prepare a presentation or a request before its window opens.
-#include "common/registros/CLSLicitacion.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/MDLTipos.h"
+#include "common/registros/CLSLicitacion.h"
 #include "shell/inicio/EmpresasRegistradas.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/Instructivo.h"

@@ -1,7 +1,7 @@
 #include "shell/copias/CopiaDisquete.h"
 #include "shell/copias/CopiaSeguridad.h"
-#include "shell/inicio/FRMInicio.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
+#include "shell/inicio/FRMInicio.h"
 #include "shell/registro/Registro.h"
 
 namespace {

@@ -11,7 +11,7 @@ std::function<void(const QString&)> vistaFija(const QString& clave)
     const ClaveFormulario* c = BuscarClave(clave);
     if (!c || !CrearFormulario(DisenoDeClave(*c, {})))
         return {};
-    return [](const QString& formulario) { MostrarVistaPrevia({}, formulario); };
+    return [](const QString& formulario) { MostrarVistaPrevia(SolicitudVistaPrevia{formulario}); };
 }
 
 } // namespace
