@@ -1,0 +1,138 @@
+#include "presentation/CodigoControl.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "common/base/MDLTipos.h"
+#include "common/base/Reloj.h"
+#include "presentation/CodigoControlRepo.h"
+#include "presentation/FilaContenedor.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace CodigoControl {
+namespace {
+
+constexpr int kDigitosFraccion = 24; // a single-precision fraction has 24 significant bits
+constexpr qsizetype kLargoParte = 7;
+constexpr qsizetype kLargoPrefijo = 20; // "*", the 11 characters of the CUIT, ddmmyyyy
+
+// Numbers are written as the program's number format writes them: decimal comma, no thousands
+// separator, 15 significant digits.
+QString texto(double valor)
+{
+    return FilaContenedor::TextoNumero(valor);
+}
+
+} // namespace
+
+double Termino(const QVariant& suma)
+{
+    if (suma.isNull() || !suma.isValid())
+        return 0;
+    return Formato::RedondearPar(suma.toDouble(), 0);
+}
+
+float Fraccion()
+{
+    const int limite = 1 << kDigitosFraccion;
+    return static_cast<float>(Reloj::Aleatorio(limite)) / static_cast<float>(limite);
+}
+
+double ParteAleatoria(double total, float r)
+{
+    const auto largo = texto(total).size();
+    return std::pow(10.0, double(largo - 1)) * double(r) + 1.0;
+}
+
+double CortarParteAleatoria(double r0)
+{
+    // A text cut right after its comma reads as the whole number before it.
+    return Formato::LeerNumero(texto(r0).left(kLargoParte));
+}
+
+QString Numero(double total, double parte, Variante variante)
+{
+    const QString suma = texto(total + parte);
+    if (variante == Variante::Correcciones)
+        return suma;
+    return suma.section(Formato::kDecimal, 0, 0);
+}
+
+QString Codigo(const QString& cuit, const QDate& fecha, const QString& numero)
+{
+    return u'*' + cuit + fecha.toString(u"ddMMyyyy"_s) + numero + u'*';
+}
+
+std::optional<double> ParteReutilizable(const QString& codigoGuardado, const QString& parteGuardada,
+                                        double total)
+{
+    static const QRegularExpression numeroEntero(u"^-?\\d+$"_s);
+    if (codigoGuardado.size() < kLargoPrefijo + 2 || !codigoGuardado.endsWith(u'*'))
+        return std::nullopt;
+    const QString numero = codigoGuardado.mid(kLargoPrefijo, codigoGuardado.size() - kLargoPrefijo - 1);
+    if (!numeroEntero.match(numero).hasMatch())
+        return std::nullopt;
+    bool esNumero = false;
+    const double parte = Formato::LeerNumero(parteGuardada, &esNumero);
+    if (!esNumero || !std::isfinite(parte))
+        return std::nullopt;
+    if (Numero(total, parte, Variante::Presentacion) != numero)
+        return std::nullopt;
+    return parte;
+}
+
+} // namespace CodigoControl
+
+namespace {
+
+// Registration and update: the code is stored, and the stored random part is kept while the data
+// give the same number again, so that the same data always give the same code.
+QString guardarCodigo(Conexion& conexion, const DatosCodigoControl& datos, double parte)
+{
+    using namespace CodigoControl;
+    Paso paso(conexion);
+    const auto guardado = CodigoControlRepo::LeerCodigo(conexion, datos.empresa);
+    if (!guardado) {
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                             u"No se encontraron los datos de la presentación de la empresa."_s);
+    }
+    if (!guardado->codigoB.isNull() && !guardado->validez.toString().isEmpty()) {
+        if (const auto reutilizable =
+                ParteReutilizable(MDLTipos::DecodificarTexto(guardado->codigoB.toString()),
+                                  guardado->validez.toString(), datos.total))
+            parte = *reutilizable;
+    }
+    const QString codigo = Codigo(datos.cuit, datos.fechaPresentacion, Numero(datos.total, parte, datos.variante));
+    CodigoControlRepo::GuardarCodigo(conexion, guardado->fila, MDLTipos::CodificarTexto(codigo),
+                                     FilaContenedor::TextoNumero(parte));
+    const QString leido =
+        MDLTipos::DecodificarTexto(CodigoControlRepo::LeerCodigo(conexion, datos.empresa)->codigoB.toString());
+    paso.Confirmar();
+    conexion.Confirmar();
+    return leido;
+}
+
+} // namespace
+
+std::optional<QString> CalcularCodigoControl(Conexion& conexion, const DatosCodigoControl& datos)
+{
+    using namespace CodigoControl;
+    const double r0 = ParteAleatoria(datos.total, Fraccion());
+    if (datos.variante != Variante::Presentacion)
+        return Codigo(datos.cuit, datos.fechaPresentacion, Numero(datos.total, r0, datos.variante));
+    try {
+        return guardarCodigo(conexion, datos, CortarParteAleatoria(r0));
+    } catch (const ErrorBaseDatos& e) {
+        try {
+            conexion.Deshacer(); // a failed commit leaves the new code pending
+        } catch (const ErrorBaseDatos&) {
+            // The transaction is already gone.
+        }
+        AvisarError(e, u"No se pudo guardar el código de control de la presentación.\n"_s + e.Mensaje());
+        return std::nullopt;
+    }
+}

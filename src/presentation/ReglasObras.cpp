@@ -1,0 +1,183 @@
+#include "presentation/ReglasObras.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "presentation/ReglasObrasRepo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+// Months counted from year 0, so that a start and a limit compare as whole dates on day 1.
+int mesAbsoluto(int anio, int mes)
+{
+    return anio * 12 + (mes - 1);
+}
+
+class Reglas
+{
+public:
+    Reglas(Conexion& conexion, qint64 empresa, const QDate& fecha)
+        : conexion_(conexion), empresa_(empresa), fecha_(fecha)
+    {
+    }
+
+    // Sets the running result to false when the period starts before the five-year limit.
+    void PeriodoProduccion()
+    {
+        const auto inicio = ReglasObrasRepo::InicioPeriodoProduccion(conexion_, empresa_);
+        if (!inicio || mesAbsoluto(inicio->anio, inicio->mes) >= mesAbsoluto(fecha_.year() - 5, fecha_.month()))
+            return;
+        avisar(u"El inicio del período de producción es anterior a cinco años anteriores a la fecha de "
+               "presentación."_s);
+        resultado_ = false;
+    }
+
+    // Removes (and commits) the chosen works that ended before the ten-year limit, then asks whether to
+    // go on. False when the user answers No.
+    bool ObrasAntiguas()
+    {
+        const QDate limite(fecha_.year() - 10, fecha_.month(), 1);
+        const auto obras = ReglasObrasRepo::ObrasTecnicasFinalizadasAntes(conexion_, empresa_, limite);
+        if (obras.isEmpty())
+            return true;
+        QString lista = u"\n"_s;
+        {
+            Paso paso(conexion_);
+            for (const auto& obra : obras) {
+                ReglasObrasRepo::QuitarObraTecnica(conexion_, obra.id);
+                lista += u"\n- "_s + obra.designacion;
+            }
+            paso.Confirmar();
+        }
+        conexion_.Confirmar();
+        return dialogos().Mostrar({u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD "
+                                   "TÉCNICA por haber \nsido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la "
+                                   "fecha de presentación."_s +
+                                       lista + u"\n\nCONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
+                                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
+                                   Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
+    }
+
+    bool CuatroObrasPorEspecialidad()
+    {
+        const QStringList especialidades = ReglasObrasRepo::EspecialidadesExcedidas(conexion_, empresa_);
+        if (especialidades.isEmpty())
+            return true;
+        QString lista;
+        for (const QString& nombre : especialidades)
+            lista += u"-  "_s + nombre + u'\n';
+        avisar(u"En las siguientes especialidades para el cálculo de la CAPACIDAD TECNICA se ha seleccionado "
+               "más de cuatro obras \n"_s +
+               lista + u" Quite las sobrantes para poder continuar."_s);
+        return false;
+    }
+
+    bool FechasDeFinalizacion()
+    {
+        const auto obras = ReglasObrasRepo::ObrasTecnicasSinFinalizacion(conexion_, empresa_);
+        if (obras.isEmpty())
+            return true;
+        QString lista;
+        for (const auto& obra : obras)
+            lista += u"-  "_s + obra.designacion + u'\n';
+        avisar(u"La/s siguiente/s obra/s declaradas para el cálculo de la CAPACIDAD TECNICA no tiene/n "
+               "registrada la fecha de finalización\n"_s +
+               lista + u" Cargue la fecha real de finalización de la obra o quítela de la selección."_s);
+        return false;
+    }
+
+    // Replaces the certifications of each production work not of type "C" by its invoices' monthly
+    // sums, one work at a time. A month that cannot be stored leaves that work as it was and stops; the
+    // works rebuilt before it stay.
+    bool RehacerCertificaciones()
+    {
+        for (const auto& obra : ReglasObrasRepo::ObrasProduccion(conexion_, empresa_)) {
+            if (obra.tipo == u"C"_s)
+                continue;
+            const bool rehecha = rehacerObra(obra.id);
+            conexion_.Confirmar();
+            if (!rehecha)
+                return false;
+        }
+        return true;
+    }
+
+    bool Resultado() const { return resultado_; }
+
+private:
+    bool rehacerObra(const QString& obra)
+    {
+        Paso paso(conexion_);
+        ReglasObrasRepo::BorrarCertificaciones(conexion_, obra);
+        for (const auto& mes : ReglasObrasRepo::FacturasPorMes(conexion_, obra)) {
+            if (!AgregarCertificacionMensual(conexion_, obra, mes.anio, mes.mes, mes.monto))
+                return false; // the step undoes the work's rows
+        }
+        paso.Confirmar();
+        return true;
+    }
+
+    Conexion& conexion_;
+    qint64 empresa_;
+    QDate fecha_;
+    bool resultado_ = true;
+};
+
+} // namespace
+
+bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion, const PasosObras& pasos)
+{
+    const QDate fecha = Formato::LeerFecha(fechaPresentacion);
+    if (!fecha.isValid())
+        return false;
+    Reglas reglas(conexion, empresa, fecha);
+    try {
+        if (pasos.extraordinaria) {
+            if (pasos.produccion) {
+                reglas.PeriodoProduccion();
+                if (!reglas.RehacerCertificaciones())
+                    return false;
+            }
+            if (!pasos.capacidadTecnica)
+                return reglas.Resultado();
+        } else {
+            reglas.PeriodoProduccion();
+        }
+        if (reglas.Resultado() && !reglas.ObrasAntiguas())
+            return false;
+        if (!reglas.CuatroObrasPorEspecialidad() || !reglas.FechasDeFinalizacion())
+            return false;
+        if (!pasos.extraordinaria && !reglas.RehacerCertificaciones())
+            return false;
+        return reglas.Resultado();
+    } catch (const ErrorBaseDatos& e) {
+        try {
+            conexion.Deshacer(); // what the failed step left pending; earlier steps were committed
+        } catch (const ErrorBaseDatos&) {
+            // The transaction is already gone.
+        }
+        AvisarError(e);
+        return false;
+    }
+}
+
+bool AgregarCertificacionMensual(Conexion& conexion, const QString& obra, std::optional<int> anio,
+                                 std::optional<int> mes, double monto)
+{
+    try {
+        ReglasObrasRepo::InsertarCertificacion(conexion, obra, anio, mes, monto);
+        return true;
+    } catch (const ErrorBaseDatos&) {
+        avisar(u"No se pudo cargar el monto certificado mensual de la obra correspondiente a "_s +
+               (mes ? QString::number(*mes) : QString()) + u'/' + (anio ? QString::number(*anio) : QString()));
+        return false;
+    }
+}

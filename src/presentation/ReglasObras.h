@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Conexion;
+
+// The registry's rules on the works of a presentation, applied before it is generated:
+// - the production period may not begin before the first day of the presentation month five years
+//   earlier;
+// - works chosen for the technical capacity that ended before the first day of the presentation month
+//   ten years earlier are taken out of the selection (the user then decides whether to go on);
+// - at most four chosen works per speciality;
+// - every chosen work has its end date recorded;
+// and the monthly certifications of the production works (all but own-account works, type "C") are
+// rebuilt from their invoices.
+//
+// The registration/ordinary-update window and the extraordinary-update window run the same rules in a
+// different order, the latter switched by its two check boxes:
+//
+//     if (!ValidarObras(conexion, empresa, fechaPresentacion, PasosObras::Ordinaria()))
+//         return; // the user has been told why
+//
+// Messages and questions go through Dialogos. Changes are committed on the connection as they are made
+// (it must hold no other pending writes): the removed works stay removed, and each work's certifications
+// are rebuilt whole or not at all.
+struct PasosObras
+{
+    bool extraordinaria = false;
+    bool produccion = true;       // "Antecedentes de Producción": period rule and rebuild
+    bool capacidadTecnica = true; // "Datos para determinar la capacidad técnica": the chosen works' rules
+
+    static PasosObras Ordinaria() { return {}; }
+    static PasosObras Extraordinaria(bool produccion, bool capacidadTecnica)
+    {
+        return {true, produccion, capacidadTecnica};
+    }
+};
+
+// True when the presentation may go on. False when it must stop: a message has been shown, except for a
+// presentation date that is empty, the placeholder "dd/mm/yyyy" or not a date.
+bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion, const PasosObras& pasos);
+
+// Stores one monthly certified amount of a work. On failure it says "No se pudo cargar el monto
+// certificado mensual de la obra correspondiente a <mes>/<año>" and returns false; nothing of the row
+// stays.
+bool AgregarCertificacionMensual(Conexion& conexion, const QString& obra, std::optional<int> anio,
+                                 std::optional<int> mes, double monto);

@@ -1,0 +1,413 @@
+#include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
+#include "common/base/Reloj.h"
+#include "presentation/CodigoControl.h"
+#include "presentation/CodigoControlRepo.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+using CodigoControl::Variante;
+
+Q_DECLARE_METATYPE(Variante)
+
+namespace {
+
+constexpr qint64 kEmpresa = 1;
+constexpr qint64 kOtraEmpresa = 9;
+const QString kCuit = u"30712345678"_s;
+const QDate kFecha(2025, 4, 10);
+const QString kPrefijo = u"*30712345678" "10042025"_s;
+
+// The random source's answer that makes the fraction r.
+int sorteo(double r)
+{
+    return int(r * (1 << 24));
+}
+
+void fijarFraccion(double r)
+{
+    const int valor = sorteo(r);
+    Reloj::FijarAleatorio([valor](int) { return valor; });
+}
+
+} // namespace
+
+class TstCodigoControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void termino_data();
+    void termino();
+    void parteAleatoria_data();
+    void parteAleatoria();
+    void cortarParteAleatoria_data();
+    void cortarParteAleatoria();
+    void numero_data();
+    void numero();
+    void parteReutilizable_data();
+    void parteReutilizable();
+
+    void sumasDeLosTotales();
+    void sinBalancePresentadoNoSumaBalance();
+    void codigoGuardadoEnLaPresentacion();
+    void reutilizaLaParteGuardada_data();
+    void reutilizaLaParteGuardada();
+    void mismosDatosMismoCodigo();
+    void variantesQueNoGuardan_data();
+    void variantesQueNoGuardan();
+    void sinFilaDePresentacion();
+
+private:
+    // A presentation row of the company (after a certificate-to-bid row that must never be touched).
+    void filasDatosEmp(Fixture::BaseDePrueba& base, const QVariant& codigoB = {}, const QVariant& validez = {},
+                       const QVariant& cierre = QDate(2024, 12, 31));
+};
+
+void TstCodigoControl::cleanup()
+{
+    Reloj::FijarAleatorio({});
+}
+
+void TstCodigoControl::filasDatosEmp(Fixture::BaseDePrueba& base, const QVariant& codigoB,
+                                     const QVariant& validez, const QVariant& cierre)
+{
+    base.Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"L"_s},
+                                  {u"TIPOACT"_s, u"O"_s},
+                                  {u"EMPRESA"_s, kEmpresa},
+                                  {u"FECHACIERREEJER"_s, QDate(2023, 12, 31)}});
+    base.Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"A"_s},
+                                  {u"TIPOACT"_s, u"O"_s},
+                                  {u"EMPRESA"_s, kEmpresa},
+                                  {u"CODIGOB"_s, codigoB},
+                                  {u"MODIFICADO"_s, u"S"_s},
+                                  {u"FECHACIERREEJER"_s, cierre},
+                                  {u"VALIDEZIERIC"_s, validez}});
+}
+
+void TstCodigoControl::termino_data()
+{
+    QTest::addColumn<QVariant>("suma");
+    QTest::addColumn<double>("termino");
+    QTest::newRow("sin filas") << QVariant() << 0.0;
+    QTest::newRow("media a par hacia abajo") << QVariant(2.5) << 2.0;
+    QTest::newRow("media a par hacia arriba") << QVariant(3.5) << 4.0;
+    QTest::newRow("menos de media") << QVariant(1234.49) << 1234.0;
+    QTest::newRow("negativa") << QVariant(-2.5) << -2.0;
+}
+
+void TstCodigoControl::termino()
+{
+    QFETCH(QVariant, suma);
+    QFETCH(double, termino);
+    QCOMPARE(CodigoControl::Termino(suma), termino);
+}
+
+void TstCodigoControl::parteAleatoria_data()
+{
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("r0");
+    QTest::newRow("total cero, r cero") << 0.0 << 0.0 << 1.0;
+    QTest::newRow("total cero") << 0.0 << 0.5 << 1.5;
+    QTest::newRow("dos cifras") << 95.0 << 0.5 << 6.0;
+    QTest::newRow("nueve cifras") << 123456789.0 << 0.5 << 50000001.0;
+    QTest::newRow("el signo cuenta") << -5.0 << 0.25 << 3.5;
+}
+
+void TstCodigoControl::parteAleatoria()
+{
+    QFETCH(double, total);
+    QFETCH(double, r);
+    QFETCH(double, r0);
+    QCOMPARE(CodigoControl::ParteAleatoria(total, float(r)), r0);
+}
+
+void TstCodigoControl::cortarParteAleatoria_data()
+{
+    QTest::addColumn<double>("r0");
+    QTest::addColumn<double>("parte");
+    QTest::newRow("decimales que caben") << 4567.8912 << 4567.89;
+    QTest::newRow("termina en la coma") << 123456.78 << 123456.0;
+    QTest::newRow("siete cifras enteras") << 1234567.5 << 1234567.0;
+    QTest::newRow("nueve cifras enteras") << 123456789.5 << 1234567.0;
+    QTest::newRow("entre 1 y 2") << 1.705530023574829 << 1.70553;
+    QTest::newRow("entero corto") << 6.0 << 6.0;
+}
+
+void TstCodigoControl::cortarParteAleatoria()
+{
+    QFETCH(double, r0);
+    QFETCH(double, parte);
+    QCOMPARE(CodigoControl::CortarParteAleatoria(r0), parte);
+}
+
+void TstCodigoControl::numero_data()
+{
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("parte");
+    QTest::addColumn<Variante>("variante");
+    QTest::addColumn<QString>("numero");
+    QTest::newRow("total cero") << 0.0 << 1.70553 << Variante::Presentacion << u"1"_s;
+    QTest::newRow("suma con acarreo") << 99.0 << 10.5 << Variante::Presentacion << u"109"_s;
+    QTest::newRow("nueve cifras") << 123456789.0 << 1234567.0 << Variante::Presentacion << u"124691356"_s;
+    QTest::newRow("total negativo") << -10000.0 << 4567.12 << Variante::Presentacion << u"-5432"_s;
+    QTest::newRow("licitación") << 95.0 << 10.999 << Variante::Licitacion << u"105"_s;
+    QTest::newRow("correcciones con decimales") << 95.0 << 10.999 << Variante::Correcciones << u"105,999"_s;
+    QTest::newRow("correcciones entero") << 0.0 << 1.0 << Variante::Correcciones << u"1"_s;
+}
+
+void TstCodigoControl::numero()
+{
+    QFETCH(double, total);
+    QFETCH(double, parte);
+    QFETCH(Variante, variante);
+    QFETCH(QString, numero);
+    QCOMPARE(CodigoControl::Numero(total, parte, variante), numero);
+}
+
+void TstCodigoControl::parteReutilizable_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("parte");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("reutilizada"); // NaN: a fresh part
+    const double nueva = std::nan("");
+    QTest::newRow("fracción mayor que media") << kPrefijo + u"16912*"_s << u"4567,62"_s << 12345.0 << 4567.62;
+    QTest::newRow("media con entero impar") << kPrefijo + u"4567*"_s << u"4567,5"_s << 0.0 << 4567.5;
+    QTest::newRow("siete cifras") << kPrefijo + u"1246912*"_s << u"1234567"_s << 12345.0 << 1234567.0;
+    QTest::newRow("total negativo") << kPrefijo + u"-5432*"_s << u"4567,12"_s << -10000.0 << 4567.12;
+    QTest::newRow("cambió el total") << kPrefijo + u"16912*"_s << u"4567,62"_s << 12346.0 << nueva;
+    QTest::newRow("código corto") << u"*1*"_s << u"1"_s << 0.0 << nueva;
+    QTest::newRow("número dañado") << kPrefijo + u"12A4*"_s << u"1"_s << 0.0 << nueva;
+    QTest::newRow("sin marca final") << kPrefijo + u"16912"_s << u"4567,62"_s << 12345.0 << nueva;
+    QTest::newRow("parte dañada") << kPrefijo + u"16912*"_s << u"x"_s << 12345.0 << nueva;
+}
+
+void TstCodigoControl::parteReutilizable()
+{
+    QFETCH(QString, codigo);
+    QFETCH(QString, parte);
+    QFETCH(double, total);
+    QFETCH(double, reutilizada);
+    const auto r = CodigoControl::ParteReutilizable(codigo, parte, total);
+    QCOMPARE(r.has_value(), !std::isnan(reutilizada));
+    if (r)
+        QCOMPARE(*r, reutilizada);
+}
+
+void TstCodigoControl::sumasDeLosTotales()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    const auto obra = [&](const QString& id, qint64 empresa, double monto) {
+        base.Insertar(u"OBRA"_s, {{u"ID"_s, id}, {u"MONTOCONTRACTUALORIGN"_s, monto}});
+        base.Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, empresa}});
+    };
+    const auto tecnica = [&](const QString& id) {
+        base.Insertar(u"OBRATECNICA"_s, {{u"IDOBRA"_s, id}, {u"CALCULO"_s, u"T"_s}});
+    };
+    const auto cuenta = [&](const QString& tabla, qint64 empresa, int numero, QDate fecha, double saldo) {
+        base.Insertar(tabla, {{u"EMPRESA"_s, empresa},
+                              {u"CUENTA"_s, numero},
+                              {u"FECHAFINEJER"_s, fecha},
+                              {u"SALDOHISTORICO"_s, saldo}});
+    };
+    obra(u"1_T1"_s, kEmpresa, 1000.25);
+    obra(u"1_T2"_s, kEmpresa, 0.25);
+    obra(u"9_T"_s, kOtraEmpresa, 5000.0);
+    obra(u"1_P"_s, kEmpresa, 2000.0);
+    for (const auto& id : {u"1_T1"_s, u"1_T2"_s, u"9_T"_s})
+        tecnica(id);
+    int ampliacion = 0;
+    for (const auto& [id, tipo, monto] : {std::tuple{u"1_T1"_s, u"M"_s, 300.0}, std::tuple{u"1_T1"_s, u"P"_s, 200.0},
+                                          std::tuple{u"1_P"_s, u"M"_s, 77.0}})
+        base.Insertar(u"AMPLIACION"_s,
+                      {{u"IDAMPL"_s, ++ampliacion}, {u"OBRA"_s, id}, {u"TIPOAMPL"_s, tipo}, {u"MONTOAMPL"_s, monto}});
+    base.Insertar(u"OBRAPERPRODUCCION"_s, {{u"EMPRESA"_s, kEmpresa}, {u"IDPERIODO"_s, 1}, {u"OBRA"_s, u"1_P"_s}});
+    for (const auto& [id, mes, monto] : {std::tuple{u"1_P"_s, 1, 1000.75}, std::tuple{u"1_P"_s, 2, 1000.75},
+                                         std::tuple{u"1_T1"_s, 1, 999.0}})
+        base.Insertar(u"CERTIFICACIONOBRA"_s,
+                      {{u"OBRA"_s, id}, {u"MES"_s, mes}, {u"ANIO"_s, 2024}, {u"MONTOCERT"_s, monto}});
+    filasDatosEmp(base);
+    cuenta(u"ESTPATRIMONIAL"_s, kEmpresa, 9, QDate(2024, 12, 31), 150000.4);
+    cuenta(u"ESTPATRIMONIAL"_s, kEmpresa, 20, QDate(2024, 12, 31), -50000.0);
+    cuenta(u"ESTPATRIMONIAL"_s, kEmpresa, 9, QDate(2023, 12, 31), 99999.0);
+    cuenta(u"ESTPATRIMONIAL"_s, kOtraEmpresa, 9, QDate(2024, 12, 31), 88888.0);
+    cuenta(u"ESTRESULTADO"_s, kEmpresa, 40, QDate(2024, 12, 31), 3.5);
+    for (int id : {1, 2})
+        base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, u"1_P"_s}, {u"ID"_s, id}});
+    base.Confirmar();
+
+    Conexion c(base.ruta());
+    using namespace CodigoControlRepo;
+    QCOMPARE(SumaObrasTecnicas(c, kEmpresa).toDouble(), 1000.5);
+    QCOMPARE(SumaAmpliacionesTecnicas(c, kEmpresa).toDouble(), 500.0);
+    QCOMPARE(SumaObrasProduccion(c, kEmpresa).toDouble(), 2000.0);
+    QCOMPARE(SumaCertificacionesProduccion(c, kEmpresa).toDouble(), 2001.5);
+    QCOMPARE(SumaBalance(c, kEmpresa).toDouble(), 100000.4);
+    QCOMPARE(SumaResultados(c, kEmpresa).toDouble(), 3.5);
+    QCOMPARE(SumaObrasEnEjecucion(c, kEmpresa).toDouble(), 4000.0);
+    // Each term is rounded, halves to even, before it is added.
+    QCOMPARE(TotalPresentacion(c, kEmpresa), 1000.0 + 500 + 2000 + 2002 + 100000 + 4);
+    QCOMPARE(TotalLicitacion(c, kEmpresa), 4000.0);
+    QCOMPARE(TotalCorrecciones(c, kEmpresa), 3000.0);
+    QCOMPARE(TotalPresentacion(c, kOtraEmpresa), 5000.0);
+}
+
+void TstCodigoControl::sinBalancePresentadoNoSumaBalance()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    filasDatosEmp(base, {}, {}, QVariant());
+    base.Insertar(u"ESTPATRIMONIAL"_s, {{u"EMPRESA"_s, kEmpresa},
+                                        {u"CUENTA"_s, 9},
+                                        {u"FECHAFINEJER"_s, QDate(2023, 12, 31)},
+                                        {u"SALDOHISTORICO"_s, 10.0}});
+    base.Confirmar();
+    Conexion c(base.ruta());
+    QVERIFY(CodigoControlRepo::SumaBalance(c, kEmpresa).isNull());
+    QCOMPARE(CodigoControlRepo::TotalPresentacion(c, kEmpresa), 0.0);
+}
+
+void TstCodigoControl::codigoGuardadoEnLaPresentacion()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    filasDatosEmp(base);
+    base.Confirmar();
+    fijarFraccion(0.0);
+    Conexion c(base.ruta());
+    const auto codigo = CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, 0.0, kCuit, kFecha});
+    QCOMPARE(codigo, std::optional<QString>(u"*30712345678100420251*"_s));
+    QVERIFY(!c.EnTransaccion());
+
+    QSqlQuery q = base.conexion().Consulta(
+        u"SELECT TIPOTRAMITE, CODIGOB, MODIFICADO, VALIDEZIERIC FROM DATOSEMP ORDER BY rowid"_s);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(u"TIPOTRAMITE"_s).toString(), u"L"_s);
+    QVERIFY(q.value(u"CODIGOB"_s).isNull());
+    QVERIFY(q.next());
+    QCOMPARE(q.value(u"CODIGOB"_s).toString(), MDLTipos::CodificarTexto(*codigo));
+    QVERIFY(q.value(u"CODIGOB"_s).toString() != *codigo);
+    QCOMPARE(q.value(u"MODIFICADO"_s).toString(), u"N"_s);
+    QCOMPARE(q.value(u"VALIDEZIERIC"_s).toString(), u"1"_s);
+}
+
+void TstCodigoControl::reutilizaLaParteGuardada_data()
+{
+    QTest::addColumn<QString>("validez");
+    QTest::addColumn<QString>("numeroGuardado");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("validezFinal");
+    // A fresh draw here is r = 0.5: R = 10^(L - 1) * 0.5 + 1.
+    QTest::newRow("mismos totales") << u"4567,62"_s << u"16912"_s << 12345.0 << u"16912"_s << u"4567,62"_s;
+    QTest::newRow("media con entero par") << u"4566,5"_s << u"16911"_s << 12345.0 << u"16911"_s << u"4566,5"_s;
+    QTest::newRow("siete cifras") << u"1234567"_s << u"1246912"_s << 12345.0 << u"1246912"_s << u"1234567"_s;
+    QTest::newRow("una unidad más") << u"4567,62"_s << u"16912"_s << 12346.0 << u"17347"_s << u"5001"_s;
+    QTest::newRow("sin parte guardada") << QString() << u"16912"_s << 12345.0 << u"17346"_s << u"5001"_s;
+}
+
+void TstCodigoControl::reutilizaLaParteGuardada()
+{
+    QFETCH(QString, validez);
+    QFETCH(QString, numeroGuardado);
+    QFETCH(double, total);
+    QFETCH(QString, numero);
+    QFETCH(QString, validezFinal);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    filasDatosEmp(base, MDLTipos::CodificarTexto(kPrefijo + numeroGuardado + u'*'), validez);
+    base.Confirmar();
+    fijarFraccion(0.5);
+    Conexion c(base.ruta());
+    // The code carries the date of this presentation, whatever the stored one.
+    const auto codigo =
+        CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, total, kCuit, QDate(2025, 5, 2)});
+    QCOMPARE(codigo, std::optional<QString>(u"*30712345678"
+                                            "02052025"_s +
+                                            numero + u'*'));
+    QCOMPARE(base.Valor(u"SELECT VALIDEZIERIC FROM DATOSEMP WHERE TIPOTRAMITE = 'A'"_s).toString(), validezFinal);
+}
+
+void TstCodigoControl::mismosDatosMismoCodigo()
+{
+    // The fixture's company with everything it carries, from the computation of the total on.
+    Fixture::BaseDePrueba base;
+    const qint64 empresa = Fixture::kJuridica;
+    const auto calcular = [&](double r) {
+        fijarFraccion(r);
+        Conexion c(base.ruta());
+        const double total = CodigoControlRepo::TotalPresentacion(c, empresa);
+        return CalcularCodigoControl(c, {Variante::Presentacion, empresa, total, Fixture::kCuitJuridica, kFecha});
+    };
+    const auto primero = calcular(0.123456);
+    QVERIFY(primero);
+    QCOMPARE(calcular(0.987654), primero);
+    QCOMPARE(calcular(0.5), primero);
+
+    // One unit more certified on a production work: a new code.
+    base.conexion().Ejecutar(u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = MONTOCERT + 1 "
+                             "WHERE OBRA = ? AND MES = 8 AND ANIO = 2023"_s,
+                             {Fixture::kObraEnEjecucionJuridica});
+    base.Confirmar();
+    const auto despues = calcular(0.5);
+    QVERIFY(despues);
+    QVERIFY(*despues != *primero);
+    QCOMPARE(base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s, {empresa})
+                 .toString(),
+             u"N"_s);
+}
+
+void TstCodigoControl::variantesQueNoGuardan_data()
+{
+    QTest::addColumn<Variante>("variante");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("numero");
+    QTest::newRow("licitación sin obras en ejecución") << Variante::Licitacion << 0.0 << 0.0 << u"1"_s;
+    QTest::newRow("licitación, total 95") << Variante::Licitacion << 95.0 << 0.75 << u"103"_s;
+    QTest::newRow("licitación, la parte no se corta") << Variante::Licitacion << 1.0e8 << 0.5 << u"150000001"_s;
+    QTest::newRow("correcciones con decimales") << Variante::Correcciones << 0.0 << 0.5 << u"1,5"_s;
+    QTest::newRow("correcciones, la parte no se corta") << Variante::Correcciones << 95.0 << 0.0625 << u"96,625"_s;
+}
+
+void TstCodigoControl::variantesQueNoGuardan()
+{
+    QFETCH(Variante, variante);
+    QFETCH(double, total);
+    QFETCH(double, r);
+    QFETCH(QString, numero);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    filasDatosEmp(base);
+    base.Confirmar();
+    fijarFraccion(r);
+    Conexion c(base.ruta());
+    QCOMPARE(CalcularCodigoControl(c, {variante, kEmpresa, total, kCuit, kFecha}),
+             std::optional<QString>(kPrefijo + numero + u'*'));
+    QVERIFY(!c.EnTransaccion());
+    QCOMPARE(base.Contar(u"DATOSEMP"_s, u"CODIGOB IS NOT NULL OR MODIFICADO = 'N'"_s), qint64(0));
+}
+
+void TstCodigoControl::sinFilaDePresentacion()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    base.Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"L"_s}, {u"TIPOACT"_s, u"O"_s}, {u"EMPRESA"_s, kEmpresa}});
+    base.Confirmar();
+    Conexion c(base.ruta());
+    DialogosGuion guion;
+    guion.Mensaje({u"No se pudo guardar el código de control de la presentación.\n"
+                   "No se encontraron los datos de la presentación de la empresa."_s,
+                   Dialogos::TituloAplicacion()});
+    QVERIFY(!CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, 0.0, kCuit, kFecha}));
+    QVERIFY(!c.EnTransaccion());
+    QCOMPARE(base.Contar(u"DATOSEMP"_s, u"CODIGOB IS NOT NULL"_s), qint64(0));
+}
+
+QTEST_GUILESS_MAIN(TstCodigoControl)
+#include "tst_codigocontrol.moc"

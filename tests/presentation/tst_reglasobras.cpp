@@ -1,0 +1,412 @@
+#include "common/base/Conexion.h"
+#include "presentation/ReglasObras.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+
+#include <QTest>
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(PasosObras)
+Q_DECLARE_METATYPE(Dialogos::Respuesta)
+
+namespace {
+
+constexpr qint64 kEmpresa = 1;
+constexpr qint64 kOtraEmpresa = 9;
+const QString kFecha = u"15/03/2026"_s;
+
+const QString kPeriodoAntiguo =
+    u"El inicio del período de producción es anterior a cinco años anteriores a la fecha de presentación."_s;
+
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion()};
+}
+
+Dialogos::Mensaje preguntaObrasQuitadas(const QStringList& obras)
+{
+    QString lista = u"\n"_s;
+    for (const QString& obra : obras)
+        lista += u"\n- "_s + obra;
+    return {u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD TÉCNICA por haber \n"
+            "sido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la fecha de presentación."_s +
+                lista + u"\n\nCONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
+            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
+}
+
+Dialogos::Mensaje sinFinalizacion(const QStringList& obras)
+{
+    QString lista;
+    for (const QString& obra : obras)
+        lista += u"-  "_s + obra + u'\n';
+    return aviso(u"La/s siguiente/s obra/s declaradas para el cálculo de la CAPACIDAD TECNICA no tiene/n "
+                 "registrada la fecha de finalización\n"_s +
+                 lista + u" Cargue la fecha real de finalización de la obra o quítela de la selección."_s);
+}
+
+using Certificaciones = QList<QList<QVariant>>; // (MES, ANIO, MONTOCERT) rows
+
+} // namespace
+
+class TstReglasObras : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fechaSinValorNoAplicaReglas_data();
+    void fechaSinValorNoAplicaReglas();
+    void periodoDeProduccion_data();
+    void periodoDeProduccion();
+    void obrasTecnicasAntiguasSeQuitan_data();
+    void obrasTecnicasAntiguasSeQuitan();
+    void cuatroObrasPorEspecialidad_data();
+    void cuatroObrasPorEspecialidad();
+    void obrasTecnicasSinFechaDeFinalizacion();
+    void certificacionesDesdeFacturas();
+    void mesQueNoSeGuardaDejaLaObraComoEstaba();
+    void ordenDeLosPasos_data();
+    void ordenDeLosPasos();
+
+private:
+    // A work of the company (or of another), with its end date and specialities.
+    void obra(const QString& id, const QString& designacion, const QVariant& fin, const QString& tipo = u"P"_s,
+              qint64 empresa = kEmpresa, const QList<int>& especialidades = {});
+    void tecnica(const QString& id);
+    void produccion(const QString& id, qint64 empresa = kEmpresa);
+    void periodo(int mes, int anio);
+    void factura(const QString& obra, int id, const QVariant& fecha, double monto);
+    void certificacion(const QString& obra, int mes, int anio, double monto);
+    Certificaciones certificaciones(const QString& obra);
+    bool validar(const PasosObras& pasos = PasosObras::Ordinaria(), const QString& fecha = kFecha);
+
+    std::unique_ptr<Fixture::BaseDePrueba> base_;
+    std::unique_ptr<Conexion> ventana_; // the presentation window's connection
+    bool transaccionAbierta_ = false;
+};
+
+void TstReglasObras::init()
+{
+    base_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+}
+
+void TstReglasObras::cleanup()
+{
+    const bool abierta = std::exchange(transaccionAbierta_, false);
+    ventana_.reset();
+    base_.reset();
+    QVERIFY2(!abierta, "the rules left uncommitted changes");
+}
+
+void TstReglasObras::obra(const QString& id, const QString& designacion, const QVariant& fin,
+                          const QString& tipo, qint64 empresa, const QList<int>& especialidades)
+{
+    base_->Insertar(u"OBRA"_s, {{u"ID"_s, id},
+                                {u"DESIGNACION"_s, designacion},
+                                {u"TIPOOBRA"_s, tipo},
+                                {u"FECHAFINALIZACION"_s, fin},
+                                {u"MONTOCONTRACTUALORIGN"_s, 1000.0}});
+    base_->Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, empresa}});
+    for (int especialidad : especialidades)
+        base_->Insertar(u"ESPECOBRA"_s,
+                        {{u"OBRA"_s, id}, {u"ESPECIALIDAD"_s, especialidad}, {u"PORCENTAJE"_s, 100.0}});
+}
+
+void TstReglasObras::tecnica(const QString& id)
+{
+    base_->Insertar(u"OBRATECNICA"_s, {{u"IDOBRA"_s, id}, {u"CALCULO"_s, u"T"_s}});
+}
+
+void TstReglasObras::produccion(const QString& id, qint64 empresa)
+{
+    base_->Insertar(u"OBRAPERPRODUCCION"_s, {{u"EMPRESA"_s, empresa}, {u"IDPERIODO"_s, 1}, {u"OBRA"_s, id}});
+}
+
+void TstReglasObras::periodo(int mes, int anio)
+{
+    base_->Insertar(u"PERIODOPRODUCCION"_s,
+                    {{u"EMPRESA"_s, kEmpresa}, {u"ID"_s, 1}, {u"MESINICIO"_s, mes}, {u"ANIOINICIO"_s, anio}});
+}
+
+void TstReglasObras::factura(const QString& obra, int id, const QVariant& fecha, double monto)
+{
+    base_->Insertar(u"FACTURASOBRA"_s,
+                    {{u"OBRA"_s, obra}, {u"ID"_s, id}, {u"FECHA"_s, fecha}, {u"MONTO"_s, monto}});
+}
+
+void TstReglasObras::certificacion(const QString& obra, int mes, int anio, double monto)
+{
+    base_->Insertar(u"CERTIFICACIONOBRA"_s,
+                    {{u"OBRA"_s, obra}, {u"MES"_s, mes}, {u"ANIO"_s, anio}, {u"MONTOCERT"_s, monto}});
+}
+
+Certificaciones TstReglasObras::certificaciones(const QString& obra)
+{
+    QSqlQuery q = base_->conexion().Consulta(
+        u"SELECT MES, ANIO, MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? ORDER BY ANIO, MES"_s, {obra});
+    Certificaciones filas;
+    while (q.next())
+        filas.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble()});
+    return filas;
+}
+
+// Runs the rules on a connection of their own, as the window does, and checks that everything they
+// changed is committed.
+bool TstReglasObras::validar(const PasosObras& pasos, const QString& fecha)
+{
+    base_->Confirmar();
+    ventana_ = std::make_unique<Conexion>(base_->ruta());
+    const bool resultado = ValidarObras(*ventana_, kEmpresa, fecha, pasos);
+    transaccionAbierta_ = ventana_->EnTransaccion();
+    return resultado;
+}
+
+void TstReglasObras::fechaSinValorNoAplicaReglas_data()
+{
+    QTest::addColumn<QString>("fecha");
+    QTest::newRow("vacía") << QString();
+    QTest::newRow("máscara") << u"dd/mm/yyyy"_s;
+    QTest::newRow("no es fecha") << u"31/02/2026"_s;
+}
+
+void TstReglasObras::fechaSinValorNoAplicaReglas()
+{
+    QFETCH(QString, fecha);
+    periodo(1, 2000);
+    obra(u"1_A"_s, u"HOSPITAL"_s, QDate(2010, 1, 1));
+    tecnica(u"1_A"_s);
+    DialogosGuion guion;
+    QVERIFY(!validar(PasosObras::Ordinaria(), fecha));
+    QCOMPARE(base_->Contar(u"OBRATECNICA"_s), qint64(1));
+}
+
+void TstReglasObras::periodoDeProduccion_data()
+{
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<int>("anio");
+    QTest::addColumn<bool>("pasa");
+    QTest::newRow("sin período") << 0 << 0 << true;
+    QTest::newRow("empieza en el límite") << 3 << 2021 << true;
+    QTest::newRow("un mes antes del límite") << 2 << 2021 << false;
+    QTest::newRow("diciembre del año anterior") << 12 << 2020 << false;
+    QTest::newRow("posterior") << 1 << 2024 << true;
+}
+
+void TstReglasObras::periodoDeProduccion()
+{
+    QFETCH(int, mes);
+    QFETCH(int, anio);
+    QFETCH(bool, pasa);
+    if (mes > 0)
+        periodo(mes, anio);
+    // A too-old period does not stop the other rules: the production work is still rebuilt.
+    obra(u"1_P"_s, u"PUENTE"_s, QDate(2024, 1, 31));
+    produccion(u"1_P"_s);
+    factura(u"1_P"_s, 1, QDate(2023, 5, 10), 50.0);
+
+    DialogosGuion guion;
+    if (!pasa)
+        guion.Mensaje(aviso(kPeriodoAntiguo));
+    QCOMPARE(validar(), pasa);
+    QCOMPARE(certificaciones(u"1_P"_s), (Certificaciones{{5, 2023, 50.0}}));
+}
+
+void TstReglasObras::obrasTecnicasAntiguasSeQuitan_data()
+{
+    QTest::addColumn<Dialogos::Respuesta>("respuesta");
+    QTest::newRow("continúa") << Dialogos::Respuesta::Si;
+    QTest::newRow("no continúa") << Dialogos::Respuesta::No;
+}
+
+void TstReglasObras::obrasTecnicasAntiguasSeQuitan()
+{
+    QFETCH(Dialogos::Respuesta, respuesta);
+    obra(u"1_A"_s, u"ESCUELA Nº 12"_s, QDate(2016, 2, 29));
+    obra(u"1_B"_s, u"RUTA 38, TRAMO SUR"_s, QDate(2016, 3, 1));
+    obra(u"1_C"_s, u"DESAGÜES PLUVIALES"_s, QDate(2009, 7, 15));
+    obra(u"9_X"_s, u"DE OTRA EMPRESA"_s, QDate(2001, 1, 1), u"P"_s, kOtraEmpresa);
+    for (const auto& id : {u"1_A"_s, u"1_B"_s, u"1_C"_s, u"9_X"_s})
+        tecnica(id);
+
+    DialogosGuion guion;
+    guion.Mensaje(preguntaObrasQuitadas({u"ESCUELA Nº 12"_s, u"DESAGÜES PLUVIALES"_s}), respuesta);
+    QCOMPARE(validar(), respuesta == Dialogos::Respuesta::Si);
+    // The works are gone whatever the answer, and only the company's old ones.
+    QCOMPARE(base_->Contar(u"OBRATECNICA"_s, u"IDOBRA IN ('1_A', '1_C')"_s), qint64(0));
+    QCOMPARE(base_->Contar(u"OBRATECNICA"_s, u"IDOBRA IN ('1_B', '9_X')"_s), qint64(2));
+}
+
+void TstReglasObras::cuatroObrasPorEspecialidad_data()
+{
+    QTest::addColumn<int>("arquitectura");   // chosen works of speciality 1
+    QTest::addColumn<int>("ambas");          // chosen works of specialities 1 and 2
+    QTest::addColumn<int>("deOtraEmpresa");  // chosen works of speciality 1 of another company
+    QTest::addColumn<QStringList>("excedidas");
+    QTest::newRow("cuatro") << 4 << 0 << 0 << QStringList();
+    QTest::newRow("cinco") << 5 << 0 << 0 << QStringList{u"ARQUITECTURA"_s};
+    QTest::newRow("una obra cuenta en sus dos especialidades")
+        << 0 << 5 << 0 << QStringList{u"ARQUITECTURA"_s, u"INGENIERÍA VIAL"_s};
+    QTest::newRow("las de otra empresa no cuentan") << 4 << 0 << 2 << QStringList();
+}
+
+void TstReglasObras::cuatroObrasPorEspecialidad()
+{
+    QFETCH(int, arquitectura);
+    QFETCH(int, ambas);
+    QFETCH(int, deOtraEmpresa);
+    QFETCH(QStringList, excedidas);
+    int n = 0;
+    const auto agregar = [&](int cuantas, qint64 empresa, const QList<int>& especialidades) {
+        for (int i = 0; i < cuantas; ++i) {
+            const QString id = u"%1_%2"_s.arg(empresa).arg(++n);
+            obra(id, u"OBRA %1"_s.arg(n), QDate(2024, 1, 1), u"P"_s, empresa, especialidades);
+            tecnica(id);
+        }
+    };
+    agregar(arquitectura, kEmpresa, {1});
+    agregar(ambas, kEmpresa, {1, 2});
+    agregar(deOtraEmpresa, kOtraEmpresa, {1});
+    // Works without an end date are only reported after the speciality count has passed.
+    obra(u"1_SINFIN"_s, u"SIN FIN"_s, QVariant());
+    tecnica(u"1_SINFIN"_s);
+
+    DialogosGuion guion;
+    if (!excedidas.isEmpty()) {
+        QString lista;
+        for (const QString& nombre : excedidas)
+            lista += u"-  "_s + nombre + u'\n';
+        guion.Mensaje(aviso(u"En las siguientes especialidades para el cálculo de la CAPACIDAD TECNICA se ha "
+                            "seleccionado más de cuatro obras \n"_s +
+                            lista + u" Quite las sobrantes para poder continuar."_s));
+    } else {
+        guion.Mensaje(sinFinalizacion({u"SIN FIN"_s}));
+    }
+    QVERIFY(!validar());
+}
+
+void TstReglasObras::obrasTecnicasSinFechaDeFinalizacion()
+{
+    obra(u"1_A"_s, u"ACUEDUCTO"_s, QVariant());
+    obra(u"1_B"_s, u"TERMINADA"_s, QDate(2020, 1, 1));
+    obra(u"1_C"_s, u"CANAL NORTE"_s, QVariant());
+    obra(u"1_D"_s, u"NO ELEGIDA"_s, QVariant());
+    for (const auto& id : {u"1_A"_s, u"1_B"_s, u"1_C"_s})
+        tecnica(id);
+    // The ordinary window does not rebuild the certifications when a capacity rule stops.
+    obra(u"1_P"_s, u"PUENTE"_s, QDate(2024, 1, 31));
+    produccion(u"1_P"_s);
+    certificacion(u"1_P"_s, 1, 2024, 999.0);
+    factura(u"1_P"_s, 1, QDate(2023, 5, 10), 50.0);
+
+    DialogosGuion guion;
+    guion.Mensaje(sinFinalizacion({u"ACUEDUCTO"_s, u"CANAL NORTE"_s}));
+    QVERIFY(!validar());
+    QCOMPARE(certificaciones(u"1_P"_s), (Certificaciones{{1, 2024, 999.0}}));
+}
+
+void TstReglasObras::certificacionesDesdeFacturas()
+{
+    obra(u"1_P"_s, u"PAVIMENTO URBANO"_s, QDate(2025, 6, 30), u"P"_s);
+    obra(u"1_C"_s, u"GALPÓN PROPIO"_s, QDate(2025, 6, 30), u"C"_s);
+    obra(u"1_R"_s, u"SIN FACTURAS"_s, QDate(2025, 6, 30), u"R"_s);
+    obra(u"1_Q"_s, u"OTRO PERÍODO"_s, QDate(2025, 6, 30), u"S"_s, kEmpresa);
+    for (const auto& id : {u"1_P"_s, u"1_C"_s, u"1_R"_s})
+        produccion(id);
+    produccion(u"1_Q"_s, kOtraEmpresa); // in another company's period: not this company's to rebuild
+    factura(u"1_P"_s, 1, QDate(2025, 3, 3), 100.50);
+    factura(u"1_P"_s, 2, QDate(2025, 3, 31), 200.00);
+    factura(u"1_C"_s, 1, QDate(2025, 3, 3), 5000.0);
+    factura(u"1_Q"_s, 1, QDate(2025, 3, 3), 7.0);
+    certificacion(u"1_P"_s, 3, 2025, 1.0);
+    certificacion(u"1_P"_s, 11, 2024, 2.0);
+    certificacion(u"1_C"_s, 2, 2025, 123.45);
+    certificacion(u"1_R"_s, 2, 2025, 10.0);
+    certificacion(u"1_Q"_s, 2, 2025, 20.0);
+
+    DialogosGuion guion;
+    QVERIFY(validar());
+    QCOMPARE(certificaciones(u"1_P"_s), (Certificaciones{{3, 2025, 300.5}}));
+    QCOMPARE(base_->Valor(u"SELECT typeof(MONTOCERT) FROM CERTIFICACIONOBRA WHERE OBRA = '1_P'"_s).toString(),
+             u"real"_s);
+    QCOMPARE(certificaciones(u"1_C"_s), (Certificaciones{{2, 2025, 123.45}}));
+    QCOMPARE(certificaciones(u"1_R"_s), Certificaciones());
+    QCOMPARE(certificaciones(u"1_Q"_s), (Certificaciones{{2, 2025, 20.0}}));
+}
+
+void TstReglasObras::mesQueNoSeGuardaDejaLaObraComoEstaba()
+{
+    obra(u"1_A"_s, u"PRIMERA"_s, QDate(2025, 6, 30));
+    obra(u"1_B"_s, u"SEGUNDA"_s, QDate(2025, 6, 30));
+    obra(u"1_C"_s, u"TERCERA"_s, QDate(2025, 6, 30));
+    for (const auto& id : {u"1_A"_s, u"1_B"_s, u"1_C"_s})
+        produccion(id);
+    factura(u"1_A"_s, 1, QDate(2025, 1, 10), 10.0);
+    factura(u"1_B"_s, 1, QDate(2025, 2, 10), 20.0);
+    factura(u"1_B"_s, 2, QVariant(), 30.0); // no date: no month to store it in
+    factura(u"1_C"_s, 1, QDate(2025, 4, 10), 40.0);
+    for (const auto& id : {u"1_A"_s, u"1_B"_s, u"1_C"_s})
+        certificacion(id, 12, 2024, 5.0);
+
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"No se pudo cargar el monto certificado mensual de la obra correspondiente a /"_s));
+    QVERIFY(!validar());
+    QCOMPARE(certificaciones(u"1_A"_s), (Certificaciones{{1, 2025, 10.0}}));
+    QCOMPARE(certificaciones(u"1_B"_s), (Certificaciones{{12, 2024, 5.0}}));
+    QCOMPARE(certificaciones(u"1_C"_s), (Certificaciones{{12, 2024, 5.0}}));
+}
+
+void TstReglasObras::ordenDeLosPasos_data()
+{
+    QTest::addColumn<PasosObras>("pasos");
+    QTest::addColumn<bool>("avisaPeriodo");
+    QTest::addColumn<bool>("quitaAntigua"); // the ten-year rule runs unless the period rule failed
+    QTest::addColumn<bool>("avisaFinalizacion");
+    QTest::addColumn<bool>("rehace");
+    QTest::newRow("ordinaria: sin reconstrucción al fallar una regla técnica")
+        << PasosObras::Ordinaria() << true << false << true << false;
+    QTest::newRow("extraordinaria con ambas: reconstruye primero")
+        << PasosObras::Extraordinaria(true, true) << true << false << true << true;
+    QTest::newRow("extraordinaria solo producción")
+        << PasosObras::Extraordinaria(true, false) << true << false << false << true;
+    QTest::newRow("extraordinaria solo capacidad técnica")
+        << PasosObras::Extraordinaria(false, true) << false << true << true << false;
+}
+
+void TstReglasObras::ordenDeLosPasos()
+{
+    QFETCH(PasosObras, pasos);
+    QFETCH(bool, avisaPeriodo);
+    QFETCH(bool, quitaAntigua);
+    QFETCH(bool, avisaFinalizacion);
+    QFETCH(bool, rehace);
+    periodo(1, 2019);
+    obra(u"1_V"_s, u"VIEJA"_s, QDate(2012, 1, 1));
+    obra(u"1_S"_s, u"SIN FIN"_s, QVariant());
+    tecnica(u"1_V"_s);
+    tecnica(u"1_S"_s);
+    obra(u"1_P"_s, u"PUENTE"_s, QDate(2024, 1, 31));
+    produccion(u"1_P"_s);
+    certificacion(u"1_P"_s, 1, 2024, 999.0);
+    factura(u"1_P"_s, 1, QDate(2023, 5, 10), 50.0);
+
+    DialogosGuion guion;
+    if (avisaPeriodo)
+        guion.Mensaje(aviso(kPeriodoAntiguo));
+    if (quitaAntigua)
+        guion.Mensaje(preguntaObrasQuitadas({u"VIEJA"_s}), Dialogos::Respuesta::Si);
+    if (avisaFinalizacion)
+        guion.Mensaje(sinFinalizacion({u"SIN FIN"_s}));
+    QVERIFY(!validar(pasos));
+    QCOMPARE(base_->Contar(u"OBRATECNICA"_s), qint64(quitaAntigua ? 1 : 2));
+    const Certificaciones esperadas =
+        rehace ? Certificaciones{{5, 2023, 50.0}} : Certificaciones{{1, 2024, 999.0}};
+    QCOMPARE(certificaciones(u"1_P"_s), esperadas);
+}
+
+QTEST_GUILESS_MAIN(TstReglasObras)
+#include "tst_reglasobras.moc"
