@@ -106,11 +106,12 @@ QString guardarCodigo(Conexion& conexion, const DatosCodigoControl& datos, doubl
                                   guardado->validez.toString(), datos.total))
             parte = *reutilizable;
     }
-    const QString codigo = Codigo(datos.cuit, datos.fechaPresentacion, Numero(datos.total, parte, datos.variante));
+    const QString codigo =
+        Codigo(datos.cuit, datos.fechaPresentacion, Numero(datos.total, parte, datos.variante));
     CodigoControlRepo::GuardarCodigo(conexion, guardado->fila, MDLTipos::CodificarTexto(codigo),
                                      FilaContenedor::TextoNumero(parte));
-    const QString leido =
-        MDLTipos::DecodificarTexto(CodigoControlRepo::LeerCodigo(conexion, datos.empresa)->codigoB.toString());
+    const QString leido = MDLTipos::DecodificarTexto(
+        CodigoControlRepo::LeerCodigo(conexion, datos.empresa)->codigoB.toString());
     paso.Confirmar();
     conexion.Confirmar();
     return leido;

@@ -53,10 +53,11 @@ QVariant SumaObrasProduccion(Conexion& conexion, qint64 empresa)
 
 QVariant SumaCertificacionesProduccion(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(C.MONTOCERT) "
-                          "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
-                          "WHERE OP.EMPRESA = ?"_s,
-                          {empresa});
+    return conexion.Valor(
+        u"SELECT SUM(C.MONTOCERT) "
+        "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
+        "WHERE OP.EMPRESA = ?"_s,
+        {empresa});
 }
 
 QVariant SumaBalance(Conexion& conexion, qint64 empresa)
@@ -81,10 +82,11 @@ QVariant SumaObrasEnEjecucion(Conexion& conexion, qint64 empresa)
 double TotalPresentacion(Conexion& conexion, qint64 empresa)
 {
     using CodigoControl::Termino;
-    return Termino(SumaObrasTecnicas(conexion, empresa)) + Termino(SumaAmpliacionesTecnicas(conexion, empresa)) +
+    return Termino(SumaObrasTecnicas(conexion, empresa)) +
+           Termino(SumaAmpliacionesTecnicas(conexion, empresa)) +
            Termino(SumaObrasProduccion(conexion, empresa)) +
-           Termino(SumaCertificacionesProduccion(conexion, empresa)) + Termino(SumaBalance(conexion, empresa)) +
-           Termino(SumaResultados(conexion, empresa));
+           Termino(SumaCertificacionesProduccion(conexion, empresa)) +
+           Termino(SumaBalance(conexion, empresa)) + Termino(SumaResultados(conexion, empresa));
 }
 
 double TotalLicitacion(Conexion& conexion, qint64 empresa)
@@ -108,8 +110,9 @@ std::optional<CodigoGuardado> LeerCodigo(Conexion& conexion, qint64 empresa)
 
 void GuardarCodigo(Conexion& conexion, qint64 fila, const QString& codigoB, const QString& validez)
 {
-    conexion.Ejecutar(u"UPDATE DATOSEMP SET CODIGOB = ?, MODIFICADO = 'N', VALIDEZIERIC = ? WHERE rowid = ?"_s,
-                      {codigoB, validez, fila});
+    conexion.Ejecutar(
+        u"UPDATE DATOSEMP SET CODIGOB = ?, MODIFICADO = 'N', VALIDEZIERIC = ? WHERE rowid = ?"_s,
+        {codigoB, validez, fila});
 }
 
 } // namespace CodigoControlRepo

@@ -33,7 +33,8 @@ public:
     void PeriodoProduccion()
     {
         const auto inicio = ReglasObrasRepo::InicioPeriodoProduccion(conexion_, empresa_);
-        if (!inicio || mesAbsoluto(inicio->anio, inicio->mes) >= mesAbsoluto(fecha_.year() - 5, fecha_.month()))
+        if (!inicio ||
+            mesAbsoluto(inicio->anio, inicio->mes) >= mesAbsoluto(fecha_.year() - 5, fecha_.month()))
             return;
         avisar(u"El inicio del período de producción es anterior a cinco años anteriores a la fecha de "
                "presentación."_s);
@@ -58,12 +59,13 @@ public:
             paso.Confirmar();
         }
         conexion_.Confirmar();
-        return dialogos().Mostrar({u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD "
-                                   "TÉCNICA por haber \nsido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la "
-                                   "fecha de presentación."_s +
-                                       lista + u"\n\nCONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
-                                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
-                                   Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
+        return dialogos().Mostrar(
+                   {u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD "
+                    "TÉCNICA por haber \nsido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la "
+                    "fecha de presentación."_s +
+                        lista + u"\n\nCONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
+                    Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo}) ==
+               Dialogos::Respuesta::Si;
     }
 
     bool CuatroObrasPorEspecialidad()
@@ -133,7 +135,8 @@ private:
 
 } // namespace
 
-bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion, const PasosObras& pasos)
+bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion,
+                  const PasosObras& pasos)
 {
     const QDate fecha = Formato::LeerFecha(fechaPresentacion);
     if (!fecha.isValid())
@@ -177,7 +180,8 @@ bool AgregarCertificacionMensual(Conexion& conexion, const QString& obra, std::o
         return true;
     } catch (const ErrorBaseDatos&) {
         avisar(u"No se pudo cargar el monto certificado mensual de la obra correspondiente a "_s +
-               (mes ? QString::number(*mes) : QString()) + u'/' + (anio ? QString::number(*anio) : QString()));
+               (mes ? QString::number(*mes) : QString()) + u'/' +
+               (anio ? QString::number(*anio) : QString()));
         return false;
     }
 }

@@ -39,7 +39,8 @@ struct PasosObras
 
 // True when the presentation may go on. False when it must stop: a message has been shown, except for a
 // presentation date that is empty, the placeholder "dd/mm/yyyy" or not a date.
-bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion, const PasosObras& pasos);
+bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion,
+                  const PasosObras& pasos);
 
 // Stores one monthly certified amount of a work. On failure it says "No se pudo cargar el monto
 // certificado mensual de la obra correspondiente a <mes>/<año>" and returns false; nothing of the row

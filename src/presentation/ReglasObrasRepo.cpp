@@ -39,7 +39,8 @@ QVariant valor(std::optional<int> v)
 std::optional<InicioPeriodo> InicioPeriodoProduccion(Conexion& conexion, qint64 empresa)
 {
     QSqlQuery q = conexion.Consulta(
-        u"SELECT MESINICIO, ANIOINICIO FROM PERIODOPRODUCCION WHERE EMPRESA = ? ORDER BY ID LIMIT 1"_s, {empresa});
+        u"SELECT MESINICIO, ANIOINICIO FROM PERIODOPRODUCCION WHERE EMPRESA = ? ORDER BY ID LIMIT 1"_s,
+        {empresa});
     if (!q.next() || q.value(u"MESINICIO"_s).isNull() || q.value(u"ANIOINICIO"_s).isNull())
         return std::nullopt;
     return InicioPeriodo{q.value(u"MESINICIO"_s).toInt(), q.value(u"ANIOINICIO"_s).toInt()};
@@ -97,7 +98,8 @@ QList<MontoMensual> FacturasPorMes(Conexion& conexion, const QString& obra)
                                     {obra});
     QList<MontoMensual> montos;
     while (q.next()) {
-        montos.append({entero(q.value(u"ANIO"_s)), entero(q.value(u"MES"_s)), q.value(u"MONTOCERT"_s).toDouble()});
+        montos.append(
+            {entero(q.value(u"ANIO"_s)), entero(q.value(u"MES"_s)), q.value(u"MONTOCERT"_s).toDouble()});
     }
     return montos;
 }

@@ -22,7 +22,8 @@ constexpr qint64 kEmpresa = 1;
 constexpr qint64 kOtraEmpresa = 9;
 const QString kCuit = u"30712345678"_s;
 const QDate kFecha(2025, 4, 10);
-const QString kPrefijo = u"*30712345678" "10042025"_s;
+const QString kPrefijo = u"*30712345678"
+                         "10042025"_s;
 
 // The random source's answer that makes the fraction r.
 int sorteo(double r)
@@ -68,8 +69,8 @@ private slots:
 
 private:
     // A presentation row of the company (after a certificate-to-bid row that must never be touched).
-    void filasDatosEmp(Fixture::BaseDePrueba& base, const QVariant& codigoB = {}, const QVariant& validez = {},
-                       const QVariant& cierre = QDate(2024, 12, 31));
+    void filasDatosEmp(Fixture::BaseDePrueba& base, const QVariant& codigoB = {},
+                       const QVariant& validez = {}, const QVariant& cierre = QDate(2024, 12, 31));
 };
 
 void TstCodigoControl::cleanup()
@@ -227,11 +228,14 @@ void TstCodigoControl::sumasDeLosTotales()
     for (const auto& id : {u"1_T1"_s, u"1_T2"_s, u"9_T"_s})
         tecnica(id);
     int ampliacion = 0;
-    for (const auto& [id, tipo, monto] : {std::tuple{u"1_T1"_s, u"M"_s, 300.0}, std::tuple{u"1_T1"_s, u"P"_s, 200.0},
-                                          std::tuple{u"1_P"_s, u"M"_s, 77.0}})
-        base.Insertar(u"AMPLIACION"_s,
-                      {{u"IDAMPL"_s, ++ampliacion}, {u"OBRA"_s, id}, {u"TIPOAMPL"_s, tipo}, {u"MONTOAMPL"_s, monto}});
-    base.Insertar(u"OBRAPERPRODUCCION"_s, {{u"EMPRESA"_s, kEmpresa}, {u"IDPERIODO"_s, 1}, {u"OBRA"_s, u"1_P"_s}});
+    for (const auto& [id, tipo, monto] :
+         {std::tuple{u"1_T1"_s, u"M"_s, 300.0}, std::tuple{u"1_T1"_s, u"P"_s, 200.0},
+          std::tuple{u"1_P"_s, u"M"_s, 77.0}})
+        base.Insertar(
+            u"AMPLIACION"_s,
+            {{u"IDAMPL"_s, ++ampliacion}, {u"OBRA"_s, id}, {u"TIPOAMPL"_s, tipo}, {u"MONTOAMPL"_s, monto}});
+    base.Insertar(u"OBRAPERPRODUCCION"_s,
+                  {{u"EMPRESA"_s, kEmpresa}, {u"IDPERIODO"_s, 1}, {u"OBRA"_s, u"1_P"_s}});
     for (const auto& [id, mes, monto] : {std::tuple{u"1_P"_s, 1, 1000.75}, std::tuple{u"1_P"_s, 2, 1000.75},
                                          std::tuple{u"1_T1"_s, 1, 999.0}})
         base.Insertar(u"CERTIFICACIONOBRA"_s,
@@ -308,7 +312,8 @@ void TstCodigoControl::reutilizaLaParteGuardada_data()
     QTest::addColumn<QString>("validezFinal");
     // A fresh draw here is r = 0.5: R = 10^(L - 1) * 0.5 + 1.
     QTest::newRow("mismos totales") << u"4567,62"_s << u"16912"_s << 12345.0 << u"16912"_s << u"4567,62"_s;
-    QTest::newRow("media con entero par") << u"4566,5"_s << u"16911"_s << 12345.0 << u"16911"_s << u"4566,5"_s;
+    QTest::newRow("media con entero par")
+        << u"4566,5"_s << u"16911"_s << 12345.0 << u"16911"_s << u"4566,5"_s;
     QTest::newRow("siete cifras") << u"1234567"_s << u"1246912"_s << 12345.0 << u"1246912"_s << u"1234567"_s;
     QTest::newRow("una unidad más") << u"4567,62"_s << u"16912"_s << 12346.0 << u"17347"_s << u"5001"_s;
     QTest::newRow("sin parte guardada") << QString() << u"16912"_s << 12345.0 << u"17346"_s << u"5001"_s;
@@ -332,7 +337,8 @@ void TstCodigoControl::reutilizaLaParteGuardada()
     QCOMPARE(codigo, std::optional<QString>(u"*30712345678"
                                             "02052025"_s +
                                             numero + u'*'));
-    QCOMPARE(base.Valor(u"SELECT VALIDEZIERIC FROM DATOSEMP WHERE TIPOTRAMITE = 'A'"_s).toString(), validezFinal);
+    QCOMPARE(base.Valor(u"SELECT VALIDEZIERIC FROM DATOSEMP WHERE TIPOTRAMITE = 'A'"_s).toString(),
+             validezFinal);
 }
 
 void TstCodigoControl::mismosDatosMismoCodigo()
@@ -344,7 +350,8 @@ void TstCodigoControl::mismosDatosMismoCodigo()
         fijarFraccion(r);
         Conexion c(base.ruta());
         const double total = CodigoControlRepo::TotalPresentacion(c, empresa);
-        return CalcularCodigoControl(c, {Variante::Presentacion, empresa, total, Fixture::kCuitJuridica, kFecha});
+        return CalcularCodigoControl(
+            c, {Variante::Presentacion, empresa, total, Fixture::kCuitJuridica, kFecha});
     };
     const auto primero = calcular(0.123456);
     QVERIFY(primero);
@@ -359,9 +366,10 @@ void TstCodigoControl::mismosDatosMismoCodigo()
     const auto despues = calcular(0.5);
     QVERIFY(despues);
     QVERIFY(*despues != *primero);
-    QCOMPARE(base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s, {empresa})
-                 .toString(),
-             u"N"_s);
+    QCOMPARE(
+        base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s, {empresa})
+            .toString(),
+        u"N"_s);
 }
 
 void TstCodigoControl::variantesQueNoGuardan_data()
@@ -372,9 +380,11 @@ void TstCodigoControl::variantesQueNoGuardan_data()
     QTest::addColumn<QString>("numero");
     QTest::newRow("licitación sin obras en ejecución") << Variante::Licitacion << 0.0 << 0.0 << u"1"_s;
     QTest::newRow("licitación, total 95") << Variante::Licitacion << 95.0 << 0.75 << u"103"_s;
-    QTest::newRow("licitación, la parte no se corta") << Variante::Licitacion << 1.0e8 << 0.5 << u"150000001"_s;
+    QTest::newRow("licitación, la parte no se corta")
+        << Variante::Licitacion << 1.0e8 << 0.5 << u"150000001"_s;
     QTest::newRow("correcciones con decimales") << Variante::Correcciones << 0.0 << 0.5 << u"1,5"_s;
-    QTest::newRow("correcciones, la parte no se corta") << Variante::Correcciones << 95.0 << 0.0625 << u"96,625"_s;
+    QTest::newRow("correcciones, la parte no se corta")
+        << Variante::Correcciones << 95.0 << 0.0625 << u"96,625"_s;
 }
 
 void TstCodigoControl::variantesQueNoGuardan()
@@ -397,7 +407,8 @@ void TstCodigoControl::variantesQueNoGuardan()
 void TstCodigoControl::sinFilaDePresentacion()
 {
     Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
-    base.Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"L"_s}, {u"TIPOACT"_s, u"O"_s}, {u"EMPRESA"_s, kEmpresa}});
+    base.Insertar(u"DATOSEMP"_s,
+                  {{u"TIPOTRAMITE"_s, u"L"_s}, {u"TIPOACT"_s, u"O"_s}, {u"EMPRESA"_s, kEmpresa}});
     base.Confirmar();
     Conexion c(base.ruta());
     DialogosGuion guion;

@@ -75,8 +75,8 @@ private slots:
 
 private:
     // A work of the company (or of another), with its end date and specialities.
-    void obra(const QString& id, const QString& designacion, const QVariant& fin, const QString& tipo = u"P"_s,
-              qint64 empresa = kEmpresa, const QList<int>& especialidades = {});
+    void obra(const QString& id, const QString& designacion, const QVariant& fin,
+              const QString& tipo = u"P"_s, qint64 empresa = kEmpresa, const QList<int>& especialidades = {});
     void tecnica(const QString& id);
     void produccion(const QString& id, qint64 empresa = kEmpresa);
     void periodo(int mes, int anio);
@@ -243,9 +243,9 @@ void TstReglasObras::obrasTecnicasAntiguasSeQuitan()
 
 void TstReglasObras::cuatroObrasPorEspecialidad_data()
 {
-    QTest::addColumn<int>("arquitectura");   // chosen works of speciality 1
-    QTest::addColumn<int>("ambas");          // chosen works of specialities 1 and 2
-    QTest::addColumn<int>("deOtraEmpresa");  // chosen works of speciality 1 of another company
+    QTest::addColumn<int>("arquitectura");  // chosen works of speciality 1
+    QTest::addColumn<int>("ambas");         // chosen works of specialities 1 and 2
+    QTest::addColumn<int>("deOtraEmpresa"); // chosen works of speciality 1 of another company
     QTest::addColumn<QStringList>("excedidas");
     QTest::newRow("cuatro") << 4 << 0 << 0 << QStringList();
     QTest::newRow("cinco") << 5 << 0 << 0 << QStringList{u"ARQUITECTURA"_s};
