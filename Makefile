@@ -5,8 +5,8 @@ CMAKE_FLAGS ?=
 # A compiler cache, when the machine has one, shortens rebuilds; the build does not need it.
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-PACKAGES := build-essential cmake pkg-config clang-format qt6-base-dev libqt6sql6-sqlite \
-            libzint-dev libzip-dev libpugixml-dev fonts-liberation2
+PACKAGES := build-essential cmake pkg-config clang-format qt6-base-dev libqt6sql6-sqlite libsqlite3-dev \
+            libzint-dev libzip-dev libpugixml-dev fonts-liberation2 qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test asan bench fuzz format format-check clean

@@ -1,10 +1,13 @@
 // Start-up to the shown main window, offscreen, on a large company, against a bare QApplication that
-// shows an empty window. Each measure is a whole process, from its start to its window being exposed.
+// shows a window drawing one text label (a window with nothing to draw costs less than any real one). Each
+// measure is a whole process, from its start to its window being exposed.
 #include "EmpresaGrande.h"
+#include "common/base/TraduccionesQt.h"
 #include "shell/inicio/FRMInicio.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -33,12 +36,14 @@ int hijoVacio(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QMainWindow ventana;
+    ventana.setCentralWidget(new QLabel(u"Empresas registradas"_s));
     return mostrar(ventana);
 }
 
 int hijoInicio(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    CargarTraduccionesQt(); // as the program starts
     FRMInicio inicio;
     if (!inicio.Iniciar())
         return 1;
@@ -106,9 +111,9 @@ int main(int argc, char** argv)
         inicio.append(medir(u"--inicio"_s));
     }
     std::printf("                    mediana   mínimo (de %d)\n", kRepeticiones);
-    std::printf("ventana vacía:     %7.1f  %7.1f ms\n", mediana(vacia), minimo(vacia));
+    std::printf("ventana con texto: %7.1f  %7.1f ms\n", mediana(vacia), minimo(vacia));
     std::printf("ventana principal: %7.1f  %7.1f ms\n", mediana(inicio), minimo(inicio));
-    std::printf("relación:          %7.2f  %7.2f x (meta < 1.50 x)\n", mediana(inicio) / mediana(vacia),
+    std::printf("relación:          %7.2f  %7.2f x (meta <= 1.30 x)\n", mediana(inicio) / mediana(vacia),
                 minimo(inicio) / minimo(vacia));
     return 0;
 }

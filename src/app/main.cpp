@@ -1,3 +1,4 @@
+#include "common/base/TraduccionesQt.h"
 #include "printing/VistaPrevia.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/MDLConfiguracionReg.h"
@@ -8,6 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorane"));
+    CargarTraduccionesQt();
     InstalarVistaPrevia();
 
     int resultado = 1;

@@ -28,15 +28,15 @@ std::optional<FilaEmpresa> CargarFila(Conexion& conexion, qint64 codigo)
     if (!q.next())
         return std::nullopt;
     FilaEmpresa f;
-    f.codigo = q.value(0).toLongLong();
-    f.razonSocial = q.value(1);
-    f.prorroga = q.value(2);
-    f.cierreEjer = q.value(3);
-    f.fechaConsSoc = q.value(4);
-    f.fechaVencSoc = q.value(5);
-    f.sociedad = q.value(6).toString();
-    f.objetoSocial = q.value(7);
-    f.tipoLoc = q.value(8).toString();
+    f.codigo = q.value(u"CODIGO"_s).toLongLong();
+    f.razonSocial = q.value(u"RAZONSOCIAL"_s);
+    f.prorroga = q.value(u"PRORROGAVENCSOC"_s);
+    f.cierreEjer = q.value(u"CIERREEJER"_s);
+    f.fechaConsSoc = q.value(u"FECHACONSSOC"_s);
+    f.fechaVencSoc = q.value(u"FECHAVENCSOC"_s);
+    f.sociedad = q.value(u"SOCIEDAD"_s).toString();
+    f.objetoSocial = q.value(u"OBJETOSOCIAL"_s);
+    f.tipoLoc = q.value(u"TIPOLOC"_s).toString();
     return f;
 }
 
@@ -47,13 +47,6 @@ void EscribirFila(Conexion& conexion, const FilaEmpresa& f)
                       u"WHERE CODIGO = ?"_s,
                       {f.razonSocial, f.prorroga, f.cierreEjer, f.fechaConsSoc, f.fechaVencSoc, f.sociedad,
                        f.objetoSocial, f.tipoLoc, f.codigo});
-}
-
-void MarcarModificado(Conexion& conexion, qint64 codigo)
-{
-    // The certificate-to-bid row ('L') belongs to the tenders and is not a presentation of the company.
-    conexion.Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'S' WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
-                      {codigo});
 }
 
 } // namespace DatosEmpresaRepo

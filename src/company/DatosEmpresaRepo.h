@@ -19,7 +19,4 @@ std::optional<FilaEmpresa> CargarFila(Conexion& conexion, qint64 codigo);
 // Writes the record back.
 void EscribirFila(Conexion& conexion, const FilaEmpresa& fila);
 
-// Marks the company's presentation data as changed since they were presented.
-void MarcarModificado(Conexion& conexion, qint64 codigo);
-
 } // namespace DatosEmpresaRepo

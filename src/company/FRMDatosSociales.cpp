@@ -3,9 +3,10 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/ventanas/Aspecto.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
-#include "common/ventanas/Teclado.h"
 #include "company/DatosEmpresaRepo.h"
 #include "company/DuenoConyugeRepo.h"
 #include "company/LugaresRepo.h"
@@ -46,9 +47,21 @@ QLineEdit* caja(const QString& nombre, QWidget* padre)
     return c;
 }
 
+CajaFecha* cajaFecha(const QString& nombre, ReglasEmpresa::FechaSociedad cual, QWidget* padre)
+{
+    auto* c = new CajaFecha(padre);
+    c->setObjectName(nombre);
+    c->EstablecerOpciones(ReglasEmpresa::OpcionesFecha());
+    c->EstablecerMensajes(
+        {ReglasEmpresa::MensajeFechaNoValida(cual), QString(), Dialogos::Icono::Informacion},
+        {ReglasEmpresa::MensajeFechaFormato(cual), QString(), Dialogos::Icono::Informacion});
+    return c;
+}
+
 } // namespace
 
-FRMDatosSociales::FRMDatosSociales(QWidget* padre) : VentanaDatos(padre)
+FRMDatosSociales::FRMDatosSociales(VentanasEmpresa ventanas, QWidget* padre)
+    : VentanaDatos(padre), ventanas_(std::move(ventanas))
 {
     setWindowTitle(u"Datos Sociales y Fiscales de la Empresa..."_s);
     construir();
@@ -85,9 +98,22 @@ void FRMDatosSociales::construir()
     EstablecerFormularioBorrador(u"2"_s);
     BotonBorrador()->setToolTip(u"Visualizar Datos Sociales"_s);
     // The preview opens whatever the outcome of the save that precedes it.
-    disconnect(BotonBorrador(), &QPushButton::clicked, this, &VentanaDatos::VerBorrador);
-    connect(BotonBorrador(), &QPushButton::clicked, this, &FRMDatosSociales::verBorrador);
+    EstablecerGuardadoBorrador(GuardadoBorrador::Intentado);
+    EstablecerMarcaPresentacion(true);
     principal->addLayout(BotonesVentana());
+    fijarTamano();
+}
+
+void FRMDatosSociales::fijarTamano()
+{
+    // One size for both kinds of person, laid out once: the sole owner's frame is the tallest content,
+    // and a legal person gives that room to the purpose and the addresses. The toolbar shows every
+    // button.
+    barra_->setMinimumWidth(barra_->sizeHint().width());
+    dueno_->show();
+    const QSize tamano = sizeHint();
+    dueno_->hide();
+    setFixedSize(tamano);
 }
 
 QWidget* FRMDatosSociales::construirRegistro()
@@ -109,17 +135,17 @@ QWidget* FRMDatosSociales::construirRegistro()
     tipo->addWidget(valdorina_);
     g->addLayout(tipo, 0, 0, 1, 8);
 
-    razonSocial_ = caja(u"TXTRazonSocial"_s, registro);
+    razonSocial_ = new CajaMayusculas(registro);
+    razonSocial_->setObjectName(u"TXTRazonSocial"_s);
     razonSocial_->setMaxLength(150);
     QFont negrita = razonSocial_->font();
     negrita.setBold(true);
     razonSocial_->setFont(negrita);
-    TecladoMayusculas(razonSocial_);
     g->addWidget(new QLabel(u"Razón Social:"_s, registro), 1, 0);
     g->addWidget(razonSocial_, 1, 1, 1, 7);
 
-    fechaConsSoc_ = caja(u"TXTFechaConsSoc"_s, registro);
-    fechaVencSoc_ = caja(u"TXTFechaVencSoc"_s, registro);
+    fechaConsSoc_ = cajaFecha(u"TXTFechaConsSoc"_s, ReglasEmpresa::FechaSociedad::Constitucion, registro);
+    fechaVencSoc_ = cajaFecha(u"TXTFechaVencSoc"_s, ReglasEmpresa::FechaSociedad::Vencimiento, registro);
     anios_ = caja(u"TXTAños"_s, registro);
     anios_->setToolTip(u"Ingrese un número"_s);
     mesCierre_ = caja(u"TXTFechaCierreEjer"_s, registro);
@@ -149,22 +175,14 @@ QWidget* FRMDatosSociales::construirRegistro()
     sugerencia->setWordWrap(true);
     g->addWidget(sugerencia, 3, 6, 1, 2);
 
-    for (QWidget* requerido : {static_cast<QWidget*>(razonSocial_), static_cast<QWidget*>(fechaConsSoc_),
-                               static_cast<QWidget*>(fechaVencSoc_), static_cast<QWidget*>(mesCierre_),
-                               static_cast<QWidget*>(objetoSocial_)})
-        Aspecto::PintarFondo(requerido, Aspecto::kRequerido);
-
-    for (QLineEdit* c : {razonSocial_, fechaConsSoc_, fechaVencSoc_, anios_, mesCierre_})
-        connect(c, &QLineEdit::textChanged, this, [this] { MarcarModificado(); });
-    connect(objetoSocial_, &QPlainTextEdit::textChanged, this, [this] { MarcarModificado(); });
+    // Shown in the required colour from the start; nothing is refused for being empty but the name.
+    for (QWidget* requerido : std::initializer_list<QWidget*>{razonSocial_, fechaConsSoc_, fechaVencSoc_,
+                                                              mesCierre_, objetoSocial_})
+        requeridos_.Agregar(requerido);
+    requeridos_.PintarTodos();
+    MarcarAlEditar({razonSocial_, fechaConsSoc_, fechaVencSoc_, anios_, mesCierre_, objetoSocial_});
 
     ComprobarAlSalir(mesCierre_, [this] { return comprobarMesCierre(); });
-    ComprobarAlSalir(fechaConsSoc_, [this] {
-        return comprobarFecha(fechaConsSoc_, int(ReglasEmpresa::FechaSociedad::Constitucion));
-    });
-    ComprobarAlSalir(fechaVencSoc_, [this] {
-        return comprobarFecha(fechaVencSoc_, int(ReglasEmpresa::FechaSociedad::Vencimiento));
-    });
     ComprobarAlSalir(anios_, [this] { return comprobarProrroga(); });
 
     connect(juridica_, &QRadioButton::clicked, this, &FRMDatosSociales::elegirJuridica);
@@ -186,7 +204,7 @@ QToolBar* FRMDatosSociales::construirBarra()
         if (!boton.tip.isEmpty())
             accion->setToolTip(boton.tip);
         // A window not built yet leaves its button disabled.
-        accion->setEnabled(static_cast<bool>(VentanaEmpresaRegistrada(boton.clave)));
+        accion->setEnabled(static_cast<bool>(ventanas_.*boton.ventana));
         connect(accion, &QAction::triggered, this, [this, boton] { accionBarra(boton); });
         if (boton.soloSociedad)
             integrantes_ = accion;
@@ -201,23 +219,23 @@ void FRMDatosSociales::EstablecerModoNueva()
 
 void FRMDatosSociales::EditarDatosEmpresa(const QString& codigo)
 {
-    idEmpresa_ = codigo;
+    EstablecerEmpresa(codigo);
     modoNueva_ = false;
 }
 
 void FRMDatosSociales::MostrarFormulario()
 {
-    if (Abrir(modoNueva_ ? QString() : idEmpresa_))
+    if (Abrir(modoNueva_ ? QString() : Empresa()))
         MostrarModal();
 }
 
 void FRMDatosSociales::Cargar()
 {
     if (modoNueva_) {
-        idEmpresa_ = QString::number(DatosEmpresaRepo::CrearEmpresa(conexion()));
-        modalResult_ = -1;
+        EstablecerEmpresa(QString::number(DatosEmpresaRepo::CrearEmpresa(conexion())));
+        EstablecerModalResult(-1);
     }
-    const qint64 codigo = idEmpresa_.toLongLong();
+    const qint64 codigo = CodigoEmpresa();
     const auto fila = DatosEmpresaRepo::CargarFila(conexion(), codigo);
     if (!fila)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"La empresa no existe."_s);
@@ -234,6 +252,7 @@ void FRMDatosSociales::Cargar()
         dueno_->Mostrar(DuenoConyugeRepo::Cargar(conexion(), codigo));
     }
     razonSocial_->setText(fila_.razonSocial.toString());
+    razonSocial_->setCursorPosition(0); // a long name opens at its beginning
     fechaConsSoc_->setText(ReglasEmpresa::FechaMostrada(fila_.fechaConsSoc));
     fechaVencSoc_->setText(ReglasEmpresa::FechaMostrada(fila_.fechaVencSoc));
     objetoSocial_->setPlainText(fila_.objetoSocial.toString());
@@ -278,7 +297,6 @@ bool FRMDatosSociales::GuardarDatos()
     fila_ = fila;
 
     edicion_.modoNueva = modoNueva_;
-    edicion_.modificado = Modificado();
     edicion_.fila = fila_;
     edicion_.dueno = dueno_->Datos();
     for (std::size_t i = 0; i < pestanas_.size(); ++i)
@@ -290,7 +308,6 @@ bool FRMDatosSociales::GuardarDatos()
     if (!escrito)
         return false;
     modoNueva_ = false;
-    modalResult_ = -1;
     return true;
 }
 
@@ -303,10 +320,9 @@ void FRMDatosSociales::mostrarFechasSociedad(bool mostrar)
 {
     for (QWidget* w : etiquetasSociedad_)
         w->setVisible(mostrar);
-    for (QLineEdit* c : {fechaConsSoc_, fechaVencSoc_, anios_}) {
+    for (QLineEdit* c : std::initializer_list<QLineEdit*>{fechaConsSoc_, fechaVencSoc_, anios_}) {
         c->setVisible(mostrar);
         c->setEnabled(mostrar);
-        Aspecto::PintarFondo(c, mostrar ? Aspecto::kRequerido : Aspecto::kFondo);
     }
 }
 
@@ -353,18 +369,6 @@ bool FRMDatosSociales::comprobarMesCierre()
     return r.acepta;
 }
 
-bool FRMDatosSociales::comprobarFecha(QLineEdit* caja, int cual)
-{
-    if (caja->text().isEmpty())
-        return true;
-    const auto r = ReglasEmpresa::Fecha(caja->text(), ReglasEmpresa::FechaSociedad(cual));
-    if (caja->text() != r.limpia)
-        caja->setText(r.limpia);
-    if (!r.acepta)
-        rechazar(r.mensaje);
-    return r.acepta;
-}
-
 bool FRMDatosSociales::comprobarProrroga()
 {
     const auto r = ReglasEmpresa::Prorroga(anios_->text());
@@ -403,10 +407,10 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
         avisar(u"Primero debe carga la fecha de constitución de la sociedad"_s);
         return;
     }
-    const AbrirVentanaEmpresa abrir = VentanaEmpresaRegistrada(boton.clave);
+    const AbrirVentanaEmpresa& abrir = ventanas_.*boton.ventana;
     if (!abrir)
         return;
-    abrir({idEmpresa_, esJuridica() ? fechaConsSoc_->text() : QString(), this});
+    abrir({Empresa(), esJuridica() ? fechaConsSoc_->text() : QString(), this});
     if (boton.clave == u"MNUApoderados"_s && !esJuridica()) {
         dueno_->BuscarDueno();
         if (dueno_->Casado())
@@ -414,10 +418,9 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
     }
 }
 
-void FRMDatosSociales::verBorrador()
+SolicitudVistaPrevia FRMDatosSociales::SolicitudBorrador() const
 {
-    Guardar();
-    SolicitudVistaPrevia solicitud{u"2"_s, idEmpresa_.toLongLong()};
+    SolicitudVistaPrevia solicitud = VentanaDatos::SolicitudBorrador();
     solicitud.tipoEmpresa = esJuridica() ? u"S"_s : u"U"_s;
-    PedirVistaPrevia(solicitud, this);
+    return solicitud;
 }

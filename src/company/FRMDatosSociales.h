@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/registros/CLSList.h"
+#include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/VentanaDatos.h"
 #include "company/BarraEmpresa.h"
 #include "company/FilaEmpresa.h"
@@ -9,6 +10,8 @@
 #include <QString>
 #include <array>
 
+class CajaFecha;
+class CajaMayusculas;
 class MarcoDueno;
 class PestanaDomicilio;
 class QCheckBox;
@@ -33,7 +36,8 @@ class FRMDatosSociales : public VentanaDatos
     Q_OBJECT
 
 public:
-    explicit FRMDatosSociales(QWidget* padre = nullptr);
+    // The toolbar opens the windows of `ventanas`; an empty slot leaves its button disabled.
+    explicit FRMDatosSociales(VentanasEmpresa ventanas = {}, QWidget* padre = nullptr);
     ~FRMDatosSociales() override;
 
     void EstablecerModoNueva();
@@ -41,21 +45,22 @@ public:
     // Opens the connection, creates the company in new mode, loads and shows the window modally.
     void MostrarFormulario();
 
-    // -1 once a new company was created (it is discarded again unless saved) or the company was saved,
-    // else 0.
-    int ModalResult() const { return modalResult_; }
+    // ModalResult (the base's) is -1 once a new company was created (it is discarded again unless saved)
+    // or the company was saved, else 0.
     // The company code; after a new company, the new one.
-    QString IDEmpresa() const { return idEmpresa_; }
+    QString IDEmpresa() const { return Empresa(); }
 
 protected:
     void Cargar() override;
     bool GuardarDatos() override;
+    SolicitudVistaPrevia SolicitudBorrador() const override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void construir();
     QWidget* construirRegistro();
     QToolBar* construirBarra();
+    void fijarTamano();
 
     bool esJuridica() const;
     void elegirJuridica();
@@ -63,25 +68,23 @@ private:
     void mostrarFechasSociedad(bool mostrar);
 
     bool comprobarMesCierre();
-    bool comprobarFecha(QLineEdit* caja, int cual);
     bool comprobarProrroga();
 
     void accionBarra(const BotonBarraEmpresa& boton);
-    void verBorrador();
 
+    VentanasEmpresa ventanas_;
     bool modoNueva_ = false;
-    int modalResult_ = 0;
-    QString idEmpresa_;
     FilaEmpresa fila_;
     EdicionEmpresa edicion_;
     CLSList provincias_;
+    CuadrosRequeridos requeridos_;
 
     QRadioButton* fisica_ = nullptr;
     QRadioButton* juridica_ = nullptr;
     QCheckBox* valdorina_ = nullptr;
-    QLineEdit* razonSocial_ = nullptr;
-    QLineEdit* fechaConsSoc_ = nullptr;
-    QLineEdit* fechaVencSoc_ = nullptr;
+    CajaMayusculas* razonSocial_ = nullptr;
+    CajaFecha* fechaConsSoc_ = nullptr;
+    CajaFecha* fechaVencSoc_ = nullptr;
     QLineEdit* anios_ = nullptr;
     QLineEdit* mesCierre_ = nullptr;
     QPlainTextEdit* objetoSocial_ = nullptr;

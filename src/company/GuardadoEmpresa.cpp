@@ -47,26 +47,9 @@ bool EscribirEmpresa(Conexion& conexion, EdicionEmpresa& e)
             if (auto guardado = DomiciliosRepo::Cargar(conexion, codigo, domicilio.tipo))
                 domicilio = *guardado;
         }
-        if (e.modificado)
-            DatosEmpresaRepo::MarcarModificado(conexion, codigo);
     } catch (const ErrorBaseDatos& error) {
         informarFallo(error);
         return false;
     }
-    return true;
-}
-
-bool GuardarEmpresa(Conexion& conexion, EdicionEmpresa& e)
-{
-    if (!EscribirEmpresa(conexion, e))
-        return false;
-    try {
-        conexion.Confirmar();
-    } catch (const ErrorBaseDatos& error) {
-        informarFallo(error);
-        return false;
-    }
-    e.modificado = false;
-    e.modoNueva = false;
     return true;
 }

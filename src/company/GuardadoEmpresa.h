@@ -13,7 +13,6 @@ class Conexion;
 struct EdicionEmpresa
 {
     bool modoNueva = false;
-    bool modificado = false;
     FilaEmpresa fila;
     ReglasEmpresa::DuenoConyuge dueno;
     // In the order of the save: legal, real, in the province.
@@ -21,11 +20,7 @@ struct EdicionEmpresa
 };
 
 // The writing of "Guardar": checks the name of a new company, writes the company record, the owner and
-// spouse of a sole owner and the three addresses (each a whole step), and marks the presentation data as
-// changed when something changed. A check or a database failure shows its message and returns false;
-// what the earlier steps wrote stays in the open transaction for a later "Guardar" or "Salir".
+// spouse of a sole owner and the three addresses (each a whole step). A check or a database failure
+// shows its message and returns false; what the earlier steps wrote stays in the open transaction for a
+// later "Guardar" or "Salir". The window's base marks the presentation data and commits.
 bool EscribirEmpresa(Conexion& conexion, EdicionEmpresa& edicion);
-
-// "Guardar" whole: EscribirEmpresa, then the commit; a new company passes to edit mode and the changed
-// mark is cleared. Returns true when everything was committed.
-bool GuardarEmpresa(Conexion& conexion, EdicionEmpresa& edicion);

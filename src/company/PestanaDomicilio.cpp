@@ -89,10 +89,16 @@ void PestanaDomicilio::construir()
     cp_->setObjectName(u"TXTCP"_s + t.sufijoCP);
     TecladoMayusculas(direccion_);
     TecladoMayusculas(cp_);
+    // Columns: label, province, label, locality, "Nueva", C.P. label, C.P. The address takes what the
+    // postal code leaves, on every tab alike.
+    const int anchoLetra = fontMetrics().horizontalAdvance(u'W');
+    cp_->setFixedWidth(anchoLetra * 10);
+    grilla->setColumnStretch(1, 1);
+    grilla->setColumnStretch(3, 1);
     grilla->addWidget(new QLabel(u"Dirección:"_s, this), 0, 0);
-    grilla->addWidget(direccion_, 0, 1, 1, 3);
-    grilla->addWidget(new QLabel(u"C.P.:"_s, this), 0, 4);
-    grilla->addWidget(cp_, 0, 5);
+    grilla->addWidget(direccion_, 0, 1, 1, 4);
+    grilla->addWidget(new QLabel(u"C.P.:"_s, this), 0, 5);
+    grilla->addWidget(cp_, 0, 6);
     connect(direccion_, &QLineEdit::textChanged, this, &PestanaDomicilio::modificado);
     connect(cp_, &QLineEdit::textChanged, this, &PestanaDomicilio::modificado);
 
@@ -105,6 +111,12 @@ void PestanaDomicilio::construir()
         comboLocalidad_->setObjectName(legal ? u"DCLocalidad"_s : u"DCLocalidadReal"_s);
         nuevaLocalidad_ = boton(legal ? u"CMDNuevaLoc0"_s : u"CMDNuevaLoc1"_s, u"Nueva"_s, this);
         nuevaLocalidad_->setToolTip(u"Nueva Localidad"_s);
+        // Wide enough for the long names ("CORONEL D'ORBIGNY", "SANTIAGO DEL ESTERO").
+        for (QComboBox* combo : {comboProvincia_, comboLocalidad_}) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(22);
+            combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        }
         grilla->addWidget(new QLabel(u"Provincia:"_s, this), fila, 0);
         grilla->addWidget(comboProvincia_, fila, 1);
         grilla->addWidget(new QLabel(u"Localidad:"_s, this), fila, 2);
@@ -131,12 +143,12 @@ void PestanaDomicilio::construir()
     telefonos->addWidget(modificarTel_);
     telefonos->addWidget(eliminarTel_);
     grilla->addWidget(new QLabel(u"Teléfono:"_s, this), fila, 0);
-    grilla->addLayout(telefonos, fila, 1, 1, 5);
+    grilla->addLayout(telefonos, fila, 1, 1, 6);
     ++fila;
     auto* eliminar = new QHBoxLayout;
     eliminar->addStretch();
     eliminar->addWidget(eliminarDom_);
-    grilla->addLayout(eliminar, fila, 0, 1, 6);
+    grilla->addLayout(eliminar, fila, 0, 1, 7);
 
     telefonos_->setEnabled(false);
     modificarTel_->setEnabled(false);

@@ -15,6 +15,9 @@ Resultado rechazo(const QString& mensaje)
     return {false, mensaje};
 }
 
+// The years a whole-number box of a 16-bit column could hold; more than any society's term.
+constexpr double kMaximoAnios = 32767;
+
 QString nombreFecha(FechaSociedad cual)
 {
     return cual == FechaSociedad::Constitucion ? u"constitución"_s : u"vencimiento"_s;
@@ -36,23 +39,36 @@ Resultado MesCierre(const QString& texto)
     return {};
 }
 
+ReglaFecha::Opciones OpcionesFecha()
+{
+    ReglaFecha::Opciones o;
+    o.forma = ReglaFecha::Forma::DiaYMesDeDosCifras;
+    return o;
+}
+
+QString MensajeFechaNoValida(FechaSociedad cual)
+{
+    return u"La fecha de "_s + nombreFecha(cual) + u" de la sociedad no es válida."_s;
+}
+
+QString MensajeFechaFormato(FechaSociedad cual)
+{
+    return u"La fecha de "_s + nombreFecha(cual) + u" de la sociedad debe tener el formato dd/mm/yyyy"_s;
+}
+
 ResultadoFecha Fecha(const QString& texto, FechaSociedad cual)
 {
     if (texto.isEmpty())
         return {};
+    const ReglaFecha::Comprobacion c = ReglaFecha::Comprobar(texto, OpcionesFecha());
     ResultadoFecha r;
-    r.limpia = MDLTipos::LimpiarFecha(texto);
-    const bool valida = Formato::LeerFecha(r.limpia).isValid();
-    // Positions counted from 1, as the user reads them.
-    const qsizetype primera = r.limpia.indexOf(u'/') + 1;
-    const qsizetype ultima = r.limpia.lastIndexOf(u'/') + 1;
-    if (valida && (primera < 3 || ultima < 6)) {
+    r.limpia = c.texto;
+    if (c.resultado == ReglaFecha::Resultado::Formato) {
         r.acepta = false;
-        r.mensaje =
-            u"La fecha de "_s + nombreFecha(cual) + u" de la sociedad debe tener el formato dd/mm/yyyy"_s;
-    } else if (!valida) {
+        r.mensaje = MensajeFechaFormato(cual);
+    } else if (c.resultado == ReglaFecha::Resultado::NoValida) {
         r.acepta = false;
-        r.mensaje = u"La fecha de "_s + nombreFecha(cual) + u" de la sociedad no es válida."_s;
+        r.mensaje = MensajeFechaNoValida(cual);
     }
     return r;
 }
@@ -62,8 +78,9 @@ Resultado Prorroga(const QString& texto)
     if (texto.isEmpty())
         return {};
     bool numero = false;
-    Formato::LeerNumero(texto, &numero);
-    if (!numero)
+    const double valor = Formato::LeerNumero(texto, &numero);
+    // PRORROGAVENCSOC holds whole years: what it cannot hold is refused rather than rounded or lost.
+    if (!numero || !std::isfinite(valor) || !MDLTipos::EsEntero(valor) || std::abs(valor) > kMaximoAnios)
         return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
     return {};
 }
@@ -78,14 +95,9 @@ QVariant FechaAlmacenada(const QString& texto)
 
 QVariant ProrrogaAlmacenada(const QString& texto)
 {
-    if (texto.isEmpty())
+    if (!Prorroga(texto).acepta || texto.isEmpty())
         return QVariant();
-    bool numero = false;
-    const double valor = Formato::RedondearPar(Formato::LeerNumero(texto, &numero), 0);
-    if (!numero || !std::isfinite(valor) || std::abs(valor) > 1e15)
-        return QVariant();
-    // The column holds whole years.
-    return QVariant(static_cast<qint64>(valor));
+    return QVariant(static_cast<qint64>(Formato::LeerNumero(texto)));
 }
 
 QString FechaMostrada(const QVariant& almacenada)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ventanas/ReglaFecha.h"
 #include "company/FilaEmpresa.h"
 
 #include <QString>
@@ -26,7 +27,11 @@ enum class FechaSociedad
 Resultado MesCierre(const QString& texto);
 
 // Constitution and expiry dates: the text is cleaned (digits and the first two "/") and must be a valid
-// day-first date whose first "/" is the third character or later and whose last "/" the sixth or later.
+// day-first date whose first "/" is the third character or later and whose last "/" the sixth or later
+// (the date boxes' rule, ReglaFecha, with these options and messages).
+ReglaFecha::Opciones OpcionesFecha();
+QString MensajeFechaNoValida(FechaSociedad cual);
+QString MensajeFechaFormato(FechaSociedad cual);
 struct ResultadoFecha
 {
     bool acepta = true;
@@ -35,11 +40,12 @@ struct ResultadoFecha
 };
 ResultadoFecha Fecha(const QString& texto, FechaSociedad cual);
 
-// Extension in years: empty, or a number.
+// Extension in years: empty, or a whole number of years that the column can hold. "2,5" and a number past
+// the column's range are refused, never rounded or stored empty.
 Resultado Prorroga(const QString& texto);
 
-// The values that the boxes store: an empty box is NULL; a date is stored as ISO text, a number as a
-// whole number of years (half to even). Callers pass texts their rule accepted.
+// The values that the boxes store: an empty box is NULL; a date is stored as ISO text, the extension as a
+// whole number of years. Callers pass texts their rule accepted.
 QVariant FechaAlmacenada(const QString& texto);
 QVariant ProrrogaAlmacenada(const QString& texto);
 // A stored date shown "dd/mm/yyyy" in its box; NULL shows empty.

@@ -204,7 +204,7 @@ void TestConexion::baseOcupadaAvisaSinColgarse()
     } catch (const ErrorBaseDatos& e) {
         QVERIFY(e.Ocupada());
         QCOMPARE(e.Mensaje(),
-                 u"La base de datos está siendo usada por otra ventana. Cierre esa ventana e intente "
+                 u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente "
                  u"nuevamente."_s);
     }
     QVERIFY(reloj.elapsed() < 30000); // it waited a little, not forever

@@ -23,6 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(VentanaDatos::GuardadoBorrador)
+
 namespace {
 
 const QString kAmarillo = u"Ingrese todos los datos señalados con amarillo."_s;
@@ -90,7 +92,7 @@ protected:
     {
         Grilla()->Consultar(conexion(),
                             u"SELECT ID, NOMBRE, FECHA FROM CONTACTO WHERE EMPRESA = ? ORDER BY NOMBRE"_s,
-                            {Empresa().toLongLong()});
+                            {CodigoEmpresa()});
     }
 
     void Nuevo() override
@@ -103,7 +105,7 @@ protected:
                 id = conexion().SiguienteClave(u"CONTACTO"_s, u"ID"_s);
                 conexion().Ejecutar(
                     u"INSERT INTO CONTACTO (ID, EMPRESA, NOMBRE, FECHA) VALUES (?, ?, ?, ?)"_s,
-                    {id, Empresa().toLongLong(), d.Nombre, d.Fecha.toString(Qt::ISODate)});
+                    {id, CodigoEmpresa(), d.Nombre, d.Fecha.toString(Qt::ISODate)});
             }))
             Intentar([&] { Grilla()->Recargar(u"ID"_s, id); });
     }
@@ -165,7 +167,7 @@ Dialogos::Mensaje preguntaSalir()
 Dialogos::Mensaje preguntaEliminar()
 {
     return {u"¿Está seguro de la eliminación del contacto seleccionado?"_s, u"Confirmación!"_s,
-            Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar};
+            Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar, Dialogos::Respuesta::Cancelar};
 }
 
 // Fills the contact dialog and accepts it.
@@ -206,6 +208,8 @@ private slots:
     void cuadroDeCierreEsSalir();
     void escapeNoCierra();
     void verBorradorGuardaAntes();
+    void borradorSegunModoYGuardado_data();
+    void borradorSegunModoYGuardado();
     void pasoFallidoNoDejaNada();
     void ventanaDeOtraEmpresaYaAbierta();
     void dialogoConConexionPropia();
@@ -597,6 +601,9 @@ public:
         EstablecerMarcaPresentacion(true);
     }
 
+    using VentanaDatos::EstablecerFormularioBorrador;
+    using VentanaDatos::EstablecerGuardadoBorrador;
+
 protected:
     void Cargar() override
     {
@@ -644,6 +651,48 @@ void TstVentanaDatos::ventanaDeCuadrosGuardaSusDatos()
     QVERIFY(!v.Modificado());
     QCOMPARE(nombreConfirmado(), u"ROBERTO"_s);
     QCOMPARE(marca(u"I"_s), u"S"_s);
+}
+
+void TstVentanaDatos::borradorSegunModoYGuardado_data()
+{
+    using G = VentanaDatos::GuardadoBorrador;
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<G>("guardado");
+    QTest::addColumn<bool>("guardarFalla");
+    QTest::addColumn<QStringList>("pedidas");
+
+    QTest::newRow("ordinario") << 1 << G::Exigido << false << QStringList{u"6|1"_s};
+    QTest::newRow("correccion") << 2 << G::Exigido << false << QStringList{u"6Reimp|1"_s};
+    QTest::newRow("otro modo es correccion") << 0 << G::Exigido << false << QStringList{u"6Reimp|1"_s};
+    QTest::newRow("guardado fallido detiene") << 1 << G::Exigido << true << QStringList{};
+    QTest::newRow("guardado fallido sigue") << 2 << G::Intentado << true << QStringList{u"6Reimp|1"_s};
+    QTest::newRow("sin guardado") << 1 << G::Ninguno << true << QStringList{u"6|1"_s};
+}
+
+void TstVentanaDatos::borradorSegunModoYGuardado()
+{
+    QFETCH(int, modo);
+    QFETCH(VentanaDatos::GuardadoBorrador, guardado);
+    QFETCH(bool, guardarFalla);
+    QFETCH(QStringList, pedidas);
+
+    GrabadorVistaPrevia grabador;
+    VentanaFicha v;
+    v.EstablecerFormularioBorrador(u"6"_s);
+    v.EstablecerGuardadoBorrador(guardado);
+    v.EstablecerModo(modo);
+    QVERIFY(v.Abrir(u"1"_s));
+    QCOMPARE(v.CodigoEmpresa(), qint64(1));
+    QVERIFY(MostrarActiva(&v));
+    DialogosGuion guion;
+    if (guardarFalla) {
+        v.nombre->clear();
+        if (guardado != VentanaDatos::GuardadoBorrador::Ninguno)
+            guion.Mensaje({u"Debe ingresar el nombre."_s, QString(), Dialogos::Icono::Informacion});
+    }
+    QTest::mouseClick(v.BotonBorrador(), Qt::LeftButton);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(grabador.Resumen(), pedidas);
 }
 
 void TstVentanaDatos::marcaSobreLaBaseDelPrograma()

@@ -13,6 +13,20 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What the window's "Guardar" does around the writing: write, commit, pass to edit mode.
+bool guardar(Conexion& c, EdicionEmpresa& e)
+{
+    if (!EscribirEmpresa(c, e))
+        return false;
+    c.Confirmar();
+    e.modoNueva = false;
+    return true;
+}
+
+} // namespace
+
 class TstDatosEmpresa : public QObject
 {
     Q_OBJECT
@@ -26,7 +40,6 @@ private slots:
     void empresaNuevaSinGuardarNoDejaFilas();
     void guardarSociedad();
     void nombreDeEmpresaNueva();
-    void marcaDeModificado();
     void duenoYConyuge();
     void duenoIncompletoConConyugeCompleto_data();
     void duenoIncompletoConConyugeCompleto();
@@ -54,7 +67,9 @@ void TstDatosEmpresa::init()
     base_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
     base_->Insertar(u"LOCALIDAD"_s,
                     {{u"CODIGOLOC"_s, 2}, {u"NOMBRE"_s, u"ALTO VALLE"_s}, {u"PROVINCIA"_s, 1}});
-    base_->Insertar(u"LOCALIDAD"_s, {{u"CODIGOLOC"_s, 7}, {u"NOMBRE"_s, u"TANDIL"_s}, {u"PROVINCIA"_s, 2}});
+    // A province whose codes have a gap, and one without localities.
+    base_->Insertar(u"PROVINCIA"_s, {{u"CODIGOPROV"_s, 98}, {u"NOMBRE"_s, u"PROVINCIA DE PRUEBA"_s}});
+    base_->Insertar(u"LOCALIDAD"_s, {{u"CODIGOLOC"_s, 7}, {u"NOMBRE"_s, u"TANDIL"_s}, {u"PROVINCIA"_s, 98}});
     base_->Insertar(u"PROVINCIA"_s, {{u"CODIGOPROV"_s, 99}, {u"NOMBRE"_s, u"SIN LOCALIDADES"_s}});
     base_->Confirmar();
     c_ = std::make_unique<Conexion>();
@@ -119,7 +134,7 @@ void TstDatosEmpresa::guardarSociedad()
     e.fila.cierreEjer = u"6"_s;
     e.fila.objetoSocial = u"Construcción de obras públicas"_s;
     e.fila.tipoLoc = u"Q"_s;
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     QVERIFY(!e.modoNueva);
     QVERIFY(!c_->EnTransaccion());
 
@@ -141,7 +156,7 @@ void TstDatosEmpresa::guardarSociedad()
     // Emptied boxes clear their columns.
     e.fila.fechaConsSoc = QVariant();
     e.fila.prorroga = QVariant();
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     QVERIFY(otra.Valor(u"SELECT FECHACONSSOC FROM EMPRESAIND"_s).isNull());
     QVERIFY(otra.Valor(u"SELECT PRORROGAVENCSOC FROM EMPRESAIND"_s).isNull());
 }
@@ -152,39 +167,14 @@ void TstDatosEmpresa::nombreDeEmpresaNueva()
     guion.Mensaje({u"Ingrese la razón social de la empresa"_s, QString(), Dialogos::Icono::Informacion});
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u" "_s;
-    QVERIFY(!GuardarEmpresa(*c_, e));
+    QVERIFY(!guardar(*c_, e));
     QVERIFY(e.modoNueva);
 
     e.fila.razonSocial = u"  "_s;
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     // In edit mode the name is not tested.
     e.fila.razonSocial = u""_s;
-    QVERIFY(GuardarEmpresa(*c_, e));
-}
-
-void TstDatosEmpresa::marcaDeModificado()
-{
-    DialogosGuion guion;
-    EdicionEmpresa e = empresaNueva();
-    e.fila.razonSocial = u"OBRAS SRL"_s;
-    QVERIFY(GuardarEmpresa(*c_, e));
-    const qint64 codigo = e.fila.codigo;
-    for (const char16_t* tramite : {u"I", u"A", u"L"})
-        c_->Ejecutar(u"INSERT INTO DATOSEMP(EMPRESA, TIPOTRAMITE, MODIFICADO) VALUES(?, ?, 'N')"_s,
-                     {codigo, QString::fromUtf16(tramite)});
-    c_->Confirmar();
-
-    QVERIFY(GuardarEmpresa(*c_, e));
-    QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM DATOSEMP WHERE MODIFICADO = 'S'"_s), 0);
-
-    e.modificado = true;
-    QVERIFY(GuardarEmpresa(*c_, e));
-    QVERIFY(!e.modificado);
-    Conexion& otra = base_->conexion(); // sees what was committed
-    QCOMPARE(otra.Valor(u"SELECT group_concat(TIPOTRAMITE || MODIFICADO, ',') FROM (SELECT * FROM DATOSEMP "
-                        u"ORDER BY TIPOTRAMITE)"_s)
-                 .toString(),
-             u"AS,IS,LN"_s);
+    QVERIFY(guardar(*c_, e));
 }
 
 void TstDatosEmpresa::duenoYConyuge()
@@ -209,7 +199,7 @@ void TstDatosEmpresa::duenoYConyuge()
     e.dueno.nombreConyuge = u"ANA"_s;
     e.dueno.cuilConyuge = u"27223334445"_s;
     e.dueno.domicilioConyuge = u"SAN MARTIN 12"_s;
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
 
     Conexion& otra = base_->conexion(); // sees what was committed
     // An existing person takes the names typed here; document numbers lose their dots.
@@ -236,13 +226,13 @@ void TstDatosEmpresa::duenoYConyuge()
 
     // A spouse document left incomplete keeps the stored link.
     e.dueno.numeroConyuge.clear();
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     QCOMPARE(fila(), QStringList{u"DNI/20111222/S/DNI/22333444"_s});
 
     // No longer married: the link is emptied, the spouse's person stays.
     e.dueno.casado = false;
     e.dueno.tipoConyuge.clear();
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     QCOMPARE(fila(), QStringList{u"DNI/20111222/N//"_s});
     QCOMPARE(contar(otra, u"SELECT COUNT(*) FROM PERSONA"_s), 2);
 }
@@ -271,7 +261,7 @@ void TstDatosEmpresa::duenoIncompletoConConyugeCompleto()
     e.dueno.numeroConyuge = u"22333444"_s;
     e.dueno.apellidoConyuge = u"GOMEZ"_s;
     e.dueno.nombreConyuge = u"ANA"_s;
-    QVERIFY(!GuardarEmpresa(*c_, e));
+    QVERIFY(!guardar(*c_, e));
     // The company row is already written in the open transaction; no person with half a key.
     QVERIFY(c_->EnTransaccion());
     QCOMPARE(c_->Valor(u"SELECT SOCIEDAD FROM EMPRESAIND"_s).toString(), u"N"_s);
@@ -331,7 +321,7 @@ void TstDatosEmpresa::domiciliosConTelefonosEnDosGuardados()
     Domicilio& provincia = e.domicilios[2];
     provincia.direccion = u"BELGRANO 5"_s;
     provincia.telefonos = {{u"111"_s, -1}};
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
 
     const qint64 codigo = e.fila.codigo;
     QVERIFY(legal.guardado);
@@ -355,8 +345,8 @@ void TstDatosEmpresa::domiciliosConTelefonosEnDosGuardados()
     DomiciliosRepo::EliminarTelefono(*c_, legal.id, legal.telefonos.at(1).idtel);
     legal.telefonos.removeAt(1);
     legal.telefonos.append({u"4425555"_s, -1});
-    QVERIFY(GuardarEmpresa(*c_, e));
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
+    QVERIFY(guardar(*c_, e));
     const auto telefonos = [&](qint64 id) {
         QSqlQuery q = otra.Consulta(
             u"SELECT IDTEL || ':' || TELEFONO FROM TELEFONODOMICILIO WHERE DOMICILIO = ? ORDER BY IDTEL"_s,
@@ -374,7 +364,7 @@ void TstDatosEmpresa::domiciliosConTelefonosEnDosGuardados()
     // A phone deleted after the reload removes its row.
     DomiciliosRepo::EliminarTelefono(*c_, legal.id, legal.telefonos.at(2).idtel);
     legal.telefonos.removeAt(2);
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     QCOMPARE(telefonos(5), (QStringList{u"1:4421999"_s, u"3:4421002"_s}));
 }
 
@@ -390,7 +380,7 @@ void TstDatosEmpresa::domicilioIncompletoNoSeGuarda()
     e.domicilios[1].lugarElegido = true; // no street
     e.domicilios[1].provincia = 2;
     e.domicilios[1].localidad = 1;
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM DOMICILIO"_s), 0);
     QCOMPARE(e.domicilios[0].telefonos.size(), 1); // the typed phones stay for a later save
 }
@@ -406,7 +396,7 @@ void TstDatosEmpresa::eliminarDomicilioBorraVinculoYTelefonos()
     e.domicilios[1].localidad = 2;
     e.domicilios[1].telefonos = {{u"1"_s, -1}, {u"2"_s, -1}};
     e.domicilios[2].direccion = u"PROV 1"_s;
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     const qint64 real = e.domicilios[1].id;
     QCOMPARE(real, qint64(1));
 
@@ -423,7 +413,7 @@ void TstDatosEmpresa::falloDeTelefonoDeshaceElDomicilio()
     guion.Mensaje({u"No se pudo modificar los datos cargados."_s, u"VORANE"_s});
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u"OBRAS SRL"_s;
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     c_->Ejecutar(u"CREATE TRIGGER falla BEFORE INSERT ON TELEFONODOMICILIO WHEN NEW.TELEFONO = 'X' "
                  u"BEGIN SELECT RAISE(ABORT, 'falla'); END"_s);
     c_->Confirmar();
@@ -435,17 +425,15 @@ void TstDatosEmpresa::falloDeTelefonoDeshaceElDomicilio()
     legal.localidad = 1;
     legal.telefonos = {{u"1"_s, -1}, {u"X"_s, -1}};
     e.fila.objetoSocial = u"OBRAS"_s;
-    e.modificado = true;
-    QVERIFY(!GuardarEmpresa(*c_, e));
+    QVERIFY(!guardar(*c_, e));
     QVERIFY(!legal.guardado);
-    QVERIFY(e.modificado);
     // The company row stays pending; the half-written address does not.
     QCOMPARE(c_->Valor(u"SELECT OBJETOSOCIAL FROM EMPRESAIND"_s).toString(), u"OBRAS"_s);
     QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM DOMICILIO"_s), 0);
     QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM TELEFONODOMICILIO"_s), 0);
 
     legal.telefonos[1].telefono = u"2"_s;
-    QVERIFY(GuardarEmpresa(*c_, e));
+    QVERIFY(guardar(*c_, e));
     Conexion& otra = base_->conexion(); // sees what was committed
     QCOMPARE(contar(otra, u"SELECT COUNT(*) FROM DOMICILIO"_s), 1);
     QCOMPARE(contar(otra, u"SELECT COUNT(*) FROM TELEFONODOMICILIO"_s), 2);
@@ -454,7 +442,7 @@ void TstDatosEmpresa::falloDeTelefonoDeshaceElDomicilio()
 
 void TstDatosEmpresa::localidadNueva()
 {
-    QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 2, u"AZUL"_s), 8);
+    QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 98, u"AZUL"_s), 8);
     QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 1, u"O'BRIEN"_s), 3);
     QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 99, u"RIO CUARTO"_s), 1);
     QCOMPARE(LugaresRepo::AgregarLocalidad(*c_, 99, u"RIO CUARTO"_s), 2);
@@ -478,9 +466,9 @@ void TstDatosEmpresa::listasDeLugares()
     QCOMPARE(nombres(LugaresRepo::Localidades(*c_, 1, LugaresRepo::Orden::PorCodigo)),
              (QStringList{u"1:VALDORA"_s, u"2:ALTO VALLE"_s}));
     QCOMPARE(LugaresRepo::NombreProvincia(*c_, 2).value(), u"BUENOS AIRES"_s);
-    QVERIFY(!LugaresRepo::NombreProvincia(*c_, 98));
-    QVERIFY(!LugaresRepo::NombreLocalidad(*c_, 2, 2));
-    QCOMPARE(LugaresRepo::NombreLocalidad(*c_, 2, 7).value(), u"TANDIL"_s);
+    QVERIFY(!LugaresRepo::NombreProvincia(*c_, 97));
+    QVERIFY(!LugaresRepo::NombreLocalidad(*c_, 98, 2));
+    QCOMPARE(LugaresRepo::NombreLocalidad(*c_, 98, 7).value(), u"TANDIL"_s);
 }
 
 QTEST_GUILESS_MAIN(TstDatosEmpresa)

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -102,14 +103,15 @@ QStringList telefonos(BaseDePrueba& base, int domicilio)
 
 // Opens the window on a company (or a new one) and lets the action drive it; the action must leave it.
 // Windows it opens in turn are the further steps of ventanas.
+// The toolbar opens the windows of `barra`.
 int abrir(const QString& codigo, std::function<void(FRMDatosSociales&)> accion, QString* idEmpresa = nullptr,
-          const std::function<void(VentanasGuion&)>& anidadas = {})
+          const std::function<void(VentanasGuion&)>& anidadas = {}, VentanasEmpresa barra = {})
 {
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosSociales>(std::move(accion));
     if (anidadas)
         anidadas(ventanas);
-    FRMDatosSociales ventana;
+    FRMDatosSociales ventana(std::move(barra));
     if (codigo.isEmpty())
         ventana.EstablecerModoNueva();
     else
@@ -146,6 +148,9 @@ private slots:
     void apoderadosRefrescaDuenoYConyuge();
     void verBorradorAunqueGuardarFalle();
     void empresaValdorina();
+    void guardarMarcaLaPresentacion();
+    void disposicionEstable();
+    void nombreLargoSeVeDesdeElPrincipio();
 };
 
 void TstFRMDatosSociales::altaDeSociedad()
@@ -442,10 +447,11 @@ void TstFRMDatosSociales::eliminarDomicilio()
 void TstFRMDatosSociales::nuevaLocalidad()
 {
     BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
-    base.Insertar(u"LOCALIDAD"_s, {{u"CODIGOLOC"_s, 7}, {u"NOMBRE"_s, u"AZUL"_s}, {u"PROVINCIA"_s, 2}});
+    // The registry's own province ships its capital alone.
+    base.Insertar(u"LOCALIDAD"_s, {{u"CODIGOLOC"_s, 7}, {u"NOMBRE"_s, u"AZUL"_s}, {u"PROVINCIA"_s, 1}});
     base.Insertar(u"LOCALIDAD"_s, {{u"CODIGOLOC"_s, 20}, {u"NOMBRE"_s, u"OTRA"_s}, {u"PROVINCIA"_s, 3}});
     base.Confirmar();
-    const QString provincia = base.Valor(u"SELECT NOMBRE FROM PROVINCIA WHERE CODIGOPROV = 2"_s).toString();
+    const QString provincia = base.Valor(u"SELECT NOMBRE FROM PROVINCIA WHERE CODIGOPROV = 1"_s).toString();
     DialogosGuion guion;
     guion.Mensaje(rechazo(u"Seleccione una provincia."_s))
         .Mensaje({u"Ingresa una nueva localidad para la provincia "_s + provincia, u"Información..."_s,
@@ -459,7 +465,8 @@ void TstFRMDatosSociales::nuevaLocalidad()
             clic(d.BotonAceptar()); // a blank name is refused
             QVERIFY(d.isVisible());
             Teclear(d.TXTNombre, u"tandil"_s);
-            clic(d.BotonAceptar());
+            QTest::keyClick(d.TXTNombre, Qt::Key_Return); // Enter accepts, as "Aceptar" does
+            QVERIFY(!d.isVisible());
         });
     };
     abrir(
@@ -476,7 +483,7 @@ void TstFRMDatosSociales::nuevaLocalidad()
         nullptr, nombre);
     // The highest code of the province plus 1; the new locality, and the new company with it, were
     // committed by the step and survive leaving without saving.
-    QCOMPARE(base.Valor(u"SELECT NOMBRE FROM LOCALIDAD WHERE PROVINCIA = 2 AND CODIGOLOC = 8"_s).toString(),
+    QCOMPARE(base.Valor(u"SELECT NOMBRE FROM LOCALIDAD WHERE PROVINCIA = 1 AND CODIGOLOC = 8"_s).toString(),
              u"TANDIL"_s);
     QCOMPARE(base.Contar(u"EMPRESAS"_s), 1);
 }
@@ -496,30 +503,34 @@ void TstFRMDatosSociales::barraDeHerramientas()
             propia.Confirmar();
         };
     };
-    for (const QString& clave : {u"MNUContador"_s, u"MNUReferencias"_s, u"MNUInscripciones"_s})
-        RegistrarVentanaEmpresa(clave, ventana(clave));
+    VentanasEmpresa barra;
+    barra.Contador = ventana(u"MNUContador"_s);
+    barra.Referencias = ventana(u"MNUReferencias"_s);
+    barra.Inscripciones = ventana(u"MNUInscripciones"_s);
 
     DialogosGuion guion;
     guion.Mensaje(aviso(u"Primero debe guardar los datos."_s))
         .Mensaje(aviso(u"Primero debe carga la fecha de constitución de la sociedad"_s));
-    abrir({}, [&](FRMDatosSociales& w) {
-        QVERIFY(!hijo<QAction>(w, u"MNUEmail"_s)->isEnabled()); // its window is not built yet
-        QCOMPARE(hijo<QAction>(w, u"MNUHolding"_s)->toolTip(), u"Grupos o Asociaciones con otras Empresas"_s);
-        hijo<QAction>(w, u"MNUContador"_s)->trigger();
-        escribir(caja(w, u"TXTRazonSocial"_s), u"OBRAS SRL"_s);
-        clic(boton(w, u"Guardar"_s));
-        hijo<QAction>(w, u"MNUInscripciones"_s)->trigger();
+    abrir(
+        {},
+        [&](FRMDatosSociales& w) {
+            QVERIFY(!hijo<QAction>(w, u"MNUHolding"_s)->isEnabled()); // its window is not built yet
+            QCOMPARE(hijo<QAction>(w, u"MNUHolding"_s)->toolTip(),
+                     u"Grupos o Asociaciones con otras Empresas"_s);
+            hijo<QAction>(w, u"MNUContador"_s)->trigger();
+            escribir(caja(w, u"TXTRazonSocial"_s), u"OBRAS SRL"_s);
+            clic(boton(w, u"Guardar"_s));
+            hijo<QAction>(w, u"MNUInscripciones"_s)->trigger();
 
-        // Unsaved changes are saved before a window that writes opens.
-        escribir(caja(w, u"TXTRazonSocial"_s), u"OBRAS S.R.L."_s);
-        escribir(caja(w, u"TXTFechaConsSoc"_s), u"02/03/2004"_s);
-        hijo<QAction>(w, u"MNUReferencias"_s)->trigger();
-        hijo<QAction>(w, u"MNUInscripciones"_s)->trigger();
-        hijo<QAction>(w, u"MNUContador"_s)->trigger();
-        clic(boton(w, u"Salir"_s));
-    });
-    for (const QString& clave : {u"MNUContador"_s, u"MNUReferencias"_s, u"MNUInscripciones"_s})
-        RegistrarVentanaEmpresa(clave, {});
+            // Unsaved changes are saved before a window that writes opens.
+            escribir(caja(w, u"TXTRazonSocial"_s), u"OBRAS S.R.L."_s);
+            escribir(caja(w, u"TXTFechaConsSoc"_s), u"02/03/2004"_s);
+            hijo<QAction>(w, u"MNUReferencias"_s)->trigger();
+            hijo<QAction>(w, u"MNUInscripciones"_s)->trigger();
+            hijo<QAction>(w, u"MNUContador"_s)->trigger();
+            clic(boton(w, u"Salir"_s));
+        },
+        nullptr, {}, barra);
     QCOMPARE(abiertas, (QStringList{u"MNUReferencias|1|02/03/2004|OBRAS S.R.L."_s,
                                     u"MNUInscripciones|1|02/03/2004|OBRAS S.R.L."_s,
                                     u"MNUContador|1|02/03/2004|OBRAS S.R.L."_s}));
@@ -530,24 +541,27 @@ void TstFRMDatosSociales::apoderadosRefrescaDuenoYConyuge()
 {
     BaseDePrueba base;
     // The attorneys' window may rename a person that is also the owner or the spouse.
-    RegistrarVentanaEmpresa(u"MNUApoderados"_s, [](const ContextoBarraEmpresa&) {
+    VentanasEmpresa barra;
+    barra.Apoderados = [](const ContextoBarraEmpresa&) {
         Conexion propia;
         propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'RAÚL' WHERE NUMERODOC = ?"_s,
                         {Fixture::kDueno.numero});
         propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'NORMA' WHERE NUMERODOC = ?"_s,
                         {Fixture::kConyuge.numero});
         propia.Confirmar();
-    });
+    };
     DialogosGuion guion;
     guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
-    abrir(kFisica, [](FRMDatosSociales& w) {
-        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL ALBERTO"_s);
-        hijo<QAction>(w, u"MNUApoderados"_s)->trigger();
-        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL"_s);
-        QCOMPARE(caja(w, u"TXTNombre"_s)->text(), u"NORMA"_s);
-        clic(boton(w, u"Salir"_s));
-    });
-    RegistrarVentanaEmpresa(u"MNUApoderados"_s, {});
+    abrir(
+        kFisica,
+        [](FRMDatosSociales& w) {
+            QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL ALBERTO"_s);
+            hijo<QAction>(w, u"MNUApoderados"_s)->trigger();
+            QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL"_s);
+            QCOMPARE(caja(w, u"TXTNombre"_s)->text(), u"NORMA"_s);
+            clic(boton(w, u"Salir"_s));
+        },
+        nullptr, {}, barra);
 }
 
 void TstFRMDatosSociales::verBorradorAunqueGuardarFalle()
@@ -588,6 +602,105 @@ void TstFRMDatosSociales::empresaValdorina()
     QCOMPARE(base.Valor(u"SELECT TIPOLOC FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kFisica}).toString(),
              u"Q"_s);
     QCOMPARE(base.Contar(u"DATOSEMP"_s, u"MODIFICADO = 'S'"_s), 0);
+}
+
+void TstFRMDatosSociales::guardarMarcaLaPresentacion()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    // A presentation row whose kind was never set is a presentation row all the same.
+    base.conexion().Ejecutar(
+        u"UPDATE DATOSEMP SET TIPOTRAMITE = NULL WHERE EMPRESA = ? AND TIPOTRAMITE = 'A'"_s,
+        {Fixture::kJuridica});
+    base.Confirmar();
+    const auto marcas = [&] {
+        return base
+            .Valor(u"SELECT group_concat(IFNULL(TIPOTRAMITE, '-') || MODIFICADO, ',') FROM (SELECT * FROM "
+                   u"DATOSEMP WHERE EMPRESA = ? ORDER BY TIPOTRAMITE)"_s,
+                   {Fixture::kJuridica})
+            .toString();
+    };
+    const QString sinMarca = marcas();
+    QVERIFY(!sinMarca.contains(u'S'));
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        clic(boton(w, u"Guardar"_s)); // nothing changed: nothing marked
+        QCOMPARE(marcas(), sinMarca);
+        escribir(caja(w, u"TXTAños"_s), u"3"_s);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(marcas(), QString(sinMarca).replace(u"-N"_s, u"-S"_s));
+}
+
+void TstFRMDatosSociales::disposicionEstable()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+    abrir(kFisica, [](FRMDatosSociales& w) {
+        const QSize tamano = w.size();
+        const auto cuadrosLegibles = [&](const QString& marco) {
+            auto* m = hijo<QWidget>(w, marco);
+            for (QWidget* c : m->findChildren<QWidget*>()) {
+                if ((qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c)) && c->isVisibleTo(&w) &&
+                    !qobject_cast<QComboBox*>(c->parentWidget()))
+                    QVERIFY2(c->height() >= c->sizeHint().height(), qPrintable(c->objectName()));
+            }
+        };
+        cuadrosLegibles(u"FRMConyuge"_s);
+        cuadrosLegibles(u"FRMPersonaFisica"_s);
+        clic(hijo<QRadioButton>(w, u"OPJuridica"_s));
+        QCOMPARE(w.size(), tamano);
+        clic(hijo<QRadioButton>(w, u"OPFisica"_s));
+        QCOMPARE(w.size(), tamano);
+        cuadrosLegibles(u"FRMConyuge"_s);
+
+        // Every toolbar button in sight, none behind the extension arrow.
+        auto* barra = hijo<QToolBar>(w, u"Barra"_s);
+        for (QAction* a : barra->actions()) {
+            if (a->isVisible())
+                QVERIFY2(barra->widgetForAction(a)->isVisible(), qPrintable(a->text()));
+        }
+
+        // Place names fit their combo; the address, not the postal code, takes the tab's width.
+        auto* localidad = hijo<QComboBox>(w, u"DCLocalidad"_s);
+        QVERIFY(localidad->width() > localidad->fontMetrics().horizontalAdvance(u"CORONEL D'ORBIGNY"_s) + 20);
+        auto* pestanas = hijo<QTabWidget>(w, u"SSTDomicilios"_s);
+        for (int i = 0; i < pestanas->count(); ++i) {
+            pestanas->setCurrentIndex(i);
+            const auto cajas = pestanas->widget(i)->findChildren<QLineEdit*>();
+            QLineEdit* direccion = nullptr;
+            QLineEdit* cp = nullptr;
+            for (QLineEdit* c : cajas) {
+                if (c->objectName().startsWith(u"TXTDir"_s))
+                    direccion = c;
+                else if (c->objectName().startsWith(u"TXTCP"_s))
+                    cp = c;
+            }
+            QVERIFY(direccion && cp);
+            QVERIFY2(direccion->width() > 3 * cp->width(), qPrintable(pestanas->tabText(i)));
+        }
+        QCOMPARE(w.size(), tamano);
+        clic(boton(w, u"Salir"_s));
+    });
+}
+
+void TstFRMDatosSociales::nombreLargoSeVeDesdeElPrincipio()
+{
+    BaseDePrueba base;
+    const QString largo = u"CONSTRUCTORA DE OBRAS PÚBLICAS, VIALES E HIDRÁULICAS DEL NORTE Y DEL SUR "_s
+                          u"SOCIEDAD ANÓNIMA COMERCIAL, INDUSTRIAL, FINANCIERA E INMOBILIARIA"_s;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET RAZONSOCIAL = ? WHERE CODIGO = ?"_s,
+                             {largo, Fixture::kJuridica});
+    base.Confirmar();
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QLineEdit* nombre = caja(w, u"TXTRazonSocial"_s);
+        QCOMPARE(nombre->text(), largo);
+        QCOMPARE(nombre->cursorPosition(), 0);
+        clic(boton(w, u"Salir"_s));
+    });
 }
 
 QTEST_MAIN(TstFRMDatosSociales)

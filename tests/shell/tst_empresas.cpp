@@ -21,7 +21,8 @@ Dialogos::Mensaje aviso(const QString& texto)
 }
 
 const Dialogos::Mensaje kConfirmaBorrar{u"¿Confirma la eliminación del registro seleccionado?"_s,
-                                        u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
+                                        u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
+                                        Dialogos::Respuesta::No}; // a stray Enter keeps the company
 
 QString nombreMostrado(const FRMInicio& w)
 {

@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 
+#include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
 
 #include <QFileInfo>
@@ -25,7 +26,7 @@ QString siguienteNombre()
 }
 
 const QString kMensajeOcupada = QStringLiteral(
-    "La base de datos está siendo usada por otra ventana. Cierre esa ventana e intente nuevamente.");
+    "La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente.");
 
 } // namespace
 
@@ -56,6 +57,7 @@ Conexion::Conexion(const QString& ruta, Modo modo) : nombre_(siguienteNombre()),
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre,
                              QStringLiteral("No se pudo abrir la base de datos \"%1\".").arg(ruta), detalle);
     }
+    RegistrarOrdenEspanol(db_);
     try {
         if (modo == Modo::LecturaEscritura)
             ejecutarSimple(QStringLiteral("PRAGMA journal_mode=WAL"));

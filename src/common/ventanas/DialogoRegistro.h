@@ -7,17 +7,20 @@
 class Conexion;
 class QPushButton;
 
-// The base of every record dialog (one record, "Aceptar" and "Cancelar"), driven by its caller:
+// The base of every record dialog (one record, "Aceptar" and "Cancelar"), driven by its caller, most often
+// through VentanaDatos::EditarEnDialogo:
 //
 //     FRMNuevoCorreo d(this);                       // captions "Nuevo Correo..." / "Editar Correo..."
 //     d.EstablecerModo(1);                          // 0 new, 1 edit (sets the caption)
-//     d.CargarDatos(registro);                      // the subclass's own, in edit mode
+//     d.CargarDatos(correo);                        // the subclass's own, in edit mode
 //     d.EstablecerConexion(&conexion());            // only when it must see the caller's rows
 //     EjecutarModal(d);
-//     if (d.ModalResult()) registro = d.Devolverdatos();
+//     if (d.ModalResult()) CorreosRepo::Modificar(conexion(), id, d.Devolvercorreo());
 //
-// A subclass lays out its boxes in Contenido() and overrides Validar() (check the required inputs and
-// tell the user; false keeps the dialog open) and Aceptado() (build the record from the boxes).
+// A subclass lays out its boxes in Contenido() and overrides Validar() (check the required inputs, with
+// CuadrosRequeridos or one box after another, and tell the user; false keeps the dialog open) and
+// Aceptado() (build the record from the boxes). A dialog that reads lookups does it through the `<Tema>Repo`
+// of its area on conexion(), never with SQL of its own.
 // "Aceptar" → ModalResult -1, "Cancelar" and Esc → 0. A dialog that opened its own connection (by
 // calling conexion() without one given) commits it on "Aceptar" and rolls it back on "Cancelar".
 // Fixed border, no minimize or maximize button; "Aceptar" and "Cancelar" in bold with a picture.

@@ -4,12 +4,15 @@
 #include "common/ventanas/CajaMayusculas.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 FRMNuevoLugar::FRMNuevoLugar(QWidget* padre) : DialogoRegistro(QString(), QString(), padre)
 {
     TXTNombre = new CajaMayusculas(Contenido());
     TXTNombre->setMinimumWidth(260);
+    BotonAceptar()->setDefault(true);
     auto* fila = new QHBoxLayout(Contenido());
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(new QLabel(QStringLiteral("Nombre:"), Contenido()));
@@ -41,4 +44,15 @@ void FRMNuevoLugar::showEvent(QShowEvent* evento)
 {
     DialogoRegistro::showEvent(evento);
     TXTNombre->setFocus();
+}
+
+void FRMNuevoLugar::keyPressEvent(QKeyEvent* evento)
+{
+    // One box: Enter ends the typing.
+    if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
+        evento->accept();
+        Aceptar();
+        return;
+    }
+    DialogoRegistro::keyPressEvent(evento);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Consulta.h"
 #include "common/ventanas/ModeloConsulta.h"
 
 #include <QList>
@@ -38,6 +39,10 @@ public:
 
     // Runs the query and shows its rows; the first row becomes current.
     void Consultar(Conexion& conexion, const QString& sql, const QVariantList& valores = {});
+    void Consultar(Conexion& conexion, const Consulta& consulta)
+    {
+        Consultar(conexion, consulta.sql, consulta.valores);
+    }
     // Runs the last query again, keeping the sort. With a key, the row holding it becomes current (no
     // row when none does); without, the first row.
     void Recargar(const QString& campo = {}, const QVariant& clave = {});

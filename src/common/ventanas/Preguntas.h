@@ -12,6 +12,7 @@ Dialogos::Mensaje GuardarAntesDeSalir();
 
 // The two usual delete questions: "¿Está seguro de la eliminación…" with OK/Cancel and the title
 // "Confirmación!", and "¿Confirma la eliminación…" with Yes/No and the title "Advertencia!"; no icon.
+// Cancel or No is the default button.
 // Windows whose question has another title build their own Mensaje.
 enum class Forma
 {

@@ -16,7 +16,11 @@ Comprobacion Comprobar(const QString& texto, const Opciones& opciones)
         return {Resultado::Vacia, texto};
     const QString limpio = opciones.limpiar ? MDLTipos::LimpiarFecha(texto) : texto;
     const bool valida = Formato::LeerFecha(limpio).isValid();
-    const bool largo = limpio.size() == 10;
+    bool largo = limpio.size() == 10;
+    if (opciones.forma == Forma::DiaYMesDeDosCifras) {
+        // Positions counted from 1, as the user reads them.
+        largo = limpio.indexOf(u'/') + 1 >= 3 && limpio.lastIndexOf(u'/') + 1 >= 6;
+    }
     if (opciones.orden == Orden::LongitudPrimero && !largo)
         return {Resultado::Formato, limpio};
     if (!valida)

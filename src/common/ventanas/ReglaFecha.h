@@ -26,9 +26,19 @@ enum class Orden
     LongitudPrimero
 };
 
+// What "written dd/mm/yyyy" means: exactly 10 characters (most boxes), or the day and the month each of
+// two characters, whatever the year's (the first "/" at the third character or later, the last at the
+// sixth or later: "01/05/20" passes).
+enum class Forma
+{
+    DiezCaracteres,
+    DiaYMesDeDosCifras
+};
+
 struct Opciones
 {
     Orden orden = Orden::ValidezPrimero;
+    Forma forma = Forma::DiezCaracteres;
     bool limpiar = true;        // clean the text with LimpiarFecha (and write it back) before testing it
     bool vaciaPermitida = true; // false: an empty box or the placeholder is an invalid date
 };

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 VentanaDatos::VentanaDatos(QWidget* padre) : QDialog(padre)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -29,9 +31,9 @@ VentanaDatos::VentanaDatos(QWidget* padre) : QDialog(padre)
         b->setAutoDefault(false);
         return b;
     };
-    guardar_ = boton(QStringLiteral("Guardar"), QStyle::SP_DialogSaveButton);
-    salir_ = boton(QStringLiteral("Salir"), QStyle::SP_DialogCloseButton);
-    borrador_ = boton(QStringLiteral("Ver Borrador"), QStyle::SP_FileDialogContentsView);
+    guardar_ = boton(u"Guardar"_s, QStyle::SP_DialogSaveButton);
+    salir_ = boton(u"Salir"_s, QStyle::SP_DialogCloseButton);
+    borrador_ = boton(u"Ver Borrador"_s, QStyle::SP_FileDialogContentsView);
     borrador_->hide();
     SinComprobarSalida(salir_);
     connect(guardar_, &QPushButton::clicked, this, &VentanaDatos::Guardar);
@@ -115,6 +117,7 @@ bool VentanaDatos::Guardar()
         return false;
     }
     modificado_ = false;
+    modalResult_ = -1;
     return true;
 }
 
@@ -133,11 +136,26 @@ bool VentanaDatos::Salir()
     return true;
 }
 
+SolicitudVistaPrevia VentanaDatos::SolicitudBorrador() const
+{
+    return SolicitudVistaPrevia{modo_ != 1 ? formularioBorrador_ + u"Reimp"_s : formularioBorrador_,
+                                CodigoEmpresa()};
+}
+
 bool VentanaDatos::VerBorrador()
 {
-    if (!Guardar())
-        return false;
-    PedirVistaPrevia(SolicitudVistaPrevia{formularioBorrador_, empresa_.toLongLong()}, this);
+    switch (guardadoBorrador_) {
+    case GuardadoBorrador::Exigido:
+        if (!Guardar())
+            return false;
+        break;
+    case GuardadoBorrador::Intentado:
+        Guardar();
+        break;
+    case GuardadoBorrador::Ninguno:
+        break;
+    }
+    PedirVistaPrevia(SolicitudBorrador(), this);
     return true;
 }
 

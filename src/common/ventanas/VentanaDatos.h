@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Dialogos.h"
+#include "common/ventanas/SolicitudVistaPrevia.h"
 
 #include <QDialog>
 #include <QString>
@@ -24,13 +25,31 @@ class QPushButton;
 // - "Salir" (also the close box): when modified and the window asks (EstablecerPreguntarAlSalir), asks
 //   "Se han modificado datos. ¿Desea guardarlos antes de salir?" and saves on Yes; then rolls back and
 //   closes. A save that fails keeps the window open with its changes.
-// - "Ver Borrador": saves, then shows the draft of the window's form (PedirVistaPrevia).
+// - "Ver Borrador": saves, then shows the draft of the window's form (PedirVistaPrevia) for the company;
+//   a window in correction mode (EstablecerModo(2)) asks for the key plus "Reimp" ("6" → "6Reimp"). A
+//   failed save stops the preview unless the window says otherwise (EstablecerGuardadoBorrador); a window
+//   whose form needs more than company and key overrides SolicitudBorrador:
+//
+//       SolicitudVistaPrevia SolicitudBorrador() const override {
+//           auto s = VentanaDatos::SolicitudBorrador();
+//           s.fechaBalance = cierre_->Fecha();
+//           return s;
+//       }
 // Esc and Enter do nothing: these windows leave only through "Salir" or the close box.
 class VentanaDatos : public QDialog
 {
     Q_OBJECT
 
 public:
+    // What "Ver Borrador" does with its save: a draft of saved data only (Exigido, the rule), a draft
+    // whatever the save's outcome (Intentado), or no save at all (Ninguno).
+    enum class GuardadoBorrador
+    {
+        Exigido,
+        Intentado,
+        Ninguno
+    };
+
     explicit VentanaDatos(QWidget* padre = nullptr);
     ~VentanaDatos() override;
 
@@ -39,10 +58,20 @@ public:
     // Shows the opened window modally; returns when it has closed.
     int MostrarModal();
 
+    // The company code as received (text) and as the number the tables key on.
     const QString& Empresa() const { return empresa_; }
+    qint64 CodigoEmpresa() const { return empresa_.toLongLong(); }
+    // 0 when the window opens, -1 from its first successful "Guardar" on: the caller refreshes what it
+    // shows when nonzero.
+    int ModalResult() const { return modalResult_; }
     bool Modificado() const { return modificado_; }
     void MarcarModificado(bool modificado = true) { modificado_ = modificado; }
     bool Abierta() const { return conexion_ != nullptr; }
+
+    // 1 ordinary use; 2 (any other value) correction of a presentation already made: the draft is the
+    // correction copy.
+    void EstablecerModo(int modo) { modo_ = modo; }
+    int Modo() const { return modo_; }
 
     QPushButton* BotonGuardar() const { return guardar_; }
     QPushButton* BotonSalir() const { return salir_; }
@@ -62,11 +91,18 @@ protected:
     virtual bool GuardarDatos() { return true; }
 
     Conexion& conexion() const;
+    // A window that creates its company while it loads (a new company) names it here.
+    void EstablecerEmpresa(const QString& empresa) { empresa_ = empresa; }
+    void EstablecerModalResult(int resultado) { modalResult_ = resultado; }
 
     void EstablecerMarcaPresentacion(bool marca) { marcaPresentacion_ = marca; }
     void EstablecerPreguntarAlSalir(bool preguntar) { preguntarAlSalir_ = preguntar; }
-    // The form key of "Ver Borrador" (the button appears only with one).
+    // The form key of "Ver Borrador" (the button appears only with one), in ordinary mode.
     void EstablecerFormularioBorrador(const QString& clave);
+    void EstablecerGuardadoBorrador(GuardadoBorrador guardado) { guardadoBorrador_ = guardado; }
+    // The request "Ver Borrador" hands the preview: the key (with "Reimp" in correction mode) and the
+    // company. Windows whose form declares more parameters add them here.
+    virtual SolicitudVistaPrevia SolicitudBorrador() const;
 
     // Typing into these boxes (or choosing in these lists and check boxes) sets the modified flag.
     void MarcarAlEditar(const QList<QWidget*>& cuadros);
@@ -97,6 +133,9 @@ private:
     bool modificado_ = false;
     bool marcaPresentacion_ = false;
     bool preguntarAlSalir_ = true;
+    int modo_ = 1;
+    int modalResult_ = 0;
+    GuardadoBorrador guardadoBorrador_ = GuardadoBorrador::Exigido;
     QString formularioBorrador_;
     QPushButton* guardar_ = nullptr;
     QPushButton* salir_ = nullptr;

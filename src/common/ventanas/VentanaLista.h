@@ -8,23 +8,32 @@ class QVBoxLayout;
 
 // A data window over one list: a grid, the row buttons ("Nuevo", "Modificar", "Eliminar" under the
 // window's own captions) and "Guardar"/"Salir" (and "Ver Borrador"). "Modificar" and "Eliminar" are
-// enabled only while the grid has rows. A subclass gives:
+// enabled only while the grid has rows. The window holds no SQL: its statements live in a `<Tema>Repo`
+// namespace beside it, which reads columns by name. The e-mail list (src/people/FRMCorreos) in short:
 //
-//     void Cargar() override { Grilla()->Consultar(conexion(), sql, {Empresa()}); }
+//     void Cargar() override { Grilla()->Consultar(conexion(), CorreosRepo::Lista(CodigoEmpresa())); }
 //     void Nuevo() override {
 //         FRMNuevoCorreo d(this);
 //         if (!EditarEnDialogo(d, 0)) return;
-//         const auto r = d.Devolverdatos();
 //         qint64 id = 0;
-//         if (Escribir([&] { id = conexion().SiguienteClave(...); conexion().Ejecutar(insert, {...}); }))
-//             Grilla()->Recargar(u"ID"_s, id);
+//         if (Escribir([&] { id = CorreosRepo::Agregar(conexion(), CodigoEmpresa(), d.Devolvercorreo()); },
+//                      u"No se pudo cargar el nuevo email."_s))
+//             Intentar([&] { Grilla()->Recargar(u"ID"_s, id); });
 //     }
-//     void Modificar() override { ... same with mode 1 and CargarDatos ... }
-//     void EliminarActual() override { conexion().Ejecutar(delete, {Grilla()->Valor(u"ID"_s)}); }
+//     void Modificar() override {
+//         FRMNuevoCorreo d(this);
+//         d.CargarDatos(CLSCorreo{Grilla()->Valor(u"EMAIL"_s).toString(), ...});
+//         if (!EditarEnDialogo(d, 1)) return;
+//         const QVariant id = Grilla()->Valor(u"ID"_s);
+//         if (Escribir([&] { CorreosRepo::Modificar(conexion(), id.toLongLong(), d.Devolvercorreo()); },
+//         ...))
+//             Intentar([&] { Grilla()->Recargar(u"ID"_s, id); });
+//     }
+//     void EliminarActual() override { CorreosRepo::Eliminar(conexion(),
+//     Grilla()->Valor(u"ID"_s).toLongLong()); }
 //
 // and sets its delete question with EstablecerPreguntaEliminar. Heading controls go into Cuerpo() above
 // the grid (Cuerpo()->insertWidget(0, ...)).
-// The captions of the row buttons of a list window.
 struct BotonesLista
 {
     QString nuevo = QStringLiteral("Nuevo");

@@ -1,17 +1,33 @@
 #include "company/FRMDatosSociales.h"
+#include "people/FRMCorreos.h"
 #include "shell/registro/Registro.h"
 
-// Company legal and fiscal data (src/company).
+namespace {
+
+// The windows of the company window's toolbar, one line per window built.
+VentanasEmpresa ventanasEmpresa()
+{
+    VentanasEmpresa v;
+    v.Correos = [](const ContextoBarraEmpresa& c) {
+        FRMCorreos f(c.padre);
+        f.MostrarFormulario(c.codigo);
+    };
+    return v;
+}
+
+} // namespace
+
+// Company legal and fiscal data (src/company) and the company's people and contacts (src/people).
 void RegistrarEmpresa(VentanasRegistradas& v)
 {
     v.EmpresaNueva = [] {
-        FRMDatosSociales f;
+        FRMDatosSociales f(ventanasEmpresa());
         f.EstablecerModoNueva();
         f.MostrarFormulario();
         return ResultadoDatosSociales{f.ModalResult(), f.IDEmpresa()};
     };
     v.EmpresaEditar = [](const QString& codigo) {
-        FRMDatosSociales f;
+        FRMDatosSociales f(ventanasEmpresa());
         f.EditarDatosEmpresa(codigo);
         f.MostrarFormulario();
         return ResultadoDatosSociales{f.ModalResult(), f.IDEmpresa()};

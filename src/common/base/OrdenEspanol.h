@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QSqlDatabase;
+
+// Spanish order for lists of names: "CÓRDOBA" before "CORRIENTES", "ÑANDÚ" after "NUEVA". Every
+// connection of the program carries the collation, so a list query sorts with
+//
+//     SELECT NOMBRE FROM PROVINCIA ORDER BY NOMBRE COLLATE ESPANOL
+inline const QString kOrdenEspanol = QStringLiteral("ESPANOL");
+
+// Registers the collation on an open SQLite connection; false when the driver gives no handle.
+bool RegistrarOrdenEspanol(QSqlDatabase& db);
+
+// The comparison the collation makes (negative, zero, positive).
+int CompararEspanol(const QString& a, const QString& b);
