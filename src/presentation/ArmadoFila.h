@@ -14,10 +14,11 @@
 // declared type), and looked-up names are added between them. Every field is checked before the row is
 // written, as GrabarTabla checks its values.
 //
-//     ArmadoFila f(consulta);
-//     f.Campo(u"ID"_s);
-//     f.Nombre(nombreLocalidad, u"LOCALIDAD.NOMBRE"_s);
-//     archivo.GrabarFila(registro, f.Texto());
+//     ArmadoFila f(consulta);                          // on each row of the query:
+//     f.Iniciar();
+//     f.Campos({u"ID"_s, u"DESIGNACION"_s});
+//     f.Agregar(nombreLocalidad, u"LOCALIDAD.NOMBRE"_s);
+//     registro = archivo.GrabarFila(registro, f.Fila());
 class ArmadoFila
 {
 public:
@@ -42,7 +43,6 @@ public:
     void Vacio();
 
     const QString& Fila() const { return fila_; }
-    int CantidadCampos() const { return campos_; }
 
 private:
     int indice(const QString& columna) const;
