@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "presentation/FilaContenedor.h"
+#include "presentation/GrabarFilas.h"
 
 #include <QHash>
 #include <QSqlDriver>
@@ -9,7 +10,6 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -61,24 +61,8 @@ QList<bool> ColumnasFecha(const QSqlQuery& consulta)
 
 quint32 GrabarTabla(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& registro)
 {
-    if (!consulta.isActive())
-        throw Conexion::Traducir(consulta.lastError(), consulta.lastQuery());
-    bool hayFila;
-    if (consulta.at() == QSql::AfterLastRow) {
-        hayFila = false;
-    } else if (consulta.at() == QSql::BeforeFirstRow) {
-        hayFila = consulta.next();
-    } else if (consulta.at() == 0) {
-        hayFila = true;
-    } else {
-        if (consulta.isForwardOnly())
-            throw std::logic_error("GrabarTabla: a forward-only query past its first row cannot go back");
-        hayFila = consulta.first();
-    }
-    if (!hayFila) {
-        comprobarLectura(consulta);
+    if (!IrAPrimeraFila(consulta))
         return registro;
-    }
 
     const QSqlRecord columnas = consulta.record();
     const int n = columnas.count();

@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+class Conexion;
+
 // Writers of the blocks of presentation files.
 namespace MDLGenArchivoPres {
 
@@ -26,5 +28,42 @@ quint32 GrabarBloque(QSqlQuery& consulta, const QString& nombre, ArchivoPresenta
 // For each column of the query, whether its declared type is a date (DATE, DATETIME), read from the
 // schema of the column's table. Columns that are expressions have no declared type: false.
 QList<bool> ColumnasFecha(const QSqlQuery& consulta);
+
+// The writers of the blocks whose rows carry a fixed list of fields, with names in place of codes
+// (FilasObras.cpp, FilasDomicilios.cpp, FilasEmpresa.cpp). Each reads its fields by column name from the
+// caller's query (which may hold more columns), writes them as GrabarTabla does and chains `registro` the
+// same way. The looked-up names come from `conexion`, the caller's own. A name that a row must carry and does
+// not (its code Null, its row missing, its name Null) throws ErrorContenedor naming the row; the rows before
+// stay written.
+
+// "OBRA": works of the company (the columns of OBRA and CODIGOQERN). A work without designation is
+// left out. 22 fields, or 16 for an own-account work ("C"), which has no client.
+quint32 GrabarObras(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo, quint32& registro);
+// "OBRAUTE": joint-venture shares; the partner's name from EMPRESAUTE. 3 fields.
+quint32 GrabarObrasUte(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
+                       quint32& registro);
+// "REFERENCIAS": the company's references; a locality not found gives an empty name. 8 fields.
+quint32 GrabarReferencias(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
+                          quint32& registro);
+// "DOMICILIOREPTEC": addresses of the technical representatives (the columns of DOMICILIO, the phone,
+// TIPODOC and NUMERODOC). 7 fields.
+quint32 GrabarDomiciliosRepTec(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
+                               quint32& registro);
+// "DATOSEMPHOLDING": the companies of the company's groups (CODIGOQERN and the columns of
+// DATOSEMPHOLDING). 9 fields.
+quint32 GrabarEmpresasGrupo(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
+                            quint32& registro);
+// "BIENESRAICES": real estate (the columns of BIENESRAICES and BIENESRAICESEMP). 15 fields.
+quint32 GrabarBienesRaices(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& registro);
+// "EQUIPOEMP": equipment (the kind's ID and DESIGNACION, the columns of TIPOEQUIPOEMP and EQUIPOEMP).
+// 18 fields.
+quint32 GrabarEquipos(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& registro);
+// "TELEFONODOMICILIO": phones of the company's addresses with the address's street and kind; a phone
+// whose address is missing is left out. 3 fields.
+quint32 GrabarTelefonosDomicilio(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
+                                 quint32& registro);
+// "DOMICILIO": the company's addresses with their locality and province names. 5 fields.
+quint32 GrabarDomicilios(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
+                         quint32& registro);
 
 } // namespace MDLGenArchivoPres

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+
+// The row that a writer of a presentation block builds, field by field, from the current row of the
+// caller's query: columns are read by name (the schema's, in capitals; the first column of a name
+// counts, whatever else the query holds), each value as the container writes it (dates by the column's
+// declared type), and looked-up names are added between them. Every field is checked before the row is
+// written, as GrabarTabla checks its values.
+//
+//     ArmadoFila f(consulta);                          // on each row of the query:
+//     f.Iniciar();
+//     f.Campos({u"ID"_s, u"DESIGNACION"_s});
+//     f.Agregar(nombreLocalidad, u"LOCALIDAD.NOMBRE"_s);
+//     registro = archivo.GrabarFila(registro, f.Fila());
+class ArmadoFila
+{
+public:
+    explicit ArmadoFila(const QSqlQuery& consulta);
+
+    // A column of the current row. The query lacking the column is a fault of the caller's query:
+    // std::logic_error naming it.
+    QVariant Valor(const QString& columna) const;
+    bool Nulo(const QString& columna) const { return Valor(columna).isNull(); }
+    // The column as its field shows it (also to name the row in a message).
+    QString Texto(const QString& columna) const;
+
+    // Starts the next row.
+    void Iniciar();
+    // A column of the current row as the next field.
+    void Campo(const QString& columna);
+    // Several columns, in order.
+    void Campos(std::initializer_list<QString> columnas);
+    // A value from elsewhere (a looked-up name, a column of a looked-up row); `dato` names it in the
+    // message when the file cannot hold it ("LOCALIDAD.NOMBRE").
+    void Agregar(const QVariant& valor, const QString& dato);
+    void Vacio();
+
+    const QString& Fila() const { return fila_; }
+
+private:
+    int indice(const QString& columna) const;
+    void separar();
+
+    const QSqlQuery& consulta_;
+    QHash<QString, int> indices_;
+    QList<bool> fechas_;
+    QStringList datos_;
+    QString fila_;
+    int campos_ = 0;
+};

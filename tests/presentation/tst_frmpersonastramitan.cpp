@@ -1,0 +1,205 @@
+#include "common/ventanas/GrillaConsulta.h"
+#include "presentation/FRMPersonasTramitan.h"
+#include "support/Fixture.h"
+#include "support/VentanasGuion.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Fila = QStringList; // TIPO DOC, Nº DOC., APELLIDO, NOMBRE, CARACTER as the grid shows them
+
+QList<Fila> filasMostradas(const GrillaConsulta& grilla)
+{
+    QList<Fila> filas;
+    const QAbstractItemModel* m = grilla.model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        Fila f;
+        for (int c = 0; c < m->columnCount(); ++c)
+            f.append(m->data(m->index(r, c)).toString());
+        filas.append(f);
+    }
+    return filas;
+}
+
+void clicEnFila(GrillaConsulta& grilla, int fila)
+{
+    const QRect celda = grilla.visualRect(grilla.model()->index(fila, 2));
+    QTest::mouseClick(grilla.viewport(), Qt::LeftButton, {}, celda.center());
+}
+
+} // namespace
+
+class TstFRMPersonasTramitan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void listaDeLaEmpresaYPrimeraFila();
+    void eleccionDeOtraFila_data();
+    void eleccionDeOtraFila();
+    void unaFilaPorRol();
+    void sinPersonasSoloSalir_data();
+    void sinPersonasSoloSalir();
+
+private:
+    std::unique_ptr<Fixture::BaseDePrueba> base_;
+};
+
+void TstFRMPersonasTramitan::init()
+{
+    base_ = std::make_unique<Fixture::BaseDePrueba>();
+}
+
+void TstFRMPersonasTramitan::cleanup()
+{
+    base_.reset();
+}
+
+void TstFRMPersonasTramitan::listaDeLaEmpresaYPrimeraFila()
+{
+    FRMPersonasTramitan picker;
+    Fila primera;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
+        QCOMPARE(d.windowTitle(), u"Personas que pueden realizar la presentación..."_s);
+        QCOMPARE(d.Label1->text(), u"Seleccione una de las personas listadas a continuación:"_s);
+        QStringList titulos;
+        for (int c = 0; c < d.DGRDPersonas->model()->columnCount(); ++c)
+            titulos.append(d.DGRDPersonas->model()->headerData(c, Qt::Horizontal).toString());
+        QCOMPARE(titulos,
+                 (QStringList{u"TIPO DOC"_s, u"Nº DOC."_s, u"APELLIDO"_s, u"NOMBRE"_s, u"CARACTER"_s}));
+
+        // The company's entitled persons only: the vice-president and the architect do not represent it,
+        // and the other company's people are not its own.
+        QList<Fila> filas = filasMostradas(*d.DGRDPersonas);
+        primera = filas.value(0);
+        std::sort(filas.begin(), filas.end());
+        QCOMPARE(filas,
+                 (QList<Fila>{
+                     {u"DNI"_s, u"20111222"_s, u"MARTÍNEZ"_s, u"JORGE ALBERTO"_s, u"PRESIDENTE"_s},
+                     {u"DNI"_s, u"24123456"_s, u"ROMERO"_s, u"CARLOS EDUARDO"_s, u"REPRESENTANTE TÉCNICO"_s},
+                     {u"DNI"_s, u"25555666"_s, u"D'ANGELO"_s, u"MARCELO"_s, u"APODERADO"_s},
+                     {u"DNI"_s, u"27777888"_s, u"QUIROGA"_s, u"ANA MARÍA"_s, u"REPRESENTANTE LEGAL"_s}}));
+        QVERIFY(d.ABTNGuardar->isVisible());
+        QCOMPARE(d.ABTNGuardar->text(), u"Continuar"_s);
+        QVERIFY(!d.BotonGuardar()->isVisible());
+        QTest::mouseClick(d.ABTNGuardar, Qt::LeftButton);
+    });
+    picker.MostrarFormulario(QString::number(Fixture::kJuridica));
+
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QVERIFY(picker.ModalResult());
+    QCOMPARE(picker.TipoDoc(), primera.value(0));
+    QCOMPARE(picker.NroDoc(), primera.value(1));
+    QCOMPARE(picker.Caracter(), primera.value(4));
+    QVERIFY(!picker.Tabla().isEmpty());
+}
+
+void TstFRMPersonasTramitan::eleccionDeOtraFila_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("caracter");
+    QTest::addColumn<QString>("tabla");
+    QTest::newRow("integrante") << Fixture::kPresidente.numero << u"PRESIDENTE"_s << u"I"_s;
+    QTest::newRow("apoderado") << Fixture::kApoderadoJuridica.numero << u"APODERADO"_s << u"A"_s;
+    QTest::newRow("representante legal")
+        << Fixture::kRepLegalJuridica.numero << u"REPRESENTANTE LEGAL"_s << u"R"_s;
+    QTest::newRow("representante técnico")
+        << Fixture::kIngenieroJuridica.numero << u"REPRESENTANTE TÉCNICO"_s << u"T"_s;
+}
+
+void TstFRMPersonasTramitan::eleccionDeOtraFila()
+{
+    QFETCH(QString, numero);
+    QFETCH(QString, caracter);
+    QFETCH(QString, tabla);
+
+    FRMPersonasTramitan picker;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
+        const int fila = d.DGRDPersonas->Modelo()->BuscarFila(u"NUMERODOC"_s, numero);
+        QVERIFY(fila >= 0);
+        clicEnFila(*d.DGRDPersonas, fila);
+        QTest::mouseClick(d.ABTNGuardar, Qt::LeftButton);
+    });
+    picker.MostrarFormulario(QString::number(Fixture::kJuridica));
+
+    QVERIFY(picker.ModalResult());
+    QCOMPARE(picker.TipoDoc(), u"DNI"_s);
+    QCOMPARE(picker.NroDoc(), numero);
+    QCOMPARE(picker.Caracter(), caracter);
+    QCOMPARE(picker.Tabla(), tabla);
+}
+
+void TstFRMPersonasTramitan::unaFilaPorRol()
+{
+    // The president is also an attorney: one row for each role, each with its capacity and table.
+    base_->Insertar(u"APODERADOS"_s, {{u"TIPODOC"_s, Fixture::kPresidente.tipo},
+                                      {u"NUMERODOC"_s, Fixture::kPresidente.numero},
+                                      {u"EMPRESA"_s, Fixture::kJuridica},
+                                      {u"TIPOPODER"_s, u"GENERAL"_s},
+                                      {u"REPRESENTA"_s, u"S"_s},
+                                      {u"FECHAVENC"_s, QVariant()}});
+    base_->Confirmar();
+
+    FRMPersonasTramitan picker;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
+        QStringList roles;
+        const ModeloConsulta& m = *d.DGRDPersonas->Modelo();
+        for (int r = 0; r < m.rowCount(); ++r) {
+            if (m.Valor(r, u"NUMERODOC"_s).toString() == Fixture::kPresidente.numero)
+                roles.append(m.Valor(r, u"CARACTER"_s).toString() + u' ' + m.Valor(r, u"TABLA"_s).toString());
+        }
+        roles.sort();
+        QCOMPARE(roles, (QStringList{u"APODERADO A"_s, u"PRESIDENTE I"_s}));
+        QCOMPARE(m.rowCount(), 5);
+        d.BTNSalir->click();
+    });
+    picker.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QVERIFY(!picker.ModalResult());
+}
+
+void TstFRMPersonasTramitan::sinPersonasSoloSalir_data()
+{
+    QTest::addColumn<bool>("cajaDeCierre");
+    QTest::newRow("Salir") << false;
+    QTest::newRow("caja de cierre") << true;
+}
+
+void TstFRMPersonasTramitan::sinPersonasSoloSalir()
+{
+    QFETCH(bool, cajaDeCierre);
+    // The associated company has nobody entitled to file for it.
+    FRMPersonasTramitan picker;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
+        QCOMPARE(d.DGRDPersonas->model()->rowCount(), 0);
+        QVERIFY(!d.ABTNGuardar->isVisible());
+        QVERIFY(d.BTNSalir->isVisible());
+        if (cajaDeCierre)
+            d.close();
+        else
+            QTest::mouseClick(d.BTNSalir, Qt::LeftButton);
+    });
+    picker.MostrarFormulario(QString::number(Fixture::kAsociada));
+
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QVERIFY(!picker.ModalResult());
+    QVERIFY(picker.TipoDoc().isEmpty());
+    QVERIFY(picker.NroDoc().isEmpty());
+    QVERIFY(picker.Tabla().isEmpty());
+}
+
+QTEST_MAIN(TstFRMPersonasTramitan)
+#include "tst_frmpersonastramitan.moc"
