@@ -52,7 +52,7 @@ FRMPersonasTramitan::FRMPersonasTramitan(QWidget* padre) : VentanaDatos(padre)
 
 void FRMPersonasTramitan::MostrarFormulario(const QString& empresa)
 {
-    modalResult_ = false;
+    EstablecerModalResult(0);
     if (Abrir(empresa))
         MostrarModal();
 }
@@ -74,6 +74,6 @@ void FRMPersonasTramitan::Continuar()
     nroDoc_ = DGRDPersonas->Valor(u"NUMERODOC"_s).toString();
     caracter_ = DGRDPersonas->Valor(u"CARACTER"_s).toString();
     tabla_ = DGRDPersonas->Valor(u"TABLA"_s).toString();
-    modalResult_ = true;
+    EstablecerModalResult(-1);
     accept();
 }

@@ -28,8 +28,8 @@ public:
     // Lists the company's entitled persons and shows the window modally; returns when it has closed.
     void MostrarFormulario(const QString& empresa);
 
-    // True when a person was chosen with "Continuar"; the fields below are meaningful only then.
-    bool ModalResult() const { return modalResult_; }
+    // ModalResult() is nonzero when a person was chosen with "Continuar"; the fields below are
+    // meaningful only then.
     const QString& TipoDoc() const { return tipoDoc_; }
     const QString& NroDoc() const { return nroDoc_; }
     const QString& Caracter() const { return caracter_; }
@@ -47,7 +47,6 @@ private slots:
     void Continuar();
 
 private:
-    bool modalResult_ = false;
     QString tipoDoc_;
     QString nroDoc_;
     QString caracter_;
