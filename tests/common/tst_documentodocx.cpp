@@ -2,6 +2,7 @@
 #include "common/documentos/DocumentoDocx.h"
 #include "common/documentos/ProteccionDocx.h"
 #include "common/documentos/ReemplazoMarcas.h"
+#include "support/LecturaDocx.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <pugixml.hpp>
 
 using namespace Qt::StringLiterals;
+using LecturaDocx::Parrafos;
 
 namespace {
 
@@ -19,33 +21,6 @@ QByteArray Cuerpo(const QByteArray& contenido)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document " + kW + "><w:body>" +
            contenido + "</w:body></w:document>";
-}
-
-// What a reader sees of a paragraph: its text, a tab as "\t", a line break as "\n".
-void Leer(const pugi::xml_node& nodo, QString& texto)
-{
-    for (pugi::xml_node n : nodo.children()) {
-        const QByteArray nombre = n.name();
-        if (nombre == "w:t")
-            texto += QString::fromUtf8(n.text().get());
-        else if (nombre == "w:tab")
-            texto += u'\t';
-        else if (nombre == "w:br")
-            texto += u'\n';
-        else if (nombre != "w:pPr")
-            Leer(n, texto);
-    }
-}
-
-QStringList Parrafos(const pugi::xml_node& raiz)
-{
-    QStringList parrafos;
-    for (pugi::xpath_node p : raiz.select_nodes("//w:p")) {
-        QString texto;
-        Leer(p.node(), texto);
-        parrafos << texto;
-    }
-    return parrafos;
 }
 
 // A package with the given parts besides the relationships; document.xml's relationships are rels.
@@ -79,32 +54,6 @@ QByteArray Encabezado(const char* raiz, const QByteArray& texto)
 {
     return QByteArray("<w:") + raiz + " " + kW + "><w:p><w:r><w:t>" + texto +
            "</w:t></w:r></w:p></w:" + raiz + ">";
-}
-
-struct Leido
-{
-    QMap<QString, QByteArray> partes;
-    QStringList nombres;
-};
-
-Leido LeerPaquete(const QString& ruta)
-{
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return {};
-    Leido leido;
-    for (const auto& e : ArchivoZip::Leer(archivo.readAll()).value_or(QList<ArchivoZip::Entrada>{})) {
-        leido.partes[e.nombre] = e.datos;
-        leido.nombres << e.nombre;
-    }
-    return leido;
-}
-
-QStringList ParrafosDe(const QByteArray& xml)
-{
-    pugi::xml_document doc;
-    doc.load_buffer(xml.constData(), std::size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata);
-    return Parrafos(doc);
 }
 
 } // namespace
@@ -218,17 +167,23 @@ void TstDocumentoDocx::soloEncabezadosPrincipales()
     const QString salida = dir.filePath(u"salida.docx"_s);
     QVERIFY2(documento.Guardar(salida), qPrintable(documento.Error()));
 
-    const Leido leido = LeerPaquete(salida);
-    QCOMPARE(leido.nombres,
+    // The parts keep their order (the content types first) and the template's other parts are copied.
+    QFile escrito(salida);
+    QVERIFY(escrito.open(QIODevice::ReadOnly));
+    QStringList nombres;
+    for (const auto& e : ArchivoZip::Leer(escrito.readAll()).value_or(QList<ArchivoZip::Entrada>{}))
+        nombres << e.nombre;
+    const auto partes = LecturaDocx::Partes(salida);
+    QCOMPARE(nombres,
              (QStringList{u"[Content_Types].xml"_s, u"_rels/.rels"_s, u"word/_rels/document.xml.rels"_s,
                           u"word/document.xml"_s, u"word/header1.xml"_s, u"word/header2.xml"_s,
                           u"word/header3.xml"_s, u"word/footer1.xml"_s}));
-    QCOMPARE(ParrafosDe(leido.partes[u"word/header1.xml"_s]),
+    QCOMPARE(Parrafos(partes[u"word/header1.xml"_s]),
              QStringList{u"CUIT 30-71234567-1, QERN , otra vez 30-71234567-1"_s});
-    QCOMPARE(ParrafosDe(leido.partes[u"word/header3.xml"_s]), QStringList{u"segunda 30-71234567-1"_s});
-    QCOMPARE(ParrafosDe(leido.partes[u"word/header2.xml"_s]), QStringList{u"primera %CUIT"_s});
-    QCOMPARE(ParrafosDe(leido.partes[u"word/footer1.xml"_s]), QStringList{u"pie %CUIT"_s});
-    QCOMPARE(ParrafosDe(leido.partes[u"word/document.xml"_s]).first(), u"%CUIT en el cuerpo"_s);
+    QCOMPARE(Parrafos(partes[u"word/header3.xml"_s]), QStringList{u"segunda 30-71234567-1"_s});
+    QCOMPARE(Parrafos(partes[u"word/header2.xml"_s]), QStringList{u"primera %CUIT"_s});
+    QCOMPARE(Parrafos(partes[u"word/footer1.xml"_s]), QStringList{u"pie %CUIT"_s});
+    QCOMPARE(Parrafos(partes[u"word/document.xml"_s]).first(), u"%CUIT en el cuerpo"_s);
     // The template is left as it was.
     QFile original(plantilla);
     QVERIFY(original.open(QIODevice::ReadOnly));
@@ -277,8 +232,8 @@ void TstDocumentoDocx::lineasEnElMarcador()
     QVERIFY(documento.EscribirEnMarcador(u"Posicion"_s, lineas));
     QVERIFY(documento.Guardar(dir.filePath(u"s.docx"_s)));
 
-    const QByteArray xml = LeerPaquete(dir.filePath(u"s.docx"_s)).partes[u"word/document.xml"_s];
-    QCOMPARE(ParrafosDe(xml), parrafos);
+    const QByteArray xml = LecturaDocx::Partes(dir.filePath(u"s.docx"_s))[u"word/document.xml"_s];
+    QCOMPARE(Parrafos(xml), parrafos);
     // Every line's paragraph keeps the tab stop that aligns the folios.
     pugi::xml_document doc;
     doc.load_buffer(xml.constData(), std::size_t(xml.size()));
@@ -330,7 +285,7 @@ void TstDocumentoDocx::proteccionYVista()
     QVERIFY(documento.EstablecerVista(DocumentoDocx::Vista::Normal));
     QVERIFY(documento.Guardar(dir.filePath(u"s.docx"_s)));
 
-    const QByteArray xml = LeerPaquete(dir.filePath(u"s.docx"_s)).partes[u"word/settings.xml"_s];
+    const QByteArray xml = LecturaDocx::Partes(dir.filePath(u"s.docx"_s))[u"word/settings.xml"_s];
     pugi::xml_document doc;
     QVERIFY(doc.load_buffer(xml.constData(), std::size_t(xml.size())));
     QStringList orden;

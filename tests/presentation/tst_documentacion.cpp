@@ -9,6 +9,7 @@
 #include "presentation/FRMDocumentacion.h"
 #include "presentation/ReglasDocumentacion.h"
 #include "support/DialogosGuion.h"
+#include "support/LecturaDocx.h"
 #include "support/Referencias.h"
 #include "support/VentanasGuion.h"
 
@@ -23,48 +24,11 @@
 #include <pugixml.hpp>
 
 using namespace Qt::StringLiterals;
+using LecturaDocx::Parrafos;
+using LecturaDocx::Partes;
 using ReglasDocumentacion::Filas;
 
 namespace {
-
-// The parts of a written document, by name.
-QMap<QString, QByteArray> Partes(const QString& ruta)
-{
-    QFile archivo(ruta);
-    QMap<QString, QByteArray> partes;
-    if (archivo.open(QIODevice::ReadOnly)) {
-        for (const auto& e : ArchivoZip::Leer(archivo.readAll()).value_or(QList<ArchivoZip::Entrada>{}))
-            partes[e.nombre] = e.datos;
-    }
-    return partes;
-}
-
-// Each paragraph as a reader sees it, a tab as "\t".
-void Leer(const pugi::xml_node& nodo, QString& texto)
-{
-    for (pugi::xml_node n : nodo.children()) {
-        const QByteArray nombre = n.name();
-        if (nombre == "w:t")
-            texto += QString::fromUtf8(n.text().get());
-        else if (nombre == "w:tab")
-            texto += u'\t';
-        else if (nombre != "w:pPr")
-            Leer(n, texto);
-    }
-}
-
-QStringList Parrafos(const QByteArray& xml)
-{
-    pugi::xml_document doc;
-    doc.load_buffer(xml.constData(), std::size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata);
-    QStringList parrafos;
-    for (pugi::xpath_node p : doc.select_nodes("//w:p")) {
-        QString texto;
-        Leer(p.node(), texto);
-        parrafos << texto;
-    }
-    return parrafos;
-}
 
 QByteArray Atributo(const QByteArray& xml, const char* elemento, const char* atributo)
 {
