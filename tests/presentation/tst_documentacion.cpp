@@ -268,6 +268,7 @@ void TstDocumentacion::desmarcarBloqueaYConservaElFolio()
     const QStringList primero = Parrafos(Partes(abiertos_.value(0))[u"word/document.xml"_s]);
     QCOMPARE(primero.at(1), u"Otra Documentación \t2"_s);
     QVERIFY(primero.at(2).startsWith(u"Lugar y fecha:"_s));
+    QCOMPARE(Aspecto::FondoDe(ventana.Folio(4)), Aspecto::kCompleto);
 
     // Ticked again, the folio typed before counts; the new index does not replace the first one, and
     // the installation's password protects it.
