@@ -173,14 +173,14 @@ void TstMdlTipos::palabrasRecortanElTexto()
 
 void TstMdlTipos::insertarPorFolio()
 {
-    QList<ElementoIndice> coleccion;
+    QList<CLSElementoIndice> coleccion;
     InsertarPorFolio({u"cinco"_s, 5}, coleccion);
     InsertarPorFolio({u"dos primero"_s, 2}, coleccion);
     InsertarPorFolio({u"nueve"_s, 9}, coleccion);
     InsertarPorFolio({u"dos segundo"_s, 2}, coleccion);
     QStringList orden;
     for (const auto& e : coleccion)
-        orden << e.Descripcion;
+        orden << e.texto;
     QCOMPARE(orden, (QStringList{u"dos segundo"_s, u"dos primero"_s, u"cinco"_s, u"nueve"_s}));
 }
 

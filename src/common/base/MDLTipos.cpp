@@ -187,7 +187,7 @@ QString ObtenerPalabra(QString& texto, int n)
     return QString();
 }
 
-void InsertarPorFolio(const ElementoIndice& elemento, QList<ElementoIndice>& coleccion)
+void InsertarPorFolio(const CLSElementoIndice& elemento, QList<CLSElementoIndice>& coleccion)
 {
     qsizetype i = 0;
     while (i < coleccion.size() && elemento.Folio > coleccion.at(i).Folio)

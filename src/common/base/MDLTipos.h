@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/CLSElementoIndice.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -31,13 +33,9 @@ bool EsEntero(double numero);
 int ContarPalabras(QString& texto);
 QString ObtenerPalabra(QString& texto, int n);
 
-// An entry of the index of documents to hand in, kept in ascending folio order.
-struct ElementoIndice
-{
-    QString Descripcion;
-    int Folio = 0;
-};
-void InsertarPorFolio(const ElementoIndice& elemento, QList<ElementoIndice>& coleccion);
+// Inserts an index line before the first one whose folio is equal or greater (so, among equal folios,
+// the line inserted last comes first), or at the end.
+void InsertarPorFolio(const CLSElementoIndice& elemento, QList<CLSElementoIndice>& coleccion);
 
 // The keyless scrambler: code * factor mod 256 on the Windows-1252 code of each character.
 // A character outside Windows-1252 is returned unchanged (writers refuse such texts beforehand).

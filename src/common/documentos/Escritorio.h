@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+// Hands a document the program has written to the desktop's application for its kind (a word
+// processor for DOCX), without waiting for it. Tests install their own opener and read the file.
+namespace Escritorio {
+
+// False when the desktop has no application that opens it.
+bool Abrir(const QString& ruta);
+
+// The default is QDesktopServices::openUrl; an empty function goes back to it. Returns the previous one.
+using Abridor = std::function<bool(const QUrl& documento)>;
+Abridor EstablecerAbridor(Abridor abridor);
+
+} // namespace Escritorio
