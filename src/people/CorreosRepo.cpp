@@ -14,8 +14,9 @@ Consulta Lista(qint64 empresa)
 qint64 Agregar(Conexion& conexion, qint64 empresa, const CLSCorreo& correo)
 {
     const qint64 id = conexion.SiguienteClave(u"CORREO"_s, u"ID"_s);
-    conexion.Ejecutar(u"INSERT INTO CORREO (ID, CODEMP, EMAIL, NOMBRE, NOTIFICADOVENC) VALUES (?, ?, ?, ?, 'N')"_s,
-                      {id, empresa, correo.Direccion, correo.Nombre});
+    conexion.Ejecutar(
+        u"INSERT INTO CORREO (ID, CODEMP, EMAIL, NOMBRE, NOTIFICADOVENC) VALUES (?, ?, ?, ?, 'N')"_s,
+        {id, empresa, correo.Direccion, correo.Nombre});
     return id;
 }
 

@@ -12,7 +12,8 @@ FRMCorreos::FRMCorreos(QWidget* padre) : VentanaLista({}, padre)
 {
     setWindowTitle(u"Correos Electrónicos de la Empresa..."_s);
     Grilla()->setObjectName(u"DGRDCorreos"_s);
-    Grilla()->EstablecerColumnas({{u"EMAIL"_s, u"Email"_s, 4000}, {u"NOMBRE"_s, u"Correspondiente a"_s, 4000}});
+    Grilla()->EstablecerColumnas(
+        {{u"EMAIL"_s, u"Email"_s, 4000}, {u"NOMBRE"_s, u"Correspondiente a"_s, 4000}});
     BotonNuevo()->setObjectName(u"CMDNuevo"_s);
     BotonModificar()->setObjectName(u"CMDModificar"_s);
     BotonEliminar()->setObjectName(u"CMDEliminar"_s);

@@ -6,8 +6,8 @@
 using namespace Qt::StringLiterals;
 
 FRMNuevoCorreo::FRMNuevoCorreo(QWidget* padre)
-    : DialogoRegistro(u"Nuevo Correo..."_s, u"Editar Correo..."_s, padre), nombre_(new QLineEdit(Contenido())),
-      direccion_(new QLineEdit(Contenido()))
+    : DialogoRegistro(u"Nuevo Correo..."_s, u"Editar Correo..."_s, padre),
+      nombre_(new QLineEdit(Contenido())), direccion_(new QLineEdit(Contenido()))
 {
     nombre_->setObjectName(u"TXTNombre"_s);
     direccion_->setObjectName(u"TXTDireccion"_s);

@@ -44,7 +44,8 @@ std::function<void(FRMNuevoCorreo&)> llenar(const QString& nombre, const QString
 QStringList correos()
 {
     Conexion otra;
-    QSqlQuery q = otra.Consulta(u"SELECT ID, CODEMP, EMAIL, NOMBRE, NOTIFICADOVENC FROM CORREO ORDER BY ID"_s);
+    QSqlQuery q =
+        otra.Consulta(u"SELECT ID, CODEMP, EMAIL, NOMBRE, NOTIFICADOVENC FROM CORREO ORDER BY ID"_s);
     QStringList r;
     while (q.next()) {
         QStringList campos;
@@ -106,14 +107,14 @@ void TstFRMCorreos::altaCambioYBajaHastaGuardar()
     v.MostrarFormulario(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(correos(), (QStringList{
-                                u"1|1|administracion@constructoradelvalle.com.ar|MARTÍNEZ JORGE ALBERTO|N"_s,
-                                u"3|2|rpereyra.construcciones@gmail.com|PEREYRA RAÚL ALBERTO|N"_s,
-                                u"4|1|ana@obras.com.ar|O'Brien Ana|N"_s,
-                                u"5|1|compras@obras.com.ar||N"_s,
-                            }));
-    QCOMPARE(base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s)
-                 .toString(),
-             u"S"_s);
+                            u"1|1|administracion@constructoradelvalle.com.ar|MARTÍNEZ JORGE ALBERTO|N"_s,
+                            u"3|2|rpereyra.construcciones@gmail.com|PEREYRA RAÚL ALBERTO|N"_s,
+                            u"4|1|ana@obras.com.ar|O'Brien Ana|N"_s,
+                            u"5|1|compras@obras.com.ar||N"_s,
+                        }));
+    QCOMPARE(
+        base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toString(),
+        u"S"_s);
 }
 
 void TstFRMCorreos::salirDescartaSinPreguntar()
