@@ -324,6 +324,8 @@ void FRMDatosSociales::mostrarFechasSociedad(bool mostrar)
         c->setVisible(mostrar);
         c->setEnabled(mostrar);
     }
+    if (mostrar)
+        requeridos_.PintarTodos(); // disabled while hidden, they come back in the required colour
 }
 
 void FRMDatosSociales::elegirJuridica()

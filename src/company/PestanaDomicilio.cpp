@@ -149,6 +149,7 @@ void PestanaDomicilio::construir()
     eliminar->addStretch();
     eliminar->addWidget(eliminarDom_);
     grilla->addLayout(eliminar, fila, 0, 1, 7);
+    grilla->setRowStretch(fila + 1, 1); // the rows keep together at the top of the tab
 
     telefonos_->setEnabled(false);
     modificarTel_->setEnabled(false);

@@ -146,6 +146,9 @@ void TestBaseDatos::creaLaBaseConSusCarpetas()
     std::sort(presentes.begin(), presentes.end());
     QCOMPARE(presentes, esperadas);
     QCOMPARE(c.Valor(u"PRAGMA journal_mode"_s).toString(), u"wal"_s);
+    // Start-up trusts this stamp instead of reading the table list.
+    QCOMPARE(c.Valor(u"PRAGMA user_version"_s).toInt(), BaseDatos::kVersionEsquema);
+    QCOMPARE(c.Valor(u"PRAGMA application_id"_s).toInt(), BaseDatos::kIdAplicacion);
 }
 
 void TestBaseDatos::datosIniciales_data()
@@ -166,6 +169,14 @@ void TestBaseDatos::datosIniciales_data()
         25);
     fila("capital de Córdoba", u"SELECT NOMBRE FROM LOCALIDAD WHERE PROVINCIA = 7 AND CODIGOLOC = 1"_s,
          u"CÓRDOBA"_s);
+    // Each jurisdiction but the autonomous city ships its main towns after its capital.
+    fila("jurisdicciones con sus ciudades",
+         u"SELECT COUNT(*) FROM PROVINCIA P WHERE P.CODIGOPROV NOT IN (1, 3) AND "
+         u"(SELECT COUNT(*) FROM LOCALIDAD L WHERE L.PROVINCIA = P.CODIGOPROV) < 3"_s,
+         0);
+    fila("ciudades sin nombre repetido en su provincia",
+         u"SELECT COUNT(*) FROM (SELECT 1 FROM LOCALIDAD GROUP BY PROVINCIA, NOMBRE HAVING COUNT(*) > 1)"_s,
+         0);
     fila("especialidades vigentes", u"SELECT COUNT(*) FROM ESPECIALIDAD WHERE VIGENTE = 'S'"_s, 16);
     fila("especialidades no vigentes", u"SELECT COUNT(*) FROM ESPECIALIDAD WHERE VIGENTE = 'N'"_s, 3);
     fila("siglas completas", u"SELECT COUNT(*) FROM ESPECIALIDAD WHERE COALESCE(SIGLAS, '') = ''"_s, 0);

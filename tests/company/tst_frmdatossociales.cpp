@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/Preguntas.h"
@@ -652,6 +653,8 @@ void TstFRMDatosSociales::disposicionEstable()
         cuadrosLegibles(u"FRMPersonaFisica"_s);
         clic(hijo<QRadioButton>(w, u"OPJuridica"_s));
         QCOMPARE(w.size(), tamano);
+        for (const QString& requerida : {u"TXTFechaConsSoc"_s, u"TXTFechaCierreEjer"_s, u"TXTRazonSocial"_s})
+            QCOMPARE(Aspecto::FondoDe(caja(w, requerida)), Aspecto::kRequerido);
         clic(hijo<QRadioButton>(w, u"OPFisica"_s));
         QCOMPARE(w.size(), tamano);
         cuadrosLegibles(u"FRMConyuge"_s);

@@ -2,6 +2,7 @@
 
 #include "VentanasFalsas.h"
 #include "common/base/Aplicacion.h"
+#include "common/base/BaseDatos.h"
 #include "common/base/Rutas.h"
 #include "shell/inicio/FRMAcercaDe.h"
 #include "shell/inicio/FRMInicio.h"
@@ -181,14 +182,18 @@ void TestInicio::baseQueNoSePuedeUsar_data()
 {
     QTest::addColumn<QByteArray>("contenido");
     QTest::addColumn<bool>("sqlite");
-    QTest::newRow("no es una base de datos") << QByteArray("Esto no es una base de datos.\n") << false;
-    QTest::newRow("base de datos ajena") << QByteArray() << true;
+    QTest::addColumn<int>("version");
+    QTest::newRow("no es una base de datos") << QByteArray("Esto no es una base de datos.\n") << false << 0;
+    QTest::newRow("base de datos ajena") << QByteArray() << true << 0;
+    // Other programs number their schemas too: the version alone is not our mark.
+    QTest::newRow("ajena con nuestra versión") << QByteArray() << true << int(BaseDatos::kVersionEsquema);
 }
 
 void TestInicio::baseQueNoSePuedeUsar()
 {
     QFETCH(QByteArray, contenido);
     QFETCH(bool, sqlite);
+    QFETCH(int, version);
     QTemporaryDir home;
     qputenv("VORANE_HOME", home.path().toLocal8Bit());
     const QString ruta = Rutas::RutaBaseDatos();
@@ -198,6 +203,7 @@ void TestInicio::baseQueNoSePuedeUsar()
         db.setDatabaseName(ruta);
         QVERIFY(db.open());
         QSqlQuery(db).exec(u"CREATE TABLE CLIENTES (ID INTEGER)"_s);
+        QSqlQuery(db).exec(u"PRAGMA user_version = %1"_s.arg(version));
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(u"ajena"_s);

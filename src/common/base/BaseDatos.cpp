@@ -192,6 +192,7 @@ void Crear(const QString& ruta)
             for (const QString& sentencia : DividirSentencias(TextoArchivo(archivo)))
                 conexion.Ejecutar(sentencia);
         }
+        conexion.Ejecutar(u"PRAGMA application_id = %1"_s.arg(kIdAplicacion));
         conexion.Ejecutar(u"PRAGMA user_version = %1"_s.arg(kVersionEsquema));
         conexion.Confirmar();
     } catch (const ErrorBaseDatos& e) {

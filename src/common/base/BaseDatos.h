@@ -7,9 +7,11 @@
 // file is a whole database of ours. An existing database is never altered here.
 namespace BaseDatos {
 
-// The schema's version, kept in the database's PRAGMA user_version by Crear. Raise it with every change
-// of db/schema.sql: start-up trusts a database that carries it without reading its table list.
+// The schema's version, kept in the database's PRAGMA user_version by Crear, beside the program's mark
+// in PRAGMA application_id ("VORN"). Raise it with every change of db/schema.sql: start-up trusts a
+// database that carries both without reading its table list.
 inline constexpr int kVersionEsquema = 1;
+inline constexpr int kIdAplicacion = 0x564F524E;
 
 // At start-up: creates Rutas::RutaBaseDatos() (and its folders) when it does not exist; otherwise
 // checks that it is a whole database of ours. Throws ErrorBaseDatos with a message for the user.

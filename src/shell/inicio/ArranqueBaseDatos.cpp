@@ -15,8 +15,10 @@ bool tieneLasTablas(const QString& ruta)
 {
     try {
         Conexion lectura(ruta, Conexion::Modo::SoloLectura);
-        // A database this program created carries the schema's version: no need to read its tables.
-        if (lectura.Valor(u"PRAGMA user_version"_s).toInt() == BaseDatos::kVersionEsquema)
+        // A database this program created carries its mark and the schema's version: no need to read
+        // its tables.
+        if (lectura.Valor(u"PRAGMA application_id"_s).toInt() == BaseDatos::kIdAplicacion &&
+            lectura.Valor(u"PRAGMA user_version"_s).toInt() == BaseDatos::kVersionEsquema)
             return true;
         QSqlQuery q = lectura.Consulta(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
         QSet<QString> presentes;
