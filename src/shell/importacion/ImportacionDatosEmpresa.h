@@ -4,6 +4,7 @@
 #include "shell/importacion/TablasDatosEmpresa.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -68,6 +69,13 @@ public:
     // filaLeida: the reader already stands on the block's first row.
     void ImportarFilas(const Seleccion& seleccion, bool filaLeida = false);
 
+    // A block whose rows are matched to the stored ones by the table's key and written whole (an empty
+    // field stores Null). valorEmpresa replaces the company code in the table's company column, and
+    // valoresCondicion the code bound to its condition. A key or link that is another company's, or
+    // points at no row of the file or of the company, stops the import.
+    void ImportarPorClave(const TablaDatosEmpresa& tabla, const QVariant& valorEmpresa = {},
+                          const QVariantList& valoresCondicion = {}, bool filaLeida = false);
+
 private:
     void ImportarEmpresas();
     void ImportarCuentaBancaria();
@@ -92,12 +100,16 @@ private:
     QSqlQuery& Ejecutar(const QString& sql, const QVariantList& valores);
     void Insertar(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
     void Contar(const QString& tabla, int filas = 1);
+    // The row of tabla whose columna holds valor belongs to the company (its condition holds).
+    bool DeLaEmpresa(const TablaDatosEmpresa& tabla, const QString& columna, const QVariant& valor,
+                     const QVariantList& valoresCondicion);
 
     Conexion& conexion_;
     LectorContenedor& lector_;
     ResumenImportacion resumen_;
     QHash<QString, CamposDatosEmpresa::Esquema> esquemas_;
     QHash<QString, QSqlQuery> sentencias_;
-    QString fila_;             // the current row's text
-    quint32 registroFila_ = 0; // where it starts
+    QHash<QString, QSet<QString>> escritas_; // single-column keys this import wrote, by table
+    QString fila_;                           // the current row's text
+    quint32 registroFila_ = 0;               // where it starts
 };

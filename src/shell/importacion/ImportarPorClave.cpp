@@ -1,0 +1,257 @@
+// The blocks matched row by row to the company's stored rows by their key.
+#include "common/base/Conexion.h"
+#include "presentation/LectorContenedor.h"
+#include "shell/importacion/ErrorImportacion.h"
+#include "shell/importacion/ImportacionDatosEmpresa.h"
+
+#include <QSqlError>
+
+using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::Citar;
+using CamposDatosEmpresa::Identificador;
+using CamposDatosEmpresa::Recortar;
+
+namespace {
+
+struct Vinculo
+{
+    qsizetype columna;
+    const TablaDatosEmpresa* destino;
+    QString claveDestino;
+};
+
+QStringList Lista(QLatin1StringView texto)
+{
+    if (texto.isEmpty())
+        return {};
+    return QString(texto).split(u',');
+}
+
+// "A = ? AND B = ?"; with nulos, "IS" so that a Null matches a Null.
+QString Igualdades(const QStringList& columnas, bool nulos)
+{
+    QStringList partes;
+    for (const QString& c : columnas)
+        partes.append(Identificador(c) + (nulos ? u" IS ?"_s : u" = ?"_s));
+    return partes.join(u" AND "_s);
+}
+
+QString Marcas(qsizetype cantidad)
+{
+    QStringList m(cantidad, u"?"_s);
+    return m.join(u", "_s);
+}
+
+QString TextoClave(const QStringList& columnas, const QVariantList& valores)
+{
+    QStringList partes;
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        partes.append(u"%1 = %2"_s.arg(
+            columnas.at(i), valores.at(i).isNull() ? u"(vacío)"_s : Citar(valores.at(i).toString())));
+    return partes.join(u", "_s);
+}
+
+} // namespace
+
+bool ImportacionDatosEmpresa::DeLaEmpresa(const TablaDatosEmpresa& tabla, const QString& columna,
+                                          const QVariant& valor, const QVariantList& valoresCondicion)
+{
+    const QString condicion = tabla.condicion;
+    QVariantList valores{valor};
+    valores += valoresCondicion.isEmpty() ? QVariantList(condicion.count(u'?'), resumen_.codigoEmpresa)
+                                          : valoresCondicion;
+    QSqlQuery& q = Ejecutar(u"SELECT 1 FROM %1 WHERE %2 = ? AND (%3) LIMIT 1"_s.arg(
+                                Identificador(tabla.nombre), Identificador(columna), condicion),
+                            valores);
+    const bool encontrada = q.next();
+    if (!encontrada && q.lastError().isValid())
+        throw Conexion::Traducir(q.lastError());
+    q.finish();
+    return encontrada;
+}
+
+void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const QVariant& valorEmpresa,
+                                               const QVariantList& valoresCondicion, bool filaLeida)
+{
+    const QString tabla = t.nombre;
+    const auto& esquema = Esquema(tabla);
+    const qsizetype columnaEmpresa =
+        t.columnaEmpresa.isEmpty() ? -1 : esquema.Indice(esquema[t.columnaEmpresa].nombre);
+    const QVariant empresa = valorEmpresa.isValid() ? valorEmpresa : QVariant(resumen_.codigoEmpresa);
+
+    // Column positions are resolved once for the block.
+    const QStringList nombresClave = Lista(t.clave);
+    QList<qsizetype> clave;
+    for (const QString& c : nombresClave)
+        clave.append(esquema.Indice(esquema[c].nombre));
+    const bool todaLaFila = clave.isEmpty();
+    QList<Vinculo> vinculos;
+    for (const QString& v : Lista(t.vinculos)) {
+        const qsizetype separador = v.indexOf(u'>');
+        const TablaDatosEmpresa* destino = BuscarTablaDatosEmpresa(v.mid(separador + 1));
+        Q_ASSERT(destino && !destino->clave.isEmpty());
+        vinculos.append({esquema.Indice(esquema[v.left(separador)].nombre), destino, destino->clave});
+    }
+    // A stored row with the key is another company's unless the key holds the company or a link
+    // that is checked itself.
+    bool verificarDueno = !t.compartida && !todaLaFila && !clave.contains(columnaEmpresa);
+    for (const Vinculo& v : vinculos)
+        verificarDueno = verificarDueno && !clave.contains(v.columna);
+    QSet<QString>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
+    const QString sqlAjena = u"SELECT 1 FROM %1 WHERE %2 AND NOT (%3) LIMIT 1"_s.arg(
+        Identificador(tabla), Igualdades(nombresClave, false), QString(t.condicion));
+
+    // The statements depend only on how many fields a row carries: built once per length.
+    struct Plan
+    {
+        QList<qsizetype> columnas;  // the columns written, in the order of the row's values
+        QList<qsizetype> asignadas; // positions (in columnas) outside the key
+        QList<qsizetype> deClave;   // positions (in columnas) of the key, in the key's order
+        QStringList nombresBusqueda;
+        QString actualizar, existe, insertar;
+    };
+    QHash<qsizetype, Plan> planes;
+    const auto planPara = [&](qsizetype cantidad) -> const Plan& {
+        auto it = planes.find(cantidad);
+        if (it != planes.end())
+            return *it;
+        Plan p;
+        for (qsizetype i = 0; i < cantidad; ++i) {
+            if (i != columnaEmpresa)
+                p.columnas.append(i);
+        }
+        if (columnaEmpresa >= 0)
+            p.columnas.append(columnaEmpresa);
+        QStringList nombres, citadas, asignar;
+        for (qsizetype k = 0; k < p.columnas.size(); ++k) {
+            const QString& n = esquema.Columnas().at(p.columnas.at(k)).nombre;
+            nombres.append(n);
+            citadas.append(Identificador(n));
+            if (!todaLaFila && !clave.contains(p.columnas.at(k))) {
+                p.asignadas.append(k);
+                asignar.append(Identificador(n) + u" = ?"_s);
+            }
+        }
+        if (todaLaFila) {
+            for (qsizetype k = 0; k < p.columnas.size(); ++k)
+                p.deClave.append(k);
+        } else {
+            for (qsizetype c : clave)
+                p.deClave.append(p.columnas.indexOf(c)); // -1: the row does not reach that column
+        }
+        p.nombresBusqueda = todaLaFila ? nombres : nombresClave;
+        const QString citada = Identificador(tabla);
+        if (!asignar.isEmpty())
+            p.actualizar = u"UPDATE %1 SET %2 WHERE %3"_s.arg(citada, asignar.join(u", "_s),
+                                                              Igualdades(p.nombresBusqueda, false));
+        p.existe =
+            u"SELECT 1 FROM %1 WHERE %2 LIMIT 1"_s.arg(citada, Igualdades(p.nombresBusqueda, todaLaFila));
+        p.insertar =
+            u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(citada, citadas.join(u", "_s), Marcas(citadas.size()));
+        return *planes.insert(cantidad, p);
+    };
+
+    QSet<QString> vistas;
+    QStringList campos = filaLeida ? lector_.Campos() : QStringList();
+    int filas = 0;
+    QVariantList valores;
+    QVariantList valoresClave;
+    QVariantList parametros;
+    while (filaLeida || SiguienteFila(campos)) {
+        filaLeida = false;
+        LimiteCampos(tabla, campos, esquema.Cantidad());
+        const Plan& plan = planPara(campos.size());
+
+        // The row whole: every field it carries, the company column always.
+        valores.clear();
+        const qsizetype ultimo = campos.size() - 1;
+        for (qsizetype c : plan.columnas) {
+            if (c == columnaEmpresa) {
+                valores.append(empresa);
+                continue;
+            }
+            const QString campo = c == ultimo ? Recortar(campos.at(c)) : campos.at(c);
+            valores.append(ValorTexto(tabla, esquema.Columnas().at(c).nombre, campo, int(c)));
+        }
+        const auto valorDe = [&](qsizetype columna) -> QVariant {
+            const qsizetype k = plan.columnas.indexOf(columna);
+            return k < 0 ? QVariant() : valores.at(k);
+        };
+
+        valoresClave.clear();
+        for (qsizetype i = 0; i < plan.deClave.size(); ++i) {
+            const qsizetype k = plan.deClave.at(i);
+            const QVariant v = k < 0 ? QVariant() : valores.at(k);
+            if (v.isNull() && !todaLaFila)
+                throw ErrorImportacion(
+                    u"El registro %1 del archivo (tabla %2) no tiene el dato de la columna %3 (campo %4)."_s
+                        .arg(registroFila_)
+                        .arg(tabla, nombresClave.at(i))
+                        .arg(clave.at(i) + 1));
+            valoresClave.append(v);
+        }
+        const QString textoClave = TextoClave(plan.nombresBusqueda, valoresClave);
+        if (vistas.contains(textoClave)) {
+            if (todaLaFila)
+                continue; // the same row again adds nothing
+            throw ErrorImportacion(
+                u"El registro %1 del archivo (tabla %2) repite el dato de un registro anterior (%3)."_s
+                    .arg(registroFila_)
+                    .arg(tabla, textoClave));
+        }
+        vistas.insert(textoClave);
+
+        for (const Vinculo& v : vinculos) {
+            const QVariant valor = valorDe(v.columna);
+            if (valor.isNull())
+                continue;
+            const QSet<QString>& delArchivo = escritas_[QString(v.destino->nombre)];
+            if (delArchivo.contains(valor.toString()) || DeLaEmpresa(*v.destino, v.claveDestino, valor, {}))
+                continue;
+            throw ErrorImportacion(
+                u"El registro %1 del archivo (tabla %2) se refiere a un dato de la tabla %3 que no está en "
+                u"el archivo ni es de esta empresa (%4)."_s.arg(registroFila_)
+                    .arg(tabla, QString(v.destino->nombre),
+                         TextoClave({esquema.Columnas().at(v.columna).nombre}, {valor})));
+        }
+
+        if (verificarDueno && !(escritas && escritas->contains(valoresClave.first().toString()))) {
+            QVariantList filtro = valoresClave;
+            filtro += valoresCondicion.isEmpty()
+                          ? QVariantList(QString(t.condicion).count(u'?'), resumen_.codigoEmpresa)
+                          : valoresCondicion;
+            QSqlQuery& q = Ejecutar(sqlAjena, filtro);
+            const bool ajena = q.next();
+            if (!ajena && q.lastError().isValid())
+                throw Conexion::Traducir(q.lastError());
+            q.finish();
+            if (ajena)
+                throw ErrorImportacion(
+                    u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
+                        .arg(registroFila_)
+                        .arg(tabla, textoClave));
+        }
+
+        // Update the stored row of that key; add the row when there is none.
+        bool existe = false;
+        if (!plan.actualizar.isEmpty()) {
+            parametros.clear();
+            for (qsizetype k : plan.asignadas)
+                parametros.append(valores.at(k));
+            parametros += valoresClave;
+            existe = Ejecutar(plan.actualizar, parametros).numRowsAffected() > 0;
+        } else {
+            QSqlQuery& q = Ejecutar(plan.existe, valoresClave);
+            existe = q.next();
+            if (!existe && q.lastError().isValid())
+                throw Conexion::Traducir(q.lastError());
+            q.finish();
+        }
+        if (!existe)
+            Ejecutar(plan.insertar, valores);
+        if (escritas)
+            escritas->insert(valoresClave.first().toString());
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
