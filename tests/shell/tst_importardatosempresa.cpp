@@ -394,6 +394,15 @@ void TstImportarDatosEmpresa::filasPorClave_data()
     telefono.Bloque(u"DOMICILIO"_s, {{u"60"_s, u"SAN MARTÍN 10"_s}});
     telefono.Bloque(u"DOMICILIOSEMP"_s, {{u"5"_s, u"60"_s}});
     telefono.Bloque(u"TELEFONODOMICILIO"_s, {{u"4444-1111"_s, u"60"_s, u"1"_s}});
+    ArchivoPrueba posterior;
+    BloqueEmpresa(posterior);
+    posterior.Bloque(u"OBRAUTE"_s, {{u"5_W"_s, u"70"_s, u"50"_s}});
+    posterior.Bloque(u"EMPRESAUTE"_s, {{u"70"_s, u"SOCIO S.A."_s}});
+    QTest::newRow("vínculo a un dato que el archivo trae después")
+        << posterior
+        << u"SELECT U.IDOBRA, E.RAZONSOCIAL FROM OBRAUTE U JOIN EMPRESAUTE E ON E.ID = U.EMPRESA"_s
+        << QStringList{u"5_W|SOCIO S.A."_s};
+
     QTest::newRow("teléfono de un domicilio del archivo")
         << telefono << u"SELECT TELEFONO, DOMICILIO FROM TELEFONODOMICILIO ORDER BY rowid"_s
         << QStringList{u"4444-1111|60"_s};
@@ -801,6 +810,14 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
         << telefonoAjeno
         << u"El registro 7 del archivo (tabla TELEFONODOMICILIO) se refiere a un dato de la tabla DOMICILIO "
            u"que no está en el archivo ni es de esta empresa (DOMICILIO = 50)."_s;
+
+    ArchivoPrueba vinculoAjeno;
+    BloqueEmpresa(vinculoAjeno);
+    vinculoAjeno.Bloque(u"DOMICILIOSEMP"_s, {{u"5"_s, u"50"_s}});
+    QTest::newRow("domicilio de otra empresa vinculado a esta")
+        << vinculoAjeno
+        << u"El registro 7 del archivo (tabla DOMICILIOSEMP) se refiere a un dato de la tabla DOMICILIO que "
+           u"no está en el archivo ni es de esta empresa (IDDOMICILIO = 50)."_s;
 
     ArchivoPrueba domicilioAjeno;
     BloqueEmpresa(domicilioAjeno);

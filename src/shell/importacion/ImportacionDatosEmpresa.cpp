@@ -38,6 +38,7 @@ void ImportacionDatosEmpresa::Importar()
             registroFila_ = lector_.RegistroBloque();
             ImportarBloque(tabla);
         }
+        ComprobarVinculos();
     } catch (const ErrorContenedor& e) {
         throw ErrorImportacion(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
@@ -131,6 +132,7 @@ void ImportacionDatosEmpresa::ImportarEmpresas()
         resumen_.codigoQern = codigoQern;
         // The company's pending presentations no longer match its data.
         Ejecutar(u"DELETE FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE IN ('A', 'I')"_s, {empresa});
+        RecordarPropias();
     }
     ImportarFilas({tabla, u"CODIGO = ?"_s, {u"CODIGO"_s, u"CODIGOQERN"_s}, {}, true}, true);
     // The code is kept by its number, so the next import of the same file finds the company.
@@ -172,7 +174,7 @@ void ImportacionDatosEmpresa::ImportarTitulares()
     static const TablaDatosEmpresa kTitulares{"TITULAR"_L1, Importador::Filas, "IDCUENTA = ?"_L1,
                                               "IDCUENTA"_L1, "IDCUENTA,ID"_L1};
     const QVariant cuenta = CuentaEmpresa();
-    ImportarPorClave(kTitulares, cuenta, {cuenta}, true);
+    ImportarPorClave(kTitulares, cuenta, true);
 }
 
 void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)

@@ -17,7 +17,6 @@ struct Vinculo
 {
     qsizetype columna;
     const TablaDatosEmpresa* destino;
-    QString claveDestino;
 };
 
 QStringList Lista(QLatin1StringView texto)
@@ -53,25 +52,45 @@ QString TextoClave(const QStringList& columnas, const QVariantList& valores)
 
 } // namespace
 
-bool ImportacionDatosEmpresa::DeLaEmpresa(const TablaDatosEmpresa& tabla, const QString& columna,
-                                          const QVariant& valor, const QVariantList& valoresCondicion)
+void ImportacionDatosEmpresa::RecordarPropias()
 {
-    const QString condicion = tabla.condicion;
-    QVariantList valores{valor};
-    valores += valoresCondicion.isEmpty() ? QVariantList(condicion.count(u'?'), resumen_.codigoEmpresa)
-                                          : valoresCondicion;
-    QSqlQuery& q = Ejecutar(u"SELECT 1 FROM %1 WHERE %2 = ? AND (%3) LIMIT 1"_s.arg(
-                                Identificador(tabla.nombre), Identificador(columna), condicion),
-                            valores);
-    const bool encontrada = q.next();
-    if (!encontrada && q.lastError().isValid())
-        throw Conexion::Traducir(q.lastError());
-    q.finish();
-    return encontrada;
+    propias_.clear();
+    for (const TablaDatosEmpresa* t : TablasDatosEmpresa()) {
+        if (t->importador != Importador::Filas || t->compartida || t->clave.isEmpty() ||
+            t->clave.contains(u','))
+            continue;
+        const QString condicion = t->condicion;
+        QSqlQuery& q = Ejecutar(
+            u"SELECT %1 FROM %2 WHERE %3"_s.arg(Identificador(t->clave), Identificador(t->nombre), condicion),
+            QVariantList(condicion.count(u'?'), resumen_.codigoEmpresa));
+        QSet<QString>& claves = propias_[QString(t->nombre)];
+        while (q.next())
+            claves.insert(q.value(0).toString());
+        Conexion::ComprobarLectura(q);
+    }
+}
+
+bool ImportacionDatosEmpresa::Vinculado(const TablaDatosEmpresa& destino, const QVariant& valor)
+{
+    const QString nombre = destino.nombre;
+    const QString k = valor.toString();
+    return escritas_.value(nombre).contains(k) || propias_.value(nombre).contains(k);
+}
+
+void ImportacionDatosEmpresa::ComprobarVinculos()
+{
+    for (const Pendiente& p : std::as_const(pendientes_)) {
+        if (!Vinculado(*p.destino, p.valor))
+            throw ErrorImportacion(
+                u"El registro %1 del archivo (tabla %2) se refiere a un dato de la tabla %3 que no está en "
+                u"el archivo ni es de esta empresa (%4)."_s.arg(p.registro)
+                    .arg(p.tabla, QString(p.destino->nombre), TextoClave({p.columna}, {p.valor})));
+    }
+    pendientes_.clear();
 }
 
 void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const QVariant& valorEmpresa,
-                                               const QVariantList& valoresCondicion, bool filaLeida)
+                                               bool filaLeida)
 {
     const QString tabla = t.nombre;
     const auto& esquema = Esquema(tabla);
@@ -90,7 +109,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         const qsizetype separador = v.indexOf(u'>');
         const TablaDatosEmpresa* destino = BuscarTablaDatosEmpresa(v.mid(separador + 1));
         Q_ASSERT(destino && !destino->clave.isEmpty());
-        vinculos.append({esquema.Indice(esquema[v.left(separador)].nombre), destino, destino->clave});
+        vinculos.append({esquema.Indice(esquema[v.left(separador)].nombre), destino});
     }
     // A stored row with the key is another company's unless the key holds the company or a link
     // that is checked itself.
@@ -98,8 +117,6 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
     for (const Vinculo& v : vinculos)
         verificarDueno = verificarDueno && !clave.contains(v.columna);
     QSet<QString>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
-    const QString sqlAjena = u"SELECT 1 FROM %1 WHERE %2 AND NOT (%3) LIMIT 1"_s.arg(
-        Identificador(tabla), Igualdades(nombresClave, false), QString(t.condicion));
 
     // The statements depend only on how many fields a row carries: built once per length.
     struct Plan
@@ -205,31 +222,10 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             const QVariant valor = valorDe(v.columna);
             if (valor.isNull())
                 continue;
-            const QSet<QString>& delArchivo = escritas_[QString(v.destino->nombre)];
-            if (delArchivo.contains(valor.toString()) || DeLaEmpresa(*v.destino, v.claveDestino, valor, {}))
-                continue;
-            throw ErrorImportacion(
-                u"El registro %1 del archivo (tabla %2) se refiere a un dato de la tabla %3 que no está en "
-                u"el archivo ni es de esta empresa (%4)."_s.arg(registroFila_)
-                    .arg(tabla, QString(v.destino->nombre),
-                         TextoClave({esquema.Columnas().at(v.columna).nombre}, {valor})));
-        }
-
-        if (verificarDueno && !(escritas && escritas->contains(valoresClave.first().toString()))) {
-            QVariantList filtro = valoresClave;
-            filtro += valoresCondicion.isEmpty()
-                          ? QVariantList(QString(t.condicion).count(u'?'), resumen_.codigoEmpresa)
-                          : valoresCondicion;
-            QSqlQuery& q = Ejecutar(sqlAjena, filtro);
-            const bool ajena = q.next();
-            if (!ajena && q.lastError().isValid())
-                throw Conexion::Traducir(q.lastError());
-            q.finish();
-            if (ajena)
-                throw ErrorImportacion(
-                    u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
-                        .arg(registroFila_)
-                        .arg(tabla, textoClave));
+            // A row the file brings in a later block is checked when the file has been read.
+            if (!Vinculado(*v.destino, valor))
+                pendientes_.append(
+                    {tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino, valor});
         }
 
         // Update the stored row of that key; add the row when there is none.
@@ -246,6 +242,16 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             if (!existe && q.lastError().isValid())
                 throw Conexion::Traducir(q.lastError());
             q.finish();
+        }
+        // A stored row of that key that was not the company's when the import began, nor written by
+        // it, is another company's: the import stops and its step undoes the write.
+        if (existe && verificarDueno) {
+            const QString k = valoresClave.first().toString();
+            if (!propias_.value(tabla).contains(k) && !(escritas && escritas->contains(k)))
+                throw ErrorImportacion(
+                    u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
+                        .arg(registroFila_)
+                        .arg(tabla, textoClave));
         }
         if (!existe)
             Ejecutar(plan.insertar, valores);
