@@ -26,19 +26,22 @@ QStringList Lista(QLatin1StringView texto)
     return QString(texto).split(u',');
 }
 
-// "A = ? AND B = ?"; with nulos, "IS" so that a Null matches a Null.
-QString Igualdades(const QStringList& columnas, bool nulos)
-{
-    QStringList partes;
-    for (const QString& c : columnas)
-        partes.append(Identificador(c) + (nulos ? u" IS ?"_s : u" = ?"_s));
-    return partes.join(u" AND "_s);
-}
-
 QString Marcas(qsizetype cantidad)
 {
     QStringList m(cantidad, u"?"_s);
     return m.join(u", "_s);
+}
+
+// A key's values as one text, for the table of stored rows.
+QString Huella(const QVariantList& valores)
+{
+    QString r;
+    for (const QVariant& v : valores) {
+        if (!v.isNull())
+            r += v.toString();
+        r += v.isNull() ? u'\x1e' : u'\x1f';
+    }
+    return r;
 }
 
 QString TextoClave(const QStringList& columnas, const QVariantList& valores)
@@ -125,10 +128,40 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         QList<qsizetype> asignadas; // positions (in columnas) outside the key
         QList<qsizetype> deClave;   // positions (in columnas) of the key, in the key's order
         QStringList nombresBusqueda;
-        QString actualizar, existe, insertar;
+        QString actualizar, insertar;
+        // The stored rows a row of this length may match, by key, with their rowid (for a table
+        // without a key of its own, the key is every column the row carries).
+        QHash<QString, qint64> guardadas;
     };
     QHash<qsizetype, Plan> planes;
-    const auto planPara = [&](qsizetype cantidad) -> const Plan& {
+    const QString citada = Identificador(tabla);
+    // The stored rows are read once, not looked up row by row: a key without an index of its own
+    // would be a scan per row. Only the company's rows when the key holds the company.
+    const auto leerGuardadas = [&](const QStringList& columnas, QHash<QString, qint64>& guardadas) {
+        QStringList citadas;
+        for (const QString& c : columnas)
+            citadas.append(Identificador(c));
+        QString sql = u"SELECT rowid, %1 FROM %2"_s.arg(citadas.join(u", "_s), citada);
+        QVariantList filtro;
+        if (columnaEmpresa >= 0 && (todaLaFila || clave.contains(columnaEmpresa))) {
+            sql += u" WHERE %1 = ?"_s.arg(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
+            filtro.append(empresa);
+        }
+        QSqlQuery q = conexion_.Consulta(sql, filtro);
+        QVariantList k;
+        while (q.next()) {
+            k.clear();
+            for (int i = 1; i <= columnas.size(); ++i)
+                k.append(q.value(i));
+            guardadas.insert(Huella(k), q.value(0).toLongLong());
+        }
+        Conexion::ComprobarLectura(q);
+    };
+    QHash<QString, qint64> guardadasPorClave;
+    if (!todaLaFila)
+        leerGuardadas(nombresClave, guardadasPorClave);
+
+    const auto planPara = [&](qsizetype cantidad) -> Plan& {
         auto it = planes.find(cantidad);
         if (it != planes.end())
             return *it;
@@ -156,13 +189,11 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             for (qsizetype c : clave)
                 p.deClave.append(p.columnas.indexOf(c)); // -1: the row does not reach that column
         }
+        if (todaLaFila)
+            leerGuardadas(nombres, p.guardadas);
         p.nombresBusqueda = todaLaFila ? nombres : nombresClave;
-        const QString citada = Identificador(tabla);
         if (!asignar.isEmpty())
-            p.actualizar = u"UPDATE %1 SET %2 WHERE %3"_s.arg(citada, asignar.join(u", "_s),
-                                                              Igualdades(p.nombresBusqueda, false));
-        p.existe =
-            u"SELECT 1 FROM %1 WHERE %2 LIMIT 1"_s.arg(citada, Igualdades(p.nombresBusqueda, todaLaFila));
+            p.actualizar = u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(citada, asignar.join(u", "_s));
         p.insertar =
             u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(citada, citadas.join(u", "_s), Marcas(citadas.size()));
         return *planes.insert(cantidad, p);
@@ -177,7 +208,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
     while (filaLeida || SiguienteFila(campos)) {
         filaLeida = false;
         LimiteCampos(tabla, campos, esquema.Cantidad());
-        const Plan& plan = planPara(campos.size());
+        Plan& plan = planPara(campos.size());
 
         // The row whole: every field it carries, the company column always.
         valores.clear();
@@ -207,16 +238,17 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                         .arg(clave.at(i) + 1));
             valoresClave.append(v);
         }
-        const QString textoClave = TextoClave(plan.nombresBusqueda, valoresClave);
-        if (vistas.contains(textoClave)) {
+        const QString huella = Huella(valoresClave);
+        const auto textoClave = [&] { return TextoClave(plan.nombresBusqueda, valoresClave); };
+        if (vistas.contains(huella)) {
             if (todaLaFila)
                 continue; // the same row again adds nothing
             throw ErrorImportacion(
                 u"El registro %1 del archivo (tabla %2) repite el dato de un registro anterior (%3)."_s
                     .arg(registroFila_)
-                    .arg(tabla, textoClave));
+                    .arg(tabla, textoClave()));
         }
-        vistas.insert(textoClave);
+        vistas.insert(huella);
 
         for (const Vinculo& v : vinculos) {
             const QVariant valor = valorDe(v.columna);
@@ -228,33 +260,29 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                     {tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino, valor});
         }
 
-        // Update the stored row of that key; add the row when there is none.
-        bool existe = false;
-        if (!plan.actualizar.isEmpty()) {
-            parametros.clear();
-            for (qsizetype k : plan.asignadas)
-                parametros.append(valores.at(k));
-            parametros += valoresClave;
-            existe = Ejecutar(plan.actualizar, parametros).numRowsAffected() > 0;
+        // Update the stored row of that key; add the row when there is none. A stored row that was
+        // not the company's when the import began, nor written by it, is another company's.
+        QHash<QString, qint64>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
+        const auto guardada = guardadas.constFind(huella);
+        if (guardada != guardadas.cend()) {
+            if (verificarDueno) {
+                const QString k = valoresClave.first().toString();
+                if (!propias_.value(tabla).contains(k) && !(escritas && escritas->contains(k)))
+                    throw ErrorImportacion(
+                        u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
+                            .arg(registroFila_)
+                            .arg(tabla, textoClave()));
+            }
+            if (!plan.actualizar.isEmpty()) {
+                parametros.clear();
+                for (qsizetype k : plan.asignadas)
+                    parametros.append(valores.at(k));
+                parametros.append(*guardada);
+                Ejecutar(plan.actualizar, parametros);
+            }
         } else {
-            QSqlQuery& q = Ejecutar(plan.existe, valoresClave);
-            existe = q.next();
-            if (!existe && q.lastError().isValid())
-                throw Conexion::Traducir(q.lastError());
-            q.finish();
+            guardadas.insert(huella, Ejecutar(plan.insertar, valores).lastInsertId().toLongLong());
         }
-        // A stored row of that key that was not the company's when the import began, nor written by
-        // it, is another company's: the import stops and its step undoes the write.
-        if (existe && verificarDueno) {
-            const QString k = valoresClave.first().toString();
-            if (!propias_.value(tabla).contains(k) && !(escritas && escritas->contains(k)))
-                throw ErrorImportacion(
-                    u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
-                        .arg(registroFila_)
-                        .arg(tabla, textoClave));
-        }
-        if (!existe)
-            Ejecutar(plan.insertar, valores);
         if (escritas)
             escritas->insert(valoresClave.first().toString());
         ++filas;
