@@ -31,6 +31,17 @@ using Fixture::BaseDePrueba;
 
 namespace {
 
+// Enough persons for the file to have pages past the schema; the fixture's connection is closed.
+void llenarYCerrar(BaseDePrueba& base)
+{
+    for (int i = 0; i < 2000; ++i)
+        base.Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, u"DNI"_s},
+                                     {u"NUMERODOC"_s, QString::number(20000000 + i)},
+                                     {u"NOMBRE"_s, QString(60, u'X')}});
+    base.Confirmar();
+    base.Cerrar();
+}
+
 QString textoDe(const FRMInicio& w, const QString& etiqueta)
 {
     return w.findChild<QLabel*>(etiqueta)->text();
@@ -297,12 +308,7 @@ void TestInicio::baseDanadaOfreceRestaurar()
     BaseDePrueba base;
     const QString copia = QDir(base.home()).filePath(u"buena.db"_s);
     ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), copia);
-    for (int i = 0; i < 2000; ++i)
-        base.Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, u"DNI"_s},
-                                     {u"NUMERODOC"_s, QString::number(20000000 + i)},
-                                     {u"NOMBRE"_s, QString(60, u'X')}});
-    base.Confirmar();
-    base.Cerrar();
+    llenarYCerrar(base);
     {
         QFile f(Rutas::RutaBaseDatos());
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -346,12 +352,7 @@ void TestInicio::baseDanadaOfreceRestaurar()
 void TestInicio::paginasVerificadasSiCambioElArchivo()
 {
     BaseDePrueba base;
-    for (int i = 0; i < 2000; ++i)
-        base.Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, u"DNI"_s},
-                                     {u"NUMERODOC"_s, QString::number(20000000 + i)},
-                                     {u"NOMBRE"_s, QString(60, u'X')}});
-    base.Confirmar();
-    base.Cerrar();
+    llenarYCerrar(base);
     AsegurarBaseDatos();
     const QString ruta = Rutas::RutaBaseDatos();
     const QDateTime hora = QFileInfo(ruta).lastModified();
