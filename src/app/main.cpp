@@ -1,6 +1,8 @@
 #include "common/base/TraduccionesQt.h"
 #include "printing/VistaPrevia.h"
+#include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMInicio.h"
+#include "shell/inicio/InstanciaUnica.h"
 #include "shell/inicio/MDLConfiguracionReg.h"
 
 #include <QApplication>
@@ -12,14 +14,23 @@ int main(int argc, char* argv[])
     CargarTraduccionesQt();
     InstalarVistaPrevia();
 
+    const std::unique_ptr<QLockFile> bloqueo = TomarInstanciaUnica();
+    if (!bloqueo)
+        return 1;
+
     int resultado = 1;
+    bool iniciado = false;
     {
         FRMInicio inicio;
-        if (inicio.Iniciar()) {
+        iniciado = inicio.Iniciar();
+        if (iniciado) {
             inicio.show();
             resultado = QApplication::exec();
         }
     }
+    // The main connection is closed: the file is as this run leaves it, and it was sound.
+    if (iniciado)
+        RecordarBaseDatosSana();
     MDLConfiguracionReg::RestaurarConfiguracionRegional();
     return resultado;
 }

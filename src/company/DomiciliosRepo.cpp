@@ -56,6 +56,7 @@ std::optional<Domicilio> Cargar(Conexion& conexion, qint64 empresa, QChar tipo)
         u"SELECT TELEFONO, IDTEL FROM TELEFONODOMICILIO WHERE DOMICILIO = ? ORDER BY IDTEL"_s, {d.id});
     while (t.next())
         d.telefonos.append({t.value(0).toString(), t.value(1).toLongLong()});
+    Conexion::ComprobarLectura(t);
     return d;
 }
 

@@ -27,6 +27,7 @@ QHash<QString, QString> tiposDeclarados(const QSqlQuery& consulta, const QString
         throw Conexion::Traducir(pragma.lastError(), pragma.lastQuery());
     while (pragma.next())
         tipos.insert(pragma.value(0).toString().toUpper(), pragma.value(1).toString().toUpper());
+    Conexion::ComprobarLectura(pragma);
     return tipos;
 }
 

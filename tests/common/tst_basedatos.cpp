@@ -4,6 +4,7 @@
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Rutas.h"
+#include "common/ventanas/ModeloConsulta.h"
 #include "support/Fixture.h"
 
 #include <QCryptographicHash>
@@ -96,6 +97,7 @@ private slots:
     void archivoAjenoSeRechaza_data();
     void archivoAjenoSeRechaza();
     void baseDanadaSeRechaza();
+    void lecturaCortadaEsError();
 };
 
 void TestBaseDatos::dividirSentencias_data()
@@ -546,10 +548,54 @@ void TestBaseDatos::baseDanadaSeRechaza()
         BaseDatos::PrepararBaseDatos();
         QFAIL("se aceptó una base dañada");
     } catch (const ErrorBaseDatos& e) {
-        QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::Invalida);
+        QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::Danada);
         QVERIFY2(e.Mensaje().contains(u"dañad"_s), qPrintable(e.Mensaje()));
     }
     QCOMPARE(huella(ruta), antes);
+}
+
+// A damaged page met halfway through a list ends in an error, not in a shorter list.
+void TestBaseDatos::lecturaCortadaEsError()
+{
+    HogarTemporal hogar;
+    BaseDatos::PrepararBaseDatos();
+    const QString ruta = Rutas::RutaBaseDatos();
+    qint64 pagina = 0;
+    {
+        Conexion c;
+        for (int i = 0; i < 2000; ++i)
+            c.Ejecutar(u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE) VALUES ('DNI', ?, ?)"_s,
+                       {QString::number(10000000 + i), QString(60, u'X')});
+        c.Confirmar();
+        // A leaf page of the persons' table, halfway through its rows.
+        QSqlQuery hojas = c.Consulta(
+            u"SELECT pageno FROM dbstat WHERE name = 'PERSONA' AND pagetype = 'leaf' ORDER BY path"_s);
+        QList<qint64> paginas;
+        while (hojas.next())
+            paginas.append(hojas.value(0).toLongLong());
+        QVERIFY(paginas.size() > 4);
+        pagina = paginas.at(paginas.size() / 2);
+    }
+    {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek((pagina - 1) * 4096);
+        f.write(QByteArray(4096, '\0'));
+    }
+    Conexion c;
+    ModeloConsulta modelo;
+    try {
+        modelo.Cargar(c, u"SELECT CODIGO FROM EMPRESAS"_s);
+    } catch (const ErrorBaseDatos& e) {
+        QFAIL(qPrintable(e.Mensaje() + e.Detalle()));
+    }
+    const int antes = modelo.rowCount();
+    try {
+        modelo.Cargar(c, u"SELECT * FROM PERSONA ORDER BY rowid"_s);
+        QFAIL(qPrintable(u"se leyeron %1 filas sin error"_s.arg(modelo.rowCount())));
+    } catch (const ErrorBaseDatos&) {
+    }
+    QCOMPARE(modelo.rowCount(), antes);
 }
 
 QTEST_GUILESS_MAIN(TestBaseDatos)

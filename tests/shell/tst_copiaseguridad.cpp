@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -359,6 +360,116 @@ private slots:
     }
 
     // From the main window's menu: after the restore its list shows the companies of the restored file.
+    // Another program holds the database: the restore takes nothing from under it.
+    void restauracionConOtroProgramaAbierto()
+    {
+        const QString copia = archivo(QStringLiteral("copia.db"));
+        respaldar(copia);
+        cambiarBase();
+        const QStringList antes = filas(*principal_);
+
+        QProcess otro;
+        otro.start(QStringLiteral("sqlite3"), {Rutas::RutaBaseDatos()});
+        QVERIFY(otro.waitForStarted());
+        otro.write("SELECT COUNT(*) FROM EMPRESAIND;\n");
+        QVERIFY(otro.waitForReadyRead(5000));
+        otro.readAll();
+
+        const QString resguardo =
+            Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
+        DialogosGuion guion;
+        guion.Abrir(copia)
+            .Mensaje(confirmacion(copia, resguardo), Dialogos::Respuesta::Si)
+            .Mensaje({QStringLiteral("La base de datos está siendo usada por otro programa (otra copia del "
+                                     "sistema o una herramienta de bases de datos). Ciérrelo e intente "
+                                     "nuevamente. La base de datos no se ha modificado."),
+                      Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
+            .Mensaje(kCancelada);
+        QVERIFY(!CopiaSeguridad::Restaurar(principal()));
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(filas(*principal_), antes);
+        QVERIFY(!QFileInfo::exists(resguardo));
+
+        // The other program's next write lands in the database everyone reads.
+        otro.write("INSERT INTO EMPRESAIND (CODIGO, RAZONSOCIAL) VALUES (77, 'DEL OTRO');\n"
+                   "SELECT 'listo';\n");
+        QVERIFY(otro.waitForReadyRead(5000));
+        QCOMPARE(otro.readAll().trimmed(), QByteArray("listo"));
+        otro.closeWriteChannel();
+        QVERIFY(otro.waitForFinished(5000));
+        QVERIFY(filas(*principal_).contains(QStringLiteral("77|DEL OTRO")));
+    }
+
+    // A live database too damaged to be copied is still replaced by a good backup; its raw file is kept.
+    void restauracionSobreBaseDanada()
+    {
+        const QString copia = archivo(QStringLiteral("copia.db"));
+        respaldar(copia);
+        const QStringList buenas = filas(copia);
+        {
+            for (int i = 0; i < 2000; ++i)
+                principal_->Ejecutar(QStringLiteral("INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE) "
+                                                    "VALUES ('DNI', ?, ?)"),
+                                     {QString::number(10000000 + i), QString(60, u'X')});
+            principal_->Confirmar();
+            principal_.reset();
+            QFile f(Rutas::RutaBaseDatos());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek((f.size() / 2 / 4096) * 4096);
+            f.write(QByteArray(4096, '\x5A'));
+        }
+        const QByteArray danada = contenido(Rutas::RutaBaseDatos());
+        principal_ = std::make_unique<Conexion>();
+
+        const QString carpeta = Rutas::CarpetaBackups();
+        const QString danado = carpeta + QStringLiteral("/Registro_2006_03_01_103000_dañado.db");
+        DialogosGuion guion;
+        guion.Abrir(copia)
+            .Mensaje(confirmacion(copia, carpeta + QStringLiteral("/Registro_2006_03_01_103000_anterior.db")),
+                     Dialogos::Respuesta::Si)
+            .Mensaje(aviso(QStringLiteral("La base de datos reemplazada estaba dañada: se guardó tal como "
+                                          "estaba en \"%1\".")
+                               .arg(danado)))
+            .Mensaje(kRestaurada);
+        QVERIFY(CopiaSeguridad::Restaurar(principal()));
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(filas(*principal_), buenas);
+        // Its bytes as they were; only the header's journal mode and change counter differ, since the
+        // restore took the file for itself first.
+        QCOMPARE(contenido(danado).mid(100), danada.mid(100));
+        QVERIFY(BaseDatos::EsBaseDeDatosPropia(Rutas::RutaBaseDatos()));
+    }
+
+    // A killed backup or restore leaves work files: the next backup removes those of ours only.
+    void restosDeUnaCopiaInterrumpida()
+    {
+        QVERIFY(QDir().mkpath(Rutas::CarpetaBackups()));
+        const QString viejo = Rutas::CarpetaBackups() + QStringLiteral("/.vorane-tmp-Registro.db.AbC123");
+        const QString viejoBase =
+            Rutas::CarpetaBaseDatos() + QStringLiteral("/.vorane-tmp-Registro.db.XyZ987");
+        const QString ajeno = Rutas::CarpetaBackups() + QStringLiteral("/.otro-programa.tmp");
+        const QDateTime antes = ArchivoBaseDatos::InicioProceso().addSecs(-60);
+        for (const QString& ruta : {viejo, viejoBase, ajeno}) {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(1000, 'x'));
+            f.close();
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(antes, QFileDevice::FileModificationTime));
+        }
+        // One of this run (a restore working now) is left alone.
+        const QString actual = Rutas::CarpetaBackups() + QStringLiteral("/.vorane-tmp-en-curso.db.Q1w2E3");
+        {
+            QFile f(actual);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        respaldar(Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db"));
+        QVERIFY(!QFileInfo::exists(viejo));
+        QVERIFY(!QFileInfo::exists(viejoBase));
+        QVERIFY(QFileInfo::exists(ajeno));
+        QVERIFY(QFileInfo::exists(actual));
+    }
+
     void desdeElMenuDeLaVentanaPrincipal()
     {
         principal_.reset();

@@ -9,6 +9,7 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -36,6 +37,29 @@ std::unique_ptr<BaseDePrueba> BaseConEmpresa()
     base->Insertar(u"EMPRESAS"_s,
                    {{u"CODIGO"_s, kOtraEmpresa}, {u"TIPO"_s, u"U"_s}, {u"CODIGOQERN"_s, u"999"_s}});
     base->Insertar(u"EMPRESAIND"_s, {{u"CODIGO"_s, kOtraEmpresa}, {u"RAZONSOCIAL"_s, u"OTRA S.R.L."_s}});
+    base->Confirmar();
+    return base;
+}
+
+// BaseConEmpresa, with the other company's address and work, and a work of the company (5_W) with
+// a certification.
+std::unique_ptr<BaseDePrueba> BaseConOtraEmpresa()
+{
+    auto base = BaseConEmpresa();
+    for (const QString& sql : {
+             u"INSERT INTO DOMICILIO (ID, DIRECCION) VALUES (50, 'AJENA 50')"_s,
+             u"INSERT INTO DOMICILIOSEMP (EMPRESA, IDDOMICILIO) VALUES (6, 50)"_s,
+             u"INSERT INTO OBRA (ID, DESIGNACION) VALUES ('6_W', 'ESCUELA')"_s,
+             u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('6_W', 6)"_s,
+             u"INSERT INTO OBRA (ID, DESIGNACION) VALUES ('5_W', 'RUTA')"_s,
+             u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('5_W', 5)"_s,
+             u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('5_W', 1, 2020, 100)"_s,
+             u"INSERT INTO ESPECEMPRESA (EMPRESA, ESPECIALIDAD, FECHAPRES) VALUES (5, 1, '2020-01-01')"_s,
+             u"INSERT INTO ESPECEMPRESA (EMPRESA, ESPECIALIDAD, FECHAPRES) VALUES (5, 2, '2021-01-01')"_s,
+             u"INSERT INTO CORREO (ID, CODEMP, EMAIL, NOMBRE) VALUES (10, 5, 'a@sur.com.ar', 'ANA')"_s,
+             u"INSERT INTO CORREO (ID, CODEMP, EMAIL, NOMBRE) VALUES (11, 5, 'b@sur.com.ar', 'BETO')"_s,
+         })
+        base->conexion().Ejecutar(sql);
     base->Confirmar();
     return base;
 }
@@ -153,12 +177,15 @@ private slots:
     void filaPorPosicion();
     void filasSobreSeleccion_data();
     void filasSobreSeleccion();
+    void filasPorClave_data();
+    void filasPorClave();
     void filasSoloDeLaEmpresa();
     void filaLargaEnPiezas();
     void estructuraDelArchivo_data();
     void estructuraDelArchivo();
 
     void codigoConCeros();
+    void codigoConCerosDosVeces();
     void rechazoSinEmpresa();
     void bloquesAntesDeLaEmpresa();
     void presentacionesPendientesBorradas();
@@ -175,6 +202,8 @@ private slots:
     void erroresDejanLaBaseComoEstaba_data();
     void erroresDejanLaBaseComoEstaba();
 
+    void archivoFueraDeLimite_data();
+    void archivoFueraDeLimite();
     void dialogo_data();
     void dialogo();
     void desdeLaVentanaPrincipal();
@@ -284,20 +313,25 @@ void TstImportarDatosEmpresa::filaPorPosicion()
     base->Confirmar();
     ArchivoPrueba a;
     BloqueEmpresa(a);
+    // A table without a key of its own: the row is its key. An empty field is Null, blanks are kept
+    // but for the last field's.
     a.Bloque(u"INSCREMP"_s, {FilaContenedor::Separar(u"A/*//*/C /*/ D "_s)});
     Importar(*base, a);
-    QCOMPARE(Filas(*base, u"SELECT ORGANISMO, FECHAINS, NOMBREIMP, NROINSC, EMPRESA FROM INSCREMP"_s),
-             (QList<QStringList>{{u"A"_s, u"X1"_s, u"C "_s, u"D"_s, u"5"_s}}));
+    QCOMPARE(Filas(*base,
+                   u"SELECT ORGANISMO, FECHAINS, NOMBREIMP, NROINSC, EMPRESA FROM INSCREMP ORDER BY rowid"_s),
+             (QList<QStringList>{{u"X0"_s, u"X1"_s, u"X2"_s, u"X3"_s, u"5"_s},
+                                 {u"A"_s, u"<null>"_s, u"C "_s, u"D"_s, u"5"_s}}));
+    // The same file again adds nothing.
+    Importar(*base, a);
+    QCOMPARE(base->Contar(u"INSCREMP"_s), 2);
 }
 
 void TstImportarDatosEmpresa::filasSobreSeleccion_data()
 {
     QTest::addColumn<QStringList>("archivo");
     QTest::addColumn<QStringList>("resultado");
-    QTest::newRow("tres filas sobre dos: sobrescribe ambas y agrega una")
-        << QStringList{u"F1"_s, u"F2"_s, u"F3"_s} << QStringList{u"F1"_s, u"F2"_s, u"F3"_s, u"AJENA"_s};
-    QTest::newRow("una fila sobre dos: sobrescribe la primera y deja la segunda")
-        << QStringList{u"F1"_s} << QStringList{u"F1"_s, u"S2"_s, u"AJENA"_s};
+    QTest::newRow("una fila guardada y una nueva: se agrega la nueva")
+        << QStringList{u"S2"_s, u"F1"_s} << QStringList{u"S1"_s, u"S2"_s, u"F1"_s, u"AJENA"_s};
     QTest::newRow("bloque sin filas: nada cambia")
         << QStringList{} << QStringList{u"S1"_s, u"S2"_s, u"AJENA"_s};
 }
@@ -322,6 +356,73 @@ void TstImportarDatosEmpresa::filasSobreSeleccion()
     for (const auto& f : Filas(*base, u"SELECT ACTIVIDAD FROM ACTIVIDADESEMP ORDER BY EMPRESA, rowid"_s))
         actividades.append(f.first());
     QCOMPARE(actividades, resultado);
+}
+
+void TstImportarDatosEmpresa::filasPorClave_data()
+{
+    QTest::addColumn<ArchivoPrueba>("archivo");
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QStringList>("esperado");
+
+    ArchivoPrueba inverso;
+    BloqueEmpresa(inverso);
+    inverso.Bloque(u"ESPECEMPRESA"_s, {{u"5"_s, u"2"_s, u"01/01/2021"_s}, {u"5"_s, u"1"_s, u"02/02/2020"_s}});
+    QTest::newRow("filas en el orden inverso al guardado")
+        << inverso << u"SELECT ESPECIALIDAD, FECHAPRES FROM ESPECEMPRESA ORDER BY rowid"_s
+        << QStringList{u"1|2020-02-02"_s, u"2|2021-01-01"_s};
+
+    ArchivoPrueba vacios;
+    BloqueEmpresa(vacios);
+    vacios.Bloque(u"CORREO"_s, {{u"11"_s, u"5"_s, u"b@sur.com.ar"_s, u""_s, u"S"_s},
+                                {u"10"_s, u"5"_s, u"a@sur.com.ar"_s, u"ANA"_s, u"N"_s}});
+    QTest::newRow("campos vacíos tras reordenar: Null, no el dato de otra fila")
+        << vacios << u"SELECT ID, EMAIL, NOMBRE FROM CORREO ORDER BY ID"_s
+        << QStringList{u"10|a@sur.com.ar|ANA"_s, u"11|b@sur.com.ar|<null>"_s};
+
+    ArchivoPrueba renombrada;
+    BloqueEmpresa(renombrada);
+    renombrada.Bloque(u"OBRA"_s, {{u"5_NUEVA"_s, u"PUENTE"_s}});
+    renombrada.Bloque(u"OBRAEMP"_s, {{u"5_NUEVA"_s, u"5"_s}});
+    QTest::newRow("obra con otra clave: se agrega y la guardada sigue vinculada")
+        << renombrada
+        << u"SELECT O.ID, O.DESIGNACION, E.EMPRESA FROM OBRA O LEFT JOIN OBRAEMP E ON E.IDOBRA = O.ID "
+           u"ORDER BY O.ID"_s
+        << QStringList{u"5_NUEVA|PUENTE|5"_s, u"5_W|RUTA|5"_s, u"6_W|ESCUELA|6"_s};
+
+    ArchivoPrueba telefono;
+    BloqueEmpresa(telefono);
+    telefono.Bloque(u"DOMICILIO"_s, {{u"60"_s, u"SAN MARTÍN 10"_s}});
+    telefono.Bloque(u"DOMICILIOSEMP"_s, {{u"5"_s, u"60"_s}});
+    telefono.Bloque(u"TELEFONODOMICILIO"_s, {{u"4444-1111"_s, u"60"_s, u"1"_s}});
+    ArchivoPrueba posterior;
+    BloqueEmpresa(posterior);
+    posterior.Bloque(u"OBRAUTE"_s, {{u"5_W"_s, u"70"_s, u"50"_s}});
+    posterior.Bloque(u"EMPRESAUTE"_s, {{u"70"_s, u"SOCIO S.A."_s}});
+    QTest::newRow("vínculo a un dato que el archivo trae después")
+        << posterior
+        << u"SELECT U.IDOBRA, E.RAZONSOCIAL FROM OBRAUTE U JOIN EMPRESAUTE E ON E.ID = U.EMPRESA"_s
+        << QStringList{u"5_W|SOCIO S.A."_s};
+
+    QTest::newRow("teléfono de un domicilio del archivo")
+        << telefono << u"SELECT TELEFONO, DOMICILIO FROM TELEFONODOMICILIO ORDER BY rowid"_s
+        << QStringList{u"4444-1111|60"_s};
+}
+
+void TstImportarDatosEmpresa::filasPorClave()
+{
+    QFETCH(ArchivoPrueba, archivo);
+    QFETCH(QString, consulta);
+    QFETCH(QStringList, esperado);
+    auto base = BaseConOtraEmpresa();
+    Importar(*base, archivo);
+    QStringList filas;
+    for (const auto& f : Filas(*base, consulta))
+        filas.append(f.join(u'|'));
+    QCOMPARE(filas, esperado);
+    // The same file again changes nothing.
+    const QStringList despues = Volcado(*base);
+    Importar(*base, archivo);
+    QCOMPARE(Volcado(*base), despues);
 }
 
 void TstImportarDatosEmpresa::filasSoloDeLaEmpresa()
@@ -406,6 +507,18 @@ void TstImportarDatosEmpresa::codigoConCeros()
     QCOMPARE(resumen.codigoQern, kQern);
     QCOMPARE(base->Valor(u"SELECT EMPRESA FROM ACTIVIDADESEMP"_s).toLongLong(), kEmpresa);
     // The registry code column was not rewritten from the zero-padded field.
+    QCOMPARE(base->Valor(u"SELECT CODIGOQERN FROM EMPRESAS WHERE CODIGO = 5"_s).toString(), kQern);
+}
+
+void TstImportarDatosEmpresa::codigoConCerosDosVeces()
+{
+    auto base = BaseConEmpresa();
+    base->conexion().Ejecutar(u"UPDATE EMPRESAS SET CODIGOQERN = '000000123' WHERE CODIGO = 5"_s);
+    base->Confirmar();
+    ArchivoPrueba a;
+    a.Bloque(u"EMPRESAS"_s, {{u"000000123"_s, u"I"_s, u"000000123"_s}});
+    QCOMPARE(Importar(*base, a).codigoEmpresa, kEmpresa);
+    QCOMPARE(Importar(*base, a).codigoEmpresa, kEmpresa);
     QCOMPARE(base->Valor(u"SELECT CODIGOQERN FROM EMPRESAS WHERE CODIGO = 5"_s).toString(), kQern);
 }
 
@@ -687,7 +800,64 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     clave.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}, {u"4520"_s}});
     QTest::newRow("clave repetida")
         << clave
-        << u"No se pudo grabar el registro 8 del archivo en la tabla ACTIVIDADESEMP. El dato ya existe."_s;
+        << u"El registro 8 del archivo (tabla ACTIVIDADESEMP) repite el dato de un registro anterior "
+           u"(EMPRESA = 5, ACTIVIDAD = 4520)."_s;
+
+    ArchivoPrueba telefonoAjeno;
+    BloqueEmpresa(telefonoAjeno);
+    telefonoAjeno.Bloque(u"TELEFONODOMICILIO"_s, {{u"4444-5555"_s, u"50"_s, u"1"_s}});
+    QTest::newRow("teléfono en el domicilio de otra empresa")
+        << telefonoAjeno
+        << u"El registro 7 del archivo (tabla TELEFONODOMICILIO) se refiere a un dato de la tabla DOMICILIO "
+           u"que no está en el archivo ni es de esta empresa (DOMICILIO = 50)."_s;
+
+    ArchivoPrueba vinculoAjeno;
+    BloqueEmpresa(vinculoAjeno);
+    vinculoAjeno.Bloque(u"DOMICILIOSEMP"_s, {{u"5"_s, u"50"_s}});
+    QTest::newRow("domicilio de otra empresa vinculado a esta")
+        << vinculoAjeno
+        << u"El registro 7 del archivo (tabla DOMICILIOSEMP) se refiere a un dato de la tabla DOMICILIO que "
+           u"no está en el archivo ni es de esta empresa (IDDOMICILIO = 50)."_s;
+
+    ArchivoPrueba domicilioAjeno;
+    BloqueEmpresa(domicilioAjeno);
+    domicilioAjeno.Bloque(u"DOMICILIO"_s, {{u"50"_s, u"CALLE FALSA 123"_s}});
+    QTest::newRow("domicilio de otra empresa")
+        << domicilioAjeno
+        << u"El registro 7 del archivo (tabla DOMICILIO) modificaría un dato que no es de esta empresa "
+           u"(ID = 50)."_s;
+
+    ArchivoPrueba certificacion;
+    BloqueEmpresa(certificacion);
+    certificacion.Bloque(u"CERTIFICACIONOBRA"_s, {{u"6_W"_s, u"1"_s, u"2020"_s, u"100"_s}});
+    QTest::newRow("certificación movida a la obra de otra empresa")
+        << certificacion
+        << u"El registro 7 del archivo (tabla CERTIFICACIONOBRA) se refiere a un dato de la tabla OBRA que "
+           u"no está en el archivo ni es de esta empresa (OBRA = 6_W)."_s;
+
+    ArchivoPrueba obraAjena;
+    BloqueEmpresa(obraAjena);
+    obraAjena.Bloque(u"OBRA"_s, {{u"6_W"_s, u"OTRO NOMBRE"_s}});
+    QTest::newRow("obra de otra empresa renombrada")
+        << obraAjena
+        << u"El registro 7 del archivo (tabla OBRA) modificaría un dato que no es de esta empresa (ID = 6_W)."_s;
+
+    ArchivoPrueba sinObra;
+    BloqueEmpresa(sinObra);
+    sinObra.Bloque(u"OBRAEMP"_s, {{u"NO_EXISTE"_s, u"5"_s}});
+    QTest::newRow("vínculo a una obra que no existe")
+        << sinObra
+        << u"El registro 7 del archivo (tabla OBRAEMP) se refiere a un dato de la tabla OBRA que no está en "
+           u"el archivo ni es de esta empresa (IDOBRA = NO_EXISTE)."_s;
+
+    ArchivoPrueba largo;
+    BloqueEmpresa(largo);
+    largo.Bloque(u"BALANCEEMP"_s,
+                 {{u"5"_s, u"31/12/2023"_s, QString(300, u'X'), {}, {}, {}, {}, {}, {}, {}, {}}});
+    QTest::newRow("campo largo citado en parte")
+        << largo
+        << u"El registro 7 del archivo (tabla BALANCEEMP): el campo 3 («%1…») no es un número para la "
+           u"columna CAPITALSOCIAL."_s.arg(QString(80, u'X'));
 
     ArchivoPrueba dos;
     BloqueEmpresa(dos);
@@ -707,7 +877,7 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba()
 {
     QFETCH(ArchivoPrueba, archivo);
     QFETCH(QString, mensaje);
-    auto base = BaseConEmpresa();
+    auto base = BaseConOtraEmpresa();
     base->Insertar(u"ACTIVIDADESEMP"_s, {{u"ACTIVIDAD"_s, u"0100"_s}, {u"EMPRESA"_s, kEmpresa}});
     base->Insertar(u"DATOSEMP"_s, {{u"EMPRESA"_s, kEmpresa}, {u"TIPOTRAMITE"_s, u"A"_s}});
     base->Confirmar();
@@ -720,6 +890,45 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba()
     }
     QCOMPARE(Volcado(*base), antes);
     QVERIFY(!base->conexion().EnTransaccion());
+}
+
+void TstImportarDatosEmpresa::archivoFueraDeLimite_data()
+{
+    QTest::addColumn<bool>("dispositivo");
+    QTest::newRow("enlace a un dispositivo sin fin") << true;
+    QTest::newRow("más registros de los que admite el formato") << false;
+}
+
+void TstImportarDatosEmpresa::archivoFueraDeLimite()
+{
+    QFETCH(bool, dispositivo);
+    auto base = BaseConEmpresa();
+    const QStringList antes = Volcado(*base);
+    QTemporaryDir unidadA;
+    qputenv("VORANE_UNIDAD_A", unidadA.path().toUtf8());
+    const QString ruta = unidadA.filePath(u"DatosEmpresa.txt"_s);
+    if (dispositivo) {
+        QVERIFY(QFile::link(u"/dev/zero"_s, ruta));
+    } else {
+        ArchivoPrueba archivo;
+        BloqueEmpresa(archivo);
+        QVERIFY(archivo.Guardar(ruta));
+        QFile f(ruta);
+        QVERIFY(f.resize(qint64(32768) * 255));
+    }
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"Ingrese un diskette en la unidad A:"_s, QString(), Dialogos::Icono::Informacion,
+                  Dialogos::Botones::AceptarCancelar})
+        .Mensaje(
+            {u"El archivo \"%1\" no es un archivo de datos de la empresa: supera los 32.767 registros que "
+             u"admite el formato o no es un archivo común."_s.arg(ruta),
+             QString(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar});
+    qint64 codigo = 0;
+    QVERIFY(!ImportarDatosEmpresa(base->conexion(), codigo));
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Volcado(*base), antes);
+    qunsetenv("VORANE_UNIDAD_A");
 }
 
 void TstImportarDatosEmpresa::dialogo_data()

@@ -3,9 +3,14 @@
 #include "VentanasFalsas.h"
 #include "common/base/Aplicacion.h"
 #include "common/base/BaseDatos.h"
+#include "common/base/Conexion.h"
+#include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
+#include "shell/copias/ArchivoBaseDatos.h"
+#include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMAcercaDe.h"
 #include "shell/inicio/FRMInicio.h"
+#include "shell/inicio/InstanciaUnica.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
@@ -18,11 +23,24 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
+#include <cerrno>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
 
 namespace {
+
+// Enough persons for the file to have pages past the schema; the fixture's connection is closed.
+void llenarYCerrar(BaseDePrueba& base)
+{
+    for (int i = 0; i < 2000; ++i)
+        base.Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, u"DNI"_s},
+                                     {u"NUMERODOC"_s, QString::number(20000000 + i)},
+                                     {u"NOMBRE"_s, QString(60, u'X')}});
+    base.Confirmar();
+    base.Cerrar();
+}
 
 QString textoDe(const FRMInicio& w, const QString& etiqueta)
 {
@@ -90,6 +108,12 @@ private slots:
     void purgaObrasSinDesignacion();
     void baseQueNoSePuedeUsar_data();
     void baseQueNoSePuedeUsar();
+    void motivoAcceso_data();
+    void motivoAcceso();
+    void carpetaSoloLectura();
+    void baseDanadaOfreceRestaurar();
+    void paginasVerificadasSiCambioElArchivo();
+    void unaSolaCopiaEnEjecucion();
     void activacion();
     void acercaDe();
     void abandonarNo();
@@ -230,6 +254,154 @@ void TestInicio::baseQueNoSePuedeUsar()
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), antes);
+    qunsetenv("VORANE_HOME");
+}
+
+void TestInicio::motivoAcceso_data()
+{
+    QTest::addColumn<int>("lectura");
+    QTest::addColumn<int>("escritura");
+    QTest::addColumn<int>("carpeta");
+    QTest::addColumn<QString>("motivo");
+    const QString sinPermiso =
+        u"No tiene permiso para usar la base de datos \"/d/Registro.db\". No se ha "
+        u"modificado: pida a quien administra el equipo que le dé permiso de lectura y "
+        u"escritura sobre ese archivo y su carpeta."_s;
+    const QString soloLectura =
+        u"La base de datos \"/d/Registro.db\" está en una carpeta o un medio de solo "
+        u"lectura (\"/d\"), y el sistema necesita escribir allí. No se ha modificado: "
+        u"habilite la escritura en esa carpeta."_s;
+    QTest::newRow("todo permitido") << 0 << 0 << 0 << QString();
+    QTest::newRow("archivo sin permiso de lectura") << EACCES << EACCES << 0 << sinPermiso;
+    QTest::newRow("archivo sin permiso de escritura") << 0 << EACCES << 0 << sinPermiso;
+    QTest::newRow("medio de solo lectura") << 0 << EROFS << EROFS << soloLectura;
+    QTest::newRow("carpeta sin permiso de escritura") << 0 << 0 << EACCES << soloLectura;
+}
+
+void TestInicio::motivoAcceso()
+{
+    QFETCH(int, lectura);
+    QFETCH(int, escritura);
+    QFETCH(int, carpeta);
+    QFETCH(QString, motivo);
+    QCOMPARE(MotivoAcceso(u"/d/Registro.db"_s, lectura, escritura, carpeta), motivo);
+}
+
+// A data folder the user cannot write to is not called damaged, and nothing is written there.
+void TestInicio::carpetaSoloLectura()
+{
+    if (::geteuid() == 0)
+        QSKIP("root writes anywhere: the folder's permissions cannot be tested");
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString carpeta = Rutas::CarpetaBaseDatos();
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        DialogosGuion guion;
+        guion.Mensaje(
+            {u"No es posible abrir la base de datos del sistema.\n%1\nEl programa se cerrará."_s.arg(
+                 MotivoAcceso(Rutas::RutaBaseDatos(), 0, 0, EACCES)),
+             u"Error!"_s, Dialogos::Icono::Critico});
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+    }
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestInicio::baseDanadaOfreceRestaurar()
+{
+    BaseDePrueba base;
+    const QString copia = QDir(base.home()).filePath(u"buena.db"_s);
+    ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), copia);
+    llenarYCerrar(base);
+    {
+        QFile f(Rutas::RutaBaseDatos());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek((f.size() / 2 / 4096) * 4096);
+        f.write(QByteArray(4096, '\x5A'));
+    }
+    Reloj::FijarAhora(QDateTime(QDate(2006, 3, 1), QTime(10, 30, 0)));
+    const QString ruta = QDir::toNativeSeparators(Rutas::RutaBaseDatos());
+    const QString backups = Rutas::CarpetaBackups();
+    const QString titulo = Dialogos::TituloAplicacion();
+    DialogosGuion guion;
+    guion
+        .Mensaje(
+            {u"No es posible abrir la base de datos del sistema.\nLa base de datos \"%1\" está dañada. No se "
+             u"ha modificado: restaure una copia de seguridad.\n¿Desea restaurar ahora una copia de "
+             u"seguridad?"_s.arg(ruta),
+             u"Error!"_s, Dialogos::Icono::Critico, Dialogos::Botones::SiNo, Dialogos::Respuesta::Si},
+            Dialogos::Respuesta::Si)
+        .Abrir(copia)
+        .Mensaje(
+            {u"La base de datos actual será reemplazada por la copia \"%1\".\nAntes se guardará la base de "
+             u"datos actual en \"%2\".\n¿Desea continuar?"_s.arg(
+                 copia, backups + u"/Registro_2006_03_01_103000_anterior.db"_s),
+             titulo, Dialogos::Icono::Exclamacion, Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
+            Dialogos::Respuesta::Si)
+        .Mensaje({u"La base de datos reemplazada estaba dañada: se guardó tal como estaba en \"%1\"."_s.arg(
+                      backups + u"/Registro_2006_03_01_103000_dañado.db"_s),
+                  titulo, Dialogos::Icono::Ninguno})
+        .Mensaje(
+            {u"Se ha restaurado la copia de seguridad exitosamente"_s, titulo, Dialogos::Icono::Ninguno});
+    {
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(w.CantidadEmpresas() > 0);
+    }
+    Reloj::FijarAhora(QDateTime());
+}
+
+// The pages are read whole only when the file changed since the last clean start.
+void TestInicio::paginasVerificadasSiCambioElArchivo()
+{
+    BaseDePrueba base;
+    llenarYCerrar(base);
+    AsegurarBaseDatos();
+    const QString ruta = Rutas::RutaBaseDatos();
+    const QDateTime hora = QFileInfo(ruta).lastModified();
+    {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek((f.size() / 2 / 4096) * 4096);
+        f.write(QByteArray(4096, '\x5A'));
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(hora, QFileDevice::FileModificationTime));
+    }
+    // Same size and time: the tables are there, the pages are not read.
+    AsegurarBaseDatos();
+    {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(hora.addSecs(5), QFileDevice::FileModificationTime));
+    }
+    try {
+        AsegurarBaseDatos();
+        QFAIL("no se vio la página dañada");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::Danada);
+    }
+}
+
+void TestInicio::unaSolaCopiaEnEjecucion()
+{
+    QTemporaryDir home;
+    qputenv("VORANE_HOME", home.path().toLocal8Bit());
+    {
+        const auto primera = TomarInstanciaUnica();
+        QVERIFY(primera);
+        DialogosGuion guion;
+        guion.Mensaje({u"El programa ya se está ejecutando. Use la ventana que está abierta."_s,
+                       Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion});
+        QVERIFY(!TomarInstanciaUnica());
+        QCOMPARE(guion.Pendientes(), 0);
+        // No database was created nor opened.
+        QVERIFY(!QFileInfo::exists(Rutas::RutaBaseDatos()));
+    }
+    // Once the first copy ends, the next one starts.
+    QVERIFY(TomarInstanciaUnica());
     qunsetenv("VORANE_HOME");
 }
 

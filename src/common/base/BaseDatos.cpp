@@ -32,7 +32,7 @@ ErrorBaseDatos noEsNuestra(const QString& ruta, const QString& detalle = {})
 
 ErrorBaseDatos danada(const QString& ruta, const QString& detalle)
 {
-    return ErrorBaseDatos(ErrorBaseDatos::Tipo::Invalida,
+    return ErrorBaseDatos(ErrorBaseDatos::Tipo::Danada,
                           u"La base de datos \"%1\" está dañada. No se ha modificado: restaure una copia de "
                           u"seguridad."_s.arg(QDir::toNativeSeparators(ruta)),
                           detalle);
@@ -177,7 +177,8 @@ void Crear(const QString& ruta)
 
     QString temporal;
     {
-        QTemporaryFile reserva(info.absoluteFilePath() + u".XXXXXX"_s);
+        // The prefix of the program's work files: one a killed run leaves is removed at the next start.
+        QTemporaryFile reserva(info.absolutePath() + u"/.vorane-tmp-"_s + info.fileName() + u".XXXXXX"_s);
         reserva.setAutoRemove(false);
         if (!reserva.open())
             throw noSeCrea(ruta, reserva.errorString());
@@ -206,6 +207,11 @@ void Crear(const QString& ruta)
     }
 }
 
+ErrorBaseDatos Danada(const QString& ruta, const QString& detalle)
+{
+    return danada(ruta, detalle);
+}
+
 void Verificar(const QString& ruta)
 {
     const QFileInfo info(ruta);
@@ -218,6 +224,7 @@ void Verificar(const QString& ruta)
         QSqlQuery q = conexion.Consulta(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
         while (q.next())
             presentes.insert(q.value(0).toString().toUpper());
+        Conexion::ComprobarLectura(q);
     } catch (const ErrorBaseDatos& e) {
         if (e.Ocupada())
             throw;
@@ -236,6 +243,7 @@ void Verificar(const QString& ruta)
         QSqlQuery q = conexion.Consulta(u"PRAGMA integrity_check"_s);
         while (q.next())
             problemas << q.value(0).toString();
+        Conexion::ComprobarLectura(q);
     } catch (const ErrorBaseDatos& e) {
         if (e.Ocupada())
             throw;

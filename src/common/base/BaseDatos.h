@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class ErrorBaseDatos;
+
 // The registry database as a file: its creation from the shipped schema and rows, and the check that a
 // file is a whole database of ours. An existing database is never altered here.
 namespace BaseDatos {
@@ -23,8 +25,12 @@ void PrepararBaseDatos();
 void Crear(const QString& ruta);
 
 // Checks, without writing to it, that ruta is a database of ours: every table and view of the schema
-// present and PRAGMA integrity_check "ok". Throws ErrorBaseDatos (Tipo::Invalida) when it is not.
+// present and PRAGMA integrity_check "ok". Throws ErrorBaseDatos when it is not: Tipo::Invalida for a
+// file that is not ours, Tipo::Danada for one of ours with damaged pages.
 void Verificar(const QString& ruta);
+
+// The error that says the database at ruta is damaged (Tipo::Danada).
+ErrorBaseDatos Danada(const QString& ruta, const QString& detalle);
 
 // The same check as a yes/no answer; motivo receives the user's message when the answer is no.
 bool EsBaseDeDatosPropia(const QString& ruta, QString* motivo = nullptr);

@@ -96,6 +96,12 @@ ErrorBaseDatos Conexion::Traducir(const QSqlError& error, const QString& sql)
                           QStringLiteral("Error en la base de datos: %1").arg(error.databaseText()), detalle);
 }
 
+void Conexion::ComprobarLectura(const QSqlQuery& consulta)
+{
+    if (consulta.lastError().isValid())
+        throw Traducir(consulta.lastError(), consulta.lastQuery());
+}
+
 void Conexion::ejecutarSimple(const QString& sql)
 {
     QSqlQuery q(db_);

@@ -16,7 +16,8 @@ public:
         ClaveDuplicada,
         Ocupada,
         NoAbre,
-        Invalida // the file is not a database of ours, or it is damaged
+        Invalida, // the file is not a database of ours
+        Danada    // a database of ours with damaged pages: a backup may be restored over it
     };
     ErrorBaseDatos(Tipo tipo, const QString& mensaje, const QString& detalle = {});
 
@@ -73,6 +74,10 @@ public:
     bool EnTransaccion() const { return enTransaccion_; }
     void Confirmar(); // commits what was written; a no-op without a transaction
     void Deshacer();  // rolls back what was written; a no-op without a transaction
+
+    // After reading a query's rows: a read that stopped on an error (a damaged page) throws it, so a
+    // list is never taken whole when it was cut short.
+    static void ComprobarLectura(const QSqlQuery& consulta);
 
     // Turns a failed query into the error to throw (duplicate key and busy recognised by code).
     static ErrorBaseDatos Traducir(const QSqlError& error, const QString& sql = {});

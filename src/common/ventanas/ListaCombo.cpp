@@ -60,6 +60,7 @@ CLSList ListaDesdeConsulta(Conexion& conexion, qint32 tipo, const QString& sql, 
     while (q.next())
         lista.AgregarDato(
             dato(tipo, q.value(0).toLongLong(), q.value(1).toString(), hayTercera ? q.value(2) : QVariant()));
+    Conexion::ComprobarLectura(q);
     return lista;
 }
 

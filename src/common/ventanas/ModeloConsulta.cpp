@@ -43,6 +43,8 @@ void ModeloConsulta::Cargar(Conexion& conexion, const QString& sql, const QVaria
             fila.append(q.value(i));
         filas.append(std::move(fila));
     }
+    // A damaged page halfway through ends the load: the grid never shows part of the rows as all.
+    Conexion::ComprobarLectura(q);
     beginResetModel();
     campos_ = std::move(campos);
     filas_ = std::move(filas);

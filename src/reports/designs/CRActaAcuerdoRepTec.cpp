@@ -142,6 +142,7 @@ QStringList CRActaAcuerdoRepTec::EspecialidadesDelRepresentante(Conexion& conexi
     QStringList nombres;
     while (q.next())
         nombres.append(q.value(0).toString());
+    Conexion::ComprobarLectura(q);
     return nombres;
 }
 

@@ -302,6 +302,7 @@ void Formulario2B::RepTecnico_GroupFooterSection2_Format()
     QStringList siglas;
     while (q.next())
         siglas.append(q.value(0).toString());
+    Conexion::ComprobarLectura(q);
     rep.Texto(u"RepTecnicoSiglas"_s).EstablecerTexto(siglas.join(u", "_s));
 }
 

@@ -1,5 +1,7 @@
 #include "reports/engine/Datos.h"
 
+#include "common/base/Conexion.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <stdexcept>
@@ -27,6 +29,7 @@ Filas Filas::DeConsulta(QSqlQuery& consulta)
             fila.append(consulta.value(i));
         filas.filas_.append(std::move(fila));
     }
+    Conexion::ComprobarLectura(consulta);
     return filas;
 }
 

@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -16,6 +17,10 @@
 
 namespace ArchivoBaseDatos {
 namespace {
+
+const QString kPrefijo = QStringLiteral(".vorane-tmp-");
+// Files of ours older than this belong to a run that ended without removing them.
+const QDateTime kInicioProceso = QDateTime::currentDateTimeUtc();
 
 ErrorBaseDatos errorArchivo(const QString& mensaje, const QString& detalle)
 {
@@ -31,7 +36,7 @@ QString textoErrno()
 QString temporalJunto(const QString& destino)
 {
     const QFileInfo info(destino);
-    QTemporaryFile temporal(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+    QTemporaryFile temporal(info.absolutePath() + u'/' + kPrefijo + info.fileName() +
                             QStringLiteral(".XXXXXX"));
     if (!temporal.open())
         throw errorArchivo(
@@ -86,20 +91,108 @@ bool mismoArchivo(const QString& a, const QString& b)
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
-// Leaves destino with no journal of its own beside it. Whatever its WAL holds is first written into
-// the file by a checkpoint; a WAL that stays means another connection is still open on it.
+ErrorBaseDatos enUso()
+{
+    return ErrorBaseDatos(
+        ErrorBaseDatos::Tipo::Ocupada,
+        QStringLiteral("La base de datos está siendo usada por otro programa (otra copia "
+                       "del sistema o una herramienta de bases de datos). Ciérrelo e intente "
+                       "nuevamente. La base de datos no se ha modificado."));
+}
+
+// The database held by this connection alone from its opening to its end. Leaving WAL mode fails while
+// any other connection is open on the file, and the exclusive locking mode then keeps every other one
+// out until this one closes. A file too damaged for SQLite to change its journal is held as it is:
+// nobody can be reading it.
+class Exclusivo
+{
+public:
+    explicit Exclusivo(const QString& ruta) : nombre_(QStringLiteral("vorane-exclusivo-%1").arg(++contador_))
+    {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+        db_.setDatabaseName(ruta);
+        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
+        if (!db_.open()) {
+            const QString detalle = db_.lastError().text();
+            cerrar();
+            throw errorArchivo(QStringLiteral("No se pudo abrir la base de datos \"%1\".").arg(ruta),
+                               detalle);
+        }
+        try {
+            const QVariant modo = ejecutar(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            if (modo.toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0)
+                throw enUso();
+            ejecutar(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+            ejecutar(QStringLiteral("BEGIN EXCLUSIVE"));
+            ejecutar(QStringLiteral("COMMIT"));
+        } catch (...) {
+            cerrar();
+            throw;
+        }
+    }
+    ~Exclusivo() { cerrar(); }
+    Exclusivo(const Exclusivo&) = delete;
+    Exclusivo& operator=(const Exclusivo&) = delete;
+
+    // A snapshot into the empty file temporal; false when the database cannot be read whole.
+    bool Instantanea(const QString& temporal)
+    {
+        QSqlQuery q(db_);
+        if (!q.prepare(QStringLiteral("VACUUM INTO ?")))
+            return false;
+        q.addBindValue(temporal);
+        return q.exec();
+    }
+
+private:
+    // The statement's first value; a busy database is in use, other failures mean a damaged file.
+    QVariant ejecutar(const QString& sql)
+    {
+        QSqlQuery q(db_);
+        if (!q.exec(sql)) {
+            const ErrorBaseDatos error = Conexion::Traducir(q.lastError(), sql);
+            if (error.Ocupada())
+                throw enUso();
+            return {};
+        }
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+    void cerrar()
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre_);
+    }
+
+    static inline int contador_ = 0;
+    QString nombre_;
+    QSqlDatabase db_;
+};
+
+// The file's bytes as they are into the empty file destino, flushed.
+void copiarCrudo(const QString& origen, const QString& destino)
+{
+    QFile de(origen);
+    QFile a(destino);
+    if (!de.open(QIODevice::ReadOnly) || !a.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw errorArchivo(QStringLiteral("No se pudo copiar el archivo \"%1\".").arg(origen),
+                           de.errorString() + u' ' + a.errorString());
+    QByteArray bloque;
+    while (!(bloque = de.read(1 << 20)).isEmpty()) {
+        if (a.write(bloque) != bloque.size())
+            throw errorArchivo(QStringLiteral("No se pudo copiar el archivo \"%1\".").arg(origen),
+                               a.errorString());
+    }
+    if (de.error() != QFileDevice::NoError || !a.flush())
+        throw errorArchivo(QStringLiteral("No se pudo copiar el archivo \"%1\".").arg(origen),
+                           de.errorString() + u' ' + a.errorString());
+    a.close();
+    sincronizar(destino, O_RDONLY);
+}
+
 void retirarDiarios(const QString& destino)
 {
-    const QString wal = destino + QStringLiteral("-wal");
-    const QString journal = destino + QStringLiteral("-journal");
-    if (QFileInfo::exists(destino) && (QFileInfo::exists(wal) || QFileInfo::exists(journal))) {
-        Conexion conexion(destino);
-        conexion.Valor(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    }
-    if (QFileInfo(wal).size() > 0)
-        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada,
-                             QStringLiteral("La base de datos está siendo usada por otra ventana. Cierre "
-                                            "esa ventana e intente nuevamente."));
     for (const QString& sufijo :
          {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         const QString ruta = destino + sufijo;
@@ -125,18 +218,70 @@ void CopiarInstantanea(const QString& origen, const QString& destino)
     }
 }
 
-void Reemplazar(const QString& origen, const QString& destino)
+QString NombreDanado(const QString& resguardo)
+{
+    QString nombre = resguardo;
+    const QString anterior = QStringLiteral("_anterior.db");
+    if (nombre.endsWith(anterior))
+        nombre.chop(anterior.size());
+    else if (nombre.endsWith(QStringLiteral(".db")))
+        nombre.chop(3);
+    return nombre + QStringLiteral("_dañado.db");
+}
+
+Restauracion Restaurar(const QString& origen, const QString& destino, const QString& resguardo)
 {
     const QString temporal = temporalJunto(destino);
     try {
         volcar(origen, temporal);
         BaseDatos::Verificar(temporal);
+
+        Restauracion r{resguardo};
+        Exclusivo exclusivo(destino);
+        const QString copia = temporalJunto(resguardo);
+        try {
+            if (exclusivo.Instantanea(copia)) {
+                sincronizar(copia, O_RDONLY);
+            } else {
+                // Too damaged to be read whole: its bytes are kept as they are.
+                r.danada = true;
+                r.resguardo = NombreDanado(resguardo);
+                copiarCrudo(destino, copia);
+            }
+            renombrar(copia, r.resguardo);
+        } catch (...) {
+            QFile::remove(copia);
+            throw;
+        }
         retirarDiarios(destino);
         renombrar(temporal, destino);
+        return r;
     } catch (...) {
         QFile::remove(temporal);
         throw;
     }
+}
+
+QDateTime InicioProceso()
+{
+    return kInicioProceso;
+}
+
+QString PrefijoTemporal()
+{
+    return kPrefijo;
+}
+
+int BorrarTemporalesHuerfanos(const QString& carpeta, const QDateTime& antesDe)
+{
+    int borrados = 0;
+    QDirIterator it(carpeta, {kPrefijo + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        if (info.lastModified() < antesDe && QFile::remove(info.absoluteFilePath()))
+            ++borrados;
+    }
+    return borrados;
 }
 
 } // namespace ArchivoBaseDatos

@@ -8,6 +8,7 @@
 #include "shell/copias/ArchivoBaseDatos.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace CopiaSeguridad {
 namespace {
@@ -90,6 +91,7 @@ bool Realizar(const Principal& principal)
     principal.cerrar();
     bool copiada = false;
     try {
+        LimpiarTemporales(QFileInfo(*destino).absolutePath());
         ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), *destino);
         copiada = true;
     } catch (const ErrorBaseDatos&) {
@@ -113,8 +115,10 @@ bool Restaurar(const Principal& principal)
     try {
         BaseDatos::Verificar(*elegida);
     } catch (const ErrorBaseDatos& error) {
-        dialogos().Error(error.tipo() == ErrorBaseDatos::Tipo::Invalida ? motivoRechazo(*elegida)
-                                                                        : error.Mensaje(),
+        dialogos().Error(error.tipo() == ErrorBaseDatos::Tipo::Invalida ||
+                                 error.tipo() == ErrorBaseDatos::Tipo::Danada
+                             ? motivoRechazo(*elegida)
+                             : error.Mensaje(),
                          Dialogos::TituloAplicacion());
         return false;
     }
@@ -132,19 +136,34 @@ bool Restaurar(const Principal& principal)
 
     principal.cerrar();
     bool restaurada = false;
+    ArchivoBaseDatos::Restauracion hecha;
     try {
         if (!QDir().mkpath(carpeta))
             throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
                                  QStringLiteral("No se pudo crear la carpeta \"%1\".").arg(carpeta));
-        ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), resguardo);
-        ArchivoBaseDatos::Reemplazar(*elegida, Rutas::RutaBaseDatos());
+        hecha = ArchivoBaseDatos::Restaurar(*elegida, Rutas::RutaBaseDatos(), resguardo);
         restaurada = true;
-    } catch (const ErrorBaseDatos&) {
+    } catch (const ErrorBaseDatos& error) {
+        if (error.Ocupada())
+            dialogos().Error(error.Mensaje(), Dialogos::TituloAplicacion());
     }
     const bool abierta = reabrir(principal);
+    if (hecha.danada)
+        avisar(
+            QStringLiteral("La base de datos reemplazada estaba dañada: se guardó tal como estaba en \"%1\".")
+                .arg(QDir::toNativeSeparators(hecha.resguardo)));
     avisar(restaurada ? QStringLiteral("Se ha restaurado la copia de seguridad exitosamente")
                       : kCopiaCancelada);
     return restaurada && abierta;
+}
+
+void LimpiarTemporales(const QString& otraCarpeta)
+{
+    QStringList carpetas{Rutas::CarpetaBaseDatos(), Rutas::CarpetaBackups()};
+    if (!otraCarpeta.isEmpty() && !carpetas.contains(otraCarpeta))
+        carpetas.append(otraCarpeta);
+    for (const QString& c : carpetas)
+        ArchivoBaseDatos::BorrarTemporalesHuerfanos(c);
 }
 
 } // namespace CopiaSeguridad

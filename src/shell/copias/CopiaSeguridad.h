@@ -40,4 +40,8 @@ bool Realizar(const Principal& principal);
 // "Restaurar copia de seguridad". True when the database was replaced by the chosen copy.
 bool Restaurar(const Principal& principal);
 
+// Removes what a killed backup or restore left (work files of ours older than this process) in the
+// database's folder, the backups folder and otraCarpeta.
+void LimpiarTemporales(const QString& otraCarpeta = {});
+
 } // namespace CopiaSeguridad

@@ -67,6 +67,12 @@ QString Recortar(const QString& texto)
     return (a == 0 && b == texto.size()) ? texto : texto.mid(a, b - a);
 }
 
+QString Citar(const QString& campo)
+{
+    constexpr qsizetype kLargo = 80;
+    return campo.size() <= kLargo ? campo : campo.left(kLargo) + u'…';
+}
+
 Esquema::Esquema(QSqlDatabase& db, const QString& tabla) : tabla_(tabla)
 {
     QSqlQuery q(db);
@@ -76,6 +82,7 @@ Esquema::Esquema(QSqlDatabase& db, const QString& tabla) : tabla_(tabla)
         throw Conexion::Traducir(q.lastError(), sql);
     while (q.next())
         columnas_.append({q.value(1).toString(), TipoDeclarado(q.value(2).toString())});
+    Conexion::ComprobarLectura(q);
     if (columnas_.isEmpty())
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
                              u"La tabla %1 no existe en la base de datos."_s.arg(tabla));

@@ -19,6 +19,9 @@ QString Resto(const QString& fila, int desde);
 // A column or table name quoted for SQL (names with Ñ need it); only the program's own names.
 QString Identificador(const QString& nombre);
 
+// A field as a message quotes it: at most 80 characters, then "…".
+QString Citar(const QString& campo);
+
 // Blanks trimmed from both ends (blanks only, as the file's fields are compared).
 QString Recortar(const QString& texto);
 

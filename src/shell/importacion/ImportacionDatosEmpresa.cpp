@@ -7,6 +7,7 @@
 #include <QSqlError>
 
 using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::Citar;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Recortar;
 
@@ -37,6 +38,7 @@ void ImportacionDatosEmpresa::Importar()
             registroFila_ = lector_.RegistroBloque();
             ImportarBloque(tabla);
         }
+        ComprobarVinculos();
     } catch (const ErrorContenedor& e) {
         throw ErrorImportacion(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
@@ -59,7 +61,7 @@ void ImportacionDatosEmpresa::ImportarBloque(const QString& tabla)
     if (!t)
         throw ErrorImportacion(
             u"El archivo contiene la tabla «%1» (bloque del registro %2), que el sistema no importa."_s
-                .arg(tabla)
+                .arg(Citar(tabla))
                 .arg(lector_.RegistroBloque()));
     if (t->importador == Importador::Empresas)
         return ImportarEmpresas();
@@ -93,7 +95,7 @@ void ImportacionDatosEmpresa::ImportarBloque(const QString& tabla)
     case Importador::Instalacion:
         return PasarBloque(tabla, resumen_.deInstalacion);
     case Importador::Filas:
-        return ImportarFilas({t->nombre, t->condicion, {}, t->columnaEmpresa});
+        return ImportarPorClave(*t);
     }
 }
 
@@ -109,14 +111,16 @@ void ImportacionDatosEmpresa::ImportarEmpresas()
     const qlonglong numero = campo.toLongLong(&ok, 10);
     if (!ok)
         throw ErrorImportacion(
-            u"El código QERN del archivo («%1», registro %2) no es un número."_s.arg(campo).arg(
-                registroFila_));
+            u"El código QERN del archivo («%1», registro %2) no es un número."_s.arg(Citar(campo))
+                .arg(registroFila_));
     const QString codigoQern = QString::number(numero);
 
     // The company that the installation registers comes before an associated one of the same code.
-    const QVariant codigo = conexion_.Valor(
-        u"SELECT CODIGO FROM EMPRESAS WHERE CODIGOQERN = ? ORDER BY (TIPO = 'I') DESC, CODIGO LIMIT 1"_s,
-        {codigoQern});
+    // Stored codes are compared by their number too: "000123" is the company "123".
+    const QVariant codigo =
+        conexion_.Valor(u"SELECT CODIGO FROM EMPRESAS WHERE ltrim(trim(CODIGOQERN), '0') = ? "
+                        u"ORDER BY (TIPO = 'I') DESC, CODIGO LIMIT 1"_s,
+                        {codigoQern});
     if (!codigo.isValid())
         throw RechazoImportacion(u"Debe ingresar el código asignado por el QERN a la empresa."_s);
     const qint64 empresa = codigo.toLongLong();
@@ -128,8 +132,13 @@ void ImportacionDatosEmpresa::ImportarEmpresas()
         resumen_.codigoQern = codigoQern;
         // The company's pending presentations no longer match its data.
         Ejecutar(u"DELETE FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE IN ('A', 'I')"_s, {empresa});
+        RecordarPropias();
     }
-    ImportarFilas({tabla, u"CODIGO = ?"_s, {u"CODIGO"_s}, {}, true}, true);
+    ImportarFilas({tabla, u"CODIGO = ?"_s, {u"CODIGO"_s, u"CODIGOQERN"_s}, {}, true}, true);
+    // The code is kept by its number, so the next import of the same file finds the company.
+    Ejecutar(u"UPDATE EMPRESAS SET CODIGOQERN = ? WHERE CODIGO = ?"_s, {codigoQern, empresa});
+    Ejecutar(u"UPDATE EMPRESAIND SET CODIGOQERN = ? WHERE CODIGO = ? AND CODIGOQERN IS NOT NULL"_s,
+             {codigoQern, empresa});
 }
 
 QVariant ImportacionDatosEmpresa::CuentaEmpresa()
@@ -161,8 +170,11 @@ void ImportacionDatosEmpresa::ImportarTitulares()
     QStringList campos;
     if (!SiguienteFila(campos))
         return;
+    // The holders of the company's own account, whatever account the file names.
+    static const TablaDatosEmpresa kTitulares{"TITULAR"_L1, Importador::Filas, "IDCUENTA = ?"_L1,
+                                              "IDCUENTA"_L1, "IDCUENTA,ID"_L1};
     const QVariant cuenta = CuentaEmpresa();
-    ImportarFilas({u"TITULAR"_s, u"IDCUENTA = ?"_s, {}, u"IDCUENTA"_s, false, {cuenta}, cuenta}, true);
+    ImportarPorClave(kTitulares, cuenta, true);
 }
 
 void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
@@ -181,6 +193,7 @@ void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
             filtro);
         while (q.next())
             filas.append(q.value(0).toLongLong());
+        Conexion::ComprobarLectura(q);
     }
 
     QList<bool> escribible(esquema.Cantidad(), true);
@@ -275,7 +288,7 @@ QVariant ImportacionDatosEmpresa::ValorTexto(const QString& tabla, const QString
                 .arg(registroFila_)
                 .arg(tabla)
                 .arg(i + 1)
-                .arg(campo, CamposDatosEmpresa::Esperado(tipo), columna));
+                .arg(Citar(campo), CamposDatosEmpresa::Esperado(tipo), columna));
     return *valor;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/importacion/TablasDatosEmpresa.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -68,6 +69,13 @@ public:
     // filaLeida: the reader already stands on the block's first row.
     void ImportarFilas(const Seleccion& seleccion, bool filaLeida = false);
 
+    // A block whose rows are matched to the stored ones by the table's key and written whole (an empty
+    // field stores Null). valorEmpresa replaces the company code in the table's company column. A key
+    // or link that is another company's, or points at no row of the file or of the company, stops the
+    // import.
+    void ImportarPorClave(const TablaDatosEmpresa& tabla, const QVariant& valorEmpresa = {},
+                          bool filaLeida = false);
+
 private:
     void ImportarEmpresas();
     void ImportarCuentaBancaria();
@@ -92,12 +100,30 @@ private:
     QSqlQuery& Ejecutar(const QString& sql, const QVariantList& valores);
     void Insertar(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
     void Contar(const QString& tabla, int filas = 1);
+    // The row of destino whose clave holds valor was written by this import or was the company's.
+    bool Vinculado(const TablaDatosEmpresa& destino, const QVariant& valor);
+    // Every link left for the end of the file points at such a row; throws ErrorImportacion otherwise.
+    void ComprobarVinculos();
+    // The keys of the rows that are the company's as the import begins, by table: what the file may
+    // overwrite or point at besides its own rows.
+    void RecordarPropias();
 
     Conexion& conexion_;
     LectorContenedor& lector_;
     ResumenImportacion resumen_;
     QHash<QString, CamposDatosEmpresa::Esquema> esquemas_;
     QHash<QString, QSqlQuery> sentencias_;
-    QString fila_;             // the current row's text
-    quint32 registroFila_ = 0; // where it starts
+    QHash<QString, QSet<QString>> escritas_; // single-column keys this import wrote, by table
+    QHash<QString, QSet<QString>> propias_;  // single-column keys of the company's rows, by table
+    struct Pendiente
+    {
+        QString tabla;
+        quint32 registro;
+        QString columna;
+        const TablaDatosEmpresa* destino;
+        QVariant valor;
+    };
+    QList<Pendiente> pendientes_; // links to rows the file had not brought yet
+    QString fila_;                // the current row's text
+    quint32 registroFila_ = 0;    // where it starts
 };

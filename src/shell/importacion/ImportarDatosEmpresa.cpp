@@ -14,6 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNombreArchivo = u"DatosEmpresa.txt"_s;
+// The format numbers its records of 255 bytes with a 16-bit signed number.
+constexpr qint64 kLimiteArchivo = qint64(32767) * 255;
 const QString kNadaImportado = u"No se importó ningún dato: la base de datos quedó como estaba."_s;
 
 // The root folder of diskette drive A: or B:; empty when the drive holds no readable medium.
@@ -100,8 +102,18 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
     const QString raiz = RaizUnidad(unidad);
     QFile archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
     QByteArray contenido;
-    if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly))
+    if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly)) {
+        // A device, or a link to one, has no end; a file past the format's records is not the
+        // registry's. Both are refused before anything is read.
+        if (archivo.isSequential() || archivo.size() > kLimiteArchivo) {
+            Pedir(u"El archivo \"%1\" no es un archivo de datos de la empresa: supera los 32.767 registros "
+                  u"que admite el formato o no es un archivo común."_s.arg(
+                      QDir::toNativeSeparators(archivo.fileName())),
+                  Dialogos::Botones::Aceptar);
+            return false;
+        }
         contenido = archivo.readAll();
+    }
     if (contenido.isEmpty()) {
         Pedir(u"No se encuentra el archivo en el diskette o no es posible leerlo."_s,
               Dialogos::Botones::Aceptar);

@@ -31,6 +31,13 @@ struct TablaDatosEmpresa
     // ...and the column that holds the company: added rows take the company code in it and the file's
     // field for it is never written, so no row can move to another company.
     QLatin1StringView columnaEmpresa = {};
+    // The columns that identify a row ("A,B"); empty: every column the file's row carries.
+    QLatin1StringView clave = {};
+    // Columns that point at another table's row, "COLUMNA>TABLA,...": the row pointed at must be one of
+    // this file or of the company.
+    QLatin1StringView vinculos = {};
+    // Rows shared by every company (persons): matched by key, never refused as another company's.
+    bool compartida = false;
 };
 
 // The entry of that block name (compared exactly, letter case included), or nullptr.

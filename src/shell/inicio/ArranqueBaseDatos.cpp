@@ -4,8 +4,14 @@
 #include "common/base/Conexion.h"
 #include "common/base/Rutas.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
+#include <QSqlError>
+#include <cerrno>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +30,8 @@ bool tieneLasTablas(const QString& ruta)
         QSet<QString> presentes;
         while (q.next())
             presentes.insert(q.value(0).toString().toUpper());
+        if (q.lastError().isValid())
+            return false;
         for (const QString& tabla : BaseDatos::TablasEsperadas()) {
             if (!presentes.contains(tabla.toUpper()))
                 return false;
@@ -36,7 +44,71 @@ bool tieneLasTablas(const QString& ruta)
     }
 }
 
+QString rutaEstado()
+{
+    return QDir(Rutas::RaizDatos()).filePath(u"estado-base-datos.txt"_s);
+}
+
+// The file's size and modification time as one line.
+QString huella(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    return u"%1 %2"_s.arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+int errnoDeAcceso(const QString& ruta, int modo)
+{
+    return ::access(QFile::encodeName(ruta).constData(), modo) == 0 ? 0 : errno;
+}
+
+void verificarPaginas(const QString& ruta)
+{
+    QString problemas;
+    try {
+        Conexion lectura(ruta, Conexion::Modo::SoloLectura);
+        QSqlQuery q = lectura.Consulta(u"PRAGMA quick_check"_s);
+        QStringList filas;
+        while (q.next())
+            filas << q.value(0).toString();
+        if (q.lastError().isValid())
+            filas << q.lastError().text();
+        if (filas != QStringList{u"ok"_s})
+            problemas = filas.join(u"; "_s);
+    } catch (const ErrorBaseDatos& e) {
+        if (e.Ocupada())
+            throw;
+        problemas = e.Detalle();
+    }
+    if (!problemas.isEmpty())
+        throw BaseDatos::Danada(ruta, problemas);
+}
+
 } // namespace
+
+QString MotivoAcceso(const QString& ruta, int errLectura, int errEscritura, int errCarpeta)
+{
+    const QString archivo = QDir::toNativeSeparators(ruta);
+    const QString carpeta = QDir::toNativeSeparators(QFileInfo(ruta).absolutePath());
+    const auto sinPermiso = [&] {
+        return u"No tiene permiso para usar la base de datos \"%1\". No se ha modificado: pida a quien "
+               u"administra el equipo que le dé permiso de lectura y escritura sobre ese archivo y su carpeta."_s
+                   .arg(archivo);
+    };
+    const auto soloLectura = [&] {
+        return u"La base de datos \"%1\" está en una carpeta o un medio de solo lectura (\"%2\"), y el "
+               u"sistema necesita escribir allí. No se ha modificado: habilite la escritura en esa carpeta."_s
+                   .arg(archivo, carpeta);
+    };
+    if (errLectura == EACCES || errLectura == EPERM)
+        return sinPermiso();
+    if (errEscritura == EROFS || errCarpeta == EROFS)
+        return soloLectura();
+    if (errEscritura == EACCES || errEscritura == EPERM)
+        return sinPermiso();
+    if (errCarpeta == EACCES || errCarpeta == EPERM)
+        return soloLectura();
+    return {};
+}
 
 void AsegurarBaseDatos()
 {
@@ -44,9 +116,36 @@ void AsegurarBaseDatos()
     const QFileInfo info(ruta);
     if (!info.exists() && !info.isSymLink()) {
         BaseDatos::Crear(ruta);
+        RecordarBaseDatosSana();
         return;
     }
+    // A file that cannot be used where it stands is not damaged: restoring over it would be wrong.
+    const QString motivo = MotivoAcceso(ruta, errnoDeAcceso(ruta, R_OK), errnoDeAcceso(ruta, W_OK),
+                                        errnoDeAcceso(info.absolutePath(), W_OK));
+    if (!motivo.isEmpty())
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre, motivo);
     // The full check gives the user the reason.
     if (!tieneLasTablas(ruta))
         BaseDatos::Verificar(ruta);
+
+    QFile estado(rutaEstado());
+    const bool igual =
+        estado.open(QIODevice::ReadOnly) && QString::fromUtf8(estado.readAll()) == huella(ruta);
+    if (!igual) {
+        verificarPaginas(ruta);
+        RecordarBaseDatosSana();
+    }
+}
+
+void RecordarBaseDatosSana()
+{
+    const QString ruta = Rutas::RutaBaseDatos();
+    if (!QFileInfo::exists(ruta))
+        return;
+    QSaveFile estado(rutaEstado());
+    // Not being able to record it only means the next start checks the pages again.
+    if (estado.open(QIODevice::WriteOnly)) {
+        estado.write(huella(ruta).toUtf8());
+        estado.commit();
+    }
 }

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <QString>
+
 // The database at start-up: created from the shipped schema when it does not exist; otherwise checked,
-// without writing to it, to hold every table of the system before any connection may change it. The
-// whole check of its pages (PRAGMA integrity_check) is left out here: it reads the entire file and would
-// take longer than the rest of start-up; SQLite reports a damaged page when a window reads it.
-// Throws ErrorBaseDatos with the user's message.
+// without writing to it, to be readable and writable where it stands and to hold every table of the
+// system before any connection may change it. The check of its pages (PRAGMA quick_check) runs only
+// when the file's size or time differs from the last clean start, kept in the data root; a
+// clean check or shutdown records them again.
+// Throws ErrorBaseDatos with the user's message: NoAbre for a file or folder without permission or on
+// read-only media, Invalida for a file that is not ours, Danada for damaged pages.
+//
+//     AsegurarBaseDatos();
+//     ... the program runs ...
+//     RecordarBaseDatosSana();
 void AsegurarBaseDatos();
+
+// Records the database file's size and time as those of a clean database.
+void RecordarBaseDatosSana();
+
+// Why the file at ruta cannot be used where it stands, from the system's access answers: empty when it
+// can. errLectura, errEscritura: errno of access() on the file for reading and writing; errCarpeta: of
+// access() on its folder for writing (0 when allowed).
+QString MotivoAcceso(const QString& ruta, int errLectura, int errEscritura, int errCarpeta);

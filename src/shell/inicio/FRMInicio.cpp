@@ -11,6 +11,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
+#include "shell/copias/CopiaSeguridad.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/EmpresasRegistradas.h"
 #include "shell/inicio/FRMAcercaDe.h"
@@ -159,27 +160,59 @@ void FRMInicio::conectarItem(QAction* accion, Origen origen, const QString& clav
 bool FRMInicio::Iniciar()
 {
     MDLConfiguracionReg::ConfigurarRegional();
+    // What a killed backup or restore left beside the database goes first.
+    CopiaSeguridad::LimpiarTemporales();
+    for (bool restaurada = false;;) {
+        const std::optional<ErrorBaseDatos> error = abrirBaseDatos();
+        if (!error) {
+            AlActivar();
+            return true;
+        }
+        if (error->tipo() == ErrorBaseDatos::Tipo::Danada && !restaurada) {
+            // The same checked restore as the tools menu's, offered there and then.
+            const QString pregunta =
+                u"No es posible abrir la base de datos del sistema.\n%1\n¿Desea restaurar ahora una copia "
+                u"de seguridad?"_s.arg(error->Mensaje());
+            if (dialogos().Preguntar(pregunta, u"Error!"_s, Dialogos::Icono::Critico,
+                                     Dialogos::Respuesta::Si)) {
+                restaurada = CopiaSeguridad::Restaurar(
+                    {[this] { CerrarConexion(); }, [this] { AbrirConexion(); }, {}});
+                if (restaurada)
+                    continue;
+            }
+        }
+        dialogos().Error(
+            u"No es posible abrir la base de datos del sistema.\n%1\nEl programa se cerrará."_s.arg(
+                error->Mensaje()),
+            u"Error!"_s);
+        return false;
+    }
+}
+
+std::optional<ErrorBaseDatos> FRMInicio::abrirBaseDatos()
+{
     const QString ruta = Rutas::RutaBaseDatos();
     try {
         AsegurarBaseDatos();
         AbrirConexion();
         cargarEmpresas();
         EliminarObrasSinDesignacion(*conexion_);
+        return std::nullopt;
     } catch (const std::exception& e) {
         conexion_.reset();
         // A file that holds the tables but fails its first reads may be damaged: the whole check tells.
         const auto* bd = dynamic_cast<const ErrorBaseDatos*>(&e);
-        QString motivo = bd ? bd->Mensaje() : QString::fromLocal8Bit(e.what());
-        const bool explicado = bd && (bd->Ocupada() || bd->tipo() == ErrorBaseDatos::Tipo::Invalida);
-        if (!explicado && QFileInfo::exists(ruta))
-            BaseDatos::EsBaseDeDatosPropia(ruta, &motivo);
-        dialogos().Error(
-            u"No es posible abrir la base de datos del sistema.\n%1\nEl programa se cerrará."_s.arg(motivo),
-            u"Error!"_s);
-        return false;
+        if (bd && (bd->Ocupada() || bd->tipo() != ErrorBaseDatos::Tipo::General))
+            return *bd;
+        if (QFileInfo::exists(ruta)) {
+            try {
+                BaseDatos::Verificar(ruta);
+            } catch (const ErrorBaseDatos& motivo) {
+                return motivo;
+            }
+        }
+        return bd ? *bd : ErrorBaseDatos(ErrorBaseDatos::Tipo::General, QString::fromLocal8Bit(e.what()));
     }
-    AlActivar();
-    return true;
 }
 
 void FRMInicio::AbrirConexion()

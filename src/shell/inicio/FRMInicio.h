@@ -10,6 +10,7 @@
 #include <optional>
 
 class Conexion;
+class ErrorBaseDatos;
 class GrillaConsulta;
 class QLabel;
 class QPushButton;
@@ -66,6 +67,8 @@ private:
     void conectarItem(QAction* accion, Origen origen, const QString& clave);
     QPushButton* boton(const QString& nombre, const QString& titulo, Origen origen);
 
+    // The database checked, the connection open, the list loaded and the works purged; or why not.
+    std::optional<ErrorBaseDatos> abrirBaseDatos();
     void cargarEmpresas();
     void alCambiarFila();
     void AlActivar();

@@ -1,0 +1,291 @@
+// The blocks matched row by row to the company's stored rows by their key.
+#include "common/base/Conexion.h"
+#include "presentation/LectorContenedor.h"
+#include "shell/importacion/ErrorImportacion.h"
+#include "shell/importacion/ImportacionDatosEmpresa.h"
+
+#include <QSqlError>
+
+using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::Citar;
+using CamposDatosEmpresa::Identificador;
+using CamposDatosEmpresa::Recortar;
+
+namespace {
+
+struct Vinculo
+{
+    qsizetype columna;
+    const TablaDatosEmpresa* destino;
+};
+
+QStringList Lista(QLatin1StringView texto)
+{
+    if (texto.isEmpty())
+        return {};
+    return QString(texto).split(u',');
+}
+
+QString Marcas(qsizetype cantidad)
+{
+    QStringList m(cantidad, u"?"_s);
+    return m.join(u", "_s);
+}
+
+// A key's values as one text, for the table of stored rows.
+QString Huella(const QVariantList& valores)
+{
+    QString r;
+    for (const QVariant& v : valores) {
+        if (!v.isNull())
+            r += v.toString();
+        r += v.isNull() ? u'\x1e' : u'\x1f';
+    }
+    return r;
+}
+
+QString TextoClave(const QStringList& columnas, const QVariantList& valores)
+{
+    QStringList partes;
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        partes.append(u"%1 = %2"_s.arg(
+            columnas.at(i), valores.at(i).isNull() ? u"(vacío)"_s : Citar(valores.at(i).toString())));
+    return partes.join(u", "_s);
+}
+
+} // namespace
+
+void ImportacionDatosEmpresa::RecordarPropias()
+{
+    propias_.clear();
+    for (const TablaDatosEmpresa* t : TablasDatosEmpresa()) {
+        if (t->importador != Importador::Filas || t->compartida || t->clave.isEmpty() ||
+            t->clave.contains(u','))
+            continue;
+        const QString condicion = t->condicion;
+        QSqlQuery& q = Ejecutar(
+            u"SELECT %1 FROM %2 WHERE %3"_s.arg(Identificador(t->clave), Identificador(t->nombre), condicion),
+            QVariantList(condicion.count(u'?'), resumen_.codigoEmpresa));
+        QSet<QString>& claves = propias_[QString(t->nombre)];
+        while (q.next())
+            claves.insert(q.value(0).toString());
+        Conexion::ComprobarLectura(q);
+    }
+}
+
+bool ImportacionDatosEmpresa::Vinculado(const TablaDatosEmpresa& destino, const QVariant& valor)
+{
+    const QString nombre = destino.nombre;
+    const QString k = valor.toString();
+    return escritas_.value(nombre).contains(k) || propias_.value(nombre).contains(k);
+}
+
+void ImportacionDatosEmpresa::ComprobarVinculos()
+{
+    for (const Pendiente& p : std::as_const(pendientes_)) {
+        if (!Vinculado(*p.destino, p.valor))
+            throw ErrorImportacion(
+                u"El registro %1 del archivo (tabla %2) se refiere a un dato de la tabla %3 que no está en "
+                u"el archivo ni es de esta empresa (%4)."_s.arg(p.registro)
+                    .arg(p.tabla, QString(p.destino->nombre), TextoClave({p.columna}, {p.valor})));
+    }
+    pendientes_.clear();
+}
+
+void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const QVariant& valorEmpresa,
+                                               bool filaLeida)
+{
+    const QString tabla = t.nombre;
+    const auto& esquema = Esquema(tabla);
+    const qsizetype columnaEmpresa =
+        t.columnaEmpresa.isEmpty() ? -1 : esquema.Indice(esquema[t.columnaEmpresa].nombre);
+    const QVariant empresa = valorEmpresa.isValid() ? valorEmpresa : QVariant(resumen_.codigoEmpresa);
+
+    // Column positions are resolved once for the block.
+    const QStringList nombresClave = Lista(t.clave);
+    QList<qsizetype> clave;
+    for (const QString& c : nombresClave)
+        clave.append(esquema.Indice(esquema[c].nombre));
+    const bool todaLaFila = clave.isEmpty();
+    QList<Vinculo> vinculos;
+    for (const QString& v : Lista(t.vinculos)) {
+        const qsizetype separador = v.indexOf(u'>');
+        const TablaDatosEmpresa* destino = BuscarTablaDatosEmpresa(v.mid(separador + 1));
+        Q_ASSERT(destino && !destino->clave.isEmpty());
+        vinculos.append({esquema.Indice(esquema[v.left(separador)].nombre), destino});
+    }
+    // A stored row with the key is another company's unless the key holds the company or a link
+    // that is checked itself.
+    bool verificarDueno = !t.compartida && !todaLaFila && !clave.contains(columnaEmpresa);
+    for (const Vinculo& v : vinculos)
+        verificarDueno = verificarDueno && !clave.contains(v.columna);
+    QSet<QString>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
+
+    // The statements depend only on how many fields a row carries: built once per length.
+    struct Plan
+    {
+        QList<qsizetype> columnas;  // the columns written, in the order of the row's values
+        QList<qsizetype> asignadas; // positions (in columnas) outside the key
+        QList<qsizetype> deClave;   // positions (in columnas) of the key, in the key's order
+        QStringList nombresBusqueda;
+        QString actualizar, insertar;
+        // The stored rows a row of this length may match, by key, with their rowid (for a table
+        // without a key of its own, the key is every column the row carries).
+        QHash<QString, qint64> guardadas;
+    };
+    QHash<qsizetype, Plan> planes;
+    const QString citada = Identificador(tabla);
+    // The stored rows are read once, not looked up row by row: a key without an index of its own
+    // would be a scan per row. Only the company's rows when the key holds the company.
+    const auto leerGuardadas = [&](const QStringList& columnas, QHash<QString, qint64>& guardadas) {
+        QStringList citadas;
+        for (const QString& c : columnas)
+            citadas.append(Identificador(c));
+        QString sql = u"SELECT rowid, %1 FROM %2"_s.arg(citadas.join(u", "_s), citada);
+        QVariantList filtro;
+        if (columnaEmpresa >= 0 && (todaLaFila || clave.contains(columnaEmpresa))) {
+            sql += u" WHERE %1 = ?"_s.arg(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
+            filtro.append(empresa);
+        }
+        QSqlQuery q = conexion_.Consulta(sql, filtro);
+        QVariantList k;
+        while (q.next()) {
+            k.clear();
+            for (int i = 1; i <= columnas.size(); ++i)
+                k.append(q.value(i));
+            guardadas.insert(Huella(k), q.value(0).toLongLong());
+        }
+        Conexion::ComprobarLectura(q);
+    };
+    QHash<QString, qint64> guardadasPorClave;
+    if (!todaLaFila)
+        leerGuardadas(nombresClave, guardadasPorClave);
+
+    const auto planPara = [&](qsizetype cantidad) -> Plan& {
+        auto it = planes.find(cantidad);
+        if (it != planes.end())
+            return *it;
+        Plan p;
+        for (qsizetype i = 0; i < cantidad; ++i) {
+            if (i != columnaEmpresa)
+                p.columnas.append(i);
+        }
+        if (columnaEmpresa >= 0)
+            p.columnas.append(columnaEmpresa);
+        QStringList nombres, citadas, asignar;
+        for (qsizetype k = 0; k < p.columnas.size(); ++k) {
+            const QString& n = esquema.Columnas().at(p.columnas.at(k)).nombre;
+            nombres.append(n);
+            citadas.append(Identificador(n));
+            if (!todaLaFila && !clave.contains(p.columnas.at(k))) {
+                p.asignadas.append(k);
+                asignar.append(Identificador(n) + u" = ?"_s);
+            }
+        }
+        if (todaLaFila) {
+            for (qsizetype k = 0; k < p.columnas.size(); ++k)
+                p.deClave.append(k);
+        } else {
+            for (qsizetype c : clave)
+                p.deClave.append(p.columnas.indexOf(c)); // -1: the row does not reach that column
+        }
+        if (todaLaFila)
+            leerGuardadas(nombres, p.guardadas);
+        p.nombresBusqueda = todaLaFila ? nombres : nombresClave;
+        if (!asignar.isEmpty())
+            p.actualizar = u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(citada, asignar.join(u", "_s));
+        p.insertar =
+            u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(citada, citadas.join(u", "_s), Marcas(citadas.size()));
+        return *planes.insert(cantidad, p);
+    };
+
+    QSet<QString> vistas;
+    QStringList campos = filaLeida ? lector_.Campos() : QStringList();
+    int filas = 0;
+    QVariantList valores;
+    QVariantList valoresClave;
+    QVariantList parametros;
+    while (filaLeida || SiguienteFila(campos)) {
+        filaLeida = false;
+        LimiteCampos(tabla, campos, esquema.Cantidad());
+        Plan& plan = planPara(campos.size());
+
+        // The row whole: every field it carries, the company column always.
+        valores.clear();
+        const qsizetype ultimo = campos.size() - 1;
+        for (qsizetype c : plan.columnas) {
+            if (c == columnaEmpresa) {
+                valores.append(empresa);
+                continue;
+            }
+            const QString campo = c == ultimo ? Recortar(campos.at(c)) : campos.at(c);
+            valores.append(ValorTexto(tabla, esquema.Columnas().at(c).nombre, campo, int(c)));
+        }
+        const auto valorDe = [&](qsizetype columna) -> QVariant {
+            const qsizetype k = plan.columnas.indexOf(columna);
+            return k < 0 ? QVariant() : valores.at(k);
+        };
+
+        valoresClave.clear();
+        for (qsizetype i = 0; i < plan.deClave.size(); ++i) {
+            const qsizetype k = plan.deClave.at(i);
+            const QVariant v = k < 0 ? QVariant() : valores.at(k);
+            if (v.isNull() && !todaLaFila)
+                throw ErrorImportacion(
+                    u"El registro %1 del archivo (tabla %2) no tiene el dato de la columna %3 (campo %4)."_s
+                        .arg(registroFila_)
+                        .arg(tabla, nombresClave.at(i))
+                        .arg(clave.at(i) + 1));
+            valoresClave.append(v);
+        }
+        const QString huella = Huella(valoresClave);
+        const auto textoClave = [&] { return TextoClave(plan.nombresBusqueda, valoresClave); };
+        if (vistas.contains(huella)) {
+            if (todaLaFila)
+                continue; // the same row again adds nothing
+            throw ErrorImportacion(
+                u"El registro %1 del archivo (tabla %2) repite el dato de un registro anterior (%3)."_s
+                    .arg(registroFila_)
+                    .arg(tabla, textoClave()));
+        }
+        vistas.insert(huella);
+
+        for (const Vinculo& v : vinculos) {
+            const QVariant valor = valorDe(v.columna);
+            if (valor.isNull())
+                continue;
+            // A row the file brings in a later block is checked when the file has been read.
+            if (!Vinculado(*v.destino, valor))
+                pendientes_.append(
+                    {tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino, valor});
+        }
+
+        // Update the stored row of that key; add the row when there is none. A stored row that was
+        // not the company's when the import began, nor written by it, is another company's.
+        QHash<QString, qint64>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
+        const auto guardada = guardadas.constFind(huella);
+        if (guardada != guardadas.cend()) {
+            if (verificarDueno) {
+                const QString k = valoresClave.first().toString();
+                if (!propias_.value(tabla).contains(k) && !(escritas && escritas->contains(k)))
+                    throw ErrorImportacion(
+                        u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
+                            .arg(registroFila_)
+                            .arg(tabla, textoClave()));
+            }
+            if (!plan.actualizar.isEmpty()) {
+                parametros.clear();
+                for (qsizetype k : plan.asignadas)
+                    parametros.append(valores.at(k));
+                parametros.append(*guardada);
+                Ejecutar(plan.actualizar, parametros);
+            }
+        } else {
+            guardadas.insert(huella, Ejecutar(plan.insertar, valores).lastInsertId().toLongLong());
+        }
+        if (escritas)
+            escritas->insert(valoresClave.first().toString());
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
