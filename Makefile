@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 PACKAGES := build-essential cmake pkg-config clang-format qt6-base-dev libqt6sql6-sqlite \
-            libzint-dev libzip-dev libpugixml-dev fonts-liberation2
+            libzint-dev libzip-dev libpugixml-dev fonts-liberation2 libzbar-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test asan bench fuzz format format-check clean
