@@ -16,15 +16,6 @@ struct Intervalo
     double abajo;
 };
 
-bool cortaAlguno(double y, const QList<Intervalo>& intervalos)
-{
-    for (const Intervalo& i : intervalos) {
-        if (i.arriba < y - kEps && i.abajo > y + kEps)
-            return true;
-    }
-    return false;
-}
-
 LineaPagina desplazada(LineaPagina l, double dy)
 {
     l.linea.translate(0, dy);
@@ -349,13 +340,22 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
             bloque.contenido.cajas.append({caja, g->grosor(), g->Nombre()});
     }
 
-    // Only the cuts that no object straddles remain.
+    // Only the cuts that no object straddles remain: one sweep over both, in height order, so that a
+    // subreport of many bands costs n log n.
+    std::sort(bloque.cortes.begin(), bloque.cortes.end());
+    std::sort(intervalos.begin(), intervalos.end(),
+              [](const Intervalo& x, const Intervalo& y) { return x.arriba < y.arriba; });
     QList<double> cortes;
+    qsizetype i = 0;
+    double abajoMaximo = -1.0; // of the objects that start above the cut
     for (double c : std::as_const(bloque.cortes)) {
-        if (c > kEps && c < bloque.alto - kEps && !cortaAlguno(c, intervalos) && !cortes.contains(c))
+        if (c <= kEps || c >= bloque.alto - kEps || (!cortes.isEmpty() && cortes.last() == c))
+            continue;
+        while (i < intervalos.size() && intervalos[i].arriba < c - kEps)
+            abajoMaximo = std::max(abajoMaximo, intervalos[i++].abajo);
+        if (abajoMaximo <= c + kEps)
             cortes.append(c);
     }
-    std::sort(cortes.begin(), cortes.end());
     bloque.cortes = cortes;
     return bloque;
 }
