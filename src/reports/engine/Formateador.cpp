@@ -9,6 +9,7 @@ namespace Reporte {
 namespace {
 
 constexpr double kEps = 0.001;
+constexpr double kPuntosMinimos = 6.0;
 
 struct Intervalo
 {
@@ -195,26 +196,50 @@ int Formateador::IdEstilo(const Estilo& estilo)
 Formateador::Ubicado Formateador::texto(ObjetoTexto& objeto, double dy, Bloque& bloque)
 {
     const QRectF caja = objeto.caja.normalized().translated(0, dy);
-    const int id = IdEstilo(objeto.estilo());
+    const int idBase = IdEstilo(objeto.estilo());
     const QString contenido = objeto.Texto();
     if (objeto.EsCodigoBarras()) {
         const QString valor = ValorDeCodigoControl(contenido);
         if (!valor.isEmpty()) {
             bloque.contenido.codigos.append(
-                {caja, SimbologiaPara(valor), valor, contenido.trimmed(), id, objeto.Nombre()});
+                {caja, SimbologiaPara(valor), valor, contenido.trimmed(), idBase, objeto.Nombre()});
         }
         return {caja.height(), 0.0};
     }
     if (contenido.isEmpty())
         return {caja.height(), 0.0};
 
+    // No value is cut: a text that breaks inside a word or a number, or that has more lines than its box
+    // holds when the box does not grow, is set smaller, down to 6 points; what still does not fit at 6
+    // points prints whole below its box.
+    const auto caben = [&](int estilo) {
+        const double a = medidor_.AltoLinea(estilo);
+        return std::max<qsizetype>(1, static_cast<qsizetype>(std::floor((caja.height() + 0.25 * a) / a)));
+    };
+    const auto ajusta = [&](int estilo, const QList<Medidor::Linea>& ls) {
+        for (const Medidor::Linea& l : ls) {
+            if (l.partePalabra)
+                return false;
+        }
+        return objeto.crece() || ls.size() <= caben(estilo);
+    };
+    int id = idBase;
     QList<Medidor::Linea> lineas = medidor_.Partir(id, contenido, caja.width());
-    const double alto = medidor_.AltoLinea(id);
-    qsizetype n = lineas.size();
-    if (!objeto.crece()) {
-        const auto caben = static_cast<qsizetype>(std::floor((caja.height() + 0.25 * alto) / alto));
-        n = std::min(n, std::max<qsizetype>(1, caben));
+    if (!ajusta(id, lineas)) {
+        const Estilo& base = objeto.estilo();
+        for (double p = base.puntos - 0.5; p >= kPuntosMinimos - kEps; p -= 0.5) {
+            const int menor = IdEstilo(base.Puntos(p));
+            QList<Medidor::Linea> ls = medidor_.Partir(menor, contenido, caja.width());
+            const bool bien = ajusta(menor, ls);
+            if (bien || p - 0.5 < kPuntosMinimos - kEps) {
+                id = menor;
+                lineas = std::move(ls);
+                break;
+            }
+        }
     }
+    const double alto = medidor_.AltoLinea(id);
+    const qsizetype n = lineas.size();
     const Alineacion alineacion = objeto.estilo().alineacion;
     for (qsizetype i = 0; i < n; ++i) {
         const Medidor::Linea& l = lineas[i];
@@ -241,6 +266,8 @@ Formateador::Ubicado Formateador::texto(ObjetoTexto& objeto, double dy, Bloque& 
         bloque.contenido.textos.append(std::move(t));
     }
     const double usado = static_cast<double>(n) * alto;
+    if (usado > caja.height() + 0.25 * alto && (objeto.crece() || n > caben(id)))
+        return {usado, usado - caja.height()};
     if (objeto.crece() && usado > caja.height())
         return {usado, usado - caja.height()};
     return {caja.height(), 0.0};
