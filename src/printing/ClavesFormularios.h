@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // The form keys of the preview window: the short texts by which a window asks for a form ("3", "4AReimp",
-// "EquipoMinimo"...), each with its design, its caption and the subreports it opens. The table holds every
-// key of the system; a key whose design is not built yet is refused like an unknown one.
+// "EquipoMinimo"...), each with its design, its caption and the subreports it opens. Each design registers
+// its own key (Catalogo.h); this is the preview's view of those registrations. A key that no registered
+// design answers is refused like an unknown one.
 struct ClaveFormulario
 {
     QString clave;
@@ -17,11 +18,12 @@ struct ClaveFormulario
     QStringList subinformesFisica; // the natural person's subreports, when they differ
 };
 
-// The key's row, compared exactly (case and every character count); nullptr for a key outside the table.
+// The key's row, compared exactly (case and every character count); nullptr for a key no design answers.
+// The row stays valid until the next call for the same key.
 const ClaveFormulario* BuscarClave(const QString& clave);
 
-// Adds or replaces a key: for keys the table does not hold yet.
-void RegistrarClave(const ClaveFormulario& clave);
+// The caption and subreports of a design shown after another, by its registration.
+ClaveFormulario FilaDeDiseno(const QString& diseno);
 
 // "S" chooses the legal person; any other letter, or none, the natural person.
 QString DisenoDeClave(const ClaveFormulario& clave, const QString& tipoEmpresa);

@@ -5,7 +5,7 @@
 #include "printing/ClavesFormularios.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/engine/Salida.h"
-#include "reports/engine/VisorInforme.h"
+#include "reports/visor/VisorInforme.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -96,9 +96,8 @@ bool FRMViewForm::mostrar(std::unique_ptr<Formulario> diseno, const QString& tit
     QString error;
     try {
         ReglasVistaPrevia::AbrirSubinformes(*diseno, subinformes);
-        ReglasVistaPrevia::PrepararSubinformesForm10(*diseno, datos_);
         if (licitacion)
-            ReglasVistaPrevia::PrepararForm9Licitacion(*diseno, datos_);
+            ReglasVistaPrevia::PrepararModoLicitacion(*diseno, datos_);
         ReglasVistaPrevia::Preparar(*diseno, datos_);
         diseno->Paginar();
     } catch (const ReglasVistaPrevia::ErrorDatos& e) {
@@ -146,7 +145,7 @@ void FRMViewForm::setVisible(bool visible)
 void FRMViewForm::done(int resultado)
 {
     if (diseno_) {
-        if (auto siguiente = ReglasVistaPrevia::AlCerrar(diseno_->Nombre(), diseno_->ExistenObras)) {
+        if (auto siguiente = ReglasVistaPrevia::AlCerrar(*diseno_)) {
             if (encadenar(*siguiente))
                 return;
         }

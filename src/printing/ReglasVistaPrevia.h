@@ -11,8 +11,8 @@
 
 class Formulario;
 
-// What the preview window does to a design once it has one, by the design's name: the parameters it
-// fills, the draft switches it calls, and the form that follows on paper when the window is closed.
+// What the preview window does to a design once it has one, by what the design declares: the parameters
+// it fills, the draft switches it calls, and the form that follows on paper when the window is closed.
 namespace ReglasVistaPrevia {
 
 // The values the caller stored in the window (its setters).
@@ -23,7 +23,7 @@ struct Datos
     QString tipoEmpresa;                     // "S" legal person, any other letter a natural person
     QString tipoDoc;                         // a person's document type
     QString numeroDoc;                       // and number
-    QString fechaBalance;                    // kept; no design reads it
+    QString fechaBalance;                    // "dd/mm/yyyy" as typed, or empty
     QString obra;                            // a work id
     std::optional<Reporte::Filas> equipo;    // the rows of "EquipoFaltante"
     std::optional<CLSLicitacion> licitacion; // the tender of Forms 10 and the Form 9 that follows
@@ -46,44 +46,27 @@ private:
 // is; an empty text stays empty.
 QString FechaGuardada(const QString& fecha);
 
-// The groups of the load step.
-bool EsEstatico(const QString& diseno);
-bool FechaComoFecha(const QString& diseno);
-bool FechaComoTexto(const QString& diseno);
-bool DeLicitacion(const QString& diseno);
-bool DePersona(const QString& diseno);
-bool DePersonaEntreApostrofes(const QString& diseno);
-bool DeObra(const QString& diseno);
-
-// The draft switches that the preview calls on a design.
-bool LlevaNoMostrarFolio(const QString& diseno);
-bool LlevaNoMostrarBorradorYFolio(const QString& diseno);
-bool LlevaNoMostrarFechaPres(const QString& diseno);
-
-// The load step: logon, parameters by group, draft switches, A4 paper. Throws ErrorDatos for a company
-// code that is not a whole number, and the engine's errors for a parameter or subreport the design lacks.
+// The load step: logon, the values of each kind the design declares (Formulario::Recibe), its draft
+// switches, A4 paper. Throws ErrorDatos for a value that cannot be handed (a company code or a tender's
+// client that is not a whole number, an invalid date, a declared kind the caller did not give), and the
+// engine's errors for a parameter or subreport the design lacks.
 void Preparar(Formulario& diseno, const Datos& datos);
 
 // The subreports of a key are opened by name: a name the design lacks throws.
 void AbrirSubinformes(Formulario& diseno, const QStringList& subinformes);
 
-// The three Form 10 designs give the company code to two of their subreports.
-void PrepararSubinformesForm10(Formulario& diseno, const Datos& datos);
+// A form shown after another in its tender mode: its mode and the stored tender.
+void PrepararModoLicitacion(Formulario& diseno, const Datos& datos);
 
-// Form 9 after a Form 10: its tender mode and the stored tender.
-void PrepararForm9Licitacion(Formulario& diseno, const Datos& datos);
-
-// The form that follows on paper when the window showing diseno is closed.
+// The form that follows on paper when the window showing diseno is closed: what the design declares,
+// with the caption and subreports of the following design's registration.
 struct Siguiente
 {
     QString diseno;
     QString titulo;
     QStringList subinformes;
-    bool licitacion = false; // Form 9 in its tender mode
+    bool licitacion = false;
 };
-std::optional<Siguiente> AlCerrar(const QString& diseno, bool existenObras);
-
-// Form 2B, legal person after CRForm2ASoc (or kind "S"), natural person otherwise.
-Siguiente Formulario2B(bool sociedad);
+std::optional<Siguiente> AlCerrar(const Formulario& diseno);
 
 } // namespace ReglasVistaPrevia

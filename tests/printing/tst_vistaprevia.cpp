@@ -6,7 +6,7 @@
 #include "printing/ReglasVistaPrevia.h"
 #include "printing/VistaPrevia.h"
 #include "reports/designs/Catalogo.h"
-#include "reports/engine/VisorInforme.h"
+#include "reports/visor/VisorInforme.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
@@ -19,11 +19,14 @@ using namespace Reporte;
 
 namespace {
 
-// A stand-in for a design not built yet: its name, parameter fields and subreports, the full frame.
+// A stand-in for a design not built yet: its name, parameter fields, subreports and what it reads of a
+// request, the full frame.
 class Sustituto : public Formulario
 {
 public:
-    Sustituto(const QString& nombre, const QStringList& parametros, const QStringList& subinformes)
+    using Declarar = std::function<void(Sustituto&)>;
+    Sustituto(const QString& nombre, const QStringList& parametros, const QStringList& subinformes,
+              const Declarar& declarar)
         : Formulario(nombre, TipoMarco::Completo)
     {
         for (const QString& p : parametros)
@@ -37,12 +40,35 @@ public:
         }
         EncabezadoPagina(14).Texto(QString::fromUtf16(ObjetosMarco::kFechaPresentacion), {0, 0, 100, 12},
                                    u"15/03/2026"_s);
+        if (declarar)
+            declarar(*this);
     }
+    void Lee(Dato dato, QList<CampoDestino> campos = {}) { Recibe(dato, std::move(campos)); }
+    void Luego(FormularioSiguiente siguiente, bool soloConObras = false)
+    {
+        Sigue(std::move(siguiente));
+        soloConObras_ = soloConObras;
+    }
+    std::optional<FormularioSiguiente> Siguiente() const override
+    {
+        return soloConObras_ && !ExistenObras ? std::nullopt : Formulario::Siguiente();
+    }
+
+private:
+    bool soloConObras_ = false;
 };
 
-void sustituir(const QString& nombre, const QStringList& parametros, const QStringList& subinformes = {})
+void sustituir(const QString& nombre, const QStringList& parametros, const QStringList& subinformes,
+               const Sustituto::Declarar& declarar, std::optional<ClaveDiseno> clave = {})
 {
-    RegistrarFormulario(nombre, [=] { return std::make_unique<Sustituto>(nombre, parametros, subinformes); });
+    RegistrarFormulario(
+        nombre, [=] { return std::make_unique<Sustituto>(nombre, parametros, subinformes, declarar); },
+        clave);
+}
+
+CampoDestino posicion(int n, const QString& subinforme = {})
+{
+    return {subinforme, {}, n};
 }
 
 int paginasPdf(const QString& ruta)
@@ -71,26 +97,74 @@ private slots:
         base_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
         const QStringList form10{u"Licitacion"_s,       u"EspecLic"_s,    u"CapTecnica"_s, u"CapLibre"_s,
                                  u"CantidadEmpresas"_s, u"OtrasEmpLic"_s, u"RepTec"_s};
+        const auto empresa = [](Sustituto& d) { d.Lee(Dato::Empresa); };
         sustituir(u"CRForm1"_s, {u"Empresa"_s, u"FECHAPRES"_s},
                   {u"DirReal"_s, u"DirLegal"_s, u"DirVLD"_s, u"Especialidades"_s, u"TelReal"_s, u"TelLegal"_s,
-                   u"TelVLD"_s});
+                   u"TelVLD"_s},
+                  [](Sustituto& d) {
+                      d.Lee(Dato::Empresa);
+                      d.Lee(Dato::Fecha);
+                  });
         sustituir(u"CRForm2ASoc"_s, {u"Empresa"_s},
                   {u"DirReal"_s, u"DirLegal"_s, u"DirVld"_s, u"TelReal"_s, u"TelLegal"_s, u"TelVLD"_s,
                    u"ModifRegistro"_s, u"ImpAFIP"_s, u"ActSecAfip"_s, u"OtrasInsc"_s, u"CuentaBancaria"_s,
-                   u"Titulares"_s, u"Correos"_s});
+                   u"Titulares"_s, u"Correos"_s},
+                  [](Sustituto& d) {
+                      d.Lee(Dato::Empresa);
+                      d.Luego({u"CRForm2BSoc"_s});
+                  });
         sustituir(u"CRForm2BSoc"_s, {u"Empresa"_s},
-                  {u"RepLegal"_s, u"Integrantes"_s, u"RepTecnico"_s, u"Apoderados"_s});
-        sustituir(u"CRForm3"_s, {u"Empresa"_s}, {u"Referencias"_s});
-        sustituir(u"CRForm8A"_s, {u"Empresa"_s});
-        sustituir(u"CRForm8B"_s, {u"Empresa"_s}, {u"Certificacion"_s});
-        sustituir(u"CRForm9"_s, {u"FECHAPRES"_s, u"Empresa"_s}, {u"ObrasEjec"_s});
-        sustituir(u"CRForm10UteVLD"_s,
-                  {u"NroLic"_s, u"AnioLic"_s, u"Comitente"_s, u"FECHAPRES"_s, u"TipoLic"_s, u"Empresa"_s},
-                  form10);
+                  {u"RepLegal"_s, u"Integrantes"_s, u"RepTecnico"_s, u"Apoderados"_s}, empresa);
+        sustituir(u"CRForm3"_s, {u"Empresa"_s}, {u"Referencias"_s}, empresa);
+        sustituir(
+            u"CRForm8A"_s, {u"Empresa"_s}, {},
+            [](Sustituto& d) {
+                d.Lee(Dato::Empresa);
+                d.Luego({u"CRForm8B"_s}, true);
+            },
+            ClaveDiseno{u"8A"_s, u"Antecedente de Producción..."_s});
+        sustituir(u"CRForm8B"_s, {u"Empresa"_s}, {u"Certificacion"_s}, empresa,
+                  ClaveDiseno{{}, u"Antecedente de Producción..."_s, {u"Certificacion"_s}});
+        sustituir(
+            u"CRForm9"_s, {u"FECHAPRES"_s, u"Empresa"_s}, {u"ObrasEjec"_s},
+            [](Sustituto& d) {
+                d.Lee(Dato::Empresa);
+                d.Lee(Dato::Fecha);
+                d.Lee(Dato::Modo);
+            },
+            ClaveDiseno{u"9"_s, u"Declaración Jurada de Obras en Ejecución..."_s, {u"ObrasEjec"_s}});
+        sustituir(
+            u"CRForm10UteVLD"_s,
+            {u"NroLic"_s, u"AnioLic"_s, u"Comitente"_s, u"FECHAPRES"_s, u"TipoLic"_s, u"Empresa"_s}, form10,
+            [](Sustituto& d) {
+                d.Lee(Dato::Empresa);
+                d.Lee(Dato::Empresa, {posicion(3, u"CantidadEmpresas"_s)});
+                d.Lee(Dato::Empresa, {posicion(4, u"OtrasEmpLic"_s)});
+                d.Lee(Dato::Fecha);
+                d.Lee(Dato::Licitacion, {posicion(1), posicion(2), posicion(3), posicion(5)});
+                d.Lee(Dato::Licitacion, {posicion(1, u"RepTec"_s), posicion(2, u"RepTec"_s),
+                                         posicion(3, u"RepTec"_s), posicion(4, u"RepTec"_s)});
+                d.Luego({u"CRForm9"_s, true});
+            },
+            ClaveDiseno{u"10UteVLD"_s, u"Pedido de Certificado para licitar..."_s, form10});
         sustituir(u"CRForm11"_s, {u"Empresa"_s, u"FECHAPRES"_s, u"NroDoc"_s, u"TipoDoc"_s},
-                  {u"Cuenta"_s, u"Titulares"_s});
-        sustituir(u"CRDecJuradaRepTecInd"_s, {u"Empresa"_s, u"NroDoc"_s, u"TipoDoc"_s});
-        sustituir(u"CRCalificacionObra"_s, {u"Empresa"_s, u"IDObra"_s}, {u"Obra"_s});
+                  {u"Cuenta"_s, u"Titulares"_s}, [](Sustituto& d) {
+                      d.Lee(Dato::Empresa);
+                      d.Lee(Dato::Fecha);
+                      d.Lee(Dato::Persona);
+                  });
+        sustituir(u"CRDecJuradaRepTecInd"_s, {u"Empresa"_s, u"NroDoc"_s, u"TipoDoc"_s}, {}, [](Sustituto& d) {
+            d.Lee(Dato::Empresa);
+            d.Lee(Dato::Persona);
+        });
+        sustituir(
+            u"CRCalificacionObra"_s, {u"Empresa"_s, u"IDObra"_s}, {u"Obra"_s},
+            [](Sustituto& d) {
+                d.Lee(Dato::Empresa);
+                d.Lee(Dato::Obra);
+                d.Lee(Dato::Obra, {posicion(1, u"Obra"_s)});
+            },
+            ClaveDiseno{u"Calificacion"_s, u"Calificación de la empresa..."_s, {u"Obra"_s}});
     }
 
     void cleanupTestCase() { base_.reset(); }
@@ -142,19 +216,19 @@ private slots:
         QVERIFY(!SubinformesDeClave(*fila, u"S"_s).contains(u"Dueño"_s));
     }
 
+    // The draft switches each built design declares.
     void interruptores_data()
     {
         QTest::addColumn<QString>("diseno");
         QTest::addColumn<bool>("folio");
         QTest::addColumn<bool>("borradorYFolio");
         QTest::addColumn<bool>("fecha");
-        QTest::newRow("form 3") << u"CRForm3"_s << true << false << true;
-        QTest::newRow("declaración de un representante")
-            << u"CRDecJuradaRepTecInd"_s << true << true << false;
+        QTest::newRow("holdings") << u"CRFormHoldings"_s << true << false << true;
+        QTest::newRow("form 2A física") << u"CRForm2AUnip"_s << true << false << true;
         QTest::newRow("declaración del dueño") << u"CRDecJuradaDueño"_s << true << false << false;
         QTest::newRow("acta acuerdo") << u"CRActaAcuerdoRepTec"_s << true << false << false;
         QTest::newRow("condiciones") << u"CRCondicionesGrales"_s << true << false << false;
-        QTest::newRow("calificación") << u"CRCalificacionObra"_s << false << false << false;
+        QTest::newRow("documentación") << u"CRDocAPresentar"_s << true << false << false;
         QTest::newRow("equipo mínimo") << u"CREquipoMin"_s << false << false << false;
         QTest::newRow("equipo faltante") << u"CREquipoEspec"_s << false << false << false;
     }
@@ -165,9 +239,11 @@ private slots:
         QFETCH(bool, folio);
         QFETCH(bool, borradorYFolio);
         QFETCH(bool, fecha);
-        QCOMPARE(ReglasVistaPrevia::LlevaNoMostrarFolio(diseno), folio);
-        QCOMPARE(ReglasVistaPrevia::LlevaNoMostrarBorradorYFolio(diseno), borradorYFolio);
-        QCOMPARE(ReglasVistaPrevia::LlevaNoMostrarFechaPres(diseno), fecha);
+        const auto d = CrearFormulario(diseno);
+        QVERIFY(d);
+        QCOMPARE(d->Interruptores().noMostrarFolio, folio);
+        QCOMPARE(d->Interruptores().noMostrarBorradorYFolio, borradorYFolio);
+        QCOMPARE(d->Interruptores().noMostrarFechaPres, fecha);
     }
 
     void fechaGuardada_data()
@@ -220,7 +296,8 @@ private slots:
                  u"OB-9"_s);
 
         auto form10 = CrearFormulario(u"CRForm10UteVLD"_s);
-        ReglasVistaPrevia::PrepararSubinformesForm10(*form10, datos);
+        datos.fecha.clear();
+        ReglasVistaPrevia::Preparar(*form10, datos);
         QCOMPARE(form10->AbrirSubinforme(u"CantidadEmpresas"_s).ParametroPorPosicion(3).ValorActual(),
                  QVariant(27));
         QCOMPARE(form10->AbrirSubinforme(u"OtrasEmpLic"_s).ParametroPorPosicion(4).ValorActual(),

@@ -8,10 +8,10 @@
 #include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasDeclaracion.h"
 #include "reports/engine/Salida.h"
-#include "reports/engine/VisorInforme.h"
+#include "reports/visor/VisorInforme.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
-#include "support/Referencias.h"
+#include "support/VerificarDiseno.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -458,18 +458,8 @@ private slots:
         auto d = crear(diseno, entrada);
         d->numero = 40;
         const Documento& doc = d->Paginar();
-        QString diferencia;
-        QVERIFY2(Referencias::Comparar(QStringLiteral(VORANE_REFERENCIAS), diseno, doc.dump(), &diferencia),
-                 qPrintable(diferencia));
-        QString carpeta = Referencias::CarpetaArtefactos();
-        QTemporaryDir temporal;
-        if (carpeta.isEmpty())
-            carpeta = temporal.path();
-        const QString ruta = carpeta + u'/' + diseno + u".pdf"_s;
-        EscribirPdf(doc, ruta);
-        QFile pdf(ruta);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        // The golden text holds every page: its count is checked through it.
+        VerificarDiseno(diseno, doc, doc.CantidadPaginas());
     }
 
     void clavesDeLaVistaPrevia_data()

@@ -4,7 +4,7 @@
 #include "reports/designs/CREquipoMin.h"
 #include "reports/engine/Salida.h"
 #include "support/Fixture.h"
-#include "support/Referencias.h"
+#include "support/VerificarDiseno.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -12,24 +12,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
-
-namespace {
-
-// Every design is painted once into a PDF: into VORANE_TEST_ARTIFACTS when set, else a temporary folder.
-void pintarPdf(const Documento& d, const QString& nombre)
-{
-    QTemporaryDir temporal;
-    const QString carpeta =
-        Referencias::CarpetaArtefactos().isEmpty() ? temporal.path() : Referencias::CarpetaArtefactos();
-    const QString ruta = carpeta + u'/' + nombre + u".pdf"_s;
-    EscribirPdf(d, ruta);
-    QFile f(ruta);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    static const QRegularExpression pagina(u"/Type\\s*/Page(?![s\\w])"_s);
-    QCOMPARE(static_cast<int>(QString::fromLatin1(f.readAll()).count(pagina)), d.CantidadPaginas());
-}
-
-} // namespace
 
 class TstEquipos : public QObject
 {
@@ -74,11 +56,7 @@ private slots:
                      ->Valor(u"SELECT COUNT(DISTINCT E.ID) FROM ESPECIALIDAD E JOIN EQUIPOESPEC Q "
                              "ON Q.ESPECIALIDAD = E.ID WHERE E.VIGENTE = 'S'"_s)
                      .toInt());
-        QString diferencia;
-        QVERIFY2(Referencias::Comparar(QStringLiteral(VORANE_REFERENCIAS), u"CREquipoMin"_s, doc.dump(),
-                                       &diferencia),
-                 qPrintable(diferencia));
-        pintarPdf(doc, u"CREquipoMin"_s);
+        VerificarDiseno(u"CREquipoMin"_s, doc, doc.CantidadPaginas());
     }
 
     void equipoFaltanteDeLasFilasDadas()
@@ -94,11 +72,7 @@ private slots:
         QCOMPARE(p.TextosDe(u"Codigo"_s), (QStringList{u"2"_s, u"4"_s}));
         QCOMPARE(p.TextosDe(u"Designacion"_s),
                  (QStringList{u"MOTONIVELADORA"_s, u"COMPACTADOR PATA DE CABRA"_s}));
-        QString diferencia;
-        QVERIFY2(Referencias::Comparar(QStringLiteral(VORANE_REFERENCIAS), u"CREquipoEspec"_s, doc.dump(),
-                                       &diferencia),
-                 qPrintable(diferencia));
-        pintarPdf(doc, u"CREquipoEspec"_s);
+        VerificarDiseno(u"CREquipoEspec"_s, doc, doc.CantidadPaginas());
     }
 
     void equipoFaltanteSinFilas()

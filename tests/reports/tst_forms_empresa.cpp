@@ -6,7 +6,7 @@
 #include "reports/designs/PiezasFormulario.h"
 #include "reports/engine/Salida.h"
 #include "support/Fixture.h"
-#include "support/Referencias.h"
+#include "support/VerificarDiseno.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -582,16 +582,7 @@ private slots:
         QCOMPARE(doc.papel, QPageSize::A4);
         QCOMPARE(doc.orientacion,
                  diseno.startsWith(u"CRForm2B"_s) ? QPageLayout::Landscape : QPageLayout::Portrait);
-        QString diferencia;
-        QVERIFY2(Referencias::Comparar(QStringLiteral(VORANE_REFERENCIAS), diseno, doc.dump(), &diferencia),
-                 qPrintable(diferencia));
-        QString carpeta = Referencias::CarpetaArtefactos();
-        QTemporaryDir temporal;
-        if (carpeta.isEmpty())
-            carpeta = temporal.path();
-        const QString ruta = carpeta + u'/' + diseno + u".pdf"_s;
-        EscribirPdf(doc, ruta);
-        QCOMPARE(Referencias::PaginasPdf(ruta), paginas);
+        VerificarDiseno(diseno, doc, paginas);
     }
 
     void piezasFormatos()

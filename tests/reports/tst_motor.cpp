@@ -252,10 +252,66 @@ private slots:
             if (t.objeto == u"AlLado"_s)
                 QCOMPARE(t.caja.top(), arriba + 20);
         }
-        // A text that does not grow keeps the lines its box holds.
-        QCOMPARE(p.TextosDe(u"Corto"_s).size(), 1);
+        // A text that does not grow is never cut: set smaller, all of it prints.
+        QCOMPARE(p.TextosDe(u"Corto"_s).join(u' '), u"se corta en dos renglones"_s);
         // The rule follows the grown section.
         QCOMPARE(p.lineas.first().linea.y2(), arriba + 40 + crecimiento);
+    }
+
+    // Long values through a box of one line: whole in the page model, never broken inside a word or a
+    // number, set no smaller than 6 points.
+    void valoresLargosNuncaSeCortan_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<double>("ancho");
+        QTest::addColumn<bool>("crece");
+        QTest::addColumn<int>("renglones"); // lines in the page model
+        QTest::addColumn<bool>("achicado");
+        QTest::newRow("importe en celda angosta") << u"98.765.432,10"_s << 50.0 << false << 1 << true;
+        QTest::newRow("código") << u"SH-0045120000-1"_s << 60.0 << false << 1 << true;
+        QTest::newRow("palabra larga en celda que crece") << u"CONSTRUCCIONES"_s << 65.0 << true << 1 << true;
+        QTest::newRow("correo") << u"administracion.contable@bancoprovincia.com.ar"_s << 150.0 << false << 1
+                                << true;
+        QTest::newRow("nombre que crece")
+            << u"CONSTRUCTORA DEL VALLE Y ASOCIADOS S.A."_s << 90.0 << true << 3 << false;
+        QTest::newRow("no cabe ni a 6 puntos")
+            << u"EMPRESA CONSTRUCTORA DE OBRAS VIALES E HIDRÁULICAS DEL NOROESTE S.A."_s << 60.0 << false << 5
+            << true;
+    }
+
+    void valoresLargosNuncaSeCortan()
+    {
+        QFETCH(QString, valor);
+        QFETCH(double, ancho);
+        QFETCH(bool, crece);
+        QFETCH(int, renglones);
+        QFETCH(bool, achicado);
+        Formulario d(u"Largos"_s, TipoMarco::Ninguno);
+        auto& s = d.Detalle(30);
+        auto& t = s.Texto(u"Valor"_s, {0, 0, ancho, 12}, valor, Estilo{}.Puntos(9));
+        if (crece)
+            t.Crece();
+        s.Texto(u"Debajo"_s, {0, 16, 100, 12}, u"debajo"_s);
+        const Documento& doc = d.Paginar();
+        const Pagina& p = doc.paginas[0];
+        const QStringList lineas = p.TextosDe(u"Valor"_s);
+        QCOMPARE(lineas.size(), renglones);
+        QCOMPARE(lineas.join(u' '), valor);
+        double puntos = 0;
+        double abajo = 0;
+        for (const TextoPagina& x : p.textos) {
+            if (x.objeto == u"Valor"_s) {
+                puntos = doc.estilos[x.estilo].puntos;
+                abajo = x.caja.bottom();
+            }
+        }
+        QVERIFY(puntos >= 6.0);
+        QCOMPARE(puntos < 9.0, achicado);
+        // What stands below moves down with a value printed past its box.
+        for (const TextoPagina& x : p.textos) {
+            if (x.objeto == u"Debajo"_s)
+                QVERIFY(x.caja.top() >= abajo - 0.01);
+        }
     }
 
     void textoJustificadoLlenaSuAncho()

@@ -2,7 +2,7 @@
 // and drop-down entry opens the preview of its form, with no company registered.
 
 #include "printing/FRMViewForm.h"
-#include "reports/engine/VisorInforme.h"
+#include "reports/visor/VisorInforme.h"
 #include "shell/inicio/FRMInicio.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"

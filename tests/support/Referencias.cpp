@@ -12,7 +12,12 @@ bool Comparar(const QString& carpeta, const QString& nombre, const QString& text
     const QString ruta = carpeta + u'/' + nombre + QStringLiteral(".txt");
     const bool regenerar = qEnvironmentVariableIntValue("VORANE_REGENERAR_REFERENCIAS") == 1;
     QFile archivo(ruta);
-    if (regenerar || !archivo.exists()) {
+    if (!regenerar && !archivo.exists()) {
+        *diferencia =
+            QStringLiteral("Falta la referencia %1 (VORANE_REGENERAR_REFERENCIAS=1 la escribe)").arg(ruta);
+        return false;
+    }
+    if (regenerar) {
         QDir().mkpath(carpeta);
         if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             *diferencia = QStringLiteral("No se puede escribir ") + ruta;

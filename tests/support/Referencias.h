@@ -5,8 +5,8 @@
 // Golden texts and artifacts of the tests.
 namespace Referencias {
 
-// Compares texto with <carpeta>/<nombre>.txt. With VORANE_REGENERAR_REFERENCIAS=1 in the environment, or
-// when the file does not exist yet, writes it instead (and passes): review the diff like code.
+// Compares texto with <carpeta>/<nombre>.txt. With VORANE_REGENERAR_REFERENCIAS=1 in the environment
+// writes it instead (and passes): review the diff like code. A missing file fails.
 // On a difference returns false and describes the first differing line in diferencia.
 bool Comparar(const QString& carpeta, const QString& nombre, const QString& texto, QString* diferencia);
 

@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasDeclaracion.h"
 #include "reports/designs/PiezasFormulario.h"
 
@@ -41,6 +42,9 @@ CRActaAcuerdoRepTec::CRActaAcuerdoRepTec()
     Parametro(u"Empresa"_s, TipoParametro::Numero);
     Parametro(u"NroDoc"_s, TipoParametro::Texto);
     Parametro(u"TipoDoc"_s, TipoParametro::Texto);
+    Recibe(Dato::Empresa);
+    Recibe(Dato::Persona);
+    EnVistaPrevia({.noMostrarFechaPres = false});
     Consulta(u"SELECT E.CODIGO AS EMPRESA, E.RAZONSOCIAL, E.CUIT, DE.TIPODOC, DE.NUMERODOC, D.APELLIDO, "
              "D.NOMBRE, D.TITULO, D.NUMEROMATRICULA, DE.FECHAINICIO, DE.PLAZO FROM EMPRESAIND E "
              "INNER JOIN DIRTECNICOEMP DE ON DE.EMPRESA = E.CODIGO "
@@ -154,3 +158,6 @@ QString CRActaAcuerdoRepTec::ParrafoEspecialidades(const QStringList& especialid
            u"Consejo y demás Organismos Públicos y Privados las obligaciones y responsabilidades "_s +
            u"derivadas de tal carácter.- "_s;
 }
+
+REGISTRAR_DISENO(CRActaAcuerdoRepTec, u"CRActaAcuerdoRepTec"_s,
+                 {u"12"_s, u"Acta Acuerdo con el Representante Técnico..."_s});

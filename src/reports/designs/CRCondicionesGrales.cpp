@@ -1,5 +1,6 @@
 #include "reports/designs/CRCondicionesGrales.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasDeclaracion.h"
 
 using namespace Qt::StringLiterals;
@@ -56,7 +57,9 @@ QList<ParrafoFijo> texto()
 CRCondicionesGrales::CRCondicionesGrales()
     : Formulario(u"CRCondicionesGrales"_s, TipoMarco::DeclaracionSinMarca)
 {
-    const double ancho = AnchoUtil();
-    Titulo(EncabezadoInforme(40), 4, ancho, u"Condiciones Generales"_s);
-    AgregarTextoFijo(*this, ancho, texto());
+    EnVistaPrevia({.noMostrarFechaPres = false});
+    DocumentoDeTextoFijo(*this, AnchoUtil(), u"Condiciones Generales"_s, texto());
 }
+
+REGISTRAR_DISENO(CRCondicionesGrales, u"CRCondicionesGrales"_s,
+                 {u"Condiciones"_s, u"Condiciones Generales..."_s});

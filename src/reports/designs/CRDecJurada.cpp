@@ -1,5 +1,6 @@
 #include "reports/designs/CRDecJurada.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasDeclaracion.h"
 #include "reports/designs/PiezasFormulario.h"
 
@@ -45,12 +46,12 @@ QList<ParrafoFijo> texto()
 
 CRDecJurada::CRDecJurada() : Formulario(u"CRDecJurada"_s, TipoMarco::DeclaracionSinMarca)
 {
+    EnVistaPrevia({.noMostrarFechaPres = false});
     const double ancho = AnchoUtil();
 
     auto& encabezado = EncabezadoInforme(64);
     AgregarEncabezadoAutoridad(encabezado);
     Titulo(encabezado, 24, ancho, u"Declaración Jurada"_s);
-    encabezado.AlFormatear(this, &CRDecJurada::ReportHeaderSection1_Format);
 
     AgregarTextoFijo(*this, ancho, texto());
 
@@ -63,7 +64,4 @@ CRDecJurada::CRDecJurada() : Formulario(u"CRDecJurada"_s, TipoMarco::Declaracion
     Piezas::Firma(pie, u"DocumentoFirmante"_s, columna + 40, 170, columna, u"Tipo y Nº de Documento"_s);
 }
 
-void CRDecJurada::ReportHeaderSection1_Format()
-{
-    EscribirEncabezadoAutoridad();
-}
+REGISTRAR_DISENO(CRDecJurada, u"CRDecJurada"_s);

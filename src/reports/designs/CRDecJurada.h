@@ -9,6 +9,4 @@ class CRDecJurada : public Formulario
 {
 public:
     CRDecJurada();
-
-    void ReportHeaderSection1_Format();
 };

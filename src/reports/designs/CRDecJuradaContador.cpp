@@ -1,5 +1,6 @@
 #include "reports/designs/CRDecJuradaContador.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -38,3 +39,5 @@ ContenidoDeclaracion contenido()
 } // namespace
 
 CRDecJuradaContador::CRDecJuradaContador() : DeclaracionDePersonas(u"CRDecJuradaContador"_s, contenido()) {}
+
+REGISTRAR_DISENO(CRDecJuradaContador, u"CRDecJuradaContador"_s);

@@ -1,5 +1,6 @@
 #include "reports/designs/CRDecJuradaConyuge.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -39,3 +40,5 @@ ContenidoDeclaracion contenido()
 } // namespace
 
 CRDecJuradaConyuge::CRDecJuradaConyuge() : DeclaracionDePersonas(u"CRDecJuradaConyuge"_s, contenido()) {}
+
+REGISTRAR_DISENO(CRDecJuradaConyuge, u"CRDecJuradaConyuge"_s);

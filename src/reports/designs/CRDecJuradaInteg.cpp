@@ -1,5 +1,6 @@
 #include "reports/designs/CRDecJuradaInteg.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -45,3 +46,9 @@ ContenidoDeclaracion contenido()
 } // namespace
 
 CRDecJuradaInteg::CRDecJuradaInteg() : DeclaracionDePersonas(u"CRDecJuradaInteg"_s, contenido()) {}
+
+REGISTRAR_DISENO(CRDecJuradaInteg, u"CRDecJuradaInteg"_s,
+                 {u"DecJuradaInteg"_s,
+                  u"Declaración Jurada de los Integrantes de la Sociedad..."_s,
+                  {},
+                  PersonaClave::Juridica});

@@ -1,5 +1,7 @@
 #include "reports/designs/CRDecJuradaRepTecInd.h"
 
+#include "reports/designs/Catalogo.h"
+
 using namespace Qt::StringLiterals;
 using namespace Reporte;
 
@@ -38,4 +40,10 @@ ContenidoDeclaracion contenido()
 
 CRDecJuradaRepTecInd::CRDecJuradaRepTecInd() : DeclaracionDePersonas(u"CRDecJuradaRepTecInd"_s, contenido())
 {
+    Recibe(Dato::Persona);
+    EnVistaPrevia({.noMostrarBorradorYFolio = true, .noMostrarFechaPres = false});
 }
+
+REGISTRAR_DISENO(CRDecJuradaRepTecInd, u"CRDecJuradaRepTecInd"_s,
+                 {u"DecJuradaRepTecInd"_s,
+                  u"Declaración Jurada del Representante Técnico de la Empresa..."_s});

@@ -1,5 +1,7 @@
 #include "reports/designs/CRDecJuradaRepTecTodas.h"
 
+#include "reports/designs/Catalogo.h"
+
 using namespace Qt::StringLiterals;
 using namespace Reporte;
 
@@ -42,3 +44,5 @@ CRDecJuradaRepTecTodas::CRDecJuradaRepTecTodas()
     : DeclaracionDePersonas(u"CRDecJuradaRepTecTodas"_s, contenido())
 {
 }
+
+REGISTRAR_DISENO(CRDecJuradaRepTecTodas, u"CRDecJuradaRepTecTodas"_s);

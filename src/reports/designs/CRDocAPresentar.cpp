@@ -1,5 +1,6 @@
 #include "reports/designs/CRDocAPresentar.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasDeclaracion.h"
 
 using namespace Qt::StringLiterals;
@@ -44,7 +45,9 @@ QList<ParrafoFijo> texto()
 
 CRDocAPresentar::CRDocAPresentar() : Formulario(u"CRDocAPresentar"_s, TipoMarco::DeclaracionSinMarca)
 {
-    const double ancho = AnchoUtil();
-    Titulo(EncabezadoInforme(40), 4, ancho, u"Documentación a presentar"_s);
-    AgregarTextoFijo(*this, ancho, texto());
+    EnVistaPrevia({.noMostrarFechaPres = false});
+    DocumentoDeTextoFijo(*this, AnchoUtil(), u"Documentación a presentar"_s, texto());
 }
+
+REGISTRAR_DISENO(CRDocAPresentar, u"CRDocAPresentar"_s,
+                 {u"Documentacion"_s, u"Documentación a presentar..."_s});

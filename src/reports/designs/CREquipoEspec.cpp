@@ -1,5 +1,7 @@
 #include "reports/designs/CREquipoEspec.h"
 
+#include "reports/designs/Catalogo.h"
+
 using namespace Qt::StringLiterals;
 using namespace Reporte;
 
@@ -17,10 +19,12 @@ CREquipoEspec::CREquipoEspec() : Formulario(u"CREquipoEspec"_s, TipoMarco::Ningu
 {
     // Until the caller hands its rows the form lists none.
     EstablecerOrigenDatos(Filas({u"ID"_s, u"DESIGNACION"_s}));
+    Recibe(Dato::Equipo);
+    EnVistaPrevia({.noMostrarFolio = false, .noMostrarFechaPres = false});
     const double ancho = AnchoUtil();
 
     auto& cabecera = EncabezadoPagina(76);
-    AgregarEncabezadoAutoridad(cabecera).EstablecerTexto(TextoEncabezadoAutoridad());
+    AgregarEncabezadoAutoridad(cabecera);
     cabecera.Texto(u"Titulo"_s, {0, 22, ancho, 20},
                    u"Equipo Faltante para la Inscripción en la Especialidad"_s,
                    Estilo{}.Puntos(14).Negrita().Centrado());
@@ -34,3 +38,6 @@ CREquipoEspec::CREquipoEspec() : Formulario(u"CREquipoEspec"_s, TipoMarco::Ningu
     detalle.Formula(u"Designacion"_s, {70, 1, ancho - 70, 12}, columna(u"DESIGNACION"_s), Estilo{}.Puntos(10))
         .Crece();
 }
+
+REGISTRAR_DISENO(CREquipoEspec, u"CREquipoEspec"_s,
+                 {u"EquipoFaltante"_s, u"Equipo Faltante para la Inscripción en la Especialidad..."_s});

@@ -1,5 +1,6 @@
 #include "reports/designs/CRForm1.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -47,6 +48,8 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     numero = 1;
     Parametro(u"Empresa"_s, TipoParametro::Numero);
     Parametro(u"FECHAPRES"_s, TipoParametro::Fecha);
+    Recibe(Dato::Empresa);
+    Recibe(Dato::Fecha);
     // The company, and its presentation row (not a tender's) with the person who files it.
     Consulta(u"SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT, E.SOCIEDAD, E.CODIGOQERN, D.TIPOTRAMITE, D.TIPOACT, "
              "D.TIPODOC, D.NUMERODOC, D.CARACTER, "
@@ -60,11 +63,8 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     const double ancho = AnchoUtil();
 
     auto& cabecera = EncabezadoInforme(70);
-    AgregarEncabezadoAutoridad(cabecera);
-    EncabezadoFormulario(cabecera, 18, ancho, u"FORMULARIO Nº 1"_s,
-                         u"Solicitud de Inscripción / Actualización"_s);
+    CabeceraFormulario(cabecera, u"FORMULARIO Nº 1"_s, u"Solicitud de Inscripción / Actualización"_s);
     FechaPresentacion(cabecera, *this, {0, 21, 260, 12});
-    cabecera.AlFormatear(this, &CRForm1::ReportHeaderSection1_Format);
 
     // DetailSection1: the company.
     auto& empresa = Detalle(74);
@@ -149,16 +149,7 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     // DetailSection8: the declaration and the signature.
     auto& firma = Detalle(150);
     firma.Texto(u"Declaracion"_s, {0, 10, ancho, 36}, kDeclaracion, EstiloNota()).Crece();
-    firma.Texto(u"LugarYFecha"_s, {0, 60, ancho * 0.6, 12},
-                u"Lugar y fecha: .................................................................."_s,
-                EstiloValor());
-    Firma(firma, u"FirmaPresentante"_s, ancho * 0.05, 128, ancho * 0.4, u"Firma del presentante"_s);
-    Firma(firma, u"AclaracionPresentante"_s, ancho * 0.55, 128, ancho * 0.4, u"Aclaración y carácter"_s);
-}
-
-void CRForm1::ReportHeaderSection1_Format()
-{
-    EscribirEncabezadoAutoridad();
+    BloqueFirma(firma, 60, ancho, u"Presentante"_s, u"Firma del presentante"_s);
 }
 
 void CRForm1::DetailSection1_Format()
@@ -191,3 +182,9 @@ void CRForm1::DirLegal_DetailSection2_Format()
         .SeccionPorNombre(u"DirLegal_DetailSection2"_s)
         .Ocultar(DomiciliosEmpresa::LegalUnico(domicilios_));
 }
+
+REGISTRAR_DISENO(CRForm1, u"CRForm1"_s,
+                 {u"1"_s,
+                  u"Solicitud..."_s,
+                  {u"DirReal"_s, u"DirLegal"_s, u"DirVLD"_s, u"Especialidades"_s, u"TelReal"_s, u"TelLegal"_s,
+                   u"TelVLD"_s}});

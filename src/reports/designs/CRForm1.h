@@ -16,7 +16,6 @@ public:
     CRForm1();
 
 private:
-    void ReportHeaderSection1_Format();
     void DetailSection1_Format();
     void DetailSection6_Format();
     void DetailSection7_Format();

@@ -1,5 +1,6 @@
 #include "reports/designs/CRForm11.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/CuentaBancariaEmpresa.h"
 #include "reports/designs/PiezasFormulario.h"
 
@@ -21,6 +22,9 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
     Parametro(u"FECHAPRES"_s, TipoParametro::Fecha);
     Parametro(u"NroDoc"_s, TipoParametro::Texto);
     Parametro(u"TipoDoc"_s, TipoParametro::Texto);
+    Recibe(Dato::Empresa);
+    Recibe(Dato::Fecha);
+    Recibe(Dato::Persona);
     // The company, and the person who files: named as the entitled persons list them (this company's
     // row first), in the capacity recorded with this communication or else the one listed.
     Consulta(
@@ -44,14 +48,11 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
     const double h = kAltoCelda;
 
     auto& cabecera = EncabezadoInforme(112);
-    AgregarEncabezadoAutoridad(cabecera);
-    EncabezadoFormulario(cabecera, 18, ancho, u"FORMULARIO Nº 11"_s,
-                         u"Comunicación de Cuenta Bancaria a la vista"_s);
+    CabeceraFormulario(cabecera, u"FORMULARIO Nº 11"_s, u"Comunicación de Cuenta Bancaria a la vista"_s);
     FechaPresentacion(cabecera, *this, {0, 21, 260, 12});
     cabecera.Texto(u"Destinatario"_s, {0, 68, ancho, 12},
                    u"Señor Director del Registro de Contratistas de Obras Públicas:"_s, EstiloNota());
     cabecera.Texto(u"Comunicacion"_s, {0, 84, ancho, 24}, kComunicacion, EstiloNota()).Crece();
-    cabecera.AlFormatear(this, &CRForm11::ReportHeaderSection1_Format);
 
     auto& empresa = Detalle(y1 + h + 6);
     Banda(empresa, u"BandaEmpresa"_s, 0, ancho, u"DATOS DE LA EMPRESA"_s);
@@ -92,7 +93,5 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
           u"Aclaración y carácter"_s);
 }
 
-void CRForm11::ReportHeaderSection1_Format()
-{
-    EscribirEncabezadoAutoridad();
-}
+REGISTRAR_DISENO(CRForm11, u"CRForm11"_s,
+                 {u"11"_s, u"Comunicación de Cuenta Bancaria..."_s, {u"Cuenta"_s, u"Titulares"_s}});

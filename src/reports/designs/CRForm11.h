@@ -12,7 +12,4 @@ class CRForm11 : public Formulario
 {
 public:
     CRForm11();
-
-private:
-    void ReportHeaderSection1_Format();
 };

@@ -1,5 +1,6 @@
 #include "reports/designs/CRForm3.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -9,15 +10,14 @@ using namespace Piezas;
 CRForm3::CRForm3() : Formulario(u"CRForm3"_s, TipoMarco::Completo)
 {
     Parametro(u"Empresa"_s, TipoParametro::Numero);
+    Recibe(Dato::Empresa);
     Consulta(u"SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT FROM EMPRESAIND E WHERE E.CODIGO = :Empresa"_s);
     const double ancho = AnchoUtil();
     const double h = kAltoCelda;
 
     auto& cabecera = EncabezadoPagina(98);
-    AgregarEncabezadoAutoridad(cabecera);
-    EncabezadoFormulario(cabecera, 18, ancho, u"FORMULARIO Nº 3"_s, u"Referencias de la Empresa"_s);
+    CabeceraFormulario(cabecera, u"FORMULARIO Nº 3"_s, u"Referencias de la Empresa"_s);
     CeldasEmpresa(cabecera, 68, ancho);
-    cabecera.AlFormatear(this, &CRForm3::PageHeaderSection1_Format);
 
     // The references, bank ones first, each kind under its band.
     auto& seccion = Detalle(7);
@@ -40,27 +40,21 @@ CRForm3::CRForm3() : Formulario(u"CRForm3"_s, TipoMarco::Completo)
         },
         EstiloBanda());
     auto& d = referencias.Detalle(3 * h + 6);
-    Celda(d, u"ReferenciaNombre"_s, {0, 0, ancho, h}, u"Nombre o razón social"_s, u"NOMBRE"_s);
-    Celda(d, u"ReferenciaDomicilio"_s, {0, h, ancho * 0.5, h}, u"Domicilio"_s, u"DOMICILIO"_s);
-    Celda(d, u"ReferenciaLocalidad"_s, {ancho * 0.5, h, ancho * 0.3, h}, u"Localidad"_s, u"LOCALIDAD"_s);
-    Celda(d, u"ReferenciaCP"_s, {ancho * 0.8, h, ancho * 0.2, h}, u"Código postal"_s, u"CODPOSTAL"_s);
-    Celda(d, u"ReferenciaProvincia"_s, {0, 2 * h, ancho * 0.3, h}, u"Provincia"_s, u"PROVINCIA"_s);
-    Celda(d, u"ReferenciaTelefono"_s, {ancho * 0.3, 2 * h, ancho * 0.25, h}, u"Teléfono"_s, u"TELEFONO"_s);
-    Celda(d, u"ReferenciaCorreo"_s, {ancho * 0.55, 2 * h, ancho * 0.45, h}, u"Correo electrónico"_s,
-          u"EMAIL"_s);
+    FilaCeldas(d, 0, 0, ancho, h, {{u"ReferenciaNombre"_s, u"Nombre o razón social"_s, 1.0, u"NOMBRE"_s}});
+    FilaCeldas(d, 0, h, ancho, h,
+               {{u"ReferenciaDomicilio"_s, u"Domicilio"_s, 0.5, u"DOMICILIO"_s},
+                {u"ReferenciaLocalidad"_s, u"Localidad"_s, 0.3, u"LOCALIDAD"_s},
+                {u"ReferenciaCP"_s, u"Código postal"_s, 0.2, u"CODPOSTAL"_s}});
+    FilaCeldas(d, 0, 2 * h, ancho, h,
+               {{u"ReferenciaProvincia"_s, u"Provincia"_s, 0.3, u"PROVINCIA"_s},
+                {u"ReferenciaTelefono"_s, u"Teléfono"_s, 0.25, u"TELEFONO"_s},
+                {u"ReferenciaCorreo"_s, u"Correo electrónico"_s, 0.45, u"EMAIL"_s}});
     NotaSinFilas(referencias.PieInforme(0), u"SinReferencias"_s, {3, 2, ancho - 6, 0},
                  u"La empresa no declara referencias."_s);
 
     // The signature.
     auto& firma = Detalle(100);
-    firma.Texto(u"LugarYFecha"_s, {0, 12, ancho * 0.6, 12},
-                u"Lugar y fecha: .................................................................."_s,
-                EstiloValor());
-    Firma(firma, u"FirmaRepresentante"_s, ancho * 0.05, 80, ancho * 0.4, u"Firma del representante"_s);
-    Firma(firma, u"AclaracionRepresentante"_s, ancho * 0.55, 80, ancho * 0.4, u"Aclaración y carácter"_s);
+    BloqueFirma(firma, 12, ancho, u"Representante"_s, u"Firma del representante"_s);
 }
 
-void CRForm3::PageHeaderSection1_Format()
-{
-    EscribirEncabezadoAutoridad();
-}
+REGISTRAR_DISENO(CRForm3, u"CRForm3"_s, {u"3"_s, u"Referencias de la Empresa..."_s, {u"Referencias"_s}});

@@ -8,7 +8,4 @@ class CRForm3 : public Formulario
 {
 public:
     CRForm3();
-
-private:
-    void PageHeaderSection1_Format();
 };

@@ -1,5 +1,6 @@
 #include "reports/designs/CRFormHoldings.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -82,15 +83,14 @@ void armarGrupos(Informe& sub, const QString& prefijo, bool conControlante, cons
 CRFormHoldings::CRFormHoldings() : Formulario(u"CRFormHoldings"_s, TipoMarco::Completo)
 {
     Parametro(u"Empresa"_s, TipoParametro::Numero);
+    Recibe(Dato::Empresa);
     Consulta(u"SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT FROM EMPRESAIND E WHERE E.CODIGO = :Empresa"_s);
     const double ancho = AnchoUtil();
     const double y1 = kAltoBanda + 4;
 
     auto& cabecera = EncabezadoPagina(98);
-    AgregarEncabezadoAutoridad(cabecera);
-    EncabezadoFormulario(cabecera, 18, ancho, {}, u"Participación en Grupos de Empresas"_s);
+    CabeceraFormulario(cabecera, {}, u"Participación en Grupos de Empresas"_s);
     CeldasEmpresa(cabecera, 68, ancho);
-    cabecera.AlFormatear(this, &CRFormHoldings::PageHeaderSection1_Format);
 
     auto& controlados = Detalle(y1 + 7);
     Banda(controlados, u"BandaControlados"_s, 0, ancho, u"GRUPOS CONTROLADOS POR LA EMPRESA"_s);
@@ -108,14 +108,10 @@ CRFormHoldings::CRFormHoldings() : Formulario(u"CRFormHoldings"_s, TipoMarco::Co
         .Consulta(consultaGrupos(u"(H.EMPCONTROLANTE IS NULL OR H.EMPCONTROLANTE <> :Empresa)"_s));
 
     auto& firma = Detalle(100);
-    firma.Texto(u"LugarYFecha"_s, {0, 12, ancho * 0.6, 12},
-                u"Lugar y fecha: .................................................................."_s,
-                EstiloValor());
-    Firma(firma, u"FirmaRepresentante"_s, ancho * 0.05, 80, ancho * 0.4, u"Firma del representante"_s);
-    Firma(firma, u"AclaracionRepresentante"_s, ancho * 0.55, 80, ancho * 0.4, u"Aclaración y carácter"_s);
+    BloqueFirma(firma, 12, ancho, u"Representante"_s, u"Firma del representante"_s);
 }
 
-void CRFormHoldings::PageHeaderSection1_Format()
-{
-    EscribirEncabezadoAutoridad();
-}
+REGISTRAR_DISENO(CRFormHoldings, u"CRFormHoldings"_s,
+                 {u"Holdings"_s,
+                  u"Participación en Grupos de Empresas..."_s,
+                  {u"GruposControlados"_s, u"OtrosGrupos"_s}});

@@ -9,7 +9,4 @@ class CRFormHoldings : public Formulario
 {
 public:
     CRFormHoldings();
-
-private:
-    void PageHeaderSection1_Format();
 };

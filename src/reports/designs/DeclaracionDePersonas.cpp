@@ -10,6 +10,8 @@ DeclaracionDePersonas::DeclaracionDePersonas(QString nombre, const ContenidoDecl
     : Formulario(std::move(nombre), TipoMarco::Declaracion)
 {
     Parametro(u"Empresa"_s, TipoParametro::Numero);
+    Recibe(Dato::Empresa);
+    EnVistaPrevia({.noMostrarFechaPres = false});
     for (const QString& p : contenido.parametros)
         Parametro(p, TipoParametro::Texto);
     Consulta(u"SELECT E.CODIGO AS CODIGOEMPRESA, E.RAZONSOCIAL, E.CUIT, X.* FROM EMPRESAIND E LEFT JOIN ("_s +
@@ -28,7 +30,6 @@ DeclaracionDePersonas::DeclaracionDePersonas(QString nombre, const ContenidoDecl
         u"Cuit"_s, {ancho - 110, 60, 110, 13}, [](const Fila& f) { return Piezas::Cuit(f.Valor(u"CUIT"_s)); },
         EstiloDato().Negrita());
     cabecera.Linea(u"LineaEmpresa"_s, {0, 78}, {ancho, 78}, 0.5);
-    cabecera.AlFormatear(this, &DeclaracionDePersonas::PageHeaderSection1_Format);
 
     // The declaration, once, above the first signer.
     auto& empresa = AgregarGrupo(u"CODIGOEMPRESA"_s, 40, 56);
@@ -41,11 +42,6 @@ DeclaracionDePersonas::DeclaracionDePersonas(QString nombre, const ContenidoDecl
     auto& detalle = Detalle(0);
     detalle.alto = Firmante(detalle, 4, ancho, contenido.firmante) + 8;
     detalle.AlFormatear(this, &DeclaracionDePersonas::DetailSection1_Format);
-}
-
-void DeclaracionDePersonas::PageHeaderSection1_Format()
-{
-    EscribirEncabezadoAutoridad();
 }
 
 void DeclaracionDePersonas::DetailSection1_Format()

@@ -30,8 +30,6 @@ struct ContenidoDeclaracion
 class DeclaracionDePersonas : public Formulario
 {
 public:
-    // Writes the authority heading: on every page.
-    void PageHeaderSection1_Format();
     // A row without a person prints no signer's block.
     void DetailSection1_Format();
 

@@ -1,9 +1,18 @@
 #include "reports/designs/Formulario.h"
 
 #include "common/base/Aplicacion.h"
+#include "reports/designs/PiezasFormulario.h"
+#include "reports/engine/CodigoBarras.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
+
+namespace {
+constexpr double kAnchoCodigo = 280; // the control code's box at the least
+constexpr double kAnchoFolio = 84;
+} // namespace
 
 namespace {
 
@@ -39,13 +48,14 @@ void Formulario::construirPie()
             .Ocultar();
     }
     if (codigo) {
-        auto& texto = pie.Texto(nombre(ObjetosMarco::kCodigoControl), {ancho / 2 - 140, 8, 280, 38}, {},
-                                Estilo{}.Puntos(8).Centrado());
+        auto& texto =
+            pie.Texto(nombre(ObjetosMarco::kCodigoControl),
+                      {ancho / 2 - kAnchoCodigo / 2, 8, kAnchoCodigo, 38}, {}, Estilo{}.Puntos(8).Centrado());
         texto.EstablecerFuente(QString::fromUtf16(kFuenteCode39));
         pie.Texto(nombre(ObjetosMarco::kVersion), {0, 36, 150, 10}, {}, Estilo{}.Puntos(7));
     }
     if (folio) {
-        pie.Caja(nombre(ObjetosMarco::kGraficoFolio), {ancho - 84, 8, 84, 34}, 0.8);
+        pie.Caja(nombre(ObjetosMarco::kGraficoFolio), {ancho - kAnchoFolio, 8, kAnchoFolio, 34}, 0.8);
         pie.Texto(nombre(ObjetosMarco::kEtiquetaFolio), {ancho - 80, 10, 76, 10}, u"Folio"_s,
                   Estilo{}.Puntos(7));
         pie.Texto(nombre(ObjetosMarco::kNumeroPagina), {ancho - 80, 22, 76, 16}, {},
@@ -85,7 +95,18 @@ void Formulario::EscribirFolio()
 
 void Formulario::EscribirCodigo()
 {
-    Texto(nombre(ObjetosMarco::kCodigoControl)).EstablecerTexto(codigo_);
+    ObjetoTexto& texto = Texto(nombre(ObjetosMarco::kCodigoControl));
+    texto.EstablecerTexto(codigo_);
+    // A reader at 200 dpi needs a narrowest bar of 0.25 mm and ten modules of margin at each side: the
+    // box widens, centred, as far as the folio box allows.
+    const QString valor = ValorDeCodigoControl(codigo_);
+    const Barras barras = BarrasDe(SimbologiaPara(valor), valor);
+    const double necesario = (barras.modulos + 20) * mm(0.25);
+    const double centro = AnchoUtil() / 2;
+    const double maximo = 2 * (centro - kAnchoFolio - 4);
+    const double ancho = std::clamp(necesario, kAnchoCodigo, std::max(kAnchoCodigo, maximo));
+    texto.caja.setLeft(centro - ancho / 2);
+    texto.caja.setWidth(ancho);
 }
 
 void Formulario::EscribirVersion()
@@ -168,11 +189,53 @@ QString Formulario::TextoEncabezadoAutoridad()
 ObjetoTexto& Formulario::AgregarEncabezadoAutoridad(Seccion& seccion, const QRectF& caja)
 {
     const QRectF donde = caja.isNull() ? QRectF(0, 0, AnchoUtil(), 14) : caja;
-    return seccion.Texto(nombre(ObjetosMarco::kEncabezadoAutoridad), donde, {},
+    return seccion.Texto(nombre(ObjetosMarco::kEncabezadoAutoridad), donde, TextoEncabezadoAutoridad(),
                          Estilo{}.Puntos(10).Negrita().Centrado());
 }
 
-void Formulario::EscribirEncabezadoAutoridad()
+double Formulario::CabeceraFormulario(Seccion& seccion, const QString& numeroFormulario,
+                                      const QString& titulo)
 {
-    Texto(nombre(ObjetosMarco::kEncabezadoAutoridad)).EstablecerTexto(TextoEncabezadoAutoridad());
+    AgregarEncabezadoAutoridad(seccion);
+    return kAltoEncabezadoAutoridad + Piezas::EncabezadoFormulario(seccion, kAltoEncabezadoAutoridad,
+                                                                   AnchoUtil(), numeroFormulario, titulo);
+}
+
+void Formulario::Recibe(Dato dato, QList<CampoDestino> campos)
+{
+    if (campos.isEmpty()) {
+        switch (dato) {
+        case Dato::Empresa:
+            campos = {{{}, u"Empresa"_s}};
+            break;
+        case Dato::Fecha:
+            campos = {{{}, u"FECHAPRES"_s}};
+            break;
+        case Dato::Persona:
+            campos = {{{}, u"TipoDoc"_s}, {{}, u"NroDoc"_s}};
+            break;
+        case Dato::Obra:
+            campos = {{{}, u"IDObra"_s}};
+            break;
+        case Dato::Licitacion:
+            campos = {{{}, u"NroLic"_s}, {{}, u"AnioLic"_s}, {{}, u"Comitente"_s}, {{}, u"TipoLic"_s}};
+            break;
+        case Dato::FechaBalance:
+            campos = {{{}, u"FechaBalance"_s}};
+            break;
+        case Dato::Modo:
+        case Dato::Equipo:
+            break;
+        }
+    }
+    recibidos_.append({dato, std::move(campos)});
+}
+
+bool Formulario::Lee(Dato dato) const
+{
+    for (const Recibido& r : recibidos_) {
+        if (r.dato == dato)
+            return true;
+    }
+    return false;
 }

@@ -3,7 +3,9 @@
 #include "common/registros/CLSLicitacion.h"
 #include "reports/engine/Diseno.h"
 
+#include <QList>
 #include <QString>
+#include <optional>
 
 // The frame every printed form shares: the running page number (folio) that the page footer prints and
 // hands from form to form, the presentation's control code as a Code 39 barcode, the version text, the
@@ -25,6 +27,46 @@ inline constexpr char16_t kVersion[] = u"Version";
 inline constexpr char16_t kFechaPresentacion[] = u"FechaPresentacion";
 inline constexpr char16_t kEncabezadoAutoridad[] = u"EncabezadoAutoridad";
 } // namespace ObjetosMarco
+
+// What a design reads of a preview request, by kind. The preview hands each declared kind to the
+// parameter fields the design names (Formulario::Recibe).
+enum class Dato
+{
+    Empresa,      // the company's code, a whole number; parameter "Empresa"
+    Fecha,        // the presentation date, a date; parameter "FECHAPRES" (none when not given)
+    Persona,      // document type and number, texts; parameters "TipoDoc", "NroDoc"
+    Obra,         // a work id, text; parameter "IDObra"
+    Licitacion,   // the tender's number, year, client (a whole number) and kind; "NroLic", "AnioLic",
+                  // "Comitente", "TipoLic"
+    FechaBalance, // the balance's closing date, a date; parameter "FechaBalance"
+    Modo,         // the tender mode of a form shown after a tender form (modo, DatosLicitacion)
+    Equipo        // rows handed by the caller: the design's data instead of the database
+};
+
+// A parameter field that receives a value: in the main report or in a subreport, by name or by its
+// 1-based position.
+struct CampoDestino
+{
+    QString subinforme;
+    QString nombre;
+    int posicion = 0;
+};
+
+// The preview's draft switches that a design takes (NoMostrarFolio, NoMostrarBorradorYFolio,
+// NoMostrarFechaPres), called by the preview in that order.
+struct InterruptoresVista
+{
+    bool noMostrarFolio = true;
+    bool noMostrarBorradorYFolio = false;
+    bool noMostrarFechaPres = true;
+};
+
+// The form that follows a design on paper: the preview shows it when its window is closed.
+struct FormularioSiguiente
+{
+    QString diseno;
+    bool licitacion = false; // shown in its tender mode (Dato::Modo)
+};
 
 enum class TipoMarco
 {
@@ -67,6 +109,19 @@ public:
     virtual void EstablecerDatosLicitacion(const CLSLicitacion& licitacion) { licitacion_ = licitacion; }
     const CLSLicitacion& DatosLicitacion() const { return licitacion_; }
 
+    // What the design reads of a preview request: each declared kind with the fields it fills, in order
+    // of the kind's values (Dato). Declared by the constructor.
+    struct Recibido
+    {
+        Dato dato;
+        QList<CampoDestino> campos;
+    };
+    const QList<Recibido>& Recibidos() const { return recibidos_; }
+    bool Lee(Dato dato) const;
+    const InterruptoresVista& Interruptores() const { return interruptores_; }
+    // The form that follows this one when the preview closes; none by default.
+    virtual std::optional<FormularioSiguiente> Siguiente() const { return siguiente_; }
+
     // The page footer's Format handler: the footer algorithm of the frame kind.
     virtual void PageFooterSection1_Format();
 
@@ -74,6 +129,11 @@ public:
     static QString TextoEncabezadoAutoridad();
 
 protected:
+    // Declares a kind the design reads; without fields, the kind's usual parameters of the main report.
+    void Recibe(Dato dato, QList<CampoDestino> campos = {});
+    void EnVistaPrevia(InterruptoresVista interruptores) { interruptores_ = interruptores; }
+    void Sigue(FormularioSiguiente siguiente) { siguiente_ = std::move(siguiente); }
+
     // The frame's page footer, where a design may add objects of its own; null for the kind Ninguno.
     Reporte::Seccion* PieDelMarco() { return piePagina(); }
 
@@ -82,9 +142,14 @@ protected:
     void EscribirCodigo();  // writes the stored control code into the control-code text
     void EscribirVersion(); // writes "Versión 1.0.0.10" into the version text
 
-    // Adds the authority heading to a section (by default across the top) and writes it in handlers.
+    // Adds the authority heading, written, to a section (by default across the top).
     Reporte::ObjetoTexto& AgregarEncabezadoAutoridad(Reporte::Seccion& seccion, const QRectF& caja = {});
-    void EscribirEncabezadoAutoridad();
+    // The heading of a numbered form at the top of a section: the authority heading, then the form's
+    // number in a box at the right ("FORMULARIO Nº 3"; none when empty) and its title centred below.
+    // Returns the height used.
+    static constexpr double kAltoEncabezadoAutoridad = 18;
+    double CabeceraFormulario(Reporte::Seccion& seccion, const QString& numeroFormulario,
+                              const QString& titulo);
 
     void OcultarFolio();
     void MostrarBorrador();
@@ -93,6 +158,9 @@ private:
     void construirPie();
 
     CLSLicitacion licitacion_;
+    QList<Recibido> recibidos_;
+    InterruptoresVista interruptores_;
+    std::optional<FormularioSiguiente> siguiente_;
 
     TipoMarco marco_;
     QString codigo_;

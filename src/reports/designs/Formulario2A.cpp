@@ -69,6 +69,8 @@ void persona(Informe& sub, const QString& prefijo, const QString& sinFilas, doub
 Formulario2A::Formulario2A(const QString& nombre, bool sociedad) : Formulario(nombre, TipoMarco::Completo)
 {
     Parametro(u"Empresa"_s, TipoParametro::Numero);
+    Recibe(Dato::Empresa);
+    Sigue({sociedad ? u"CRForm2BSoc"_s : u"CRForm2BUnip"_s});
     Consulta(
         u"SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT, E.SOCIEDAD, E.TIPOLOC, E.FECHACONSSOC, E.FECHAVENCSOC, "
         "E.PRORROGAVENCSOC, E.CIERREEJER, E.OBJETOSOCIAL, PR.NOMBRE AS PROVINCIARPC, E.FECHAINSRPCOM, "
@@ -88,11 +90,8 @@ Formulario2A::Formulario2A(const QString& nombre, bool sociedad) : Formulario(no
     };
 
     auto& cabecera = EncabezadoPagina(98);
-    AgregarEncabezadoAutoridad(cabecera);
-    EncabezadoFormulario(cabecera, 18, ancho, u"FORMULARIO Nº 2 A"_s,
-                         u"Datos Sociales y Fiscales de la Empresa"_s);
+    CabeceraFormulario(cabecera, u"FORMULARIO Nº 2 A"_s, u"Datos Sociales y Fiscales de la Empresa"_s);
     CeldasEmpresa(cabecera, 68, ancho);
-    cabecera.AlFormatear(this, &Formulario2A::PageHeaderSection1_Format);
 
     // The company's record.
     auto& empresa = seccion(y1 + (sociedad ? 3 * h : h) + 6, u"DetailSection1");
@@ -275,18 +274,8 @@ Formulario2A::Formulario2A(const QString& nombre, bool sociedad) : Formulario(no
                     e.Negrita());
         yf += 20;
     }
-    firma.Texto(u"LugarYFecha"_s, {0, yf, ancho * 0.6, 12},
-                u"Lugar y fecha: .................................................................."_s,
-                EstiloValor());
-    Firma(firma, u"FirmaRepresentante"_s, ancho * 0.05, yf + 70, ancho * 0.4,
-          sociedad ? u"Firma del representante"_s : u"Firma del titular"_s);
-    Firma(firma, u"AclaracionRepresentante"_s, ancho * 0.55, yf + 70, ancho * 0.4,
-          u"Aclaración y carácter"_s);
-}
-
-void Formulario2A::PageHeaderSection1_Format()
-{
-    EscribirEncabezadoAutoridad();
+    BloqueFirma(firma, yf, ancho, u"Representante"_s,
+                sociedad ? u"Firma del representante"_s : u"Firma del titular"_s);
 }
 
 void Formulario2A::MarcarEmpresaProvincia()

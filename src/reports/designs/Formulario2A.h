@@ -17,7 +17,6 @@ class Formulario2A : public Formulario
 protected:
     Formulario2A(const QString& nombre, bool sociedad);
 
-    void PageHeaderSection1_Format();
     // Shows the provincial-company text only for a company of the province (TIPOLOC "Q").
     void MarcarEmpresaProvincia();
     void ActSecAfip_DetailSection1_Format();

@@ -80,6 +80,7 @@ Formulario2B::Formulario2B(const QString& nombre, bool sociedad)
     : Formulario(nombre, TipoMarco::Completo, QPageLayout::Landscape)
 {
     Parametro(u"Empresa"_s, TipoParametro::Numero);
+    Recibe(Dato::Empresa);
     Consulta(u"SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT FROM EMPRESAIND E WHERE E.CODIGO = :Empresa"_s);
     const double ancho = AnchoUtil();
     const double y1 = kAltoBanda + 4;
@@ -89,11 +90,9 @@ Formulario2B::Formulario2B(const QString& nombre, bool sociedad)
     };
 
     auto& cabecera = EncabezadoPagina(98);
-    AgregarEncabezadoAutoridad(cabecera);
-    EncabezadoFormulario(cabecera, 18, ancho, u"FORMULARIO Nº 2 B"_s,
-                         u"Datos Sociales y Fiscales de la Empresa (segunda parte)"_s);
+    CabeceraFormulario(cabecera, u"FORMULARIO Nº 2 B"_s,
+                       u"Datos Sociales y Fiscales de la Empresa (segunda parte)"_s);
     CeldasEmpresa(cabecera, 68, ancho);
-    cabecera.AlFormatear(this, &Formulario2B::PageHeaderSection1_Format);
 
     // A numbered list whose band stands in the main report, always printed.
     const auto seccionLista = [&](const QString& nombreSub, const QString& titulo) -> Informe& {
@@ -276,16 +275,7 @@ Formulario2B::Formulario2B(const QString& nombre, bool sociedad)
 
     // The signature.
     auto& firma = Detalle(96);
-    firma.Texto(u"LugarYFecha"_s, {0, 12, ancho * 0.5, 12},
-                u"Lugar y fecha: .................................................................."_s,
-                EstiloValor());
-    Firma(firma, u"FirmaRepresentante"_s, ancho * 0.1, 78, ancho * 0.3, u"Firma del representante"_s);
-    Firma(firma, u"AclaracionRepresentante"_s, ancho * 0.6, 78, ancho * 0.3, u"Aclaración y carácter"_s);
-}
-
-void Formulario2B::PageHeaderSection1_Format()
-{
-    EscribirEncabezadoAutoridad();
+    BloqueFirma(firma, 12, ancho, u"Representante"_s, u"Firma del representante"_s);
 }
 
 void Formulario2B::RepTecnico_GroupFooterSection2_Format()

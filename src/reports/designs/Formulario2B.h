@@ -15,7 +15,6 @@ class Formulario2B : public Formulario
 protected:
     Formulario2B(const QString& nombre, bool sociedad);
 
-    void PageHeaderSection1_Format();
     void RepTecnico_GroupFooterSection2_Format();
     void Apoderados_ReportFooterSection1_Format();
     void Contadores_ReportHeaderSection1_Format();

@@ -159,4 +159,11 @@ void AgregarTextoFijo(Informe& informe, double ancho, const QList<ParrafoFijo>& 
     soloPara(item, u"I"_s);
 }
 
+void DocumentoDeTextoFijo(Informe& informe, double ancho, const QString& titulo,
+                          const QList<ParrafoFijo>& parrafos)
+{
+    Titulo(informe.EncabezadoInforme(40), 4, ancho, titulo);
+    AgregarTextoFijo(informe, ancho, parrafos);
+}
+
 } // namespace PiezasDeclaracion

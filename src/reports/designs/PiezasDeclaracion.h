@@ -67,4 +67,8 @@ Reporte::Filas FilasDeTexto(const QList<ParrafoFijo>& parrafos);
 // the subtitle ("Subtitulo"), the paragraph ("Parrafo") and the item ("ItemNumero", "Item").
 void AgregarTextoFijo(Reporte::Informe& informe, double ancho, const QList<ParrafoFijo>& parrafos);
 
+// A paper of fixed text: its title in the report header, then the paragraphs (AgregarTextoFijo).
+void DocumentoDeTextoFijo(Reporte::Informe& informe, double ancho, const QString& titulo,
+                          const QList<ParrafoFijo>& parrafos);
+
 } // namespace PiezasDeclaracion

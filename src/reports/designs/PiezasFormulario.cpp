@@ -243,6 +243,35 @@ void Firma(Seccion& seccion, const QString& nombre, double x, double y, double a
     seccion.Texto(nombre, {x, y + 2, ancho, 10}, leyenda, EstiloRotulo().Puntos(7.5).Centrado());
 }
 
+double BloqueFirma(Seccion& seccion, double y, double ancho, const QString& quien,
+                   const QString& leyendaFirma)
+{
+    seccion.Texto(u"LugarYFecha"_s, {0, y, std::min(ancho * 0.6, 385.0), 12},
+                  u"Lugar y fecha: .................................................................."_s,
+                  EstiloValor());
+    // Each line centred in its half of the width, at most 230 points long.
+    const double mitad = ancho / 2;
+    const double largo = std::min(ancho * 0.4, 230.0);
+    const double margen = (mitad - largo) / 2;
+    Firma(seccion, u"Firma"_s + quien, margen, y + 68, largo, leyendaFirma);
+    Firma(seccion, u"Aclaracion"_s + quien, mitad + margen, y + 68, largo, u"Aclaración y carácter"_s);
+    return 68 + 12;
+}
+
+double FilaCeldas(Seccion& seccion, double x, double y, double ancho, double alto,
+                  const QList<CeldaFila>& celdas)
+{
+    for (const CeldaFila& c : celdas) {
+        const QRectF caja(x, y, ancho * c.fraccion, alto);
+        if (c.formula)
+            Celda(seccion, c.nombre, caja, c.rotulo, c.formula, c.crece);
+        else
+            Celda(seccion, c.nombre, caja, c.rotulo, c.columna, c.crece);
+        x += caja.width();
+    }
+    return alto;
+}
+
 void FechaPresentacion(Reporte::Seccion& seccion, const Reporte::Informe& informe, const QRectF& caja)
 {
     seccion.Formula(

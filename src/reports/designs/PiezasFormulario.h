@@ -109,6 +109,28 @@ void SinCorte(Reporte::Seccion& seccion, const QString& nombre, double y, double
 void Firma(Reporte::Seccion& seccion, const QString& nombre, double x, double y, double ancho,
            const QString& leyenda);
 
+// The signature block that closes a form: "Lugar y fecha:" with a dotted line to fill in, and 68 points
+// below two signature lines side by side, the signature (leyendaFirma) at the left and "Aclaración y
+// carácter" at the right. Objects "LugarYFecha", "Firma" + quien and "Aclaracion" + quien (with their
+// "Linea"). Returns the height used from y.
+double BloqueFirma(Reporte::Seccion& seccion, double y, double ancho, const QString& quien,
+                   const QString& leyendaFirma);
+
+// A cell of a row laid out by FilaCeldas: its share of the row's width and what Celda takes.
+struct CeldaFila
+{
+    QString nombre;
+    QString rotulo;
+    double fraccion = 0.0;
+    QString columna;
+    Reporte::ObjetoCampo::Formula formula = {};
+    bool crece = false;
+};
+// A row of boxed cells (Celda) laid left to right from x, each as wide as its share of ancho. Returns the
+// row's height (alto).
+double FilaCeldas(Reporte::Seccion& seccion, double x, double y, double ancho, double alto,
+                  const QList<CeldaFila>& celdas);
+
 // The frame's presentation-date text, "Fecha de presentación: dd/mm/yyyy", from the report's FECHAPRES.
 void FechaPresentacion(Reporte::Seccion& seccion, const Reporte::Informe& informe, const QRectF& caja);
 

@@ -5,12 +5,14 @@
 // WRITING A DESIGN
 // A design is a class named as the form (CRForm3...) in src/reports/designs/<Name>.h/.cpp, deriving from
 // Formulario (the frame: folio, control code, version, draft mark; reports/designs/Formulario.h) with a
-// public default constructor. That is all it takes to be known by name (Catalogo.h) and so to the preview
-// window. The constructor declares the layout; handlers hold the form's logic.
+// public default constructor, registered by one line at the end of its .cpp (Catalogo.h) with its form key.
+// The constructor declares the layout and what the design reads of a preview request (Recibe); handlers
+// hold the form's logic.
 //
 //     CRForm3::CRForm3() : Formulario(u"CRForm3"_s, TipoMarco::Completo)
 //     {
 //         Parametro(u"Empresa"_s, TipoParametro::Numero);                       // parameter field 1
+//         Recibe(Dato::Empresa);                                               // the preview fills it
 //         Consulta(u"SELECT NOMBRE, CUIT FROM EMPRESAS WHERE CODIGO = :Empresa"_s); // bound by name
 //         const double ancho = AnchoUtil();                                      // paper less margins
 //
@@ -33,6 +35,8 @@
 //         refs.Detalle(12).Campo(u"Ref"_s, {0, 0, 200, 12}, u"NOMBRE"_s);    // Referencias_DetailSection1
 //     }
 //     void CRForm3::PageHeaderSection1_Format() { EscribirEncabezadoAutoridad(); }
+//     REGISTRAR_DISENO(CRForm3, u"CRForm3"_s, {u"3"_s, u"Referencias de la Empresa..."_s,
+//     {u"Referencias"_s}});
 //
 // Layout: sections print in this order: report headers (first page only, above the page header), page
 // header, for each row its group headers (AgregarGrupo, on a column or a key function), detail sections

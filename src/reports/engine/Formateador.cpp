@@ -9,21 +9,13 @@ namespace Reporte {
 namespace {
 
 constexpr double kEps = 0.001;
+constexpr double kPuntosMinimos = 6.0;
 
 struct Intervalo
 {
     double arriba;
     double abajo;
 };
-
-bool cortaAlguno(double y, const QList<Intervalo>& intervalos)
-{
-    for (const Intervalo& i : intervalos) {
-        if (i.arriba < y - kEps && i.abajo > y + kEps)
-            return true;
-    }
-    return false;
-}
 
 LineaPagina desplazada(LineaPagina l, double dy)
 {
@@ -33,78 +25,161 @@ LineaPagina desplazada(LineaPagina l, double dy)
 
 } // namespace
 
-std::pair<Bloque, Bloque> PartirBloque(const Bloque& b, double corte)
+namespace {
+
+template <typename T, typename Arriba>
+std::vector<qsizetype> ordenPorArriba(const QList<T>& lista, Arriba arriba)
 {
+    std::vector<qsizetype> orden(static_cast<std::size_t>(lista.size()));
+    for (qsizetype k = 0; k < lista.size(); ++k)
+        orden[static_cast<std::size_t>(k)] = k;
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](qsizetype x, qsizetype y) { return arriba(lista[x]) < arriba(lista[y]); });
+    return orden;
+}
+
+double arribaLinea(const LineaPagina& l)
+{
+    return std::min(l.linea.y1(), l.linea.y2());
+}
+
+double abajoLinea(const LineaPagina& l)
+{
+    return std::max(l.linea.y1(), l.linea.y2());
+}
+
+// The indices taken from orden, from i on, of the primitives whose top is above hasta.
+template <typename T, typename Arriba>
+std::vector<qsizetype> tomarIndices(const QList<T>& lista, const std::vector<qsizetype>& orden,
+                                    std::size_t& i, double hasta, bool todo, Arriba arriba)
+{
+    std::vector<qsizetype> tomados;
+    while (i < orden.size() && (todo || arriba(lista[orden[i]]) < hasta - kEps))
+        tomados.push_back(orden[i++]);
+    std::sort(tomados.begin(), tomados.end()); // placing order
+    return tomados;
+}
+
+} // namespace
+
+BloqueEnPartes::BloqueEnPartes(Bloque bloque) : bloque_(std::move(bloque))
+{
+    const Pagina& c = bloque_.contenido;
+    textos_ = ordenPorArriba(c.textos, [](const TextoPagina& t) { return t.caja.top(); });
+    codigos_ = ordenPorArriba(c.codigos, [](const CodigoPagina& k) { return k.caja.top(); });
+    lineas_ = ordenPorArriba(c.lineas, arribaLinea);
+    cajas_ = ordenPorArriba(c.cajas, [](const CajaPagina& k) { return k.caja.top(); });
+    std::sort(bloque_.cortes.begin(), bloque_.cortes.end());
+}
+
+double BloqueEnPartes::AltoRestante() const
+{
+    return std::max(0.0, bloque_.alto - desde_);
+}
+
+std::optional<double> BloqueEnPartes::Corte(double disponible) const
+{
+    std::optional<double> mejor;
+    for (qsizetype k = iCorte_; k < bloque_.cortes.size(); ++k) {
+        const double c = bloque_.cortes[k] - desde_;
+        if (c > disponible + kEps)
+            break;
+        if (c > kEps)
+            mejor = c;
+    }
+    return mejor;
+}
+
+Bloque BloqueEnPartes::Tomar(double corte)
+{
+    return tomarHasta(desde_ + corte, false);
+}
+
+Bloque BloqueEnPartes::Resto()
+{
+    return tomarHasta(bloque_.alto, true);
+}
+
+Bloque BloqueEnPartes::tomarHasta(double hasta, bool todo)
+{
+    const Pagina& c = bloque_.contenido;
     Bloque a;
-    Bloque r;
-    a.alto = corte;
-    r.alto = std::max(0.0, b.alto - corte);
-    a.nuevaPaginaAntes = b.nuevaPaginaAntes;
-    r.nuevaPaginaDespues = b.nuevaPaginaDespues;
-    r.mantenerConSiguiente = b.mantenerConSiguiente;
-    for (const TextoPagina& t : b.contenido.textos) {
-        if (t.caja.top() < corte - kEps) {
-            a.contenido.textos.append(t);
-        } else {
-            TextoPagina m = t;
-            m.caja.translate(0, -corte);
-            r.contenido.textos.append(m);
-        }
+    a.alto = todo ? AltoRestante() : hasta - desde_;
+    a.nuevaPaginaAntes = primera_ && bloque_.nuevaPaginaAntes;
+    primera_ = false;
+    if (todo) {
+        a.nuevaPaginaDespues = bloque_.nuevaPaginaDespues;
+        a.mantenerConSiguiente = bloque_.mantenerConSiguiente;
     }
-    for (const CodigoPagina& c : b.contenido.codigos) {
-        if (c.caja.top() < corte - kEps) {
-            a.contenido.codigos.append(c);
-        } else {
-            CodigoPagina m = c;
-            m.caja.translate(0, -corte);
-            r.contenido.codigos.append(m);
-        }
+    const double dy = -desde_;
+
+    for (qsizetype k : tomarIndices(c.textos, textos_, iTextos_, hasta, todo,
+                                    [](const TextoPagina& t) { return t.caja.top(); })) {
+        TextoPagina t = c.textos[k];
+        t.caja.translate(0, dy);
+        a.contenido.textos.append(t);
     }
-    for (const LineaPagina& l : b.contenido.lineas) {
+    for (qsizetype k : tomarIndices(c.codigos, codigos_, iCodigos_, hasta, todo,
+                                    [](const CodigoPagina& t) { return t.caja.top(); })) {
+        CodigoPagina t = c.codigos[k];
+        t.caja.translate(0, dy);
+        a.contenido.codigos.append(t);
+    }
+
+    // Rules: the pending lower pieces and the new ones starting above the cut, in placing order.
+    QList<std::pair<qsizetype, LineaPagina>> lineas;
+    QList<std::pair<qsizetype, LineaPagina>> siguenLineas;
+    for (auto& p : lineasPendientes_)
+        (todo || arribaLinea(p.second) < hasta - kEps ? lineas : siguenLineas).append(p);
+    for (qsizetype k : tomarIndices(c.lineas, lineas_, iLineas_, hasta, todo, arribaLinea))
+        lineas.append({k, c.lineas[k]});
+    std::sort(lineas.begin(), lineas.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [k, l] : lineas) {
+        if (todo || abajoLinea(l) <= hasta + kEps) {
+            a.contenido.lineas.append(desplazada(l, dy));
+            continue;
+        }
+        // A rule crossing the cut: the piece above is placed, the piece below waits.
         const double y1 = l.linea.y1();
         const double y2 = l.linea.y2();
-        const double arriba = std::min(y1, y2);
-        const double abajo = std::max(y1, y2);
-        if (abajo <= corte + kEps) {
-            a.contenido.lineas.append(l);
-        } else if (arriba >= corte - kEps) {
-            r.contenido.lineas.append(desplazada(l, -corte));
-        } else {
-            // A rule crossing the cut: its two pieces.
-            const double t = (corte - y1) / (y2 - y1);
-            const QPointF medio = l.linea.pointAt(t);
-            LineaPagina p1 = l;
-            LineaPagina p2 = l;
-            p1.linea = QLineF(y1 < y2 ? l.linea.p1() : l.linea.p2(), medio);
-            p2.linea = QLineF(medio, y1 < y2 ? l.linea.p2() : l.linea.p1());
-            a.contenido.lineas.append(p1);
-            r.contenido.lineas.append(desplazada(p2, -corte));
+        const QPointF medio = l.linea.pointAt((hasta - y1) / (y2 - y1));
+        LineaPagina p1 = l;
+        LineaPagina p2 = l;
+        p1.linea = QLineF(y1 < y2 ? l.linea.p1() : l.linea.p2(), medio);
+        p2.linea = QLineF(medio, y1 < y2 ? l.linea.p2() : l.linea.p1());
+        a.contenido.lineas.append(desplazada(p1, dy));
+        siguenLineas.append({k, p2});
+    }
+    lineasPendientes_ = std::move(siguenLineas);
+
+    QList<std::pair<qsizetype, CajaPagina>> cajas;
+    QList<std::pair<qsizetype, CajaPagina>> siguenCajas;
+    for (auto& p : cajasPendientes_)
+        (todo || p.second.caja.top() < hasta - kEps ? cajas : siguenCajas).append(p);
+    for (qsizetype k : tomarIndices(c.cajas, cajas_, iCajas_, hasta, todo,
+                                    [](const CajaPagina& t) { return t.caja.top(); }))
+        cajas.append({k, c.cajas[k]});
+    std::sort(cajas.begin(), cajas.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [k, caja] : cajas) {
+        CajaPagina p1 = caja;
+        if (!todo && caja.caja.bottom() > hasta + kEps) {
+            CajaPagina p2 = caja;
+            p1.caja.setBottom(hasta);
+            p2.caja.setTop(hasta);
+            siguenCajas.append({k, p2});
         }
+        p1.caja.translate(0, dy);
+        a.contenido.cajas.append(p1);
     }
-    for (const CajaPagina& c : b.contenido.cajas) {
-        if (c.caja.bottom() <= corte + kEps) {
-            a.contenido.cajas.append(c);
-        } else if (c.caja.top() >= corte - kEps) {
-            CajaPagina m = c;
-            m.caja.translate(0, -corte);
-            r.contenido.cajas.append(m);
-        } else {
-            CajaPagina p1 = c;
-            CajaPagina p2 = c;
-            p1.caja.setBottom(corte);
-            p2.caja.setTop(corte);
-            p2.caja.translate(0, -corte);
-            a.contenido.cajas.append(p1);
-            r.contenido.cajas.append(p2);
-        }
+    cajasPendientes_ = std::move(siguenCajas);
+
+    while (iCorte_ < bloque_.cortes.size() && (todo || bloque_.cortes[iCorte_] <= hasta + kEps)) {
+        if (todo && bloque_.cortes[iCorte_] > desde_ + kEps)
+            a.cortes.append(bloque_.cortes[iCorte_] - desde_);
+        ++iCorte_;
     }
-    for (double c : b.cortes) {
-        if (c < corte - kEps)
-            a.cortes.append(c);
-        else if (c > corte + kEps)
-            r.cortes.append(c - corte);
-    }
-    return {a, r};
+    desde_ = todo ? bloque_.alto : hasta;
+    return a;
 }
 
 int Formateador::IdEstilo(const Estilo& estilo)
@@ -121,26 +196,50 @@ int Formateador::IdEstilo(const Estilo& estilo)
 Formateador::Ubicado Formateador::texto(ObjetoTexto& objeto, double dy, Bloque& bloque)
 {
     const QRectF caja = objeto.caja.normalized().translated(0, dy);
-    const int id = IdEstilo(objeto.estilo());
+    const int idBase = IdEstilo(objeto.estilo());
     const QString contenido = objeto.Texto();
     if (objeto.EsCodigoBarras()) {
         const QString valor = ValorDeCodigoControl(contenido);
         if (!valor.isEmpty()) {
             bloque.contenido.codigos.append(
-                {caja, SimbologiaPara(valor), valor, contenido.trimmed(), id, objeto.Nombre()});
+                {caja, SimbologiaPara(valor), valor, contenido.trimmed(), idBase, objeto.Nombre()});
         }
         return {caja.height(), 0.0};
     }
     if (contenido.isEmpty())
         return {caja.height(), 0.0};
 
+    // No value is cut: a text that breaks inside a word or a number, or that has more lines than its box
+    // holds when the box does not grow, is set smaller, down to 6 points; what still does not fit at 6
+    // points prints whole below its box.
+    const auto caben = [&](int estilo) {
+        const double a = medidor_.AltoLinea(estilo);
+        return std::max<qsizetype>(1, static_cast<qsizetype>(std::floor((caja.height() + 0.25 * a) / a)));
+    };
+    const auto ajusta = [&](int estilo, const QList<Medidor::Linea>& ls) {
+        for (const Medidor::Linea& l : ls) {
+            if (l.partePalabra)
+                return false;
+        }
+        return objeto.crece() || ls.size() <= caben(estilo);
+    };
+    int id = idBase;
     QList<Medidor::Linea> lineas = medidor_.Partir(id, contenido, caja.width());
-    const double alto = medidor_.AltoLinea(id);
-    qsizetype n = lineas.size();
-    if (!objeto.crece()) {
-        const auto caben = static_cast<qsizetype>(std::floor((caja.height() + 0.25 * alto) / alto));
-        n = std::min(n, std::max<qsizetype>(1, caben));
+    if (!ajusta(id, lineas)) {
+        const Estilo& base = objeto.estilo();
+        for (double p = base.puntos - 0.5; p >= kPuntosMinimos - kEps; p -= 0.5) {
+            const int menor = IdEstilo(base.Puntos(p));
+            QList<Medidor::Linea> ls = medidor_.Partir(menor, contenido, caja.width());
+            const bool bien = ajusta(menor, ls);
+            if (bien || p - 0.5 < kPuntosMinimos - kEps) {
+                id = menor;
+                lineas = std::move(ls);
+                break;
+            }
+        }
     }
+    const double alto = medidor_.AltoLinea(id);
+    const qsizetype n = lineas.size();
     const Alineacion alineacion = objeto.estilo().alineacion;
     for (qsizetype i = 0; i < n; ++i) {
         const Medidor::Linea& l = lineas[i];
@@ -167,6 +266,8 @@ Formateador::Ubicado Formateador::texto(ObjetoTexto& objeto, double dy, Bloque& 
         bloque.contenido.textos.append(std::move(t));
     }
     const double usado = static_cast<double>(n) * alto;
+    if (usado > caja.height() + 0.25 * alto && (objeto.crece() || n > caben(id)))
+        return {usado, usado - caja.height()};
     if (objeto.crece() && usado > caja.height())
         return {usado, usado - caja.height()};
     return {caja.height(), 0.0};
@@ -266,13 +367,22 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
             bloque.contenido.cajas.append({caja, g->grosor(), g->Nombre()});
     }
 
-    // Only the cuts that no object straddles remain.
+    // Only the cuts that no object straddles remain: one sweep over both, in height order, so that a
+    // subreport of many bands costs n log n.
+    std::sort(bloque.cortes.begin(), bloque.cortes.end());
+    std::sort(intervalos.begin(), intervalos.end(),
+              [](const Intervalo& x, const Intervalo& y) { return x.arriba < y.arriba; });
     QList<double> cortes;
+    qsizetype i = 0;
+    double abajoMaximo = -1.0; // of the objects that start above the cut
     for (double c : std::as_const(bloque.cortes)) {
-        if (c > kEps && c < bloque.alto - kEps && !cortaAlguno(c, intervalos) && !cortes.contains(c))
+        if (c <= kEps || c >= bloque.alto - kEps || (!cortes.isEmpty() && cortes.last() == c))
+            continue;
+        while (i < intervalos.size() && intervalos[i].arriba < c - kEps)
+            abajoMaximo = std::max(abajoMaximo, intervalos[i++].abajo);
+        if (abajoMaximo <= c + kEps)
             cortes.append(c);
     }
-    std::sort(cortes.begin(), cortes.end());
     bloque.cortes = cortes;
     return bloque;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // Inner parts of the engine: formatting one section instance into a block, and the walk of a report.
 namespace Reporte {
@@ -24,8 +25,36 @@ struct Bloque
     bool nuevaPaginaDespues = false;
 };
 
-// Splits a block at height corte: what starts above it, and the rest moved up to the top.
-std::pair<Bloque, Bloque> PartirBloque(const Bloque& bloque, double corte);
+// A block placed a page at a time: each piece is taken from the top of what remains by moving an index
+// over its primitives sorted by height, so that placing a block of n primitives over many pages costs
+// n log n, not n times the pages. A rule or box crossing a cut is split in two.
+class BloqueEnPartes
+{
+public:
+    explicit BloqueEnPartes(Bloque bloque);
+
+    // The height not placed yet.
+    double AltoRestante() const;
+    // The lowest cut at most disponible below the current top (heights from that top).
+    std::optional<double> Corte(double disponible) const;
+    // What starts above corte (from the current top), moved to the top; the current top moves down.
+    Bloque Tomar(double corte);
+    // Everything that remains, with its cuts, as one block.
+    Bloque Resto();
+
+private:
+    Bloque tomarHasta(double hasta, bool todo);
+
+    Bloque bloque_;
+    double desde_ = 0.0;
+    bool primera_ = true;
+    std::vector<qsizetype> textos_, codigos_, lineas_, cajas_; // indices, by top
+    std::size_t iTextos_ = 0, iCodigos_ = 0, iLineas_ = 0, iCajas_ = 0;
+    // The lower pieces of rules and boxes cut already, with the index of the primitive they come from.
+    QList<std::pair<qsizetype, LineaPagina>> lineasPendientes_;
+    QList<std::pair<qsizetype, CajaPagina>> cajasPendientes_;
+    qsizetype iCorte_ = 0;
+};
 
 class Formateador
 {

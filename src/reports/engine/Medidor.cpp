@@ -87,7 +87,12 @@ void Medidor::partirParrafo(Fuente& f, const QString& parrafo, double ancho, QLi
         if (!linea.isValid())
             break;
         linea.setLineWidth(ancho * kUnidadesPorPunto);
-        propias.append({sinBlancosFinales(parrafo.mid(linea.textStart(), linea.textLength())), 0.0, false});
+        const qsizetype fin = linea.textStart() + linea.textLength();
+        const bool partePalabra = fin > 0 && fin < parrafo.size() && !parrafo[fin - 1].isSpace() &&
+                                  !parrafo[fin].isSpace() && parrafo[fin - 1] != u'-' &&
+                                  parrafo[fin - 1] != u'/';
+        propias.append({sinBlancosFinales(parrafo.mid(linea.textStart(), linea.textLength())), 0.0, false,
+                        partePalabra});
     }
     disposicion.endLayout();
     if (propias.isEmpty())

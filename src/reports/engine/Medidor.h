@@ -20,6 +20,7 @@ public:
         QString texto;
         double ancho = 0.0; // natural width, points
         bool ultimaDelParrafo = true;
+        bool partePalabra = false; // the line ends inside a word or a number (the box is too narrow)
     };
 
     void Registrar(int estilo, const Estilo& definicion); // ids are given in order from 0
@@ -27,8 +28,8 @@ public:
     double Ascenso(int estilo) const;
     double Ancho(int estilo, const QString& texto);
 
-    // Breaks a text into the lines of a box ancho points wide: at '\n', at blanks, and inside a word
-    // longer than the box.
+    // Breaks a text into the lines of a box ancho points wide: at '\n', at blanks, after a hyphen or a
+    // slash, and inside a word longer than the box (marked partePalabra).
     QList<Linea> Partir(int estilo, const QString& texto, double ancho);
 
 private:

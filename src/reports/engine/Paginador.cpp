@@ -138,11 +138,17 @@ void Paginador::colocar(Bloque bloque)
             continue;
         }
         if (auto corte = mejorCorte(bloque, disponible)) {
-            auto [arriba, resto] = PartirBloque(bloque, *corte);
-            poner(arriba);
-            bloque = std::move(resto);
-            terminarPagina();
-            iniciarPagina();
+            // Page after page, a piece from the top of what remains, until the rest fits or has no cut.
+            BloqueEnPartes partes(std::move(bloque));
+            do {
+                poner(partes.Tomar(*corte));
+                terminarPagina();
+                iniciarPagina();
+                if (partes.AltoRestante() <= limite_ - y_ + kEps)
+                    break;
+                corte = partes.Corte(limite_ - y_);
+            } while (corte);
+            bloque = partes.Resto();
             continue;
         }
         if (!colocados_.isEmpty()) {

@@ -11,6 +11,7 @@ namespace Reporte {
 namespace {
 
 constexpr double kModuloMaximo = 1.2; // points: wider bars gain nothing and overflow the footer
+constexpr double kZonaQuieta = 10.0;  // modules
 
 struct FuentePintada
 {
@@ -47,7 +48,8 @@ void pintarCodigo(QPainter& p, const CodigoPagina& c, Fuentes& fuentes)
     const double altoBarras = std::max(c.caja.height() * 0.5, c.caja.height() - altoTexto);
     const Barras barras = BarrasDe(c.simbologia, c.valor);
     if (!barras.Vacia()) {
-        const double modulo = std::min(kModuloMaximo, c.caja.width() / barras.modulos);
+        // Readers need a white margin of ten modules at each side of the bars.
+        const double modulo = std::min(kModuloMaximo, c.caja.width() / (barras.modulos + 2 * kZonaQuieta));
         const double x0 = c.caja.x() + (c.caja.width() - modulo * barras.modulos) / 2;
         for (const auto& [x, ancho] : barras.barras)
             p.fillRect(QRectF(x0 + x * modulo, c.caja.y(), ancho * modulo, altoBarras), Qt::black);

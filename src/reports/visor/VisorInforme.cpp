@@ -1,4 +1,4 @@
-#include "reports/engine/VisorInforme.h"
+#include "reports/visor/VisorInforme.h"
 
 #include "common/base/Dialogos.h"
 #include "common/base/Rutas.h"

@@ -1,5 +1,6 @@
-#include "reports/designs/CRDecJuradaDueño.h"
+#include "reports/designs/CRDecJuradaDueno.h"
 
+#include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -43,4 +44,8 @@ ContenidoDeclaracion contenido()
 
 } // namespace
 
-CRDecJuradaDueño::CRDecJuradaDueño() : DeclaracionDePersonas(u"CRDecJuradaDueño"_s, contenido()) {}
+CRDecJuradaDueno::CRDecJuradaDueno() : DeclaracionDePersonas(u"CRDecJuradaDueño"_s, contenido()) {}
+
+REGISTRAR_DISENO(
+    CRDecJuradaDueno, u"CRDecJuradaDueño"_s,
+    {u"DecJuradaInteg"_s, u"Declaración Jurada del Dueño de la Empresa..."_s, {}, PersonaClave::Fisica});

@@ -4,8 +4,8 @@
 
 // "Declaración Jurada del dueño de la empresa.": the owner of a sole-owner company declares and signs.
 // Parameter: Empresa.
-class CRDecJuradaDueño : public DeclaracionDePersonas
+class CRDecJuradaDueno : public DeclaracionDePersonas
 {
 public:
-    CRDecJuradaDueño();
+    CRDecJuradaDueno();
 };
