@@ -177,13 +177,16 @@ private slots:
     void obrasEnEjecucion_data();
     void obrasEnEjecucion();
     void estadoDeResultadosOpcional();
+    void fallaAlEscribir();
 
 private:
     QString ruta() const { return carpeta_.filePath(u"30715550019_15042024_I.txt"_s); }
     // Runs the file; every message must be the script's.
     bool generar(const DatosArchivoPresentacion& datos, int* avance = nullptr);
-    // Nothing but the database's folder is left where the file was written.
+    // Nothing is left where the file was written.
     void sinRestos();
+    // The fixture's companies with these statements applied.
+    void baseCon(const QStringList& cambios);
 
     std::unique_ptr<BaseDePrueba> db_;
     QTemporaryDir carpeta_;
@@ -213,6 +216,14 @@ bool TstArchivoOrdinario::generar(const DatosArchivoPresentacion& datos, int* av
 void TstArchivoOrdinario::sinRestos()
 {
     QCOMPARE(QDir(carpeta_.path()).entryList(QDir::Files), QStringList());
+}
+
+void TstArchivoOrdinario::baseCon(const QStringList& cambios)
+{
+    db_ = std::make_unique<BaseDePrueba>();
+    for (const QString& sql : cambios)
+        db_->conexion().Ejecutar(sql);
+    db_->Confirmar();
 }
 
 // The blocks in the registry's order, each with its writer, rule, condition, check and place.
@@ -637,10 +648,7 @@ void TstArchivoOrdinario::detenciones()
     QFETCH(QString, mensaje);
     QFETCH(QString, titulo);
 
-    db_ = std::make_unique<BaseDePrueba>();
-    for (const QString& sql : cambios)
-        db_->conexion().Ejecutar(sql);
-    db_->Confirmar();
+    baseCon(cambios);
     DatosArchivoPresentacion datos = datosFixture(empresa);
     if (!presentador.tabla.isEmpty())
         datos.presentador = presentador;
@@ -683,10 +691,7 @@ void TstArchivoOrdinario::obrasEnEjecucion()
     QFETCH(bool, aceptar);
     QFETCH(bool, generado);
 
-    db_ = std::make_unique<BaseDePrueba>();
-    for (const QString& sql : cambios)
-        db_->conexion().Ejecutar(sql);
-    db_->Confirmar();
+    baseCon(cambios);
 
     DialogosGuion guion;
     if (pregunta)
@@ -724,6 +729,22 @@ void TstArchivoOrdinario::estadoDeResultadosOpcional()
     const ContenidoContenedor leido = LeerArchivoContenedor(ruta(), 5);
     QVERIFY(!leido.Bloque(u"ESTRESULTADO"_s));
     QVERIFY(leido.Bloque(u"INSC_AFIP"_s));
+}
+
+// A row that cannot be written (a work without its client) ends the file with the writer's error for the
+// road to report; nothing is left, not even an older file of that name.
+void TstArchivoOrdinario::fallaAlEscribir()
+{
+    baseCon(
+        {u"UPDATE OBRA SET CONTRATANTE = NULL WHERE ID = '"_s + Fixture::kObraEnEjecucionJuridica + u"'"_s});
+    QFile anterior(ruta());
+    QVERIFY(anterior.open(QIODevice::WriteOnly));
+    anterior.write("anterior");
+    anterior.close();
+
+    DialogosGuion guion;
+    QVERIFY_THROWS_EXCEPTION(ErrorContenedor, generar(datosFixture(Fixture::kJuridica)));
+    sinRestos();
 }
 
 QTEST_GUILESS_MAIN(TstArchivoOrdinario)

@@ -1,9 +1,9 @@
 #include "MapaRegistros.h"
 #include "common/base/Conexion.h"
 #include "presentation/GeneradorArchivo.h"
+#include "support/Fixture.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,22 +24,16 @@ private slots:
     void ubicacionDeLosBloques();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<Conexion> db_;
+    std::unique_ptr<Fixture::BaseDePrueba> db_;
 };
 
 void TstGeneradorArchivo::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    const QString ruta = dir_->filePath(u"Registro.db"_s);
-    QFile vacia(ruta);
-    QVERIFY(vacia.open(QIODevice::WriteOnly));
-    vacia.close();
-    db_ = std::make_unique<Conexion>(ruta);
-    db_->Ejecutar(u"CREATE TABLE UNO (EMPRESA INTEGER, NOMBRE TEXT)"_s);
-    db_->Ejecutar(u"CREATE TABLE VACIA (EMPRESA INTEGER, NOMBRE TEXT)"_s);
-    db_->Ejecutar(u"INSERT INTO UNO VALUES (7, 'A'), (7, 'B'), (8, 'OTRA')"_s);
+    db_ = std::make_unique<Fixture::BaseDePrueba>(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion& c = db_->conexion();
+    c.Ejecutar(u"CREATE TABLE UNO (EMPRESA INTEGER, NOMBRE TEXT)"_s);
+    c.Ejecutar(u"CREATE TABLE VACIA (EMPRESA INTEGER, NOMBRE TEXT)"_s);
+    c.Ejecutar(u"INSERT INTO UNO VALUES (7, 'A'), (7, 'B'), (8, 'OTRA')"_s);
 }
 
 void TstGeneradorArchivo::cleanup()
@@ -99,9 +93,9 @@ void TstGeneradorArchivo::ubicacionDeLosBloques()
     QFETCH(Archivo, archivo);
     QFETCH(QStringList, mapa);
 
-    const QString ruta = dir_->filePath(u"archivo.txt"_s);
+    const QString ruta = db_->home() + u"/archivo.txt"_s;
     int avance = 0;
-    QVERIFY(Generar(*db_, archivo, ruta, [&](int n) { avance += n; }));
+    QVERIFY(Generar(db_->conexion(), archivo, ruta, [&](int n) { avance += n; }));
     QCOMPARE(MapaRegistros(ruta, 1, quint32(mapa.size()) + 1), mapa + QStringList{u""_s});
     QCOMPARE(QFile(ruta).size(), qint64(mapa.size()) * 255);
     QCOMPARE(avance, int(archivo.bloques.size()) * 10);
