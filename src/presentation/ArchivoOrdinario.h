@@ -17,8 +17,8 @@ class Conexion;
 // presentations folder:
 //
 //     DatosArchivoPresentacion datos{empresa, razonSocial, codigoQern, cuit, codigo, presentador, marca};
-//     if (!GenerarArchivo(conexion, datos, carpeta + u'/' + nombre, [&](int n) {
-//     barra->setValue(barra->value() + n); }))
+//     const auto avanzar = [&](int n) { barra->setValue(barra->value() + n); };
+//     if (!GenerarArchivo(conexion, datos, carpeta + u'/' + nombre, avanzar))
 //         return; // a check stopped it (its message shown) or the user cancelled; no file was left
 //
 // The checks' messages and the question about works in execution go through Dialogos.

@@ -78,9 +78,9 @@ quint32 EscribirBienesRaices(QSqlQuery& consulta, Conexion& conexion, ArchivoPre
 quint32 EscribirEquipos(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
                         quint32& registro);
 
-// A check of a block, run after an empty result of a required block has stopped the file, and before any
-// row is written; the query stands on its first row, or at its end when it has none, and may be walked.
-// False stops the file: the check has shown its message (Generacion::Detener) or the user chose to stop.
+// A check of a block, run before any of its rows is written (a required block without rows has already
+// stopped the file); the query stands on its first row, or at its end when it has none, and may be walked.
+// False stops the file: the check has shown its message (Detener, Falta) or the user chose to stop.
 using Comprobacion = bool (*)(Generacion& generacion, QSqlQuery& consulta);
 
 struct Bloque
