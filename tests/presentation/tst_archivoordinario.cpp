@@ -489,6 +489,11 @@ void TstArchivoOrdinario::archivoCompleto()
     QCOMPARE(filas(primerBalance), filas(segundoBalance));
     QCOMPARE(filas(primerBalance).first().at(1), u"31/12/2023"_s);
     QCOMPARE(qint64(leido.Bloque(u"PERSONA"_s)->Filas.size()), db_->Contar(u"PERSONA"_s));
+    // Blocks whose check walks their rows are written whole.
+    QCOMPARE(qint64(leido.Bloque(u"DOMICILIO"_s)->Filas.size()),
+             db_->Contar(u"DOMICILIOSEMP"_s, u"EMPRESA = ?"_s, {empresa}));
+    if (const BloqueLeido* integrantes = leido.Bloque(u"INTEGRANTEEMP"_s))
+        QCOMPARE(int(integrantes->Filas.size()), 2);
 }
 
 // Record 2: the presenter's document, letter and names as the window shows them, then the details of
