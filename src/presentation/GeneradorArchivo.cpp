@@ -1,0 +1,161 @@
+#include "presentation/GeneradorArchivo.h"
+
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "presentation/ArchivoPresentacion.h"
+#include "presentation/MDLGenArchivoPres.h"
+
+#include <QSqlError>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace GeneradorArchivo {
+namespace {
+
+// Each step of the progress bar.
+constexpr int kPaso = 10;
+
+// Whether the SQL holds the placeholder as a whole name (":empresa" is not in ":empresas").
+bool tieneParametro(const QString& sql, const QString& nombre)
+{
+    for (qsizetype i = sql.indexOf(nombre); i >= 0; i = sql.indexOf(nombre, i + 1)) {
+        const qsizetype despues = i + nombre.size();
+        if (despues == sql.size() || !(sql.at(despues).isLetterOrNumber() || sql.at(despues) == u'_'))
+            return true;
+    }
+    return false;
+}
+
+void ejecutar(QSqlQuery& consulta)
+{
+    if (!consulta.exec())
+        throw Conexion::Traducir(consulta.lastError(), consulta.lastQuery());
+}
+
+bool corre(const Bloque& bloque, const Generacion& generacion)
+{
+    if (bloque.cuando == Cuando::Siempre)
+        return true;
+    const std::optional<bool> sociedad = generacion.Sociedad();
+    if (!sociedad)
+        throw std::logic_error("presentation file: a block by the kind of company comes before the company's "
+                               "record was checked");
+    return *sociedad == (bloque.cuando == Cuando::Sociedad);
+}
+
+quint32 escribirEncabezado(ArchivoPresentacion& salida, const Archivo& archivo)
+{
+    quint32 registro = 1;
+    if (archivo.encabezadoEnBloque)
+        salida.GrabarInicio(registro++);
+    for (const QString& texto : archivo.encabezados)
+        salida.GrabarRegistro(registro++, texto);
+    if (archivo.encabezadoEnBloque)
+        salida.GrabarFin(registro++);
+    return registro - 1;
+}
+
+} // namespace
+
+quint32 EscribirTabla(QSqlQuery& consulta, Conexion&, ArchivoPresentacion& archivo, quint32& registro)
+{
+    return MDLGenArchivoPres::GrabarTabla(consulta, archivo, registro);
+}
+
+quint32 EscribirBienesRaices(QSqlQuery& consulta, Conexion&, ArchivoPresentacion& archivo, quint32& registro)
+{
+    return MDLGenArchivoPres::GrabarBienesRaices(consulta, archivo, registro);
+}
+
+quint32 EscribirEquipos(QSqlQuery& consulta, Conexion&, ArchivoPresentacion& archivo, quint32& registro)
+{
+    return MDLGenArchivoPres::GrabarEquipos(consulta, archivo, registro);
+}
+
+QVariant Generacion::Parametro(const QString& nombre) const
+{
+    for (const auto& [clave, valor] : archivo_.parametros) {
+        if (clave == nombre)
+            return valor;
+    }
+    return {};
+}
+
+QSqlQuery Generacion::Consultar(const QString& sql)
+{
+    QSqlQuery consulta(conexion_.db());
+    consulta.setForwardOnly(true);
+    if (!consulta.prepare(sql))
+        throw Conexion::Traducir(consulta.lastError(), sql);
+    for (const auto& [nombre, valor] : archivo_.parametros) {
+        if (tieneParametro(sql, nombre))
+            consulta.bindValue(nombre, valor);
+    }
+    ejecutar(consulta);
+    return consulta;
+}
+
+void Detener(const QString& texto)
+{
+    dialogos().Error(texto, u"Error!"_s);
+}
+
+QString TextoFalta(const QString& texto)
+{
+    return u"Imposible generar el archivo. \r"_s + texto;
+}
+
+void Falta(const QString& texto)
+{
+    Detener(TextoFalta(texto));
+}
+
+bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
+             const std::function<void(int)>& avanzar)
+{
+    const auto avance = [&](int pasos) {
+        if (avanzar && pasos > 0)
+            avanzar(pasos * kPaso);
+    };
+
+    ArchivoPresentacion salida(ruta); // discarded unless finished
+    Generacion generacion(conexion, archivo);
+    quint32 contador = escribirEncabezado(salida, archivo);
+
+    for (const Bloque& bloque : archivo.bloques) {
+        if (!corre(bloque, generacion)) {
+            if (bloque.avanzaSiNoCorre)
+                avance(bloque.avances);
+            continue;
+        }
+        QSqlQuery consulta = generacion.Consultar(bloque.consulta);
+        const bool hayFilas = consulta.next();
+        if (!hayFilas && consulta.lastError().isValid())
+            throw Conexion::Traducir(consulta.lastError(), consulta.lastQuery());
+        if (!hayFilas && bloque.regla == Regla::Requerida) {
+            Detener(bloque.falta);
+            return false;
+        }
+        if (bloque.comprobar) {
+            if (!bloque.comprobar(generacion, consulta))
+                return false;
+            if (hayFilas && consulta.at() != 0)
+                ejecutar(consulta); // the check walked it: from the first row again
+        }
+        if (hayFilas || bloque.regla == Regla::Siempre) {
+            quint32 registro =
+                salida.IniciarBloque(contador + quint32(bloque.ubicacion.inicio) - 1, bloque.nombre);
+            if (hayFilas)
+                bloque.escritor(consulta, conexion, salida, registro);
+            const quint32 fin = registro + quint32(bloque.ubicacion.fin);
+            salida.GrabarFin(fin);
+            contador = archivo.contador == Contador::TrasFilas ? registro : fin;
+        }
+        avance(bloque.avances);
+    }
+    salida.Terminar();
+    return true;
+}
+
+} // namespace GeneradorArchivo
