@@ -13,7 +13,9 @@ QString numeroTexto(const QVariant& valor)
 {
     if (valor.isNull())
         return QString();
-    return QString::number(valor.toDouble(), 'f', 6).remove(QRegularExpression(u"\\.?0+$"_s)).replace(u'.', u',');
+    return QString::number(valor.toDouble(), 'f', 6)
+        .remove(QRegularExpression(u"\\.?0+$"_s))
+        .replace(u'.', u',');
 }
 
 QDate fecha(const QVariant& valor)

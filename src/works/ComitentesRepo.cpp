@@ -47,10 +47,10 @@ CLSList Lista(const QList<CLSComitente>& comitentes)
 qint32 Insertar(Conexion& conexion, const CLSComitente& c)
 {
     const auto id = static_cast<qint32>(conexion.SiguienteClave(u"COMITENTE"_s, u"ID"_s));
-    conexion.Ejecutar(u"INSERT INTO COMITENTE(ID, NOMBRE, TELEFONO, EMAIL, DOMICILIO, PROVINCIA, LOCALIDAD) "
-                      "VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
-                      {id, c.Nombre, c.Telefono, c.Email, c.Domicilio, codigoONulo(c.Provincia),
-                       codigoONulo(c.Localidad)});
+    conexion.Ejecutar(
+        u"INSERT INTO COMITENTE(ID, NOMBRE, TELEFONO, EMAIL, DOMICILIO, PROVINCIA, LOCALIDAD) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
+        {id, c.Nombre, c.Telefono, c.Email, c.Domicilio, codigoONulo(c.Provincia), codigoONulo(c.Localidad)});
     return id;
 }
 

@@ -26,9 +26,9 @@ void EliminarObra(Conexion& conexion, const QString& id)
 {
     Paso paso(conexion);
     for (const Referencia& r : kReferencias)
-        conexion.Ejecutar(u"DELETE FROM %1 WHERE %2 = ?"_s.arg(QString::fromUtf16(r.tabla),
-                                                               QString::fromUtf16(r.columna)),
-                          {id});
+        conexion.Ejecutar(
+            u"DELETE FROM %1 WHERE %2 = ?"_s.arg(QString::fromUtf16(r.tabla), QString::fromUtf16(r.columna)),
+            {id});
     conexion.Ejecutar(u"DELETE FROM OBRA WHERE ID = ?"_s, {id});
     paso.Confirmar();
 }

@@ -27,8 +27,8 @@ FRMInfoNuevaObra::FRMInfoNuevaObra(QWidget* padre)
     ComprobarAlSalir(TXTPorcentaje, [this] {
         if (TXTPorcentaje->text().isEmpty() || ReglasObra::EsNumero(TXTPorcentaje->text()))
             return true;
-        dialogos().Informar(u"El porcentaje ingresado no es un número válido."_s, Dialogos::TituloAplicacion(),
-                            Dialogos::Icono::Ninguno);
+        dialogos().Informar(u"El porcentaje ingresado no es un número válido."_s,
+                            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
         return false;
     });
 

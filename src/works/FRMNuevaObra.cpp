@@ -95,8 +95,9 @@ void FRMNuevaObra::construir()
     g->addWidget(DCEspecialidad, 4, 1, 1, 5);
     g->addWidget(Lugar, 5, 0, 1, 6);
     g->addWidget(Comitente, 6, 0, 1, 6);
-    const QList<QWidget*> orden{TXTNombreObra, TXTFechaLicitacion, TXTFechaContrato, CBTipoObra, TXTPlazo,
-                                TXTMonto,      TXTFechaMonto,      TXTFechaInicio,   TXTFechaFinal, DCEspecialidad};
+    const QList<QWidget*> orden{TXTNombreObra, TXTFechaLicitacion, TXTFechaContrato, CBTipoObra,
+                                TXTPlazo,      TXTMonto,           TXTFechaMonto,    TXTFechaInicio,
+                                TXTFechaFinal, DCEspecialidad};
     for (qsizetype i = 1; i < orden.size(); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 }

@@ -70,7 +70,7 @@ public slots:
     void reject() override; // "Cancelar"
 
 protected:
-    bool Validar() override; // ValidarDatos and the writes
+    bool Validar() override;  // ValidarDatos and the writes
     void Aceptado() override; // commits the caller's transaction
 
 private:

@@ -15,9 +15,9 @@ FRMNuevoComitente::FRMNuevoComitente(QWidget* padre)
     : DialogoRegistro(u"Nuevo Comitente..."_s, u"Nuevo Comitente..."_s, padre),
       TXTNombre(new CajaMayusculas(Contenido())), TXTDomicilio(new CajaMayusculas(Contenido())),
       TXTTelefono(new QLineEdit(Contenido())), TXTEmail(new QLineEdit(Contenido())),
-      Lugar(new SelectorLugar({.conPais = false, .textoNuevaLocalidad = u"Nueva Loc."_s,
-                               .avisarSinProvincia = false},
-                              Contenido()))
+      Lugar(new SelectorLugar(
+          {.conPais = false, .textoNuevaLocalidad = u"Nueva Loc."_s, .avisarSinProvincia = false},
+          Contenido()))
 {
     TXTNombre->setObjectName(u"TXTNombre"_s);
     TXTDomicilio->setObjectName(u"TXTDomicilio"_s);

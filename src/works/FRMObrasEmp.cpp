@@ -97,7 +97,8 @@ void FRMObrasEmp::Nuevo()
     if (!info.ModalResult())
         return;
     if (info.FechaContrato() >= Reloj::Hoy()) {
-        dialogos().Informar(u"La fecha de contrato de la obra debe ser anterior a la fecha actual"_s, QString());
+        dialogos().Informar(u"La fecha de contrato de la obra debe ser anterior a la fecha actual"_s,
+                            QString());
         return;
     }
     FRMNuevaObra editor(this);

@@ -86,7 +86,8 @@ QString CrearObra(Conexion& conexion, qint64 empresa, const QDate& contrato)
 std::optional<QString> ObraConMonto(Conexion& conexion, double monto, const QString& excepto)
 {
     QSqlQuery q = conexion.Consulta(
-        u"SELECT DESIGNACION FROM OBRA WHERE MONTOCONTRACTUALORIGN = ? AND ID <> ? LIMIT 1"_s, {monto, excepto});
+        u"SELECT DESIGNACION FROM OBRA WHERE MONTOCONTRACTUALORIGN = ? AND ID <> ? LIMIT 1"_s,
+        {monto, excepto});
     if (!q.next())
         return std::nullopt;
     return q.value(u"DESIGNACION"_s).toString();
@@ -96,8 +97,8 @@ void ActualizarObra(Conexion& conexion, const CLSObra& o)
 {
     QString sql = u"UPDATE OBRA SET DESIGNACION = ?, TIPOOBRA = ?, PAIS = ?, PLAZOSCONTRATO = ?, "
                   "MONTOCONTRACTUALORIGN = ?, FECHACONTRATO = ?, FECHAMONTOCONT = ?"_s;
-    QVariantList valores{o.Nombre, o.TipoObras, o.Pais.toLongLong(), numero(o.plazo), numero(o.Monto),
-                         o.FechaCont, o.FechaMonto};
+    QVariantList valores{o.Nombre,        o.TipoObras, o.Pais.toLongLong(), numero(o.plazo),
+                         numero(o.Monto), o.FechaCont, o.FechaMonto};
     const auto siNoEs = [&](const QString& columna, qint64 valor) {
         if (valor == -1)
             return;
@@ -110,7 +111,8 @@ void ActualizarObra(Conexion& conexion, const CLSObra& o)
     siNoEs(u"IDDIRTECNICO"_s, o.IdDirTecnico);
     sql += u", CALIFICACION = ?, FECHALICITACION = ?, FECHAINICIO = ?, FECHAFINALIZACION = ? WHERE ID = ?"_s;
     valores << (o.calificacion == -1 ? QVariant(QMetaType::fromType<double>()) : QVariant(o.calificacion))
-            << fechaONulo(o.FechaLic) << fechaONulo(o.fechainicio) << fechaONulo(o.fechafin) << o.Identificador;
+            << fechaONulo(o.FechaLic) << fechaONulo(o.fechainicio) << fechaONulo(o.fechafin)
+            << o.Identificador;
     conexion.Ejecutar(sql, valores);
 }
 

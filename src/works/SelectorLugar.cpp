@@ -194,7 +194,8 @@ void SelectorLugar::nuevoPais()
     if (!lugar.ModalResult())
         return;
     try {
-        const qint64 codigoPais = SelectorLugarRepo::AgregarPais(*conexion_, lugar.Devolverdatos()->Descripcion);
+        const qint64 codigoPais =
+            SelectorLugarRepo::AgregarPais(*conexion_, lugar.Devolverdatos()->Descripcion);
         confirmar();
         cargarPaises(codigoPais);
     } catch (const ErrorBaseDatos& e) {

@@ -10,9 +10,9 @@ class Conexion;
 // identified by its province and its code within it.
 namespace SelectorLugarRepo {
 
-CLSList Paises(Conexion& conexion);                         // CLSPais, by name
-CLSList Provincias(Conexion& conexion);                     // ClsInfoprov, by name
-CLSList Localidades(Conexion& conexion, qint64 provincia);  // ClsInfoLoc of the province, by name
+CLSList Paises(Conexion& conexion);                        // CLSPais, by name
+CLSList Provincias(Conexion& conexion);                    // ClsInfoprov, by name
+CLSList Localidades(Conexion& conexion, qint64 provincia); // ClsInfoLoc of the province, by name
 
 // Adds a row under the next code (the country table's, or the province's localities') and returns it.
 qint64 AgregarPais(Conexion& conexion, const QString& nombre);

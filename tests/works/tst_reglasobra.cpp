@@ -21,8 +21,8 @@ void insertarObra(BaseDePrueba& base, const QString& id, qint64 empresa)
     base.Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, empresa}});
 }
 
-const QStringList kReferencias{u"OBRAEMP.IDOBRA"_s,   u"ESPECOBRA.OBRA"_s,        u"AMPLIACION.OBRA"_s,
-                               u"FACTURASOBRA.OBRA"_s, u"CERTIFICACIONOBRA.OBRA"_s, u"OBRAUTE.IDOBRA"_s,
+const QStringList kReferencias{u"OBRAEMP.IDOBRA"_s,     u"ESPECOBRA.OBRA"_s,         u"AMPLIACION.OBRA"_s,
+                               u"FACTURASOBRA.OBRA"_s,  u"CERTIFICACIONOBRA.OBRA"_s, u"OBRAUTE.IDOBRA"_s,
                                u"OBRATECNICA.IDOBRA"_s, u"OBRAPERPRODUCCION.OBRA"_s, u"OBRAEJECUCION.OBRA"_s};
 
 qint64 referencias(BaseDePrueba& base, const QString& id)
@@ -89,8 +89,9 @@ void TstReglasObra::secuenciaSoloDeLaEmpresa()
 
     const QString id = ObrasRepo::CrearObra(base.conexion(), 7, QDate(2010, 6, 15));
     QCOMPARE(id, u"7_000000315062010"_s);
-    QCOMPARE(base.Valor(u"SELECT FECHACONTRATO FROM OBRA WHERE ID = ? AND DESIGNACION IS NULL"_s, {id}).toDate(),
-             QDate(2010, 6, 15));
+    QCOMPARE(
+        base.Valor(u"SELECT FECHACONTRATO FROM OBRA WHERE ID = ? AND DESIGNACION IS NULL"_s, {id}).toDate(),
+        QDate(2010, 6, 15));
     QCOMPARE(base.Valor(u"SELECT EMPRESA FROM OBRAEMP WHERE IDOBRA = ?"_s, {id}).toInt(), 7);
     QCOMPARE(ObrasRepo::SiguienteSecuencia(base.conexion(), 70), 46);
 }
@@ -101,7 +102,7 @@ void TstReglasObra::validarDatos_data()
     QTest::addColumn<QString>("mensaje");
     QTest::addColumn<bool>("informacion"); // information icon and empty title, else plain
 
-    const ReglasObra::DatosEditor completa{u"ESCUELA"_s, u"Pública"_s,   u"12"_s,       u"1000"_s,
+    const ReglasObra::DatosEditor completa{u"ESCUELA"_s, u"Pública"_s,      u"12"_s,        u"1000"_s,
                                            u"03/2004"_s, u"ARQUITECTURA"_s, u"ARGENTINA"_s, u"VALDORA"_s,
                                            u"VALDORA"_s, u"MUNICIPALIDAD"_s};
     const auto sin = [&](auto campo) {
@@ -111,10 +112,10 @@ void TstReglasObra::validarDatos_data()
     };
     using D = ReglasObra::DatosEditor;
     QTest::newRow("completa") << completa << QString() << true;
-    QTest::newRow("todo vacío: el nombre primero")
-        << D{} << u"Debe ingresar el nombre de la obra."_s << true;
+    QTest::newRow("todo vacío: el nombre primero") << D{} << u"Debe ingresar el nombre de la obra."_s << true;
     QTest::newRow("tipo") << sin(&D::tipo) << u"Debe seleccionar el tipo de obra a realizar."_s << true;
-    QTest::newRow("plazo") << sin(&D::plazo) << u"Debe ingresar el plazo de realización de la obra."_s << true;
+    QTest::newRow("plazo") << sin(&D::plazo) << u"Debe ingresar el plazo de realización de la obra."_s
+                           << true;
     QTest::newRow("monto") << sin(&D::monto) << u"Debe ingresar el monto contractual de la obra."_s << true;
     D mascara = completa;
     mascara.fechaMonto = u"mm/yyyy"_s;
@@ -122,7 +123,8 @@ void TstReglasObra::validarDatos_data()
         << mascara << u"Debe ingresar la fecha a la que se refiere el monto contractual."_s << true;
     QTest::newRow("especialidad") << sin(&D::especialidad) << u"Debe indicar la especialidad de la obra."_s
                                   << false;
-    QTest::newRow("país") << sin(&D::pais) << u"Debe seleccionar el país en el que se realiza la obra."_s << true;
+    QTest::newRow("país") << sin(&D::pais) << u"Debe seleccionar el país en el que se realiza la obra."_s
+                          << true;
     QTest::newRow("provincia en ARGENTINA")
         << sin(&D::provincia) << u"Debe ingresar la provincia en la que se realiza la obra."_s << true;
     QTest::newRow("localidad en ARGENTINA")
@@ -135,7 +137,8 @@ void TstReglasObra::validarDatos_data()
     D minusculas = exterior;
     minusculas.pais = u"Argentina"_s;
     QTest::newRow("Argentina con otra grafía es otro país") << minusculas << QString() << true;
-    QTest::newRow("comitente") << sin(&D::comitente) << u"Debe seleccionar el comitente de la obra."_s << true;
+    QTest::newRow("comitente") << sin(&D::comitente) << u"Debe seleccionar el comitente de la obra."_s
+                               << true;
     D propia = sin(&D::comitente);
     propia.tipo = u"Cuenta Propia"_s;
     QTest::newRow("cuenta propia sin comitente") << propia << QString() << true;
@@ -166,7 +169,8 @@ void TstReglasObra::fechaMonto_data()
     QTest::newRow("mes 13") << u"13/2004"_s << u"13/2004"_s << u"El mes ingresado no es un número válido."_s;
     QTest::newRow("mes 0") << u"0/2004"_s << u"0/2004"_s << u"El mes ingresado no es un número válido."_s;
     QTest::newRow("año corto") << u"3/04"_s << u"03/04"_s << u"Debe ingresar el año completo."_s;
-    QTest::newRow("año con letras") << u"03/20a4"_s << u"03/20a4"_s << u"El año ingresado no es un número válido."_s;
+    QTest::newRow("año con letras") << u"03/20a4"_s << u"03/20a4"_s
+                                    << u"El año ingresado no es un número válido."_s;
     QTest::newRow("sin barra") << u"032004"_s << u"032004"_s
                                << u"Debe ingresar la fecha base con el formato mm/yyyy."_s;
 }
@@ -225,7 +229,8 @@ void TstReglasObra::eliminarObraBorraTodoLoQueLaNombra()
     QCOMPARE(referencias(base, borrada), 0);
     QCOMPARE(referencias(base, otra), deLaOtra);
     // A new work that takes the freed sequence inherits nothing.
-    QCOMPARE(ObrasRepo::CrearObra(base.conexion(), Fixture::kJuridica, QDate(2021, 3, 15)), u"1_000000315032021"_s);
+    QCOMPARE(ObrasRepo::CrearObra(base.conexion(), Fixture::kJuridica, QDate(2021, 3, 15)),
+             u"1_000000315032021"_s);
 }
 
 QTEST_MAIN(TstReglasObra)
