@@ -34,15 +34,16 @@ FRMObrasEmp::FRMObrasEmp(QWidget* padre)
     CMDCalificacionObra->setObjectName(u"CMDCalificacionObra"_s);
     CMDCalificacionObra->setAutoDefault(false);
     Grilla()->EstablecerColumnas({
+        // Dates a little wider than the classic 1200 twips, so that their bold captions fit.
         {u"DESIGNACION"_s, u"NOMBRE"_s, 5240},
-        {u"FECHAINICIO"_s, u"FECHA INICIO"_s, 1200},
-        {u"FECHAFINALIZACION"_s, u"FECHA FIN"_s, 1200},
-        {u"MONTOCONTRACTUALORIGN"_s, u"MONTO S/CONT"_s},
-        {u"TIPOOBRA"_s, u"TIPO OBRA"_s},
-        {u"NOMBREPROV"_s, u"PROVINCIA"_s},
-        {u"PLAZOSCONTRATO"_s, u"PLAZO S/CONT."_s},
-        {u"FECHALICITACION"_s, u"FECHA LIC."_s, 1200},
-        {u"FECHACONTRATO"_s, u"FECHA C/F"_s, 1200},
+        {u"FECHAINICIO"_s, u"FECHA INICIO"_s, 1500},
+        {u"FECHAFINALIZACION"_s, u"FECHA FIN"_s, 1500},
+        {u"MONTOCONTRACTUALORIGN"_s, u"MONTO S/CONT"_s, 1800},
+        {u"TIPOOBRA"_s, u"TIPO OBRA"_s, 1300},
+        {u"NOMBREPROV"_s, u"PROVINCIA"_s, 2400},
+        {u"PLAZOSCONTRATO"_s, u"PLAZO S/CONT."_s, 1800},
+        {u"FECHALICITACION"_s, u"FECHA LIC."_s, 1500},
+        {u"FECHACONTRATO"_s, u"FECHA C/F"_s, 1500},
         {u"COMITENTE"_s, u"NOMBRE COMITENTE"_s, 4965},
         {u"DOMICILIO"_s, u"DOMICILIO COMITENTE"_s, 4320},
     });

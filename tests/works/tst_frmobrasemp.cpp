@@ -146,8 +146,9 @@ void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
     QCOMPARE(comitente.value(u"NOMBRE"_s).toString(), u"CONSORCIO NORTE"_s);
     QVERIFY(comitente.value(u"PROVINCIA"_s).isNull());
     QVERIFY(comitente.value(u"LOCALIDAD"_s).isNull());
-    QCOMPARE(base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 2 AND TIPOTRAMITE <> 'L'"_s).toString(),
-             u"S"_s);
+    QCOMPARE(
+        base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 2 AND TIPOTRAMITE <> 'L'"_s).toString(),
+        u"S"_s);
 }
 
 void TstFRMObrasEmp::modificarObraGuardaSuEspecialidad()
@@ -195,11 +196,11 @@ void TstFRMObrasEmp::salidasSinAceptar()
     BaseDePrueba base;
     DialogosGuion guion;
     if (salida == 3)
-        guion.Mensaje({u"Existe la siguiente obra con el mismo monto ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y "
-                       "REFACCIÓN\nPresione el botón CANCELAR si desea cancelar la carga de la obra actual."_s,
-                       Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
-                       Dialogos::Botones::ReintentarCancelar},
-                      Respuesta::Cancelar);
+        guion.Mensaje(
+            {u"Existe la siguiente obra con el mismo monto ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y "
+             "REFACCIÓN\nPresione el botón CANCELAR si desea cancelar la carga de la obra actual."_s,
+             Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::ReintentarCancelar},
+            Respuesta::Cancelar);
     // The caller has a row of its own pending when the editor opens.
     Conexion llamador;
     llamador.Ejecutar(u"INSERT INTO COMITENTE(ID, NOMBRE) VALUES(50, 'PENDIENTE')"_s);
@@ -300,8 +301,9 @@ void TstFRMObrasEmp::eliminarDesdeLaLista()
     QCOMPARE(contar(u"OBRAEMP"_s, u"IDOBRA = ?"_s, {borrada}), 0);
     QCOMPARE(contar(u"CERTIFICACIONOBRA"_s, u"OBRA = ?"_s, {borrada}), 0);
     QCOMPARE(contar(u"OBRA"_s, u"ID = ?"_s, {Fixture::kObraTerminadaFisica}), 1);
-    QCOMPARE(base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 2 AND TIPOTRAMITE <> 'L'"_s).toString(),
-             u"N"_s);
+    QCOMPARE(
+        base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 2 AND TIPOTRAMITE <> 'L'"_s).toString(),
+        u"N"_s);
 }
 
 void TstFRMObrasEmp::calificacionSoloDeObraTerminada()
