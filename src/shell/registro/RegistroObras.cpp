@@ -1,8 +1,11 @@
 #include "shell/registro/Registro.h"
+#include "works/FRMObrasEmp.h"
 
 // Works, clients and joint ventures (src/works).
-void RegistrarObras([[maybe_unused]] VentanasRegistradas& v)
+void RegistrarObras(VentanasRegistradas& v)
 {
-    // One line per window, for example:
-    // v.ObrasEmp = [](const QString& e) { FRMObrasEmp().MostrarFormulario(e); };
+    v.ObrasEmp = [](const QString& empresa) {
+        FRMObrasEmp f;
+        f.MostrarFormulario(empresa);
+    };
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QSqlRecord;
+
+// A work as the work editor receives it from its caller (names of its country, province and locality)
+// and as it hands it to ObrasRepo::ActualizarObra (their codes as text, "-1" for none). -1 in
+// IdDirTecnico, Comitente and calificacion means none; an unset date is invalid. Use:
+//
+//     CLSObra obra;
+//     obra.CargarDatos(ObrasRepo::LeerObra(conexion, id));   // the row with NOMBREPAIS, NOMBREPROV...
+class CLSObra
+{
+public:
+    QString Identificador;
+    QString Nombre;
+    QDate FechaLic;
+    QDate FechaCont;
+    QString TipoObras; // 'P' public, 'R' private, 'S' subcontracted, 'C' own account
+    QString plazo;     // months, with the decimal comma
+    QString Monto;     // with the decimal comma
+    QDate fechainicio;
+    QDate fechafin;
+    qint32 especialidad = 0;
+    qint32 IdDirTecnico = -1;
+    qint32 Comitente = -1;
+    QString Provincia;
+    QString Localidad;
+    QString Ubicacion;
+    double calificacion = -1;
+    QString FechaMonto; // "mm/yyyy"
+    QString Pais = QStringLiteral("ARGENTINA");
+
+    // Fills the record from a row of OBRA with the aliases NOMBREPAIS, NOMBREPROV and NOMBRELOC.
+    void CargarDatos(const QSqlRecord& fila);
+};

@@ -1,0 +1,382 @@
+#include "works/FRMNuevaObra.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/base/Modal.h"
+#include "common/base/Reloj.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/ListaCombo.h"
+#include "works/MarcoComitente.h"
+#include "works/ObrasRepo.h"
+#include "works/ReglasObra.h"
+#include "works/SelectorLugar.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+FRMNuevaObra::FRMNuevaObra(QWidget* padre) : DialogoRegistro(u"Nueva Obra..."_s, u"Editar Obra..."_s, padre)
+{
+    construir();
+    reglas();
+}
+
+FRMNuevaObra::~FRMNuevaObra() = default;
+
+void FRMNuevaObra::construir()
+{
+    QWidget* c = Contenido();
+    TXTNombreObra = new CajaMayusculas(c);
+    TXTFechaLicitacion = new CajaFecha(c);
+    TXTFechaContrato = new CajaFecha(c);
+    CBTipoObra = new QComboBox(c);
+    TXTPlazo = new CajaDecimal(c);
+    TXTMonto = new CajaDecimal(c);
+    TXTFechaMonto = new QLineEdit(c);
+    TXTFechaInicio = new CajaFecha(c);
+    TXTFechaFinal = new CajaFecha(c);
+    DCEspecialidad = new QComboBox(c);
+    Lugar = new SelectorLugar({.conPais = true}, c);
+    Comitente = new MarcoComitente(c);
+
+    TXTNombreObra->setObjectName(u"TXTNombreObra"_s);
+    TXTFechaLicitacion->setObjectName(u"TXTFechaLicitacion"_s);
+    TXTFechaContrato->setObjectName(u"TXTFechaContrato"_s);
+    CBTipoObra->setObjectName(u"CBTipoObra"_s);
+    TXTPlazo->setObjectName(u"TXTPlazo"_s);
+    TXTMonto->setObjectName(u"TXTMonto"_s);
+    TXTFechaMonto->setObjectName(u"TXTFechaMonto"_s);
+    TXTFechaInicio->setObjectName(u"TXTFechaInicio"_s);
+    TXTFechaFinal->setObjectName(u"TXTFechaFinal"_s);
+    DCEspecialidad->setObjectName(u"DCEspecialidad"_s);
+
+    TXTNombreObra->setMaxLength(150);
+    CBTipoObra->addItems({u"Pública"_s, u"Privada"_s, u"Subcontratada"_s, u"Cuenta Propia"_s});
+    CBTipoObra->setCurrentIndex(-1);
+    for (CajaFecha* f : {TXTFechaLicitacion, TXTFechaInicio, TXTFechaFinal}) {
+        f->MostrarMascara();
+        f->SeleccionarAlEntrar(true);
+    }
+    TXTFechaMonto->setText(QString::fromUtf16(ReglasObra::kMascaraMonto));
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTNombreObra, TXTFechaContrato, CBTipoObra, TXTPlazo,
+                                                      TXTMonto, TXTFechaMonto})
+        Aspecto::PintarFondo(w, Aspecto::kRequerido);
+
+    auto* g = new QGridLayout(c);
+    const auto etiqueta = [c](const QString& texto) { return new QLabel(texto, c); };
+    g->addWidget(etiqueta(u"Nombre:"_s), 0, 0);
+    g->addWidget(TXTNombreObra, 0, 1, 1, 5);
+    g->addWidget(etiqueta(u"Fecha de licitación:"_s), 1, 0);
+    g->addWidget(TXTFechaLicitacion, 1, 1);
+    g->addWidget(etiqueta(u"Fecha de contrato:"_s), 1, 2);
+    g->addWidget(TXTFechaContrato, 1, 3);
+    g->addWidget(etiqueta(u"Tipo de Obra:"_s), 1, 4);
+    g->addWidget(CBTipoObra, 1, 5);
+    g->addWidget(etiqueta(u"Plazo en meses:"_s), 2, 0);
+    g->addWidget(TXTPlazo, 2, 1);
+    g->addWidget(etiqueta(u"Monto s/Contrato:"_s), 2, 2);
+    g->addWidget(TXTMonto, 2, 3);
+    g->addWidget(etiqueta(u"Fecha Base:"_s), 2, 4);
+    g->addWidget(TXTFechaMonto, 2, 5);
+    g->addWidget(etiqueta(u"Fecha inicio:"_s), 3, 0);
+    g->addWidget(TXTFechaInicio, 3, 1);
+    g->addWidget(etiqueta(u"Fecha fin.:"_s), 3, 2);
+    g->addWidget(TXTFechaFinal, 3, 3);
+    g->addWidget(etiqueta(u"Especialidad:"_s), 4, 0);
+    g->addWidget(DCEspecialidad, 4, 1, 1, 5);
+    g->addWidget(Lugar, 5, 0, 1, 6);
+    g->addWidget(Comitente, 6, 0, 1, 6);
+    const QList<QWidget*> orden{TXTNombreObra, TXTFechaLicitacion, TXTFechaContrato, CBTipoObra,
+                                TXTPlazo,      TXTMonto,           TXTFechaMonto,    TXTFechaInicio,
+                                TXTFechaFinal, DCEspecialidad};
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
+}
+
+void FRMNuevaObra::reglas()
+{
+    const auto simple = [](const QString& texto) {
+        return Dialogos::Mensaje{texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+    };
+    // The contract date is neither cleaned nor left empty.
+    TXTFechaContrato->EstablecerOpciones({.limpiar = false, .vaciaPermitida = false});
+    TXTFechaContrato->EstablecerMensajes(
+        simple(u"La fecha de contrato ingresada no es válida."_s),
+        {u"La fecha de contrato ingresada no es válida. Formato válido: dd/mm/yyyy"_s, QString(),
+         Dialogos::Icono::Informacion});
+    TXTFechaInicio->EstablecerMensajes(u"La fecha de inicio de obra no es válida."_s);
+    TXTFechaFinal->EstablecerMensajes(u"La fecha de finalización de obra no es válida."_s);
+    TXTFechaInicio->EstablecerComprobacionAdicional([this] { return comprobarInicio(); });
+    TXTFechaFinal->EstablecerComprobacionAdicional([this] { return comprobarFinal(); });
+    ComprobarAlSalir(TXTPlazo, [this] { return comprobarPlazo(); });
+    ComprobarAlSalir(TXTMonto, [this] { return comprobarMonto(); });
+    ComprobarAlSalir(TXTFechaMonto, [this] { return comprobarFechaMonto(); });
+}
+
+void FRMNuevaObra::EstablecerModo(int modo, bool ute, double porcentaje)
+{
+    DialogoRegistro::EstablecerModo(modo);
+    modo_ = modo;
+    ute_ = ute;
+    if (modo == 0 && ute)
+        porcentajeUte_ = porcentaje;
+}
+
+void FRMNuevaObra::CargarFecha(const QDate& fechaContrato, qint64 empresa)
+{
+    fechaContrato_ = fechaContrato;
+    empresa_ = empresa;
+}
+
+void FRMNuevaObra::CargarDatos(const CLSObra& obra)
+{
+    obra_ = obra;
+    id_ = obra.Identificador;
+    TXTNombreObra->setText(obra.Nombre);
+    TXTFechaContrato->EstablecerFecha(obra.FechaCont);
+    TXTPlazo->setText(obra.plazo);
+    TXTMonto->setText(obra.Monto);
+    TXTFechaMonto->setText(obra.FechaMonto);
+    const auto fecha = [](CajaFecha* caja, const QDate& valor) {
+        if (valor.isValid())
+            caja->EstablecerFecha(valor);
+        else
+            caja->MostrarMascara();
+    };
+    fecha(TXTFechaLicitacion, obra.FechaLic);
+    fecha(TXTFechaInicio, obra.fechainicio);
+    fecha(TXTFechaFinal, obra.fechafin);
+}
+
+void FRMNuevaObra::MostrarFormulario(Conexion& conexion, bool obraEjecucion)
+{
+    conexion_ = &conexion;
+    EstablecerConexion(&conexion);
+    if (!preparar(obraEjecucion))
+        return;
+    EjecutarModal(*this);
+}
+
+bool FRMNuevaObra::preparar(bool obraEjecucion)
+{
+    try {
+        inicio_ = std::make_unique<Paso>(*conexion_);
+        if (modo_ == 0) {
+            id_ = ObrasRepo::CrearObra(*conexion_, empresa_, fechaContrato_);
+            TXTFechaContrato->EstablecerFecha(fechaContrato_);
+            TXTFechaMonto->setText(fechaContrato_.toString(u"MM/yyyy"_s));
+            TXTFechaFinal->setEnabled(!obraEjecucion);
+        } else {
+            CBTipoObra->setCurrentIndex(CBTipoObra->findText(ReglasObra::TextoTipo(obra_.TipoObras)));
+        }
+        especialidades_ = ObrasRepo::Especialidades(*conexion_);
+        LlenarCombo(DCEspecialidad, especialidades_);
+        Lugar->EstablecerConexion(conexion_);
+        Lugar->EstablecerConfirmacion([this] { confirmarLugar(); });
+        Lugar->Cargar();
+        Comitente->EstablecerConexion(conexion_, [this] { confirmarLugar(); });
+        Comitente->Cargar();
+        if (const auto e = ObrasRepo::EspecialidadObra(*conexion_, id_))
+            SeleccionarPorId(DCEspecialidad, *e);
+        if (modo_ == 0) {
+            Lugar->MostrarNombres(u"ARGENTINA"_s, QString(), QString());
+        } else {
+            Lugar->MostrarNombres(obra_.Pais, obra_.Provincia, obra_.Localidad);
+            if (obra_.Comitente != -1)
+                Comitente->ElegirPorId(obra_.Comitente);
+        }
+    } catch (const ErrorBaseDatos& e) {
+        inicio_.reset();
+        AvisarError(e, u"No se pudo abrir la obra."_s);
+        return false;
+    }
+    return true;
+}
+
+void FRMNuevaObra::confirmarLugar()
+{
+    // A new place is for everyone at once: what the editor wrote so far becomes permanent with it, and
+    // "Cancelar" afterwards rolls back only what follows.
+    inicio_->Confirmar();
+    inicio_.reset();
+    try {
+        conexion_->Confirmar();
+    } catch (const ErrorBaseDatos&) {
+        inicio_ = std::make_unique<Paso>(*conexion_);
+        throw;
+    }
+    inicio_ = std::make_unique<Paso>(*conexion_);
+}
+
+bool FRMNuevaObra::comprobarPlazo()
+{
+    if (TXTPlazo->text().isEmpty() || ReglasObra::EsNumero(TXTPlazo->text()))
+        return true;
+    dialogos().Informar(u"El plazo indicado no es un número válido."_s, QString());
+    return false;
+}
+
+bool FRMNuevaObra::comprobarMonto()
+{
+    const QString texto = TXTMonto->text();
+    if (texto.isEmpty())
+        return true;
+    if (!ReglasObra::EsNumero(texto)) {
+        dialogos().Informar(u"El monto contractual ingresado no es un número válido."_s,
+                            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+        return false;
+    }
+    if (modo_ != 0)
+        return true;
+    const auto otra = ObrasRepo::ObraConMonto(*conexion_, Formato::LeerNumero(texto), id_);
+    if (!otra)
+        return true;
+    const Dialogos::Mensaje pregunta{
+        u"Existe la siguiente obra con el mismo monto "_s + *otra +
+            u"\nPresione el botón CANCELAR si desea cancelar la carga de la obra actual."_s,
+        Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::ReintentarCancelar};
+    if (dialogos().Mostrar(pregunta) == Dialogos::Respuesta::Cancelar)
+        reject();
+    return true;
+}
+
+bool FRMNuevaObra::comprobarFechaMonto()
+{
+    const ReglasObra::FechaMonto r = ReglasObra::ComprobarFechaMonto(TXTFechaMonto->text());
+    if (r.texto != TXTFechaMonto->text())
+        TXTFechaMonto->setText(r.texto);
+    if (!r.error)
+        return true;
+    dialogos().Mostrar(*r.error);
+    return false;
+}
+
+bool FRMNuevaObra::comprobarInicio()
+{
+    const QDate inicio = TXTFechaInicio->Fecha();
+    const auto simple = [](const QString& texto) {
+        dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+        return false;
+    };
+    if (TXTFechaContrato->Fecha().isValid() && TXTFechaContrato->Fecha() > inicio)
+        return simple(u"La fecha de inicio de la obra no puede ser anterior a la fecha de contrato."_s);
+    if (!TXTFechaFinal->Vacia() && TXTFechaFinal->Fecha().isValid() && TXTFechaFinal->Fecha() < inicio) {
+        TXTFechaFinal->clear();
+        return simple(u"La fecha de finalización es anterior a la fecha de inicio."_s);
+    }
+    return true;
+}
+
+bool FRMNuevaObra::comprobarFinal()
+{
+    const QDate fin = TXTFechaFinal->Fecha();
+    const auto simple = [](const QString& texto) {
+        dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+    };
+    if (fin > Reloj::Hoy()) {
+        simple(u"La fecha de finalización no puede ser posterior a la fecha actual.\n"
+               "Debe cargarla cuando la obra esté realmente finalizada"_s);
+        return false;
+    }
+    if (TXTFechaInicio->Vacia()) {
+        simple(u"Debe ingresar la fecha de inicio de la obra."_s);
+        TXTFechaInicio->setFocus();
+        return true;
+    }
+    if (fin < TXTFechaInicio->Fecha()) {
+        simple(u"La fecha de finalización es anterior a la fecha de inicio."_s);
+        return false;
+    }
+    return true;
+}
+
+bool FRMNuevaObra::ValidarDatos()
+{
+    const ReglasObra::DatosEditor datos{
+        .nombre = TXTNombreObra->text(),
+        .tipo = CBTipoObra->currentIndex() >= 0 ? CBTipoObra->currentText() : QString(),
+        .plazo = TXTPlazo->text(),
+        .monto = TXTMonto->text(),
+        .fechaMonto = TXTFechaMonto->text(),
+        .especialidad = DCEspecialidad->currentText(),
+        .pais = Lugar->DCPais->currentText(),
+        .provincia = Lugar->DCProvincia->currentText(),
+        .localidad = Lugar->DCLocalidad->currentText(),
+        .comitente = Comitente->DCComitente->currentText(),
+    };
+    if (const auto mensaje = ReglasObra::ValidarDatos(datos)) {
+        dialogos().Mostrar(*mensaje);
+        return false;
+    }
+    return true;
+}
+
+CLSObra FRMNuevaObra::registro() const
+{
+    const auto codigo = [](std::optional<qint64> c) { return QString::number(c.value_or(-1)); };
+    CLSObra o;
+    o.Identificador = id_;
+    o.Nombre = TXTNombreObra->text();
+    o.FechaLic = TXTFechaLicitacion->Fecha();
+    o.FechaCont = TXTFechaContrato->Fecha();
+    o.fechainicio = TXTFechaInicio->Fecha();
+    o.fechafin = TXTFechaFinal->Fecha();
+    o.plazo = TXTPlazo->text();
+    o.Monto = TXTMonto->text();
+    o.IdDirTecnico = -1;
+    o.Pais = codigo(Lugar->CodigoPais());
+    o.Provincia = codigo(Lugar->CodigoProvincia());
+    o.Localidad = codigo(Lugar->CodigoLocalidad());
+    o.Comitente = Comitente->IdElegido().value_or(-1);
+    o.calificacion = modo_ == 0 ? -1 : obra_.calificacion;
+    o.FechaMonto = TXTFechaMonto->text();
+    o.TipoObras = ReglasObra::LetraTipo(CBTipoObra->currentText());
+    return o;
+}
+
+bool FRMNuevaObra::Validar()
+{
+    if (!inicio_ || !ValidarDatos())
+        return false;
+    const CLSObra obra = registro();
+    const auto especialidad = IdSeleccionado(DCEspecialidad);
+    try {
+        Paso escritura(*conexion_);
+        ObrasRepo::ActualizarObra(*conexion_, obra);
+        if (especialidad)
+            ObrasRepo::GuardarEspecialidadObra(*conexion_, id_, *especialidad);
+        escritura.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo cargar los datos de la obra. Verifique la información."_s);
+        return false;
+    }
+    obra_ = obra;
+    return true;
+}
+
+void FRMNuevaObra::Aceptado()
+{
+    inicio_->Confirmar();
+    inicio_.reset();
+    try {
+        conexion_->Confirmar();
+    } catch (const ErrorBaseDatos&) {
+        inicio_ = std::make_unique<Paso>(*conexion_);
+        throw;
+    }
+}
+
+void FRMNuevaObra::reject()
+{
+    inicio_.reset();
+    DialogoRegistro::reject();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/ventanas/DialogoRegistro.h"
+#include "works/CLSComitente.h"
+
+#include <functional>
+
+class CajaMayusculas;
+class QLineEdit;
+class SelectorLugar;
+
+// A client's name, address, phone, e-mail and the province and locality of its address ("Nuevo
+// Comitente...", also when it modifies). It writes no client: the caller writes the record of
+// Devolverdatos(). Its place lists read on the caller's connection when given (the work editor's, so that
+// a locality added here commits as the editor's own do), else on a connection of its own. Use:
+//
+//     FRMNuevoComitente d(this);
+//     d.EstablecerConexion(&conexion);             // optional
+//     d.CargarDatos(comitente);                    // to modify
+//     if (EjecutarModal(d), d.ModalResult()) ComitentesRepo::Insertar(conexion, d.Devolverdatos());
+class FRMNuevoComitente : public DialogoRegistro
+{
+    Q_OBJECT
+
+public:
+    explicit FRMNuevoComitente(QWidget* padre = nullptr);
+
+    // What commits a new locality on the caller's connection (the work editor's savepoint rule).
+    void EstablecerConfirmacionLugar(std::function<void()> confirmar);
+    void CargarDatos(const CLSComitente& comitente);
+    CLSComitente Devolverdatos() const { return comitente_; }
+
+    CajaMayusculas* TXTNombre;
+    CajaMayusculas* TXTDomicilio;
+    QLineEdit* TXTTelefono;
+    QLineEdit* TXTEmail;
+    SelectorLugar* Lugar;
+
+protected:
+    bool Validar() override;
+    void Aceptado() override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    bool cargar();
+
+    bool cargado_ = false;
+    CLSComitente comitente_;
+};

@@ -1,0 +1,152 @@
+#include "works/MarcoComitente.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ListaCombo.h"
+#include "works/ComitentesRepo.h"
+#include "works/FRMNuevoComitente.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+MarcoComitente::MarcoComitente(QWidget* padre)
+    : QGroupBox(u"Comitente"_s, padre), DCComitente(new QComboBox(this)),
+      CMDNuevoCom(new QPushButton(u"Nuevo"_s, this)), CMDModificarCom(new QPushButton(u"Modificar"_s, this)),
+      TXTDomCom(new QLineEdit(this)), TXTTelefono(new QLineEdit(this))
+{
+    DCComitente->setObjectName(u"DCComitente"_s);
+    CMDNuevoCom->setObjectName(u"CMDNuevoCom"_s);
+    CMDModificarCom->setObjectName(u"CMDModificarCom"_s);
+    CMDNuevoCom->setToolTip(u"Nuevo Comitente"_s);
+    CMDModificarCom->setToolTip(u"Modificar Datos Comitente "_s);
+    DCComitente->setMinimumWidth(300);
+    for (QPushButton* b : {CMDNuevoCom, CMDModificarCom})
+        b->setAutoDefault(false);
+    // The chosen client's address and phone, for reading only.
+    TXTDomCom->setReadOnly(true);
+    TXTTelefono->setReadOnly(true);
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(new QLabel(u"Nombre:"_s, this), 0, 0);
+    g->addWidget(DCComitente, 0, 1, 1, 3);
+    g->addWidget(CMDNuevoCom, 0, 4);
+    g->addWidget(CMDModificarCom, 0, 5);
+    g->addWidget(new QLabel(u"Domicilio:"_s, this), 1, 0);
+    g->addWidget(TXTDomCom, 1, 1);
+    g->addWidget(new QLabel(u"Teléfono:"_s, this), 1, 2);
+    g->addWidget(TXTTelefono, 1, 3, 1, 3);
+    g->setColumnStretch(1, 1);
+
+    connect(DCComitente, &QComboBox::currentTextChanged, this, &MarcoComitente::mostrarElegido);
+    connect(CMDNuevoCom, &QPushButton::clicked, this, &MarcoComitente::nuevo);
+    connect(CMDModificarCom, &QPushButton::clicked, this, &MarcoComitente::modificar);
+}
+
+void MarcoComitente::EstablecerConexion(Conexion* conexion, std::function<void()> confirmarLugar)
+{
+    conexion_ = conexion;
+    confirmarLugar_ = std::move(confirmarLugar);
+}
+
+void MarcoComitente::Cargar()
+{
+    comitentes_ = ComitentesRepo::Todos(*conexion_);
+    lista_ = ComitentesRepo::Lista(comitentes_);
+    LlenarCombo(DCComitente, lista_);
+    mostrarElegido();
+}
+
+void MarcoComitente::ElegirPorId(qint32 id)
+{
+    const auto dato = lista_.EncontrarDatoPorID(id);
+    DCComitente->setCurrentIndex(dato ? DCComitente->findText(dato->DescripcionDato()) : -1);
+}
+
+std::optional<qint32> MarcoComitente::IdElegido() const
+{
+    const auto c = elegido();
+    if (!c)
+        return std::nullopt;
+    return c->id;
+}
+
+std::optional<CLSComitente> MarcoComitente::elegido() const
+{
+    // Names may repeat: the first client of that name in name order is the chosen one.
+    const QString nombre = DCComitente->currentText();
+    if (nombre.isEmpty())
+        return std::nullopt;
+    for (const CLSComitente& c : comitentes_)
+        if (c.Nombre == nombre)
+            return c;
+    return std::nullopt;
+}
+
+void MarcoComitente::mostrarElegido()
+{
+    const auto c = elegido();
+    TXTDomCom->setText(c ? c->Domicilio : QString());
+    TXTTelefono->setText(c ? c->Telefono : QString());
+}
+
+void MarcoComitente::nuevo()
+{
+    FRMNuevoComitente d(this);
+    d.EstablecerModo(0);
+    d.EstablecerConexion(conexion_);
+    d.EstablecerConfirmacionLugar(confirmarLugar_);
+    EjecutarModal(d);
+    if (!d.ModalResult())
+        return;
+    try {
+        Paso paso(*conexion_);
+        ComitentesRepo::Insertar(*conexion_, d.Devolverdatos());
+        paso.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo cargar el nuevo comitente."_s);
+        return;
+    }
+    recargarEligiendo(d.TXTNombre->text());
+}
+
+void MarcoComitente::modificar()
+{
+    const auto actual = elegido();
+    if (!actual)
+        return;
+    FRMNuevoComitente d(this);
+    d.EstablecerModo(1);
+    d.EstablecerConexion(conexion_);
+    d.EstablecerConfirmacionLugar(confirmarLugar_);
+    d.CargarDatos(*actual);
+    EjecutarModal(d);
+    if (!d.ModalResult())
+        return;
+    try {
+        Paso paso(*conexion_);
+        ComitentesRepo::Actualizar(*conexion_, actual->id, d.Devolverdatos());
+        paso.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo modificar los datos del comitente."_s);
+        return;
+    }
+    recargarEligiendo(d.TXTNombre->text());
+}
+
+void MarcoComitente::recargarEligiendo(const QString& nombre)
+{
+    try {
+        Cargar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+        return;
+    }
+    DCComitente->setCurrentIndex(DCComitente->findText(nombre));
+}

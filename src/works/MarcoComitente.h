@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/registros/CLSList.h"
+#include "works/CLSComitente.h"
+
+#include <QGroupBox>
+#include <QList>
+#include <functional>
+#include <optional>
+
+class Conexion;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The work editor's frame "Comitente": the work's client chosen among every client by name, with
+// "Nuevo" and "Modificar" through the client dialog. The frame writes the client rows itself, on the
+// editor's connection (inside its caller's transaction), and shows the chosen client's address and phone.
+class MarcoComitente : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit MarcoComitente(QWidget* padre = nullptr);
+
+    // The editor's connection and what commits a locality added from the client dialog.
+    void EstablecerConexion(Conexion* conexion, std::function<void()> confirmarLugar);
+    // Loads the clients, none chosen. May throw ErrorBaseDatos.
+    void Cargar();
+    // Chooses the client of that id (none when it is not listed).
+    void ElegirPorId(qint32 id);
+    // The chosen client's id (the first of that name in name order); nothing when none.
+    std::optional<qint32> IdElegido() const;
+
+    QComboBox* DCComitente;
+    QPushButton* CMDNuevoCom;
+    QPushButton* CMDModificarCom;
+    QLineEdit* TXTDomCom;
+    QLineEdit* TXTTelefono;
+
+private:
+    std::optional<CLSComitente> elegido() const;
+    void mostrarElegido();
+    void nuevo();
+    void modificar();
+    void recargarEligiendo(const QString& nombre);
+
+    Conexion* conexion_ = nullptr;
+    std::function<void()> confirmarLugar_;
+    QList<CLSComitente> comitentes_;
+    CLSList lista_;
+};

@@ -1,0 +1,212 @@
+#include "works/SelectorLugar.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/FRMNuevoLugar.h"
+#include "common/ventanas/ListaCombo.h"
+#include "works/SelectorLugarRepo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kArgentina = u"ARGENTINA"_s;
+
+std::optional<qint64> codigo(const CLSList& lista, const QString& nombre)
+{
+    if (nombre.isEmpty())
+        return std::nullopt;
+    const auto dato = lista.EncontrarDato(nombre);
+    if (!dato)
+        return std::nullopt;
+    return dato->IdDato();
+}
+
+void elegirNombre(QComboBox* combo, const QString& nombre)
+{
+    combo->setCurrentIndex(nombre.isEmpty() ? -1 : combo->findText(nombre, Qt::MatchExactly));
+}
+
+} // namespace
+
+SelectorLugar::SelectorLugar(const Opciones& opciones, QWidget* padre)
+    : QWidget(padre), DCPais(new QComboBox(this)), DCProvincia(new QComboBox(this)),
+      DCLocalidad(new QComboBox(this)), CMDNuevoPais(new QPushButton(u"Nuevo País"_s, this)),
+      CMDNuevaLoc(new QPushButton(opciones.textoNuevaLocalidad, this)), opciones_(opciones)
+{
+    DCPais->setObjectName(u"DCPais"_s);
+    DCProvincia->setObjectName(u"DCProvincia"_s);
+    DCLocalidad->setObjectName(u"DCLocalidad"_s);
+    CMDNuevoPais->setObjectName(u"CMDNuevoPais"_s);
+    CMDNuevaLoc->setObjectName(u"CMDNuevaLoc"_s);
+    for (QComboBox* c : {DCPais, DCProvincia, DCLocalidad}) {
+        c->setMinimumWidth(220);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    for (QPushButton* b : {CMDNuevoPais, CMDNuevaLoc})
+        b->setAutoDefault(false);
+
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(0, 0, 0, 0);
+    int fila = 0;
+    if (opciones_.conPais) {
+        g->addWidget(new QLabel(u"País:"_s, this), fila, 0);
+        g->addWidget(DCPais, fila, 1);
+        g->addWidget(CMDNuevoPais, fila++, 2);
+    } else {
+        DCPais->hide();
+        CMDNuevoPais->hide();
+    }
+    g->addWidget(new QLabel(u"Provincia:"_s, this), fila++, 0);
+    g->addWidget(DCProvincia, fila - 1, 1);
+    g->addWidget(new QLabel(u"Localidad:"_s, this), fila, 0);
+    g->addWidget(DCLocalidad, fila, 1);
+    g->addWidget(CMDNuevaLoc, fila, 2);
+    g->setColumnStretch(1, 1);
+
+    connect(DCPais, &QComboBox::currentTextChanged, this, &SelectorLugar::cambioPais);
+    connect(DCProvincia, &QComboBox::currentTextChanged, this, &SelectorLugar::cambioProvincia);
+    connect(CMDNuevaLoc, &QPushButton::clicked, this, &SelectorLugar::nuevaLocalidad);
+    connect(CMDNuevoPais, &QPushButton::clicked, this, &SelectorLugar::nuevoPais);
+}
+
+void SelectorLugar::Cargar()
+{
+    if (opciones_.conPais)
+        cargarPaises(std::nullopt);
+    provincias_ = SelectorLugarRepo::Provincias(*conexion_);
+    LlenarCombo(DCProvincia, provincias_);
+    DCLocalidad->clear();
+    provincia_.reset();
+}
+
+void SelectorLugar::cargarPaises(std::optional<qint64> elegido)
+{
+    paises_ = SelectorLugarRepo::Paises(*conexion_);
+    LlenarCombo(DCPais, paises_);
+    if (elegido)
+        SeleccionarPorId(DCPais, *elegido);
+    cambioPais();
+}
+
+void SelectorLugar::MostrarNombres(const QString& pais, const QString& provincia, const QString& localidad)
+{
+    if (opciones_.conPais) {
+        elegirNombre(DCPais, pais);
+        if (pais != kArgentina)
+            return;
+    }
+    elegirNombre(DCProvincia, provincia);
+    elegirNombre(DCLocalidad, localidad);
+}
+
+void SelectorLugar::MostrarCodigos(qint64 provincia, qint64 localidad)
+{
+    const auto p = provincia != 0 ? provincias_.EncontrarDatoPorID(provincia) : nullptr;
+    elegirNombre(DCProvincia, p ? p->DescripcionDato() : QString());
+    const auto l = localidad != 0 ? localidades_.EncontrarDatoPorID(localidad) : nullptr;
+    elegirNombre(DCLocalidad, l ? l->DescripcionDato() : QString());
+}
+
+std::optional<qint64> SelectorLugar::CodigoPais() const
+{
+    return codigo(paises_, DCPais->currentText());
+}
+
+std::optional<qint64> SelectorLugar::CodigoProvincia() const
+{
+    return codigo(provincias_, DCProvincia->currentText());
+}
+
+std::optional<qint64> SelectorLugar::CodigoLocalidad() const
+{
+    return codigo(localidades_, DCLocalidad->currentText());
+}
+
+void SelectorLugar::cambioPais()
+{
+    if (!opciones_.conPais)
+        return;
+    const bool argentina = DCPais->currentText() == kArgentina;
+    for (QWidget* w : {static_cast<QWidget*>(DCProvincia), static_cast<QWidget*>(DCLocalidad),
+                       static_cast<QWidget*>(CMDNuevaLoc)})
+        w->setEnabled(argentina);
+}
+
+void SelectorLugar::cambioProvincia()
+{
+    const QString nombre = DCProvincia->currentText();
+    if (nombre.isEmpty())
+        return;
+    provincia_ = codigo(provincias_, nombre);
+    if (!provincia_)
+        return;
+    try {
+        localidades_ = SelectorLugarRepo::Localidades(*conexion_, *provincia_);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+        return;
+    }
+    LlenarCombo(DCLocalidad, localidades_);
+}
+
+void SelectorLugar::nuevaLocalidad()
+{
+    if (DCProvincia->currentText().isEmpty() || !provincia_) {
+        if (opciones_.avisarSinProvincia)
+            dialogos().Informar(u"Seleccione una provincia."_s, QString());
+        return;
+    }
+    const Dialogos::Mensaje pregunta{u"Ingresa una nueva localidad para la provincia "_s +
+                                         DCProvincia->currentText(),
+                                     u"Información..."_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
+    if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
+        return;
+    FRMNuevoLugar lugar(this);
+    lugar.setWindowTitle(u"Datos de la Localidad..."_s);
+    EjecutarModal(lugar);
+    if (!lugar.ModalResult())
+        return;
+    const QString nombre = lugar.Devolverdatos()->Descripcion;
+    try {
+        SelectorLugarRepo::AgregarLocalidad(*conexion_, *provincia_, nombre);
+        confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo agregar la localidad."_s);
+        return;
+    }
+    cambioProvincia();
+    elegirNombre(DCLocalidad, nombre);
+}
+
+void SelectorLugar::nuevoPais()
+{
+    FRMNuevoLugar lugar(this);
+    lugar.setWindowTitle(u"Datos del País..."_s);
+    EjecutarModal(lugar);
+    if (!lugar.ModalResult())
+        return;
+    try {
+        const qint64 codigoPais =
+            SelectorLugarRepo::AgregarPais(*conexion_, lugar.Devolverdatos()->Descripcion);
+        confirmar();
+        cargarPaises(codigoPais);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo agregar el país."_s);
+    }
+}
+
+void SelectorLugar::confirmar()
+{
+    if (confirmar_)
+        confirmar_();
+    else
+        conexion_->Confirmar();
+}

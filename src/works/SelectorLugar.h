@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/registros/CLSList.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class Conexion;
+class QComboBox;
+class QPushButton;
+
+// The place picker: country (optional), province and locality lists, with "Nuevo País" and "Nueva
+// Localidad". The lists show names; codes are looked up by the name chosen (the first entry of that name
+// in name order). The province list does not depend on the country; choosing a province reloads its
+// localities and clears the locality. Only "ARGENTINA" enables province and locality. A new country or
+// locality is committed at once for everyone (Confirmacion, by default the connection's commit). Use:
+//
+//     lugar = new SelectorLugar({.conPais = true}, this);
+//     lugar->EstablecerConexion(&conexion);
+//     lugar->Cargar();
+//     lugar->MostrarNombres(obra.Pais, obra.Provincia, obra.Localidad);
+//     ... lugar->CodigoProvincia()
+class SelectorLugar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Opciones
+    {
+        bool conPais = false;
+        QString textoNuevaLocalidad = QStringLiteral("Nueva Localidad");
+        bool avisarSinProvincia = true; // "Seleccione una provincia." when a locality has no province
+    };
+
+    explicit SelectorLugar(const Opciones& opciones, QWidget* padre = nullptr);
+
+    void EstablecerConexion(Conexion* conexion) { conexion_ = conexion; }
+    // What makes a new place permanent; replaces the connection's plain commit.
+    void EstablecerConfirmacion(std::function<void()> confirmar) { confirmar_ = std::move(confirmar); }
+
+    // Loads the countries (none chosen) and the provinces. May throw ErrorBaseDatos.
+    void Cargar();
+    // Chooses stored places by name: the country, then (for ARGENTINA, or without country list) the
+    // province, then the locality. An unknown name chooses nothing.
+    void MostrarNombres(const QString& pais, const QString& provincia, const QString& localidad);
+    // Chooses the province and locality of these codes (0: none).
+    void MostrarCodigos(qint64 provincia, qint64 localidad);
+
+    // The codes of the names chosen; nothing when the list is empty or names no entry.
+    std::optional<qint64> CodigoPais() const;
+    std::optional<qint64> CodigoProvincia() const;
+    std::optional<qint64> CodigoLocalidad() const;
+
+    QComboBox* DCPais;
+    QComboBox* DCProvincia;
+    QComboBox* DCLocalidad;
+    QPushButton* CMDNuevoPais;
+    QPushButton* CMDNuevaLoc;
+
+private:
+    void cargarPaises(std::optional<qint64> elegido);
+    void cambioPais();
+    void cambioProvincia();
+    void nuevaLocalidad();
+    void nuevoPais();
+    void confirmar();
+
+    Opciones opciones_;
+    Conexion* conexion_ = nullptr;
+    std::function<void()> confirmar_;
+    CLSList paises_;
+    CLSList provincias_;
+    CLSList localidades_;
+    std::optional<qint64> provincia_; // the province last chosen
+};

@@ -1,0 +1,329 @@
+#include "common/base/Conexion.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/FRMNuevoLugar.h"
+#include "common/ventanas/GrillaConsulta.h"
+#include "shell/inicio/VentanasRegistradas.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/GrabadorVistaPrevia.h"
+#include "support/VentanasGuion.h"
+#include "works/FRMInfoNuevaObra.h"
+#include "works/FRMNuevaObra.h"
+#include "works/FRMNuevoComitente.h"
+#include "works/FRMObrasEmp.h"
+#include "works/MarcoComitente.h"
+#include "works/SelectorLugar.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Respuesta = Dialogos::Respuesta;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+Dialogos::Mensaje info(const QString& texto)
+{
+    return {texto, QString(), Dialogos::Icono::Informacion};
+}
+
+void elegir(QComboBox* combo, const QString& texto)
+{
+    const int i = combo->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    combo->setCurrentIndex(i);
+}
+
+// A committed row as another window reads it.
+QSqlRecord fila(const QString& sql, const QVariantList& valores)
+{
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(sql, valores);
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+qint64 contar(const QString& tabla, const QString& filtro, const QVariantList& valores)
+{
+    Conexion otra;
+    return otra.Valor(u"SELECT COUNT(*) FROM "_s + tabla + u" WHERE "_s + filtro, valores).toLongLong();
+}
+
+const QString kVialidad = u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s;
+
+} // namespace
+
+class TstFRMObrasEmp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void altaDeObraConComitenteNuevo();
+    void modificarObraGuardaSuEspecialidad();
+    void salidasSinAceptar_data();
+    void salidasSinAceptar();
+    void localidadNuevaConfirmaLoEscrito();
+    void eliminarDesdeLaLista();
+    void calificacionSoloDeObraTerminada();
+};
+
+void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(info(u"Debe seleccionar el comitente de la obra."_s))
+        .Mensaje(info(u"Debe ingresar el nombre del comitente"_s))
+        .Mensaje(info(u"Ingrese el domicilio o el número de teléfono del comitente."_s));
+    VentanasGuion ventanas;
+    const QString nueva = u"2_000000301022003"_s;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        QCOMPARE(v.windowTitle(), u"Obras de la empresa..."_s);
+        QCOMPARE(v.Grilla()->CantidadFilas(), 2);
+        QTest::mouseClick(v.BotonNuevo(), Qt::LeftButton);
+        QCOMPARE(v.Grilla()->Valor(u"ID"_s).toString(), nueva);
+        QCOMPARE(v.Grilla()->Valor(u"COMITENTE"_s).toString(), u"CONSORCIO NORTE"_s);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMInfoNuevaObra>([](FRMInfoNuevaObra& d) {
+        d.TXTFechaContrato->setText(u"01/02/2003"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        QCOMPARE(e.windowTitle(), u"Nueva Obra..."_s);
+        QCOMPARE(e.TXTFechaContrato->text(), u"01/02/2003"_s);
+        QCOMPARE(e.TXTFechaMonto->text(), u"02/2003"_s);
+        QCOMPARE(e.Lugar->DCPais->currentText(), u"ARGENTINA"_s);
+        QVERIFY(e.Lugar->DCProvincia->isEnabled());
+        e.TXTNombreObra->setText(u"ESCUELA D'ANDREA"_s);
+        elegir(e.CBTipoObra, u"Pública"_s);
+        e.TXTPlazo->setText(u"12"_s);
+        e.TXTMonto->setText(u"1500,50"_s);
+        elegir(e.DCEspecialidad, u"ARQUITECTURA"_s);
+        elegir(e.Lugar->DCProvincia, u"VALDORA"_s);
+        elegir(e.Lugar->DCLocalidad, u"VALDORA"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton); // no client yet
+        QTest::mouseClick(e.Comitente->CMDNuevoCom, Qt::LeftButton);
+        QCOMPARE(e.Comitente->DCComitente->currentText(), u"CONSORCIO NORTE"_s);
+        QCOMPARE(e.Comitente->TXTTelefono->text(), u"0380-154411"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevoComitente>([](FRMNuevoComitente& d) {
+        QCOMPARE(d.windowTitle(), u"Nuevo Comitente..."_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        d.TXTNombre->setText(u"CONSORCIO NORTE"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        d.TXTTelefono->setText(u"0380-154411"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    VentanasDelPrograma().ObrasEmp(QString::number(Fixture::kFisica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+
+    const QSqlRecord obra = fila(u"SELECT * FROM OBRA WHERE ID = ?"_s, {nueva});
+    QCOMPARE(obra.value(u"DESIGNACION"_s).toString(), u"ESCUELA D'ANDREA"_s);
+    QCOMPARE(obra.value(u"TIPOOBRA"_s).toString(), u"P"_s);
+    QCOMPARE(obra.value(u"CONTRATANTE"_s).toInt(), 4); // after the fixture's three clients
+    QCOMPARE(obra.value(u"PAIS"_s).toInt(), 1);
+    QCOMPARE(obra.value(u"PROVINCIA"_s).toInt(), 1);
+    QCOMPARE(obra.value(u"LOCALIDAD"_s).toInt(), 1);
+    QCOMPARE(obra.value(u"MONTOCONTRACTUALORIGN"_s).toDouble(), 1500.5);
+    QCOMPARE(obra.value(u"PLAZOSCONTRATO"_s).toDouble(), 12.0);
+    QCOMPARE(obra.value(u"FECHACONTRATO"_s).toDate(), QDate(2003, 2, 1));
+    QCOMPARE(obra.value(u"FECHAMONTOCONT"_s).toString(), u"02/2003"_s);
+    QVERIFY(obra.value(u"FECHAINICIO"_s).isNull());
+    QVERIFY(obra.value(u"CALIFICACION"_s).isNull());
+    QCOMPARE(contar(u"OBRAEMP"_s, u"IDOBRA = ? AND EMPRESA = 2"_s, {nueva}), 1);
+    QCOMPARE(contar(u"ESPECOBRA"_s, u"OBRA = ? AND ESPECIALIDAD = 1 AND PORCENTAJE = 100"_s, {nueva}), 1);
+    const QSqlRecord comitente = fila(u"SELECT * FROM COMITENTE WHERE ID = 4"_s, {});
+    QCOMPARE(comitente.value(u"NOMBRE"_s).toString(), u"CONSORCIO NORTE"_s);
+    QVERIFY(comitente.value(u"PROVINCIA"_s).isNull());
+    QVERIFY(comitente.value(u"LOCALIDAD"_s).isNull());
+    QCOMPARE(
+        base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 2 AND TIPOTRAMITE <> 'L'"_s).toString(),
+        u"S"_s);
+}
+
+void TstFRMObrasEmp::modificarObraGuardaSuEspecialidad()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
+        QTest::mouseClick(v.BotonModificar(), Qt::LeftButton);
+        QCOMPARE(v.Grilla()->Valor(u"ID"_s).toString(), id);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        QCOMPARE(e.windowTitle(), u"Editar Obra..."_s);
+        QCOMPARE(e.CBTipoObra->currentText(), u"Pública"_s);
+        QCOMPARE(e.TXTFechaFinal->text(), u"30/06/2022"_s);
+        QCOMPARE(e.TXTMonto->text(), u"18500000"_s);
+        QCOMPARE(e.DCEspecialidad->currentText(), u"INGENIERÍA VIAL"_s);
+        QCOMPARE(e.Lugar->DCLocalidad->currentText(), u"VALDORA"_s);
+        QCOMPARE(e.Comitente->DCComitente->currentText(), kVialidad);
+        elegir(e.DCEspecialidad, u"ARQUITECTURA"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(contar(u"ESPECOBRA"_s, u"OBRA = ? AND ESPECIALIDAD = 1 AND PORCENTAJE = 100"_s, {id}), 1);
+    QCOMPARE(contar(u"ESPECOBRA"_s, u"OBRA = ?"_s, {id}), 1);
+    QCOMPARE(fila(u"SELECT CALIFICACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toDouble(), 8.5);
+}
+
+void TstFRMObrasEmp::salidasSinAceptar_data()
+{
+    QTest::addColumn<int>("salida");
+    QTest::newRow("Cancelar") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("cuadro de cierre") << 2;
+    QTest::newRow("Cancelar ante otra obra del mismo monto") << 3;
+}
+
+void TstFRMObrasEmp::salidasSinAceptar()
+{
+    QFETCH(int, salida);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    if (salida == 3)
+        guion.Mensaje(
+            {u"Existe la siguiente obra con el mismo monto ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y "
+             "REFACCIÓN\nPresione el botón CANCELAR si desea cancelar la carga de la obra actual."_s,
+             Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::ReintentarCancelar},
+            Respuesta::Cancelar);
+    // The caller has a row of its own pending when the editor opens.
+    Conexion llamador;
+    llamador.Ejecutar(u"INSERT INTO COMITENTE(ID, NOMBRE) VALUES(50, 'PENDIENTE')"_s);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([salida](FRMNuevaObra& e) {
+        switch (salida) {
+        case 0:
+            QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(&e, Qt::Key_Escape);
+            break;
+        case 2:
+            e.close();
+            break;
+        default:
+            e.TXTMonto->setFocus();
+            e.TXTMonto->setText(u"9600000"_s);
+            e.TXTPlazo->setFocus();
+            ComprobarSalidaPendiente();
+        }
+    });
+    FRMNuevaObra editor;
+    editor.CargarFecha(QDate(2003, 2, 1), 7);
+    editor.EstablecerModo(0, false, 0);
+    editor.MostrarFormulario(llamador, false);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), 0);
+    QCOMPARE(editor.RetornarIdObra(), u"7_000000101022003"_s);
+    QVERIFY(!llamador.Valor(u"SELECT 1 FROM OBRA WHERE ID = '7_000000101022003'"_s).isValid());
+    QVERIFY(!llamador.Valor(u"SELECT 1 FROM OBRAEMP WHERE EMPRESA = 7"_s).isValid());
+    QVERIFY(llamador.Valor(u"SELECT 1 FROM COMITENTE WHERE ID = 50"_s).isValid());
+    QVERIFY(llamador.EnTransaccion());
+    QCOMPARE(contar(u"COMITENTE"_s, u"ID = 50"_s, {}), 0); // still only the caller's
+}
+
+void TstFRMObrasEmp::localidadNuevaConfirmaLoEscrito()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(info(u"Seleccione una provincia."_s))
+        .Mensaje({u"Ingresa una nueva localidad para la provincia VALDORA"_s, u"Información..."_s,
+                  Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                 Respuesta::Si);
+    Conexion llamador;
+    llamador.Ejecutar(u"INSERT INTO COMITENTE(ID, NOMBRE) VALUES(50, 'PENDIENTE')"_s);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        QTest::mouseClick(e.Lugar->CMDNuevaLoc, Qt::LeftButton); // no province yet
+        elegir(e.Lugar->DCProvincia, u"VALDORA"_s);
+        QTest::mouseClick(e.Lugar->CMDNuevaLoc, Qt::LeftButton);
+        QCOMPARE(e.Lugar->DCLocalidad->currentText(), u"LA PUNTILLA"_s);
+        QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
+        QCOMPARE(d.windowTitle(), u"Datos de la Localidad..."_s);
+        d.TXTNombre->setText(u"LA PUNTILLA"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMNuevaObra editor;
+    editor.CargarFecha(QDate(2003, 2, 1), 7);
+    editor.EstablecerModo(0, false, 0);
+    editor.MostrarFormulario(llamador, false);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    // The locality made permanent what was written before it: the caller's row and the new work's two.
+    QCOMPARE(contar(u"LOCALIDAD"_s, u"PROVINCIA = 1 AND CODIGOLOC = 2 AND NOMBRE = 'LA PUNTILLA'"_s, {}), 1);
+    QCOMPARE(contar(u"COMITENTE"_s, u"ID = 50"_s, {}), 1);
+    QCOMPARE(contar(u"OBRA"_s, u"ID = '7_000000101022003' AND DESIGNACION IS NULL"_s, {}), 1);
+    QCOMPARE(contar(u"OBRAEMP"_s, u"IDOBRA = '7_000000101022003'"_s, {}), 1);
+}
+
+void TstFRMObrasEmp::eliminarDesdeLaLista()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    const Dialogos::Mensaje pregunta{u"¿Está seguro de la eliminación de la obra seleccionada?"_s,
+                                     u"Advertencia!"_s, Dialogos::Icono::Ninguno,
+                                     Dialogos::Botones::AceptarCancelar, Respuesta::Cancelar};
+    DialogosGuion guion;
+    guion.Mensaje(pregunta, Respuesta::Cancelar).Mensaje(pregunta, Respuesta::Aceptar);
+    const QString borrada = Fixture::kObraEnEjecucionFisica; // first by name: "DEPÓSITO..."
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        v.Grilla()->EstablecerFilaActual(1);
+        QTest::mouseClick(v.BotonEliminar(), Qt::LeftButton); // cancelled: the first work is current
+        QCOMPARE(v.Grilla()->Valor(u"ID"_s).toString(), borrada);
+        QTest::mouseClick(v.BotonEliminar(), Qt::LeftButton);
+        QCOMPARE(v.Grilla()->CantidadFilas(), 1);
+        QCOMPARE(v.Grilla()->Valor(u"ID"_s).toString(), Fixture::kObraTerminadaFisica);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kFisica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    // Deleted at once with what refers to it, whatever "Salir" does; MODIFICADO waits for "Guardar".
+    QCOMPARE(contar(u"OBRA"_s, u"ID = ?"_s, {borrada}), 0);
+    QCOMPARE(contar(u"OBRAEMP"_s, u"IDOBRA = ?"_s, {borrada}), 0);
+    QCOMPARE(contar(u"CERTIFICACIONOBRA"_s, u"OBRA = ?"_s, {borrada}), 0);
+    QCOMPARE(contar(u"OBRA"_s, u"ID = ?"_s, {Fixture::kObraTerminadaFisica}), 1);
+    QCOMPARE(
+        base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 2 AND TIPOTRAMITE <> 'L'"_s).toString(),
+        u"N"_s);
+}
+
+void TstFRMObrasEmp::calificacionSoloDeObraTerminada()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje({u"La obra aún no ha sido terminada"_s, Dialogos::TituloAplicacion()});
+    GrabadorVistaPrevia vistas;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([](FRMObrasEmp& v) {
+        QTest::mouseClick(v.CMDCalificacionObra, Qt::LeftButton); // "DEPÓSITO...", in execution
+        v.Grilla()->IrA(u"ID"_s, Fixture::kObraTerminadaFisica);
+        QTest::mouseClick(v.CMDCalificacionObra, Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kFisica));
+    QCOMPARE(vistas.Resumen(), QStringList{u"Calificacion|2"_s});
+    QCOMPARE(vistas.Pedidas().first().obra, Fixture::kObraTerminadaFisica);
+}
+
+QTEST_MAIN(TstFRMObrasEmp)
+#include "tst_frmobrasemp.moc"
