@@ -37,7 +37,7 @@ FRMDatosBancarios::FRMDatosBancarios(QWidget* padre)
     TXTSucursal->setObjectName(u"TXTSucursal"_s);
     TXTDenominacion->setObjectName(u"TXTDenominacion"_s);
     Grilla()->setObjectName(u"DGRDTitulares"_s);
-    Grilla()->EstablecerColumnas({{u"NOMBRE"_s, u"NOMBRE"_s, 6000}});
+    Grilla()->EstablecerColumnas({{u"NOMBRE"_s, u"NOMBRE"_s, 7500}});
     BotonNuevo()->setObjectName(u"CMDNuevo"_s);
     BotonModificar()->setObjectName(u"CMDModificar"_s);
     BotonEliminar()->setObjectName(u"CMDQuitar"_s);

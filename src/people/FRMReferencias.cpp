@@ -30,12 +30,12 @@ FRMReferencias::FRMReferencias(QWidget* padre)
 {
     setWindowTitle(u"Referencias de la empresa..."_s);
     Grilla()->setObjectName(u"DGRDReferencias"_s);
-    Grilla()->EstablecerColumnas({{u"NOMBRE"_s, u"NOMBRE"_s, 2600},
-                                  {u"DOMICILIO"_s, u"DOMICILIO"_s, 2600},
-                                  {u"TIPO"_s, u"TIPO REFERENCIA"_s, 1500},
-                                  {u"LOCALIDAD"_s, u"LOCALIDAD"_s, 1800},
-                                  {u"CODPOSTAL"_s, u"CP"_s, 700},
-                                  {u"PROVINCIA"_s, u"PROVINCIA"_s, 1800}});
+    Grilla()->EstablecerColumnas({{u"NOMBRE"_s, u"NOMBRE"_s, 3400},
+                                  {u"DOMICILIO"_s, u"DOMICILIO"_s, 3000},
+                                  {u"TIPO"_s, u"TIPO REFERENCIA"_s, 2100},
+                                  {u"LOCALIDAD"_s, u"LOCALIDAD"_s, 2000},
+                                  {u"CODPOSTAL"_s, u"CP"_s, 800},
+                                  {u"PROVINCIA"_s, u"PROVINCIA"_s, 2000}});
     BotonNuevo()->setObjectName(u"CMDNuevaRef"_s);
     BotonModificar()->setObjectName(u"CMDModificarRef"_s);
     BotonEliminar()->setObjectName(u"CMDEliminarRef"_s);
@@ -47,7 +47,7 @@ FRMReferencias::FRMReferencias(QWidget* padre)
     EstablecerMarcaPresentacion(true);
     EstablecerPreguntaEliminar(u"¿Está seguro de la eliminación de la Referencia seleccionada?"_s,
                                Preguntas::Forma::Confirmacion);
-    resize(820, 360);
+    resize(940, 360);
 }
 
 void FRMReferencias::MostrarFormulario(const QString& empresa)
