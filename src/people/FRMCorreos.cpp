@@ -17,6 +17,8 @@ FRMCorreos::FRMCorreos(QWidget* padre) : VentanaLista({}, padre)
     BotonNuevo()->setObjectName(u"CMDNuevo"_s);
     BotonModificar()->setObjectName(u"CMDModificar"_s);
     BotonEliminar()->setObjectName(u"CMDEliminar"_s);
+    BotonGuardar()->setObjectName(u"ABTNGuardar"_s);
+    BotonSalir()->setObjectName(u"ABTNSalir"_s);
     EstablecerMarcaPresentacion(true);
     EstablecerPreguntarAlSalir(false);
     EstablecerPreguntaEliminar(u"¿Está seguro de la eliminación del correo seleccionado?"_s,

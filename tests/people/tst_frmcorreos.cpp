@@ -65,6 +65,7 @@ class TstFRMCorreos : public QObject
 private slots:
     void altaCambioYBajaHastaGuardar();
     void salirDescartaSinPreguntar();
+    void primerCorreoDeLaTablaEsUno();
     void abreDesdeLaVentanaDeLaEmpresa();
 };
 
@@ -134,6 +135,28 @@ void TstFRMCorreos::salirDescartaSinPreguntar()
     FRMCorreos v;
     v.MostrarFormulario(kJuridica);
     QCOMPARE(correos(), antes);
+}
+
+void TstFRMCorreos::primerCorreoDeLaTablaEsUno()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM CORREO"_s);
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCorreos>([&base](FRMCorreos& v) {
+        QVERIFY(!v.BotonModificar()->isEnabled());
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton); // nothing changed: no mark
+        QCOMPARE(base.Valor(u"SELECT COUNT(*) FROM DATOSEMP WHERE MODIFICADO = 'S'"_s).toInt(), 0);
+        QTest::mouseClick(v.BotonNuevo(), Qt::LeftButton);
+        QVERIFY(v.BotonModificar()->isEnabled());
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevoCorreo>(llenar(u"Luna"_s, u"luna@obra.ar"_s));
+    FRMCorreos v;
+    v.MostrarFormulario(kJuridica);
+    QCOMPARE(correos(), QStringList{u"1|1|luna@obra.ar|Luna|N"_s});
 }
 
 void TstFRMCorreos::abreDesdeLaVentanaDeLaEmpresa()

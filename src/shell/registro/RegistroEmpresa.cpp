@@ -1,5 +1,7 @@
 #include "company/FRMDatosSociales.h"
 #include "people/FRMCorreos.h"
+#include "people/FRMDatosBancarios.h"
+#include "people/FRMReferencias.h"
 #include "shell/registro/Registro.h"
 
 namespace {
@@ -8,6 +10,14 @@ namespace {
 VentanasEmpresa ventanasEmpresa()
 {
     VentanasEmpresa v;
+    v.Referencias = [](const ContextoBarraEmpresa& c) {
+        FRMReferencias f(c.padre);
+        f.MostrarFormulario(c.codigo);
+    };
+    v.DatosBancarios = [](const ContextoBarraEmpresa& c) {
+        FRMDatosBancarios f(c.padre);
+        f.MostrarFormulario(c.codigo);
+    };
     v.Correos = [](const ContextoBarraEmpresa& c) {
         FRMCorreos f(c.padre);
         f.MostrarFormulario(c.codigo);
