@@ -86,6 +86,9 @@ FRMBalance::FRMBalance(QWidget* padre)
     fecha_->EstablecerComprobacionAdicional([this] { return fechaCambiada(); });
     ComprobarAlSalir(fecha_, [this] { return comprobarFecha(); });
     capital_->setObjectName(u"TXTCapitalSocial"_s);
+    fecha_->setFixedWidth(fecha_->fontMetrics().horizontalAdvance(u"00/00/00000"_s) + 16);
+    capital_->setFixedWidth(capital_->fontMetrics().horizontalAdvance(u"000.000.000.000,00"_s) + 16);
+    capital_->setAlignment(Qt::AlignRight);
 
     for (int i = 0; i < EdicionBalance::kGrupos; ++i) {
         const DescripcionGrupo& d = kGrupos[i];
@@ -177,7 +180,7 @@ FRMBalance::FRMBalance(QWidget* padre)
     principal->addWidget(patrimonial, 3);
     principal->addWidget(resultados, 2);
     principal->addLayout(BotonesVentana());
-    resize(980, 760);
+    resize(980, 820);
 }
 
 void FRMBalance::EstablecerFechaBalance(const QString& fecha)

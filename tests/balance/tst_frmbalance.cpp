@@ -114,6 +114,8 @@ void TstFRMBalance::cargaCuentasYTotales()
     QCOMPARE(v.Total(E::TotalRtdoEjer)->text(), u"790.000,00"_s);
     QCOMPARE(v.TXTCapitalSocial()->text(), u"1.000.000,00"_s);
     QCOMPARE(v.TXTFechaBalance()->text(), u"31/12/2022"_s);
+    if (const QString carpeta = qEnvironmentVariable("VORANE_TEST_ARTIFACTS"); !carpeta.isEmpty())
+        v.grab().save(carpeta + u"/FRMBalance.png"_s);
 
     // A balance with no values shows "0" everywhere.
     agregarBalance(base, kNuevo);

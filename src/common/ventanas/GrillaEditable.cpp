@@ -17,6 +17,8 @@ GrillaEditable::GrillaEditable(const QStringList& titulos, QWidget* padre)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QPalette p = palette();
     p.setColor(QPalette::Text, Aspecto::kTextoCuadro);
     setPalette(p);
