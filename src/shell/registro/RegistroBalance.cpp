@@ -1,9 +1,11 @@
+#include "balance/FRMBalancesExistentes.h"
 #include "shell/registro/Registro.h"
 
 // Balance sheet and fixed assets (src/balance).
-void RegistrarBalance([[maybe_unused]] VentanasRegistradas& v)
+void RegistrarBalance(VentanasRegistradas& v)
 {
-    // One line per window, for example:
-    // v.BalancesExistentes = [](const QString& e, int m) { FRMBalancesExistentes().MostrarFormulario(e, m);
-    // };
+    v.BalancesExistentes = [](const QString& empresa, int modo) {
+        FRMBalancesExistentes f(VentanaActiva());
+        f.MostrarFormulario(empresa, modo);
+    };
 }

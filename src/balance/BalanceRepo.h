@@ -1,0 +1,108 @@
+#pragma once
+
+#include "common/base/Consulta.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class Conexion;
+
+// The company's balances (BALANCEEMP), their account values (ESTPATRIMONIAL, ESTRESULTADO), the chart of
+// accounts (CUENTA) and the balance to present (FECHACIERREEJER of the presentation row of DATOSEMP),
+// inside the window's transaction. Dates are bound as dates.
+//
+//     Grilla()->Consultar(conexion(), BalanceRepo::Lista(CodigoEmpresa(), eliminadas));
+//     BalanceRepo::Agregar(conexion(), CodigoEmpresa(), fecha);
+namespace BalanceRepo {
+
+// --- The list of balances -------------------------------------------------------------------------
+
+// CIERREEJER of EMPRESAIND: Null until entered.
+QVariant MesCierre(Conexion& c, qint64 empresa);
+// FECHAINSRPCOM: invalid when not entered.
+QDate FechaInscripcion(Conexion& c, qint64 empresa);
+// The company's balances, newest first, leaving out those of the given dates.
+Consulta Lista(qint64 empresa, const QList<QDate>& excluidas = {});
+// The newest balance closing before fecha, leaving out the given dates.
+std::optional<QDate> BalanceAnterior(Conexion& c, qint64 empresa, const QDate& fecha,
+                                     const QList<QDate>& excluidas);
+bool Existe(Conexion& c, qint64 empresa, const QDate& fecha);
+void Agregar(Conexion& c, qint64 empresa, const QDate& fecha);
+// Removes the balance with its account values.
+void Eliminar(Conexion& c, qint64 empresa, const QDate& fecha);
+
+// --- The balance to present ------------------------------------------------------------------------
+
+// FECHACIERREEJER of the company's presentation row; invalid when Null or without a row.
+QDate FechaPresentada(Conexion& c, qint64 empresa);
+// Sets it (an invalid date sets Null) on the presentation row.
+void EstablecerFechaPresentada(Conexion& c, qint64 empresa, const QDate& fecha);
+// Sets it, creating the row of an ordinary update ('A', 'O') when the company has none.
+void MarcarPresentada(Conexion& c, qint64 empresa, const QDate& fecha);
+
+// --- One balance ------------------------------------------------------------------------------------
+
+enum class Tabla
+{
+    Patrimonial, // ESTPATRIMONIAL
+    Resultado    // ESTRESULTADO
+};
+
+struct Cuenta
+{
+    qint64 id = 0;
+    QString nombre;
+};
+
+// The accounts of each grid, in ID order.
+enum class Grupo
+{
+    ActivoCorriente,
+    ActivoNoCorriente,
+    PasivoCorriente,
+    PasivoNoCorriente,
+    Ingresos,
+    Egresos
+};
+QList<Cuenta> Cuentas(Conexion& c, Grupo grupo);
+
+QDate UltimaFecha(Conexion& c, qint64 empresa);
+// The stored values of a balance, by account.
+QMap<qint64, double> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha);
+// Account 9 ("BIENES DE USO") at that date.
+std::optional<double> BienesUso(Conexion& c, qint64 empresa, const QDate& fecha);
+
+// The eight sums of equipment and real estate kept in the balance's header row.
+struct SumasBienes
+{
+    double netoEquipoAfec = 0;
+    double netoEquipoNoAfec = 0;
+    double costoEquipoAfec = 0;
+    double costoEquipoNoAfec = 0;
+    double netoInmAfec = 0;
+    double netoInmNoAfec = 0;
+    double costoInmAfec = 0;
+    double costoInmNoAfec = 0;
+};
+// Null when the company records no equipment outside the balance (no row, or only Null values).
+QVariant NetoEquipoFueraBalance(Conexion& c, qint64 empresa);
+SumasBienes CalcularSumas(Conexion& c, qint64 empresa);
+void GuardarSumas(Conexion& c, qint64 empresa, const QDate& fecha, const SumasBienes& s);
+
+// CAPITALSOCIAL (Null when not entered).
+QVariant Capital(Conexion& c, qint64 empresa, const QDate& fecha);
+// Writes the header: its closing date (moving the account values with it) and its capital.
+void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, const QDate& fechaNueva,
+                     double capital);
+
+// One grid value: the text "0" removes the account's row (or adds none); any other amount is stored.
+void GuardarCuenta(Conexion& c, Tabla tabla, qint64 empresa, qint64 cuenta, const QDate& fecha,
+                   std::optional<double> valor);
+// Accounts 47 to 50: always stored, 0 included.
+void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, double valor);
+
+} // namespace BalanceRepo

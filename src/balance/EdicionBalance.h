@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class GrillaEditable;
+class QLineEdit;
+
+// The in-place editing of the balance window's six account grids: the amounts typed into their value
+// column, the running totals (each group, assets, liabilities, net worth, the year's result), the one
+// cell whose text was refused and holds the cursor until it is corrected or deleted, and the goods-in-use
+// rule on the row "BIENES DE USO" of the newest balance. The window builds the grids and boxes, hands
+// them over once, fills the grids, then calls CargarTotales:
+//
+//     EdicionBalance edicion(this);
+//     edicion.Conectar(grillas, totales);
+//     ... fill the grids ...
+//     edicion.CargarTotales();
+class EdicionBalance : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Grupo
+    {
+        ActivoCte,
+        ActivoNoCte,
+        PasivoCte,
+        PasivoNoCte,
+        Ganancias,
+        Perdidas,
+        kGrupos
+    };
+    // The total boxes: one per balance-sheet group, then assets, liabilities, net worth and result.
+    enum Total
+    {
+        TotalActivoCte,
+        TotalActivoNCte,
+        TotalPasivoCte,
+        TotalPasivoNCte,
+        TotalActivo,
+        TotalPasivo,
+        TotalPNeto,
+        TotalRtdoEjer,
+        kTotales
+    };
+    using Grillas = std::array<GrillaEditable*, kGrupos>;
+    using Totales = std::array<QLineEdit*, kTotales>;
+
+    static inline const QString kBienesDeUso = QStringLiteral("BIENES DE USO");
+
+    explicit EdicionBalance(QObject* padre = nullptr);
+
+    void Conectar(const Grillas& grillas, const Totales& totales);
+
+    // After the grids were filled: the totals as loaded ("0" for a zero), and no pending cell.
+    void CargarTotales();
+
+    // The sum of a grid's value cells (a cell that is not a number counts nothing).
+    double SumarColumna(Grupo grupo) const;
+
+    // The goods-in-use state of the newest balance.
+    void EstablecerUltimoBalance(bool ultimo) { esUltimoBalance_ = ultimo; }
+    void EstablecerTotalBienesUso(double total) { totalBienesUso_ = total; }
+    double TotalBienesUso() const { return totalBienesUso_; }
+    void EstablecerValorBienesUso(double valor) { valorBienesUso_ = valor; }
+    double ValorBienesUso() const { return valorBienesUso_; }
+
+    // While the window saves, leaving cells and grids checks nothing.
+    void EstablecerGuardando(bool guardando) { guardando_ = guardando; }
+
+    int FilaInvalida() const { return filaInvalida_; }
+    QString GrillaActual() const { return grillaActual_; }
+    void OlvidarPendiente() { filaInvalida_ = -1; }
+
+private:
+    void focoGanado(Grupo g);
+    void celdaEntrada(Grupo g, int fila, int columna);
+    void celdaDejada(Grupo g, int fila, int columna);
+    void teclaSoltada(Grupo g, int tecla);
+    bool alSalir(Grupo g);
+    void clic(Grupo g);
+
+    void enter(Grupo g);
+    void eliminar(Grupo g);
+    bool reglaBienesUso(int fila, double valor);
+    void recalcular(Grupo g);
+    void marcarPendiente(Grupo g, int fila);
+    void volverAPendiente();
+    Grupo grupoDeNombre(const QString& nombre) const;
+    double numeroDe(Total t) const;
+    void escribir(Total t, double valor);
+
+    Grillas grillas_{};
+    Totales totales_{};
+    std::array<double, kGrupos> valorEntrada_{};
+    int filaInvalida_ = -1;
+    QString grillaActual_;
+    bool esUltimoBalance_ = false;
+    double totalBienesUso_ = 0;
+    double valorBienesUso_ = 0;
+    bool guardando_ = false;
+    bool moviendo_ = false;
+};

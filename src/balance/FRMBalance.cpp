@@ -1,0 +1,434 @@
+#include "balance/FRMBalance.h"
+
+#include "balance/ReglasBalance.h"
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/ReglaFecha.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using Grupo = EdicionBalance::Grupo;
+using BalanceRepo::Tabla;
+
+namespace {
+
+struct DescripcionGrupo
+{
+    const char16_t* nombre;
+    const char16_t* titulo;
+    BalanceRepo::Grupo cuentas;
+    Tabla tabla;
+    const char16_t* fallo; // the end of the message of a value that could not be saved
+};
+
+constexpr DescripcionGrupo kGrupos[] = {
+    {u"MSFGRDActivoCte", u"  CUENTA", BalanceRepo::Grupo::ActivoCorriente, Tabla::Patrimonial,
+     u" perteneciente al Activo Corriente"},
+    {u"MSFGRDActivoNoCte", u"  CUENTA", BalanceRepo::Grupo::ActivoNoCorriente, Tabla::Patrimonial,
+     u" perteneciente al Activo No Corriente"},
+    {u"MSFGRDPasivoCte", u"  CUENTA", BalanceRepo::Grupo::PasivoCorriente, Tabla::Patrimonial,
+     u" perteneciente al Pasivo Corriente"},
+    {u"MSFGRDPasivoNoCte", u"  CUENTA", BalanceRepo::Grupo::PasivoNoCorriente, Tabla::Patrimonial,
+     u" perteneciente al Pasivo No Corriente"},
+    {u"MSFGRDGanancias", u"  INGRESO", BalanceRepo::Grupo::Ingresos, Tabla::Resultado,
+     u" perteneciente a los Ingresos en el Estado de Resultados"},
+    {u"MSFGRDPerdidas", u"  EGRESO", BalanceRepo::Grupo::Egresos, Tabla::Resultado,
+     u" perteneciente a los Egresos en el Estado de Resultados"},
+};
+
+constexpr const char16_t* kNombresTotales[] = {u"TXTActivoCte",  u"TXTActivoNCte", u"TXTPasivoCte",
+                                               u"TXTPasivoNCte", u"TXTActivo",     u"TXTPasivo",
+                                               u"TXTPNeto",      u"TXTRtdoEjer"};
+
+// The save order of the grids.
+constexpr Grupo kOrdenGuardado[] = {EdicionBalance::ActivoCte,   EdicionBalance::PasivoCte,
+                                    EdicionBalance::ActivoNoCte, EdicionBalance::PasivoNoCte,
+                                    EdicionBalance::Ganancias,   EdicionBalance::Perdidas};
+
+Dialogos::Mensaje informacion(const QString& texto)
+{
+    return {texto, QString(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar};
+}
+
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::Aceptar};
+}
+
+} // namespace
+
+FRMBalance::FRMBalance(QWidget* padre)
+    : VentanaDatos(padre), fecha_(new CajaFecha(this)), capital_(new CajaDecimal(this)),
+      menu_(new QMenu(this))
+{
+    setWindowTitle(u"Datos del Balance..."_s);
+    EstablecerPreguntarAlSalir(false);
+
+    fecha_->setObjectName(u"TXTFechaBalance"_s);
+    fecha_->SeleccionarAlEntrar(true);
+    fecha_->EstablecerMensajes(
+        informacion(u"La fecha de cierre de balance no es válida."_s),
+        aviso(u"La fecha de cierre de balance no es válida. Formato válido: dd/mm/yyyy"_s));
+    fecha_->EstablecerComprobacionAdicional([this] { return fechaCambiada(); });
+    ComprobarAlSalir(fecha_, [this] { return comprobarFecha(); });
+    capital_->setObjectName(u"TXTCapitalSocial"_s);
+    fecha_->setFixedWidth(fecha_->fontMetrics().horizontalAdvance(u"00/00/00000"_s) + 16);
+    capital_->setFixedWidth(capital_->fontMetrics().horizontalAdvance(u"000.000.000.000,00"_s) + 16);
+    capital_->setAlignment(Qt::AlignRight);
+
+    for (int i = 0; i < EdicionBalance::kGrupos; ++i) {
+        const DescripcionGrupo& d = kGrupos[i];
+        auto* g = new GrillaEditable({QString::fromUtf16(d.titulo), u"VALOR"_s}, this);
+        g->setObjectName(QString::fromUtf16(d.nombre));
+        g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        g->setColumnWidth(1, 110);
+        grillas_[i] = g;
+    }
+    for (int i = 0; i < EdicionBalance::kTotales; ++i) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QString::fromUtf16(kNombresTotales[i]));
+        t->setReadOnly(true);
+        t->setFocusPolicy(Qt::NoFocus);
+        t->setAlignment(Qt::AlignRight);
+        totales_[i] = t;
+    }
+    edicion_.Conectar(grillas_, totales_);
+
+    const auto conTotal = [this](Grupo g, const QString& etiqueta, EdicionBalance::Total t) {
+        auto* caja = new QVBoxLayout;
+        caja->addWidget(grillas_[g]);
+        auto* fila = new QHBoxLayout;
+        fila->addStretch();
+        fila->addWidget(new QLabel(etiqueta, this));
+        fila->addWidget(totales_[t]);
+        caja->addLayout(fila);
+        return caja;
+    };
+    const auto total = [this](const QString& etiqueta, EdicionBalance::Total t) {
+        auto* fila = new QHBoxLayout;
+        fila->addStretch();
+        fila->addWidget(new QLabel(etiqueta, this));
+        fila->addWidget(totales_[t]);
+        return fila;
+    };
+
+    auto* patrimonial = new QGroupBox(u" Estado de Situación Patrimonial "_s, this);
+    auto* gp = new QGridLayout(patrimonial);
+    gp->addLayout(
+        conTotal(EdicionBalance::ActivoCte, u"TOTAL ACTIVO CORRIENTE:"_s, EdicionBalance::TotalActivoCte), 0,
+        0);
+    gp->addLayout(
+        conTotal(EdicionBalance::PasivoCte, u"TOTAL PASIVO CORRIENTE:"_s, EdicionBalance::TotalPasivoCte), 0,
+        1);
+    gp->addLayout(conTotal(EdicionBalance::ActivoNoCte, u"TOTAL ACTIVO NO CORRIENTE:"_s,
+                           EdicionBalance::TotalActivoNCte),
+                  1, 0);
+    gp->addLayout(conTotal(EdicionBalance::PasivoNoCte, u"TOTAL PASIVO NO CORRIENTE:"_s,
+                           EdicionBalance::TotalPasivoNCte),
+                  1, 1);
+    gp->addLayout(total(u"TOTAL ACTIVO:"_s, EdicionBalance::TotalActivo), 2, 0);
+    gp->addLayout(total(u"TOTAL PASIVO: "_s, EdicionBalance::TotalPasivo), 2, 1);
+    gp->addLayout(total(u"PATRIMONIO NETO:"_s, EdicionBalance::TotalPNeto), 3, 1);
+
+    auto* resultados = new QGroupBox(u" Estado de Resultados "_s, this);
+    auto* gr = new QGridLayout(resultados);
+    gr->addWidget(grillas_[EdicionBalance::Ganancias], 0, 0);
+    gr->addWidget(grillas_[EdicionBalance::Perdidas], 0, 1);
+    gr->addLayout(total(u"RESULTADO DEL EJERCICIO:"_s, EdicionBalance::TotalRtdoEjer), 1, 1);
+
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(new QLabel(u"Fecha de Cierre:"_s, this));
+    cabecera->addWidget(fecha_);
+    cabecera->addSpacing(24);
+    cabecera->addWidget(new QLabel(u"Capital Social:"_s, this));
+    cabecera->addWidget(capital_);
+    cabecera->addStretch();
+
+    // "Ver Borrador" offers the two forms; neither saves first.
+    menu_->setObjectName(u"MNUVisualizar"_s);
+    menu_->setTitle(u"Visualizar"_s);
+    QAction* a4A =
+        menu_->addAction(u"Estado de Situación Patrimonial"_s, this, [this] { verBorrador(u"4A"_s); });
+    a4A->setObjectName(u"MNUPatrimonial"_s);
+    QAction* a4B = menu_->addAction(u"Estado de Resultados"_s, this, [this] { verBorrador(u"4B"_s); });
+    a4B->setObjectName(u"MNUResultados"_s);
+    EstablecerFormularioBorrador(u"4A"_s);
+    EstablecerGuardadoBorrador(GuardadoBorrador::Ninguno);
+    BotonBorrador()->setObjectName(u"ABTNVisualizar"_s);
+    disconnect(BotonBorrador(), &QPushButton::clicked, this, &VentanaDatos::VerBorrador);
+    connect(BotonBorrador(), &QPushButton::clicked, this,
+            [this] { menu_->popup(BotonBorrador()->mapToGlobal(QPoint(0, BotonBorrador()->height()))); });
+    SinComprobarSalida(BotonSalir());
+
+    auto* principal = new QVBoxLayout(this);
+    principal->addLayout(cabecera);
+    principal->addWidget(patrimonial, 3);
+    principal->addWidget(resultados, 2);
+    principal->addLayout(BotonesVentana());
+    resize(980, 820);
+}
+
+void FRMBalance::EstablecerFechaBalance(const QString& fecha)
+{
+    fechaApertura_ = Formato::LeerFecha(fecha);
+}
+
+bool FRMBalance::Abrir(const QString& empresa, int modo)
+{
+    EstablecerModo(modo);
+    return VentanaDatos::Abrir(empresa) && cargado_;
+}
+
+void FRMBalance::MostrarFormulario(const QString& empresa, int modo)
+{
+    if (Abrir(empresa, modo))
+        MostrarModal();
+}
+
+int FRMBalance::Fgi(int fila, int columna, const GrillaEditable* grilla) const
+{
+    return qint16(grilla->columnCount() * fila + columna);
+}
+
+void FRMBalance::Cargar()
+{
+    fecha_->EstablecerFecha(fechaApertura_);
+    cargado_ = cargarBalance();
+}
+
+// The whole balance of fechaApertura_: header, goods-in-use steps of the newest balance, grids, totals.
+bool FRMBalance::cargarBalance()
+{
+    esUltimoBalance_ =
+        fechaApertura_.isValid() && BalanceRepo::UltimaFecha(conexion(), CodigoEmpresa()) == fechaApertura_;
+    edicion_.EstablecerUltimoBalance(esUltimoBalance_);
+    sumas_ = {};
+    if (esUltimoBalance_ && !cargarBienesUso())
+        return false;
+    const QVariant capital = BalanceRepo::Capital(conexion(), CodigoEmpresa(), fechaApertura_);
+    capital_->setText(capital.isNull() ? QString() : ReglasBalance::Importe(capital.toDouble()));
+    llenarGrillas();
+    return true;
+}
+
+bool FRMBalance::cargarBienesUso()
+{
+    Conexion& c = conexion();
+    const qint64 empresa = CodigoEmpresa();
+    sumas_ = BalanceRepo::CalcularSumas(c, empresa);
+    double total = ReglasBalance::Centavos(sumas_.netoEquipoAfec + sumas_.netoEquipoNoAfec);
+    if (total == 0 && BalanceRepo::NetoEquipoFueraBalance(c, empresa).isNull()) {
+        dialogos().Mostrar({u"Imposible continuar. Aún no ha ingresado el equipo de la empresa."_s, QString(),
+                            Dialogos::Icono::Critico, Dialogos::Botones::Aceptar});
+        return false;
+    }
+    total = ReglasBalance::Centavos(total + sumas_.netoInmAfec);
+    total = ReglasBalance::Centavos(total + sumas_.netoInmNoAfec);
+    edicion_.EstablecerTotalBienesUso(total);
+    BalanceRepo::GuardarSumas(c, empresa, fechaApertura_, sumas_);
+    BalanceRepo::MarcarPresentada(c, empresa, fechaApertura_);
+    c.Confirmar();
+    return true;
+}
+
+void FRMBalance::llenarGrillas()
+{
+    Conexion& c = conexion();
+    const QMap<qint64, double> patrimonial =
+        BalanceRepo::Valores(c, Tabla::Patrimonial, CodigoEmpresa(), fechaApertura_);
+    const QMap<qint64, double> resultado =
+        BalanceRepo::Valores(c, Tabla::Resultado, CodigoEmpresa(), fechaApertura_);
+    edicion_.EstablecerValorBienesUso(0);
+    edicion_.EstablecerGuardando(true);
+    for (int i = 0; i < EdicionBalance::kGrupos; ++i) {
+        const DescripcionGrupo& d = kGrupos[i];
+        const QMap<qint64, double>& valores = d.tabla == Tabla::Patrimonial ? patrimonial : resultado;
+        cuentas_[i] = BalanceRepo::Cuentas(c, d.cuentas);
+        GrillaEditable* g = grillas_[i];
+        g->Vaciar();
+        for (const BalanceRepo::Cuenta& cuenta : cuentas_[i]) {
+            const auto v = valores.constFind(cuenta.id);
+            g->AgregarFila({cuenta.nombre, v == valores.cend() ? u"0"_s : ReglasBalance::Importe(*v)});
+            if (i == EdicionBalance::ActivoNoCte && cuenta.id == 9 && v != valores.cend())
+                edicion_.EstablecerValorBienesUso(*v);
+        }
+    }
+    edicion_.CargarTotales();
+    for (GrillaEditable* g : grillas_)
+        if (g->CantidadFilas() > 0)
+            g->IrACelda(0, 1);
+    edicion_.EstablecerGuardando(false);
+}
+
+void FRMBalance::showEvent(QShowEvent* evento)
+{
+    VentanaDatos::showEvent(evento);
+    grillas_[EdicionBalance::ActivoCte]->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Leaving the date box: an empty box leaves the balance to present without a date; any other text is
+// checked by the box, then fechaCambiada().
+bool FRMBalance::comprobarFecha()
+{
+    if (ReglaFecha::EsVacia(fecha_->text())) {
+        if (esUltimoBalance_)
+            BalanceRepo::EstablecerFechaPresentada(conexion(), CodigoEmpresa(), {});
+        return true;
+    }
+    return fecha_->Comprobar();
+}
+
+bool FRMBalance::fechaCambiada()
+{
+    const QDate fecha = fecha_->Fecha();
+    if (fecha != fechaApertura_ && BalanceRepo::Existe(conexion(), CodigoEmpresa(), fecha)) {
+        if (dialogos().Mostrar({u"Ya existe un balance con la fecha indicada.¿Carga el existente?"_s,
+                                Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
+                                Dialogos::Botones::SiNo}) != Dialogos::Respuesta::Si) {
+            dialogos().Mostrar(aviso(u"No es posible modificar la fecha del balance"_s));
+            fecha_->EstablecerFecha(fechaApertura_);
+            return true;
+        }
+        const QDate anterior = fechaApertura_;
+        fechaApertura_ = fecha;
+        if (!cargarBalance()) {
+            // The other balance refused to open: stay on this one.
+            fechaApertura_ = anterior;
+            fecha_->EstablecerFecha(anterior);
+            cargarBalance();
+            return true;
+        }
+    }
+    if (esUltimoBalance_)
+        BalanceRepo::EstablecerFechaPresentada(conexion(), CodigoEmpresa(), fecha);
+    return true;
+}
+
+bool FRMBalance::GuardarDatos()
+{
+    // A value cell must hold a number: a text left pending or emptied is refused before anything is
+    // written.
+    for (GrillaEditable* g : grillas_)
+        for (int f = 0; f < g->CantidadFilas(); ++f)
+            if (!ReglasBalance::LeerImporte(g->Texto(f, 1))) {
+                dialogos().Mostrar(informacion(u"El valor ingresado no es un número válido"_s));
+                g->setFocus(Qt::OtherFocusReason);
+                g->IrACelda(f, 1);
+                return false;
+            }
+    if (esUltimoBalance_) {
+        // The goods in use as the cell holds them now, however the cell was left.
+        for (int f = 0; f < cuentas_[EdicionBalance::ActivoNoCte].size(); ++f)
+            if (cuentas_[EdicionBalance::ActivoNoCte].at(f).id == 9)
+                edicion_.EstablecerValorBienesUso(
+                    *ReglasBalance::LeerImporte(grillas_[EdicionBalance::ActivoNoCte]->Texto(f, 1)));
+        if (ReglasBalance::Centavos(edicion_.TotalBienesUso()) !=
+                ReglasBalance::Centavos(edicion_.ValorBienesUso()) &&
+            dialogos().Mostrar(
+                {u"El valor de la cuenta Bienes de Uso no coincide con la suma del Valor Neto de\r"
+                 u"Amortización del equipo e inmuebles declarados. ¿Continúa de todas formas?"_s,
+                 u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) !=
+                Dialogos::Respuesta::Aceptar)
+            return false;
+    }
+    if (fecha_->Vacia()) {
+        dialogos().Mostrar(informacion(u"Debe ingresar la fecha de cierre de balance."_s));
+        return false;
+    }
+    const QDate fecha = fecha_->Fecha();
+    if (fecha != fechaApertura_ && BalanceRepo::Existe(conexion(), CodigoEmpresa(), fecha)) {
+        dialogos().Mostrar(aviso(u"No es posible modificar la fecha del balance"_s));
+        return false;
+    }
+    double capital = 0;
+    if (capital_->text().trimmed().isEmpty()) {
+        if (dialogos().Mostrar(
+                {u"Aún no ingresó el capital social de la empresa. ¿Continúa de todas formas?"_s,
+                 u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) !=
+            Dialogos::Respuesta::Aceptar)
+            return false;
+    } else if (const auto leido = ReglasBalance::LeerImporte(capital_->text())) {
+        capital = *leido;
+    } else {
+        dialogos().Mostrar(informacion(u"El capital social ingresado no es un número válido."_s));
+        capital_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+    Paso entero(conexion());
+    const qint64 empresa = CodigoEmpresa();
+    BalanceRepo::GuardarCabecera(conexion(), empresa, fechaApertura_, fecha, capital);
+    if (esUltimoBalance_) {
+        const std::pair<qint64, std::pair<double, double>> medias[] = {
+            {47, {sumas_.netoEquipoAfec, sumas_.costoEquipoAfec}},
+            {48, {sumas_.netoEquipoNoAfec, sumas_.costoEquipoNoAfec}},
+            {49, {sumas_.netoInmAfec, sumas_.costoInmAfec}},
+            {50, {sumas_.netoInmNoAfec, sumas_.costoInmNoAfec}}};
+        for (const auto& [cuenta, par] : medias)
+            if (par.first != 0 || par.second != 0)
+                BalanceRepo::GuardarValorCuenta(conexion(), empresa, cuenta, fecha,
+                                                (par.first + par.second) / 2);
+    }
+    if (!guardarCuentas())
+        return false; // the step is undone; the window stays open with the user's values
+    entero.Confirmar();
+    fechaApertura_ = fecha;
+    return true;
+}
+
+// The six grids, each value under the account of its row. The first value the database refuses is told
+// with its account and group, and nothing of the save is kept.
+bool FRMBalance::guardarCuentas()
+{
+    edicion_.EstablecerGuardando(true);
+    const QDate fecha = fecha_->Fecha();
+    bool bien = true;
+    for (Grupo g : kOrdenGuardado) {
+        const DescripcionGrupo& d = kGrupos[g];
+        for (int f = 0; f < cuentas_[g].size() && f < grillas_[g]->CantidadFilas() && bien; ++f) {
+            const BalanceRepo::Cuenta& cuenta = cuentas_[g].at(f);
+            const QString texto = grillas_[g]->Texto(f, 1);
+            try {
+                BalanceRepo::GuardarCuenta(conexion(), d.tabla, CodigoEmpresa(), cuenta.id, fecha,
+                                           texto == u"0"_s ? std::nullopt
+                                                           : ReglasBalance::LeerImporte(texto));
+            } catch (const ErrorBaseDatos& e) {
+                AvisarError(e, (d.tabla == Tabla::Patrimonial
+                                    ? u"No se pudo guardar el valor de la cuenta patrimonial "_s
+                                    : u"No se pudo guardar el valor de la cuenta "_s) +
+                                   cuenta.nombre + QString::fromUtf16(d.fallo));
+                bien = false;
+            }
+        }
+    }
+    edicion_.EstablecerGuardando(false);
+    return bien;
+}
+
+SolicitudVistaPrevia FRMBalance::SolicitudBorrador() const
+{
+    SolicitudVistaPrevia s = VentanaDatos::SolicitudBorrador();
+    s.fechaBalance = fecha_->Fecha();
+    return s;
+}
+
+void FRMBalance::verBorrador(const QString& clave)
+{
+    EstablecerFormularioBorrador(clave);
+    VerBorrador();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The rules of the company's balances that need no window: the closing date of a new balance against the
+// closing month of the company's fiscal year, the reading of typed amounts and the totals' texts.
+//
+//     const FechaNueva f = ReglasBalance::LeerFechaNueva(texto, Reloj::Hoy());
+//     DatosMesCierre d{mesCierre, f.fecha, inscripcion, anterior, bienesUsoAnterior};
+//     if (ReglasBalance::ComprobarMesCierre(d) == MesCierre::Rechazada) ...
+namespace ReglasBalance {
+
+// What the closing date typed for a new balance is.
+enum class EstadoFecha
+{
+    Cancelada, // empty, or the placeholder left as it was: nothing is told
+    NoValida,
+    Futura, // later than today
+    Valida
+};
+struct FechaNueva
+{
+    EstadoFecha estado;
+    QDate fecha;
+};
+FechaNueva LeerFechaNueva(const QString& texto, const QDate& hoy);
+
+// The last day of the closing month in the inscription's year, or in the next year when that day falls
+// before the inscription.
+QDate PrimerCierreRegular(int mesCierre, const QDate& inscripcion);
+
+// What the closing-month rule needs to know of the company.
+struct DatosMesCierre
+{
+    QString mesCierre;                       // CIERREEJER as stored ("3" and "03" are the same month)
+    QDate fecha;                             // the new closing date
+    QDate inscripcion;                       // FECHAINSRPCOM; invalid when not entered
+    std::optional<QDate> anterior;           // the newest balance closing before fecha
+    std::optional<double> bienesUsoAnterior; // account 9 of that balance, when stored
+};
+enum class MesCierre
+{
+    Aceptada,
+    SinInscripcion, // the month differs and the inscription date is missing
+    Rechazada
+};
+MesCierre ComprobarMesCierre(const DatosMesCierre& datos);
+
+// A value cell or box read as a number under the regional formats; the empty text is not one.
+std::optional<double> LeerImporte(const QString& texto);
+
+// Amounts and totals as the balance grids show them: "1.234,50", "0,00", "-300,00".
+QString Importe(double valor);
+// The total of a group as loaded: "0" when it is zero.
+QString TotalCargado(double valor);
+
+// Rounded to two decimals, half to even.
+double Centavos(double valor);
+
+} // namespace ReglasBalance

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSet>
+#include <QTableWidget>
+#include <functional>
+
+// A grid whose cells are typed into in place, without an editor box: the grid itself takes the keys of
+// its editable columns. The captions are the header row; rows 0 to CantidadFilas() - 1 are data rows.
+// The window decides what each event means (checks, totals, moving on) through the grid's signals:
+//
+//     auto* g = new GrillaEditable({u"  CUENTA"_s, u"VALOR"_s}, this);
+//     g->EstablecerColumnaEditable(1);               // amounts: "." typed as ",", "0" replaced
+//     connect(g, &GrillaEditable::TeclaSoltada, this, [g](int tecla) { if (tecla == Qt::Key_Return) ... });
+//     connect(g, &GrillaEditable::CeldaDejada, this, [](int fila, int col) { ... check the text ... });
+//     g->EstablecerAlSalir([g] { return ...; });     // refused: the focus comes back to the grid
+//
+// Typing in an editable column: a cell showing exactly "0" is emptied by the first key, a typed "." becomes
+// ",", every other character is appended to the cell's text (no filter: the window checks the number),
+// Backspace removes the last character. Enter and Delete change nothing by themselves: they reach the
+// window as TeclaSoltada. Arrow keys, Tab and clicks move the current cell as in any grid.
+class GrillaEditable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GrillaEditable(const QStringList& titulos, QWidget* padre = nullptr);
+
+    // Columns whose cells take the typed keys.
+    void EstablecerColumnaEditable(int columna);
+    bool ColumnaEditable(int columna) const { return editables_.contains(columna); }
+
+    int CantidadFilas() const { return rowCount(); }
+    // Removes every data row, keeping the captions.
+    void Vaciar();
+    // Adds a data row with these texts and returns its index.
+    int AgregarFila(const QStringList& textos);
+
+    QString Texto(int fila, int columna) const;
+    void EstablecerTexto(int fila, int columna, const QString& texto);
+    QString TextoActual() const { return Texto(currentRow(), currentColumn()); }
+    void EstablecerTextoActual(const QString& texto)
+    {
+        EstablecerTexto(currentRow(), currentColumn(), texto);
+    }
+
+    // Moves the current cell by code (the signals of leaving and entering are sent as for the user).
+    void IrACelda(int fila, int columna);
+
+    // The check run when the focus leaves the grid for another control; false puts the focus back.
+    void EstablecerAlSalir(std::function<bool()> comprobacion);
+
+signals:
+    // The grid got the focus.
+    void FocoGanado();
+    // The current cell changes: first the cell left, then the cell entered.
+    void CeldaDejada(int fila, int columna);
+    void CeldaEntrada(int fila, int columna);
+    // A key released in the grid (Qt key code), after what typing did to the cell.
+    void TeclaSoltada(int tecla);
+    // A click on a cell, after the current cell has moved to it.
+    void Cliqueada(int fila, int columna);
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+
+private:
+    void escribir(const QString& texto);
+
+    QSet<int> editables_;
+};

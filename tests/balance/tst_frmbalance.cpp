@@ -1,0 +1,428 @@
+#include "balance/FRMBalance.h"
+#include "common/base/Conexion.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/GrillaEditable.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/GrabadorVistaPrevia.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+using Respuesta = Dialogos::Respuesta;
+using E = EdicionBalance;
+
+namespace {
+
+const QString kJuridica = QString::number(Fixture::kJuridica);
+const QDate kNuevo(2021, 12, 31); // an older balance of the legal person, with no values
+
+Dialogos::Mensaje noEsNumero()
+{
+    return {u"El valor ingresado no es un número válido"_s, QString(), Dialogos::Icono::Informacion};
+}
+
+Dialogos::Mensaje preguntaBienesUso()
+{
+    return {
+        u"El valor de la cuenta Bienes de Uso no coincide con la suma del Valor Neto de\rAmortización del "
+        u"equipo e inmuebles declarados. ¿Continúa de todas formas?"_s,
+        u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar};
+}
+
+// The value of an account as committed (read as another window would), or nothing.
+QVariant valor(const QString& tabla, int cuenta, const QDate& fecha)
+{
+    Conexion otra;
+    return otra.Valor(u"SELECT SALDOHISTORICO FROM "_s + tabla +
+                          u" WHERE EMPRESA = 1 AND CUENTA = ? AND FECHAFINEJER = ?"_s,
+                      {cuenta, fecha});
+}
+
+int fila(GrillaEditable* g, const QString& cuenta)
+{
+    for (int f = 0; f < g->CantidadFilas(); ++f)
+        if (g->Texto(f, 0) == cuenta)
+            return f;
+    return -1;
+}
+
+void teclear(GrillaEditable* g, int f, const QString& texto)
+{
+    g->IrACelda(f, 1);
+    QTest::keyClicks(g, texto);
+}
+
+void agregarBalance(BaseDePrueba& base, const QDate& fecha)
+{
+    base.Insertar(u"BALANCEEMP"_s, {{u"EMPRESA"_s, Fixture::kJuridica}, {u"FECHACIERREEJER"_s, fecha}});
+    base.Confirmar();
+}
+
+} // namespace
+
+class TstFRMBalance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cargaCuentasYTotales();
+    void tecleoEnterYTotales();
+    void pendienteRetieneElCursor();
+    void bienesDeUsoAlAbrirYGuardar();
+    void sinEquipoNoAbre();
+    void guardarRechazaTextoNoNumerico();
+    void guardarFallidoNoConfirmaNada();
+    void cambioDeFecha();
+    void borradores_data();
+    void borradores();
+};
+
+void TstFRMBalance::cargaCuentasYTotales()
+{
+    BaseDePrueba base;
+    base.Insertar(u"ESTPATRIMONIAL"_s, {{u"EMPRESA"_s, 1},
+                                        {u"CUENTA"_s, 2},
+                                        {u"FECHAFINEJER"_s, Fixture::kBalanceAnterior},
+                                        {u"SALDOHISTORICO"_s, 0.0}});
+    base.Confirmar();
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2022"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(!v.EsUltimoBalance());
+    GrillaEditable* activo = v.Grilla(E::ActivoCte);
+    QCOMPARE(activo->Texto(0, 0), u"CAJA Y BANCOS"_s);
+    QCOMPARE(activo->Texto(0, 1), u"850.000,00"_s);
+    QCOMPARE(activo->Texto(1, 1), u"0,00"_s); // a stored 0
+    QCOMPARE(activo->Texto(3, 1), u"0"_s);    // no row
+    // Accounts 47 to 50 and the accounts out of use stay out of the grids.
+    GrillaEditable* noCte = v.Grilla(E::ActivoNoCte);
+    QCOMPARE(noCte->CantidadFilas(), 5);
+    QCOMPARE(fila(noCte, u"CARGOS DIFERIDOS"_s), -1);
+    QCOMPARE(v.Total(E::TotalActivoCte)->text(), u"3.790.000,00"_s);
+    QCOMPARE(v.Total(E::TotalActivo)->text(), u"8.890.000,00"_s);
+    QCOMPARE(v.Total(E::TotalPasivo)->text(), u"3.960.000,00"_s);
+    QCOMPARE(v.Total(E::TotalPNeto)->text(), u"4.930.000,00"_s);
+    QCOMPARE(v.Total(E::TotalRtdoEjer)->text(), u"790.000,00"_s);
+    QCOMPARE(v.TXTCapitalSocial()->text(), u"1.000.000,00"_s);
+    QCOMPARE(v.TXTFechaBalance()->text(), u"31/12/2022"_s);
+    if (const QString carpeta = qEnvironmentVariable("VORANE_TEST_ARTIFACTS"); !carpeta.isEmpty())
+        v.grab().save(carpeta + u"/FRMBalance.png"_s);
+
+    // A balance with no values shows "0" everywhere.
+    agregarBalance(base, kNuevo);
+    FRMBalance vacio;
+    vacio.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(vacio.Abrir(kJuridica, 1));
+    for (int t = 0; t < E::kTotales; ++t)
+        QCOMPARE(vacio.Total(E::Total(t))->text(), u"0"_s);
+    QCOMPARE(vacio.TXTCapitalSocial()->text(), QString());
+}
+
+void TstFRMBalance::tecleoEnterYTotales()
+{
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    GrillaEditable* activo = v.Grilla(E::ActivoCte);
+    teclear(activo, 0, u"1500.5"_s);
+    QCOMPARE(activo->Texto(0, 1), u"1500,5"_s);
+    QTest::keyClick(activo, Qt::Key_Return);
+    QCOMPARE(v.Total(E::TotalActivoCte)->text(), u"1.500,50"_s);
+    QCOMPARE(v.Total(E::TotalActivo)->text(), u"1.500,50"_s);
+    QCOMPARE(v.Total(E::TotalPNeto)->text(), u"1.500,50"_s);
+    QCOMPARE(activo->currentRow(), 1);
+
+    // Typing appends; Backspace takes the last character back.
+    teclear(activo, 0, u"3"_s);
+    QCOMPARE(activo->Texto(0, 1), u"1500,53"_s);
+    QTest::keyClick(activo, Qt::Key_Backspace);
+    QCOMPARE(activo->Texto(0, 1), u"1500,5"_s);
+
+    // Enter on the last row recomputes and stays.
+    const int ultima = activo->CantidadFilas() - 1;
+    teclear(activo, ultima, u"100"_s);
+    QTest::keyClick(activo, Qt::Key_Return);
+    QCOMPARE(activo->currentRow(), ultima);
+    QCOMPARE(v.Total(E::TotalActivoCte)->text(), u"1.600,50"_s);
+
+    // Liabilities lower the net worth; Delete takes an amount out of the totals.
+    GrillaEditable* pasivo = v.Grilla(E::PasivoCte);
+    teclear(pasivo, 0, u"1000"_s);
+    QTest::keyClick(pasivo, Qt::Key_Return);
+    QCOMPARE(v.Total(E::TotalPNeto)->text(), u"600,50"_s);
+    pasivo->IrACelda(0, 1);
+    QTest::keyClick(pasivo, Qt::Key_Delete);
+    QCOMPARE(pasivo->Texto(0, 1), u"0"_s);
+    QCOMPARE(v.Total(E::TotalPasivo)->text(), u"0,00"_s);
+    QCOMPARE(v.Total(E::TotalPNeto)->text(), u"1.600,50"_s);
+
+    // Income 500 and expenses 800.
+    teclear(v.Grilla(E::Ganancias), 0, u"500"_s);
+    QTest::keyClick(v.Grilla(E::Ganancias), Qt::Key_Return);
+    teclear(v.Grilla(E::Perdidas), 0, u"800"_s);
+    QTest::keyClick(v.Grilla(E::Perdidas), Qt::Key_Return);
+    QCOMPARE(v.Total(E::TotalRtdoEjer)->text(), u"-300,00"_s);
+}
+
+void TstFRMBalance::pendienteRetieneElCursor()
+{
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    DialogosGuion guion;
+    guion.Mensaje(noEsNumero()).Mensaje(noEsNumero());
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    GrillaEditable* pasivo = v.Grilla(E::PasivoCte);
+    teclear(pasivo, 2, u"12a"_s);
+    QTest::keyClick(pasivo, Qt::Key_Return); // the message
+    QCOMPARE(pasivo->currentRow(), 2);
+    QCOMPARE(v.Edicion().FilaInvalida(), 2);
+    QTest::keyClick(pasivo, Qt::Key_Return); // nothing more
+    pasivo->IrACelda(5, 1);                  // the message again, and back
+    QCOMPARE(pasivo->currentRow(), 2);
+    QTest::keyClick(pasivo, Qt::Key_Backspace);
+    pasivo->IrACelda(5, 1); // corrected: the totals follow and the cell is free
+    QCOMPARE(v.Edicion().FilaInvalida(), -1);
+    QCOMPARE(pasivo->currentRow(), 5);
+    QCOMPARE(v.Total(E::TotalPasivoCte)->text(), u"12,00"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// Equipment in the balance of net values 100,004 (used) and 50,004 (not used), and no real estate: the
+// goods in use must be 150,01.
+void TstFRMBalance::bienesDeUsoAlAbrirYGuardar()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 100.004 WHERE EQUIPO = ?"_s,
+               {Fixture::kEquipoAfectadoJuridica});
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 50.004 WHERE EQUIPO = ?"_s,
+               {Fixture::kEquipoNoAfectadoJuridica});
+    c.Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = 1"_s);
+    c.Ejecutar(u"UPDATE DATOSEMP SET FECHACIERREEJER = NULL WHERE EMPRESA = 1"_s);
+    base.Confirmar();
+
+    DialogosGuion guion;
+    const auto bienes = [](FRMBalance& v) { return v.Grilla(E::ActivoNoCte); };
+    {
+        FRMBalance v;
+        v.EstablecerFechaBalance(u"31/12/2023"_s);
+        QVERIFY(v.Abrir(kJuridica, 1));
+        QVERIFY(v.EsUltimoBalance());
+        QCOMPARE(v.Edicion().TotalBienesUso(), 150.01);
+        // Opening committed the sums and the balance to present: "Salir" keeps them.
+        v.Salir();
+    }
+    QCOMPARE(
+        base.Valor(u"SELECT NETOAMORTEQUIPOAFEC FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = ?"_s,
+                   {Fixture::kBalanceUltimo})
+            .toDouble(),
+        100.004);
+    QCOMPARE(base.Valor(u"SELECT FECHACIERREEJER FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s)
+                 .toDate(),
+             Fixture::kBalanceUltimo);
+
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2023"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    GrillaEditable* g = bienes(v);
+    const int f9 = fila(g, u"BIENES DE USO"_s);
+    // Entering 150,00 is refused, and holds the cursor until Delete.
+    g->IrACelda(f9, 1);
+    QTest::keyClick(g, Qt::Key_Delete);
+    QTest::keyClicks(g, u"150,00"_s);
+    guion.Mensaje({u"El valor ingresado no concuerda con la suma del Valor Neto de Amortización del equipo e "
+                   u"inmuebles declarados"_s,
+                   QString(), Dialogos::Icono::Critico});
+    QTest::keyClick(g, Qt::Key_Return);
+    QCOMPARE(g->currentRow(), f9);
+    QCOMPARE(v.Edicion().FilaInvalida(), f9);
+    // Saving asks; Cancel writes nothing.
+    guion.Mensaje(preguntaBienesUso(), Respuesta::Cancelar);
+    QVERIFY(!v.Guardar());
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 9, Fixture::kBalanceUltimo).toDouble(), 4700000.0);
+    // 150,01 saves without a question, with accounts 47 and 48 as the mean of net value and cost.
+    QTest::keyClick(g, Qt::Key_Delete);
+    QTest::keyClicks(g, u"150,01"_s);
+    QTest::keyClick(g, Qt::Key_Return);
+    QVERIFY(v.Guardar());
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 9, Fixture::kBalanceUltimo).toDouble(), 150.01);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 47, Fixture::kBalanceUltimo).toDouble(), (100.004 + 2850000.0) / 2);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 48, Fixture::kBalanceUltimo).toDouble(), (50.004 + 400000.0) / 2);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 49, Fixture::kBalanceUltimo).toDouble(), 3500000.0); // pair of zeros
+
+    // A different amount left with the mouse still meets the question on saving.
+    g->IrACelda(f9, 1);
+    QTest::keyClick(g, Qt::Key_Delete);
+    QTest::keyClicks(g, u"99"_s);
+    g->IrACelda(0, 1);
+    QCOMPARE(v.Edicion().FilaInvalida(), -1);
+    guion.Mensaje(preguntaBienesUso(), Respuesta::Cancelar);
+    QVERIFY(!v.Guardar());
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMBalance::sinEquipoNoAbre()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM EQUIPOEMP WHERE EMPRESA = 1"_s);
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET FECHACIERREEJER = NULL WHERE EMPRESA = 1"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje({u"Imposible continuar. Aún no ha ingresado el equipo de la empresa."_s, QString(),
+                   Dialogos::Icono::Critico});
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2023"_s);
+    QVERIFY(!v.Abrir(kJuridica, 1));
+    QVERIFY(base.Valor(u"SELECT FECHACIERREEJER FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s)
+                .isNull());
+
+    // An older balance opens all the same.
+    FRMBalance anterior;
+    anterior.EstablecerFechaBalance(u"31/12/2022"_s);
+    QVERIFY(anterior.Abrir(kJuridica, 1));
+}
+
+void TstFRMBalance::guardarRechazaTextoNoNumerico()
+{
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    v.TXTCapitalSocial()->setText(u"1.234.567,89"_s);
+    GrillaEditable* g = v.Grilla(E::Ganancias);
+    teclear(g, 1, u"7"_s);
+    QTest::keyClick(g, Qt::Key_Backspace); // emptied and never checked
+    guion.Mensaje(noEsNumero());
+    QVERIFY(!v.Guardar());
+    QCOMPARE(g->currentRow(), 1);
+    QVERIFY(base.Valor(u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = ?"_s,
+                       {kNuevo})
+                .isNull());
+    QTest::keyClicks(g, u"0,00"_s);
+    QVERIFY(v.Guardar());
+    QCOMPARE(base.Valor(u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = ?"_s,
+                        {kNuevo})
+                 .toDouble(),
+             1234567.89);
+    QCOMPARE(valor(u"ESTRESULTADO"_s, 27, kNuevo).toDouble(), 0.0); // "0,00" is a row
+    QVERIFY(valor(u"ESTRESULTADO"_s, 26, kNuevo).isNull());         // "0" is none
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMBalance::guardarFallidoNoConfirmaNada()
+{
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    base.conexion().Ejecutar(u"CREATE TRIGGER rechazo BEFORE INSERT ON ESTRESULTADO WHEN NEW.CUENTA = 34 "
+                             u"BEGIN SELECT RAISE(ABORT, 'rechazado'); END"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    v.TXTCapitalSocial()->setText(u"10"_s);
+    teclear(v.Grilla(E::ActivoCte), 0, u"250"_s);
+    teclear(v.Grilla(E::Perdidas), 0, u"80"_s);
+    guion.Mensaje(
+        {u"No se pudo guardar el valor de la cuenta COSTO DE LAS OBRAS EJECUTADAS perteneciente a los "
+         u"Egresos en el Estado de Resultados"_s,
+         Dialogos::TituloAplicacion()});
+    QVERIFY(!v.Guardar());
+    QVERIFY(v.Abierta());
+    QVERIFY(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).isNull());
+    QVERIFY(!v.Abierta() || v.Grilla(E::ActivoCte)->Texto(0, 1) == u"250"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMBalance::cambioDeFecha()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2022"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(!v.EsUltimoBalance());
+    CajaFecha* fecha = v.TXTFechaBalance();
+    const Dialogos::Mensaje existe{u"Ya existe un balance con la fecha indicada.¿Carga el existente?"_s,
+                                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
+                                   Dialogos::Botones::SiNo};
+    // No: the box shows the balance's own date again.
+    guion.Mensaje(existe, Respuesta::No)
+        .Mensaje({u"No es posible modificar la fecha del balance"_s, Dialogos::TituloAplicacion()});
+    fecha->setText(u"31/12/2023"_s);
+    QVERIFY(fecha->Comprobar());
+    QCOMPARE(fecha->text(), u"31/12/2022"_s);
+    // Yes: the newest balance is loaded, and is known as the newest.
+    guion.Mensaje(existe, Respuesta::Si);
+    fecha->setText(u"31/12/2023"_s);
+    QVERIFY(fecha->Comprobar());
+    QVERIFY(v.EsUltimoBalance());
+    QCOMPARE(v.Grilla(E::ActivoCte)->Texto(0, 1), u"1.120.500,50"_s);
+
+    // A date no balance has: saving moves the balance with its values.
+    FRMBalance otro;
+    otro.EstablecerFechaBalance(u"31/12/2022"_s);
+    v.Salir();
+    QVERIFY(otro.Abrir(kJuridica, 1));
+    otro.TXTFechaBalance()->setText(u"30/12/2022"_s);
+    QVERIFY(otro.TXTFechaBalance()->Comprobar());
+    QVERIFY(otro.Guardar());
+    QCOMPARE(base.Contar(u"BALANCEEMP"_s, u"EMPRESA = 1 AND FECHACIERREEJER = ?"_s, {QDate(2022, 12, 30)}),
+             1);
+    QCOMPARE(
+        base.Contar(u"BALANCEEMP"_s, u"EMPRESA = 1 AND FECHACIERREEJER = ?"_s, {Fixture::kBalanceAnterior}),
+        0);
+    QCOMPARE(
+        base.Contar(u"ESTPATRIMONIAL"_s, u"EMPRESA = 1 AND FECHAFINEJER = ?"_s, {Fixture::kBalanceAnterior}),
+        0);
+    QCOMPARE(
+        base.Contar(u"ESTRESULTADO"_s, u"EMPRESA = 1 AND FECHAFINEJER = ?"_s, {Fixture::kBalanceAnterior}),
+        0);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, QDate(2022, 12, 30)).toDouble(), 850000.0);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMBalance::borradores_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QStringList>("claves");
+    QTest::newRow("ordinary") << 1 << QStringList{u"4A|1"_s, u"4B|1"_s};
+    QTest::newRow("correction") << 2 << QStringList{u"4AReimp|1"_s, u"4BReimp|1"_s};
+}
+
+void TstFRMBalance::borradores()
+{
+    QFETCH(int, modo);
+    QFETCH(QStringList, claves);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    GrabadorVistaPrevia grabador;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2022"_s);
+    QVERIFY(v.Abrir(kJuridica, modo));
+    teclear(v.Grilla(E::ActivoCte), 0, u"5"_s); // not saved by a preview
+    v.MNUVisualizar()->findChild<QAction*>(u"MNUPatrimonial"_s)->trigger();
+    v.MNUVisualizar()->findChild<QAction*>(u"MNUResultados"_s)->trigger();
+    QCOMPARE(grabador.Resumen(), claves);
+    QCOMPARE(grabador.Pedidas().at(0).fechaBalance, Fixture::kBalanceAnterior);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, Fixture::kBalanceAnterior).toDouble(), 850000.0);
+}
+
+QTEST_MAIN(TstFRMBalance)
+#include "tst_frmbalance.moc"
