@@ -38,12 +38,12 @@ void avisar(const QString& texto)
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }
 
-QFont fuenteTitulo(const QFont& base)
+// Times New Roman 12, bold italic ("Liberation Serif" is its metric twin).
+QFont fuenteTitulo()
 {
     QFont f(QStringList{u"Liberation Serif"_s, u"Times New Roman"_s}, 12);
     f.setBold(true);
     f.setItalic(true);
-    f.setStyleStrategy(base.styleStrategy());
     return f;
 }
 
@@ -60,12 +60,12 @@ FRMPresentacion::~FRMPresentacion() = default;
 void FRMPresentacion::construir()
 {
     LBLEncabezado = new QLabel(this);
-    LBLEncabezado->setFont(fuenteTitulo(font()));
+    LBLEncabezado->setFont(fuenteTitulo());
     QPalette negro = LBLEncabezado->palette();
     negro.setColor(QPalette::WindowText, Qt::black);
     LBLEncabezado->setPalette(negro);
     LBLNombreEmpresa = new QLabel(this);
-    LBLNombreEmpresa->setFont(fuenteTitulo(font()));
+    LBLNombreEmpresa->setFont(fuenteTitulo());
     QPalette rojo = LBLNombreEmpresa->palette();
     rojo.setColor(QPalette::WindowText, Aspecto::kTextoCuadro);
     LBLNombreEmpresa->setPalette(rojo);
@@ -100,10 +100,13 @@ void FRMPresentacion::construir()
     TXTCaracterInsc = new CajaMayusculas(marcoPersona);
     TXTApellidoInsc = new CajaMayusculas(marcoPersona);
     TXTNombreInsc = new CajaMayusculas(marcoPersona);
+    // Room for the longest capacity, "REPRESENTANTE TÉCNICO".
+    TXTCaracterInsc->setMinimumWidth(
+        TXTCaracterInsc->fontMetrics().horizontalAdvance(u"REPRESENTANTE TÉCNICO  "_s) + 12);
     auto* persona = new QGridLayout(marcoPersona);
     auto* fila1 = new QHBoxLayout;
     fila1->addWidget(CMDSeleccionar);
-    fila1->addStretch();
+    fila1->addSpacing(12);
     fila1->addWidget(new QLabel(u"Tipo Doc.:"_s, marcoPersona));
     fila1->addWidget(TXTTipoDoc);
     fila1->addWidget(new QLabel(u"Nº Doc.:"_s, marcoPersona));
@@ -228,9 +231,9 @@ void FRMPresentacion::CargarDatosEmp()
         if (fila_.fechaPres.isValid())
             TXTFechaPres->EstablecerFecha(fila_.fechaPres);
         if (!fila_.tipoDoc.isNull() && !fila_.numeroDoc.isNull())
-            presentador_ = PresentacionRepo::LeerPresentador(cx, CodigoEmpresa(), fila_.tipoDoc.toString(),
-                                                             fila_.numeroDoc.toString(),
-                                                             fila_.caracter.toString());
+            presentador_ =
+                PresentacionRepo::LeerPresentador(cx, CodigoEmpresa(), fila_.tipoDoc.toString(),
+                                                  fila_.numeroDoc.toString(), fila_.caracter.toString());
         mostrarPresentador(presentador_);
         comunicacion_ = PresentacionRepo::ComunicacionCuenta(cx, CodigoEmpresa());
     }
@@ -255,7 +258,8 @@ void FRMPresentacion::CalcularVencimientoCapacidad()
 {
     estadoResultados_ = false;
     Conexion& cx = conexion();
-    const PresentacionRepo::DatosVencimiento datos = PresentacionRepo::LeerDatosVencimiento(cx, CodigoEmpresa());
+    const PresentacionRepo::DatosVencimiento datos =
+        PresentacionRepo::LeerDatosVencimiento(cx, CodigoEmpresa());
     QDate balance = fila_.fechaCierreEjer;
     if (!balance.isValid()) {
         balance = PresentacionRepo::UltimoBalance(cx, CodigoEmpresa());
@@ -271,8 +275,9 @@ void FRMPresentacion::CalcularVencimientoCapacidad()
     const QDate inscripcion = Formato::LeerFecha(fechaInsRPCom_);
     const std::optional<int> mesCierre = ReglasPresentacion::MesCierre(datos.cierreEjer);
     if (!mesCierre) {
-        avisar(u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de la "
-               "empresa."_s);
+        avisar(
+            u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de la "
+            "empresa."_s);
         return;
     }
     if (!inscripcion.isValid())

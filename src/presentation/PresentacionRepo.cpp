@@ -23,10 +23,11 @@ QDate leerFecha(const QVariant& v)
 
 std::optional<FilaPresentacion> LeerFila(Conexion& conexion, qint64 empresa)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT rowid AS FILA, TIPOTRAMITE, TIPOACT, TIPODOC, NUMERODOC, CARACTER, "
-                                    "FECHAPRES, FECHACIERREEJER FROM DATOSEMP "
-                                    "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1"_s,
-                                    {empresa});
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT rowid AS FILA, TIPOTRAMITE, TIPOACT, TIPODOC, NUMERODOC, CARACTER, "
+                          "FECHAPRES, FECHACIERREEJER FROM DATOSEMP "
+                          "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1"_s,
+                          {empresa});
     if (!q.next())
         return std::nullopt;
     FilaPresentacion f;
@@ -60,17 +61,19 @@ void GuardarCierreEjercicio(Conexion& conexion, qint64 fila, const QDate& cierre
 
 void GuardarFila(Conexion& conexion, const FilaPresentacion& f)
 {
-    conexion.Ejecutar(u"UPDATE DATOSEMP SET TIPOTRAMITE = ?, TIPOACT = ?, TIPODOC = ?, NUMERODOC = ?, "
-                      "CARACTER = ?, FECHAPRES = ? WHERE rowid = ?"_s,
-                      {f.tipoTramite, f.tipoAct, f.tipoDoc, f.numeroDoc, f.caracter, fecha(f.fechaPres), f.fila});
+    conexion.Ejecutar(
+        u"UPDATE DATOSEMP SET TIPOTRAMITE = ?, TIPOACT = ?, TIPODOC = ?, NUMERODOC = ?, "
+        "CARACTER = ?, FECHAPRES = ? WHERE rowid = ?"_s,
+        {f.tipoTramite, f.tipoAct, f.tipoDoc, f.numeroDoc, f.caracter, fecha(f.fechaPres), f.fila});
 }
 
 std::optional<Presentador> LeerPresentador(Conexion& conexion, qint64 empresa, const QString& tipoDoc,
                                            const QString& numeroDoc, const QString& caracter)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT TIPODOC, NUMERODOC, APELLIDO, NOMBRE, CARACTER, TABLA "
-                                    "FROM PRESENTADORES WHERE EMPRESA = ? AND TIPODOC = ? AND NUMERODOC = ?"_s,
-                                    {empresa, tipoDoc, numeroDoc});
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT TIPODOC, NUMERODOC, APELLIDO, NOMBRE, CARACTER, TABLA "
+                          "FROM PRESENTADORES WHERE EMPRESA = ? AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {empresa, tipoDoc, numeroDoc});
     std::optional<Presentador> elegido;
     while (q.next()) {
         Presentador p{q.value(u"TIPODOC"_s).toString(),  q.value(u"NUMERODOC"_s).toString(),
@@ -95,10 +98,11 @@ void ActualizarPresentador(Conexion& conexion, const QString& tabla, const QStri
 
 std::optional<qint64> ComunicacionCuenta(Conexion& conexion, qint64 empresa)
 {
-    const QVariant fila = conexion.Valor(u"SELECT P.rowid FROM EMPRESAIND AS E INNER JOIN PRESENTACUENTABANCARIA AS P "
-                                         "ON (E.CODIGO = P.EMPRESA) AND (E.IDCUENTA = P.IDCUENTA) "
-                                         "WHERE E.CODIGO = ? ORDER BY P.rowid LIMIT 1"_s,
-                                         {empresa});
+    const QVariant fila =
+        conexion.Valor(u"SELECT P.rowid FROM EMPRESAIND AS E INNER JOIN PRESENTACUENTABANCARIA AS P "
+                       "ON (E.CODIGO = P.EMPRESA) AND (E.IDCUENTA = P.IDCUENTA) "
+                       "WHERE E.CODIGO = ? ORDER BY P.rowid LIMIT 1"_s,
+                       {empresa});
     if (!fila.isValid())
         return std::nullopt;
     return fila.toLongLong();
@@ -119,15 +123,17 @@ void InsertarComunicacion(Conexion& conexion, qint64 cuenta, qint64 empresa, con
 
 void ActualizarComunicacion(Conexion& conexion, qint64 fila, const Comunicacion& c)
 {
-    conexion.Ejecutar(u"UPDATE PRESENTACUENTABANCARIA SET TIPODOC = ?, NUMERODOC = ?, CARACTER = ?, FECHA = ? "
-                      "WHERE rowid = ?"_s,
-                      {c.tipoDoc, c.numeroDoc, c.caracter, fecha(c.fecha), fila});
+    conexion.Ejecutar(
+        u"UPDATE PRESENTACUENTABANCARIA SET TIPODOC = ?, NUMERODOC = ?, CARACTER = ?, FECHA = ? "
+        "WHERE rowid = ?"_s,
+        {c.tipoDoc, c.numeroDoc, c.caracter, fecha(c.fecha), fila});
 }
 
 DatosVencimiento LeerDatosVencimiento(Conexion& conexion, qint64 empresa)
 {
     QSqlQuery q = conexion.Consulta(
-        u"SELECT SOCIEDAD, FECHAVENCSOC, PRORROGAVENCSOC, CIERREEJER FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+        u"SELECT SOCIEDAD, FECHAVENCSOC, PRORROGAVENCSOC, CIERREEJER FROM EMPRESAIND WHERE CODIGO = ?"_s,
+        {empresa});
     DatosVencimiento d;
     if (!q.next())
         return d;
@@ -140,8 +146,8 @@ DatosVencimiento LeerDatosVencimiento(Conexion& conexion, qint64 empresa)
 
 QDate UltimoBalance(Conexion& conexion, qint64 empresa)
 {
-    return leerFecha(
-        conexion.Valor(u"SELECT MAX(FECHACIERREEJER) AS FECHA FROM BALANCEEMP WHERE EMPRESA = ?"_s, {empresa}));
+    return leerFecha(conexion.Valor(
+        u"SELECT MAX(FECHACIERREEJER) AS FECHA FROM BALANCEEMP WHERE EMPRESA = ?"_s, {empresa}));
 }
 
 bool TieneEquipo(Conexion& conexion, qint64 empresa)
@@ -166,7 +172,8 @@ QList<Especialidad> EspecialidadesVigentes(Conexion& conexion)
 ReglasPresentacion::Especialidades EspecialidadesEmpresa(Conexion& conexion, qint64 empresa)
 {
     QSqlQuery q = conexion.Consulta(
-        u"SELECT ESPECIALIDAD, FECHAPRES FROM ESPECEMPRESA WHERE EMPRESA = ? ORDER BY ESPECIALIDAD"_s, {empresa});
+        u"SELECT ESPECIALIDAD, FECHAPRES FROM ESPECEMPRESA WHERE EMPRESA = ? ORDER BY ESPECIALIDAD"_s,
+        {empresa});
     ReglasPresentacion::Especialidades r;
     while (q.next())
         r.insert(q.value(u"ESPECIALIDAD"_s).toInt(), leerFecha(q.value(u"FECHAPRES"_s)));
@@ -203,7 +210,8 @@ bool HayRepTecnico(Conexion& conexion, qint64 empresa, int especialidad)
 
 bool RequiereEquipo(Conexion& conexion, int especialidad)
 {
-    return conexion.Valor(u"SELECT EQUIPO FROM EQUIPOESPEC WHERE ESPECIALIDAD = ?"_s, {especialidad}).isValid();
+    return conexion.Valor(u"SELECT EQUIPO FROM EQUIPOESPEC WHERE ESPECIALIDAD = ?"_s, {especialidad})
+        .isValid();
 }
 
 bool FaltaEquipo(Conexion& conexion, qint64 empresa, int especialidad)

@@ -43,8 +43,8 @@ Dialogos::Mensaje errorEspecialidad(const QString& texto)
 
 Dialogos::Mensaje preguntaSalir()
 {
-    return {u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s, u"Advertencia!"_s, Icono::Ninguno,
-            Dialogos::Botones::SiNo};
+    return {u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s, u"Advertencia!"_s,
+            Icono::Ninguno, Dialogos::Botones::SiNo};
 }
 
 // Opens the window as the main window does, with the company's own values, and runs the action on it.
@@ -81,7 +81,8 @@ QStringList especialidades(int empresa)
 {
     Conexion otra;
     QSqlQuery q = otra.Consulta(
-        u"SELECT ESPECIALIDAD, FECHAPRES FROM ESPECEMPRESA WHERE EMPRESA = ? ORDER BY ESPECIALIDAD"_s, {empresa});
+        u"SELECT ESPECIALIDAD, FECHAPRES FROM ESPECEMPRESA WHERE EMPRESA = ? ORDER BY ESPECIALIDAD"_s,
+        {empresa});
     QStringList r;
     while (q.next())
         r.append(q.value(0).toString() + u'=' + q.value(1).toString());
@@ -271,7 +272,8 @@ void TstFRMPresentacion::tipoDeTramite_data()
     QTest::newRow("actualización ordinaria")
         << u"A"_s << u"O"_s << u"Datos referentes a la Solicitud de Actualización Ordinaria de la Empresa:"_s;
     QTest::newRow("actualización extraordinaria")
-        << u"A"_s << u"E"_s << u"Datos referentes a la Solicitud de Actualización Extraordinaria de la Empresa:"_s;
+        << u"A"_s << u"E"_s
+        << u"Datos referentes a la Solicitud de Actualización Extraordinaria de la Empresa:"_s;
 }
 
 void TstFRMPresentacion::tipoDeTramite()
@@ -314,9 +316,9 @@ void TstFRMPresentacion::filaNuevaYDatosCompletos()
         [&](FRMPresentacion& v) {
             QCOMPARE(filasDatosEmp(Fixture::kJuridica), QStringList{u"I|O||||||2023-12-31"_s});
             QCOMPARE(v.TXTFechaPres->text(), u"dd/mm/yyyy"_s);
-            for (QLineEdit* c : {static_cast<QLineEdit*>(v.TXTCaracterInsc),
-                                 static_cast<QLineEdit*>(v.TXTApellidoInsc),
-                                 static_cast<QLineEdit*>(v.TXTNombreInsc), v.TXTTipoDoc})
+            for (QLineEdit* c :
+                 {static_cast<QLineEdit*>(v.TXTCaracterInsc), static_cast<QLineEdit*>(v.TXTApellidoInsc),
+                  static_cast<QLineEdit*>(v.TXTNombreInsc), v.TXTTipoDoc})
                 QVERIFY(c->isReadOnly() && c->text().isEmpty());
 
             // The stored specialities count; the placeholder counts as a date here.
@@ -348,12 +350,14 @@ void TstFRMPresentacion::marcarEspecialidad_data()
     QTest::addColumn<QString>("fechaPres");
     QTest::addColumn<QString>("mensaje"); // empty: accepted
 
-    QTest::newRow("sin fecha") << 2 << QString() << u"Debe ingresar la fecha de la presentación de los datos."_s;
+    QTest::newRow("sin fecha") << 2 << QString()
+                               << u"Debe ingresar la fecha de la presentación de los datos."_s;
     QTest::newRow("sin habilitación aunque tenga representante")
         << 4 << u"20/05/2024"_s
         << u"Falta cargar la habilitación de la empresa en la especialidad seleccionada por el Consejo Profesional."_s;
     QTest::newRow("sin representante técnico")
-        << 5 << u"20/05/2024"_s << u"La empresa no posee un representante técnico en la especialidad seleccionada."_s;
+        << 5 << u"20/05/2024"_s
+        << u"La empresa no posee un representante técnico en la especialidad seleccionada."_s;
     QTest::newRow("sin el equipo requerido") << 2 << u"20/05/2024"_s << QString();
 }
 
@@ -448,7 +452,8 @@ void TstFRMPresentacion::seleccionarYGuardar()
         v.BTNSalir->click();
     });
     ventanas.Esperar<FRMPersonasTramitan>([](FRMPersonasTramitan& d) {
-        const int fila = d.DGRDPersonas->Modelo()->BuscarFila(u"NUMERODOC"_s, Fixture::kIngenieroJuridica.numero);
+        const int fila =
+            d.DGRDPersonas->Modelo()->BuscarFila(u"NUMERODOC"_s, Fixture::kIngenieroJuridica.numero);
         d.DGRDPersonas->EstablecerFilaActual(fila);
         QTest::mouseClick(d.ABTNGuardar, Qt::LeftButton);
     });
@@ -460,12 +465,14 @@ void TstFRMPresentacion::seleccionarYGuardar()
              QStringList{u"A|O|DNI|24123456|REPRESENTANTE TÉCNICO|2024-05-20|S|2023-12-31"_s});
     QCOMPARE(especialidades(Fixture::kJuridica), (QStringList{u"1=2024-05-20"_s, u"3=2024-05-20"_s}));
     // A technical representative's name lives in DIRTECNICO; the apostrophe is stored as typed.
-    QCOMPARE(valor(u"SELECT APELLIDO FROM DIRTECNICO WHERE NUMERODOC = ?"_s, {Fixture::kIngenieroJuridica.numero}),
-             u"D'ALESSIO"_s);
+    QCOMPARE(
+        valor(u"SELECT APELLIDO FROM DIRTECNICO WHERE NUMERODOC = ?"_s, {Fixture::kIngenieroJuridica.numero}),
+        u"D'ALESSIO"_s);
     QCOMPARE(valor(u"SELECT COUNT(*) FROM PERSONA WHERE APELLIDO = 'D''ALESSIO'"_s), u"0"_s);
-    QCOMPARE(valor(u"SELECT IDCUENTA || '|' || FECHA || '|' || TIPODOC || '|' || NUMERODOC || '|' || CARACTER "
-                   "FROM PRESENTACUENTABANCARIA WHERE EMPRESA = 1"_s),
-             u"1|2024-05-20|DNI|24123456|REPRESENTANTE TÉCNICO"_s);
+    QCOMPARE(
+        valor(u"SELECT IDCUENTA || '|' || FECHA || '|' || TIPODOC || '|' || NUMERODOC || '|' || CARACTER "
+              "FROM PRESENTACUENTABANCARIA WHERE EMPRESA = 1"_s),
+        u"1|2024-05-20|DNI|24123456|REPRESENTANTE TÉCNICO"_s);
 }
 
 void TstFRMPresentacion::presentadorAlReabrir_data()
@@ -473,7 +480,8 @@ void TstFRMPresentacion::presentadorAlReabrir_data()
     QTest::addColumn<QString>("caracter");
     QTest::addColumn<QString>("apellido");
     QTest::addColumn<QString>("tabla");
-    QTest::newRow("como representante técnico") << u"REPRESENTANTE TÉCNICO"_s << u"ROMERO"_s << u"DIRTECNICO"_s;
+    QTest::newRow("como representante técnico")
+        << u"REPRESENTANTE TÉCNICO"_s << u"ROMERO"_s << u"DIRTECNICO"_s;
     QTest::newRow("como apoderado") << u"APODERADO"_s << u"ROMERO PAZ"_s << u"PERSONA"_s;
 }
 
@@ -494,8 +502,9 @@ void TstFRMPresentacion::presentadorAlReabrir()
                                     {u"EMPRESA"_s, Fixture::kJuridica},
                                     {u"TIPOPODER"_s, u"GENERAL"_s},
                                     {u"REPRESENTA"_s, u"S"_s}});
-    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ?, CARACTER = ? WHERE EMPRESA = 1"_s,
-                             {ing.tipo, ing.numero, caracter});
+    base.conexion().Ejecutar(
+        u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ?, CARACTER = ? WHERE EMPRESA = 1"_s,
+        {ing.tipo, ing.numero, caracter});
     base.Confirmar();
     abrir(kJuridica, [&](FRMPresentacion& v) {
         QCOMPARE(v.TXTCaracterInsc->text(), caracter);
