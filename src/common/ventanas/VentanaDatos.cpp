@@ -129,7 +129,7 @@ bool VentanaDatos::Salir()
     }
     if (modificado_ && preguntarAlSalir_ &&
         dialogos().Mostrar(Preguntas::GuardarAntesDeSalir()) == Dialogos::Respuesta::Si) {
-        if (!Guardar())
+        if (!Guardar() && !SalirTrasGuardadoRechazado())
             return false;
     }
     cerrar();

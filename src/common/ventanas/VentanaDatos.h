@@ -89,6 +89,9 @@ protected:
     // Writes what the window edits in its boxes, before the commit of "Guardar". Returns false when it
     // refuses (it has told the user). Several statements: use a Paso so that a failure writes nothing.
     virtual bool GuardarDatos() { return true; }
+    // "Salir" answered Yes whose save was refused: true lets the window close all the same (a refusal
+    // of the window's own that loses nothing worth keeping). A database failure should keep it open.
+    virtual bool SalirTrasGuardadoRechazado() const { return false; }
 
     Conexion& conexion() const;
     // A window that creates its company while it loads (a new company) names it here.

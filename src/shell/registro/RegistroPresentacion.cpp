@@ -1,8 +1,15 @@
+#include "presentation/FRMPresentacion.h"
 #include "shell/registro/Registro.h"
 
 // Registration and update presentations (src/presentation).
-void RegistrarPresentacion([[maybe_unused]] VentanasRegistradas& v)
+void RegistrarPresentacion(VentanasRegistradas& v)
 {
-    // One line per window, for example:
-    // v.Presentacion = [](const QString& tipoTramite, ...) { FRMPresentacion f; ...; };
+    v.Presentacion = [](const QString& tipoTramite, const QString& tipoAct, const QString& empresa,
+                        const QString& nombre, const QString& fechaInsRPCom, const QString& codigoQern,
+                        const QString& cuit) {
+        FRMPresentacion f;
+        f.TipoTramite = tipoTramite;
+        f.TipoAct = tipoAct;
+        f.Mostrar_Formulario(empresa, nombre, fechaInsRPCom, codigoQern, cuit);
+    };
 }

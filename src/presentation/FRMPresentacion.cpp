@@ -1,0 +1,462 @@
+#include "presentation/FRMPresentacion.h"
+
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/base/MarcaPresentacion.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/ReglaFecha.h"
+#include "presentation/FRMDocumentacion.h"
+#include "presentation/FRMPersonasTramitan.h"
+#include "presentation/ReglasEspecialidad.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using PresentacionRepo::Presentador;
+
+namespace {
+
+// A message of this window: OK, no icon, the application's title.
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+// Times New Roman 12, bold italic ("Liberation Serif" is its metric twin).
+QFont fuenteTitulo()
+{
+    QFont f(QStringList{u"Liberation Serif"_s, u"Times New Roman"_s}, 12);
+    f.setBold(true);
+    f.setItalic(true);
+    return f;
+}
+
+} // namespace
+
+FRMPresentacion::FRMPresentacion(QWidget* padre) : VentanaDatos(padre)
+{
+    setWindowTitle(u"Presentación..."_s);
+    construir();
+}
+
+FRMPresentacion::~FRMPresentacion() = default;
+
+void FRMPresentacion::construir()
+{
+    LBLEncabezado = new QLabel(this);
+    LBLEncabezado->setFont(fuenteTitulo());
+    QPalette negro = LBLEncabezado->palette();
+    negro.setColor(QPalette::WindowText, Qt::black);
+    LBLEncabezado->setPalette(negro);
+    LBLNombreEmpresa = new QLabel(this);
+    LBLNombreEmpresa->setFont(fuenteTitulo());
+    QPalette rojo = LBLNombreEmpresa->palette();
+    rojo.setColor(QPalette::WindowText, Aspecto::kTextoCuadro);
+    LBLNombreEmpresa->setPalette(rojo);
+
+    TXTFechaPres = new CajaFecha(this);
+    TXTFechaPres->setObjectName(u"TXTFechaPres"_s);
+    const QString noValida = u"La fecha de presentación ingresada no es válida."_s;
+    TXTFechaPres->EstablecerMensajes(
+        {noValida, Dialogos::TituloAplicacion()},
+        {noValida + u" Formato válido: dd/mm/yyyy"_s, Dialogos::TituloAplicacion()});
+    TXTFechaPres->MostrarMascara();
+    TXTFechaPres->setFixedWidth(90);
+    TXTFechaPres->installEventFilter(this);
+
+    auto* superior = new QGridLayout;
+    superior->addWidget(LBLEncabezado, 0, 0, 1, 3);
+    superior->addWidget(LBLNombreEmpresa, 1, 0);
+    superior->addWidget(new QLabel(u"Fecha de la presentación:"_s, this), 1, 1, Qt::AlignRight);
+    superior->addWidget(TXTFechaPres, 1, 2);
+    superior->setColumnStretch(0, 1);
+
+    // The person who files the presentation.
+    auto* marcoPersona = new QGroupBox(u" Datos de la persona que realiza el trámite "_s, this);
+    CMDSeleccionar = new QPushButton(u"Seleccionar"_s, marcoPersona);
+    CMDSeleccionar->setAutoDefault(false);
+    TXTTipoDoc = new QLineEdit(marcoPersona);
+    TXTDNIInsc = new QLineEdit(marcoPersona);
+    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc})
+        c->setReadOnly(true);
+    TXTTipoDoc->setFixedWidth(50);
+    TXTDNIInsc->setFixedWidth(90);
+    TXTCaracterInsc = new CajaMayusculas(marcoPersona);
+    TXTApellidoInsc = new CajaMayusculas(marcoPersona);
+    TXTNombreInsc = new CajaMayusculas(marcoPersona);
+    // Room for the longest capacity, "REPRESENTANTE TÉCNICO".
+    TXTCaracterInsc->setMinimumWidth(
+        TXTCaracterInsc->fontMetrics().horizontalAdvance(u"REPRESENTANTE TÉCNICO  "_s) + 12);
+    auto* persona = new QGridLayout(marcoPersona);
+    auto* fila1 = new QHBoxLayout;
+    fila1->addWidget(CMDSeleccionar);
+    fila1->addSpacing(12);
+    fila1->addWidget(new QLabel(u"Tipo Doc.:"_s, marcoPersona));
+    fila1->addWidget(TXTTipoDoc);
+    fila1->addWidget(new QLabel(u"Nº Doc.:"_s, marcoPersona));
+    fila1->addWidget(TXTDNIInsc);
+    fila1->addWidget(new QLabel(u"Caracter en la empresa:"_s, marcoPersona));
+    fila1->addWidget(TXTCaracterInsc, 1);
+    auto* fila2 = new QHBoxLayout;
+    fila2->addWidget(new QLabel(u"Apellido:"_s, marcoPersona));
+    fila2->addWidget(TXTApellidoInsc, 3);
+    fila2->addWidget(new QLabel(u"Nombre:"_s, marcoPersona));
+    fila2->addWidget(TXTNombreInsc, 5);
+    persona->addLayout(fila1, 0, 0);
+    persona->addLayout(fila2, 1, 0);
+
+    auto* marcoEspecialidades = new QGroupBox(u" Especialidades en las que desea ejecutar obras "_s, this);
+    LSTEspecialidades = new QListWidget(marcoEspecialidades);
+    LSTEspecialidades->setObjectName(u"LSTEspecialidades"_s);
+    LSTEspecialidades->setFixedHeight(70);
+    (new QVBoxLayout(marcoEspecialidades))->addWidget(LSTEspecialidades);
+
+    TXTFechaVencCap = new QLineEdit(this);
+    TXTFechaVencCap->setReadOnly(true);
+    TXTFechaVencCap->setFixedWidth(100);
+    QFont negrita = TXTFechaVencCap->font();
+    negrita.setBold(true);
+    TXTFechaVencCap->setFont(negrita);
+    auto* vencimiento = new QHBoxLayout;
+    vencimiento->addWidget(new QLabel(u"Fecha en que vencerá la capacidad solicitada:"_s, this));
+    vencimiento->addWidget(TXTFechaVencCap);
+    vencimiento->addStretch();
+
+    const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
+        auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
+        b->setAutoDefault(false);
+        return b;
+    };
+    ABTNGuardar = BotonGuardar();
+    BTNSalir = BotonSalir();
+    ABTNImprimir = boton(u"Presentación"_s, QStyle::SP_DialogApplyButton);
+    ABTNImprimir->setToolTip(u"Generar Presentación"_s);
+    ABTNImprimir->setEnabled(false); // the presentation road is not part of this window yet
+    ABTArmarIndice = boton(u"Armar Índice"_s, QStyle::SP_FileDialogDetailedView);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    for (QPushButton* b : {ABTNGuardar, ABTNImprimir, ABTArmarIndice, BTNSalir})
+        botones->addWidget(b);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->addLayout(superior);
+    principal->addWidget(marcoPersona);
+    principal->addWidget(marcoEspecialidades);
+    principal->addLayout(vencimiento);
+    principal->addLayout(botones);
+    setMinimumWidth(690);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    MarcarAlEditar({TXTFechaPres, TXTApellidoInsc, TXTNombreInsc, TXTCaracterInsc});
+    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc, static_cast<QLineEdit*>(TXTCaracterInsc),
+                         static_cast<QLineEdit*>(TXTApellidoInsc), static_cast<QLineEdit*>(TXTNombreInsc)})
+        requeridos_.Agregar(c);
+    // The placeholder counts as filled here: the presentation road checks the date itself.
+    requeridos_.Agregar(TXTFechaPres, [this] { return !TXTFechaPres->text().isEmpty(); });
+    requeridos_.Agregar(LSTEspecialidades, [this] { return !actuales_.isEmpty(); });
+
+    connect(CMDSeleccionar, &QPushButton::clicked, this, &FRMPresentacion::Seleccionar);
+    connect(ABTArmarIndice, &QPushButton::clicked, this, &FRMPresentacion::ArmarIndice);
+    connect(LSTEspecialidades, &QListWidget::itemChanged, this, &FRMPresentacion::marcarEspecialidad);
+}
+
+void FRMPresentacion::Mostrar_Formulario(const QString& codigo, const QString& RazonSocial,
+                                         const QString& FECHAINSRPCOM, const QString& CodigoQERN,
+                                         const QString& Cuit)
+{
+    razonSocial_ = RazonSocial;
+    fechaInsRPCom_ = FECHAINSRPCOM;
+    codigoQern_ = CodigoQERN;
+    cuit_ = Cuit;
+    rechazada_ = false;
+    if (!Abrir(codigo) || rechazada_)
+        return;
+    LBLEncabezado->setText(ReglasPresentacion::Encabezado(TipoTramite, TipoAct));
+    MostrarModal();
+}
+
+void FRMPresentacion::Cargar()
+{
+    if (!PresentacionRepo::TieneEquipo(conexion(), CodigoEmpresa())) {
+        dialogos().Informar(u"Primero debe cargar el equipo que posee la empresa."_s, QString());
+        rechazada_ = true;
+        return;
+    }
+    CargarEspecialidades();
+    LBLNombreEmpresa->setText(razonSocial_);
+    CargarDatosEmp();
+    CalcularVencimientoCapacidad();
+}
+
+void FRMPresentacion::CargarEspecialidades()
+{
+    LSTEspecialidades->clear();
+    for (const auto& e : PresentacionRepo::EspecialidadesVigentes(conexion())) {
+        auto* item = new QListWidgetItem(e.nombre);
+        item->setData(Qt::UserRole, e.id);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        LSTEspecialidades->addItem(item);
+    }
+}
+
+void FRMPresentacion::CargarDatosEmp()
+{
+    Conexion& cx = conexion();
+    const auto fila = PresentacionRepo::LeerFila(cx, CodigoEmpresa());
+    presentador_.reset();
+    if (!fila) {
+        // Stored at once: the row exists whatever the user does next.
+        fila_ = PresentacionRepo::CrearFila(cx, CodigoEmpresa(), TipoTramite, TipoAct);
+        cx.Confirmar();
+        mostrarPresentador(std::nullopt);
+    } else {
+        fila_ = *fila;
+        if (fila_.fechaPres.isValid())
+            TXTFechaPres->EstablecerFecha(fila_.fechaPres);
+        if (!fila_.tipoDoc.isNull() && !fila_.numeroDoc.isNull())
+            presentador_ =
+                PresentacionRepo::LeerPresentador(cx, CodigoEmpresa(), fila_.tipoDoc.toString(),
+                                                  fila_.numeroDoc.toString(), fila_.caracter.toString());
+        mostrarPresentador(presentador_);
+        comunicacion_ = PresentacionRepo::ComunicacionCuenta(cx, CodigoEmpresa());
+    }
+    CargarEspecialidadesEmpresa();
+}
+
+void FRMPresentacion::CargarEspecialidadesEmpresa()
+{
+    guardadas_ = PresentacionRepo::EspecialidadesEmpresa(conexion(), CodigoEmpresa());
+    actuales_ = guardadas_;
+    // A stored speciality no longer in force ticks nothing and stays stored.
+    cargando_ = true;
+    for (int i = 0; i < LSTEspecialidades->count(); ++i) {
+        QListWidgetItem* item = LSTEspecialidades->item(i);
+        if (guardadas_.contains(item->data(Qt::UserRole).toInt()))
+            item->setCheckState(Qt::Checked);
+    }
+    cargando_ = false;
+}
+
+void FRMPresentacion::CalcularVencimientoCapacidad()
+{
+    estadoResultados_ = false;
+    Conexion& cx = conexion();
+    const PresentacionRepo::DatosVencimiento datos =
+        PresentacionRepo::LeerDatosVencimiento(cx, CodigoEmpresa());
+    QDate balance = fila_.fechaCierreEjer;
+    if (!balance.isValid()) {
+        balance = PresentacionRepo::UltimoBalance(cx, CodigoEmpresa());
+        if (!balance.isValid()) {
+            avisar(u"No es posible continuar. Aún no ha cargado el balance a presentar."_s);
+            return;
+        }
+        // Stored at once, like a new presentation row.
+        PresentacionRepo::GuardarCierreEjercicio(cx, fila_.fila, balance);
+        cx.Confirmar();
+        fila_.fechaCierreEjer = balance;
+    }
+    const QDate inscripcion = Formato::LeerFecha(fechaInsRPCom_);
+    const std::optional<int> mesCierre = ReglasPresentacion::MesCierre(datos.cierreEjer);
+    if (!mesCierre) {
+        avisar(
+            u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de la "
+            "empresa."_s);
+        return;
+    }
+    if (!inscripcion.isValid())
+        return;
+    const auto r = ReglasPresentacion::Vencimiento(inscripcion, *mesCierre, balance);
+    estadoResultados_ = r.estadoResultados;
+    QDate fin = r.fecha;
+    if (datos.sociedad) {
+        if (!datos.vencimientoSociedad.isValid()) {
+            dialogos().Informar(u"Debe cargar la fecha de vencimiento de la sociedad."_s, QString());
+            return;
+        }
+        fin = ReglasPresentacion::TopeSociedad(fin, datos.vencimientoSociedad, datos.prorroga);
+    }
+    TXTFechaVencCap->setText(Formato::FechaCorta(fin));
+}
+
+void FRMPresentacion::mostrarPresentador(const std::optional<Presentador>& presentador)
+{
+    TXTTipoDoc->setText(presentador ? fila_.tipoDoc.toString() : QString());
+    TXTDNIInsc->setText(presentador ? fila_.numeroDoc.toString() : QString());
+    TXTCaracterInsc->setText(presentador ? fila_.caracter.toString() : QString());
+    TXTApellidoInsc->setText(presentador ? presentador->apellido : QString());
+    TXTNombreInsc->setText(presentador ? presentador->nombre : QString());
+    bloquearPresentador(!presentador);
+}
+
+void FRMPresentacion::bloquearPresentador(bool bloquear)
+{
+    for (QLineEdit* c : {static_cast<QLineEdit*>(TXTCaracterInsc), static_cast<QLineEdit*>(TXTApellidoInsc),
+                         static_cast<QLineEdit*>(TXTNombreInsc)})
+        c->setReadOnly(bloquear);
+}
+
+void FRMPresentacion::marcarEspecialidad(QListWidgetItem* item)
+{
+    if (cargando_)
+        return;
+    const int especialidad = item->data(Qt::UserRole).toInt();
+    if (item->checkState() != Qt::Checked) {
+        if (actuales_.remove(especialidad) > 0)
+            MarcarModificado();
+        return;
+    }
+    const auto rechazar = [this, item] {
+        cargando_ = true;
+        item->setCheckState(Qt::Unchecked);
+        cargando_ = false;
+    };
+    if (!ComprobarSalidaPendiente())
+        return rechazar();
+    if (TXTFechaPres->Vacia() || !TXTFechaPres->Fecha().isValid()) {
+        avisar(u"Debe ingresar la fecha de la presentación de los datos."_s);
+        return rechazar();
+    }
+    if (!TieneHabilitacion(conexion(), CodigoEmpresa(), especialidad)) {
+        dialogos().Error(u"Falta cargar la habilitación de la empresa en la especialidad seleccionada por el "
+                         "Consejo Profesional."_s,
+                         u"Error..."_s);
+        return rechazar();
+    }
+    if (!TieneRepTecnico(conexion(), CodigoEmpresa(), especialidad)) {
+        dialogos().Error(u"La empresa no posee un representante técnico en la especialidad seleccionada."_s,
+                         u"Error..."_s);
+        return rechazar();
+    }
+    actuales_.insert(especialidad, TXTFechaPres->Fecha());
+    MarcarModificado();
+}
+
+void FRMPresentacion::Seleccionar()
+{
+    FRMPersonasTramitan picker(this);
+    picker.MostrarFormulario(Empresa());
+    if (!picker.ModalResult())
+        return;
+    std::optional<Presentador> leido;
+    if (!Intentar([&] {
+            leido = PresentacionRepo::LeerPresentador(conexion(), CodigoEmpresa(), picker.TipoDoc(),
+                                                      picker.NroDoc(), picker.Caracter());
+        }))
+        return;
+    // The role the user picked, whatever other roles the person has.
+    Presentador p = leido.value_or(Presentador{});
+    p.tipoDoc = picker.TipoDoc();
+    p.numeroDoc = picker.NroDoc();
+    p.caracter = picker.Caracter();
+    p.tabla = picker.Tabla();
+    fila_.tipoDoc = p.tipoDoc;
+    fila_.numeroDoc = p.numeroDoc;
+    fila_.caracter = p.caracter;
+    presentador_ = p;
+    mostrarPresentador(presentador_);
+    MarcarModificado();
+}
+
+bool FRMPresentacion::GuardarDatos()
+{
+    sinFecha_ = false;
+    if (TXTFechaPres->Vacia()) {
+        avisar(u"Debe ingresar la fecha de presentación de datos."_s);
+        sinFecha_ = true;
+        return false;
+    }
+    const QDate fecha = TXTFechaPres->Fecha();
+    if (!fecha.isValid()) {
+        TXTFechaPres->Comprobar();
+        TXTFechaPres->setFocus();
+        return false;
+    }
+
+    PresentacionRepo::FilaPresentacion fila = fila_;
+    fila.tipoTramite = TipoTramite;
+    fila.tipoAct = TipoAct;
+    fila.fechaPres = fecha;
+    if (presentador_)
+        fila.caracter = TXTCaracterInsc->text();
+    const PresentacionRepo::Comunicacion comunicacion{fecha, TXTTipoDoc->text(), TXTDNIInsc->text(),
+                                                      TXTCaracterInsc->text()};
+    const bool conDocumento = !comunicacion.tipoDoc.isEmpty() && !comunicacion.numeroDoc.isEmpty();
+    std::optional<qint64> filaComunicacion = comunicacion_;
+    const qint64 empresa = CodigoEmpresa();
+
+    // One transaction for everything the window holds, committed here so that the window's state
+    // follows only a stored save.
+    Conexion& cx = conexion();
+    try {
+        if (Modificado())
+            MarcarDatosModificados(cx, Empresa());
+        if (!filaComunicacion) {
+            const QVariant cuenta = PresentacionRepo::CuentaActual(cx, empresa);
+            if (!cuenta.isNull() && conDocumento) {
+                PresentacionRepo::InsertarComunicacion(cx, cuenta.toLongLong(), empresa, comunicacion);
+                filaComunicacion = PresentacionRepo::ComunicacionCuenta(cx, empresa);
+            }
+        } else if (conDocumento) {
+            PresentacionRepo::ActualizarComunicacion(cx, *filaComunicacion, comunicacion);
+        }
+        if (conDocumento)
+            PresentacionRepo::ActualizarPresentador(cx, presentador_ ? presentador_->tabla : QString(),
+                                                    comunicacion.tipoDoc, comunicacion.numeroDoc,
+                                                    TXTNombreInsc->text(), TXTApellidoInsc->text());
+        PresentacionRepo::GuardarFila(cx, fila);
+        PresentacionRepo::AplicarCambios(cx, empresa, ReglasPresentacion::Cambios(guardadas_, actuales_));
+        cx.Confirmar();
+    } catch (const ErrorBaseDatos&) {
+        try {
+            cx.Deshacer();
+        } catch (const ErrorBaseDatos&) {
+            // Closing the connection discards the transaction all the same.
+        }
+        throw;
+    }
+    fila_ = fila;
+    comunicacion_ = filaComunicacion;
+    guardadas_ = actuales_;
+    return true;
+}
+
+bool FRMPresentacion::DatosCompletos()
+{
+    return requeridos_.Pintar();
+}
+
+void FRMPresentacion::ArmarIndice()
+{
+    FRMDocumentacion documentacion(this);
+    documentacion.CargarDatos(codigoQern_, cuit_);
+    EjecutarModal(documentacion);
+}
+
+bool FRMPresentacion::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Entering the date box while it shows the placeholder selects it, so that typing replaces it.
+    if (objeto == TXTFechaPres && evento->type() == QEvent::FocusIn &&
+        TXTFechaPres->text() == QStringView(ReglaFecha::kMascara))
+        QTimer::singleShot(0, TXTFechaPres, [this] {
+            if (TXTFechaPres->hasFocus())
+                TXTFechaPres->selectAll();
+        });
+    return VentanaDatos::eventFilter(objeto, evento);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "common/ventanas/CuadrosRequeridos.h"
+#include "common/ventanas/VentanaDatos.h"
+#include "presentation/PresentacionRepo.h"
+#include "presentation/ReglasPresentacion.h"
+
+#include <QString>
+#include <optional>
+
+class CajaFecha;
+class CajaMayusculas;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// "Presentación...": where the user prepares a registration or an ordinary (or, from the menu bar,
+// extraordinary) update of one company: the presentation date, the person who files it, the
+// specialities applied for (each tick must pass the council's enablement and a technical
+// representative), and the date on which the capacity will expire. The main window opens it:
+//
+//     FRMPresentacion f;
+//     f.TipoTramite = u"I"_s;   // "I" registration, "A" update
+//     f.TipoAct = u"O"_s;       // "O" ordinary, "E" extraordinary
+//     f.Mostrar_Formulario(empresa, razonSocial, fechaInsRPCom, codigoQern, cuit);   // modal
+//
+// A company without equipment is refused before the window shows. The presentation row of DATOSEMP is
+// created at once when missing, and the balance closing date is filled at once when empty; everything
+// else (date, presenter, bank-account communication, speciality ticks) waits for "Guardar", which
+// writes it in one transaction; "Salir" drops it.
+class FRMPresentacion : public VentanaDatos
+{
+    Q_OBJECT
+
+public:
+    explicit FRMPresentacion(QWidget* padre = nullptr);
+    ~FRMPresentacion() override;
+
+    QString TipoTramite;
+    QString TipoAct;
+
+    void Mostrar_Formulario(const QString& codigo, const QString& RazonSocial, const QString& FECHAINSRPCOM,
+                            const QString& CodigoQERN, const QString& Cuit);
+
+    // Paints the required controls (empty ones yellow) and answers whether all are filled.
+    bool DatosCompletos();
+    // The balance presented closes within the first fiscal year (plus 180 days): a missing income
+    // statement does not stop the file.
+    bool EstadoResultados() const { return estadoResultados_; }
+
+    QLabel* LBLEncabezado;
+    QLabel* LBLNombreEmpresa;
+    CajaFecha* TXTFechaPres;
+    QPushButton* CMDSeleccionar;
+    QLineEdit* TXTTipoDoc;
+    QLineEdit* TXTDNIInsc;
+    CajaMayusculas* TXTCaracterInsc;
+    CajaMayusculas* TXTApellidoInsc;
+    CajaMayusculas* TXTNombreInsc;
+    QListWidget* LSTEspecialidades;
+    QLineEdit* TXTFechaVencCap;
+    QPushButton* ABTNGuardar;
+    QPushButton* ABTNImprimir; // "Presentación"
+    QPushButton* ABTArmarIndice;
+    QPushButton* BTNSalir;
+
+protected:
+    void Cargar() override;
+    bool GuardarDatos() override;
+    bool SalirTrasGuardadoRechazado() const override { return sinFecha_; }
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void construir();
+    void CargarEspecialidades();
+    void CargarDatosEmp();
+    void CargarEspecialidadesEmpresa();
+    void CalcularVencimientoCapacidad();
+    void mostrarPresentador(const std::optional<PresentacionRepo::Presentador>& presentador);
+    void bloquearPresentador(bool bloquear);
+    void marcarEspecialidad(QListWidgetItem* item);
+    void Seleccionar();
+    void ArmarIndice();
+
+    QString razonSocial_;
+    QString fechaInsRPCom_;
+    QString codigoQern_;
+    QString cuit_;
+
+    PresentacionRepo::FilaPresentacion fila_;
+    std::optional<PresentacionRepo::Presentador> presentador_;
+    std::optional<qint64> comunicacion_; // the bank-account communication row; none: pending
+    ReglasPresentacion::Especialidades guardadas_;
+    ReglasPresentacion::Especialidades actuales_;
+    bool rechazada_ = false;
+    bool cargando_ = false;
+    bool estadoResultados_ = false;
+    bool sinFecha_ = false;
+    CuadrosRequeridos requeridos_;
+};
