@@ -1,10 +1,24 @@
 #include "common/base/Unidades.h"
+#include "support/DialogosGuion.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A machine with no removable volume mounted.
+class SinMedios : public Unidades
+{
+protected:
+    QStringList Montajes() const override { return {}; }
+};
+
+} // namespace
 
 class TestUnidades : public QObject
 {
@@ -83,6 +97,38 @@ private slots:
         QCOMPARE(estado.raiz, a);
         QVERIFY(!unidades().Consultar(u'B').existe);
         QVERIFY(!unidades().Consultar(u'C').existe);
+    }
+
+    // With no medium and no folder set, the user chooses once the folder that plays drive A:; it is
+    // remembered, and a cancelled choice leaves nothing set.
+    void carpetaElegidaUnaVezSinMedios()
+    {
+        QTemporaryDir datos;
+        QTemporaryDir carpeta;
+        qputenv("VORANE_HOME", datos.path().toUtf8());
+        qunsetenv("VORANE_UNIDAD_A");
+        SinMedios sinMedios;
+        Unidades* anterior = EstablecerUnidades(&sinMedios);
+        {
+            DialogosGuion guion;
+            guion.Carpeta(std::nullopt);
+            QCOMPARE(unidades().CarpetaParaLeer(u'A'), QString());
+            QCOMPARE(guion.Archivos().value(0).titulo, u"Elija la carpeta que hace de unidad A:"_s);
+            QVERIFY(!unidades().Consultar(u'A').existe);
+        }
+        {
+            DialogosGuion guion;
+            guion.Carpeta(carpeta.path());
+            QCOMPARE(unidades().CarpetaParaLeer(u'A'), carpeta.path());
+        }
+        {
+            DialogosGuion sinPreguntas;
+            QCOMPARE(unidades().CarpetaParaLeer(u'A'), carpeta.path());
+            QVERIFY(unidades().Consultar(u'A').lista);
+            QVERIFY(!unidades().Consultar(u'B').existe);
+        }
+        EstablecerUnidades(anterior);
+        qunsetenv("VORANE_HOME");
     }
 
     void copiaReemplazaSinDejarTemporales()

@@ -168,6 +168,8 @@ private slots:
     }
 
     void cleanupTestCase() { base_.reset(); }
+    // The viewer opens without a page to show: nothing may complain about its size.
+    void init() { QTest::failOnWarning(QRegularExpression(u"Negative sizes"_s)); }
 
     void claves_data()
     {

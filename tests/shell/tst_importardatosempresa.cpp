@@ -9,6 +9,7 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -963,7 +964,8 @@ void TstImportarDatosEmpresa::dialogo_data()
     QTest::newRow("unidad A sin archivo")
         << u"B"_s << u"ACTIVIDADESEMP"_s << true
         << QList<MensajeGuion>{a,
-                               {{u"No se encuentra el archivo en el diskette o no es posible leerlo."_s,
+                               {{u"No se encuentra el archivo en el diskette o no es posible leerlo.\n\n"
+                                 u"Se buscó \"DatosEmpresa.txt\" en la carpeta \"<A>\"."_s,
                                  QString(), I::Informacion, B::Aceptar}}}
         << false;
     QTest::newRow("unidad B") << u"B"_s << u"ACTIVIDADESEMP"_s << true
@@ -1016,8 +1018,10 @@ void TstImportarDatosEmpresa::dialogo()
         archivo.Guardar((unidadConArchivo == u"A"_s ? unidadA : unidadB).filePath(u"DatosEmpresa.txt"_s)));
 
     DialogosGuion dialogos;
-    for (const MensajeGuion& p : guion)
+    for (MensajeGuion p : guion) {
+        p.mensaje.texto.replace(u"<A>"_s, QDir::toNativeSeparators(unidadA.path()));
         dialogos.Mensaje(p.mensaje, p.respuesta);
+    }
     qint64 codigoEmpresaImportada = 0;
     QCOMPARE(ImportarDatosEmpresa(base->conexion(), codigoEmpresaImportada), importado);
     QCOMPARE(dialogos.Pendientes(), 0);

@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const char* nombre(Dialogos::Icono i)
@@ -116,13 +118,19 @@ DialogosGuion& DialogosGuion::Ingreso(const QString& texto, const QString& titul
 
 DialogosGuion& DialogosGuion::Abrir(std::optional<QString> ruta)
 {
-    pasos_.append(PasoArchivo{false, std::move(ruta)});
+    pasos_.append(PasoArchivo{TipoArchivo::Abrir, std::move(ruta)});
     return *this;
 }
 
 DialogosGuion& DialogosGuion::Guardar(std::optional<QString> ruta)
 {
-    pasos_.append(PasoArchivo{true, std::move(ruta)});
+    pasos_.append(PasoArchivo{TipoArchivo::Guardar, std::move(ruta)});
+    return *this;
+}
+
+DialogosGuion& DialogosGuion::Carpeta(std::optional<QString> ruta)
+{
+    pasos_.append(PasoArchivo{TipoArchivo::Carpeta, std::move(ruta)});
     return *this;
 }
 
@@ -209,27 +217,39 @@ std::optional<QString> DialogosGuion::Entrada(const QString& texto, const QStrin
 
 std::optional<QString> DialogosGuion::AbrirArchivo(const Archivo& archivo)
 {
-    archivos_.append(archivo);
-    const auto paso = siguiente<PasoArchivo>(QStringLiteral("abrir archivo \"%1\"").arg(archivo.titulo));
-    if (!paso)
-        return std::nullopt;
-    if (paso->guardar) {
-        fallar(QStringLiteral("El guion esperaba guardar un archivo y se pidió abrir \"%1\"")
-                   .arg(archivo.titulo));
-        return std::nullopt;
-    }
-    return paso->ruta;
+    return elegido(archivo, TipoArchivo::Abrir);
 }
 
 std::optional<QString> DialogosGuion::GuardarArchivo(const Archivo& archivo)
 {
+    return elegido(archivo, TipoArchivo::Guardar);
+}
+
+std::optional<QString> DialogosGuion::ElegirCarpeta(const Archivo& archivo)
+{
+    return elegido(archivo, TipoArchivo::Carpeta);
+}
+
+std::optional<QString> DialogosGuion::elegido(const Archivo& archivo, TipoArchivo tipo)
+{
+    static const auto nombre = [](TipoArchivo t) {
+        switch (t) {
+        case TipoArchivo::Abrir:
+            return u"abrir archivo"_s;
+        case TipoArchivo::Guardar:
+            return u"guardar archivo"_s;
+        case TipoArchivo::Carpeta:
+            return u"elegir carpeta"_s;
+        }
+        return QString();
+    };
     archivos_.append(archivo);
-    const auto paso = siguiente<PasoArchivo>(QStringLiteral("guardar archivo \"%1\"").arg(archivo.titulo));
+    const auto paso = siguiente<PasoArchivo>(u"%1 \"%2\""_s.arg(nombre(tipo), archivo.titulo));
     if (!paso)
         return std::nullopt;
-    if (!paso->guardar) {
-        fallar(QStringLiteral("El guion esperaba abrir un archivo y se pidió guardar \"%1\"")
-                   .arg(archivo.titulo));
+    if (paso->tipo != tipo) {
+        fallar(u"El guion esperaba %1 y se pidió %2 \"%3\""_s.arg(nombre(paso->tipo), nombre(tipo),
+                                                                  archivo.titulo));
         return std::nullopt;
     }
     return paso->ruta;

@@ -35,6 +35,7 @@ public:
     DialogosGuion& Ingreso(const QString& texto, const QString& titulo, std::optional<QString> respuesta);
     DialogosGuion& Abrir(std::optional<QString> ruta);   // an open-file dialog and its answer
     DialogosGuion& Guardar(std::optional<QString> ruta); // a save-file dialog and its answer
+    DialogosGuion& Carpeta(std::optional<QString> ruta); // a folder dialog and its answer
     // A printer choice; accepted with a PDF file given, the printer prints into that file.
     DialogosGuion& Impresora(bool aceptar, const QString& archivoPdf = {});
 
@@ -56,6 +57,7 @@ public:
                                    const QString& inicial) override;
     std::optional<QString> AbrirArchivo(const Archivo& archivo) override;
     std::optional<QString> GuardarArchivo(const Archivo& archivo) override;
+    std::optional<QString> ElegirCarpeta(const Archivo& archivo) override;
     bool ElegirImpresora(QPrinter& impresora) override;
 
 private:
@@ -70,9 +72,15 @@ private:
         QString titulo;
         std::optional<QString> respuesta;
     };
+    enum class TipoArchivo
+    {
+        Abrir,
+        Guardar,
+        Carpeta
+    };
     struct PasoArchivo
     {
-        bool guardar;
+        TipoArchivo tipo;
         std::optional<QString> ruta;
     };
     struct PasoImpresora
@@ -83,6 +91,7 @@ private:
     using Paso = std::variant<PasoMensaje, PasoEntrada, PasoArchivo, PasoImpresora>;
 
     template <class T> std::optional<T> siguiente(const QString& que);
+    std::optional<QString> elegido(const Archivo& archivo, TipoArchivo tipo);
     void fallar(const QString& falla);
 
     QList<Paso> pasos_;

@@ -19,4 +19,11 @@ QString Texto(const QString& clave, const QString& predeterminado)
     return ajustes.value(clave, predeterminado).toString();
 }
 
+void EstablecerTexto(const QString& clave, const QString& valor)
+{
+    QSettings ajustes(RutaArchivo(), QSettings::IniFormat);
+    ajustes.setValue(clave, valor);
+    ajustes.sync();
+}
+
 } // namespace Ajustes

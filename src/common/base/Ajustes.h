@@ -11,5 +11,7 @@ namespace Ajustes {
 
 QString RutaArchivo();
 QString Texto(const QString& clave, const QString& predeterminado);
+// Stores a value chosen by the user; the file is written at once.
+void EstablecerTexto(const QString& clave, const QString& valor);
 
 } // namespace Ajustes

@@ -64,6 +64,8 @@ public:
                                            const QString& inicial = {}) = 0;
     virtual std::optional<QString> AbrirArchivo(const Archivo& archivo) = 0;
     virtual std::optional<QString> GuardarArchivo(const Archivo& archivo) = 0;
+    // A folder dialog (caption and starting folder of archivo); nothing when cancelled.
+    virtual std::optional<QString> ElegirCarpeta(const Archivo& archivo) = 0;
     // Lets the user choose and set up the printer; false when cancelled.
     virtual bool ElegirImpresora(QPrinter& impresora) = 0;
 

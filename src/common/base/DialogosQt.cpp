@@ -141,6 +141,14 @@ std::optional<QString> DialogosQt::GuardarArchivo(const Archivo& a)
     return ruta;
 }
 
+std::optional<QString> DialogosQt::ElegirCarpeta(const Archivo& a)
+{
+    const QString ruta = QFileDialog::getExistingDirectory(VentanaActiva(), a.titulo, a.carpeta);
+    if (ruta.isEmpty())
+        return std::nullopt;
+    return ruta;
+}
+
 bool DialogosQt::ElegirImpresora(QPrinter& impresora)
 {
     QPrintDialog dialogo(&impresora, VentanaActiva());

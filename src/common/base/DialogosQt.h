@@ -11,5 +11,6 @@ public:
                                    const QString& inicial) override;
     std::optional<QString> AbrirArchivo(const Archivo& archivo) override;
     std::optional<QString> GuardarArchivo(const Archivo& archivo) override;
+    std::optional<QString> ElegirCarpeta(const Archivo& archivo) override;
     bool ElegirImpresora(QPrinter& impresora) override;
 };

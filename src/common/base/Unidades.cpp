@@ -1,5 +1,6 @@
 #include "common/base/Unidades.h"
 
+#include "common/base/Ajustes.h"
 #include "common/base/Dialogos.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -87,7 +90,13 @@ QString decodificarCampo(const QByteArray& campo)
 
 QString variableUnidad(QChar letra)
 {
-    return letra == u'A' ? QStringLiteral("VORANE_UNIDAD_A") : QStringLiteral("VORANE_UNIDAD_B");
+    return letra == u'A' ? u"VORANE_UNIDAD_A"_s : u"VORANE_UNIDAD_B"_s;
+}
+
+// The setting that names the folder playing the drive on a machine without removable media.
+QString claveAjuste(QChar letra)
+{
+    return u"Unidades/"_s + letra;
 }
 
 } // namespace
@@ -103,31 +112,54 @@ Unidades::Estado Unidades::Consultar(QChar letra) const
     if (letra != u'A' && letra != u'B')
         return estado;
 
-    const QString carpeta = qEnvironmentVariable(variableUnidad(letra).toLatin1().constData());
+    QString carpeta = qEnvironmentVariable(variableUnidad(letra).toLatin1().constData());
+    if (carpeta.isEmpty()) {
+        const QStringList montajes = Montajes();
+        const int posicion = letra == u'A' ? 0 : 1;
+        if (posicion < montajes.size()) {
+            estado.raiz = montajes.at(posicion);
+            estado.existe = true;
+            estado.extraible = true;
+            const QStorageInfo volumen(estado.raiz);
+            estado.lista = volumen.isValid() && volumen.isReady();
+        } else {
+            carpeta = Ajustes::Texto(claveAjuste(letra), QString());
+        }
+    }
     if (!carpeta.isEmpty()) {
+        // A folder that plays the drive counts as a removable medium that is always in it.
         const QFileInfo info(carpeta);
         estado.raiz = info.absoluteFilePath();
         estado.existe = info.isDir();
         estado.extraible = true;
         estado.lista = estado.existe && info.isReadable() && info.isExecutable();
-    } else {
-        QFile tabla(QStringLiteral("/proc/mounts"));
-        if (!tabla.open(QIODevice::ReadOnly))
-            return estado;
-        const QStringList montajes =
-            UnidadesSistema::MontajesExtraibles(tabla.readAll(), UnidadesSistema::DispositivoExtraible);
-        const int posicion = letra == u'A' ? 0 : 1;
-        if (posicion >= montajes.size())
-            return estado;
-        estado.raiz = montajes.at(posicion);
-        estado.existe = true;
-        estado.extraible = true;
-        const QStorageInfo volumen(estado.raiz);
-        estado.lista = volumen.isValid() && volumen.isReady();
     }
     if (estado.lista)
         estado.libre = QStorageInfo(estado.raiz).bytesAvailable();
     return estado;
+}
+
+QStringList Unidades::Montajes() const
+{
+    QFile tabla(u"/proc/mounts"_s);
+    if (!tabla.open(QIODevice::ReadOnly))
+        return {};
+    return UnidadesSistema::MontajesExtraibles(tabla.readAll(), UnidadesSistema::DispositivoExtraible);
+}
+
+QString Unidades::CarpetaParaLeer(QChar letra) const
+{
+    const Estado estado = Consultar(letra);
+    if (!estado.raiz.isEmpty())
+        return estado.lista ? estado.raiz : QString();
+    const QString unidad = QString(letra) + u':';
+    const auto carpeta = dialogos().ElegirCarpeta(
+        {u"Elija la carpeta que hace de unidad %1"_s.arg(unidad), QDir::homePath(), QString(), QString()});
+    if (!carpeta || carpeta->isEmpty())
+        return QString();
+    const QString raiz = QFileInfo(*carpeta).absoluteFilePath();
+    Ajustes::EstablecerTexto(claveAjuste(letra), raiz);
+    return raiz;
 }
 
 Unidades::Falla Unidades::FallaDeErrno(int numero)

@@ -9,7 +9,8 @@
 
 // The diskette drives A: and B:. Here they are the first two mounted removable volumes, in the order
 // of their mount points; $VORANE_UNIDAD_A and $VORANE_UNIDAD_B name folders that take the place of
-// either drive (for tests and for users without removable media).
+// either drive (for tests), and on a machine without removable media the folder chosen once for a
+// drive plays it (setting "Unidades/A" or "Unidades/B").
 class Unidades
 {
 public:
@@ -50,6 +51,11 @@ public:
     // letra: 'A' or 'B'.
     virtual Estado Consultar(QChar letra) const;
 
+    // The folder to read the drive's files from; empty when it holds no readable medium. When there is
+    // neither a medium nor a folder set for the drive, asks once for the folder that plays it and
+    // remembers it; empty when the user cancels.
+    QString CarpetaParaLeer(QChar letra) const;
+
     // Copies archivo to the root of the drive under its own name, replacing a file of that name. The
     // copy is written under a temporary name, flushed to the medium and then renamed, so the drive never
     // holds half a file under the final name. Throws Error.
@@ -61,6 +67,10 @@ public:
 
     // The failure an errno of a write to removable media stands for.
     static Falla FallaDeErrno(int numero);
+
+protected:
+    // The mount points of the removable volumes, sorted.
+    virtual QStringList Montajes() const;
 };
 
 // The service in force: the system's drives by default; tests may install another.

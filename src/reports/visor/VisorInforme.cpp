@@ -33,7 +33,7 @@ public:
         documento_ = documento;
         pagina_ = pagina;
         escala_ = puntosAPixeles;
-        const QSize tamano = documento_ ? (documento_->TamanoPuntos() * escala_).toSize() : QSize();
+        const QSize tamano = documento_ ? (documento_->TamanoPuntos() * escala_).toSize() : QSize(0, 0);
         setFixedSize(tamano);
         update();
     }

@@ -18,13 +18,6 @@ const QString kNombreArchivo = u"DatosEmpresa.txt"_s;
 constexpr qint64 kLimiteArchivo = qint64(32767) * 255;
 const QString kNadaImportado = u"No se importó ningún dato: la base de datos quedó como estaba."_s;
 
-// The root folder of diskette drive A: or B:; empty when the drive holds no readable medium.
-QString RaizUnidad(QChar letra)
-{
-    const Unidades::Estado estado = unidades().Consultar(letra);
-    return estado.lista ? estado.raiz : QString();
-}
-
 Dialogos::Respuesta Pedir(const QString& texto, Dialogos::Botones botones)
 {
     return dialogos().Mostrar({texto, QString(), Dialogos::Icono::Informacion, botones});
@@ -99,7 +92,7 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
         }
     }
 
-    const QString raiz = RaizUnidad(unidad);
+    const QString raiz = unidades().CarpetaParaLeer(unidad);
     QFile archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
     QByteArray contenido;
     if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly)) {
@@ -115,8 +108,12 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
         contenido = archivo.readAll();
     }
     if (contenido.isEmpty()) {
-        Pedir(u"No se encuentra el archivo en el diskette o no es posible leerlo."_s,
-              Dialogos::Botones::Aceptar);
+        const Unidades::Estado estado = unidades().Consultar(unidad);
+        QString texto = u"No se encuentra el archivo en el diskette o no es posible leerlo."_s;
+        if (!estado.raiz.isEmpty())
+            texto += u"\n\nSe buscó \"%1\" en la carpeta \"%2\"."_s.arg(
+                kNombreArchivo, QDir::toNativeSeparators(estado.raiz));
+        Pedir(texto, Dialogos::Botones::Aceptar);
         return false;
     }
     archivo.close();

@@ -44,6 +44,24 @@ QString Huella(const QVariantList& valores)
     return r;
 }
 
+// A stored row and the file's row of that key.
+struct Guardada
+{
+    qint64 rowid = 0;
+    QVariantList valores; // every column of the stored row, in the table's order
+};
+
+// Whether the value read from the database is the one the import would write. Values of different
+// kinds are taken as different, so that at worst a row is written again.
+bool MismoValor(const QVariant& guardado, const QVariant& nuevo)
+{
+    if (guardado.isNull() || nuevo.isNull())
+        return guardado.isNull() && nuevo.isNull();
+    if (guardado.typeId() == QMetaType::QString || nuevo.typeId() == QMetaType::QString)
+        return guardado.typeId() == nuevo.typeId() && guardado.toString() == nuevo.toString();
+    return guardado == nuevo;
+}
+
 QString TextoClave(const QStringList& columnas, const QVariantList& valores)
 {
     QStringList partes;
@@ -129,35 +147,45 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         QList<qsizetype> deClave;   // positions (in columnas) of the key, in the key's order
         QStringList nombresBusqueda;
         QString actualizar, insertar;
-        // The stored rows a row of this length may match, by key, with their rowid (for a table
-        // without a key of its own, the key is every column the row carries).
-        QHash<QString, qint64> guardadas;
+        // The stored rows a row of this length may match, by key (for a table without a key of its
+        // own, the key is every column the row carries).
+        QHash<QString, Guardada> guardadas;
     };
     QHash<qsizetype, Plan> planes;
     const QString citada = Identificador(tabla);
     // The stored rows are read once, not looked up row by row: a key without an index of its own
     // would be a scan per row. Only the company's rows when the key holds the company.
-    const auto leerGuardadas = [&](const QStringList& columnas, QHash<QString, qint64>& guardadas) {
+    const auto leerGuardadas = [&](const QStringList& columnas, QHash<QString, Guardada>& guardadas) {
         QStringList citadas;
         for (const QString& c : columnas)
             citadas.append(Identificador(c));
-        QString sql = u"SELECT rowid, %1 FROM %2"_s.arg(citadas.join(u", "_s), citada);
+        QStringList todas;
+        for (const auto& c : esquema.Columnas())
+            todas.append(Identificador(c.nombre));
+        QString sql =
+            u"SELECT rowid, %1, %2 FROM %3"_s.arg(citadas.join(u", "_s), todas.join(u", "_s), citada);
         QVariantList filtro;
         if (columnaEmpresa >= 0 && (todaLaFila || clave.contains(columnaEmpresa))) {
             sql += u" WHERE %1 = ?"_s.arg(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
             filtro.append(empresa);
         }
         QSqlQuery q = conexion_.Consulta(sql, filtro);
+        q.setForwardOnly(true);
         QVariantList k;
+        const int primera = int(columnas.size()) + 1;
         while (q.next()) {
             k.clear();
-            for (int i = 1; i <= columnas.size(); ++i)
+            for (int i = 1; i < primera; ++i)
                 k.append(q.value(i));
-            guardadas.insert(Huella(k), q.value(0).toLongLong());
+            Guardada g{q.value(0).toLongLong(), {}};
+            g.valores.reserve(esquema.Cantidad());
+            for (qsizetype i = 0; i < esquema.Cantidad(); ++i)
+                g.valores.append(q.value(primera + int(i)));
+            guardadas.insert(Huella(k), std::move(g));
         }
         Conexion::ComprobarLectura(q);
     };
-    QHash<QString, qint64> guardadasPorClave;
+    QHash<QString, Guardada> guardadasPorClave;
     if (!todaLaFila)
         leerGuardadas(nombresClave, guardadasPorClave);
 
@@ -262,7 +290,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
 
         // Update the stored row of that key; add the row when there is none. A stored row that was
         // not the company's when the import began, nor written by it, is another company's.
-        QHash<QString, qint64>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
+        QHash<QString, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
         const auto guardada = guardadas.constFind(huella);
         if (guardada != guardadas.cend()) {
             if (verificarDueno) {
@@ -273,15 +301,19 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                             .arg(registroFila_)
                             .arg(tabla, textoClave()));
             }
-            if (!plan.actualizar.isEmpty()) {
+            // A row the file brings unchanged is not written again.
+            bool igual = true;
+            for (qsizetype k : plan.asignadas)
+                igual = igual && MismoValor(guardada->valores.value(plan.columnas.at(k)), valores.at(k));
+            if (!plan.actualizar.isEmpty() && !igual) {
                 parametros.clear();
                 for (qsizetype k : plan.asignadas)
                     parametros.append(valores.at(k));
-                parametros.append(*guardada);
+                parametros.append(guardada->rowid);
                 Ejecutar(plan.actualizar, parametros);
             }
         } else {
-            guardadas.insert(huella, Ejecutar(plan.insertar, valores).lastInsertId().toLongLong());
+            guardadas.insert(huella, {Ejecutar(plan.insertar, valores).lastInsertId().toLongLong(), {}});
         }
         if (escritas)
             escritas->insert(valoresClave.first().toString());
