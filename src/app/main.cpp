@@ -7,10 +7,12 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vorane"));
+    QApplication::setApplicationName(u"vorane"_s);
     CargarTraduccionesQt();
     InstalarVistaPrevia();
 

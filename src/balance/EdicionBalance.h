@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 class GrillaEditable;
 class QLineEdit;
 
@@ -48,7 +50,7 @@ public:
     using Grillas = std::array<GrillaEditable*, kGrupos>;
     using Totales = std::array<QLineEdit*, kTotales>;
 
-    static inline const QString kBienesDeUso = QStringLiteral("BIENES DE USO");
+    static inline const QString kBienesDeUso = u"BIENES DE USO"_s;
 
     explicit EdicionBalance(QObject* padre = nullptr);
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 // The index of the documents folder that goes with a presentation, as a word-processor document made
 // from the template "TMPLIndiceDocAPresentar.docx": the registry code and the CUIT in the page headers,
 // one line per document (its text, a tab and its first folio) at the bookmark "Posicion", protected so
@@ -21,10 +23,10 @@
 class CLSGenIndice
 {
 public:
-    static inline const QString kPlantilla = QStringLiteral("TMPLIndiceDocAPresentar.docx");
+    static inline const QString kPlantilla = u"TMPLIndiceDocAPresentar.docx"_s;
     // The protection's password: the setting Documentos/ClaveIndice of the installation, else this one.
-    static inline const QString kClaveAjuste = QStringLiteral("Documentos/ClaveIndice");
-    static inline const QString kClavePredeterminada = QStringLiteral("k2m9q3w6e1u7y5p");
+    static inline const QString kClaveAjuste = u"Documentos/ClaveIndice"_s;
+    static inline const QString kClavePredeterminada = u"k2m9q3w6e1u7y5p"_s;
 
     // plantilla: the template's path (the templates folder's one unless given).
     explicit CLSGenIndice(QString plantilla = {});

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 class QSqlRecord;
 
 // A work as the work editor receives it from its caller (names of its country, province and locality)
@@ -31,7 +33,7 @@ public:
     QString Ubicacion;
     double calificacion = -1;
     QString FechaMonto; // "mm/yyyy"
-    QString Pais = QStringLiteral("ARGENTINA");
+    QString Pais = u"ARGENTINA"_s;
 
     // Fills the record from a row of OBRA with the aliases NOMBREPAIS, NOMBREPROV and NOMBRELOC.
     void CargarDatos(const QSqlRecord& fila);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 class Conexion;
 class QComboBox;
 class QPushButton;
@@ -29,7 +31,7 @@ public:
     struct Opciones
     {
         bool conPais = false;
-        QString textoNuevaLocalidad = QStringLiteral("Nueva Localidad");
+        QString textoNuevaLocalidad = u"Nueva Localidad"_s;
         bool avisarSinProvincia = true; // "Seleccione una provincia." when a locality has no province
     };
 

@@ -34,13 +34,13 @@ private slots:
         QTest::newRow("ordenados por punto de montaje")
             << QByteArray("/dev/sdc1 /media/usuario/PENDRIVE vfat rw 0 0\n/dev/sda1 / ext4 rw 0 0\n"
                           "/dev/fd0 /media/floppy vfat rw 0 0\n")
-            << QStringList{QStringLiteral("/media/floppy"), QStringLiteral("/media/usuario/PENDRIVE")};
+            << QStringList{u"/media/floppy"_s, u"/media/usuario/PENDRIVE"_s};
         QTest::newRow("blancos escapados en la ruta")
             << QByteArray("/dev/sdc1 /media/usuario/MI\\040DISCO vfat rw 0 0\n")
-            << QStringList{QStringLiteral("/media/usuario/MI DISCO")};
+            << QStringList{u"/media/usuario/MI DISCO"_s};
         QTest::newRow("un dispositivo montado dos veces es una unidad")
             << QByteArray("/dev/sdc1 /mnt/z vfat rw 0 0\n/dev/sdc1 /media/a vfat rw 0 0\n")
-            << QStringList{QStringLiteral("/media/a")};
+            << QStringList{u"/media/a"_s};
         QTest::newRow("sistemas virtuales y líneas rotas se ignoran")
             << QByteArray("tmpfs /media/x tmpfs rw 0 0\n\n/dev/sdc1\n") << QStringList();
     }
@@ -80,9 +80,9 @@ private slots:
     void carpetaEnLugarDeUnidad()
     {
         QTemporaryDir raiz;
-        const QString a = raiz.filePath(QStringLiteral("a"));
+        const QString a = raiz.filePath(u"a"_s);
         qputenv("VORANE_UNIDAD_A", a.toUtf8());
-        qputenv("VORANE_UNIDAD_B", raiz.filePath(QStringLiteral("b")).toUtf8());
+        qputenv("VORANE_UNIDAD_B", raiz.filePath(u"b"_s).toUtf8());
 
         Unidades::Estado estado = unidades().Consultar(u'A');
         QVERIFY(!estado.existe);
@@ -134,20 +134,19 @@ private slots:
     void copiaReemplazaSinDejarTemporales()
     {
         QTemporaryDir raiz;
-        const QString a = raiz.filePath(QStringLiteral("a"));
+        const QString a = raiz.filePath(u"a"_s);
         qputenv("VORANE_UNIDAD_A", a.toUtf8());
         QVERIFY(QDir().mkpath(a));
-        const QString origen = raiz.filePath(QStringLiteral("30712345679_02112006_AE.txt"));
-        for (const QString& ruta :
-             {origen, QDir(a).filePath(QStringLiteral("30712345679_02112006_AE.txt"))}) {
+        const QString origen = raiz.filePath(u"30712345679_02112006_AE.txt"_s);
+        for (const QString& ruta : {origen, QDir(a).filePath(u"30712345679_02112006_AE.txt"_s)}) {
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(ruta == origen ? "nuevo" : "viejo y más largo");
         }
         unidades().Copiar(origen, u'A');
         QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("30712345679_02112006_AE.txt")});
-        QFile copia(QDir(a).filePath(QStringLiteral("30712345679_02112006_AE.txt")));
+                 QStringList{u"30712345679_02112006_AE.txt"_s});
+        QFile copia(QDir(a).filePath(u"30712345679_02112006_AE.txt"_s));
         QVERIFY(copia.open(QIODevice::ReadOnly));
         QCOMPARE(copia.readAll(), QByteArray("nuevo"));
     }
@@ -157,7 +156,7 @@ private slots:
         QTemporaryDir raiz;
         qputenv("VORANE_UNIDAD_A", raiz.path().toUtf8());
         try {
-            unidades().Copiar(raiz.filePath(QStringLiteral("no/existe.txt")), u'A');
+            unidades().Copiar(raiz.filePath(u"no/existe.txt"_s), u'A');
             QFAIL("copied a file that does not exist");
         } catch (const Unidades::Error& error) {
             // The source is not the diskette: no message about the diskette fits it.

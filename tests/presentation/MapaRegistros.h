@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 // The shape of a written container, record by record, to compare with a golden map: "" for an unwritten
 // (empty) record, "<START>" and "<FIN>" for the markers, "fila" for a row (a text holding "/*/"), and any
 // other text (a block name) unscrambled.
@@ -12,13 +14,13 @@ inline QStringList MapaRegistros(const QString& ruta, quint32 desde, quint32 has
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
-        return {QStringLiteral("(no se puede leer el archivo)")};
+        return {u"(no se puede leer el archivo)"_s};
     const QByteArray datos = archivo.readAll();
     const LectorRegistros registros(datos);
     QStringList mapa;
     for (quint32 r = desde; r <= hasta; ++r) {
         const QString texto = registros.Texto(r);
-        mapa << (texto.contains(u"/*/") ? QStringLiteral("fila") : texto);
+        mapa << (texto.contains(u"/*/") ? u"fila"_s : texto);
     }
     return mapa;
 }

@@ -436,7 +436,7 @@ private slots:
         d.numero = 5;
         d.EstablecerCodigo(u"*QERN2026-15*"_s);
         QString diferencia;
-        QVERIFY2(Referencias::Comparar(QStringLiteral(VORANE_REFERENCIAS), u"FormularioDePrueba"_s,
+        QVERIFY2(Referencias::Comparar(QString::fromUtf8(VORANE_REFERENCIAS), u"FormularioDePrueba"_s,
                                        d.Paginar().dump(), &diferencia),
                  qPrintable(diferencia));
     }

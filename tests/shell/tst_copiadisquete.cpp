@@ -14,13 +14,12 @@
 
 namespace {
 
-const QString kCuit = QStringLiteral("30712345679");
+const QString kCuit = u"30712345679"_s;
 // The request for the diskette: information icon, empty title.
 const Dialogos::Mensaje kPedido{
-    QStringLiteral(
-        "Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
-        "de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
-        "unidad disponible se hará la copia."),
+    u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
+    u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
+    u"unidad disponible se hará la copia."_s,
     QString(), Dialogos::Icono::Informacion};
 
 // OK, no icon, the application's title.
@@ -74,9 +73,9 @@ private:
 
     void escribirTres()
     {
-        escribir(kCuit + QStringLiteral("_15032005_I.txt"), "inscripcion");
-        escribir(kCuit + QStringLiteral("_10042006_AO.txt"), "ordinaria");
-        escribir(kCuit + QStringLiteral("_02112006_AE.txt"), "extraordinaria");
+        escribir(kCuit + u"_15032005_I.txt"_s, "inscripcion");
+        escribir(kCuit + u"_10042006_AO.txt"_s, "ordinaria");
+        escribir(kCuit + u"_02112006_AE.txt"_s, "extraordinaria");
     }
 
     static QStringList archivosEn(const QString& carpeta)
@@ -97,8 +96,8 @@ private slots:
         QDir(raiz_.path()).removeRecursively();
         QDir().mkpath(raiz_.path());
         qputenv("VORANE_HOME", raiz_.path().toUtf8());
-        unidadA_ = raiz_.filePath(QStringLiteral("unidadA"));
-        unidadB_ = raiz_.filePath(QStringLiteral("unidadB"));
+        unidadA_ = raiz_.filePath(u"unidadA"_s);
+        unidadB_ = raiz_.filePath(u"unidadB"_s);
         qputenv("VORANE_UNIDAD_A", unidadA_.toUtf8());
         qputenv("VORANE_UNIDAD_B", unidadB_.toUtf8());
         QDir().mkpath(presentaciones());
@@ -128,11 +127,10 @@ private slots:
         QTest::newRow("fecha inválida se salta")
             << QStringList{c + u"_15032005_I.txt", c + u"_31022006_AE.txt"} << c + u"_15032005_I.txt";
         QTest::newRow("otras empresas no cuentan")
-            << QStringList{QStringLiteral("20111111112_01012009_AE.txt"), c + u"5_01012009_AE.txt",
-                           c + u"_15032005_I.txt"}
+            << QStringList{u"20111111112_01012009_AE.txt"_s, c + u"5_01012009_AE.txt", c + u"_15032005_I.txt"}
             << c + u"_15032005_I.txt";
         QTest::newRow("anterior a 1990 sin inscripción") << QStringList{c + u"_01011989_AO.txt"} << QString();
-        QTest::newRow("ninguno") << QStringList{QStringLiteral("20111111112_15032005_I.txt")} << QString();
+        QTest::newRow("ninguno") << QStringList{u"20111111112_15032005_I.txt"_s} << QString();
     }
 
     void ultimoArchivo()
@@ -147,12 +145,12 @@ private slots:
     // A CUIT is digits: anything else would widen the mask (here "*" would take every company's file).
     void cuitNoNumericoNoBusca()
     {
-        escribir(kCuit + QStringLiteral("_15032005_I.txt"));
-        QCOMPARE(ultimoPara(QStringLiteral("*")), QString());
+        escribir(kCuit + u"_15032005_I.txt"_s);
+        QCOMPARE(ultimoPara(u"*"_s), QString());
         DialogosGuion guion;
-        guion.Mensaje({QStringLiteral("La CUIT de la empresa debe tener sólo números."),
-                       QStringLiteral("VORANE"), Dialogos::Icono::Exclamacion});
-        CopiaDisquete::CopiarUltimoArchivo(QStringLiteral("*"));
+        guion.Mensaje(
+            {u"La CUIT de la empresa debe tener sólo números."_s, u"VORANE"_s, Dialogos::Icono::Exclamacion});
+        CopiaDisquete::CopiarUltimoArchivo(u"*"_s);
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
 
@@ -166,7 +164,7 @@ private slots:
         }
         // A company without CUIT has no file: the empty text must not become a mask for every file.
         DialogosGuion guion;
-        guion.Mensaje(aviso(QStringLiteral("No existen archivos a copiar.")));
+        guion.Mensaje(aviso(u"No existen archivos a copiar."_s));
         CopiaDisquete::CopiarUltimoArchivo(QString());
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
@@ -176,7 +174,7 @@ private slots:
         escribirTres();
         QDir().mkpath(unidadA_);
         QDir().mkpath(unidadB_);
-        QFile viejo(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt")));
+        QFile viejo(QDir(unidadA_).filePath(kCuit + u"_02112006_AE.txt"_s));
         QVERIFY(viejo.open(QIODevice::WriteOnly));
         viejo.write("una copia anterior, más larga que la nueva");
         viejo.close();
@@ -185,8 +183,8 @@ private slots:
         guion.Mensaje(kPedido);
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
 
-        QCOMPARE(archivosEn(unidadA_), QStringList{kCuit + QStringLiteral("_02112006_AE.txt")});
-        QFile copia(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt")));
+        QCOMPARE(archivosEn(unidadA_), QStringList{kCuit + u"_02112006_AE.txt"_s});
+        QFile copia(QDir(unidadA_).filePath(kCuit + u"_02112006_AE.txt"_s));
         QVERIFY(copia.open(QIODevice::ReadOnly));
         QCOMPARE(copia.readAll(), QByteArray("extraordinaria"));
         QCOMPARE(archivosEn(unidadB_), QStringList());
@@ -194,10 +192,10 @@ private slots:
 
     void sinArchivosNoPideDiskette()
     {
-        escribir(QStringLiteral("20111111112_15032005_I.txt"));
+        escribir(u"20111111112_15032005_I.txt"_s);
         QDir().mkpath(unidadA_);
         DialogosGuion guion;
-        guion.Mensaje(aviso(QStringLiteral("No existen archivos a copiar.")));
+        guion.Mensaje(aviso(u"No existen archivos a copiar."_s));
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
@@ -210,19 +208,18 @@ private slots:
         guion.Mensaje(kPedido);
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
         QVERIFY(!QFileInfo::exists(unidadA_));
-        QCOMPARE(archivosEn(unidadB_), QStringList{kCuit + QStringLiteral("_02112006_AE.txt")});
+        QCOMPARE(archivosEn(unidadB_), QStringList{kCuit + u"_02112006_AE.txt"_s});
     }
 
     void ningunaUnidadNombraElArchivo()
     {
         escribirTres();
-        const QString ruta = QDir(presentaciones()).filePath(kCuit + QStringLiteral("_02112006_AE.txt"));
+        const QString ruta = QDir(presentaciones()).filePath(kCuit + u"_02112006_AE.txt"_s);
         DialogosGuion guion;
-        guion.Mensaje(kPedido).Mensaje(
-            aviso(QStringLiteral("Aún no ha ingresado el diskette en la unidad A: o B:. \n"
-                                 "Si desea copiar el archivo en un CD, utilice su "
-                                 "programa habitual \ny copie el siguiente archivo: \n") +
-                  ruta));
+        guion.Mensaje(kPedido).Mensaje(aviso(u"Aún no ha ingresado el diskette en la unidad A: o B:. \n"
+                                             u"Si desea copiar el archivo en un CD, utilice su "
+                                             u"programa habitual \ny copie el siguiente archivo: \n"_s +
+                                             ruta));
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
     }
 
@@ -243,8 +240,7 @@ private slots:
         QDir().mkpath(unidadB_);
         UnidadesConEspacio llena(letra, 0);
         DialogosGuion guion;
-        guion.Mensaje(kPedido).Mensaje(
-            aviso(QStringLiteral("No hay espacio disponible en la unidad %1:").arg(letra)));
+        guion.Mensaje(kPedido).Mensaje(aviso(u"No hay espacio disponible en la unidad %1:"_s.arg(letra)));
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
         QCOMPARE(archivosEn(unidadA_), QStringList());
         QCOMPARE(archivosEn(unidadB_), QStringList());
@@ -252,12 +248,12 @@ private slots:
 
     void archivoMayorQueElEspacio()
     {
-        escribir(kCuit + QStringLiteral("_02112006_AE.txt"), QByteArray(4096, 'x'));
+        escribir(kCuit + u"_02112006_AE.txt"_s, QByteArray(4096, 'x'));
         QDir().mkpath(unidadA_);
         UnidadesConEspacio casiLlena(u'A', 100);
         DialogosGuion guion;
-        guion.Mensaje(kPedido).Mensaje({QStringLiteral("No hay espacio suficiente en el disco"),
-                                        QStringLiteral("VORANE"), Dialogos::Icono::Critico});
+        guion.Mensaje(kPedido).Mensaje(
+            {u"No hay espacio suficiente en el disco"_s, u"VORANE"_s, Dialogos::Icono::Critico});
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
@@ -272,9 +268,8 @@ private slots:
         QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::ExeOwner);
         {
             DialogosGuion guion;
-            guion.Mensaje(kPedido).Mensaje(
-                {QStringLiteral("Coloque el diskette en la unidad correspondiente."), QString(),
-                 Dialogos::Icono::Informacion});
+            guion.Mensaje(kPedido).Mensaje({u"Coloque el diskette en la unidad correspondiente."_s, QString(),
+                                            Dialogos::Icono::Informacion});
             CopiaDisquete::CopiarUltimoArchivo(kCuit);
         }
         QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -289,7 +284,7 @@ private slots:
         const QString archivo = CopiaDisquete::UltimoArchivoPresentacion(presentaciones(), kCuit);
         QDir(unidadA_).removeRecursively();
         DialogosGuion guion;
-        guion.Mensaje(aviso(QStringLiteral("No ha ingresado el diskette para guardar los datos.")));
+        guion.Mensaje(aviso(u"No ha ingresado el diskette para guardar los datos."_s));
         try {
             unidades().Copiar(archivo, u'A');
             QFAIL("the copy went through");
@@ -304,16 +299,15 @@ private slots:
         escribirTres();
         QDir().mkpath(unidadA_);
         // A folder holding the file's name on the diskette: the rename cannot put the file there.
-        QDir().mkpath(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt/x")));
-        const QString ruta = QDir(presentaciones()).filePath(kCuit + QStringLiteral("_02112006_AE.txt"));
+        QDir().mkpath(QDir(unidadA_).filePath(kCuit + u"_02112006_AE.txt/x"_s));
+        const QString ruta = QDir(presentaciones()).filePath(kCuit + u"_02112006_AE.txt"_s);
         DialogosGuion guion;
-        guion.Mensaje(kPedido).Mensaje(
-            {QStringLiteral("No se pudo copiar el archivo \"%1\" en el diskette.").arg(ruta),
-             QStringLiteral("VORANE"), Dialogos::Icono::Critico});
+        guion.Mensaje(kPedido).Mensaje({u"No se pudo copiar el archivo \"%1\" en el diskette."_s.arg(ruta),
+                                        u"VORANE"_s, Dialogos::Icono::Critico});
         CopiaDisquete::CopiarUltimoArchivo(kCuit);
         // No temporary file is left beside the folder that stood in the way.
         QCOMPARE(archivosEn(unidadA_), QStringList());
-        QVERIFY(QFileInfo(QDir(unidadA_).filePath(kCuit + QStringLiteral("_02112006_AE.txt"))).isDir());
+        QVERIFY(QFileInfo(QDir(unidadA_).filePath(kCuit + u"_02112006_AE.txt"_s)).isDir());
     }
 
     // From the main window's menu, for the company selected in its list.
@@ -323,9 +317,9 @@ private slots:
         base.Cerrar();
         QDir().mkpath(presentaciones());
         QDir().mkpath(unidadA_);
-        escribir(Fixture::kCuitJuridica + QStringLiteral("_15032005_I.txt"));
-        escribir(Fixture::kCuitJuridica + QStringLiteral("_10042006_AO.txt"));
-        escribir(Fixture::kCuitFisica + QStringLiteral("_01012009_AE.txt"));
+        escribir(Fixture::kCuitJuridica + u"_15032005_I.txt"_s);
+        escribir(Fixture::kCuitJuridica + u"_10042006_AO.txt"_s);
+        escribir(Fixture::kCuitFisica + u"_01012009_AE.txt"_s);
         VentanasRegistradas herramientas;
         RegistrarHerramientas(herramientas);
         FRMInicio inicio(herramientas);
@@ -334,11 +328,12 @@ private slots:
 
         DialogosGuion guion;
         guion.Mensaje(kPedido);
-        inicio.AccionMenu(QStringLiteral("MNUCopiar"))->trigger();
-        QCOMPARE(archivosEn(unidadA_),
-                 QStringList{Fixture::kCuitJuridica + QStringLiteral("_10042006_AO.txt")});
+        inicio.AccionMenu(u"MNUCopiar"_s)->trigger();
+        QCOMPARE(archivosEn(unidadA_), QStringList{Fixture::kCuitJuridica + u"_10042006_AO.txt"_s});
     }
 };
 
 QTEST_MAIN(TestCopiaDisquete)
 #include "tst_copiadisquete.moc"
+
+using namespace Qt::StringLiterals;

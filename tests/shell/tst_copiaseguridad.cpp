@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kAlta = QStringLiteral("INSERT INTO EMPRESAIND (CODIGO, RAZONSOCIAL) VALUES (?, ?)");
+const QString kAlta = u"INSERT INTO EMPRESAIND (CODIGO, RAZONSOCIAL) VALUES (?, ?)"_s;
 
 // The messages of these commands: OK, no icon, the application's title.
 Dialogos::Mensaje aviso(const QString& texto)
@@ -27,31 +27,28 @@ Dialogos::Mensaje aviso(const QString& texto)
     return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
 }
 
-const Dialogos::Mensaje kCancelada = aviso(QStringLiteral("Copia de seguridad cancelada."));
-const Dialogos::Mensaje kRestauracionCancelada =
-    aviso(QStringLiteral("Restauración de copia de seguridad cancelada."));
-const Dialogos::Mensaje kCopiaHecha =
-    aviso(QStringLiteral("Se ha realizado exitosamente la copia de seguridad"));
-const Dialogos::Mensaje kRestaurada =
-    aviso(QStringLiteral("Se ha restaurado la copia de seguridad exitosamente"));
+const Dialogos::Mensaje kCancelada = aviso(u"Copia de seguridad cancelada."_s);
+const Dialogos::Mensaje kRestauracionCancelada = aviso(u"Restauración de copia de seguridad cancelada."_s);
+const Dialogos::Mensaje kCopiaHecha = aviso(u"Se ha realizado exitosamente la copia de seguridad"_s);
+const Dialogos::Mensaje kRestaurada = aviso(u"Se ha restaurado la copia de seguridad exitosamente"_s);
 
 Dialogos::Mensaje confirmacion(const QString& elegida, const QString& resguardo)
 {
-    return {QStringLiteral("La base de datos actual será reemplazada por la copia \"%1\".\n"
-                           "Antes se guardará la base de datos actual en \"%2\".\n¿Desea continuar?")
-                .arg(elegida, resguardo),
-            Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion, Dialogos::Botones::SiNo,
-            Dialogos::Respuesta::No};
+    return {
+        u"La base de datos actual será reemplazada por la copia \"%1\".\n"
+        u"Antes se guardará la base de datos actual en \"%2\".\n¿Desea continuar?"_s.arg(elegida, resguardo),
+        Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion, Dialogos::Botones::SiNo,
+        Dialogos::Respuesta::No};
 }
 
 // The companies and works of a database, as rows of text.
 QStringList filas(Conexion& c)
 {
     QStringList filas;
-    QSqlQuery q = c.Consulta(QStringLiteral("SELECT CODIGO, RAZONSOCIAL FROM EMPRESAIND ORDER BY CODIGO"));
+    QSqlQuery q = c.Consulta(u"SELECT CODIGO, RAZONSOCIAL FROM EMPRESAIND ORDER BY CODIGO"_s);
     while (q.next())
         filas << q.value(0).toString() + u'|' + q.value(1).toString();
-    q = c.Consulta(QStringLiteral("SELECT ID, DESIGNACION FROM OBRA ORDER BY ID"));
+    q = c.Consulta(u"SELECT ID, DESIGNACION FROM OBRA ORDER BY ID"_s);
     while (q.next())
         filas << q.value(0).toString() + u'|' + q.value(1).toString();
     return filas;
@@ -98,8 +95,8 @@ private:
     // The committed state of the database changes: every work goes, the company is renamed.
     void cambiarBase()
     {
-        principal_->Ejecutar(QStringLiteral("DELETE FROM OBRA"));
-        principal_->Ejecutar(QStringLiteral("UPDATE EMPRESAIND SET RAZONSOCIAL = 'OTRA' WHERE CODIGO = 1"));
+        principal_->Ejecutar(u"DELETE FROM OBRA"_s);
+        principal_->Ejecutar(u"UPDATE EMPRESAIND SET RAZONSOCIAL = 'OTRA' WHERE CODIGO = 1"_s);
         principal_->Confirmar();
     }
 
@@ -124,17 +121,17 @@ private slots:
     void backupProponeNombreFechadoEnCarpetaCreada()
     {
         QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
-        const QString destino = Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db");
+        const QString destino = Rutas::CarpetaBackups() + u"/Registro_2006_03_01.db"_s;
         DialogosGuion guion;
         guion.Guardar(destino).Mensaje(kCopiaHecha);
         QVERIFY(CopiaSeguridad::Realizar(principal()));
 
         QCOMPARE(guion.Archivos().size(), 1);
         const Dialogos::Archivo& pedido = guion.Archivos().first();
-        QCOMPARE(pedido.titulo, QStringLiteral("Guardar copia de seguridad como..."));
+        QCOMPARE(pedido.titulo, u"Guardar copia de seguridad como..."_s);
         QCOMPARE(pedido.carpeta, Rutas::CarpetaBackups());
-        QCOMPARE(pedido.nombre, QStringLiteral("Registro_2006_03_01.db"));
-        QCOMPARE(pedido.filtro, QStringLiteral("Base de datos (*.db);;Todos los archivos (*)"));
+        QCOMPARE(pedido.nombre, u"Registro_2006_03_01.db"_s);
+        QCOMPARE(pedido.filtro, u"Base de datos (*.db);;Todos los archivos (*)"_s);
         QVERIFY(QFileInfo(Rutas::CarpetaBackups()).isDir());
 
         QVERIFY(principal_);
@@ -148,41 +145,40 @@ private slots:
     void backupTomaLoConfirmadoYDescartaLoPendiente()
     {
         Conexion otra;
-        otra.Ejecutar(kAlta, {20, QStringLiteral("CONFIRMADA")});
+        otra.Ejecutar(kAlta, {20, u"CONFIRMADA"_s});
         otra.Confirmar();
-        principal_->Ejecutar(kAlta, {21, QStringLiteral("PENDIENTE")});
+        principal_->Ejecutar(kAlta, {21, u"PENDIENTE"_s});
 
-        const QString destino = archivo(QStringLiteral("copia.db"));
+        const QString destino = archivo(u"copia.db"_s);
         respaldar(destino);
         const QStringList copiadas = filas(destino);
-        QVERIFY(copiadas.contains(QStringLiteral("20|CONFIRMADA")));
-        QVERIFY(!copiadas.contains(QStringLiteral("21|PENDIENTE")));
+        QVERIFY(copiadas.contains(u"20|CONFIRMADA"_s));
+        QVERIFY(!copiadas.contains(u"21|PENDIENTE"_s));
         QCOMPARE(filas(*principal_), copiadas);
     }
 
     void backupReemplazaArchivoDelMismoNombre()
     {
-        const QString destino = archivo(QStringLiteral("copia.db"));
+        const QString destino = archivo(u"copia.db"_s);
         QFile viejo(destino);
         QVERIFY(viejo.open(QIODevice::WriteOnly));
         viejo.write("una copia anterior");
         viejo.close();
         respaldar(destino);
         QVERIFY(BaseDatos::EsBaseDeDatosPropia(destino));
-        QCOMPARE(QDir(base_->home()).entryList({QStringLiteral(".copia*")}, QDir::Files | QDir::Hidden),
-                 QStringList());
+        QCOMPARE(QDir(base_->home()).entryList({u".copia*"_s}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void backupCanceladoNoTocaLaConexion()
     {
-        principal_->Ejecutar(kAlta, {21, QStringLiteral("PENDIENTE")});
+        principal_->Ejecutar(kAlta, {21, u"PENDIENTE"_s});
         Conexion* antes = principal_.get();
         DialogosGuion guion;
         guion.Guardar(std::nullopt).Mensaje(kCancelada);
         QVERIFY(!CopiaSeguridad::Realizar(principal()));
         QCOMPARE(principal_.get(), antes);
         QVERIFY(principal_->EnTransaccion());
-        QVERIFY(filas(*principal_).contains(QStringLiteral("21|PENDIENTE")));
+        QVERIFY(filas(*principal_).contains(u"21|PENDIENTE"_s));
         QCOMPARE(recargas_, 0);
     }
 
@@ -190,7 +186,7 @@ private slots:
     void backupFallidoReabreLaConexion_data()
     {
         QTest::addColumn<QString>("destino");
-        QTest::newRow("carpeta inexistente") << QStringLiteral("no existe/copia.db");
+        QTest::newRow("carpeta inexistente") << u"no existe/copia.db"_s;
         QTest::newRow("la base de datos en uso") << QString();
     }
 
@@ -209,14 +205,13 @@ private slots:
     void backupYRestauracionDevuelvenLasMismasFilas()
     {
         const QStringList originales = filas(*principal_);
-        const QString copia = Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db");
+        const QString copia = Rutas::CarpetaBackups() + u"/Registro_2006_03_01.db"_s;
         respaldar(copia);
         cambiarBase();
         const QStringList cambiadas = filas(*principal_);
         QVERIFY(cambiadas != originales);
 
-        const QString resguardo =
-            Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
+        const QString resguardo = Rutas::CarpetaBackups() + u"/Registro_2006_03_01_103000_anterior.db"_s;
         DialogosGuion guion;
         guion.Abrir(copia)
             .Mensaje(confirmacion(copia, resguardo), Dialogos::Respuesta::Si)
@@ -225,10 +220,10 @@ private slots:
         QVERIFY(CopiaSeguridad::Restaurar(principal()));
 
         const Dialogos::Archivo& pedido = guion.Archivos().first();
-        QCOMPARE(pedido.titulo, QStringLiteral("Seleccionar copia de seguridad..."));
+        QCOMPARE(pedido.titulo, u"Seleccionar copia de seguridad..."_s);
         QCOMPARE(pedido.carpeta, Rutas::CarpetaBackups());
         QCOMPARE(pedido.nombre, QString());
-        QCOMPARE(pedido.filtro, QStringLiteral("Base de datos (*.db);;Todos los archivos (*)"));
+        QCOMPARE(pedido.filtro, u"Base de datos (*.db);;Todos los archivos (*)"_s);
 
         QVERIFY(principal_);
         QCOMPARE(recargas_, 1);
@@ -237,10 +232,10 @@ private slots:
         QCOMPARE(filas(resguardo), cambiadas);
         // Nothing but the database and the open connection's journals stays in its folder.
         for (const QString& nombre : QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden))
-            QVERIFY2(nombre.startsWith(QStringLiteral("Registro.db")), qPrintable(nombre));
+            QVERIFY2(nombre.startsWith(u"Registro.db"_s), qPrintable(nombre));
         // The restored file works as the database: the next write goes through.
-        principal_->Ejecutar(QStringLiteral("INSERT INTO OBRA (ID, DESIGNACION) VALUES (?, ?)"),
-                             {QStringLiteral("1_000009901012025"), QStringLiteral("NUEVA")});
+        principal_->Ejecutar(u"INSERT INTO OBRA (ID, DESIGNACION) VALUES (?, ?)"_s,
+                             {u"1_000009901012025"_s, u"NUEVA"_s});
         principal_->Confirmar();
     }
 
@@ -256,7 +251,7 @@ private slots:
     void restauracionRechazada()
     {
         QFETCH(QByteArray, tipo);
-        const QString elegido = archivo(QStringLiteral("elegido.db"));
+        const QString elegido = archivo(u"elegido.db"_s);
         if (tipo == "dañada") {
             ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), elegido);
             QFile f(elegido);
@@ -266,14 +261,13 @@ private slots:
             f.write(QByteArray(pagina, '\x55'));
         } else if (tipo == "ajena") {
             {
-                QSqlDatabase db =
-                    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ajena"));
+                QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"ajena"_s);
                 db.setDatabaseName(elegido);
                 QVERIFY(db.open());
                 QSqlQuery q(db);
-                QVERIFY(q.exec(QStringLiteral("CREATE TABLE CLIENTES (ID INTEGER, NOMBRE TEXT)")));
+                QVERIFY(q.exec(u"CREATE TABLE CLIENTES (ID INTEGER, NOMBRE TEXT)"_s));
             }
-            QSqlDatabase::removeDatabase(QStringLiteral("ajena"));
+            QSqlDatabase::removeDatabase(u"ajena"_s);
         } else {
             QFile f(elegido);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -282,16 +276,14 @@ private slots:
         }
         const QByteArray bytesElegido = contenido(elegido);
         const QStringList antes = filas(*principal_);
-        principal_->Ejecutar(kAlta, {21, QStringLiteral("PENDIENTE")});
+        principal_->Ejecutar(kAlta, {21, u"PENDIENTE"_s});
         Conexion* conexionAntes = principal_.get();
 
         DialogosGuion guion;
-        guion.Abrir(elegido).Mensaje(
-            {QStringLiteral("El archivo \"%1\" no es una copia de seguridad de la base "
-                            "de datos de VORANE o está dañado. La base de datos no se "
-                            "ha modificado.")
-                 .arg(elegido),
-             QStringLiteral("VORANE"), Dialogos::Icono::Critico});
+        guion.Abrir(elegido).Mensaje({u"El archivo \"%1\" no es una copia de seguridad de la base "
+                                      u"de datos de VORANE o está dañado. La base de datos no se "
+                                      u"ha modificado."_s.arg(elegido),
+                                      u"VORANE"_s, Dialogos::Icono::Critico});
         QVERIFY(!CopiaSeguridad::Restaurar(principal()));
 
         // Refused before anything was closed: the main connection still holds its pending row.
@@ -314,15 +306,14 @@ private slots:
     void restauracionCanceladaNoCambiaNada()
     {
         QFETCH(bool, eligeArchivo);
-        const QString copia = archivo(QStringLiteral("copia.db"));
+        const QString copia = archivo(u"copia.db"_s);
         respaldar(copia);
         cambiarBase();
         const QStringList antes = filas(*principal_);
 
         DialogosGuion guion;
         if (eligeArchivo) {
-            const QString resguardo =
-                Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
+            const QString resguardo = Rutas::CarpetaBackups() + u"/Registro_2006_03_01_103000_anterior.db"_s;
             guion.Abrir(copia).Mensaje(confirmacion(copia, resguardo), Dialogos::Respuesta::No);
         } else {
             guion.Abrir(std::nullopt);
@@ -336,7 +327,7 @@ private slots:
     // connection open again.
     void restauracionFallidaReabreLaConexion()
     {
-        const QString copia = archivo(QStringLiteral("copia.db"));
+        const QString copia = archivo(u"copia.db"_s);
         respaldar(copia);
         cambiarBase();
         const QStringList antes = filas(*principal_);
@@ -346,8 +337,7 @@ private slots:
         QVERIFY(estorbo.open(QIODevice::WriteOnly));
         estorbo.close();
 
-        const QString resguardo =
-            Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
+        const QString resguardo = Rutas::CarpetaBackups() + u"/Registro_2006_03_01_103000_anterior.db"_s;
         DialogosGuion guion;
         guion.Abrir(copia)
             .Mensaje(confirmacion(copia, resguardo), Dialogos::Respuesta::Si)
@@ -363,26 +353,25 @@ private slots:
     // Another program holds the database: the restore takes nothing from under it.
     void restauracionConOtroProgramaAbierto()
     {
-        const QString copia = archivo(QStringLiteral("copia.db"));
+        const QString copia = archivo(u"copia.db"_s);
         respaldar(copia);
         cambiarBase();
         const QStringList antes = filas(*principal_);
 
         QProcess otro;
-        otro.start(QStringLiteral("sqlite3"), {Rutas::RutaBaseDatos()});
+        otro.start(u"sqlite3"_s, {Rutas::RutaBaseDatos()});
         QVERIFY(otro.waitForStarted());
         otro.write("SELECT COUNT(*) FROM EMPRESAIND;\n");
         QVERIFY(otro.waitForReadyRead(5000));
         otro.readAll();
 
-        const QString resguardo =
-            Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01_103000_anterior.db");
+        const QString resguardo = Rutas::CarpetaBackups() + u"/Registro_2006_03_01_103000_anterior.db"_s;
         DialogosGuion guion;
         guion.Abrir(copia)
             .Mensaje(confirmacion(copia, resguardo), Dialogos::Respuesta::Si)
-            .Mensaje({QStringLiteral("La base de datos está siendo usada por otro programa (otra copia del "
-                                     "sistema o una herramienta de bases de datos). Ciérrelo e intente "
-                                     "nuevamente. La base de datos no se ha modificado."),
+            .Mensaje({u"La base de datos está siendo usada por otro programa (otra copia del "
+                      u"sistema o una herramienta de bases de datos). Ciérrelo e intente "
+                      u"nuevamente. La base de datos no se ha modificado."_s,
                       Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
             .Mensaje(kCancelada);
         QVERIFY(!CopiaSeguridad::Restaurar(principal()));
@@ -397,19 +386,19 @@ private slots:
         QCOMPARE(otro.readAll().trimmed(), QByteArray("listo"));
         otro.closeWriteChannel();
         QVERIFY(otro.waitForFinished(5000));
-        QVERIFY(filas(*principal_).contains(QStringLiteral("77|DEL OTRO")));
+        QVERIFY(filas(*principal_).contains(u"77|DEL OTRO"_s));
     }
 
     // A live database too damaged to be copied is still replaced by a good backup; its raw file is kept.
     void restauracionSobreBaseDanada()
     {
-        const QString copia = archivo(QStringLiteral("copia.db"));
+        const QString copia = archivo(u"copia.db"_s);
         respaldar(copia);
         const QStringList buenas = filas(copia);
         {
             for (int i = 0; i < 2000; ++i)
-                principal_->Ejecutar(QStringLiteral("INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE) "
-                                                    "VALUES ('DNI', ?, ?)"),
+                principal_->Ejecutar(u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE) "
+                                     u"VALUES ('DNI', ?, ?)"_s,
                                      {QString::number(10000000 + i), QString(60, u'X')});
             principal_->Confirmar();
             principal_.reset();
@@ -422,14 +411,13 @@ private slots:
         principal_ = std::make_unique<Conexion>();
 
         const QString carpeta = Rutas::CarpetaBackups();
-        const QString danado = carpeta + QStringLiteral("/Registro_2006_03_01_103000_dañado.db");
+        const QString danado = carpeta + u"/Registro_2006_03_01_103000_dañado.db"_s;
         DialogosGuion guion;
         guion.Abrir(copia)
-            .Mensaje(confirmacion(copia, carpeta + QStringLiteral("/Registro_2006_03_01_103000_anterior.db")),
+            .Mensaje(confirmacion(copia, carpeta + u"/Registro_2006_03_01_103000_anterior.db"_s),
                      Dialogos::Respuesta::Si)
-            .Mensaje(aviso(QStringLiteral("La base de datos reemplazada estaba dañada: se guardó tal como "
-                                          "estaba en \"%1\".")
-                               .arg(danado)))
+            .Mensaje(aviso(u"La base de datos reemplazada estaba dañada: se guardó tal como "
+                           u"estaba en \"%1\"."_s.arg(danado)))
             .Mensaje(kRestaurada);
         QVERIFY(CopiaSeguridad::Restaurar(principal()));
         QCOMPARE(guion.Pendientes(), 0);
@@ -444,10 +432,9 @@ private slots:
     void restosDeUnaCopiaInterrumpida()
     {
         QVERIFY(QDir().mkpath(Rutas::CarpetaBackups()));
-        const QString viejo = Rutas::CarpetaBackups() + QStringLiteral("/.vorane-tmp-Registro.db.AbC123");
-        const QString viejoBase =
-            Rutas::CarpetaBaseDatos() + QStringLiteral("/.vorane-tmp-Registro.db.XyZ987");
-        const QString ajeno = Rutas::CarpetaBackups() + QStringLiteral("/.otro-programa.tmp");
+        const QString viejo = Rutas::CarpetaBackups() + u"/.vorane-tmp-Registro.db.AbC123"_s;
+        const QString viejoBase = Rutas::CarpetaBaseDatos() + u"/.vorane-tmp-Registro.db.XyZ987"_s;
+        const QString ajeno = Rutas::CarpetaBackups() + u"/.otro-programa.tmp"_s;
         const QDateTime antes = ArchivoBaseDatos::InicioProceso().addSecs(-60);
         for (const QString& ruta : {viejo, viejoBase, ajeno}) {
             QFile f(ruta);
@@ -458,12 +445,12 @@ private slots:
             QVERIFY(f.setFileTime(antes, QFileDevice::FileModificationTime));
         }
         // One of this run (a restore working now) is left alone.
-        const QString actual = Rutas::CarpetaBackups() + QStringLiteral("/.vorane-tmp-en-curso.db.Q1w2E3");
+        const QString actual = Rutas::CarpetaBackups() + u"/.vorane-tmp-en-curso.db.Q1w2E3"_s;
         {
             QFile f(actual);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        respaldar(Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db"));
+        respaldar(Rutas::CarpetaBackups() + u"/Registro_2006_03_01.db"_s);
         QVERIFY(!QFileInfo::exists(viejo));
         QVERIFY(!QFileInfo::exists(viejoBase));
         QVERIFY(QFileInfo::exists(ajeno));
@@ -478,35 +465,35 @@ private slots:
         FRMInicio inicio(herramientas);
         QVERIFY(inicio.Iniciar());
         const QString original = inicio.EmpresaActual()->RazonSocial;
-        const QString copia = Rutas::CarpetaBackups() + QStringLiteral("/Registro_2006_03_01.db");
+        const QString copia = Rutas::CarpetaBackups() + u"/Registro_2006_03_01.db"_s;
         {
             DialogosGuion guion;
             guion.Guardar(copia).Mensaje(kCopiaHecha);
-            inicio.AccionMenu(QStringLiteral("MNUBackup"))->trigger();
+            inicio.AccionMenu(u"MNUBackup"_s)->trigger();
         }
         {
             Conexion otra;
-            otra.Ejecutar(QStringLiteral("UPDATE EMPRESAIND SET RAZONSOCIAL = 'A OTRA' WHERE CODIGO = 1"));
+            otra.Ejecutar(u"UPDATE EMPRESAIND SET RAZONSOCIAL = 'A OTRA' WHERE CODIGO = 1"_s);
             otra.Confirmar();
         }
         inicio.CargarEmpresas();
-        QCOMPARE(inicio.findChild<QLabel*>(QStringLiteral("LBLRazonSocial"))->text(),
-                 QStringLiteral("A OTRA"));
+        QCOMPARE(inicio.findChild<QLabel*>(u"LBLRazonSocial"_s)->text(), u"A OTRA"_s);
 
         DialogosGuion guion;
         guion.Abrir(copia)
-            .Mensaje(confirmacion(copia, Rutas::CarpetaBackups() +
-                                             QStringLiteral("/Registro_2006_03_01_103000_anterior.db")),
-                     Dialogos::Respuesta::Si)
+            .Mensaje(
+                confirmacion(copia, Rutas::CarpetaBackups() + u"/Registro_2006_03_01_103000_anterior.db"_s),
+                Dialogos::Respuesta::Si)
             .Mensaje(kRestaurada);
-        inicio.AccionMenu(QStringLiteral("MNURestaurarCopia"))->trigger();
+        inicio.AccionMenu(u"MNURestaurarCopia"_s)->trigger();
         QCOMPARE(inicio.EmpresaActual()->RazonSocial, original);
-        QCOMPARE(inicio.findChild<QLabel*>(QStringLiteral("LBLRazonSocial"))->text(), original);
-        QCOMPARE(inicio.ConexionPrincipal().Valor(
-                     QStringLiteral("SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = 1")),
+        QCOMPARE(inicio.findChild<QLabel*>(u"LBLRazonSocial"_s)->text(), original);
+        QCOMPARE(inicio.ConexionPrincipal().Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = 1"_s),
                  QVariant(original));
     }
 };
 
 QTEST_MAIN(TestCopiaSeguridad)
 #include "tst_copiaseguridad.moc"
+
+using namespace Qt::StringLiterals;

@@ -100,7 +100,7 @@ DialogosGuion::~DialogosGuion()
 {
     EstablecerDialogos(anterior_);
     if (!pasos_.isEmpty())
-        fallar(QStringLiteral("Pasos del guion sin usar: %1").arg(pasos_.size()));
+        fallar(u"Pasos del guion sin usar: %1"_s.arg(pasos_.size()));
 }
 
 DialogosGuion& DialogosGuion::Mensaje(const Dialogos::Mensaje& esperado, Respuesta respuesta)
@@ -150,9 +150,9 @@ QStringList DialogosGuion::Textos() const
 
 QString DialogosGuion::Describir(const Dialogos::Mensaje& m)
 {
-    return QStringLiteral("\"%1\" [título \"%2\", %3, %4, predeterminado %5]")
-        .arg(m.texto, m.titulo, QString::fromUtf8(nombre(m.icono)), QString::fromUtf8(nombre(m.botones)),
-             QString::fromUtf8(nombre(predeterminada(m))));
+    return u"\"%1\" [título \"%2\", %3, %4, predeterminado %5]"_s.arg(
+        m.texto, m.titulo, QString::fromUtf8(nombre(m.icono)), QString::fromUtf8(nombre(m.botones)),
+        QString::fromUtf8(nombre(predeterminada(m))));
 }
 
 void DialogosGuion::fallar(const QString& falla)
@@ -167,11 +167,11 @@ void DialogosGuion::fallar(const QString& falla)
 template <class T> std::optional<T> DialogosGuion::siguiente(const QString& que)
 {
     if (pasos_.isEmpty()) {
-        fallar(QStringLiteral("Inesperado: %1").arg(que));
+        fallar(u"Inesperado: %1"_s.arg(que));
         return std::nullopt;
     }
     if (!std::holds_alternative<T>(pasos_.constFirst())) {
-        fallar(QStringLiteral("El guion esperaba otro paso y se mostró: %1").arg(que));
+        fallar(u"El guion esperaba otro paso y se mostró: %1"_s.arg(que));
         return std::nullopt;
     }
     return std::get<T>(pasos_.takeFirst());
@@ -180,19 +180,18 @@ template <class T> std::optional<T> DialogosGuion::siguiente(const QString& que)
 Dialogos::Respuesta DialogosGuion::Mostrar(const Dialogos::Mensaje& m)
 {
     mostrados_.append(m);
-    const auto paso = siguiente<PasoMensaje>(QStringLiteral("mensaje ") + Describir(m));
+    const auto paso = siguiente<PasoMensaje>(u"mensaje "_s + Describir(m));
     if (!paso)
         return prudente(m.botones);
     const Dialogos::Mensaje& e = paso->esperado;
     if (e.texto != m.texto || e.titulo != m.titulo || e.icono != m.icono || e.botones != m.botones ||
         predeterminada(e) != predeterminada(m)) {
-        fallar(QStringLiteral("Mensaje distinto.\n  esperado: %1\n  mostrado: %2")
-                   .arg(Describir(e), Describir(m)));
+        fallar(u"Mensaje distinto.\n  esperado: %1\n  mostrado: %2"_s.arg(Describir(e), Describir(m)));
         return prudente(m.botones);
     }
     if (!respuestas(m.botones).contains(paso->respuesta)) {
-        fallar(QStringLiteral("El guion responde %1 a un mensaje sin ese botón: %2")
-                   .arg(QString::fromUtf8(nombre(paso->respuesta)), Describir(m)));
+        fallar(u"El guion responde %1 a un mensaje sin ese botón: %2"_s.arg(
+            QString::fromUtf8(nombre(paso->respuesta)), Describir(m)));
         return prudente(m.botones);
     }
     return paso->respuesta;
@@ -201,15 +200,13 @@ Dialogos::Respuesta DialogosGuion::Mostrar(const Dialogos::Mensaje& m)
 std::optional<QString> DialogosGuion::Entrada(const QString& texto, const QString& titulo,
                                               const QString& inicial)
 {
-    const auto paso =
-        siguiente<PasoEntrada>(QStringLiteral("cuadro de entrada \"%1\" [título \"%2\", inicial \"%3\"]")
-                                   .arg(texto, titulo, inicial));
+    const auto paso = siguiente<PasoEntrada>(
+        u"cuadro de entrada \"%1\" [título \"%2\", inicial \"%3\"]"_s.arg(texto, titulo, inicial));
     if (!paso)
         return std::nullopt;
     if (paso->texto != texto || paso->titulo != titulo) {
-        fallar(
-            QStringLiteral("Cuadro de entrada distinto: esperado \"%1\" [\"%2\"], mostrado \"%3\" [\"%4\"]")
-                .arg(paso->texto, paso->titulo, texto, titulo));
+        fallar(u"Cuadro de entrada distinto: esperado \"%1\" [\"%2\"], mostrado \"%3\" [\"%4\"]"_s.arg(
+            paso->texto, paso->titulo, texto, titulo));
         return std::nullopt;
     }
     return paso->respuesta;
@@ -257,7 +254,7 @@ std::optional<QString> DialogosGuion::elegido(const Archivo& archivo, TipoArchiv
 
 bool DialogosGuion::ElegirImpresora(QPrinter& impresora)
 {
-    const auto paso = siguiente<PasoImpresora>(QStringLiteral("elección de impresora"));
+    const auto paso = siguiente<PasoImpresora>(u"elección de impresora"_s);
     if (!paso || !paso->aceptar)
         return false;
     if (!paso->archivoPdf.isEmpty()) {

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // The fixture's companies and the keys of their rows, for tests to name what they look at.
 namespace Fixture {
 
@@ -26,30 +28,29 @@ inline constexpr int kFisica = 2;   // sole owner, married
 inline constexpr int kAsociada = 3; // 'U': member of both groups
 inline constexpr int kSocioLicitacion = 4; // 'U': partner of the legal person's tender
 
-inline const QString kRazonSocialJuridica = QStringLiteral("CONSTRUCTORA DEL VALLE S.A.");
-inline const QString kCuitJuridica = QStringLiteral("30712345671");
-inline const QString kCodigoQernJuridica = QStringLiteral("1520");
-inline const QString kRazonSocialFisica = QStringLiteral("PEREYRA RAÚL ALBERTO");
-inline const QString kCuitFisica = QStringLiteral("20178445635");
-inline const QString kCodigoQernFisica = QStringLiteral("1877");
-inline const QString kRazonSocialAsociada = QStringLiteral("HORMIGONES ANDINOS S.R.L.");
-inline const QString kRazonSocialSocio = QStringLiteral("VIALIDAD Y MONTAJES S.A.");
+inline const QString kRazonSocialJuridica = u"CONSTRUCTORA DEL VALLE S.A."_s;
+inline const QString kCuitJuridica = u"30712345671"_s;
+inline const QString kCodigoQernJuridica = u"1520"_s;
+inline const QString kRazonSocialFisica = u"PEREYRA RAÚL ALBERTO"_s;
+inline const QString kCuitFisica = u"20178445635"_s;
+inline const QString kCodigoQernFisica = u"1877"_s;
+inline const QString kRazonSocialAsociada = u"HORMIGONES ANDINOS S.R.L."_s;
+inline const QString kRazonSocialSocio = u"VIALIDAD Y MONTAJES S.A."_s;
 
 // People of the legal person.
-inline const Documento kPresidente{QStringLiteral("DNI"), QStringLiteral("20111222")}; // member, represents
-inline const Documento kVicepresidente{QStringLiteral("DNI"), QStringLiteral("22333444")}; // member
-inline const Documento kApoderadoJuridica{QStringLiteral("DNI"), QStringLiteral("25555666")};
-inline const Documento kRepLegalJuridica{QStringLiteral("DNI"), QStringLiteral("27777888")};
-inline const Documento kContadorJuridica{QStringLiteral("DNI"), QStringLiteral("23999000")};
-inline const Documento kIngenieroJuridica{QStringLiteral("DNI"),
-                                          QStringLiteral("24123456")};                       // technical rep.
-inline const Documento kArquitectaJuridica{QStringLiteral("LC"), QStringLiteral("6543210")}; // technical rep.
+inline const Documento kPresidente{u"DNI"_s, u"20111222"_s};     // member, represents
+inline const Documento kVicepresidente{u"DNI"_s, u"22333444"_s}; // member
+inline const Documento kApoderadoJuridica{u"DNI"_s, u"25555666"_s};
+inline const Documento kRepLegalJuridica{u"DNI"_s, u"27777888"_s};
+inline const Documento kContadorJuridica{u"DNI"_s, u"23999000"_s};
+inline const Documento kIngenieroJuridica{u"DNI"_s, u"24123456"_s}; // technical rep.
+inline const Documento kArquitectaJuridica{u"LC"_s, u"6543210"_s};  // technical rep.
 // People of the natural person.
-inline const Documento kDueno{QStringLiteral("DNI"), QStringLiteral("17844563")}; // also its technical rep.
-inline const Documento kConyuge{QStringLiteral("DNI"), QStringLiteral("18666777")};
-inline const Documento kApoderadoFisica{QStringLiteral("DNI"), QStringLiteral("28111333")};
-inline const Documento kRepLegalFisica{QStringLiteral("DNI"), QStringLiteral("30555777")};
-inline const Documento kContadorFisica{QStringLiteral("DNI"), QStringLiteral("29222444")};
+inline const Documento kDueno{u"DNI"_s, u"17844563"_s}; // also its technical rep.
+inline const Documento kConyuge{u"DNI"_s, u"18666777"_s};
+inline const Documento kApoderadoFisica{u"DNI"_s, u"28111333"_s};
+inline const Documento kRepLegalFisica{u"DNI"_s, u"30555777"_s};
+inline const Documento kContadorFisica{u"DNI"_s, u"29222444"_s};
 
 // DOMICILIO.ID
 inline constexpr int kDomicilioLegalJuridica = 1;
@@ -84,10 +85,10 @@ inline constexpr int kInmuebleJuridica = 1; // used in the activity
 inline constexpr int kInmuebleFisica = 2;   // not used in the activity
 
 // OBRA.ID
-inline const QString kObraTerminadaJuridica = QStringLiteral("1_000000115032021");   // public, joint venture
-inline const QString kObraEnEjecucionJuridica = QStringLiteral("1_000000201062023"); // public
-inline const QString kObraTerminadaFisica = QStringLiteral("2_000000110052022");     // private
-inline const QString kObraEnEjecucionFisica = QStringLiteral("2_000000220022024");   // own account
+inline const QString kObraTerminadaJuridica = u"1_000000115032021"_s;   // public, joint venture
+inline const QString kObraEnEjecucionJuridica = u"1_000000201062023"_s; // public
+inline const QString kObraTerminadaFisica = u"2_000000110052022"_s;     // private
+inline const QString kObraEnEjecucionFisica = u"2_000000220022024"_s;   // own account
 
 // COMITENTE.ID, EMPRESAUTE.ID
 inline constexpr int kComitenteVialidad = 1;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void fallar(const QString& falla)
@@ -38,17 +40,16 @@ VentanasGuion::~VentanasGuion()
 {
     EstablecerEjecutorModal(std::move(anterior_));
     if (!pasos_.isEmpty())
-        fallar(QStringLiteral("Ventanas del guion sin abrir: %1").arg(pasos_.size()));
+        fallar(u"Ventanas del guion sin abrir: %1"_s.arg(pasos_.size()));
 }
 
 int VentanasGuion::correr(QDialog& ventana)
 {
     const QString nombre =
-        QStringLiteral("%1 \"%2\"")
-            .arg(QString::fromUtf8(ventana.metaObject()->className()), ventana.windowTitle());
+        u"%1 \"%2\""_s.arg(QString::fromUtf8(ventana.metaObject()->className()), ventana.windowTitle());
     mostradas_.append(ventana.windowTitle());
     if (pasos_.isEmpty()) {
-        fallar(QStringLiteral("Ventana inesperada: ") + nombre);
+        fallar(u"Ventana inesperada: "_s + nombre);
         return QDialog::Rejected;
     }
     const auto paso = pasos_.takeFirst();
@@ -56,11 +57,11 @@ int VentanasGuion::correr(QDialog& ventana)
     ventana.setResult(QDialog::Rejected);
     MostrarActiva(&ventana);
     if (!paso(ventana))
-        fallar(QStringLiteral("Se abrió otra ventana que la del guion: ") + nombre);
+        fallar(u"Se abrió otra ventana que la del guion: "_s + nombre);
     // Let the checks that run after a focus change finish before the window is judged.
     QCoreApplication::processEvents();
     if (ventana.isVisible()) {
-        fallar(QStringLiteral("La ventana quedó abierta: ") + nombre);
+        fallar(u"La ventana quedó abierta: "_s + nombre);
         ventana.done(QDialog::Rejected);
     }
     if (anterior && anterior->isVisible())

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Tools skip non-ASCII file names: "CRDecJuradaDueño" is kept as "CRDecJuradaDueno.txt".
@@ -25,12 +27,11 @@ void VerificarDiseno(const QString& nombre, const Reporte::Documento& documento,
 {
     const QString archivo = nombreArchivo(nombre);
     QString diferencia;
-    const QString carpetaReferencias = QStringLiteral(VORANE_REFERENCIAS_DISENOS);
+    const QString carpetaReferencias = QString::fromUtf8(VORANE_REFERENCIAS_DISENOS);
     if (qEnvironmentVariableIntValue("VORANE_REGENERAR_REFERENCIAS") != 1 &&
-        !QFile::exists(carpetaReferencias + u'/' + archivo + QStringLiteral(".txt"))) {
-        QFAIL(qPrintable(
-            QStringLiteral("Falta la referencia %1/%2.txt (VORANE_REGENERAR_REFERENCIAS=1 la escribe)")
-                .arg(carpetaReferencias, archivo)));
+        !QFile::exists(carpetaReferencias + u'/' + archivo + u".txt"_s)) {
+        QFAIL(qPrintable(u"Falta la referencia %1/%2.txt (VORANE_REGENERAR_REFERENCIAS=1 la escribe)"_s.arg(
+            carpetaReferencias, archivo)));
     }
     QVERIFY2(Referencias::Comparar(carpetaReferencias, archivo, documento.dump(), &diferencia),
              qPrintable(diferencia));
@@ -39,7 +40,7 @@ void VerificarDiseno(const QString& nombre, const Reporte::Documento& documento,
     QTemporaryDir temporal;
     if (carpeta.isEmpty())
         carpeta = temporal.path();
-    const QString ruta = carpeta + u'/' + archivo + QStringLiteral(".pdf");
+    const QString ruta = carpeta + u'/' + archivo + u".pdf"_s;
     Reporte::EscribirPdf(documento, ruta);
     QCOMPARE(Referencias::PaginasPdf(ruta), paginas);
 }

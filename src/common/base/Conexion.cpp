@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <atomic>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // SQLite's primary result codes (low byte of the extended code).
@@ -22,11 +24,11 @@ constexpr int kEsperaMs = 3000;
 QString siguienteNombre()
 {
     static std::atomic<int> contador{0};
-    return QStringLiteral("vorane-%1").arg(++contador);
+    return u"vorane-%1"_s.arg(++contador);
 }
 
-const QString kMensajeOcupada = QStringLiteral(
-    "La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente.");
+const QString kMensajeOcupada =
+    u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente."_s;
 
 } // namespace
 
@@ -42,26 +44,26 @@ Conexion::Conexion(const QString& ruta, Modo modo) : nombre_(siguienteNombre()),
 {
     if (!QFileInfo::exists(ruta)) {
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre,
-                             QStringLiteral("No se encuentra la base de datos \"%1\".").arg(ruta));
+                             u"No se encuentra la base de datos \"%1\"."_s.arg(ruta));
     }
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+    db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre_);
     db_.setDatabaseName(ruta);
-    QString opciones = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kEsperaMs);
+    QString opciones = u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(kEsperaMs);
     if (modo == Modo::SoloLectura)
-        opciones += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        opciones += u";QSQLITE_OPEN_READONLY"_s;
     db_.setConnectOptions(opciones);
     if (!db_.open()) {
         const QString detalle = db_.lastError().text();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nombre_);
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre,
-                             QStringLiteral("No se pudo abrir la base de datos \"%1\".").arg(ruta), detalle);
+                             u"No se pudo abrir la base de datos \"%1\"."_s.arg(ruta), detalle);
     }
     RegistrarOrdenEspanol(db_);
     try {
         if (modo == Modo::LecturaEscritura)
-            ejecutarSimple(QStringLiteral("PRAGMA journal_mode=WAL"));
-        ejecutarSimple(QStringLiteral("PRAGMA synchronous=FULL"));
+            ejecutarSimple(u"PRAGMA journal_mode=WAL"_s);
+        ejecutarSimple(u"PRAGMA synchronous=FULL"_s);
     } catch (...) {
         db_.close();
         db_ = QSqlDatabase();
@@ -74,7 +76,7 @@ Conexion::~Conexion()
 {
     if (enTransaccion_) {
         QSqlQuery q(db_);
-        q.exec(QStringLiteral("ROLLBACK"));
+        q.exec(u"ROLLBACK"_s);
     }
     db_.close();
     db_ = QSqlDatabase();
@@ -85,15 +87,14 @@ ErrorBaseDatos Conexion::Traducir(const QSqlError& error, const QString& sql)
 {
     const int codigo = error.nativeErrorCode().toInt();
     const int primario = codigo & 0xFF;
-    const QString detalle = error.text() + (sql.isEmpty() ? QString() : QStringLiteral(" [") + sql + u']');
+    const QString detalle = error.text() + (sql.isEmpty() ? QString() : u" ["_s + sql + u']');
     if (codigo == kConstraintPrimaryKey || codigo == kConstraintUnique)
-        return ErrorBaseDatos(ErrorBaseDatos::Tipo::ClaveDuplicada, QStringLiteral("El dato ya existe."),
-                              detalle);
+        return ErrorBaseDatos(ErrorBaseDatos::Tipo::ClaveDuplicada, u"El dato ya existe."_s, detalle);
     if (primario == kSqliteBusy || primario == kSqliteLocked)
         return ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada, kMensajeOcupada, detalle);
     Q_UNUSED(kSqliteConstraint);
     return ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
-                          QStringLiteral("Error en la base de datos: %1").arg(error.databaseText()), detalle);
+                          u"Error en la base de datos: %1"_s.arg(error.databaseText()), detalle);
 }
 
 void Conexion::ComprobarLectura(const QSqlQuery& consulta)
@@ -132,7 +133,7 @@ void Conexion::IniciarEscritura()
 {
     if (enTransaccion_)
         return;
-    ejecutarSimple(QStringLiteral("BEGIN IMMEDIATE"));
+    ejecutarSimple(u"BEGIN IMMEDIATE"_s);
     enTransaccion_ = true;
 }
 
@@ -147,9 +148,9 @@ qint64 Conexion::SiguienteClave(const QString& tabla, const QString& columna, co
                                 const QVariantList& valores)
 {
     IniciarEscritura();
-    QString sql = QStringLiteral("SELECT MAX(%1) FROM %2").arg(columna, tabla);
+    QString sql = u"SELECT MAX(%1) FROM %2"_s.arg(columna, tabla);
     if (!filtro.isEmpty())
-        sql += QStringLiteral(" WHERE ") + filtro;
+        sql += u" WHERE "_s + filtro;
     const QVariant maximo = Valor(sql, valores);
     return maximo.isNull() ? 1 : maximo.toLongLong() + 1;
 }
@@ -158,7 +159,7 @@ void Conexion::Confirmar()
 {
     if (!enTransaccion_)
         return;
-    ejecutarSimple(QStringLiteral("COMMIT"));
+    ejecutarSimple(u"COMMIT"_s);
     enTransaccion_ = false;
 }
 
@@ -167,13 +168,13 @@ void Conexion::Deshacer()
     if (!enTransaccion_)
         return;
     enTransaccion_ = false;
-    ejecutarSimple(QStringLiteral("ROLLBACK"));
+    ejecutarSimple(u"ROLLBACK"_s);
 }
 
-Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(QStringLiteral("paso%1").arg(++conexion.pasos_))
+Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(++conexion.pasos_))
 {
     conexion_.IniciarEscritura();
-    conexion_.ejecutarSimple(QStringLiteral("SAVEPOINT ") + nombre_);
+    conexion_.ejecutarSimple(u"SAVEPOINT "_s + nombre_);
 }
 
 Paso::~Paso()
@@ -181,8 +182,8 @@ Paso::~Paso()
     if (terminado_)
         return;
     try {
-        conexion_.ejecutarSimple(QStringLiteral("ROLLBACK TO ") + nombre_);
-        conexion_.ejecutarSimple(QStringLiteral("RELEASE ") + nombre_);
+        conexion_.ejecutarSimple(u"ROLLBACK TO "_s + nombre_);
+        conexion_.ejecutarSimple(u"RELEASE "_s + nombre_);
     } catch (...) {
         // The transaction itself was lost; the window's next write reports it.
     }
@@ -191,7 +192,7 @@ Paso::~Paso()
 
 void Paso::Confirmar()
 {
-    conexion_.ejecutarSimple(QStringLiteral("RELEASE ") + nombre_);
+    conexion_.ejecutarSimple(u"RELEASE "_s + nombre_);
     terminado_ = true;
     --conexion_.pasos_;
 }

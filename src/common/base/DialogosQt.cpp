@@ -7,6 +7,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QMessageBox::StandardButton boton(Dialogos::Respuesta r)
@@ -83,19 +85,19 @@ Dialogos::Respuesta DialogosQt::Mostrar(const Mensaje& m)
         QAbstractButton* boton_ = caja.addButton(b);
         switch (b) {
         case QMessageBox::Ok:
-            boton_->setText(QStringLiteral("Aceptar"));
+            boton_->setText(u"Aceptar"_s);
             break;
         case QMessageBox::Cancel:
-            boton_->setText(QStringLiteral("Cancelar"));
+            boton_->setText(u"Cancelar"_s);
             break;
         case QMessageBox::Yes:
-            boton_->setText(QStringLiteral("Sí"));
+            boton_->setText(u"Sí"_s);
             break;
         case QMessageBox::No:
-            boton_->setText(QStringLiteral("No"));
+            boton_->setText(u"No"_s);
             break;
         case QMessageBox::Retry:
-            boton_->setText(QStringLiteral("Reintentar"));
+            boton_->setText(u"Reintentar"_s);
             break;
         default:
             break;
@@ -107,7 +109,7 @@ Dialogos::Respuesta DialogosQt::Mostrar(const Mensaje& m)
     else if (botones.contains(QMessageBox::No))
         caja.setEscapeButton(QMessageBox::No);
     // An empty caption must stay empty: Qt would otherwise show the application's name.
-    caja.setWindowTitle(m.titulo.isEmpty() ? QStringLiteral(" ") : m.titulo);
+    caja.setWindowTitle(m.titulo.isEmpty() ? u" "_s : m.titulo);
     caja.exec();
     return respuesta(caja.standardButton(caja.clickedButton()));
 }

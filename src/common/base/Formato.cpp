@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace Formato {
 
 QLocale Regional()
@@ -20,17 +22,17 @@ void ImponerFormatos()
 
 QString FechaCorta(const QDate& fecha)
 {
-    return fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    return fecha.toString(u"dd/MM/yyyy"_s);
 }
 
 QString FechaLarga(const QDate& fecha)
 {
-    return Regional().toString(fecha, QStringLiteral("dddd, d' de 'MMMM' de 'yyyy"));
+    return Regional().toString(fecha, u"dddd, d' de 'MMMM' de 'yyyy"_s);
 }
 
 QString Hora(const QTime& hora)
 {
-    return hora.toString(QStringLiteral("HH:mm:ss"));
+    return hora.toString(u"HH:mm:ss"_s);
 }
 
 QString FechaHora(const QDateTime& momento)
@@ -40,8 +42,7 @@ QString FechaHora(const QDateTime& momento)
 
 QDate LeerFecha(const QString& texto)
 {
-    static const QRegularExpression patron(
-        QStringLiteral("^\\s*(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4}|\\d{2})\\s*$"));
+    static const QRegularExpression patron(u"^\\s*(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4}|\\d{2})\\s*$"_s);
     const auto m = patron.match(texto);
     if (!m.hasMatch())
         return QDate();
@@ -76,7 +77,7 @@ QString Numero(double valor, int decimales, bool miles)
         for (qsizetype i = entero.size() - 3; i > 0; i -= 3)
             entero.insert(i, kMiles);
     }
-    QString texto = (r < 0 ? QStringLiteral("-") : QString()) + entero;
+    QString texto = (r < 0 ? u"-"_s : QString()) + entero;
     if (decimales > 0)
         texto += kDecimal + fraccion;
     return texto;

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace MDLTipos {
 namespace {
 
@@ -44,7 +46,7 @@ QString EscaparComillas(const QString& texto)
     if (!texto.contains(u'\''))
         return texto;
     QString r = texto;
-    r.replace(u'\'', QStringLiteral("''"));
+    r.replace(u'\'', u"''"_s);
     return r;
 }
 
@@ -115,7 +117,7 @@ QString FechaSql(const QString& fecha)
     const QDate d = Formato::LeerFecha(fecha);
     if (!d.isValid())
         return fecha;
-    return d.toString(QStringLiteral("MM/dd/yyyy"));
+    return d.toString(u"MM/dd/yyyy"_s);
 }
 
 QString FechaAAAAMMDD(const QString& fecha)
@@ -123,9 +125,8 @@ QString FechaAAAAMMDD(const QString& fecha)
     const QDate d = Formato::LeerFecha(fecha);
     if (!d.isValid())
         return QString();
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.year())
-        .arg(QString::number(100 + d.month()).right(2), QString::number(100 + d.day()).right(2));
+    return u"%1/%2/%3"_s.arg(d.year()).arg(QString::number(100 + d.month()).right(2),
+                                           QString::number(100 + d.day()).right(2));
 }
 
 QDate FechaDesdeDDMMAAAA(const QString& texto)

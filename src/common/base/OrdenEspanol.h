@@ -2,13 +2,15 @@
 
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 class QSqlDatabase;
 
 // Spanish order for lists of names: "CÓRDOBA" before "CORRIENTES", "ÑANDÚ" after "NUEVA". Every
 // connection of the program carries the collation, so a list query sorts with
 //
 //     SELECT NOMBRE FROM PROVINCIA ORDER BY NOMBRE COLLATE ESPANOL
-inline const QString kOrdenEspanol = QStringLiteral("ESPANOL");
+inline const QString kOrdenEspanol = u"ESPANOL"_s;
 
 // Registers the collation on an open SQLite connection; false when the driver gives no handle.
 bool RegistrarOrdenEspanol(QSqlDatabase& db);

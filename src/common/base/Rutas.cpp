@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 namespace Rutas {
 namespace {
 
@@ -18,44 +20,44 @@ QString RaizDatos()
 {
     if (!home().isEmpty())
         return home();
-    return QDir::homePath() + QStringLiteral("/.local/share/vorane");
+    return QDir::homePath() + u"/.local/share/vorane"_s;
 }
 
 QString CarpetaBaseDatos()
 {
-    return RaizDatos() + QStringLiteral("/Base de Datos");
+    return RaizDatos() + u"/Base de Datos"_s;
 }
 
 QString RutaBaseDatos()
 {
-    return CarpetaBaseDatos() + QStringLiteral("/Registro.db");
+    return CarpetaBaseDatos() + u"/Registro.db"_s;
 }
 
 QString CarpetaBackups()
 {
-    return CarpetaBaseDatos() + QStringLiteral("/Backups");
+    return CarpetaBaseDatos() + u"/Backups"_s;
 }
 
 QString RutaTitulos()
 {
-    return CarpetaBaseDatos() + QStringLiteral("/TitulosRepTec.txt");
+    return CarpetaBaseDatos() + u"/TitulosRepTec.txt"_s;
 }
 
 QString RaizDocumentos()
 {
     if (!home().isEmpty())
-        return home() + QStringLiteral("/Meridal");
-    return QDir::homePath() + QStringLiteral("/Meridal");
+        return home() + u"/Meridal"_s;
+    return QDir::homePath() + u"/Meridal"_s;
 }
 
 QString CarpetaPresentaciones()
 {
-    return RaizDocumentos() + QStringLiteral("/Presentaciones");
+    return RaizDocumentos() + u"/Presentaciones"_s;
 }
 
 QString CarpetaNotas()
 {
-    return RaizDocumentos() + QStringLiteral("/Notas A QERN");
+    return RaizDocumentos() + u"/Notas A QERN"_s;
 }
 
 QString RutaRecursos()
@@ -64,17 +66,17 @@ QString RutaRecursos()
     // Build tree: executables live below build/, the resources at the source root, copied by CMake
     // into the build folder as resources/.
     for (QDir dir(junto); !dir.isRoot(); dir.cdUp()) {
-        if (dir.exists(QStringLiteral("resources/Plantillas")) || dir.exists(QStringLiteral("resources")))
-            return dir.filePath(QStringLiteral("resources"));
-        if (dir.exists(QStringLiteral("CMakeCache.txt")))
+        if (dir.exists(u"resources/Plantillas"_s) || dir.exists(u"resources"_s))
+            return dir.filePath(u"resources"_s);
+        if (dir.exists(u"CMakeCache.txt"_s))
             break;
     }
-    return QDir(junto).absoluteFilePath(QStringLiteral("../share/vorane"));
+    return QDir(junto).absoluteFilePath(u"../share/vorane"_s);
 }
 
 QString RutaPlantillas()
 {
-    return RutaRecursos() + QStringLiteral("/Plantillas");
+    return RutaRecursos() + u"/Plantillas"_s;
 }
 
 } // namespace Rutas

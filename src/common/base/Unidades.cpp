@@ -192,9 +192,9 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
     const Estado estado = Consultar(letra);
     const QString unidad = QString(letra) + u':';
     if (!estado.existe)
-        throw Error(Falla::NoDisponible, archivo, QStringLiteral("La unidad %1 no existe.").arg(unidad));
+        throw Error(Falla::NoDisponible, archivo, u"La unidad %1 no existe."_s.arg(unidad));
     if (!estado.lista)
-        throw Error(Falla::NoPreparada, archivo, QStringLiteral("La unidad %1 no está lista.").arg(unidad));
+        throw Error(Falla::NoPreparada, archivo, u"La unidad %1 no está lista."_s.arg(unidad));
 
     Descriptor origen(::open(QFile::encodeName(archivo).constData(), O_RDONLY | O_CLOEXEC));
     struct stat datos
@@ -256,22 +256,21 @@ void Unidades::InformarFalla(const Error& error)
     const QString titulo = Dialogos::TituloAplicacion();
     switch (error.falla()) {
     case Falla::NoPreparada:
-        dialogos().Informar(QStringLiteral("Coloque el diskette en la unidad correspondiente."), QString(),
+        dialogos().Informar(u"Coloque el diskette en la unidad correspondiente."_s, QString(),
                             Dialogos::Icono::Informacion);
         return;
     case Falla::Llena:
-        dialogos().Informar(QStringLiteral("No hay espacio suficiente en el disco"), titulo,
-                            Dialogos::Icono::Critico);
+        dialogos().Informar(u"No hay espacio suficiente en el disco"_s, titulo, Dialogos::Icono::Critico);
         return;
     case Falla::NoDisponible:
-        dialogos().Informar(QStringLiteral("No ha ingresado el diskette para guardar los datos."), titulo,
+        dialogos().Informar(u"No ha ingresado el diskette para guardar los datos."_s, titulo,
                             Dialogos::Icono::Ninguno);
         return;
     case Falla::Otra:
         break;
     }
-    dialogos().Informar(QStringLiteral("No se pudo copiar el archivo \"%1\" en el diskette.")
-                            .arg(QDir::toNativeSeparators(error.archivo())),
+    dialogos().Informar(u"No se pudo copiar el archivo \"%1\" en el diskette."_s.arg(
+                            QDir::toNativeSeparators(error.archivo())),
                         titulo, Dialogos::Icono::Critico);
 }
 
@@ -321,14 +320,13 @@ bool DispositivoExtraible(const QString& dispositivo)
     QString real = QFileInfo(dispositivo).canonicalFilePath();
     if (real.isEmpty())
         real = dispositivo;
-    QString bloque =
-        QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(real).fileName()).canonicalFilePath();
+    QString bloque = QFileInfo(u"/sys/class/block/"_s + QFileInfo(real).fileName()).canonicalFilePath();
     if (bloque.isEmpty())
         return false;
     // A partition carries no flag of its own: the disk that holds it does.
-    if (QFileInfo::exists(bloque + QStringLiteral("/partition")))
+    if (QFileInfo::exists(bloque + u"/partition"_s))
         bloque = QFileInfo(bloque).absolutePath();
-    QFile marca(bloque + QStringLiteral("/removable"));
+    QFile marca(bloque + u"/removable"_s);
     if (!marca.open(QIODevice::ReadOnly))
         return false;
     return marca.readAll().trimmed() == "1";

@@ -6,9 +6,11 @@
 #include <QFocusEvent>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 CajaFecha::CajaFecha(QWidget* padre) : QLineEdit(padre)
 {
-    EstablecerMensajes(QStringLiteral("La fecha ingresada no es válida."));
+    EstablecerMensajes(u"La fecha ingresada no es válida."_s);
     ComprobarAlSalir(this, [this] { return Comprobar(); });
 }
 
@@ -22,7 +24,7 @@ void CajaFecha::EstablecerMensajes(const QString& noValida)
 {
     EstablecerMensajes(
         {noValida, QString(), Dialogos::Icono::Informacion},
-        {noValida + QStringLiteral(" Formato válido: dd/mm/yyyy"), QString(), Dialogos::Icono::Informacion});
+        {noValida + u" Formato válido: dd/mm/yyyy"_s, QString(), Dialogos::Icono::Informacion});
 }
 
 void CajaFecha::EstablecerOpciones(const ReglaFecha::Opciones& opciones)

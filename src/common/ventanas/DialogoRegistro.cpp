@@ -10,10 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 DialogoRegistro::DialogoRegistro(const QString& tituloNuevo, const QString& tituloEdicion, QWidget* padre)
     : QDialog(padre), tituloNuevo_(tituloNuevo), tituloEdicion_(tituloEdicion), contenido_(new QWidget(this)),
-      aceptar_(new QPushButton(QStringLiteral("Aceptar"), this)),
-      cancelar_(new QPushButton(QStringLiteral("Cancelar"), this))
+      aceptar_(new QPushButton(u"Aceptar"_s, this)), cancelar_(new QPushButton(u"Cancelar"_s, this))
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 FRMNuevoLugar::FRMNuevoLugar(QWidget* padre) : DialogoRegistro(QString(), QString(), padre)
 {
     TXTNombre = new CajaMayusculas(Contenido());
@@ -15,7 +17,7 @@ FRMNuevoLugar::FRMNuevoLugar(QWidget* padre) : DialogoRegistro(QString(), QStrin
     BotonAceptar()->setDefault(true);
     auto* fila = new QHBoxLayout(Contenido());
     fila->setContentsMargins(0, 0, 0, 0);
-    fila->addWidget(new QLabel(QStringLiteral("Nombre:"), Contenido()));
+    fila->addWidget(new QLabel(u"Nombre:"_s, Contenido()));
     fila->addWidget(TXTNombre);
 }
 
@@ -29,7 +31,7 @@ bool FRMNuevoLugar::Validar()
 {
     if (!TXTNombre->text().trimmed().isEmpty())
         return true;
-    dialogos().Informar(QStringLiteral("Debe ingresar el nombre."), QString());
+    dialogos().Informar(u"Debe ingresar el nombre."_s, QString());
     TXTNombre->setFocus();
     return false;
 }

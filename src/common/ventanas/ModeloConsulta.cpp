@@ -7,6 +7,8 @@
 #include <QSqlRecord>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int comparar(const QVariant& a, const QVariant& b)
@@ -182,11 +184,11 @@ QString ModeloConsulta::TextoValor(const QVariant& valor)
         return t.replace(u'.', u',');
     }
     const QString texto = valor.toString();
-    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
     if (texto.size() == 10 && iso.match(texto).hasMatch()) {
         const QDate d = QDate::fromString(texto, Qt::ISODate);
         if (d.isValid())
-            return d.toString(QStringLiteral("dd/MM/yyyy"));
+            return d.toString(u"dd/MM/yyyy"_s);
     }
     return texto;
 }

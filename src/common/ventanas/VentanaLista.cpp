@@ -8,13 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 VentanaLista::VentanaLista(const BotonesLista& botones, QWidget* padre)
     : VentanaDatos(padre), grilla_(new GrillaConsulta(this)), nuevo_(new QPushButton(botones.nuevo, this)),
       modificar_(new QPushButton(botones.modificar, this)),
       eliminar_(new QPushButton(botones.eliminar, this)), cuerpo_(new QVBoxLayout(this)),
-      preguntaEliminar_(
-          Preguntas::Eliminacion(QStringLiteral("¿Confirma la eliminación del registro seleccionado?"),
-                                 Preguntas::Forma::Advertencia))
+      preguntaEliminar_(Preguntas::Eliminacion(u"¿Confirma la eliminación del registro seleccionado?"_s,
+                                               Preguntas::Forma::Advertencia))
 {
     for (QPushButton* b : {nuevo_, modificar_, eliminar_})
         b->setAutoDefault(false);

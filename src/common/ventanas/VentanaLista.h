@@ -3,6 +3,8 @@
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/VentanaDatos.h"
 
+using namespace Qt::StringLiterals;
+
 class GrillaConsulta;
 class QVBoxLayout;
 
@@ -36,9 +38,9 @@ class QVBoxLayout;
 // the grid (Cuerpo()->insertWidget(0, ...)).
 struct BotonesLista
 {
-    QString nuevo = QStringLiteral("Nuevo");
-    QString modificar = QStringLiteral("Modificar");
-    QString eliminar = QStringLiteral("Eliminar");
+    QString nuevo = u"Nuevo"_s;
+    QString modificar = u"Modificar"_s;
+    QString eliminar = u"Eliminar"_s;
 };
 
 class VentanaLista : public VentanaDatos

@@ -4,6 +4,8 @@
 #include <QMutex>
 #include <zint.h>
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 
 QString ValorDeCodigoControl(const QString& texto)
@@ -18,7 +20,7 @@ QString ValorDeCodigoControl(const QString& texto)
 
 Simbologia SimbologiaPara(const QString& valor)
 {
-    static const QString propios = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ -.$/+%");
+    static const QString propios = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ -.$/+%"_s;
     for (QChar c : valor) {
         if (!propios.contains(c))
             return Simbologia::Code39Completo;

@@ -6,6 +6,8 @@
 #include <QSqlRecord>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 
 Filas::Filas(const QStringList& columnas) : columnas_(columnas)
@@ -50,8 +52,7 @@ QVariant Fila::Valor(const QString& columna) const
 {
     const int c = filas_ ? filas_->Columna(columna) : -1;
     if (c < 0) {
-        throw std::logic_error(
-            QStringLiteral("El informe no tiene la columna \"%1\".").arg(columna).toStdString());
+        throw std::logic_error(u"El informe no tiene la columna \"%1\"."_s.arg(columna).toStdString());
     }
     return Existe() ? filas_->Valor(indice_, c) : QVariant();
 }

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 
 Diseno::Diseno(QString nombre) : Informe(std::move(nombre)) {}
@@ -18,8 +20,7 @@ Seccion& Diseno::EncabezadoPagina(double alto)
 {
     if (encabezadoPagina_)
         throw std::logic_error("El diseño ya tiene encabezado de página.");
-    encabezadoPagina_ =
-        &nuevaSeccion(TipoSeccion::EncabezadoPagina, QStringLiteral("PageHeaderSection"), {}, alto);
+    encabezadoPagina_ = &nuevaSeccion(TipoSeccion::EncabezadoPagina, u"PageHeaderSection"_s, {}, alto);
     return *encabezadoPagina_;
 }
 
@@ -27,7 +28,7 @@ Seccion& Diseno::PiePagina(double alto)
 {
     if (piePagina_)
         throw std::logic_error("El diseño ya tiene pie de página.");
-    piePagina_ = &nuevaSeccion(TipoSeccion::PiePagina, QStringLiteral("PageFooterSection"), {}, alto);
+    piePagina_ = &nuevaSeccion(TipoSeccion::PiePagina, u"PageFooterSection"_s, {}, alto);
     return *piePagina_;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 
 Estilo Estilo::Serif() const
@@ -77,8 +79,7 @@ Familia FamiliaDeNombre(const QString& nombre)
 
 QFont FuenteBase(const Estilo& estilo)
 {
-    QFont f(estilo.familia == Familia::Serif ? QStringLiteral("Liberation Serif")
-                                             : QStringLiteral("Liberation Sans"));
+    QFont f(estilo.familia == Familia::Serif ? u"Liberation Serif"_s : u"Liberation Sans"_s);
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(estilo.puntos * kUnidadesPorPunto))));
     f.setBold(estilo.negrita);
     f.setItalic(estilo.cursiva);

@@ -9,13 +9,14 @@
 #include <QSqlQuery>
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 namespace {
 
 [[noreturn]] void faltante(const QString& que, const QString& nombre, const QString& informe)
 {
-    throw std::out_of_range(
-        QStringLiteral("El informe %1 no tiene %2 \"%3\".").arg(informe, que, nombre).toStdString());
+    throw std::out_of_range(u"El informe %1 no tiene %2 \"%3\"."_s.arg(informe, que, nombre).toStdString());
 }
 
 } // namespace
@@ -32,7 +33,7 @@ Seccion& Informe::nuevaSeccion(TipoSeccion tipo, const QString& base, const QStr
         completo = nombre_ + u'_' + completo;
     for (const auto& s : secciones_) {
         if (s->Nombre().compare(completo, Qt::CaseInsensitive) == 0)
-            throw std::logic_error(QStringLiteral("Sección repetida: %1").arg(completo).toStdString());
+            throw std::logic_error(u"Sección repetida: %1"_s.arg(completo).toStdString());
     }
     secciones_.push_back(std::make_unique<Seccion>(*this, tipo, completo, alto));
     return *secciones_.back();
@@ -40,15 +41,14 @@ Seccion& Informe::nuevaSeccion(TipoSeccion tipo, const QString& base, const QStr
 
 Seccion& Informe::EncabezadoInforme(double alto, const QString& nombre)
 {
-    Seccion& s =
-        nuevaSeccion(TipoSeccion::EncabezadoInforme, QStringLiteral("ReportHeaderSection"), nombre, alto);
+    Seccion& s = nuevaSeccion(TipoSeccion::EncabezadoInforme, u"ReportHeaderSection"_s, nombre, alto);
     encabezados_.push_back(&s);
     return s;
 }
 
 Seccion& Informe::Detalle(double alto, const QString& nombre)
 {
-    Seccion& s = nuevaSeccion(TipoSeccion::Detalle, QStringLiteral("DetailSection"), nombre, alto);
+    Seccion& s = nuevaSeccion(TipoSeccion::Detalle, u"DetailSection"_s, nombre, alto);
     detalles_.push_back(&s);
     return s;
 }
@@ -62,9 +62,8 @@ Grupo& Informe::AgregarGrupo(std::function<QVariant(const Fila&)> clave, double 
                              double altoPie)
 {
     auto g = std::make_unique<Grupo>();
-    g->encabezado =
-        &nuevaSeccion(TipoSeccion::EncabezadoGrupo, QStringLiteral("GroupHeaderSection"), {}, altoEncabezado);
-    g->pie = &nuevaSeccion(TipoSeccion::PieGrupo, QStringLiteral("GroupFooterSection"), {}, altoPie);
+    g->encabezado = &nuevaSeccion(TipoSeccion::EncabezadoGrupo, u"GroupHeaderSection"_s, {}, altoEncabezado);
+    g->pie = &nuevaSeccion(TipoSeccion::PieGrupo, u"GroupFooterSection"_s, {}, altoPie);
     g->clave = std::move(clave);
     grupos_.push_back(std::move(g));
     return *grupos_.back();
@@ -72,7 +71,7 @@ Grupo& Informe::AgregarGrupo(std::function<QVariant(const Fila&)> clave, double 
 
 Seccion& Informe::PieInforme(double alto, const QString& nombre)
 {
-    Seccion& s = nuevaSeccion(TipoSeccion::PieInforme, QStringLiteral("ReportFooterSection"), nombre, alto);
+    Seccion& s = nuevaSeccion(TipoSeccion::PieInforme, u"ReportFooterSection"_s, nombre, alto);
     pies_.push_back(&s);
     return s;
 }
@@ -123,7 +122,7 @@ QVariant Informe::ValorParametro(const QString& nombre) const
     if (padre_ && padre_->parametros_.Buscar(nombre))
         return padre_->ValorParametro(nombre);
     if (!p)
-        faltante(QStringLiteral("el parámetro"), nombre, nombre_);
+        faltante(u"el parámetro"_s, nombre, nombre_);
     return p->ValorActual();
 }
 
@@ -133,7 +132,7 @@ Informe& Informe::AbrirSubinforme(const QString& nombre)
         if (s->Nombre().compare(nombre, Qt::CaseInsensitive) == 0)
             return *s;
     }
-    faltante(QStringLiteral("el subinforme"), nombre, nombre_);
+    faltante(u"el subinforme"_s, nombre, nombre_);
 }
 
 Objeto* Informe::BuscarObjeto(const QString& nombre) const
@@ -145,21 +144,21 @@ ObjetoTexto& Informe::Texto(const QString& nombre)
 {
     if (auto* t = dynamic_cast<ObjetoTexto*>(BuscarObjeto(nombre)))
         return *t;
-    faltante(QStringLiteral("el texto"), nombre, nombre_);
+    faltante(u"el texto"_s, nombre, nombre_);
 }
 
 ObjetoCampo& Informe::Campo(const QString& nombre)
 {
     if (auto* c = dynamic_cast<ObjetoCampo*>(BuscarObjeto(nombre)))
         return *c;
-    faltante(QStringLiteral("el campo"), nombre, nombre_);
+    faltante(u"el campo"_s, nombre, nombre_);
 }
 
 ObjetoGrafico& Informe::Grafico(const QString& nombre)
 {
     if (auto* g = dynamic_cast<ObjetoGrafico*>(BuscarObjeto(nombre)))
         return *g;
-    faltante(QStringLiteral("el gráfico"), nombre, nombre_);
+    faltante(u"el gráfico"_s, nombre, nombre_);
 }
 
 Seccion& Informe::SeccionPorNombre(const QString& nombre)
@@ -168,14 +167,14 @@ Seccion& Informe::SeccionPorNombre(const QString& nombre)
         if (s->Nombre().compare(nombre, Qt::CaseInsensitive) == 0)
             return *s;
     }
-    faltante(QStringLiteral("la sección"), nombre, nombre_);
+    faltante(u"la sección"_s, nombre, nombre_);
 }
 
 void Informe::registrar(Objeto& objeto)
 {
     const QString clave = objeto.Nombre().toLower();
     if (objetos_.contains(clave))
-        throw std::logic_error(QStringLiteral("Objeto repetido: %1").arg(objeto.Nombre()).toStdString());
+        throw std::logic_error(u"Objeto repetido: %1"_s.arg(objeto.Nombre()).toStdString());
     objetos_.insert(clave, &objeto);
 }
 
@@ -197,7 +196,7 @@ void Informe::CargarFilas()
             for (const QVariant& v : valores_())
                 q.addBindValue(v);
         } else {
-            static const QRegularExpression marcador(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+            static const QRegularExpression marcador(u":([A-Za-z_][A-Za-z0-9_]*)"_s);
             QSet<QString> vistos;
             for (auto it = marcador.globalMatch(*sql_); it.hasNext();) {
                 const QString nombre = it.next().captured(1);

@@ -3,6 +3,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 namespace {
 
@@ -60,7 +62,7 @@ QList<Medidor::Linea> Medidor::Partir(int estilo, const QString& texto, double a
     }
     Fuente& f = *fuentes_[static_cast<size_t>(estilo)];
     QString normal = texto;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace(u"\r\n"_s, u"\n"_s);
     const QStringList parrafos = normal.split(u'\n');
     for (const QString& p : parrafos)
         partirParrafo(f, p, ancho, lineas);

@@ -1,5 +1,7 @@
 #include "reports/engine/Pagina.h"
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 namespace {
 
@@ -16,9 +18,7 @@ QString caja(const QRectF& r)
 QString entreComillas(const QString& t)
 {
     QString s = t;
-    s.replace(u'\\', QStringLiteral("\\\\"))
-        .replace(u'"', QStringLiteral("\\\""))
-        .replace(u'\n', QStringLiteral("\\n"));
+    s.replace(u'\\', u"\\\\"_s).replace(u'"', u"\\\""_s).replace(u'\n', u"\\n"_s);
     return u'"' + s + u'"';
 }
 
@@ -28,24 +28,23 @@ QString Pagina::dump() const
 {
     QString s;
     for (const TextoPagina& t : textos) {
-        s += QStringLiteral("texto ") + caja(t.caja) + QStringLiteral(" e") + QString::number(t.estilo) +
-             u' ' + t.objeto + u' ' + entreComillas(t.texto);
+        s += u"texto "_s + caja(t.caja) + u" e"_s + QString::number(t.estilo) + u' ' + t.objeto + u' ' +
+             entreComillas(t.texto);
         if (t.espacioPalabras != 0.0)
-            s += QStringLiteral(" +") + QString::number(t.espacioPalabras, 'f', 2);
+            s += u" +"_s + QString::number(t.espacioPalabras, 'f', 2);
         s += u'\n';
     }
     for (const CodigoPagina& c : codigos) {
-        s += QStringLiteral("codigo ") + caja(c.caja) +
-             (c.simbologia == Simbologia::Code39 ? QStringLiteral(" code39 ")
-                                                 : QStringLiteral(" code39ascii ")) +
-             c.objeto + u' ' + entreComillas(c.valor) + u'\n';
+        s += u"codigo "_s + caja(c.caja) +
+             (c.simbologia == Simbologia::Code39 ? u" code39 "_s : u" code39ascii "_s) + c.objeto + u' ' +
+             entreComillas(c.valor) + u'\n';
     }
     for (const LineaPagina& l : lineas) {
-        s += QStringLiteral("linea ") + n(l.linea.x1()) + u' ' + n(l.linea.y1()) + u' ' + n(l.linea.x2()) +
-             u' ' + n(l.linea.y2()) + u' ' + n(l.grosor) + u' ' + l.objeto + u'\n';
+        s += u"linea "_s + n(l.linea.x1()) + u' ' + n(l.linea.y1()) + u' ' + n(l.linea.x2()) + u' ' +
+             n(l.linea.y2()) + u' ' + n(l.grosor) + u' ' + l.objeto + u'\n';
     }
     for (const CajaPagina& c : cajas)
-        s += QStringLiteral("caja ") + caja(c.caja) + u' ' + n(c.grosor) + u' ' + c.objeto + u'\n';
+        s += u"caja "_s + caja(c.caja) + u' ' + n(c.grosor) + u' ' + c.objeto + u'\n';
     return s;
 }
 
@@ -134,7 +133,7 @@ QString Documento::dump() const
 {
     QString s;
     for (int i = 0; i < paginas.size(); ++i)
-        s += QStringLiteral("== página ") + QString::number(i + 1) + u'\n' + paginas[i].dump();
+        s += u"== página "_s + QString::number(i + 1) + u'\n' + paginas[i].dump();
     return s;
 }
 

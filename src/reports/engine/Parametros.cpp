@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 
 QVariant CampoParametro::ValorActual() const
@@ -16,7 +18,7 @@ QVariant CampoParametro::ValorActual() const
 CampoParametro& Parametros::Agregar(const QString& nombre, TipoParametro tipo)
 {
     if (Buscar(nombre))
-        throw std::logic_error(QStringLiteral("Parámetro repetido: %1").arg(nombre).toStdString());
+        throw std::logic_error(u"Parámetro repetido: %1"_s.arg(nombre).toStdString());
     campos_.push_back(std::make_unique<CampoParametro>(nombre, tipo));
     return *campos_.back();
 }
@@ -24,8 +26,7 @@ CampoParametro& Parametros::Agregar(const QString& nombre, TipoParametro tipo)
 CampoParametro& Parametros::PorPosicion(int posicion)
 {
     if (posicion < 1 || posicion > Cantidad()) {
-        throw std::out_of_range(
-            QStringLiteral("El informe no tiene el parámetro %1.").arg(posicion).toStdString());
+        throw std::out_of_range(u"El informe no tiene el parámetro %1."_s.arg(posicion).toStdString());
     }
     return *campos_[static_cast<size_t>(posicion - 1)];
 }
@@ -34,8 +35,7 @@ CampoParametro& Parametros::PorNombre(const QString& nombre)
 {
     if (CampoParametro* c = Buscar(nombre))
         return *c;
-    throw std::out_of_range(
-        QStringLiteral("El informe no tiene el parámetro \"%1\".").arg(nombre).toStdString());
+    throw std::out_of_range(u"El informe no tiene el parámetro \"%1\"."_s.arg(nombre).toStdString());
 }
 
 CampoParametro* Parametros::Buscar(const QString& nombre)

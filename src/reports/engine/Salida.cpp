@@ -8,6 +8,8 @@
 #include <QTemporaryFile>
 #include <filesystem>
 
+using namespace Qt::StringLiterals;
+
 namespace Reporte {
 
 QList<int> RangoPaginas::Indices(int total) const
@@ -35,14 +37,14 @@ int Imprimir(const Documento& documento, QPagedPaintDevice& dispositivo, const R
     dispositivo.setPageLayout(documento.Disposicion());
     QPainter pintor;
     if (!pintor.begin(&dispositivo))
-        throw ErrorSalida(QStringLiteral("No se pudo comenzar la impresión."));
+        throw ErrorSalida(u"No se pudo comenzar la impresión."_s);
     const double ex = dispositivo.logicalDpiX() / 72.0;
     const double ey = dispositivo.logicalDpiY() / 72.0;
     bool primera = true;
     for (int i : indices) {
         if (!primera && !dispositivo.newPage()) {
             pintor.end();
-            throw ErrorSalida(QStringLiteral("No se pudo continuar la impresión."));
+            throw ErrorSalida(u"No se pudo continuar la impresión."_s);
         }
         primera = false;
         pintor.save();
@@ -51,29 +53,27 @@ int Imprimir(const Documento& documento, QPagedPaintDevice& dispositivo, const R
         pintor.restore();
     }
     if (!pintor.end())
-        throw ErrorSalida(QStringLiteral("No se pudo terminar la impresión."));
+        throw ErrorSalida(u"No se pudo terminar la impresión."_s);
     return static_cast<int>(indices.size());
 }
 
 void EscribirPdf(const Documento& documento, const QString& ruta, const RangoPaginas& rango)
 {
     if (rango.Indices(documento.CantidadPaginas()).isEmpty())
-        throw ErrorSalida(QStringLiteral("No hay páginas para guardar."));
+        throw ErrorSalida(u"No hay páginas para guardar."_s);
     const QFileInfo destino(ruta);
-    QTemporaryFile temporal(destino.absolutePath() + QStringLiteral("/.") + destino.fileName() +
-                            QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporal(destino.absolutePath() + u"/."_s + destino.fileName() + u".XXXXXX"_s);
     if (!temporal.open())
-        throw ErrorSalida(
-            QStringLiteral("No se puede escribir en la carpeta \"%1\".").arg(destino.absolutePath()));
+        throw ErrorSalida(u"No se puede escribir en la carpeta \"%1\"."_s.arg(destino.absolutePath()));
     {
         QPdfWriter pdf(&temporal);
         pdf.setResolution(1200);
-        pdf.setCreator(QStringLiteral("VORANE"));
+        pdf.setCreator(u"VORANE"_s);
         pdf.setTitle(documento.nombre);
         Imprimir(documento, pdf, rango);
     }
     if (!temporal.flush() || temporal.error() != QFileDevice::NoError || temporal.size() == 0)
-        throw ErrorSalida(QStringLiteral("No se pudo escribir el archivo \"%1\".").arg(ruta));
+        throw ErrorSalida(u"No se pudo escribir el archivo \"%1\"."_s.arg(ruta));
     temporal.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                             QFileDevice::ReadOther);
     temporal.close();
@@ -82,7 +82,7 @@ void EscribirPdf(const Documento& documento, const QString& ruta, const RangoPag
     std::filesystem::rename(QFile::encodeName(temporal.fileName()).toStdString(),
                             QFile::encodeName(ruta).toStdString(), error);
     if (error)
-        throw ErrorSalida(QStringLiteral("No se pudo guardar el archivo \"%1\".").arg(ruta));
+        throw ErrorSalida(u"No se pudo guardar el archivo \"%1\"."_s.arg(ruta));
     temporal.setAutoRemove(false);
 }
 

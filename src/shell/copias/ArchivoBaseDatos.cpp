@@ -15,10 +15,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace ArchivoBaseDatos {
 namespace {
 
-const QString kPrefijo = QStringLiteral(".vorane-tmp-");
+const QString kPrefijo = u".vorane-tmp-"_s;
 // Files of ours older than this belong to a run that ended without removing them.
 const QDateTime kInicioProceso = QDateTime::currentDateTimeUtc();
 
@@ -36,12 +38,10 @@ QString textoErrno()
 QString temporalJunto(const QString& destino)
 {
     const QFileInfo info(destino);
-    QTemporaryFile temporal(info.absolutePath() + u'/' + kPrefijo + info.fileName() +
-                            QStringLiteral(".XXXXXX"));
+    QTemporaryFile temporal(info.absolutePath() + u'/' + kPrefijo + info.fileName() + u".XXXXXX"_s);
     if (!temporal.open())
-        throw errorArchivo(
-            QStringLiteral("No se pudo escribir en la carpeta \"%1\".").arg(info.absolutePath()),
-            temporal.errorString());
+        throw errorArchivo(u"No se pudo escribir en la carpeta \"%1\"."_s.arg(info.absolutePath()),
+                           temporal.errorString());
     temporal.setAutoRemove(false);
     return temporal.fileName();
 }
@@ -50,12 +50,12 @@ void sincronizar(const QString& ruta, int banderas)
 {
     const int fd = ::open(QFile::encodeName(ruta).constData(), banderas | O_CLOEXEC);
     if (fd < 0)
-        throw errorArchivo(QStringLiteral("No se pudo guardar el archivo \"%1\".").arg(ruta), textoErrno());
+        throw errorArchivo(u"No se pudo guardar el archivo \"%1\"."_s.arg(ruta), textoErrno());
     const int resultado = ::fsync(fd);
     const QString detalle = resultado != 0 ? textoErrno() : QString();
     ::close(fd);
     if (resultado != 0)
-        throw errorArchivo(QStringLiteral("No se pudo guardar el archivo \"%1\".").arg(ruta), detalle);
+        throw errorArchivo(u"No se pudo guardar el archivo \"%1\"."_s.arg(ruta), detalle);
 }
 
 // Writes the snapshot of origen into the empty file temporal and flushes it to disk.
@@ -64,7 +64,7 @@ void volcar(const QString& origen, const QString& temporal)
     {
         Conexion conexion(origen, Conexion::Modo::SoloLectura);
         QSqlQuery consulta(conexion.db());
-        if (!consulta.prepare(QStringLiteral("VACUUM INTO ?")))
+        if (!consulta.prepare(u"VACUUM INTO ?"_s))
             throw Conexion::Traducir(consulta.lastError());
         consulta.addBindValue(temporal);
         if (!consulta.exec())
@@ -76,7 +76,7 @@ void volcar(const QString& origen, const QString& temporal)
 void renombrar(const QString& de, const QString& a)
 {
     if (::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) != 0)
-        throw errorArchivo(QStringLiteral("No se pudo reemplazar el archivo \"%1\".").arg(a), textoErrno());
+        throw errorArchivo(u"No se pudo reemplazar el archivo \"%1\"."_s.arg(a), textoErrno());
     // The rename must reach the disk too, or a crash could bring the old file back.
     try {
         sincronizar(QFileInfo(a).absolutePath(), O_RDONLY | O_DIRECTORY);
@@ -93,11 +93,10 @@ bool mismoArchivo(const QString& a, const QString& b)
 
 ErrorBaseDatos enUso()
 {
-    return ErrorBaseDatos(
-        ErrorBaseDatos::Tipo::Ocupada,
-        QStringLiteral("La base de datos está siendo usada por otro programa (otra copia "
-                       "del sistema o una herramienta de bases de datos). Ciérrelo e intente "
-                       "nuevamente. La base de datos no se ha modificado."));
+    return ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada,
+                          u"La base de datos está siendo usada por otro programa (otra copia "
+                          u"del sistema o una herramienta de bases de datos). Ciérrelo e intente "
+                          u"nuevamente. La base de datos no se ha modificado."_s);
 }
 
 // The database held by this connection alone from its opening to its end. Leaving WAL mode fails while
@@ -107,24 +106,23 @@ ErrorBaseDatos enUso()
 class Exclusivo
 {
 public:
-    explicit Exclusivo(const QString& ruta) : nombre_(QStringLiteral("vorane-exclusivo-%1").arg(++contador_))
+    explicit Exclusivo(const QString& ruta) : nombre_(u"vorane-exclusivo-%1"_s.arg(++contador_))
     {
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
+        db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre_);
         db_.setDatabaseName(ruta);
-        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=500"));
+        db_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=500"_s);
         if (!db_.open()) {
             const QString detalle = db_.lastError().text();
             cerrar();
-            throw errorArchivo(QStringLiteral("No se pudo abrir la base de datos \"%1\".").arg(ruta),
-                               detalle);
+            throw errorArchivo(u"No se pudo abrir la base de datos \"%1\"."_s.arg(ruta), detalle);
         }
         try {
-            const QVariant modo = ejecutar(QStringLiteral("PRAGMA journal_mode=DELETE"));
-            if (modo.toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0)
+            const QVariant modo = ejecutar(u"PRAGMA journal_mode=DELETE"_s);
+            if (modo.toString().compare(u"wal"_s, Qt::CaseInsensitive) == 0)
                 throw enUso();
-            ejecutar(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
-            ejecutar(QStringLiteral("BEGIN EXCLUSIVE"));
-            ejecutar(QStringLiteral("COMMIT"));
+            ejecutar(u"PRAGMA locking_mode=EXCLUSIVE"_s);
+            ejecutar(u"BEGIN EXCLUSIVE"_s);
+            ejecutar(u"COMMIT"_s);
         } catch (...) {
             cerrar();
             throw;
@@ -138,7 +136,7 @@ public:
     bool Instantanea(const QString& temporal)
     {
         QSqlQuery q(db_);
-        if (!q.prepare(QStringLiteral("VACUUM INTO ?")))
+        if (!q.prepare(u"VACUUM INTO ?"_s))
             return false;
         q.addBindValue(temporal);
         return q.exec();
@@ -176,16 +174,15 @@ void copiarCrudo(const QString& origen, const QString& destino)
     QFile de(origen);
     QFile a(destino);
     if (!de.open(QIODevice::ReadOnly) || !a.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw errorArchivo(QStringLiteral("No se pudo copiar el archivo \"%1\".").arg(origen),
+        throw errorArchivo(u"No se pudo copiar el archivo \"%1\"."_s.arg(origen),
                            de.errorString() + u' ' + a.errorString());
     QByteArray bloque;
     while (!(bloque = de.read(1 << 20)).isEmpty()) {
         if (a.write(bloque) != bloque.size())
-            throw errorArchivo(QStringLiteral("No se pudo copiar el archivo \"%1\".").arg(origen),
-                               a.errorString());
+            throw errorArchivo(u"No se pudo copiar el archivo \"%1\"."_s.arg(origen), a.errorString());
     }
     if (de.error() != QFileDevice::NoError || !a.flush())
-        throw errorArchivo(QStringLiteral("No se pudo copiar el archivo \"%1\".").arg(origen),
+        throw errorArchivo(u"No se pudo copiar el archivo \"%1\"."_s.arg(origen),
                            de.errorString() + u' ' + a.errorString());
     a.close();
     sincronizar(destino, O_RDONLY);
@@ -193,11 +190,10 @@ void copiarCrudo(const QString& origen, const QString& destino)
 
 void retirarDiarios(const QString& destino)
 {
-    for (const QString& sufijo :
-         {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+    for (const QString& sufijo : {u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
         const QString ruta = destino + sufijo;
         if (QFileInfo::exists(ruta) && !QFile::remove(ruta))
-            throw errorArchivo(QStringLiteral("No se pudo eliminar el archivo \"%1\".").arg(ruta),
+            throw errorArchivo(u"No se pudo eliminar el archivo \"%1\"."_s.arg(ruta),
                                QFile(ruta).errorString());
     }
 }
@@ -207,7 +203,7 @@ void retirarDiarios(const QString& destino)
 void CopiarInstantanea(const QString& origen, const QString& destino)
 {
     if (mismoArchivo(origen, destino))
-        throw errorArchivo(QStringLiteral("La copia no puede reemplazar la base de datos en uso."), destino);
+        throw errorArchivo(u"La copia no puede reemplazar la base de datos en uso."_s, destino);
     const QString temporal = temporalJunto(destino);
     try {
         volcar(origen, temporal);
@@ -221,12 +217,12 @@ void CopiarInstantanea(const QString& origen, const QString& destino)
 QString NombreDanado(const QString& resguardo)
 {
     QString nombre = resguardo;
-    const QString anterior = QStringLiteral("_anterior.db");
+    const QString anterior = u"_anterior.db"_s;
     if (nombre.endsWith(anterior))
         nombre.chop(anterior.size());
-    else if (nombre.endsWith(QStringLiteral(".db")))
+    else if (nombre.endsWith(u".db"_s))
         nombre.chop(3);
-    return nombre + QStringLiteral("_dañado.db");
+    return nombre + u"_dañado.db"_s;
 }
 
 Restauracion Restaurar(const QString& origen, const QString& destino, const QString& resguardo)

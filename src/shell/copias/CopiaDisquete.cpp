@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace CopiaDisquete {
 namespace {
 
@@ -28,7 +30,7 @@ bool soloDigitos(const QString& texto)
 // the works-in-execution file ("_IF") and the corrections reprints ("_I_Reimp", "_A_Reimp").
 QDate fechaDelNombre(const QString& nombre, const QString& cuit, const QStringList& tipos)
 {
-    static const QRegularExpression forma(QStringLiteral("^(\\d+)_(\\d{8})_([A-Z]+)\\.txt$"),
+    static const QRegularExpression forma(u"^(\\d+)_(\\d{8})_([A-Z]+)\\.txt$"_s,
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch partes = forma.match(nombre);
     if (!partes.hasMatch() || partes.captured(1) != cuit ||
@@ -50,16 +52,16 @@ QString UltimoArchivoPresentacion(const QString& carpeta, const QString& cuit)
 
     QString candidato;
     QDate actual(1990, 1, 1); // the search starts here when there is no registration file
-    for (const QString& nombre : listar(QStringLiteral("*_I*.txt"))) {
-        const QDate fecha = fechaDelNombre(nombre, cuit, {QStringLiteral("I")});
+    for (const QString& nombre : listar(u"*_I*.txt"_s)) {
+        const QDate fecha = fechaDelNombre(nombre, cuit, {u"I"_s});
         if (fecha.isValid()) {
             candidato = nombre;
             actual = fecha;
             break;
         }
     }
-    for (const QString& nombre : listar(QStringLiteral("*_A*.txt"))) {
-        const QDate fecha = fechaDelNombre(nombre, cuit, {QStringLiteral("AO"), QStringLiteral("AE")});
+    for (const QString& nombre : listar(u"*_A*.txt"_s)) {
+        const QDate fecha = fechaDelNombre(nombre, cuit, {u"AO"_s, u"AE"_s});
         if (fecha.isValid() && fecha > actual) {
             candidato = nombre;
             actual = fecha;
@@ -70,25 +72,24 @@ QString UltimoArchivoPresentacion(const QString& carpeta, const QString& cuit)
 
 QChar ElegirUnidadDisquete(const QString& archivo)
 {
-    dialogos().Informar(
-        QStringLiteral("Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
-                       "En caso de tener más de una disketera, el sistema explorará la unidad "
-                       "A: y luego la unidad B:. En la primera unidad disponible se hará la "
-                       "copia."),
-        QString(), Dialogos::Icono::Informacion);
+    dialogos().Informar(u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
+                        u"En caso de tener más de una disketera, el sistema explorará la unidad "
+                        u"A: y luego la unidad B:. En la primera unidad disponible se hará la "
+                        u"copia."_s,
+                        QString(), Dialogos::Icono::Informacion);
     for (const QChar letra : {QChar(u'A'), QChar(u'B')}) {
         const Unidades::Estado estado = unidades().Consultar(letra);
         if (!estado.existe || !estado.extraible || !estado.lista)
             continue;
         if (estado.libre <= 0) {
-            avisar(QStringLiteral("No hay espacio disponible en la unidad %1:").arg(letra));
+            avisar(u"No hay espacio disponible en la unidad %1:"_s.arg(letra));
             return QChar();
         }
         return letra;
     }
-    avisar(QStringLiteral("Aún no ha ingresado el diskette en la unidad A: o B:. \n"
-                          "Si desea copiar el archivo en un CD, utilice su programa habitual \n"
-                          "y copie el siguiente archivo: \n") +
+    avisar(u"Aún no ha ingresado el diskette en la unidad A: o B:. \n"
+           u"Si desea copiar el archivo en un CD, utilice su programa habitual \n"
+           u"y copie el siguiente archivo: \n"_s +
            QDir::toNativeSeparators(archivo));
     return QChar();
 }
@@ -99,18 +100,18 @@ void CopiarUltimoArchivo(const std::optional<QString>& cuit)
         return;
     // A company without its CUIT has written no presentation file.
     if (cuit->isEmpty()) {
-        avisar(QStringLiteral("No existen archivos a copiar."));
+        avisar(u"No existen archivos a copiar."_s);
         return;
     }
     // The CUIT goes into a file mask: anything but digits could widen it to other companies' files.
     if (!soloDigitos(*cuit)) {
-        dialogos().Informar(QStringLiteral("La CUIT de la empresa debe tener sólo números."),
-                            Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion);
+        dialogos().Informar(u"La CUIT de la empresa debe tener sólo números."_s, Dialogos::TituloAplicacion(),
+                            Dialogos::Icono::Exclamacion);
         return;
     }
     const QString archivo = UltimoArchivoPresentacion(Rutas::CarpetaPresentaciones(), *cuit);
     if (archivo.isEmpty()) {
-        avisar(QStringLiteral("No existen archivos a copiar."));
+        avisar(u"No existen archivos a copiar."_s);
         return;
     }
     const QChar letra = ElegirUnidadDisquete(archivo);

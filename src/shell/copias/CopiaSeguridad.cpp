@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace CopiaSeguridad {
 namespace {
 
-const QString kCopiaCancelada = QStringLiteral("Copia de seguridad cancelada.");
-const QString kRestauracionCancelada = QStringLiteral("Restauración de copia de seguridad cancelada.");
+const QString kCopiaCancelada = u"Copia de seguridad cancelada."_s;
+const QString kRestauracionCancelada = u"Restauración de copia de seguridad cancelada."_s;
 
 void avisar(const QString& texto)
 {
@@ -37,9 +39,9 @@ bool reabrir(const Principal& principal)
 // A file that is not a whole database of ours is never put in place of the database.
 QString motivoRechazo(const QString& ruta)
 {
-    return QStringLiteral("El archivo \"%1\" no es una copia de seguridad de la base de datos de %2 o está "
-                          "dañado. La base de datos no se ha modificado.")
-        .arg(QDir::toNativeSeparators(ruta), Dialogos::TituloAplicacion());
+    return u"El archivo \"%1\" no es una copia de seguridad de la base de datos de %2 o está "
+           u"dañado. La base de datos no se ha modificado."_s.arg(QDir::toNativeSeparators(ruta),
+                                                                  Dialogos::TituloAplicacion());
 }
 
 } // namespace
@@ -61,18 +63,17 @@ Principal Sobre(std::unique_ptr<Conexion>& conexion, std::function<void()> recar
 
 QString NombrePropuesto(const QDate& fecha)
 {
-    return QStringLiteral("Registro_") + fecha.toString(QStringLiteral("yyyy_MM_dd")) + QStringLiteral(".db");
+    return u"Registro_"_s + fecha.toString(u"yyyy_MM_dd"_s) + u".db"_s;
 }
 
 QString NombreResguardo(const QDateTime& momento)
 {
-    return QStringLiteral("Registro_") + momento.toString(QStringLiteral("yyyy_MM_dd_HHmmss")) +
-           QStringLiteral("_anterior.db");
+    return u"Registro_"_s + momento.toString(u"yyyy_MM_dd_HHmmss"_s) + u"_anterior.db"_s;
 }
 
 QString Filtro()
 {
-    return QStringLiteral("Base de datos (*.db);;Todos los archivos (*)");
+    return u"Base de datos (*.db);;Todos los archivos (*)"_s;
 }
 
 bool Realizar(const Principal& principal)
@@ -80,9 +81,8 @@ bool Realizar(const Principal& principal)
     const QString carpeta = Rutas::CarpetaBackups();
     // A folder that cannot be created shows up as a failed copy below.
     QDir().mkpath(carpeta);
-    const std::optional<QString> destino =
-        dialogos().GuardarArchivo({QStringLiteral("Guardar copia de seguridad como..."), carpeta,
-                                   NombrePropuesto(Reloj::Hoy()), Filtro()});
+    const std::optional<QString> destino = dialogos().GuardarArchivo(
+        {u"Guardar copia de seguridad como..."_s, carpeta, NombrePropuesto(Reloj::Hoy()), Filtro()});
     if (!destino) {
         avisar(kCopiaCancelada);
         return false;
@@ -98,15 +98,15 @@ bool Realizar(const Principal& principal)
     }
     const bool abierta = reabrir(principal);
     // The copy is on disk even when the database could not be opened again: say so.
-    avisar(copiada ? QStringLiteral("Se ha realizado exitosamente la copia de seguridad") : kCopiaCancelada);
+    avisar(copiada ? u"Se ha realizado exitosamente la copia de seguridad"_s : kCopiaCancelada);
     return copiada && abierta;
 }
 
 bool Restaurar(const Principal& principal)
 {
     const QString carpeta = Rutas::CarpetaBackups();
-    const std::optional<QString> elegida = dialogos().AbrirArchivo(
-        {QStringLiteral("Seleccionar copia de seguridad..."), carpeta, QString(), Filtro()});
+    const std::optional<QString> elegida =
+        dialogos().AbrirArchivo({u"Seleccionar copia de seguridad..."_s, carpeta, QString(), Filtro()});
     if (!elegida) {
         avisar(kRestauracionCancelada);
         return false;
@@ -124,10 +124,9 @@ bool Restaurar(const Principal& principal)
     }
 
     const QString resguardo = QDir(carpeta).filePath(NombreResguardo(Reloj::Ahora()));
-    const QString pregunta =
-        QStringLiteral("La base de datos actual será reemplazada por la copia \"%1\".\n"
-                       "Antes se guardará la base de datos actual en \"%2\".\n¿Desea continuar?")
-            .arg(QDir::toNativeSeparators(*elegida), QDir::toNativeSeparators(resguardo));
+    const QString pregunta = u"La base de datos actual será reemplazada por la copia \"%1\".\n"
+                             u"Antes se guardará la base de datos actual en \"%2\".\n¿Desea continuar?"_s.arg(
+                                 QDir::toNativeSeparators(*elegida), QDir::toNativeSeparators(resguardo));
     if (!dialogos().Preguntar(pregunta, Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion,
                               Dialogos::Respuesta::No)) {
         avisar(kRestauracionCancelada);
@@ -140,7 +139,7 @@ bool Restaurar(const Principal& principal)
     try {
         if (!QDir().mkpath(carpeta))
             throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
-                                 QStringLiteral("No se pudo crear la carpeta \"%1\".").arg(carpeta));
+                                 u"No se pudo crear la carpeta \"%1\"."_s.arg(carpeta));
         hecha = ArchivoBaseDatos::Restaurar(*elegida, Rutas::RutaBaseDatos(), resguardo);
         restaurada = true;
     } catch (const ErrorBaseDatos& error) {
@@ -149,11 +148,9 @@ bool Restaurar(const Principal& principal)
     }
     const bool abierta = reabrir(principal);
     if (hecha.danada)
-        avisar(
-            QStringLiteral("La base de datos reemplazada estaba dañada: se guardó tal como estaba en \"%1\".")
-                .arg(QDir::toNativeSeparators(hecha.resguardo)));
-    avisar(restaurada ? QStringLiteral("Se ha restaurado la copia de seguridad exitosamente")
-                      : kCopiaCancelada);
+        avisar(u"La base de datos reemplazada estaba dañada: se guardó tal como estaba en \"%1\"."_s.arg(
+            QDir::toNativeSeparators(hecha.resguardo)));
+    avisar(restaurada ? u"Se ha restaurado la copia de seguridad exitosamente"_s : kCopiaCancelada);
     return restaurada && abierta;
 }
 

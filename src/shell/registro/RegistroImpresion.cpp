@@ -3,6 +3,8 @@
 #include "reports/designs/Catalogo.h"
 #include "shell/registro/Registro.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The preview of a fixed-text form (FRMViewForm with no company), once the form's design is built.
@@ -19,7 +21,7 @@ std::function<void(const QString&)> vistaFija(const QString& clave)
 // Printing and preview (src/printing).
 void RegistrarImpresion(VentanasRegistradas& v)
 {
-    v.VerEquipoMinimo = vistaFija(QStringLiteral("EquipoMinimo"));
-    v.VerCondiciones = vistaFija(QStringLiteral("Condiciones"));
-    v.VerDocumentacion = vistaFija(QStringLiteral("Documentacion"));
+    v.VerEquipoMinimo = vistaFija(u"EquipoMinimo"_s);
+    v.VerCondiciones = vistaFija(u"Condiciones"_s);
+    v.VerDocumentacion = vistaFija(u"Documentacion"_s);
 }
