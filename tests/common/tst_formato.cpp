@@ -16,6 +16,10 @@ private slots:
     void numero();
     void leerNumero_data();
     void leerNumero();
+    void numeroPlano_data();
+    void numeroPlano();
+    void conPatron_data();
+    void conPatron();
 };
 
 void TstFormato::fechas()
@@ -93,6 +97,55 @@ void TstFormato::leerNumero()
     bool bien = !ok;
     QCOMPARE(Formato::LeerNumero(texto, &bien), valor);
     QCOMPARE(bien, ok);
+}
+
+void TstFormato::numeroPlano_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("entero sin miles") << 1500.0 << u"1500"_s;
+    QTest::newRow("decimales que tiene") << 2.5 << u"2,5"_s;
+    QTest::newRow("menor que uno") << 0.5 << u"0,5"_s;
+    QTest::newRow("suma binaria") << 0.1 + 0.2 << u"0,3"_s;
+    QTest::newRow("negativo") << -25.75 << u"-25,75"_s;
+    QTest::newRow("cero") << 0.0 << u"0"_s;
+    QTest::newRow("grande") << 1.5e16 << u"15000000000000000"_s;
+}
+
+void TstFormato::numeroPlano()
+{
+    QFETCH(double, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(Formato::NumeroPlano(valor), texto);
+}
+
+void TstFormato::conPatron_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("patron");
+    QTest::addColumn<QString>("texto");
+    const QString dos = u"###,###,###,###.00"_s;
+    const QString cinco = u"###.###,##"_s;
+    QTest::newRow("miles y dos decimales") << 1234567.5 << dos << u"1.234.567,50"_s;
+    QTest::newRow("sin cifra antes de la coma") << 0.5 << dos << u",50"_s;
+    QTest::newRow("cero") << 0.0 << dos << u",00"_s;
+    QTest::newRow("redondeo a centésimos") << 33.333 << u"###,###.00"_s << u"33,33"_s;
+    QTest::newRow("suma de ampliaciones") << 200000.5 << dos << u"200.000,50"_s;
+    QTest::newRow("negativo") << -1500.25 << dos << u"-1.500,25"_s;
+    QTest::newRow("decimales que tiene") << 33.33 << cinco << u"33,33"_s;
+    QTest::newRow("un decimal") << 12.5 << cinco << u"12,5"_s;
+    QTest::newRow("menor que uno") << 0.5 << cinco << u",5"_s;
+    QTest::newRow("hasta cinco decimales") << 33.3333333 << cinco << u"33,33333"_s;
+    QTest::newRow("sin decimales sin coma") << 50.0 << cinco << u"50"_s;
+    QTest::newRow("cifra obligatoria") << 0.25 << u"#,##0.00"_s << u"0,25"_s;
+}
+
+void TstFormato::conPatron()
+{
+    QFETCH(double, valor);
+    QFETCH(QString, patron);
+    QFETCH(QString, texto);
+    QCOMPARE(Formato::ConPatron(valor, patron), texto);
 }
 
 QTEST_GUILESS_MAIN(TstFormato)

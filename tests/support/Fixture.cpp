@@ -1060,4 +1060,48 @@ void BaseDePrueba::CargarEmpresaFisica()
                                   {u"EMPRESA"_s, e}});
 }
 
+void BaseDePrueba::CargarObrasNumerosas(int empresa, int cantidad)
+{
+    const QStringList designaciones{
+        u"CONSTRUCCIÓN DE VIVIENDAS SOCIALES, PLAN PROVINCIAL DE HÁBITAT, ETAPA %1"_s,
+        u"REPAVIMENTACIÓN DE AVENIDA COSTANERA Y DESAGÜES PLUVIALES, TRAMO %1"_s,
+        u"CENTRO DE SALUD BARRIAL Nº %1"_s};
+    for (int i = 1; i <= cantidad; ++i) {
+        const QDate inicio = QDate(2023, 2, 1).addDays(i);
+        const QString obra =
+            u"%1_9%2%3"_s.arg(empresa).arg(i, 6, 10, QChar(u'0')).arg(inicio.toString(u"ddMMyyyy"_s));
+        Insertar(u"OBRA"_s, {{u"ID"_s, obra},
+                             {u"DESIGNACION"_s, designaciones[i % designaciones.size()].arg(i)},
+                             {u"TIPOOBRA"_s, u"P"_s},
+                             {u"CONTRATANTE"_s, kComitenteMunicipalidad},
+                             {u"UBICACION"_s, u"BARRIO %1"_s.arg(i)},
+                             {u"PAIS"_s, 1},
+                             {u"PROVINCIA"_s, 1},
+                             {u"LOCALIDAD"_s, 1},
+                             {u"FECHACONTRATO"_s, inicio.addDays(-20)},
+                             {u"FECHAINICIO"_s, inicio},
+                             {u"FECHAFINALIZACION"_s, QVariant()},
+                             {u"MONTOCONTRACTUALORIGN"_s, 1250000.0 * i + 0.75},
+                             {u"FECHAMONTOCONT"_s, u"01/2023"_s},
+                             {u"PLAZOSCONTRATO"_s, 12.0 + i % 7}});
+        Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, obra}, {u"EMPRESA"_s, empresa}});
+        for (int especialidad : {1, 2})
+            Insertar(u"ESPECOBRA"_s,
+                     {{u"OBRA"_s, obra}, {u"ESPECIALIDAD"_s, especialidad}, {u"PORCENTAJE"_s, 50}});
+        Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, 1000 + i},
+                                   {u"OBRA"_s, obra},
+                                   {u"TIPOAMPL"_s, u"A"_s},
+                                   {u"FECHAAMPL"_s, inicio.addMonths(3)},
+                                   {u"PLAZOAMPL"_s, 2.0},
+                                   {u"MONTOAMPL"_s, 100000.5},
+                                   {u"FECHAMONTO"_s, u"03/2023"_s}});
+        for (int mes : {3, 6})
+            Insertar(u"CERTIFICACIONOBRA"_s,
+                     {{u"OBRA"_s, obra}, {u"MES"_s, mes}, {u"ANIO"_s, 2023}, {u"MONTOCERT"_s, 100000.0 * i}});
+        Insertar(u"OBRATECNICA"_s, {{u"IDOBRA"_s, obra}, {u"CALCULO"_s, u"T"_s}});
+        Insertar(u"OBRAPERPRODUCCION"_s, {{u"EMPRESA"_s, empresa}, {u"IDPERIODO"_s, 1}, {u"OBRA"_s, obra}});
+    }
+    Confirmar();
+}
+
 } // namespace Fixture

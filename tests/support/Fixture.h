@@ -135,6 +135,11 @@ public:
     void CargarEmpresaJuridica();
     void CargarEmpresaFisica();
 
+    // Gives the company cantidad more works in execution, each with two specialities, an extension of term
+    // and amount and two certifications, all chosen for the technical capacity and counted in its
+    // production period (which the company must have): enough for the works forms to run over pages.
+    void CargarObrasNumerosas(int empresa, int cantidad);
+
     // Closes the fixture's connection (to test files with no connection open).
     void Cerrar() { conexion_.reset(); }
 

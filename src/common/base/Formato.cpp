@@ -1,6 +1,7 @@
 #include "common/base/Formato.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace Formato {
@@ -78,6 +79,57 @@ QString Numero(double valor, int decimales, bool miles)
     }
     QString texto = (r < 0 ? QStringLiteral("-") : QString()) + entero;
     if (decimales > 0)
+        texto += kDecimal + fraccion;
+    return texto;
+}
+
+QString NumeroPlano(double valor)
+{
+    if (valor == 0.0)
+        return QStringLiteral("0");
+    QString texto = QString::number(valor, 'g', 15);
+    if (texto.contains(u'e')) {
+        // Beyond the reach of plain digits: as many decimals as 15 significant digits leave.
+        const int enteros = static_cast<int>(std::floor(std::log10(std::fabs(valor)))) + 1;
+        texto = QString::number(valor, 'f', std::max(0, 15 - enteros));
+        if (texto.contains(u'.')) {
+            while (texto.endsWith(u'0'))
+                texto.chop(1);
+            if (texto.endsWith(u'.'))
+                texto.chop(1);
+        }
+    }
+    texto.replace(u'.', kDecimal);
+    return texto;
+}
+
+QString ConPatron(double valor, QStringView patron)
+{
+    const qsizetype punto = patron.indexOf(u'.');
+    const QStringView entera = punto < 0 ? patron : patron.left(punto);
+    const QStringView decimal = punto < 0 ? QStringView() : patron.mid(punto + 1);
+    const bool miles = patron.contains(u',');
+    const auto contar = [](QStringView parte, QChar c) { return static_cast<int>(parte.count(c)); };
+    const int minimoEnteros = contar(entera, u'0');
+    const int minimoDecimales = contar(decimal, u'0');
+    const int maximoDecimales = minimoDecimales + contar(decimal, u'#');
+
+    const QString digitos = QString::number(std::fabs(valor), 'f', maximoDecimales);
+    QString parteEntera = digitos.section(u'.', 0, 0);
+    QString fraccion = maximoDecimales > 0 ? digitos.section(u'.', 1, 1) : QString();
+    while (fraccion.size() > minimoDecimales && fraccion.endsWith(u'0'))
+        fraccion.chop(1);
+    parteEntera.remove(QRegularExpression(QStringLiteral("^0+")));
+    while (parteEntera.size() < minimoEnteros)
+        parteEntera.prepend(u'0');
+    if (miles) {
+        for (qsizetype i = parteEntera.size() - 3; i > 0; i -= 3)
+            parteEntera.insert(i, kMiles);
+    }
+    const bool cero =
+        parteEntera.isEmpty() && !fraccion.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    QString texto = (valor < 0 && !cero ? QStringLiteral("-") : QString()) + parteEntera;
+    if (!fraccion.isEmpty())
         texto += kDecimal + fraccion;
     return texto;
 }

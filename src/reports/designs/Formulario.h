@@ -65,7 +65,8 @@ struct InterruptoresVista
 struct FormularioSiguiente
 {
     QString diseno;
-    bool licitacion = false; // shown in its tender mode (Dato::Modo)
+    bool licitacion = false;   // shown in its tender mode (Dato::Modo)
+    bool soloConObras = false; // only when the form shown listed works (ExistenObras)
 };
 
 enum class TipoMarco
