@@ -83,8 +83,7 @@ void agregarEquipos(Fixture::BaseDePrueba& base, int empresa, int cantidad, bool
 }
 
 // Sets the balance values of the company's newest balance: (account, value) pairs replace what it held.
-void cambiarSaldos(Fixture::BaseDePrueba& base, const QString& tabla, int empresa,
-                   const Saldos& saldos)
+void cambiarSaldos(Fixture::BaseDePrueba& base, const QString& tabla, int empresa, const Saldos& saldos)
 {
     base.conexion().Ejecutar(u"DELETE FROM "_s + tabla + u" WHERE EMPRESA = ? AND FECHAFINEJER = ?"_s,
                              {empresa, Fixture::kBalanceUltimo});
@@ -121,10 +120,10 @@ private slots:
         QTest::newRow("CRForm4BReimp") << u"CRForm4BReimp"_s << u"4BReimp"_s << fechaYEmpresa << form4b;
         QTest::newRow("CRForm5") << u"CRForm5"_s << u"5"_s << empresa << QStringList();
         QTest::newRow("CRForm5Reimp") << u"CRForm5Reimp"_s << u"5Reimp"_s << fechaYEmpresa << QStringList();
-        QTest::newRow("EquipoNoBalance") << u"EquipoNoBalance"_s << u"EquipoNoBalance"_s << empresa
-                                         << QStringList();
-        QTest::newRow("EquipoNoBalanceReimp") << u"EquipoNoBalanceReimp"_s << u"EquipoNoBalanceReimp"_s
-                                              << empresaYFecha << QStringList();
+        QTest::newRow("EquipoNoBalance")
+            << u"EquipoNoBalance"_s << u"EquipoNoBalance"_s << empresa << QStringList();
+        QTest::newRow("EquipoNoBalanceReimp")
+            << u"EquipoNoBalanceReimp"_s << u"EquipoNoBalanceReimp"_s << empresaYFecha << QStringList();
         QTest::newRow("CRForm6") << u"CRForm6"_s << u"6"_s << empresa << QStringList();
         QTest::newRow("CRForm6Reimp") << u"CRForm6Reimp"_s << u"6Reimp"_s << empresaYFecha << QStringList();
     }
@@ -160,13 +159,10 @@ private slots:
         QTest::newRow("balance del fixture")
             << Saldos() << u"9.470.500,50"_s << u"4.165.000,00"_s << u"5.305.500,50"_s;
         QTest::newRow("sin pasivos: el activo")
-            << Saldos{{1, 1234567.5}, {47, 999.0}} << u"1.234.567,50"_s << u"0,00"_s
-            << u"1.234.567,50"_s;
+            << Saldos{{1, 1234567.5}, {47, 999.0}} << u"1.234.567,50"_s << u"0,00"_s << u"1.234.567,50"_s;
         QTest::newRow("pasivo mayor que el activo")
-            << Saldos{{1, 1000.0}, {13, 2234.5}} << u"1.000,00"_s << u"2.234,50"_s
-            << u"-1.234,50"_s;
-        QTest::newRow("sin saldos") << Saldos{{47, 5.0}} << u"0,00"_s << u"0,00"_s
-                                    << u"0,00"_s;
+            << Saldos{{1, 1000.0}, {13, 2234.5}} << u"1.000,00"_s << u"2.234,50"_s << u"-1.234,50"_s;
+        QTest::newRow("sin saldos") << Saldos{{47, 5.0}} << u"0,00"_s << u"0,00"_s << u"0,00"_s;
     }
 
     void patrimonioNeto()
@@ -208,15 +204,14 @@ private slots:
         QTest::addColumn<QString>("ingresos");
         QTest::addColumn<QString>("egresos");
         QTest::addColumn<QString>("resultado");
-        QTest::newRow("balance del fixture") << Saldos() << u"12.800.000,00"_s
-                                             << u"11.700.000,00"_s << u"1.100.000,00"_s;
-        QTest::newRow("ingresos iguales a egresos")
-            << Saldos{{26, 1500.25}, {34, 1000.0}, {37, 500.25}} << u"1.500,25"_s
-            << u"1.500,25"_s << u"0,00"_s;
+        QTest::newRow("balance del fixture")
+            << Saldos() << u"12.800.000,00"_s << u"11.700.000,00"_s << u"1.100.000,00"_s;
+        QTest::newRow("ingresos iguales a egresos") << Saldos{{26, 1500.25}, {34, 1000.0}, {37, 500.25}}
+                                                    << u"1.500,25"_s << u"1.500,25"_s << u"0,00"_s;
         QTest::newRow("pérdida") << Saldos{{26, 1000.0}, {34, 3500000.0}} << u"1.000,00"_s
                                  << u"3.500.000,00"_s << u"-3.499.000,00"_s;
-        QTest::newRow("sin egresos") << Saldos{{27, 2500000.0}} << u"2.500.000,00"_s
-                                     << u"0,00"_s << u"2.500.000,00"_s;
+        QTest::newRow("sin egresos") << Saldos{{27, 2500000.0}} << u"2.500.000,00"_s << u"0,00"_s
+                                     << u"2.500.000,00"_s;
     }
 
     void resultadoDelEjercicio()
@@ -244,17 +239,17 @@ private slots:
         QTest::addColumn<int>("posicionEmpresa");
         QTest::addColumn<QString>("objeto");
         QTest::addColumn<QString>("fecha");
-        QTest::newRow("CRForm4AReimp") << u"CRForm4AReimp"_s << 2 << u"EmpresaRazonSocial"_s
-                                       << u"Fecha de presentación: 10/06/2024"_s;
-        QTest::newRow("CRForm4BReimp") << u"CRForm4BReimp"_s << 2 << u"EmpresaRazonSocial"_s
-                                       << u"Fecha de presentación: 10/06/2024"_s;
-        QTest::newRow("CRForm5Reimp") << u"CRForm5Reimp"_s << 2 << kRazonSocial
-                                      << u"VALDORÁ, 10 de junio de 2024"_s;
-        QTest::newRow("CRForm6Reimp") << u"CRForm6Reimp"_s << 1 << kRazonSocial
-                                      << u"VALDORÁ, 10 de junio de 2024"_s;
+        QTest::newRow("CRForm4AReimp")
+            << u"CRForm4AReimp"_s << 2 << u"EmpresaRazonSocial"_s << u"Fecha de presentación: 10/06/2024"_s;
+        QTest::newRow("CRForm4BReimp")
+            << u"CRForm4BReimp"_s << 2 << u"EmpresaRazonSocial"_s << u"Fecha de presentación: 10/06/2024"_s;
+        QTest::newRow("CRForm5Reimp")
+            << u"CRForm5Reimp"_s << 2 << kRazonSocial << u"VALDORÁ, 10 de junio de 2024"_s;
+        QTest::newRow("CRForm6Reimp")
+            << u"CRForm6Reimp"_s << 1 << kRazonSocial << u"VALDORÁ, 10 de junio de 2024"_s;
         // Its date is the presentation row's, whatever the parameter holds.
-        QTest::newRow("EquipoNoBalanceReimp") << u"EquipoNoBalanceReimp"_s << 1 << kRazonSocial
-                                              << u"VALDORÁ, 15 de abril de 2024"_s;
+        QTest::newRow("EquipoNoBalanceReimp")
+            << u"EquipoNoBalanceReimp"_s << 1 << kRazonSocial << u"VALDORÁ, 15 de abril de 2024"_s;
     }
 
     void correccionPorPosicion()
@@ -339,7 +334,8 @@ private slots:
         QCOMPARE(unico(doc, kCuit), conEmpresa ? u"30-71234567-1"_s : u""_s);
         QCOMPARE(unico(doc, kRazonSocial), conEmpresa ? Fixture::kRazonSocialJuridica : u""_s);
         QCOMPARE(unico(doc, kFechaPres), fecha);
-        QCOMPARE(unico(doc, objeto(ObjetosMarco::kEncabezadoAutoridad)), Formulario::TextoEncabezadoAutoridad());
+        QCOMPARE(unico(doc, objeto(ObjetosMarco::kEncabezadoAutoridad)),
+                 Formulario::TextoEncabezadoAutoridad());
         if (balance == u"-")
             QVERIFY(!d->BuscarObjeto(kFechaBalance));
         else

@@ -5,7 +5,9 @@
 using namespace Qt::StringLiterals;
 
 CRForm5::CRForm5()
-    : FormularioEquipos(u"CRForm5"_s, {.cabecera = {CabeceraEmpresa::Presentacion, 1, true, true}, .enBalance = true, .conMensaje = true})
+    : FormularioEquipos(
+          u"CRForm5"_s,
+          {.cabecera = {CabeceraEmpresa::Presentacion, 1, true, true}, .enBalance = true, .conMensaje = true})
 {
 }
 

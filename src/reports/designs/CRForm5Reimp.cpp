@@ -5,7 +5,8 @@
 using namespace Qt::StringLiterals;
 
 CRForm5Reimp::CRForm5Reimp()
-    : FormularioEquipos(u"CRForm5Reimp"_s, {.cabecera = {CabeceraEmpresa::PresentacionSinFiltro, 2, false, false},
+    : FormularioEquipos(u"CRForm5Reimp"_s,
+                        {.cabecera = {CabeceraEmpresa::PresentacionSinFiltro, 2, false, false},
                          .enBalance = true,
                          .conMensaje = true,
                          .correccion = true})

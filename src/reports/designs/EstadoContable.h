@@ -27,7 +27,8 @@ protected:
     // The heading on every page: the form's number and title, the company's name and CUIT, the closing
     // date and the presentation date (in a corrected copy the FECHAPRES parameter's, otherwise the
     // presentation row's). Returns the height used.
-    double ArmarEncabezado(Reporte::Seccion& encabezado, const QString& numeroFormulario, const QString& titulo);
+    double ArmarEncabezado(Reporte::Seccion& encabezado, const QString& numeroFormulario,
+                           const QString& titulo);
 
     // One list of accounts: a band with its title, the captions, a row per account of the kind in use (or
     // holding a value), and its total in the report footer, which it returns: the field prefijo + "Total"
@@ -44,6 +45,10 @@ protected:
 
     // A boxed total: the caption and the field prefijo + "Total" over the column TOTAL.
     void ArmarTotal(Reporte::Seccion& seccion, const QString& prefijo, const QString& leyenda, double y);
+
+    // The figure the form prints once, boxed with its caption: the text nombre receives the running total
+    // when its section is formatted.
+    void ArmarResultado(Reporte::Seccion& seccion, const QString& nombre, const QString& leyenda);
 
     // The running total: 0 when the report header is formatted.
     double total_ = 0.0;

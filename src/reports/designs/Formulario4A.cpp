@@ -19,7 +19,8 @@ QString clase(const QString& tipo, const QString& corriente)
 // The whole of a side of the balance in one row.
 QString total(const QString& tipo)
 {
-    return u"SELECT SUM(V.SALDOHISTORICO) AS TOTAL FROM ESTPATRIMONIAL V INNER JOIN CUENTA C ON C.ID = V.CUENTA "
+    return u"SELECT SUM(V.SALDOHISTORICO) AS TOTAL FROM ESTPATRIMONIAL V INNER JOIN CUENTA C ON C.ID = "
+           u"V.CUENTA "
            "WHERE V.EMPRESA = :Empresa AND substr(V.FECHAFINEJER, 1, 10) = "_s +
            EstadoContable::FechaBalanceSql() + u" AND C.TIPOCUENTA = '"_s + tipo +
            u"' AND C.NOMBRE NOT LIKE '%AFECT%'"_s;
@@ -45,14 +46,21 @@ Formulario4A::Formulario4A(const QString& nombre, bool correccion) : EstadoConta
                  patrimonial(u"ActivoNCte"_s, u"ACTIVO NO CORRIENTE"_s, clase(u"A"_s, u"N"_s),
                              u"TOTAL ACTIVO NO CORRIENTE"_s));
 
-    // Each record of the asset total adds to the running total; each of the liability total subtracts.
-    Informe& totalActivo = Detalle(2).Subinforme(u"TotalActivo"_s, {0, 0, ancho, 1});
-    totalActivo.Consulta(total(u"A"_s));
-    totalActivo.EncabezadoInforme(0);
-    auto& filaActivo = totalActivo.Detalle(24);
-    ArmarTotal(filaActivo, u"Activo"_s, u"TOTAL ACTIVO"_s, 0);
-    totalActivo.PieInforme(0);
-    filaActivo.AlFormatear([this, &totalActivo] { total_ += ValorTotal(totalActivo.Campo(u"ActivoTotal"_s).Valor()); });
+    // The whole of a side in one row: each of its records adds to the running total (assets) or
+    // subtracts from it (liabilities).
+    const auto lado = [this, ancho](Seccion& seccion, const QString& subinforme, const QString& tipo,
+                                    double y, const QString& prefijo, const QString& leyenda, double signo) {
+        Informe& sub = seccion.Subinforme(subinforme, {0, y, ancho, 1});
+        sub.Consulta(total(tipo));
+        sub.EncabezadoInforme(0);
+        auto& fila = sub.Detalle(24);
+        ArmarTotal(fila, prefijo, leyenda, 0);
+        sub.PieInforme(0);
+        fila.AlFormatear([this, &sub, prefijo, signo] {
+            total_ += signo * ValorTotal(sub.Campo(prefijo + u"Total"_s).Valor());
+        });
+    };
+    lado(Detalle(2), u"TotalActivo"_s, u"A"_s, 0, u"Activo"_s, u"TOTAL ACTIVO"_s, 1.0);
 
     auto& pasivo = Detalle(2);
     ArmarCuentas(pasivo.Subinforme(u"PasivoCte"_s, {0, 0, ancho, 1}),
@@ -61,23 +69,9 @@ Formulario4A::Formulario4A(const QString& nombre, bool correccion) : EstadoConta
     ArmarCuentas(pasivo.Subinforme(u"PasivoNoCte"_s, {0, 1, ancho, 1}),
                  patrimonial(u"PasivoNoCte"_s, u"PASIVO NO CORRIENTE"_s, clase(u"P"_s, u"N"_s),
                              u"TOTAL PASIVO NO CORRIENTE"_s));
-    Informe& totalPasivo = pasivo.Subinforme(u"TotalPasivo"_s, {0, 2, ancho, 1});
-    totalPasivo.Consulta(total(u"P"_s));
-    totalPasivo.EncabezadoInforme(0);
-    auto& filaPasivo = totalPasivo.Detalle(24);
-    ArmarTotal(filaPasivo, u"Pasivo"_s, u"TOTAL PASIVO"_s, 0);
-    totalPasivo.PieInforme(0);
-    filaPasivo.AlFormatear([this, &totalPasivo] { total_ -= ValorTotal(totalPasivo.Campo(u"PasivoTotal"_s).Valor()); });
+    lado(pasivo, u"TotalPasivo"_s, u"P"_s, 2, u"Pasivo"_s, u"TOTAL PASIVO"_s, -1.0);
 
-    // The net worth.
-    auto& neto = Detalle(30);
-    neto.Caja(u"PatrimonioNetoCaja"_s, {0, 4, ancho, 18}, 1.2);
-    neto.Texto(u"PatrimonioNetoRotulo"_s, {4, 8, ancho * 0.75 - 8, 12}, u"PATRIMONIO NETO"_s, EstiloBanda());
-    neto.Linea(u"PatrimonioNetoRegla"_s, {ancho * 0.75, 4}, {ancho * 0.75, 22}, 0.5);
-    Estilo derecha = EstiloValor().Negrita();
-    derecha.alineacion = Alineacion::Derecha;
-    neto.Texto(QString::fromUtf16(kPatrimonioNeto), {ancho * 0.75 + 3, 8, ancho * 0.25 - 6, 12}, {}, derecha);
-    neto.AlFormatear([this] { Texto(QString::fromUtf16(kPatrimonioNeto)).EstablecerTexto(Importe(total_)); });
+    ArmarResultado(Detalle(30), QString::fromUtf16(kPatrimonioNeto), u"PATRIMONIO NETO"_s);
 
     BloqueFirma(PieInforme(100), 14, ancho, u"Representante"_s, u"Firma del representante"_s);
 }

@@ -18,20 +18,12 @@ Formulario4B::Formulario4B(const QString& nombre, bool correccion) : EstadoConta
                             u"TOTAL INGRESOS"_s})
         .AlFormatear([this, &ingresos] { total_ += ValorTotal(ingresos.Campo(u"IngresosTotal"_s).Valor()); });
     Informe& egresos = Detalle(2).Subinforme(u"Egresos"_s, {0, 0, ancho, 1});
-    ArmarCuentas(egresos, {u"Egresos"_s, u"EGRESOS"_s, u"ESTRESULTADO"_s, u"C.TIPOCUENTA = 'E'"_s,
-                           u"TOTAL EGRESOS"_s})
+    ArmarCuentas(egresos,
+                 {u"Egresos"_s, u"EGRESOS"_s, u"ESTRESULTADO"_s, u"C.TIPOCUENTA = 'E'"_s, u"TOTAL EGRESOS"_s})
         .AlFormatear([this, &egresos] { total_ -= ValorTotal(egresos.Campo(u"EgresosTotal"_s).Valor()); });
 
     // The result of the period, after both lists.
-    auto& resultado = PieInforme(30);
-    resultado.Caja(u"ResultadoCaja"_s, {0, 4, ancho, 18}, 1.2);
-    resultado.Texto(u"ResultadoRotulo"_s, {4, 8, ancho * 0.75 - 8, 12}, u"RESULTADO DEL EJERCICIO"_s,
-                    EstiloBanda());
-    resultado.Linea(u"ResultadoRegla"_s, {ancho * 0.75, 4}, {ancho * 0.75, 22}, 0.5);
-    Estilo derecha = EstiloValor().Negrita();
-    derecha.alineacion = Alineacion::Derecha;
-    resultado.Texto(QString::fromUtf16(kResultado), {ancho * 0.75 + 3, 8, ancho * 0.25 - 6, 12}, {}, derecha);
-    resultado.AlFormatear([this] { Texto(QString::fromUtf16(kResultado)).EstablecerTexto(Importe(total_)); });
+    ArmarResultado(PieInforme(30), QString::fromUtf16(kResultado), u"RESULTADO DEL EJERCICIO"_s);
 
     BloqueFirma(PieInforme(100), 14, ancho, u"Representante"_s, u"Firma del representante"_s);
 }

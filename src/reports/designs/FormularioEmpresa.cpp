@@ -132,13 +132,66 @@ void FormularioEmpresa::MarcarSinFilas(Seccion& seccion, const QString& columnaP
     });
 }
 
-void FormularioEmpresa::ArmarFechaBalance(Seccion& seccion)
+QString FormularioEmpresa::Importe(const QVariant& valor)
 {
-    seccion.Texto(u"FechaBalanceRotulo"_s, {0, 6, 190, 12}, u"Fecha de cierre del balance presentado:"_s,
-                  EstiloValor().Negrita());
-    seccion.Texto(nombre(kFechaBalance), {192, 6, 90, 12}, {}, EstiloValor());
-    seccion.AlFormatear([this] {
-        if (!fechaBalance_.isEmpty())
-            Texto(nombre(kFechaBalance)).EstablecerTexto(Fecha(fechaBalance_));
-    });
+    return valor.isNull() ? QString() : Formato::SegunPatron(valor.toDouble(), u"###,###0.00");
+}
+
+Columna FormularioEmpresa::ColumnaCentrada(const QString& nombre, const QString& titulo, double ancho,
+                                           const QString& columna)
+{
+    return {
+        nombre, titulo, ancho, {}, [columna](const Fila& f) { return f.Texto(columna); }, Alineacion::Centro};
+}
+
+Columna FormularioEmpresa::ColumnaSiNo(const QString& nombre, const QString& titulo, double ancho,
+                                       const QString& columna)
+{
+    return {nombre,
+            titulo,
+            ancho,
+            {},
+            [columna](const Fila& f) { return SiNo(f.Valor(columna)); },
+            Alineacion::Centro};
+}
+
+Columna FormularioEmpresa::ColumnaImporte(const QString& nombre, const QString& titulo, double ancho,
+                                          const QString& columna)
+{
+    return {nombre,
+            titulo,
+            ancho,
+            {},
+            [columna](const Fila& f) { return Importe(f.Valor(columna)); },
+            Alineacion::Derecha};
+}
+
+void FormularioEmpresa::ArmarPie(double xCosto, double anchoImporte)
+{
+    const double ancho = AnchoUtil();
+    auto& totales = PieInforme(20);
+    Estilo derecha = EstiloValor().Negrita();
+    derecha.alineacion = Alineacion::Derecha;
+    totales.Caja(u"TotalesCaja"_s, {0, 0, xCosto + 2 * anchoImporte, 16}, 0.8);
+    totales.Texto(u"TotalesRotulo"_s, {4, 3, xCosto - 8, 12}, u"TOTALES"_s, EstiloBanda());
+    totales.Linea(u"TotalesRegla"_s, {xCosto, 0}, {xCosto, 16}, 0.5);
+    totales.Formula(
+        u"TotalCosto"_s, {xCosto + 3, 3, anchoImporte - 6, 12},
+        [](const Fila& f) { return Importe(f.Valor(u"TOTALCOSTO"_s)); }, derecha);
+    totales.Linea(u"TotalesRegla2"_s, {xCosto + anchoImporte, 0}, {xCosto + anchoImporte, 16}, 0.5);
+    totales.Formula(
+        u"TotalValorNeto"_s, {xCosto + anchoImporte + 3, 3, anchoImporte - 6, 12},
+        [](const Fila& f) { return Importe(f.Valor(u"TOTALNETO"_s)); }, derecha);
+
+    auto& balance = PieInforme(opciones_.guardaFechaBalance ? 22 : 0);
+    if (opciones_.guardaFechaBalance) {
+        balance.Texto(u"FechaBalanceRotulo"_s, {0, 6, 190, 12}, u"Fecha de cierre del balance presentado:"_s,
+                      EstiloValor().Negrita());
+        balance.Texto(nombre(kFechaBalance), {192, 6, 90, 12}, {}, EstiloValor());
+        balance.AlFormatear([this] {
+            if (!fechaBalance_.isEmpty())
+                Texto(nombre(kFechaBalance)).EstablecerTexto(Fecha(fechaBalance_));
+        });
+    }
+    BloqueFirma(PieInforme(100), 14, ancho, u"Representante"_s, u"Firma del representante"_s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/designs/Formulario.h"
+#include "reports/designs/PiezasFormulario.h"
 
 #include <QString>
 
@@ -29,8 +30,8 @@ enum class CabeceraEmpresa
 struct OpcionesCabecera
 {
     CabeceraEmpresa cabecera = CabeceraEmpresa::Presentacion;
-    int posicionEmpresa = 1;       // the parameter field that holds the company code
-    bool escribeFecha = true;      // the header writes the presentation date ("VALDORÁ, ...")
+    int posicionEmpresa = 1;         // the parameter field that holds the company code
+    bool escribeFecha = true;        // the header writes the presentation date ("VALDORÁ, ...")
     bool guardaFechaBalance = false; // keeps the balance's closing date for the report footer
 };
 
@@ -47,6 +48,9 @@ public:
     static constexpr char16_t kRazonSocial[] = u"RazonSocial";
     static constexpr char16_t kFechaBalance[] = u"FechaBalance";
     static constexpr char16_t kSinFilas[] = u"SinFilas";
+
+    // An amount as the lists print it, "###,###0.00"; a missing value prints nothing.
+    static QString Importe(const QVariant& valor);
 
     // The place and date the header writes: "VALDORÁ, 05 de marzo de 2004".
     static QString LugarYFecha(const QDate& fecha);
@@ -67,9 +71,20 @@ protected:
     void MarcarSinFilas(Reporte::Seccion& seccion, const QString& columnaProbada, const QString& mensaje,
                         Reporte::Seccion& fila);
 
-    // The balance date at the end of the form: "Fecha de cierre del balance presentado:" and the date
-    // ("dd/mm/yyyy") that the header kept; the text keeps its content when nothing was kept.
-    void ArmarFechaBalance(Reporte::Seccion& seccion);
+    // Columns of the lists: a column of the rows as it is, centred; an 'S'/'N' flag as SI/NO, centred;
+    // an amount, at the right.
+    static Piezas::Columna ColumnaCentrada(const QString& nombre, const QString& titulo, double ancho,
+                                           const QString& columna);
+    static Piezas::Columna ColumnaSiNo(const QString& nombre, const QString& titulo, double ancho,
+                                       const QString& columna);
+    static Piezas::Columna ColumnaImporte(const QString& nombre, const QString& titulo, double ancho,
+                                          const QString& columna);
+
+    // The end of the list: the totals of cost and net value (TotalCosto, TotalValorNeto over the rows'
+    // TOTALCOSTO and TOTALNETO) in the two columns from xCosto, then, when the header keeps it, the
+    // balance date ("Fecha de cierre del balance presentado:" and the kept date as "dd/mm/yyyy"; the text
+    // keeps its content when nothing was kept), then the signature. Report footers 1 to 3.
+    void ArmarPie(double xCosto, double anchoImporte);
 
 private:
     void PageHeaderSection1_Format();

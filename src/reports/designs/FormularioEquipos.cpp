@@ -1,6 +1,5 @@
 #include "reports/designs/FormularioEquipos.h"
 
-#include "common/base/Formato.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -8,11 +7,6 @@ using namespace Reporte;
 using namespace Piezas;
 
 namespace {
-
-QString importe(const QVariant& valor)
-{
-    return valor.isNull() ? QString() : Formato::SegunPatron(valor.toDouble(), u"###,###0.00");
-}
 
 QString estadoDeUso(const QString& codigo)
 {
@@ -28,20 +22,22 @@ QString estadoDeUso(const QString& codigo)
 QString consulta(bool enBalance, bool conMensaje)
 {
     const QString bandera = enBalance ? u"'S'"_s : u"'N'"_s;
-    QString sql = u"SELECT X.*, SUM(X.COSTOADQUISICION) OVER () AS TOTALCOSTO, "
-                  "SUM(X.VALORNETOAMORT) OVER () AS TOTALNETO FROM ("
-                  "SELECT 1 AS HAYEQUIPO, T.ID, TE.DESIGNACION, T.MARCA, T.TIPO, T.MODELO, T.ANIOADQUISICION, "
-                  "EE.CANTIDAD, T.POTENCIA, T.CAPACIDAD, T.ESTADOUSO, T.AFECTADOACT, EE.PRENDADO, T.UBICACION, "
-                  "T.COSTOADQUISICION, EE.VALORNETOAMORT FROM EQUIPOEMP EE "
-                  "INNER JOIN TIPOEQUIPOEMP T ON T.ID = EE.EQUIPO "
-                  "LEFT JOIN TIPOEQUIPO TE ON TE.ID = T.CLASEEQUIPO "
-                  "WHERE EE.EMPRESA = :Empresa AND EE.ENBALANCE = "_s +
-                  bandera;
+    QString sql =
+        u"SELECT X.*, SUM(X.COSTOADQUISICION) OVER () AS TOTALCOSTO, "
+        "SUM(X.VALORNETOAMORT) OVER () AS TOTALNETO FROM ("
+        "SELECT 1 AS HAYEQUIPO, T.ID, TE.DESIGNACION, T.MARCA, T.TIPO, T.MODELO, T.ANIOADQUISICION, "
+        "EE.CANTIDAD, T.POTENCIA, T.CAPACIDAD, T.ESTADOUSO, T.AFECTADOACT, EE.PRENDADO, T.UBICACION, "
+        "T.COSTOADQUISICION, EE.VALORNETOAMORT FROM EQUIPOEMP EE "
+        "INNER JOIN TIPOEQUIPOEMP T ON T.ID = EE.EQUIPO "
+        "LEFT JOIN TIPOEQUIPO TE ON TE.ID = T.CLASEEQUIPO "
+        "WHERE EE.EMPRESA = :Empresa AND EE.ENBALANCE = "_s +
+        bandera;
     if (conMensaje) {
-        sql += u" UNION ALL SELECT 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-               "NULL, NULL, NULL WHERE NOT EXISTS (SELECT 1 FROM EQUIPOEMP "
-               "WHERE EMPRESA = :Empresa AND ENBALANCE = "_s +
-               bandera + u')';
+        sql +=
+            u" UNION ALL SELECT 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+            "NULL, NULL, NULL WHERE NOT EXISTS (SELECT 1 FROM EQUIPOEMP "
+            "WHERE EMPRESA = :Empresa AND ENBALANCE = "_s +
+            bandera + u')';
     }
     return sql + u") X ORDER BY X.HAYEQUIPO DESC, X.DESIGNACION, X.MARCA, X.ID"_s;
 }
@@ -63,16 +59,13 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
 
     const double ancho = AnchoUtil();
     const auto w = [ancho](double fraccion) { return ancho * fraccion; };
-    const auto texto = [](const QString& columna) {
-        return [columna](const Fila& f) { return f.Texto(columna); };
-    };
     const QList<Columna> columnas{
         {u"Designacion"_s, u"Designación"_s, w(0.15), u"DESIGNACION"_s},
         {u"Marca"_s, u"Marca"_s, w(0.09), u"MARCA"_s},
         {u"Tipo"_s, u"Tipo"_s, w(0.07), u"TIPO"_s},
-        {u"Modelo"_s, u"Modelo"_s, w(0.05), {}, texto(u"MODELO"_s), Alineacion::Centro},
-        {u"AnioAdquisicion"_s, u"Año adq."_s, w(0.045), {}, texto(u"ANIOADQUISICION"_s), Alineacion::Centro},
-        {u"Cantidad"_s, u"Cant."_s, w(0.04), {}, texto(u"CANTIDAD"_s), Alineacion::Centro},
+        ColumnaCentrada(u"Modelo"_s, u"Modelo"_s, w(0.05), u"MODELO"_s),
+        ColumnaCentrada(u"AnioAdquisicion"_s, u"Año adq."_s, w(0.045), u"ANIOADQUISICION"_s),
+        ColumnaCentrada(u"Cantidad"_s, u"Cant."_s, w(0.04), u"CANTIDAD"_s),
         {u"Potencia"_s, u"Pot. HP"_s, w(0.05), u"POTENCIA"_s, {}, Alineacion::Centro},
         {u"Capacidad"_s, u"Capacidad"_s, w(0.055), u"CAPACIDAD"_s},
         {u"EstadoUso"_s,
@@ -80,31 +73,11 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
          w(0.07),
          {},
          [](const Fila& f) { return estadoDeUso(f.Texto(u"ESTADOUSO"_s)); }},
-        {u"Afectado"_s,
-         u"Afectado a la actividad"_s,
-         w(0.055),
-         {},
-         [](const Fila& f) { return SiNo(f.Valor(u"AFECTADOACT"_s)); },
-         Alineacion::Centro},
-        {u"Prendado"_s,
-         u"Prendado"_s,
-         w(0.05),
-         {},
-         [](const Fila& f) { return SiNo(f.Valor(u"PRENDADO"_s)); },
-         Alineacion::Centro},
+        ColumnaSiNo(u"Afectado"_s, u"Afectado a la actividad"_s, w(0.055), u"AFECTADOACT"_s),
+        ColumnaSiNo(u"Prendado"_s, u"Prendado"_s, w(0.05), u"PRENDADO"_s),
         {u"Ubicacion"_s, u"Ubicación"_s, w(0.105), u"UBICACION"_s},
-        {u"Costo"_s,
-         u"Costo según balance ($)"_s,
-         w(0.085),
-         {},
-         [](const Fila& f) { return importe(f.Valor(u"COSTOADQUISICION"_s)); },
-         Alineacion::Derecha},
-        {u"ValorNeto"_s,
-         u"Valor neto de amortización ($)"_s,
-         w(0.085),
-         {},
-         [](const Fila& f) { return importe(f.Valor(u"VALORNETOAMORT"_s)); },
-         Alineacion::Derecha}};
+        ColumnaImporte(u"Costo"_s, u"Costo según balance ($)"_s, w(0.085), u"COSTOADQUISICION"_s),
+        ColumnaImporte(u"ValorNeto"_s, u"Valor neto de amortización ($)"_s, w(0.085), u"VALORNETOAMORT"_s)};
 
     // The header and the list's captions, on every page.
     const QString titulo = variante.enBalance ? u"Equipos de Propiedad de la Empresa (En Balance)"_s
@@ -118,29 +91,10 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
     auto& fila = Detalle(14);
     FilaTabla(fila, u"Equipo"_s, 0, 0, 14, columnas);
     if (variante.conMensaje) {
-        MarcarSinFilas(aviso, u"HAYEQUIPO"_s, u"La empresa no posee bienes de uso declarados en el balance."_s,
-                       fila);
+        MarcarSinFilas(aviso, u"HAYEQUIPO"_s,
+                       u"La empresa no posee bienes de uso declarados en el balance."_s, fila);
     }
 
-    // The totals under the two amount columns.
-    auto& totales = PieInforme(20);
-    const double xCosto = ancho - w(0.17);
-    totales.Caja(u"TotalesCaja"_s, {0, 0, ancho, 16}, 0.8);
-    totales.Texto(u"TotalesRotulo"_s, {4, 3, xCosto - 8, 12}, u"TOTALES"_s, EstiloBanda());
-    Estilo derecha = EstiloValor().Negrita();
-    derecha.alineacion = Alineacion::Derecha;
-    totales.Linea(u"TotalesRegla"_s, {xCosto, 0}, {xCosto, 16}, 0.5);
-    totales.Formula(
-        u"TotalCosto"_s, {xCosto + 3, 3, w(0.085) - 6, 12},
-        [](const Fila& f) { return importe(f.Valor(u"TOTALCOSTO"_s)); }, derecha);
-    totales.Linea(u"TotalesRegla2"_s, {xCosto + w(0.085), 0}, {xCosto + w(0.085), 16}, 0.5);
-    totales.Formula(
-        u"TotalValorNeto"_s, {xCosto + w(0.085) + 3, 3, w(0.085) - 6, 12},
-        [](const Fila& f) { return importe(f.Valor(u"TOTALNETO"_s)); }, derecha);
-
-    // The balance presented (Form 5), then the signature.
-    auto& balance = PieInforme(variante.cabecera.guardaFechaBalance ? 22 : 0);
-    if (variante.cabecera.guardaFechaBalance)
-        ArmarFechaBalance(balance);
-    BloqueFirma(PieInforme(100), 14, ancho, u"Representante"_s, u"Firma del representante"_s);
+    // The totals under the two amount columns, the balance date (Form 5), the signature.
+    ArmarPie(ancho - w(0.17), w(0.085));
 }

@@ -16,9 +16,9 @@ protected:
     struct Variante
     {
         OpcionesCabecera cabecera;
-        bool enBalance = true;     // items in the balance (ENBALANCE 'S'), else incorporated later ('N')
-        bool conMensaje = false;   // the empty-detail message
-        bool correccion = false;   // parameter fields FECHAPRES and Empresa (in the cabecera's order)
+        bool enBalance = true;   // items in the balance (ENBALANCE 'S'), else incorporated later ('N')
+        bool conMensaje = false; // the empty-detail message
+        bool correccion = false; // parameter fields FECHAPRES and Empresa (in the cabecera's order)
     };
     FormularioEquipos(const QString& nombre, const Variante& variante);
 };
