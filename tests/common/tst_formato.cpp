@@ -14,6 +14,8 @@ private slots:
     void leerFecha();
     void numero_data();
     void numero();
+    void segunPatron_data();
+    void segunPatron();
     void leerNumero_data();
     void leerNumero();
     void numeroPlano_data();
@@ -76,6 +78,34 @@ void TstFormato::numero()
     QFETCH(bool, miles);
     QFETCH(QString, texto);
     QCOMPARE(Formato::Numero(valor, decimales, miles), texto);
+}
+
+void TstFormato::segunPatron_data()
+{
+    QTest::addColumn<QString>("patron");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("texto");
+    const QString importe = u"###,###0.00"_s;
+    QTest::newRow("millones") << importe << 1234567.5 << u"1.234.567,50"_s;
+    QTest::newRow("negativo") << importe << -1234.5 << u"-1.234,50"_s;
+    QTest::newRow("cero") << importe << 0.0 << u"0,00"_s;
+    QTest::newRow("menos de uno") << importe << 0.5 << u"0,50"_s;
+    QTest::newRow("redondeo que sube de cifra") << importe << 999999.999 << u"1.000.000,00"_s;
+    QTest::newRow("negativo que redondea a cero") << importe << -0.001 << u"0,00"_s;
+    // Without a '0' before the point the pattern prints no integer digit for a value under one.
+    QTest::newRow("sin cifra entera obligada") << u"###,###,###.00"_s << 0.5 << u",50"_s;
+    QTest::newRow("sin cifra entera, miles") << u"###,###,###.00"_s << 1234.5 << u"1.234,50"_s;
+    QTest::newRow("decimales optativos") << u"#,##0.0#"_s << 12.5 << u"12,5"_s;
+    QTest::newRow("sin miles") << u"0.00"_s << 1234.5 << u"1234,50"_s;
+    QTest::newRow("sin decimales") << u"#,##0"_s << 1234.5 << u"1.234"_s;
+}
+
+void TstFormato::segunPatron()
+{
+    QFETCH(QString, patron);
+    QFETCH(double, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(Formato::SegunPatron(valor, patron), texto);
 }
 
 void TstFormato::leerNumero_data()

@@ -104,6 +104,8 @@ QString NumeroPlano(double valor)
 }
 
 QString ConPatron(double valor, QStringView patron)
+
+QString SegunPatron(double valor, QStringView patron)
 {
     const qsizetype punto = patron.indexOf(u'.');
     const QStringView entera = punto < 0 ? patron : patron.left(punto);
@@ -130,6 +132,33 @@ QString ConPatron(double valor, QStringView patron)
         parteEntera.isEmpty() && !fraccion.contains(QRegularExpression(QStringLiteral("[1-9]")));
     QString texto = (valor < 0 && !cero ? QStringLiteral("-") : QString()) + parteEntera;
     if (!fraccion.isEmpty())
+
+    const auto cifras = [](QStringView parte, bool soloCeros) {
+        qsizetype n = 0;
+        for (QChar c : parte)
+            n += c == u'0' || (!soloCeros && c == u'#');
+        return static_cast<int>(n);
+    };
+    const int minimoEntero = cifras(entera, true);
+    const int minimoDecimal = cifras(decimal, true);
+    const int decimales = cifras(decimal, false);
+
+    const double r = RedondearPar(valor, decimales);
+    const QString digitos = QString::number(std::fabs(r), 'f', decimales);
+    QString entero = digitos.section(u'.', 0, 0);
+    QString fraccion = decimales > 0 ? digitos.section(u'.', 1, 1) : QString();
+    while (fraccion.size() > minimoDecimal && fraccion.endsWith(u'0'))
+        fraccion.chop(1);
+    if (entero == u"0" && minimoEntero == 0)
+        entero.clear();
+    while (entero.size() < minimoEntero)
+        entero.prepend(u'0');
+    if (entera.contains(u',')) {
+        for (qsizetype i = entero.size() - 3; i > 0; i -= 3)
+            entero.insert(i, kMiles);
+    }
+    QString texto = (r < 0 ? QStringLiteral("-") : QString()) + entero;
+    if (punto >= 0)
         texto += kDecimal + fraccion;
     return texto;
 }

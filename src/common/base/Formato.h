@@ -45,6 +45,12 @@ QString NumeroPlano(double valor);
 // "1.234.567,50" for 1234567.5 with "###,###,###,###.00". No decimal mark when no decimal is printed.
 QString ConPatron(double valor, QStringView patron);
 
+// A number by a pattern of the registry's forms ("###,###0.00", "###,###,###.00"): a '0' is a digit
+// always printed, a '#' one printed only when it counts; a ',' among the integer digits groups thousands
+// with "."; the '.' stands for the decimal ",". Rounded half to even; a negative value leads with "-".
+// So "###,###0.00" prints 1234567.5 as 1.234.567,50, -1234.5 as -1.234,50 and 0 as 0,00.
+QString SegunPatron(double valor, QStringView patron);
+
 // A number typed with the regional formats ("1.234,5"): dots dropped, comma as the decimal point.
 // Returns false in ok (when given) for a text that is not a number.
 double LeerNumero(const QString& texto, bool* ok = nullptr);
