@@ -82,6 +82,21 @@ QString Numero(double valor, int decimales, bool miles)
     return texto;
 }
 
+QString EnteroODosDecimales(double valor)
+{
+    return Numero(valor, valor != std::round(valor) ? 2 : 0);
+}
+
+QString NumeroSinCeroEntero(double valor)
+{
+    QString texto = Numero(valor, 2);
+    // "0,50" → ",50"; "-0,50" → "-,50".
+    const qsizetype cero = texto.startsWith(u'-') ? 1 : 0;
+    if (texto.mid(cero, 2) == QStringLiteral("0,"))
+        texto.remove(cero, 1);
+    return texto;
+}
+
 double LeerNumero(const QString& texto, bool* ok)
 {
     QString limpio = texto.trimmed();
