@@ -3,12 +3,14 @@
 // group, the work rating with two decimals only for a fraction, and the request of corrections with
 // the sections its switches choose and the folio it hands on.
 #include "printing/FRMViewForm.h"
+#include "printing/ImpresionDiseno.h"
 #include "reports/designs/CRSolCorrecciones.h"
 #include "reports/designs/Catalogo.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VerificarDiseno.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -187,16 +189,22 @@ private slots:
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("paginas");
-        QTest::newRow("CRFacturas") << u"CRFacturas"_s << 1;
-        QTest::newRow("CRCaratulasObrasTecnica") << u"CRCaratulasObrasTecnica"_s << 1;
-        QTest::newRow("CRCalificacionObra") << u"CRCalificacionObra"_s << 1;
-        QTest::newRow("CRSolCorrecciones") << u"CRSolCorrecciones"_s << 1;
+        QTest::addColumn<QString>("clave");
+        QTest::newRow("CRFacturas") << u"CRFacturas"_s << 1 << QString();
+        QTest::newRow("CRCaratulasObrasTecnica") << u"CRCaratulasObrasTecnica"_s << 1 << QString();
+        QTest::newRow("CRCalificacionObra") << u"CRCalificacionObra"_s << 1 << u"Calificacion"_s;
+        QTest::newRow("CRSolCorrecciones") << u"CRSolCorrecciones"_s << 1 << QString();
     }
 
     void formularios()
     {
         QFETCH(QString, nombre);
         QFETCH(int, paginas);
+        QFETCH(QString, clave);
+        // Only the rating has a preview key; the others are printed only.
+        const DisenoRegistrado* registro = BuscarDiseno(nombre);
+        QVERIFY(registro);
+        QCOMPARE(registro->clave ? registro->clave->clave : QString(), clave);
         std::unique_ptr<Formulario> d;
         if (nombre == u"CRFacturas"_s) {
             d = caratula(Fixture::kObraEnEjecucionJuridica, 1);
@@ -390,6 +398,16 @@ private slots:
         QCOMPARE(d->numero, 1 + doc.CantidadPaginas());
         QCOMPARE(textos(doc, u"DirLegalDireccion"_s).size(), 1);
         QCOMPARE(textos(doc, u"FechaPresentacion"_s), QStringList{u"Fecha de presentación: 03/06/2024"_s});
+    }
+
+    // Printed out, a one-page request hands back 2: the corrected forms begin there.
+    void solicitudImpresa()
+    {
+        QTemporaryDir dir;
+        auto d = solicitud({false, true});
+        d->EstablecerCodigo(u"*30712345671030620241*"_s);
+        QCOMPARE(ImprimirDisenoPdf(*d, dir.filePath(u"solicitud.pdf"_s)), 2);
+        QCOMPARE(d->numero, 2);
     }
 
     // Its draft switch hides the folio; the request has no presentation-date switch.
