@@ -102,8 +102,8 @@ void factura(Fixture::BaseDePrueba& b, const QString& obra, int id, const QDate&
                                    {u"MONTO"_s, monto}});
 }
 
-void ampliacion(Fixture::BaseDePrueba& b, int id, const QString& obra, const QString& tipo, const QVariant& fecha,
-                const QVariant& plazo, const QVariant& monto)
+void ampliacion(Fixture::BaseDePrueba& b, int id, const QString& obra, const QString& tipo,
+                const QVariant& fecha, const QVariant& plazo, const QVariant& monto)
 {
     b.Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, id},
                                  {u"OBRA"_s, obra},
@@ -121,17 +121,21 @@ std::unique_ptr<CRSolCorrecciones> solicitud(const QList<bool>& partes)
     d->ParametroPorPosicion(1).AgregarValorActual(Fixture::kJuridica);
     d->ParametroPorPosicion(2).AgregarValorActual(QDate(2024, 6, 3));
     const QList<void (CRSolCorrecciones::*)(bool)> interruptores{
-        &CRSolCorrecciones::MostrarEstadoSituacionPatrimonial, &CRSolCorrecciones::MostrarEstadoResultados,
-        &CRSolCorrecciones::MostrarEquipos,                    &CRSolCorrecciones::MostrarInmuebles,
-        &CRSolCorrecciones::MostrarDatosCapTecnica,            &CRSolCorrecciones::MostrarDatosProduccion,
+        &CRSolCorrecciones::MostrarEstadoSituacionPatrimonial,
+        &CRSolCorrecciones::MostrarEstadoResultados,
+        &CRSolCorrecciones::MostrarEquipos,
+        &CRSolCorrecciones::MostrarInmuebles,
+        &CRSolCorrecciones::MostrarDatosCapTecnica,
+        &CRSolCorrecciones::MostrarDatosProduccion,
         &CRSolCorrecciones::MostrarObrasEjec};
     for (int i = 0; i < partes.size(); ++i)
         ((*d).*interruptores[i])(partes[i]);
     return d;
 }
 
-const QStringList kSecciones{u"DSSituacionPatrimonial"_s, u"DsResultados"_s,  u"DSEquipos"_s,   u"DSInmuebles"_s,
-                             u"DSCapTecnica"_s,           u"DTSProduccion"_s, u"DTSObrasEjec"_s};
+const QStringList kSecciones{
+    u"DSSituacionPatrimonial"_s, u"DsResultados"_s,  u"DSEquipos"_s,   u"DSInmuebles"_s,
+    u"DSCapTecnica"_s,           u"DTSProduccion"_s, u"DTSObrasEjec"_s};
 
 } // namespace
 
@@ -160,7 +164,8 @@ private slots:
                                                              {kObraTercio, Fixture::kUtePropia, 33.33},
                                                              {kObraTercio, kSocioTercio, 66.67}};
         for (const auto& [id, socio, porcentaje] : partes)
-            b.Insertar(u"OBRAUTE"_s, {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, socio}, {u"PORCENTAJE"_s, porcentaje}});
+            b.Insertar(u"OBRAUTE"_s,
+                       {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, socio}, {u"PORCENTAJE"_s, porcentaje}});
         obra(b, kObraMedio, Fixture::kJuridica);
         factura(b, kObraMedio, 1, QDate(2023, 5, 2), 0.5);
         obra(b, kObraSinFacturas, Fixture::kJuridica);
@@ -229,15 +234,16 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::newRow("sin UTE") << kObraSinUte << QStringList() << QStringList{u"1.500,00"_s, u"2.250,50"_s}
                                  << QStringList{u"1.500,00"_s, u"2.250,50"_s} << u"3.750,50"_s;
-        QTest::newRow("mitad") << kObraMitad << QStringList{u"50"_s} << QStringList{u"1.500,00"_s, u"2.250,50"_s}
+        QTest::newRow("mitad") << kObraMitad << QStringList{u"50"_s}
+                               << QStringList{u"1.500,00"_s, u"2.250,50"_s}
                                << QStringList{u"750,00"_s, u"1.125,25"_s} << u"1.875,25"_s;
         QTest::newRow("tercio con decimales")
             << kObraTercio << QStringList{u"33,33"_s} << QStringList{u"1.500,00"_s, u"2.250,50"_s}
             << QStringList{u"499,95"_s, u"750,09"_s} << u"1.250,04"_s;
-        QTest::newRow("media unidad") << kObraMedio << QStringList() << QStringList{u"0,50"_s}
-                                      << QStringList{u",50"_s} << u",50"_s;
-        QTest::newRow("sin facturas") << kObraSinFacturas << QStringList() << QStringList() << QStringList()
-                                      << u",00"_s;
+        QTest::newRow("media unidad")
+            << kObraMedio << QStringList() << QStringList{u"0,50"_s} << QStringList{u",50"_s} << u",50"_s;
+        QTest::newRow("sin facturas")
+            << kObraSinFacturas << QStringList() << QStringList() << QStringList() << u",00"_s;
     }
 
     // Each month of invoices in the period, its amount reduced to the company's share, and their total in
@@ -302,14 +308,16 @@ private slots:
         QCOMPARE(doc.paginas[0].TextosDe(u"CaratulaEspecialidad"_s), QStringList{u"ARQUITECTURA"_s});
         QCOMPARE(doc.paginas[0].TextosDe(u"Numero"_s), QStringList{u"1"_s});
         const Pagina& tecnica = doc.paginas[1];
-        QCOMPARE(tecnica.TextosDe(u"CaratulaDesignacion"_s), QStringList{u"OBRA DE PRUEBA "_s + kObraTecnicaFisica});
+        QCOMPARE(tecnica.TextosDe(u"CaratulaDesignacion"_s),
+                 QStringList{u"OBRA DE PRUEBA "_s + kObraTecnicaFisica});
         QCOMPARE(tecnica.TextosDe(u"TipoAmpliacion"_s),
                  (QStringList{u"Ampliaciones de monto"_s, u"Ampliaciones de plazo"_s}));
         QCOMPARE(tecnica.TextosDe(u"Numero"_s), (QStringList{u"1"_s, u"1"_s, u"3"_s}));
         QCOMPARE(tecnica.TextosDe(u"RotuloNumero"_s).size(), 3);
         QCOMPARE(tecnica.TextosDe(u"Separador"_s).size(), 3);
         QCOMPARE(tecnica.TextosDe(u"Ampliacion"_s),
-                 (QStringList{u"01/09/2023 - $ 400.000,00"_s, u"01/05/2023 - 2 meses"_s, u"01/08/2023 - 1 mes"_s}));
+                 (QStringList{u"01/09/2023 - $ 400.000,00"_s, u"01/05/2023 - 2 meses"_s,
+                              u"01/08/2023 - 1 mes"_s}));
     }
 
     // A work without extensions says so and numbers nothing.
@@ -325,7 +333,8 @@ private slots:
         b.Confirmar();
         QCOMPARE(doc.CantidadPaginas(), 2);
         const Pagina& sinAmpliaciones = doc.paginas[0];
-        QCOMPARE(sinAmpliaciones.TextosDe(u"TipoAmpliacion"_s), QStringList{u"La obra no registra ampliaciones."_s});
+        QCOMPARE(sinAmpliaciones.TextosDe(u"TipoAmpliacion"_s),
+                 QStringList{u"La obra no registra ampliaciones."_s});
         QVERIFY(!sinAmpliaciones.Muestra(u"Numero"_s));
         QVERIFY(!sinAmpliaciones.Muestra(u"RotuloNumero"_s));
     }
@@ -359,7 +368,8 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->Nombre(), u"CRCalificacionObra"_s);
         QCOMPARE(ventana.windowTitle(), u"Calificación de la empresa..."_s);
-        QCOMPARE(d->AbrirSubinforme(u"Obra"_s).ParametroPorPosicion(1).ValorActual(), QVariant(kObraSieteFraccion));
+        QCOMPARE(d->AbrirSubinforme(u"Obra"_s).ParametroPorPosicion(1).ValorActual(),
+                 QVariant(kObraSieteFraccion));
         const Documento& doc = d->Paginar();
         QCOMPARE(textos(doc, u"Calificacion"_s), QStringList{u"7,46"_s});
         QCOMPARE(textos(doc, u"EncabezadoAutoridad"_s).size(), 1);
@@ -372,7 +382,8 @@ private slots:
         QTest::addColumn<QList<bool>>("partes");
         QTest::newRow("ninguna") << QList<bool>{false, false, false, false, false, false, false};
         QTest::newRow("solo resultados") << QList<bool>{false, true, false, false, false, false, false};
-        QTest::newRow("equipos y obras en ejecución") << QList<bool>{false, false, true, false, false, false, true};
+        QTest::newRow("equipos y obras en ejecución")
+            << QList<bool>{false, false, true, false, false, false, true};
         QTest::newRow("todas") << QList<bool>{true, true, true, true, true, true, true};
         QTest::newRow("interruptores sin llamar") << QList<bool>();
     }

@@ -69,7 +69,8 @@ std::unique_ptr<Formulario> crear(const QString& diseno, const Licitacion& l)
     std::unique_ptr<Formulario> d = CrearFormulario(diseno);
     if (!d)
         return d;
-    const QVariantList valores{l.numero, Fixture::kLicitacionAnio, l.comitente, kPresentacion, l.tipo, l.empresa};
+    const QVariantList valores{l.numero, Fixture::kLicitacionAnio, l.comitente, kPresentacion, l.tipo,
+                               l.empresa};
     for (int i = 0; i < valores.size(); ++i)
         d->ParametroPorPosicion(i + 1).AgregarValorActual(valores[i]);
     d->AbrirSubinforme(u"CantidadEmpresas"_s).ParametroPorPosicion(3).AgregarValorActual(l.empresa);
@@ -111,7 +112,8 @@ void especialidad(Fixture::BaseDePrueba& b, const Licitacion& l, int id, const Q
                                    {u"CAPLIBRE"_s, libre}});
 }
 
-void empresa(Fixture::BaseDePrueba& b, const Licitacion& l, int codigo, double porcentaje, const QString& aporta)
+void empresa(Fixture::BaseDePrueba& b, const Licitacion& l, int codigo, double porcentaje,
+             const QString& aporta)
 {
     b.Insertar(u"EMPLICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
                                     {u"NUMERO"_s, l.numero},
@@ -155,32 +157,36 @@ private slots:
         for (int i = 0; i < kSociosGrande; ++i) {
             const int codigo = kPrimerSocio + i;
             b.Insertar(u"EMPRESAS"_s, {{u"CODIGO"_s, codigo}, {u"TIPO"_s, u"U"_s}});
-            b.Insertar(u"EMPRESAIND"_s, {{u"CODIGO"_s, codigo},
-                                         {u"SOCIEDAD"_s, u"S"_s},
-                                         {u"TIPOLOC"_s, u"S"_s},
-                                         {u"RAZONSOCIAL"_s, u"CONSTRUCTORA ASOCIADA NÚMERO %1 S.A."_s.arg(i + 1)},
-                                         {u"CUIT"_s, u"307%1"_s.arg(10000000 + i)}});
+            b.Insertar(u"EMPRESAIND"_s,
+                       {{u"CODIGO"_s, codigo},
+                        {u"SOCIEDAD"_s, u"S"_s},
+                        {u"TIPOLOC"_s, u"S"_s},
+                        {u"RAZONSOCIAL"_s, u"CONSTRUCTORA ASOCIADA NÚMERO %1 S.A."_s.arg(i + 1)},
+                        {u"CUIT"_s, u"307%1"_s.arg(10000000 + i)}});
             empresa(b, kGrande, codigo, 2.0, u"N"_s);
         }
         b.Confirmar();
         if (!BuscarDiseno(u"CRForm9"_s)) {
             // Form 9 is another form's design: a stand-in that reads what the preview hands it.
-            RegistrarFormulario(u"CRForm9"_s, [] {
-                class Form9 : public Formulario
-                {
-                public:
-                    Form9() : Formulario(u"CRForm9"_s, TipoMarco::Completo)
+            RegistrarFormulario(
+                u"CRForm9"_s,
+                [] {
+                    class Form9 : public Formulario
                     {
-                        Parametro(u"FECHAPRES"_s, TipoParametro::Fecha);
-                        Parametro(u"Empresa"_s, TipoParametro::Numero);
-                        Recibe(Dato::Empresa);
-                        Recibe(Dato::Fecha);
-                        Recibe(Dato::Modo);
-                        Detalle(20).Subinforme(u"ObrasEjec"_s, {0, 0, 100, 4});
-                    }
-                };
-                return std::unique_ptr<Formulario>(new Form9());
-            }, ClaveDiseno{u"9"_s, u"Declaración Jurada de Obras en Ejecución..."_s, {u"ObrasEjec"_s}});
+                    public:
+                        Form9() : Formulario(u"CRForm9"_s, TipoMarco::Completo)
+                        {
+                            Parametro(u"FECHAPRES"_s, TipoParametro::Fecha);
+                            Parametro(u"Empresa"_s, TipoParametro::Numero);
+                            Recibe(Dato::Empresa);
+                            Recibe(Dato::Fecha);
+                            Recibe(Dato::Modo);
+                            Detalle(20).Subinforme(u"ObrasEjec"_s, {0, 0, 100, 4});
+                        }
+                    };
+                    return std::unique_ptr<Formulario>(new Form9());
+                },
+                ClaveDiseno{u"9"_s, u"Declaración Jurada de Obras en Ejecución..."_s, {u"ObrasEjec"_s}});
         }
     }
 
@@ -260,8 +266,9 @@ private slots:
         QTest::newRow("individual con parte")
             << u"CRForm10"_s << kUte << QStringList{u"80 % del total"_s, u"20 % del total"_s}
             << QStringList{u"Participa en la oferta con el 60 % de la obra."_s};
-        QTest::newRow("porcentaje nulo") << u"CRForm10UteVLD"_s << kValdorina
-                                         << QStringList{u"60 % del total"_s, u"Sin porcentaje"_s} << QStringList();
+        QTest::newRow("porcentaje nulo")
+            << u"CRForm10UteVLD"_s << kValdorina << QStringList{u"60 % del total"_s, u"Sin porcentaje"_s}
+            << QStringList();
     }
 
     // A percentage of 100 leaves its mention out; any other, or none, prints it. The company's share
@@ -290,8 +297,8 @@ private slots:
             << u"CapTecnicaCifra"_s << kUte << QStringList{u"19.200.000"_s, u"4.800.000"_s};
         QTest::newRow("capacidad técnica con fracción")
             << u"CapTecnicaCifra"_s << kValdorina << QStringList{u"1.234,57"_s, u"500.000"_s};
-        QTest::newRow("capacidad libre") << u"CapLibreCifra"_s << kValdorina
-                                         << QStringList{u"1.185,18"_s, u"480.000"_s};
+        QTest::newRow("capacidad libre")
+            << u"CapLibreCifra"_s << kValdorina << QStringList{u"1.185,18"_s, u"480.000"_s};
         QTest::newRow("presupuesto entero") << u"LicitacionMonto"_s << kUte << QStringList{u"24.000.000"_s};
         QTest::newRow("presupuesto con fracción")
             << u"LicitacionMonto"_s << kValdorina << QStringList{u"1.234.567,89"_s};

@@ -39,11 +39,7 @@ CRCalificacionObra::CRCalificacionObra() : Formulario(u"CRCalificacionObra"_s, T
     auto& datos = obra.Detalle(2 * h + 8);
     FilaCeldas(datos, 0, 0, ancho, h,
                {{u"ObraComitente"_s, u"Comitente"_s, 0.4, u"COMITENTE"_s},
-                {u"ObraUbicacion"_s,
-                 u"Ubicación"_s,
-                 0.6,
-                 {},
-                 [](const Fila& f) {
+                {u"ObraUbicacion"_s, u"Ubicación"_s, 0.6, {}, [](const Fila& f) {
                      QStringList partes;
                      for (const QString& c : {u"UBICACION"_s, u"LOCALIDAD"_s, u"PROVINCIA"_s}) {
                          if (!f.Texto(c).trimmed().isEmpty())
@@ -51,20 +47,25 @@ CRCalificacionObra::CRCalificacionObra() : Formulario(u"CRCalificacionObra"_s, T
                      }
                      return partes.join(u", "_s);
                  }}});
-    FilaCeldas(
-        datos, 0, h, ancho, h,
-        {{u"ObraContrato"_s, u"Fecha de contrato"_s, 0.2, {}, [](const Fila& f) { return Fecha(f.Valor(u"FECHACONTRATO"_s)); }},
-         {u"ObraInicio"_s, u"Fecha de inicio"_s, 0.2, {}, [](const Fila& f) { return Fecha(f.Valor(u"FECHAINICIO"_s)); }},
-         {u"ObraFin"_s,
-          u"Fecha de finalización"_s,
-          0.2,
-          {},
-          [](const Fila& f) { return Fecha(f.Valor(u"FECHAFINALIZACION"_s)); }},
-         {u"ObraMonto"_s,
-          u"Monto contractual original ($)"_s,
-          0.4,
-          {},
-          [](const Fila& f) { return Numero(f.Valor(u"MONTOCONTRACTUALORIGN"_s), 2); }}});
+    FilaCeldas(datos, 0, h, ancho, h,
+               {{u"ObraContrato"_s,
+                 u"Fecha de contrato"_s,
+                 0.2,
+                 {},
+                 [](const Fila& f) { return Fecha(f.Valor(u"FECHACONTRATO"_s)); }},
+                {u"ObraInicio"_s,
+                 u"Fecha de inicio"_s,
+                 0.2,
+                 {},
+                 [](const Fila& f) { return Fecha(f.Valor(u"FECHAINICIO"_s)); }},
+                {u"ObraFin"_s,
+                 u"Fecha de finalización"_s,
+                 0.2,
+                 {},
+                 [](const Fila& f) { return Fecha(f.Valor(u"FECHAFINALIZACION"_s)); }},
+                {u"ObraMonto"_s, u"Monto contractual original ($)"_s, 0.4, {}, [](const Fila& f) {
+                     return Numero(f.Valor(u"MONTOCONTRACTUALORIGN"_s), 2);
+                 }}});
     auto& calificacion = obra.Detalle(40);
     calificacion.Caja(u"CalificacionCaja"_s, {ancho - 170, 6, 170, 30}, 1.0);
     calificacion.Texto(u"CalificacionRotulo"_s, {ancho - 440, 14, 262, 14}, u"Calificación obtenida:"_s,

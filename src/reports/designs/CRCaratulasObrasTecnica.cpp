@@ -60,8 +60,8 @@ CRCaratulasObrasTecnica::CRCaratulasObrasTecnica()
     auto& caratula = Detalle(66 + 2 * h);
     caratula.nuevaPaginaAntes = true;
     EncabezadoFormulario(caratula, 0, ancho, {}, u"Carátula de obra"_s);
-    caratula.Texto(u"Destino"_s, {0, 42, ancho, 14}, u"Antecedente para la determinación de la capacidad técnica"_s,
-                   EstiloNota().Centrado());
+    caratula.Texto(u"Destino"_s, {0, 42, ancho, 14},
+                   u"Antecedente para la determinación de la capacidad técnica"_s, EstiloNota().Centrado());
     FilaCeldas(caratula, 0, 66, ancho, h, {{u"CaratulaEmpresa"_s, u"Empresa"_s, 1.0, u"RAZONSOCIAL"_s}});
     FilaCeldas(caratula, 0, 66 + h, ancho, h,
                {{u"CaratulaEspecialidad"_s, u"Especialidad"_s, 1.0, u"ESPECIALIDAD"_s}});
@@ -70,11 +70,7 @@ CRCaratulasObrasTecnica::CRCaratulasObrasTecnica()
     auto& datos = Detalle(2 * h + 12 + kAltoBanda + 4);
     FilaCeldas(datos, 0, 0, ancho, h,
                {{u"CaratulaComitente"_s, u"Comitente"_s, 0.4, u"COMITENTE"_s},
-                {u"CaratulaUbicacion"_s,
-                 u"Ubicación"_s,
-                 0.6,
-                 {},
-                 [](const Fila& f) {
+                {u"CaratulaUbicacion"_s, u"Ubicación"_s, 0.6, {}, [](const Fila& f) {
                      QStringList partes;
                      for (const QString& c : {u"UBICACION"_s, u"LOCALIDAD"_s, u"PROVINCIA"_s}) {
                          if (!f.Texto(c).trimmed().isEmpty())
@@ -103,11 +99,9 @@ CRCaratulasObrasTecnica::CRCaratulasObrasTecnica()
                  0.15,
                  {},
                  [](const Fila& f) { return Numero(f.Valor(u"PLAZOSCONTRATO"_s), 0); }},
-                {u"CaratulaMonto"_s,
-                 u"Monto contractual ($)"_s,
-                 0.25,
-                 {},
-                 [](const Fila& f) { return Numero(f.Valor(u"MONTOCONTRACTUALORIGN"_s), 2); }}});
+                {u"CaratulaMonto"_s, u"Monto contractual ($)"_s, 0.25, {}, [](const Fila& f) {
+                     return Numero(f.Valor(u"MONTOCONTRACTUALORIGN"_s), 2);
+                 }}});
     Banda(datos, u"BandaAmpliaciones"_s, 2 * h + 10, ancho, u"AMPLIACIONES DE LA OBRA"_s);
 
     // The extensions of the work, numbered within each kind.

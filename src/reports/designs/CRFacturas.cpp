@@ -11,8 +11,9 @@ using namespace Piezas;
 
 namespace {
 
-const QStringList kMeses{u"Enero"_s,   u"Febrero"_s, u"Marzo"_s,     u"Abril"_s,   u"Mayo"_s,      u"Junio"_s,
-                         u"Julio"_s,   u"Agosto"_s,  u"Septiembre"_s, u"Octubre"_s, u"Noviembre"_s, u"Diciembre"_s};
+const QStringList kMeses{u"Enero"_s,      u"Febrero"_s, u"Marzo"_s,     u"Abril"_s,
+                         u"Mayo"_s,       u"Junio"_s,   u"Julio"_s,     u"Agosto"_s,
+                         u"Septiembre"_s, u"Octubre"_s, u"Noviembre"_s, u"Diciembre"_s};
 
 } // namespace
 
@@ -67,11 +68,12 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
     // The invoices of the period, by year and month; each month with its total and the company's part.
     auto& seccion = Detalle(8);
     Informe& facturas = seccion.Subinforme(u"Facturas"_s, {0, 4, ancho, 1});
-    facturas.Consulta(u"SELECT F.ID, F.NUMERO, F.FECHA, F.MONTO, CAST(strftime('%Y', F.FECHA) AS INTEGER) AS ANIO, "
-                      "CAST(strftime('%m', F.FECHA) AS INTEGER) AS MES, SUM(F.MONTO) OVER "
-                      "(PARTITION BY strftime('%Y-%m', F.FECHA)) AS MONTOMES FROM FACTURASOBRA F "
-                      "WHERE F.OBRA = :IDObra AND (:FechaDesde IS NULL OR F.FECHA >= :FechaDesde) AND "
-                      "(:FechaHasta IS NULL OR F.FECHA <= :FechaHasta) ORDER BY F.FECHA, F.ID"_s);
+    facturas.Consulta(
+        u"SELECT F.ID, F.NUMERO, F.FECHA, F.MONTO, CAST(strftime('%Y', F.FECHA) AS INTEGER) AS ANIO, "
+        "CAST(strftime('%m', F.FECHA) AS INTEGER) AS MES, SUM(F.MONTO) OVER "
+        "(PARTITION BY strftime('%Y-%m', F.FECHA)) AS MONTOMES FROM FACTURASOBRA F "
+        "WHERE F.OBRA = :IDObra AND (:FechaDesde IS NULL OR F.FECHA >= :FechaDesde) AND "
+        "(:FechaHasta IS NULL OR F.FECHA <= :FechaHasta) ORDER BY F.FECHA, F.ID"_s);
     const QList<Columna> columnas{
         {u"FacturaNumero"_s, u"Factura Nº"_s, ancho * 0.3, u"NUMERO"_s, {}, Alineacion::Centro},
         {u"FacturaFecha"_s,
@@ -90,8 +92,8 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
     TituloTabla(facturas.EncabezadoInforme(18), 0, 0, 18, columnas);
     auto& anio = facturas.AgregarGrupo(u"ANIO"_s, 16, 0);
     anio.encabezado->Formula(
-        u"Anio"_s, {3, 3, ancho - 6, 11}, [](const Fila& f) { return QString(u"Año "_s + f.Texto(u"ANIO"_s)); },
-        EstiloValor().Negrita());
+        u"Anio"_s, {3, 3, ancho - 6, 11},
+        [](const Fila& f) { return QString(u"Año "_s + f.Texto(u"ANIO"_s)); }, EstiloValor().Negrita());
     auto& mes = facturas.AgregarGrupo(u"MES"_s, 0, 18);
     FilaTabla(facturas.Detalle(14), u"Factura"_s, 0, 0, 14, columnas);
     auto& pieMes = *mes.pie;
@@ -106,7 +108,8 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
                            f.Texto(u"ANIO"_s));
         },
         EstiloValor().Negrita());
-    pieMes.Campo(u"MontoMes"_s, {x3 + 3, 3, x4 - x3 - 6, 11}, u"MONTOMES"_s, EstiloValor().Negrita().ADerecha())
+    pieMes
+        .Campo(u"MontoMes"_s, {x3 + 3, 3, x4 - x3 - 6, 11}, u"MONTOMES"_s, EstiloValor().Negrita().ADerecha())
         .ConFormato([](const QVariant& v) { return Numero(v, 2); });
     pieMes.Texto(u"ParteMes"_s, {x4 + 3, 3, ancho - x4 - 6, 11}, {}, EstiloValor().Negrita().ADerecha());
     pieMes.AlFormatear(this, &CRFacturas::Facturas_GroupFooterSection2_Format);
@@ -120,8 +123,8 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
 
 void CRFacturas::PageHeaderSection1_Format()
 {
-    const QVariant designacion = conexion().Valor(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s,
-                                                  {ValorParametro(u"IDObra"_s)});
+    const QVariant designacion =
+        conexion().Valor(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {ValorParametro(u"IDObra"_s)});
     Texto(u"Designacion"_s).EstablecerTexto(designacion.isNull() ? QString() : designacion.toString());
 }
 

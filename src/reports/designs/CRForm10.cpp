@@ -20,6 +20,4 @@ void CRForm10::CantidadEmpresas_GroupHeaderSection1_Format()
 }
 
 REGISTRAR_DISENO(CRForm10, u"CRForm10"_s,
-                 {u"10"_s,
-                  u"Pedido de Certificado para licitar..."_s,
-                  SubinformesForm10()});
+                 {u"10"_s, u"Pedido de Certificado para licitar..."_s, SubinformesForm10()});

@@ -16,7 +16,8 @@ CRSolCorrecciones::CRSolCorrecciones() : Formulario(u"CRSolCorrecciones"_s, Tipo
     Parametro(u"Empresa"_s, TipoParametro::Numero);
     Parametro(u"FECHAPRES"_s, TipoParametro::Fecha);
     EnVistaPrevia({true, false, false});
-    Consulta(u"SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT, E.CODIGOQERN FROM EMPRESAIND E WHERE E.CODIGO = :Empresa"_s);
+    Consulta(
+        u"SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT, E.CODIGOQERN FROM EMPRESAIND E WHERE E.CODIGO = :Empresa"_s);
     const double ancho = AnchoUtil();
     const double h = kAltoCelda;
 
@@ -29,11 +30,11 @@ CRSolCorrecciones::CRSolCorrecciones() : Formulario(u"CRSolCorrecciones"_s, Tipo
     cabecera.AlFormatear(this, &CRSolCorrecciones::ReportHeaderSection1_Format);
 
     // The company's addresses, each the first recorded of its kind.
-    const QList<std::pair<QString, QString>> domicilios{
-        {u"DirLegal"_s, u"DOMICILIO LEGAL"_s},
-        {u"DirReal"_s, u"DOMICILIO REAL"_s},
-        {u"DirVLD"_s, u"DOMICILIO EN LA PROVINCIA"_s}};
-    const QStringList tipos{QString::fromUtf16(DomiciliosEmpresa::kLegal), QString::fromUtf16(DomiciliosEmpresa::kReal),
+    const QList<std::pair<QString, QString>> domicilios{{u"DirLegal"_s, u"DOMICILIO LEGAL"_s},
+                                                        {u"DirReal"_s, u"DOMICILIO REAL"_s},
+                                                        {u"DirVLD"_s, u"DOMICILIO EN LA PROVINCIA"_s}};
+    const QStringList tipos{QString::fromUtf16(DomiciliosEmpresa::kLegal),
+                            QString::fromUtf16(DomiciliosEmpresa::kReal),
                             QString::fromUtf16(DomiciliosEmpresa::kProvincia)};
     for (int i = 0; i < domicilios.size(); ++i) {
         const auto& [nombre, titulo] = domicilios[i];
@@ -42,8 +43,7 @@ CRSolCorrecciones::CRSolCorrecciones() : Formulario(u"CRSolCorrecciones"_s, Tipo
         Informe& sub = seccion.Subinforme(nombre, {0, kAltoBanda + 2, ancho, 1});
         DomiciliosEmpresa::ConsultaDomicilio(sub, tipos[i]);
         DomiciliosEmpresa::CeldasDomicilio(sub.Detalle(h + 2), nombre, 0, ancho);
-        NotaSinFilas(sub.PieInforme(0), nombre + u"SinDomicilio"_s, {3, 2, ancho - 6, 0},
-                     u"No declara."_s);
+        NotaSinFilas(sub.PieInforme(0), nombre + u"SinDomicilio"_s, {3, 2, ancho - 6, 0}, u"No declara."_s);
     }
 
     auto& texto = Detalle(40);
@@ -75,7 +75,8 @@ CRSolCorrecciones::CRSolCorrecciones() : Formulario(u"CRSolCorrecciones"_s, Tipo
         seccion.Caja(nombre + u"Caja"_s, {12, 5, 9, 9}, 0.8);
         seccion.Texto(nombre + u"Marca"_s, {12, 4.5, 9, 10}, u"X"_s, Estilo{}.Puntos(8).Negrita().Centrado());
         seccion.Texto(nombre + u"Parte"_s, {28, 4, ancho * 0.65 - 28, 12}, parte, EstiloValor().Negrita());
-        seccion.Texto(nombre + u"Formulario"_s, {ancho * 0.65, 4, ancho * 0.35, 12}, formulario, EstiloValor());
+        seccion.Texto(nombre + u"Formulario"_s, {ancho * 0.65, 4, ancho * 0.35, 12}, formulario,
+                      EstiloValor());
         seccion.AlFormatear(this, manejador);
     }
 

@@ -45,8 +45,8 @@ const QString kClaveEmpresas = u"EL.\"AÑO\" = :AnioLic AND EL.NUMERO = :NroLic 
 QString TipoLicitacion(const QString& codigo)
 {
     static const QHash<QString, QString> etiquetas{{u"P"_s, u"Pública"_s}, {u"R"_s, u"Privada"_s},
-                                                   {u"C"_s, u"Conc."_s},    {u"L"_s, u"Compl."_s},
-                                                   {u"I"_s, u"N.I."_s},     {u"N"_s, u"Nac."_s}};
+                                                   {u"C"_s, u"Conc."_s},   {u"L"_s, u"Compl."_s},
+                                                   {u"I"_s, u"N.I."_s},    {u"N"_s, u"Nac."_s}};
     return etiquetas.value(codigo, codigo);
 }
 
@@ -138,50 +138,49 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
     FilaCeldas(datos, 0, 0, ancho, h,
                {{u"LicitacionComitente"_s, u"Comitente"_s, 0.55, u"COMITENTE"_s},
                 {u"LicitacionReparticion"_s, u"Repartición"_s, 0.45, u"REPARTICION"_s}});
-    FilaCeldas(
-        datos, 0, h, ancho, h,
-        {{u"LicitacionTipo"_s,
-          u"Tipo"_s,
-          0.12,
-          {},
-          [](const Fila& f) { return TipoLicitacion(f.Texto(u"TIPOLIC"_s)); }},
-         {u"LicitacionNumero"_s,
-          u"Número / Año"_s,
-          0.13,
-          {},
-          [](const Fila& f) { return QString(f.Texto(u"NUMERO"_s) + u" / "_s + f.Texto(u"ANIO"_s)); }},
-         {u"LicitacionApertura"_s,
-          u"Apertura"_s,
-          0.22,
-          {},
-          [](const Fila& f) {
-              const QString hora = f.Texto(u"HORAAPERTURA"_s).trimmed();
-              return QString(Fecha(f.Valor(u"FECHAAPERTURA"_s)) +
-                             (hora.isEmpty() ? QString() : QString(u" - "_s + hora + u" hs."_s)));
-          }},
-         {u"LicitacionLugar"_s, u"Lugar de apertura"_s, 0.53, u"LUGARAPERTURA"_s}});
+    FilaCeldas(datos, 0, h, ancho, h,
+               {{u"LicitacionTipo"_s,
+                 u"Tipo"_s,
+                 0.12,
+                 {},
+                 [](const Fila& f) { return TipoLicitacion(f.Texto(u"TIPOLIC"_s)); }},
+                {u"LicitacionNumero"_s,
+                 u"Número / Año"_s,
+                 0.13,
+                 {},
+                 [](const Fila& f) { return QString(f.Texto(u"NUMERO"_s) + u" / "_s + f.Texto(u"ANIO"_s)); }},
+                {u"LicitacionApertura"_s,
+                 u"Apertura"_s,
+                 0.22,
+                 {},
+                 [](const Fila& f) {
+                     const QString hora = f.Texto(u"HORAAPERTURA"_s).trimmed();
+                     return QString(Fecha(f.Valor(u"FECHAAPERTURA"_s)) +
+                                    (hora.isEmpty() ? QString() : QString(u" - "_s + hora + u" hs."_s)));
+                 }},
+                {u"LicitacionLugar"_s, u"Lugar de apertura"_s, 0.53, u"LUGARAPERTURA"_s}});
     FilaCeldas(datos, 0, 2 * h, ancho, h,
                {{u"LicitacionMonto"_s, u"Presupuesto oficial ($)"_s, 0.4, u"MONTOPRES"_s},
                 {u"LicitacionPlazo"_s, u"Plazo de ejecución"_s, 0.3, u"PLAZO"_s},
-                {u"LicitacionUnidad"_s,
-                 u"Expresado en"_s,
-                 0.3,
-                 {},
-                 [](const Fila& f) { return UnidadPlazo(f.Texto(u"MEDIDAPLAZO"_s)); }}});
+                {u"LicitacionUnidad"_s, u"Expresado en"_s, 0.3, {}, [](const Fila& f) {
+                     return UnidadPlazo(f.Texto(u"MEDIDAPLAZO"_s));
+                 }}});
     // Last, so that a long name grows the row and the section with it.
-    FilaCeldas(datos, 0, 3 * h, ancho, h,
-               {{u"LicitacionDenominacion"_s, u"Denominación de la obra"_s, 1.0, u"DENOMINACION"_s, {}, true}});
+    FilaCeldas(
+        datos, 0, 3 * h, ancho, h,
+        {{u"LicitacionDenominacion"_s, u"Denominación de la obra"_s, 1.0, u"DENOMINACION"_s, {}, true}});
     datos.AlFormatear(this, &Formulario10::Licitacion_DetailSection1_Format);
 
     // Its specialities; the percentage field is read by the handler, the mention prints it.
     Informe& especialidades =
         Apartado(*this, u"EspecLic"_s, u"2. ESPECIALIDADES DE LA OBRA LICITADA"_s, ancho);
-    especialidades.Consulta(u"SELECT E.ID, E.NOMBRE, EOL.PORCENTAJE, O.MONTOPRES * EOL.PORCENTAJE / 100 AS "
-                            "MONTO, O.PLAZO, O.MEDIDAPLAZO FROM ESPECOBRALIC EOL "
-                            "INNER JOIN ESPECIALIDAD E ON E.ID = EOL.ESPECIALIDAD "
-                            "LEFT JOIN OBRALICITACION O ON O.\"AÑO\" = EOL.\"AÑOLIC\" AND O.NUMERO = EOL.NROLIC "
-                            "AND O.COMITENTE = EOL.COMITENTELIC AND O.TIPOLIC = EOL.TIPOLIC WHERE "_s +
-                            kClaveEspecialidades + u" ORDER BY E.ID"_s);
+    especialidades.Consulta(
+        u"SELECT E.ID, E.NOMBRE, EOL.PORCENTAJE, O.MONTOPRES * EOL.PORCENTAJE / 100 AS "
+        "MONTO, O.PLAZO, O.MEDIDAPLAZO FROM ESPECOBRALIC EOL "
+        "INNER JOIN ESPECIALIDAD E ON E.ID = EOL.ESPECIALIDAD "
+        "LEFT JOIN OBRALICITACION O ON O.\"AÑO\" = EOL.\"AÑOLIC\" AND O.NUMERO = EOL.NROLIC "
+        "AND O.COMITENTE = EOL.COMITENTELIC AND O.TIPOLIC = EOL.TIPOLIC WHERE "_s +
+        kClaveEspecialidades + u" ORDER BY E.ID"_s);
     Tabla(especialidades, u"EspecLic"_s,
           {{u"EspecLicNombre"_s, u"Especialidad"_s, ancho * 0.4, u"NOMBRE"_s},
            {u"EspecLicMencion"_s,
@@ -216,10 +215,12 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
     const double mitad = (ancho - 8) / 2;
     auto& capacidades = Detalle(kAltoBanda + 7);
     SinCorte(capacidades, u"UnirCapacidades"_s, 0, kAltoBanda + 44);
-    const auto capacidad = [&](double x, const QString& subinforme, const QString& titulo, const QString& columna,
-                               const QString& rotulo, void (Formulario10::*manejador)()) {
+    const auto capacidad = [&](double x, const QString& subinforme, const QString& titulo,
+                               const QString& columna, const QString& rotulo,
+                               void (Formulario10::*manejador)()) {
         capacidades.Caja(u"Banda"_s + subinforme + u"Caja"_s, {x, 0, mitad, kAltoBanda}, 1.0);
-        capacidades.Texto(u"Banda"_s + subinforme, {x + 4, 3, mitad - 8, kAltoBanda - 4}, titulo, EstiloBanda());
+        capacidades.Texto(u"Banda"_s + subinforme, {x + 4, 3, mitad - 8, kAltoBanda - 4}, titulo,
+                          EstiloBanda());
         Informe& sub = capacidades.Subinforme(subinforme, {x, kAltoBanda + 4, mitad, 1});
         sub.Consulta(u"SELECT E.ID, E.NOMBRE, EOL."_s + columna +
                      u" FROM ESPECOBRALIC EOL INNER JOIN ESPECIALIDAD E ON E.ID = EOL.ESPECIALIDAD WHERE "_s +
@@ -230,8 +231,8 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
               u"La licitación no tiene especialidades cargadas."_s, mitad);
         sub.SeccionPorNombre(subinforme + u"_DetailSection1"_s).AlFormatear(this, manejador);
     };
-    capacidad(0, u"CapTecnica"_s, u"3. CAPACIDAD TÉCNICA REQUERIDA"_s, u"CAPTECNICA"_s, u"Capacidad técnica ($)"_s,
-              &Formulario10::CapTecnica_DetailSection1_Format);
+    capacidad(0, u"CapTecnica"_s, u"3. CAPACIDAD TÉCNICA REQUERIDA"_s, u"CAPTECNICA"_s,
+              u"Capacidad técnica ($)"_s, &Formulario10::CapTecnica_DetailSection1_Format);
     capacidad(ancho - mitad, u"CapLibre"_s, u"4. CAPACIDAD LIBRE DE CONTRATACIÓN"_s, u"CAPLIBRE"_s,
               u"Capacidad libre anual ($)"_s, &Formulario10::CapLibre_DetailSection1_Format);
 
@@ -242,11 +243,12 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
     oferente.Parametro(u"Empresa"_s, TipoParametro::Numero);
     oferente.Parametro(u"Comitente"_s, TipoParametro::Numero);
     oferente.Parametro(u"TipoLic"_s, TipoParametro::Texto);
-    oferente.Consulta(u"SELECT EI.CODIGO, EI.RAZONSOCIAL, EI.CUIT, EL.PORCENTAJE, EL.APORTACAPTEC, "
-                      "(SELECT COUNT(*) FROM EMPLICITACION X WHERE X.\"AÑO\" = EL.\"AÑO\" AND "
-                      "X.NUMERO = EL.NUMERO AND X.COMITENTE = EL.COMITENTE AND X.TIPOLIC = EL.TIPOLIC) AS "
-                      "CANTIDAD FROM EMPLICITACION EL INNER JOIN EMPRESAIND EI ON EI.CODIGO = EL.EMPRESA WHERE "_s +
-                      kClaveEmpresas + u" AND EL.EMPRESA = :Empresa"_s);
+    oferente.Consulta(
+        u"SELECT EI.CODIGO, EI.RAZONSOCIAL, EI.CUIT, EL.PORCENTAJE, EL.APORTACAPTEC, "
+        "(SELECT COUNT(*) FROM EMPLICITACION X WHERE X.\"AÑO\" = EL.\"AÑO\" AND "
+        "X.NUMERO = EL.NUMERO AND X.COMITENTE = EL.COMITENTE AND X.TIPOLIC = EL.TIPOLIC) AS "
+        "CANTIDAD FROM EMPLICITACION EL INNER JOIN EMPRESAIND EI ON EI.CODIGO = EL.EMPRESA WHERE "_s +
+        kClaveEmpresas + u" AND EL.EMPRESA = :Empresa"_s);
     const CeldaFila empresa{u"OferenteRazonSocial"_s, u"Razón Social"_s, 0.55, u"RAZONSOCIAL"_s};
     const CeldaFila cuit{
         u"OferenteCuit"_s, u"C.U.I.T."_s, 0.2, {}, [](const Fila& f) { return Cuit(f.Valor(u"CUIT"_s)); }};
@@ -269,7 +271,8 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
             EstiloValor());
         FilaCeldas(oferente.Detalle(h + 4), 0, 0, ancho, h, {cantidad});
     } else {
-        QList<CeldaFila> fila{empresa, cuit,
+        QList<CeldaFila> fila{empresa,
+                              cuit,
                               {u"OferenteParticipacion"_s,
                                u"Participación en la U.T.E."_s,
                                valdorina ? 0.2 : 0.25,
@@ -277,9 +280,10 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
                                [](const Fila& f) { return Porcentaje(f.Valor(u"PORCENTAJE"_s)); }}};
         if (valdorina) {
             fila[0].fraccion = 0.4;
-            fila.append(CeldaFila{u"OferenteAportaCapacidad"_s, u"Aporta cap. técnica"_s, 0.2, {}, [](const Fila& f) {
-                             return SiNo(f.Valor(u"APORTACAPTEC"_s));
-                         }});
+            fila.append(
+                CeldaFila{u"OferenteAportaCapacidad"_s, u"Aporta cap. técnica"_s, 0.2, {}, [](const Fila& f) {
+                              return SiNo(f.Valor(u"APORTACAPTEC"_s));
+                          }});
         }
         auto& detalle = oferente.Detalle(2 * h + 4);
         FilaCeldas(detalle, 0, 0, ancho, h, fila);
@@ -314,41 +318,42 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
          Alineacion::Centro}};
     if (valdorina) {
         socios.append(Columna{u"OtraAportaCapacidad"_s,
-                       u"Aporta cap. técnica"_s,
-                       ancho * 0.2,
-                       {},
-                       [](const Fila& f) { return SiNo(f.Valor(u"APORTACAPTEC"_s)); },
-                       Alineacion::Centro});
+                              u"Aporta cap. técnica"_s,
+                              ancho * 0.2,
+                              {},
+                              [](const Fila& f) { return SiNo(f.Valor(u"APORTACAPTEC"_s)); },
+                              Alineacion::Centro});
     }
     Tabla(otras, u"Otra"_s, socios, u"La empresa se presenta sin otras empresas."_s, ancho);
 
     // The technical representatives named for the tender.
-    Informe& representantes =
-        Apartado(*this, u"RepTec"_s, u"7. REPRESENTANTES TÉCNICOS PROPUESTOS"_s, ancho);
+    Informe& representantes = Apartado(*this, u"RepTec"_s, u"7. REPRESENTANTES TÉCNICOS PROPUESTOS"_s, ancho);
     representantes.Parametro(u"NroLic"_s, TipoParametro::Numero);
     representantes.Parametro(u"AnioLic"_s, TipoParametro::Numero);
     representantes.Parametro(u"Comitente"_s, TipoParametro::Numero);
     representantes.Parametro(u"TipoLic"_s, TipoParametro::Texto);
     representantes.Consulta(
-        u"SELECT D.APELLIDO, D.NOMBRE, R.TIPODOC, R.NUMERODOC, D.TITULO, D.NUMEROMATRICULA FROM REPTECOBRALIC R "
+        u"SELECT D.APELLIDO, D.NOMBRE, R.TIPODOC, R.NUMERODOC, D.TITULO, D.NUMEROMATRICULA FROM "
+        u"REPTECOBRALIC R "
         "INNER JOIN DIRTECNICO D ON D.TIPODOC = R.TIPODOC AND D.NUMERODOC = R.NUMERODOC WHERE "
         "R.TIPOOBRA = :TipoLic AND R.NROOBRA = :NroLic AND R.\"AÑOOBRA\" = :AnioLic AND "
         "R.COMITENTE = :Comitente ORDER BY D.APELLIDO, D.NOMBRE, R.NUMERODOC"_s);
-    Tabla(representantes, u"RepTec"_s,
-          {{u"RepTecNombre"_s,
-            u"Apellido y nombre"_s,
-            ancho * 0.35,
-            {},
-            [](const Fila& f) { return QString(f.Texto(u"APELLIDO"_s) + u", "_s + f.Texto(u"NOMBRE"_s)); }},
-           {u"RepTecDocumento"_s,
-            u"Documento"_s,
-            ancho * 0.18,
-            {},
-            [](const Fila& f) { return QString(f.Texto(u"TIPODOC"_s) + u' ' + f.Texto(u"NUMERODOC"_s)); },
-            Alineacion::Centro},
-           {u"RepTecTitulo"_s, u"Título"_s, ancho * 0.32, u"TITULO"_s},
-           {u"RepTecMatricula"_s, u"Matrícula"_s, ancho * 0.15, u"NUMEROMATRICULA"_s, {}, Alineacion::Centro}},
-          u"La licitación no tiene representantes técnicos propuestos."_s, ancho);
+    Tabla(
+        representantes, u"RepTec"_s,
+        {{u"RepTecNombre"_s,
+          u"Apellido y nombre"_s,
+          ancho * 0.35,
+          {},
+          [](const Fila& f) { return QString(f.Texto(u"APELLIDO"_s) + u", "_s + f.Texto(u"NOMBRE"_s)); }},
+         {u"RepTecDocumento"_s,
+          u"Documento"_s,
+          ancho * 0.18,
+          {},
+          [](const Fila& f) { return QString(f.Texto(u"TIPODOC"_s) + u' ' + f.Texto(u"NUMERODOC"_s)); },
+          Alineacion::Centro},
+         {u"RepTecTitulo"_s, u"Título"_s, ancho * 0.32, u"TITULO"_s},
+         {u"RepTecMatricula"_s, u"Matrícula"_s, ancho * 0.15, u"NUMEROMATRICULA"_s, {}, Alineacion::Centro}},
+        u"La licitación no tiene representantes técnicos propuestos."_s, ancho);
 
     auto& firma = Detalle(90);
     BloqueFirma(firma, 8, ancho, u"Representante"_s, u"Firma del representante"_s);
