@@ -22,6 +22,8 @@ private slots:
     void numeroPlano();
     void conPatron_data();
     void conPatron();
+    void cifrasDeFormulario_data();
+    void cifrasDeFormulario();
 };
 
 void TstFormato::fechas()
@@ -176,6 +178,34 @@ void TstFormato::conPatron()
     QFETCH(QString, patron);
     QFETCH(QString, texto);
     QCOMPARE(Formato::ConPatron(valor, patron), texto);
+// The two number texts of the covers and ratings: "###,###,###.00" drops the zero before the comma that
+// the plain two-decimal text keeps; the whole-or-two-decimals rule shows decimals only for a fraction.
+void TstFormato::cifrasDeFormulario_data()
+{
+    QTest::addColumn<bool>("sinCeroEntero");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("patrón: miles") << true << 1125.25 << u"1.125,25"_s;
+    QTest::newRow("patrón: millones") << true << 3750000.5 << u"3.750.000,50"_s;
+    QTest::newRow("patrón: media unidad") << true << 0.5 << u",50"_s;
+    QTest::newRow("patrón: cero") << true << 0.0 << u",00"_s;
+    QTest::newRow("patrón: negativo menor que uno") << true << -0.25 << u"-,25"_s;
+    QTest::newRow("patrón: diez") << true << 10.0 << u"10,00"_s;
+    QTest::newRow("regla: entero") << false << 7.0 << u"7"_s;
+    QTest::newRow("regla: fracción") << false << 7.456 << u"7,46"_s;
+    QTest::newRow("regla: media") << false << 7.5 << u"7,50"_s;
+    QTest::newRow("regla: millón entero") << false << 1500000.0 << u"1.500.000"_s;
+    QTest::newRow("regla: redondeo a centésimos") << false << 1234.567 << u"1.234,57"_s;
+    QTest::newRow("regla: cero") << false << 0.0 << u"0"_s;
+}
+
+void TstFormato::cifrasDeFormulario()
+{
+    QFETCH(bool, sinCeroEntero);
+    QFETCH(double, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(sinCeroEntero ? Formato::NumeroSinCeroEntero(valor) : Formato::EnteroODosDecimales(valor),
+             texto);
 }
 
 QTEST_GUILESS_MAIN(TstFormato)

@@ -160,6 +160,18 @@ QString SegunPatron(double valor, QStringView patron)
     QString texto = (r < 0 ? QStringLiteral("-") : QString()) + entero;
     if (punto >= 0)
         texto += kDecimal + fraccion;
+QString EnteroODosDecimales(double valor)
+{
+    return Numero(valor, valor != std::round(valor) ? 2 : 0);
+}
+
+QString NumeroSinCeroEntero(double valor)
+{
+    QString texto = Numero(valor, 2);
+    // "0,50" → ",50"; "-0,50" → "-,50".
+    const qsizetype cero = texto.startsWith(u'-') ? 1 : 0;
+    if (texto.mid(cero, 2) == QStringLiteral("0,"))
+        texto.remove(cero, 1);
     return texto;
 }
 

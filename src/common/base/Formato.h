@@ -51,6 +51,14 @@ QString ConPatron(double valor, QStringView patron);
 // So "###,###0.00" prints 1234567.5 as 1.234.567,50, -1234.5 as -1.234,50 and 0 as 0,00.
 QString SegunPatron(double valor, QStringView patron);
 
+// The figures of the forms (capacities, amounts, a work's rating): two decimals, rounded to hundredths,
+// when the value has a fraction; none otherwise. 7 → "7", 7.456 → "7,46", 7.5 → "7,50".
+QString EnteroODosDecimales(double valor);
+
+// The pattern "###,###,###.00": thousands separated and always two decimals, with no digit before the
+// decimal comma when the whole part is zero: 1125.25 → "1.125,25", 0.5 → ",50", 0 → ",00".
+QString NumeroSinCeroEntero(double valor);
+
 // A number typed with the regional formats ("1.234,5"): dots dropped, comma as the decimal point.
 // Returns false in ok (when given) for a text that is not a number.
 double LeerNumero(const QString& texto, bool* ok = nullptr);

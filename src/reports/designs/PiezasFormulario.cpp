@@ -4,6 +4,7 @@
 #include "reports/designs/Formulario.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -74,6 +75,14 @@ QString Numero(const QVariant& valor, int decimales)
     bool ok = false;
     const double n = valor.toDouble(&ok);
     return ok ? Formato::Numero(n, decimales) : QString();
+}
+
+void EnteroODosDecimales(ObjetoCampo& campo)
+{
+    bool ok = false;
+    const double n = campo.Valor().toDouble(&ok);
+    const int decimales = ok && n != std::round(n) ? 2 : 0;
+    campo.ConFormato([decimales](const QVariant& valor) { return Numero(valor, decimales); });
 }
 
 QDate FechaDeParametro(const QVariant& valor)

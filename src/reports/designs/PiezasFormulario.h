@@ -36,6 +36,10 @@ QString SiNo(const QVariant& valor);
 // A number with the regional formats and the given decimals; null or a non-number as the empty text.
 QString Numero(const QVariant& valor, int decimales);
 
+// The whole-or-two-decimals rule on a field, for the row being formatted: two decimals when its value has
+// a fraction, none otherwise (Formato::EnteroODosDecimales). Called by the handler of the field's section.
+void EnteroODosDecimales(Reporte::ObjetoCampo& campo);
+
 // The value of a date parameter: a date, or the legacy date literal "#mm/dd/yyyy#" (also without the
 // "#"), or a "yyyy-MM-dd" text. An invalid date when it holds none.
 QDate FechaDeParametro(const QVariant& valor);
