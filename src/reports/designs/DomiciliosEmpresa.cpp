@@ -83,11 +83,13 @@ double CeldasDomicilio(Seccion& seccion, const QString& prefijo, double y, doubl
 Informe& SubinformeTelefonos(Seccion& seccion, const QString& nombre, double y, double ancho,
                              const QString& tipo)
 {
-    Informe& sub = seccion.Subinforme(nombre, {0, y, ancho, Piezas::kAltoCelda});
+    // No phone, no row: the cell takes no room.
+    Informe& sub = seccion.Subinforme(nombre, {0, y, ancho, 1});
     Informe* p = &sub;
     sub.Consulta(u"SELECT GROUP_CONCAT(TELEFONO, ' / ') AS TELEFONOS FROM (SELECT T.TELEFONO "
                  "FROM TELEFONODOMICILIO T WHERE T.DOMICILIO = ("_s +
-                     kPrimerDomicilio + u") AND COALESCE(T.TELEFONO, '') <> '' ORDER BY T.IDTEL)"_s,
+                     kPrimerDomicilio +
+                     u") AND COALESCE(T.TELEFONO, '') <> '' ORDER BY T.IDTEL) HAVING COUNT(*) > 0"_s,
                  [p, tipo] {
                      return QVariantList{p->ValorParametro(u"Empresa"_s), tipo};
                  });
