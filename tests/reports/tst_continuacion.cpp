@@ -93,19 +93,21 @@ private slots:
                                          "0380-4427715 / 0380-4427716 / 0380-4427717 / 0380-4427718"_s;
         QTest::newRow("2A: calle") << u"CRForm2ASoc"_s << u"DirLegalDireccion"_s << calle;
         QTest::newRow("2A: registro") << u"CRForm2ASoc"_s << u"RegistroNumero"_s << u"98.765.432,10"_s;
-        QTest::newRow("2A: ingresos brutos") << u"CRForm2ASoc"_s << u"IngresosBrutos"_s
-                                             << u"SH-0045120000-1"_s;
-        QTest::newRow("2A: sucursal") << u"CRForm2ASoc"_s << u"CuentaSucursal"_s
-                                      << u"VALDORA CENTRO CÍVICO, ADMINISTRATIVO Y JUDICIAL (SUCURSAL 4520)"_s;
+        QTest::newRow("2A: ingresos brutos")
+            << u"CRForm2ASoc"_s << u"IngresosBrutos"_s << u"SH-0045120000-1"_s;
+        QTest::newRow("2A: sucursal")
+            << u"CRForm2ASoc"_s << u"CuentaSucursal"_s
+            << u"VALDORA CENTRO CÍVICO, ADMINISTRATIVO Y JUDICIAL (SUCURSAL 4520)"_s;
         QTest::newRow("2B: matrícula") << u"CRForm2BSoc"_s << u"RepTecnicoMatricula"_s << u"MP-1234/5"_s;
         QTest::newRow("3: correo") << u"CRForm3"_s << u"ReferenciaCorreo"_s << correo;
         QTest::newRow("grupos: nombre") << u"CRFormHoldings"_s << u"ControladoGrupo"_s
                                         << u"GRUPO ECONÓMICO CONSORCIO CONSTRUCTOR Y CONSULTOR DEL NOROESTE "
                                            "ARGENTINO"_s;
-        QTest::newRow("grupos: capital") << u"CRFormHoldings"_s << u"ControladoCapital"_s
-                                         << u"98.765.432,10"_s;
-        QTest::newRow("11: sucursal") << u"CRForm11"_s << u"CuentaSucursal"_s
-                                      << u"VALDORA CENTRO CÍVICO, ADMINISTRATIVO Y JUDICIAL (SUCURSAL 4520)"_s;
+        QTest::newRow("grupos: capital")
+            << u"CRFormHoldings"_s << u"ControladoCapital"_s << u"98.765.432,10"_s;
+        QTest::newRow("11: sucursal")
+            << u"CRForm11"_s << u"CuentaSucursal"_s
+            << u"VALDORA CENTRO CÍVICO, ADMINISTRATIVO Y JUDICIAL (SUCURSAL 4520)"_s;
         QTest::newRow("integrantes: empresa") << u"CRDecJuradaInteg"_s << u"Empresa"_s << razonSocial;
         QTest::newRow("técnicos: título") << u"CRDecJuradaRepTecTodas"_s << u"TituloProfesional"_s
                                           << u"INGENIERO EN CONSTRUCCIONES Y ESPECIALISTA EN ESTRUCTURAS"_s;
@@ -148,31 +150,28 @@ private slots:
         QTest::addColumn<QString>("fila");
         QTest::addColumn<QStringList>("titulos");
         QTest::addColumn<bool>("continua"); // the large company's rows take more than one page
-        QTest::newRow("2A: modificaciones") << u"CRForm2ASoc"_s << u"ModificacionMotivo"_s
-                                            << QStringList{u"ModificacionLista"_s, u"ModificacionMotivoTitulo"_s}
-            << true;
-        QTest::newRow("2A: actividades") << u"CRForm2ASoc"_s << u"ActividadCodigo"_s
-                                         << QStringList{u"ActividadLista"_s, u"ActividadCodigoTitulo"_s}
-            << false;
+        QTest::newRow("2A: modificaciones")
+            << u"CRForm2ASoc"_s << u"ModificacionMotivo"_s
+            << QStringList{u"ModificacionLista"_s, u"ModificacionMotivoTitulo"_s} << true;
+        QTest::newRow("2A: actividades")
+            << u"CRForm2ASoc"_s << u"ActividadCodigo"_s
+            << QStringList{u"ActividadLista"_s, u"ActividadCodigoTitulo"_s} << false;
         QTest::newRow("2A: titulares") << u"CRForm2ASoc"_s << u"TitularNombre"_s
-                                       << QStringList{u"BandaCuenta"_s, u"TitularNombreTitulo"_s}
-            << true;
-        QTest::newRow("2B: integrantes") << u"CRForm2BSoc"_s << u"IntegranteNombre"_s
-                                         << QStringList{u"IntegrantesBanda"_s, u"IntegranteNombreTitulo"_s}
-            << true;
-        QTest::newRow("2B: técnicos") << u"CRForm2BSoc"_s << u"RepTecnicoNombre"_s
-                                      << QStringList{u"RepTecnicoBanda"_s, u"RepTecnicoNombreTitulo"_s}
-            << true;
-        QTest::newRow("3: comerciales") << u"CRForm3"_s << u"ReferenciaNombre"_s
-                                        << QStringList{u"BandaReferencias"_s}
-            << true;
+                                       << QStringList{u"BandaCuenta"_s, u"TitularNombreTitulo"_s} << true;
+        QTest::newRow("2B: integrantes")
+            << u"CRForm2BSoc"_s << u"IntegranteNombre"_s
+            << QStringList{u"IntegrantesBanda"_s, u"IntegranteNombreTitulo"_s} << true;
+        QTest::newRow("2B: técnicos")
+            << u"CRForm2BSoc"_s << u"RepTecnicoNombre"_s
+            << QStringList{u"RepTecnicoBanda"_s, u"RepTecnicoNombreTitulo"_s} << true;
+        QTest::newRow("3: comerciales")
+            << u"CRForm3"_s << u"ReferenciaNombre"_s << QStringList{u"BandaReferencias"_s} << true;
         QTest::newRow("grupos") << u"CRFormHoldings"_s << u"ControladoMiembro"_s
                                 << QStringList{u"BandaControlados"_s, u"ControladoGrupo"_s,
                                                u"ControladoMiembroTitulo"_s}
-            << true;
+                                << true;
         QTest::newRow("11: titulares") << u"CRForm11"_s << u"TitularNombre"_s
-                                       << QStringList{u"BandaTitulares"_s, u"TitularNombreTitulo"_s}
-            << false;
+                                       << QStringList{u"BandaTitulares"_s, u"TitularNombreTitulo"_s} << false;
     }
 
     // A table that continues on a new page starts there with its band and its column titles, above its
@@ -303,10 +302,10 @@ private slots:
     {
         QTest::addColumn<QString>("diseno");
         QTest::addColumn<int>("paginas");
-        for (const auto& [d, n] : {std::pair{u"CRForm1"_s, 2}, std::pair{u"CRForm2ASoc"_s, 6},
-                                   std::pair{u"CRForm2BSoc"_s, 7}, std::pair{u"CRForm3"_s, 5},
-                                   std::pair{u"CRFormHoldings"_s, 4}, std::pair{u"CRForm11"_s, 2},
-                                   std::pair{u"CRDecJuradaInteg"_s, 3}, std::pair{u"CRDecJuradaRepTecTodas"_s, 3}})
+        for (const auto& [d, n] :
+             {std::pair{u"CRForm1"_s, 2}, std::pair{u"CRForm2ASoc"_s, 6}, std::pair{u"CRForm2BSoc"_s, 7},
+              std::pair{u"CRForm3"_s, 5}, std::pair{u"CRFormHoldings"_s, 4}, std::pair{u"CRForm11"_s, 2},
+              std::pair{u"CRDecJuradaInteg"_s, 3}, std::pair{u"CRDecJuradaRepTecTodas"_s, 3}})
             QTest::newRow(qPrintable(d)) << d << n;
     }
 

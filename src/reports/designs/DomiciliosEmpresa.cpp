@@ -93,8 +93,10 @@ Informe& SubinformeTelefonos(Seccion& seccion, const QString& nombre, double y, 
                  [p, tipo] {
                      return QVariantList{p->ValorParametro(u"Empresa"_s), tipo};
                  });
-    Piezas::Celda(sub.Detalle(Piezas::kAltoCelda), nombre + u"Numeros"_s, {0, 0, ancho, Piezas::kAltoCelda},
-                  u"Teléfonos"_s, u"TELEFONOS"_s);
+    auto& fila = sub.Detalle(Piezas::kAltoCelda);
+    fila.mantenerConSiguiente = true; // with what its section prints below it (a note on the address)
+    Piezas::Celda(fila, nombre + u"Numeros"_s, {0, 0, ancho, Piezas::kAltoCelda}, u"Teléfonos"_s,
+                  u"TELEFONOS"_s);
     return sub;
 }
 

@@ -451,8 +451,13 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
     qsizetype i = 0;
     double abajoMaximo = -1.0; // of the objects that start above the cut
     for (const PuntoCorte& c : std::as_const(bloque.cortes)) {
-        if (c.y <= kEps || c.y >= bloque.alto - kEps || (!cortes.isEmpty() && cortes.last().y == c.y))
+        if (c.y <= kEps || c.y >= bloque.alto - kEps)
             continue;
+        // Of two cuts at one height (around a band of no height), the later one says what is in force.
+        if (!cortes.isEmpty() && std::abs(cortes.last().y - c.y) <= kEps) {
+            cortes.last() = c;
+            continue;
+        }
         while (i < intervalos.size() && intervalos[i].arriba < c.y - kEps)
             abajoMaximo = std::max(abajoMaximo, intervalos[i++].abajo);
         if (abajoMaximo <= c.y + kEps)
