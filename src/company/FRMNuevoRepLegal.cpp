@@ -43,6 +43,7 @@ FRMNuevoRepLegal::FRMNuevoRepLegal(QWidget* padre)
     g->addWidget(new QLabel(u"Teléfono:"_s, Contenido()), 3, 0);
     g->addWidget(TXTTelefono, 3, 1, 1, 3);
     TXTApellido->setMinimumWidth(320);
+    CBTipoDoc->setMinimumWidth(70);
 
     requeridos_.Agregar(CBTipoDoc);
     requeridos_.Agregar(TXTNroDocumento);

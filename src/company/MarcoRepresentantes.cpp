@@ -12,6 +12,7 @@
 #include "company/RepresentantesRepo.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,12 +33,18 @@ MarcoRepresentantes::MarcoRepresentantes(QWidget* padre)
       eliminar_(new QPushButton(u"Eliminar"_s, this))
 {
     setObjectName(u"FRMRepLegal"_s);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grilla_->setObjectName(u"DGRDRepLegal"_s);
-    grilla_->EstablecerColumnas({{u"TIPODOC"_s, u"TIPO DOC"_s, 855},
+    // The type's column as wide as its caption; the phone takes what the frame leaves.
+    grilla_->EstablecerColumnas({{u"TIPODOC"_s, u"TIPO DOC"_s, 1140},
                                  {u"NUMERODOC"_s, u"Nº DOC."_s, 1515},
                                  {u"APELLIDO"_s, u"APELLIDO"_s, 2880},
                                  {u"NOMBRE"_s, u"NOMBRE"_s, 2880},
                                  {u"TELEFONO"_s, u"TELEFONO"_s, 1515}});
+    grilla_->horizontalHeader()->setStretchLastSection(true);
+    // Five representatives in sight: the window keeps room for its addresses.
+    grilla_->setFixedHeight(grilla_->horizontalHeader()->sizeHint().height() +
+                            5 * grilla_->verticalHeader()->defaultSectionSize() + 2 * grilla_->frameWidth());
     nuevo_->setObjectName(u"CMDNuevoRepLegal"_s);
     modificar_->setObjectName(u"CMDModificarRepLegal"_s);
     eliminar_->setObjectName(u"CMDEliminarRepLegal"_s);
