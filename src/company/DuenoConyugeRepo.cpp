@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/MDLTipos.h"
+#include "common/personas/PersonasRepo.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,23 +13,16 @@ namespace {
 void escribirPersona(Conexion& conexion, const QString& tipo, const QString& numero, const QString& apellido,
                      const QString& nombre)
 {
-    if (!BuscarPersona(conexion, tipo, numero))
-        conexion.Ejecutar(u"INSERT INTO PERSONA(TIPODOC, NUMERODOC) VALUES(?, ?)"_s, {tipo, numero});
-    conexion.Ejecutar(u"UPDATE PERSONA SET APELLIDO = ?, NOMBRE = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                      {apellido, nombre, tipo, numero});
+    PersonasRepo::Agregar(conexion, {{tipo, numero}, nombre, apellido, std::nullopt, false},
+                          PersonasRepo::Existente::Renombrar);
+}
+
+std::optional<PersonasRepo::Persona> buscar(Conexion& conexion, const QString& tipo, const QString& numero)
+{
+    return PersonasRepo::Buscar(conexion, {tipo, numero});
 }
 
 } // namespace
-
-std::optional<Persona> BuscarPersona(Conexion& conexion, const QString& tipo, const QString& numero)
-{
-    QSqlQuery q = conexion.Consulta(
-        u"SELECT NOMBRE, APELLIDO, DOMICILIO, CUIL FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-        {tipo, numero});
-    if (!q.next())
-        return std::nullopt;
-    return Persona{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3)};
-}
 
 ReglasEmpresa::DuenoConyuge Cargar(Conexion& conexion, qint64 empresa)
 {
@@ -41,7 +35,7 @@ ReglasEmpresa::DuenoConyuge Cargar(Conexion& conexion, qint64 empresa)
         return d;
     const QString tipoDueno = fila.value(0).toString();
     const QString numeroDueno = fila.value(1).toString();
-    const auto dueno = BuscarPersona(conexion, tipoDueno, numeroDueno);
+    const auto dueno = buscar(conexion, tipoDueno, numeroDueno);
     if (!dueno)
         return d;
     d.tipoDueno = tipoDueno;
@@ -56,12 +50,12 @@ ReglasEmpresa::DuenoConyuge Cargar(Conexion& conexion, qint64 empresa)
         return d;
     const QString tipoConyuge = fila.value(3).toString();
     const QString numeroConyuge = fila.value(4).toString();
-    if (const auto conyuge = BuscarPersona(conexion, tipoConyuge, numeroConyuge)) {
+    if (const auto conyuge = buscar(conexion, tipoConyuge, numeroConyuge)) {
         d.tipoConyuge = tipoConyuge;
         d.numeroConyuge = numeroConyuge;
         d.apellidoConyuge = conyuge->apellido;
         d.nombreConyuge = conyuge->nombre;
-        d.domicilioConyuge = conyuge->domicilio;
+        d.domicilioConyuge = conyuge->domicilio.toString();
         if (!conyuge->cuil.isNull())
             d.cuilConyuge = conyuge->cuil.toString();
     }
@@ -96,9 +90,8 @@ void Guardar(Conexion& conexion, qint64 empresa, const ReglasEmpresa::DuenoConyu
         if (datos.conyugeCompleto()) {
             escribirPersona(conexion, datos.tipoConyuge, numeroConyuge, datos.apellidoConyuge,
                             datos.nombreConyuge);
-            conexion.Ejecutar(
-                u"UPDATE PERSONA SET DOMICILIO = ?, CUIL = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                {datos.domicilioConyuge, datos.cuilConyuge, datos.tipoConyuge, numeroConyuge});
+            PersonasRepo::EscribirDomicilioYCuil(conexion, {datos.tipoConyuge, numeroConyuge},
+                                                 datos.domicilioConyuge, datos.cuilConyuge);
             tipoConyuge = datos.tipoConyuge;
             nroConyuge = numeroConyuge;
         }

@@ -3,25 +3,12 @@
 #include "company/ReglasEmpresa.h"
 
 #include <QString>
-#include <QVariant>
-#include <optional>
 
 class Conexion;
 
 // The owner and spouse of a sole owner: the company's EMPUNIPERSONAL row and the two PERSONA rows it
 // names. A person row is shared by every role of the person: names written here change everywhere.
 namespace DuenoConyugeRepo {
-
-struct Persona
-{
-    QString nombre;
-    QString apellido;
-    QString domicilio;
-    QVariant cuil; // NULL when never given
-};
-
-// The person of that document, if any.
-std::optional<Persona> BuscarPersona(Conexion& conexion, const QString& tipo, const QString& numero);
 
 // What the window shows for a sole owner. Without an owner row, or without the owner's person, the
 // result is empty with "Casado" ticked; a NULL CASADO leaves it ticked with no spouse.

@@ -11,6 +11,7 @@
 #include "company/DuenoConyugeRepo.h"
 #include "company/LugaresRepo.h"
 #include "company/MarcoDueno.h"
+#include "company/MarcoRepresentantes.h"
 #include "company/PestanaDomicilio.h"
 #include "company/ReglasEmpresa.h"
 
@@ -78,6 +79,12 @@ void FRMDatosSociales::construir()
     dueno_->hide();
     principal->addWidget(dueno_);
     connect(dueno_, &MarcoDueno::modificado, this, [this] { MarcarModificado(); });
+
+    representantes_ = new MarcoRepresentantes(this);
+    principal->addWidget(representantes_);
+    connect(representantes_, &MarcoRepresentantes::modificado, this, [this] { MarcarModificado(); });
+    connect(representantes_, &MarcoRepresentantes::representanteEscrito, this,
+            &FRMDatosSociales::representanteEscrito);
 
     domicilios_ = new QTabWidget(this);
     domicilios_->setObjectName(u"SSTDomicilios"_s);
@@ -268,6 +275,7 @@ void FRMDatosSociales::Cargar()
     for (int i : {0, 2, 1})
         pestanas_[i]->CargarDomicilio();
     domicilios_->setCurrentIndex(0);
+    representantes_->Cargar(conexion(), codigo);
 }
 
 bool FRMDatosSociales::GuardarDatos()
@@ -413,11 +421,26 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
     if (!abrir)
         return;
     abrir({Empresa(), esJuridica() ? fechaConsSoc_->text() : QString(), this});
+    // A document changed there moves the representatives too.
+    if (boton.clave == u"MNUIntegrantes"_s || boton.clave == u"MNUApoderados"_s)
+        representantes_->CargarRepresentantesLegales();
     if (boton.clave == u"MNUApoderados"_s && !esJuridica()) {
         dueno_->BuscarDueno();
         if (dueno_->Casado())
             dueno_->BuscarConyuge();
     }
+}
+
+void FRMDatosSociales::representanteEscrito(const PersonasRepo::Documento& documento, bool nuevo)
+{
+    // A new representative matters only to a sole owner, and to the spouse only while married; a
+    // changed one whatever the kind.
+    if (nuevo && esJuridica())
+        return;
+    if (documento == dueno_->DocumentoDueno())
+        dueno_->BuscarDueno();
+    if ((!nuevo || dueno_->Casado()) && documento == dueno_->DocumentoConyuge())
+        dueno_->BuscarConyuge();
 }
 
 SolicitudVistaPrevia FRMDatosSociales::SolicitudBorrador() const

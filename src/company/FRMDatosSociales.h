@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/personas/PersonasRepo.h"
 #include "common/registros/CLSList.h"
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/VentanaDatos.h"
@@ -13,6 +14,7 @@
 class CajaFecha;
 class CajaMayusculas;
 class MarcoDueno;
+class MarcoRepresentantes;
 class PestanaDomicilio;
 class QCheckBox;
 class QLabel;
@@ -23,9 +25,10 @@ class QTabWidget;
 class QToolBar;
 
 // The company window: the company record, its kind (legal person or sole owner with owner and spouse),
-// the three addresses with their phones and the toolbar of the company's other data windows. It works in
-// a connection and transaction of its own: nothing reaches the database until "Guardar" commits (or the
-// new-locality step of an address tab), and "Salir" discards the rest. Use (the main window):
+// its legal representatives, the three addresses with their phones and the toolbar of the company's other
+// data windows. It works in a connection and transaction of its own: nothing reaches the database until
+// "Guardar" commits (or the new-locality step of an address tab), and "Salir" discards the rest. Use (the
+// main window):
 //
 //     FRMDatosSociales ventana;
 //     ventana.EstablecerModoNueva();            // or ventana.EditarDatosEmpresa(codigo);
@@ -71,6 +74,8 @@ private:
     bool comprobarProrroga();
 
     void accionBarra(const BotonBarraEmpresa& boton);
+    // A representative just written may be the owner or the spouse: their names are read again.
+    void representanteEscrito(const PersonasRepo::Documento& documento, bool nuevo);
 
     VentanasEmpresa ventanas_;
     bool modoNueva_ = false;
@@ -91,6 +96,7 @@ private:
     QList<QWidget*> etiquetasSociedad_; // the labels of the dates and the extension
     QLabel* etiquetaMes_ = nullptr;
     MarcoDueno* dueno_ = nullptr;
+    MarcoRepresentantes* representantes_ = nullptr;
     QTabWidget* domicilios_ = nullptr;
     std::array<PestanaDomicilio*, 3> pestanas_{}; // legal, real, in the province
     QToolBar* barra_ = nullptr;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/personas/PersonasRepo.h"
 #include "company/ReglasEmpresa.h"
 
 #include <QGroupBox>
 
 class Conexion;
+class DocumentoPersona;
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 
 // The frame " Datos del Dueño " of a sole owner, with "Casado" and the spouse's frame inside it. Leaving
@@ -18,7 +19,7 @@ class MarcoDueno : public QGroupBox
 public:
     explicit MarcoDueno(QWidget* padre = nullptr);
 
-    void EstablecerConexion(Conexion* conexion) { conexion_ = conexion; }
+    void EstablecerConexion(Conexion* conexion);
 
     void Mostrar(const ReglasEmpresa::DuenoConyuge& datos);
     ReglasEmpresa::DuenoConyuge Datos() const;
@@ -27,9 +28,12 @@ public:
     void MarcarCasado();
     bool Casado() const;
 
-    // The look-ups; a database failure is told to the user.
+    // The look-ups run when a number is left; a database failure is told to the user.
     void BuscarDueno();
     void BuscarConyuge();
+    // The owner's and the spouse's documents as they stand (no type: empty).
+    PersonasRepo::Documento DocumentoDueno() const;
+    PersonasRepo::Documento DocumentoConyuge() const;
 
 signals:
     void modificado();
@@ -38,14 +42,12 @@ private:
     void cambioCasado(bool casado);
 
     Conexion* conexion_ = nullptr;
-    QComboBox* tipoDueno_ = nullptr;
-    QLineEdit* numeroDueno_ = nullptr;
+    DocumentoPersona* documentoDueno_ = nullptr;
     QLineEdit* apellidoDueno_ = nullptr;
     QLineEdit* nombreDueno_ = nullptr;
     QCheckBox* casado_ = nullptr;
     QGroupBox* conyuge_ = nullptr;
-    QComboBox* tipoConyuge_ = nullptr;
-    QLineEdit* numeroConyuge_ = nullptr;
+    DocumentoPersona* documentoConyuge_ = nullptr;
     QLineEdit* apellidoConyuge_ = nullptr;
     QLineEdit* nombreConyuge_ = nullptr;
     QLineEdit* cuilConyuge_ = nullptr;

@@ -129,6 +129,9 @@ std::optional<Siguiente> AlCerrar(const Formulario& diseno)
     const std::optional<FormularioSiguiente> siguiente = diseno.Siguiente();
     if (!siguiente)
         return std::nullopt;
+    // Form 8B follows Form 8A only when 8A listed works, as its last row formatted tells.
+    if (siguiente->soloConObras && !diseno.ExistenObras)
+        return std::nullopt;
     const ClaveFormulario fila = FilaDeDiseno(siguiente->diseno);
     return Siguiente{siguiente->diseno, fila.titulo, fila.subinformes, siguiente->licitacion};
 }

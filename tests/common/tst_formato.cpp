@@ -14,8 +14,16 @@ private slots:
     void leerFecha();
     void numero_data();
     void numero();
+    void segunPatron_data();
+    void segunPatron();
     void leerNumero_data();
     void leerNumero();
+    void numeroPlano_data();
+    void numeroPlano();
+    void conPatron_data();
+    void conPatron();
+    void cifrasDeFormulario_data();
+    void cifrasDeFormulario();
 };
 
 void TstFormato::fechas()
@@ -74,6 +82,34 @@ void TstFormato::numero()
     QCOMPARE(Formato::Numero(valor, decimales, miles), texto);
 }
 
+void TstFormato::segunPatron_data()
+{
+    QTest::addColumn<QString>("patron");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("texto");
+    const QString importe = u"###,###0.00"_s;
+    QTest::newRow("millones") << importe << 1234567.5 << u"1.234.567,50"_s;
+    QTest::newRow("negativo") << importe << -1234.5 << u"-1.234,50"_s;
+    QTest::newRow("cero") << importe << 0.0 << u"0,00"_s;
+    QTest::newRow("menos de uno") << importe << 0.5 << u"0,50"_s;
+    QTest::newRow("redondeo que sube de cifra") << importe << 999999.999 << u"1.000.000,00"_s;
+    QTest::newRow("negativo que redondea a cero") << importe << -0.001 << u"0,00"_s;
+    // Without a '0' before the point the pattern prints no integer digit for a value under one.
+    QTest::newRow("sin cifra entera obligada") << u"###,###,###.00"_s << 0.5 << u",50"_s;
+    QTest::newRow("sin cifra entera, miles") << u"###,###,###.00"_s << 1234.5 << u"1.234,50"_s;
+    QTest::newRow("decimales optativos") << u"#,##0.0#"_s << 12.5 << u"12,5"_s;
+    QTest::newRow("sin miles") << u"0.00"_s << 1234.5 << u"1234,50"_s;
+    QTest::newRow("sin decimales") << u"#,##0"_s << 1234.5 << u"1.234"_s;
+}
+
+void TstFormato::segunPatron()
+{
+    QFETCH(QString, patron);
+    QFETCH(double, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(Formato::SegunPatron(valor, patron), texto);
+}
+
 void TstFormato::leerNumero_data()
 {
     QTest::addColumn<QString>("texto");
@@ -93,6 +129,83 @@ void TstFormato::leerNumero()
     bool bien = !ok;
     QCOMPARE(Formato::LeerNumero(texto, &bien), valor);
     QCOMPARE(bien, ok);
+}
+
+void TstFormato::numeroPlano_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("entero sin miles") << 1500.0 << u"1500"_s;
+    QTest::newRow("decimales que tiene") << 2.5 << u"2,5"_s;
+    QTest::newRow("menor que uno") << 0.5 << u"0,5"_s;
+    QTest::newRow("suma binaria") << 0.1 + 0.2 << u"0,3"_s;
+    QTest::newRow("negativo") << -25.75 << u"-25,75"_s;
+    QTest::newRow("cero") << 0.0 << u"0"_s;
+    QTest::newRow("grande") << 1.5e16 << u"15000000000000000"_s;
+}
+
+void TstFormato::numeroPlano()
+{
+    QFETCH(double, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(Formato::NumeroPlano(valor), texto);
+}
+
+void TstFormato::conPatron_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("patron");
+    QTest::addColumn<QString>("texto");
+    const QString dos = u"###,###,###,###.00"_s;
+    const QString cinco = u"###.###,##"_s;
+    QTest::newRow("miles y dos decimales") << 1234567.5 << dos << u"1.234.567,50"_s;
+    QTest::newRow("sin cifra antes de la coma") << 0.5 << dos << u",50"_s;
+    QTest::newRow("cero") << 0.0 << dos << u",00"_s;
+    QTest::newRow("redondeo a centésimos") << 33.333 << u"###,###.00"_s << u"33,33"_s;
+    QTest::newRow("suma de ampliaciones") << 200000.5 << dos << u"200.000,50"_s;
+    QTest::newRow("negativo") << -1500.25 << dos << u"-1.500,25"_s;
+    QTest::newRow("decimales que tiene") << 33.33 << cinco << u"33,33"_s;
+    QTest::newRow("un decimal") << 12.5 << cinco << u"12,5"_s;
+    QTest::newRow("menor que uno") << 0.5 << cinco << u",5"_s;
+    QTest::newRow("hasta cinco decimales") << 33.3333333 << cinco << u"33,33333"_s;
+    QTest::newRow("sin decimales sin coma") << 50.0 << cinco << u"50"_s;
+    QTest::newRow("cifra obligatoria") << 0.25 << u"#,##0.00"_s << u"0,25"_s;
+}
+
+void TstFormato::conPatron()
+{
+    QFETCH(double, valor);
+    QFETCH(QString, patron);
+    QFETCH(QString, texto);
+    QCOMPARE(Formato::ConPatron(valor, patron), texto);
+// The two number texts of the covers and ratings: "###,###,###.00" drops the zero before the comma that
+// the plain two-decimal text keeps; the whole-or-two-decimals rule shows decimals only for a fraction.
+void TstFormato::cifrasDeFormulario_data()
+{
+    QTest::addColumn<bool>("sinCeroEntero");
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("patrón: miles") << true << 1125.25 << u"1.125,25"_s;
+    QTest::newRow("patrón: millones") << true << 3750000.5 << u"3.750.000,50"_s;
+    QTest::newRow("patrón: media unidad") << true << 0.5 << u",50"_s;
+    QTest::newRow("patrón: cero") << true << 0.0 << u",00"_s;
+    QTest::newRow("patrón: negativo menor que uno") << true << -0.25 << u"-,25"_s;
+    QTest::newRow("patrón: diez") << true << 10.0 << u"10,00"_s;
+    QTest::newRow("regla: entero") << false << 7.0 << u"7"_s;
+    QTest::newRow("regla: fracción") << false << 7.456 << u"7,46"_s;
+    QTest::newRow("regla: media") << false << 7.5 << u"7,50"_s;
+    QTest::newRow("regla: millón entero") << false << 1500000.0 << u"1.500.000"_s;
+    QTest::newRow("regla: redondeo a centésimos") << false << 1234.567 << u"1.234,57"_s;
+    QTest::newRow("regla: cero") << false << 0.0 << u"0"_s;
+}
+
+void TstFormato::cifrasDeFormulario()
+{
+    QFETCH(bool, sinCeroEntero);
+    QFETCH(double, valor);
+    QFETCH(QString, texto);
+    QCOMPARE(sinCeroEntero ? Formato::NumeroSinCeroEntero(valor) : Formato::EnteroODosDecimales(valor),
+             texto);
 }
 
 QTEST_GUILESS_MAIN(TstFormato)

@@ -1,4 +1,5 @@
 #include "common/base/Conexion.h"
+#include "common/personas/PersonasRepo.h"
 #include "company/DatosEmpresaRepo.h"
 #include "company/DomiciliosRepo.h"
 #include "company/DuenoConyugeRepo.h"
@@ -299,8 +300,8 @@ void TstDatosEmpresa::cargarDuenoConyuge()
     QVERIFY(sinPersona.numeroDueno.isEmpty());
     QVERIFY(sinPersona.casado);
 
-    QVERIFY(!DuenoConyugeRepo::BuscarPersona(*c_, u"DNI"_s, u"7"_s));
-    QCOMPARE(DuenoConyugeRepo::BuscarPersona(*c_, u"LE"_s, u"2"_s)->apellido, u"GOMEZ"_s);
+    QVERIFY(!PersonasRepo::Buscar(*c_, {u"DNI"_s, u"7"_s}));
+    QCOMPARE(PersonasRepo::Buscar(*c_, {u"LE"_s, u"2"_s})->apellido, u"GOMEZ"_s);
 }
 
 void TstDatosEmpresa::domiciliosConTelefonosEnDosGuardados()

@@ -320,12 +320,13 @@ private slots:
     void parrafoDeEspecialidades()
     {
         QCOMPARE(CRActaAcuerdoRepTec::ParrafoEspecialidades({u"ARQUITECTURA"_s, u"INGENIERÍA VIAL"_s}),
-                 u"las obras públicas de las especialidades ARQUITECTURA, INGENIERÍA VIAL, conforme a lo "
-                 "dispuesto por la Ley de Obras Públicas de la Provincia, su reglamentación y normas "
-                 "concordantes, asumiendo en consecuencia ante este Consejo y demás Organismos Públicos y "
-                 "Privados las obligaciones y responsabilidades derivadas de tal carácter.- "_s);
+                 u"las obras públicas de las especialidades ARQUITECTURA, INGENIERÍA VIAL, en los términos "
+                 "del artículo de la Ley de Obras Públicas de la Provincia que rige la designación del "
+                 "Representante Técnico, su reglamentación y normas concordantes, asumiendo en consecuencia "
+                 "ante este Consejo y demás Organismos Públicos y Privados las obligaciones y "
+                 "responsabilidades derivadas de tal carácter.- "_s);
         QVERIFY(CRActaAcuerdoRepTec::ParrafoEspecialidades({}).startsWith(
-            u"las obras públicas de las especialidades , conforme a lo dispuesto por la Ley"_s));
+            u"las obras públicas de las especialidades , en los términos del artículo de la Ley"_s));
     }
 
     // The engineer's three specialities, two of them recorded for two companies, each named once, in the
@@ -348,9 +349,13 @@ private slots:
         QCOMPARE(esperadas.size(), 3);
         QCOMPARE(acta->Texto(u"ParrafoEspecialidades"_s).Texto(),
                  CRActaAcuerdoRepTec::ParrafoEspecialidades(esperadas));
-        QVERIFY(textos(doc, u"ParrafoEspecialidades"_s)
-                    .join(u' ')
-                    .startsWith(u"las obras públicas de las especialidades "_s + esperadas.join(u", "_s)));
+        // The first clause prints as one paragraph: the designation runs on into the specialities.
+        QVERIFY(!doc.paginas[0].Muestra(u"ParrafoEspecialidades"_s));
+        QCOMPARE(textos(doc, u"PrimeraClausula"_s).join(u' '),
+                 QString(u"PRIMERA: LA EMPRESA designa a EL REPRESENTANTE TÉCNICO, quien acepta, como su "
+                         "Representante Técnico para la ejecución de "_s +
+                         CRActaAcuerdoRepTec::ParrafoEspecialidades(esperadas))
+                     .trimmed());
         QCOMPARE(textos(doc, u"TipoDocRepTec"_s), QStringList{u"DNI"_s});
         QCOMPARE(textos(doc, u"NroDocRepTec"_s), QStringList{u"24123456"_s});
         QCOMPARE(textos(doc, u"RepTecnico"_s), QStringList{u"ROMERO, CARLOS EDUARDO"_s});

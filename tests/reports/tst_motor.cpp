@@ -205,6 +205,50 @@ private slots:
         verificarQueNadaPisaElPie(d, doc);
     }
 
+    // A list split over pages: each page it continues on begins with the band above it, its column
+    // titles and its group's title; the signature after it never stands alone on the last page. Over a
+    // range of lengths, so that every place of the last page break is met.
+    void tablaQueContinuaYFirmaQueNoQuedaSola()
+    {
+        for (int n = 55; n <= 125; n += 3) {
+            Formulario d(u"Continua"_s, TipoMarco::Ninguno);
+            Filas filas({u"GRUPO"_s, u"N"_s});
+            for (int i = 0; i < n; ++i)
+                filas.Agregar({i < n / 2 ? u"A"_s : u"B"_s, i});
+            auto& seccion = d.Detalle(20);
+            seccion.Texto(u"Banda"_s, {0, 0, 200, 14}, u"LISTA"_s).RepetirAlContinuar();
+            seccion.Texto(u"Unir"_s, {0, 0, 1, 60}, {});
+            Informe& lista = seccion.Subinforme(u"Lista"_s, {0, 18, 300, 1});
+            lista.EstablecerOrigenDatos(filas);
+            auto& titulos = lista.EncabezadoInforme(14);
+            titulos.Texto(u"Titulos"_s, {0, 0, 200, 12}, u"Número"_s);
+            titulos.repetirAlContinuar = true;
+            Grupo& g = lista.AgregarGrupo(u"GRUPO"_s, 14, 0);
+            g.encabezado->Formula(u"Grupo"_s, {0, 0, 100, 12},
+                                  [](const Fila& f) { return QString(u"Grupo "_s + f.Texto(u"GRUPO"_s)); });
+            g.encabezado->repetirAlContinuar = true;
+            lista.Detalle(14).Campo(u"Fila"_s, {0, 0, 50, 12}, u"N"_s);
+            auto& firma = d.Detalle(150);
+            firma.Texto(u"Firma"_s, {0, 100, 200, 12}, u"Firma"_s);
+            firma.mantenerConAnterior = true;
+            const Documento& doc = d.Paginar();
+
+            QCOMPARE(textosDe(doc, u"Fila"_s).size(), n);
+            QVERIFY(doc.CantidadPaginas() > 1);
+            for (const Pagina& p : doc.paginas) {
+                const QStringList filasPagina = p.TextosDe(u"Fila"_s);
+                if (filasPagina.isEmpty())
+                    continue;
+                QCOMPARE(p.textos.first().objeto, u"Banda"_s);
+                QCOMPARE(p.TextosDe(u"Titulos"_s).size(), 1);
+                const QString grupo = filasPagina.first().toInt() < n / 2 ? u"Grupo A"_s : u"Grupo B"_s;
+                QCOMPARE(p.TextosDe(u"Grupo"_s).first(), grupo);
+            }
+            const Pagina& ultima = doc.paginas.last();
+            QVERIFY2(ultima.Muestra(u"Firma"_s) && ultima.Muestra(u"Fila"_s), qPrintable(QString::number(n)));
+        }
+    }
+
     void gruposConSuPieYSinCabeceraHuerfana()
     {
         Formulario d(u"Grupos"_s, TipoMarco::Ninguno);

@@ -651,6 +651,229 @@ void BaseDePrueba::CargarEmpresaJuridica()
     Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"L"_s}, {u"TIPOACT"_s, u"O"_s}, {u"EMPRESA"_s, e}});
 }
 
+void BaseDePrueba::CargarEmpresaGrande()
+{
+    cargarComunes();
+    const int e = kGrande;
+    const int cuenta = 50;
+    const int grupo = 50;
+    const int domicilio = 50;
+    Insertar(u"EMPRESAS"_s, {{u"CODIGO"_s, e}, {u"TIPO"_s, u"I"_s}, {u"CODIGOQERN"_s, u"9901"_s}});
+    QString objeto;
+    while (objeto.size() < 8000)
+        objeto +=
+            u"EJECUCIÓN, DIRECCIÓN, ADMINISTRACIÓN Y CONSULTORÍA DE OBRAS PÚBLICAS Y PRIVADAS DE "
+            "ARQUITECTURA, INGENIERÍA VIAL, HIDRÁULICA, SANITARIA, ELÉCTRICA Y DE TELECOMUNICACIONES; "_s;
+    Insertar(u"EMPRESAIND"_s,
+             {{u"CODIGO"_s, e},
+              {u"SOCIEDAD"_s, S},
+              {u"RAZONSOCIAL"_s, kRazonSocialGrande},
+              {u"FECHACONSSOC"_s, QDate(1998, 3, 15)},
+              {u"FECHAVENCSOC"_s, QDate(2097, 3, 15)},
+              {u"REGPUBCOMERCIO"_s, 1},
+              {u"FECHAINSRPCOM"_s, QDate(1998, 4, 20)},
+              {u"NUMINSRPCOM"_s, u"98.765.432,10"_s},
+              {u"NUMFOLIORPCOM"_s, u"4512"_s},
+              {u"NUMLIBRORPCOM"_s, u"1234"_s},
+              {u"TIPOLOC"_s, u"Q"_s},
+              {u"CUIT"_s, u"30998877665"_s},
+              {u"INGBRUTOS"_s, u"SH-0045120000-1"_s},
+              {u"IERIC"_s, u"MP-1234567890"_s},
+              {u"FECHAINSCIB"_s, QDate(1998, 5, 10)},
+              {u"NROINSCCONSEJO"_s, u"E-2345678901"_s},
+              {u"FECHAINSCIERIC"_s, QDate(1998, 6, 1)},
+              {u"AGENCIAAFIP"_s, u"AGENCIA SEDE VALDORA DE LA DIRECCIÓN REGIONAL NOROESTE"_s},
+              {u"CODACTPCPALAFIP"_s, u"421000"_s},
+              {u"CIERREEJER"_s, u"6"_s},
+              {u"OBJETOSOCIAL"_s, objeto},
+              {u"PRORROGAVENCSOC"_s, 0},
+              {u"CODIGOQERN"_s, u"9901"_s},
+              {u"IDCUENTA"_s, cuenta}});
+    for (int i = 1; i <= 25; ++i)
+        Insertar(u"MODIFREGPUBCOM"_s,
+                 {{u"FECHAINSRPCOM"_s, QDate(2000, 1, 10).addMonths(7 * i)},
+                  {u"MOTIVO"_s, QString(u"MODIFICACIÓN Nº "_s + QString::number(i) +
+                                        u" DEL ESTATUTO SOCIAL: AUMENTO DE CAPITAL, CAMBIO DE DOMICILIO "
+                                        "LEGAL Y DESIGNACIÓN DE NUEVAS AUTORIDADES DEL DIRECTORIO"_s)},
+                  {u"NUMINSRPCOM"_s, QString::number(10000 + i)},
+                  {u"NUMFOLIORPCOM"_s, QString::number(100 + i)},
+                  {u"NUMLIBRORPCOM"_s, QString::number(20 + i)},
+                  {u"REGPUBCOMERCIO"_s, 1},
+                  {u"EMPRESA"_s, e}});
+    for (int i = 1; i <= 33; ++i)
+        Insertar(u"ACTIVIDADESEMP"_s, {{u"ACTIVIDAD"_s, QString::number(429000 + i)}, {u"EMPRESA"_s, e}});
+    Insertar(u"INSC_AFIP"_s,
+             {{u"CODIGOAFIP"_s, u"10"_s}, {u"EMPRESA"_s, e}, {u"FECHAINSC"_s, u"15/04/1998"_s}});
+    Insertar(u"INSCREMP"_s, {{u"ORGANISMO"_s, u"MUNICIPALIDAD DE LA CIUDAD CAPITAL DE VALDORA"_s},
+                             {u"FECHAINS"_s, u"10/06/1998"_s},
+                             {u"NOMBREIMP"_s, u"TASA DE SEGURIDAD E HIGIENE Y DE HABILITACIÓN COMERCIAL"_s},
+                             {u"NROINSC"_s, u"SH-0045120000-1"_s},
+                             {u"EMPRESA"_s, e}});
+    // One legal address, long, with many phones; no real address nor one in the province.
+    Insertar(u"DOMICILIO"_s,
+             {{u"ID"_s, domicilio},
+              {u"DIRECCION"_s, u"AVENIDA GOBERNADOR JUAN FACUNDO QUIROGA Y DOCTOR JOAQUÍN VÍCTOR GONZÁLEZ "
+                               "Nº 1845, PISO 12, OFICINAS B Y C"_s},
+              {u"TIPO"_s, u"L"_s},
+              {u"LOCALIDAD"_s, 1},
+              {u"PROVINCIA"_s, 1},
+              {u"CP"_s, u"F5300ABC"_s}});
+    Insertar(u"DOMICILIOSEMP"_s, {{u"EMPRESA"_s, e}, {u"IDDOMICILIO"_s, domicilio}});
+    for (int i = 1; i <= 8; ++i)
+        Insertar(u"TELEFONODOMICILIO"_s, {{u"TELEFONO"_s, QString(u"0380-44277"_s + QString::number(10 + i))},
+                                          {u"DOMICILIO"_s, domicilio},
+                                          {u"IDTEL"_s, i}});
+    // Every speciality of the registry, applied for.
+    conexion_->Ejecutar(u"INSERT INTO ESPECEMPRESA (EMPRESA, ESPECIALIDAD, FECHAPRES) "
+                        "SELECT ?, ID, ? FROM ESPECIALIDAD"_s,
+                        {e, QDate(2024, 4, 15)});
+    // People: 18 members, 14 technical representatives, an attorney and an accountant.
+    const auto persona = [this](const Documento& doc, const QString& nombre, const QString& apellido) {
+        Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, doc.tipo},
+                                {u"NUMERODOC"_s, doc.numero},
+                                {u"NOMBRE"_s, nombre},
+                                {u"APELLIDO"_s, apellido},
+                                {u"DOMICILIO"_s, u"AVENIDA SAN NICOLÁS DE BARI OESTE 1200, BARRIO CENTRO, "
+                                                 "CIUDAD DE VALDORA"_s},
+                                {u"INSCRIBESOC"_s, N},
+                                {u"CUIL"_s, QString(u"20"_s + doc.numero + u"3"_s)}});
+    };
+    for (int i = 0; i < 18; ++i) {
+        const Documento doc{u"DNI"_s, QString::number(31000000 + i)};
+        persona(doc, u"MARÍA DE LOS ÁNGELES GUADALUPE"_s,
+                QString(u"FERNÁNDEZ DE LA CRUZ Y ALTAMIRANO "_s + QChar(u'A' + i)));
+        Insertar(u"INTEGRANTEEMP"_s,
+                 {{u"TIPODOC"_s, doc.tipo},
+                  {u"NUMERODOC"_s, doc.numero},
+                  {u"EMPRESA"_s, e},
+                  {u"CARACTER"_s, i == 0 ? u"PRESIDENTE DEL DIRECTORIO"_s : u"DIRECTOR TITULAR"_s},
+                  {u"NACIONALIDAD"_s, u"ARGENTINA"_s},
+                  {u"FECHAINICIO"_s, QDate(2022, 5, 1)},
+                  {u"REPRESENTA"_s, i == 0 ? S : N},
+                  {u"PLAZO"_s, 3}});
+    }
+    for (int i = 0; i < 14; ++i) {
+        const Documento doc{u"DNI"_s, QString::number(32000000 + i)};
+        Insertar(u"DIRTECNICO"_s,
+                 {{u"TIPODOC"_s, doc.tipo},
+                  {u"NUMERODOC"_s, doc.numero},
+                  {u"NOMBRE"_s, u"JUAN CARLOS ALBERTO"_s},
+                  {u"APELLIDO"_s, QString(u"RODRÍGUEZ PEÑALOZA DE LA VEGA "_s + QChar(u'A' + i))},
+                  {u"TITULO"_s, u"INGENIERO EN CONSTRUCCIONES Y ESPECIALISTA EN ESTRUCTURAS"_s},
+                  {u"NUMEROMATRICULA"_s, QString(u"MP-1234/"_s + QString::number(i))},
+                  {u"UNIVERSIDAD"_s, u"UNIVERSIDAD TECNOLÓGICA NACIONAL, FACULTAD REGIONAL LA RIOJA"_s}});
+        Insertar(u"DIRTECNICOEMP"_s, {{u"TIPODOC"_s, doc.tipo},
+                                      {u"NUMERODOC"_s, doc.numero},
+                                      {u"EMPRESA"_s, e},
+                                      {u"PERTENECEEMP"_s, N},
+                                      {u"REPRESENTA"_s, S},
+                                      {u"DUEÑO"_s, N},
+                                      {u"FECHAINICIO"_s, QDate(2023, 1, 1)},
+                                      {u"PLAZO"_s, 36.0}});
+        for (int especialidad : {1, 2, 3})
+            Insertar(u"DIRTECNICOEMPESPEC"_s, {{u"ESPECIALIDAD"_s, especialidad},
+                                               {u"EMPRESA"_s, e},
+                                               {u"TIPODOC"_s, doc.tipo},
+                                               {u"NUMERODOC"_s, doc.numero}});
+    }
+    const Documento apoderado{u"DNI"_s, u"33000000"_s};
+    persona(apoderado, u"ROBERTO"_s, u"SAAVEDRA"_s);
+    Insertar(u"APODERADOS"_s, {{u"TIPODOC"_s, apoderado.tipo},
+                               {u"NUMERODOC"_s, apoderado.numero},
+                               {u"EMPRESA"_s, e},
+                               {u"TIPOPODER"_s, u"GENERAL DE ADMINISTRACIÓN Y DISPOSICIÓN"_s},
+                               {u"REPRESENTA"_s, N},
+                               {u"FECHAVENC"_s, QDate(2027, 12, 31)}});
+    const Documento contador{u"DNI"_s, u"33000001"_s};
+    persona(contador, u"LUCÍA"_s, u"BUSTOS"_s);
+    Insertar(u"CONTADORESEMP"_s, {{u"TIPODOC"_s, contador.tipo},
+                                  {u"NUMERODOC"_s, contador.numero},
+                                  {u"EMPRESA"_s, e},
+                                  {u"FIRMABALANCE"_s, S},
+                                  {u"FIRMAFORMULARIOS"_s, S}});
+    // References: banks with long branches and 30 commercial ones with long e-mail addresses.
+    for (int i = 0; i < 33; ++i) {
+        const int id = 100 + i;
+        const bool banco = i < 3;
+        Insertar(
+            u"REFERENCIAS"_s,
+            {{u"ID"_s, id},
+             {u"TIPO"_s, banco ? u"B"_s : u"C"_s},
+             {u"NOMBRE"_s, QString((banco ? u"BANCO DE LA PROVINCIA DE VALDORA, SUCURSAL CENTRO CÍVICO Y "
+                                            "ADMINISTRATIVO "_s
+                                          : u"CORRALÓN Y FERRETERÍA INDUSTRIAL EL SOL DEL NOROESTE "
+                                            "S.R.L. "_s) +
+                                   QString::number(i))},
+             {u"DOMICILIO"_s, u"AVENIDA GOBERNADOR ORTIZ DE OCAMPO ESQUINA PELAGIO B. LUNA 2100"_s},
+             {u"LOCALIDAD"_s, 1},
+             {u"PROVINCIA"_s, 1},
+             {u"CODPOSTAL"_s, u"F5300ABC"_s},
+             {u"TELEFONO"_s, u"0380-4427788 / 0380-4427789 / 0380-154556677"_s},
+             {u"EMAIL"_s, QString(u"administracion.comercial."_s + QString::number(i) +
+                                  u"@ferreteriaindustrialdelnoroeste.bancoprovincia.com.ar"_s)}});
+        Insertar(u"REFERENCIASEMP"_s, {{u"IDREFERENCIA"_s, id}, {u"EMPRESA"_s, e}});
+    }
+    Insertar(u"CUENTABANCARIA"_s,
+             {{u"ID"_s, cuenta},
+              {u"TIPOCUENTA"_s, u"C"_s},
+              {u"NUMERO"_s, u"4520-0012345/6"_s},
+              {u"CBU"_s, u"0110452020045200123456"_s},
+              {u"SUCURSAL"_s, u"VALDORA CENTRO CÍVICO, ADMINISTRATIVO Y JUDICIAL (SUCURSAL 4520)"_s},
+              {u"DENOMINACION"_s, kRazonSocialGrande}});
+    for (int i = 1; i <= 30; ++i)
+        Insertar(u"TITULAR"_s,
+                 {{u"IDCUENTA"_s, cuenta},
+                  {u"ID"_s, i},
+                  {u"NOMBRE"_s, QString(u"FERNÁNDEZ DE LA CRUZ Y ALTAMIRANO, MARÍA DE LOS ÁNGELES "_s +
+                                        QString::number(i))}});
+    Insertar(u"CORREO"_s,
+             {{u"ID"_s, 50},
+              {u"CODEMP"_s, e},
+              {u"EMAIL"_s, u"administracion.general.de.obras@consorcioconstructordelnoroeste.com.ar"_s},
+              {u"NOMBRE"_s, u"FERNÁNDEZ DE LA CRUZ Y ALTAMIRANO, MARÍA DE LOS ÁNGELES"_s},
+              {u"NOTIFICADOVENC"_s, N}});
+    // Its group: the company controls it, with 25 other members.
+    for (int i = 0; i < 26; ++i) {
+        const int id = i == 0 ? e : 200 + i;
+        Insertar(u"DATOSEMPHOLDING"_s,
+                 {{u"ID"_s, id},
+                  {u"RAZONSOCIAL"_s, i == 0 ? kRazonSocialGrande
+                                            : QString(u"EMPRESA CONSTRUCTORA ASOCIADA DEL NOROESTE S.A. "_s +
+                                                      QString::number(i))},
+                  {u"ACTPCPAL"_s, u"CONSTRUCCIÓN, REFORMA Y REPARACIÓN DE OBRAS DE INFRAESTRUCTURA PARA EL "
+                                  "TRANSPORTE"_s},
+                  {u"CUIT"_s, QString::number(30700000000LL + i)},
+                  {u"PAIS"_s, 1},
+                  {u"DIRECCION"_s, u"AVENIDA GOBERNADOR JUAN FACUNDO QUIROGA 1845"_s},
+                  {u"TELEFONO"_s, u"0380-4427788"_s},
+                  {u"PROVINCIA"_s, 1},
+                  {u"LOCALIDAD"_s, 1}});
+        Insertar(u"EMPRESASHOLDING"_s, {{u"HOLDING"_s, grupo},
+                                        {u"EMPRESA"_s, id},
+                                        {u"PARTICIPACION"_s, i == 0 ? 50.0 : 2.0},
+                                        {u"CAPITAL"_s, i == 0 ? 98765432.1 : 1234567.89}});
+    }
+    Insertar(u"HOLDING"_s, {{u"ID"_s, grupo},
+                            {u"NOMBRE"_s, u"GRUPO ECONÓMICO CONSORCIO CONSTRUCTOR Y CONSULTOR DEL NOROESTE "
+                                          "ARGENTINO"_s},
+                            {u"EMPCONTROLANTE"_s, e}});
+    Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"I"_s},
+                             {u"TIPOACT"_s, u"O"_s},
+                             {u"EMPRESA"_s, e},
+                             {u"TIPODOC"_s, kPrimerIntegranteGrande.tipo},
+                             {u"NUMERODOC"_s, kPrimerIntegranteGrande.numero},
+                             {u"CARACTER"_s, u"PRESIDENTE DEL DIRECTORIO"_s},
+                             {u"FECHAPRES"_s, QDate(2024, 4, 15)},
+                             {u"MODIFICADO"_s, S}});
+    Insertar(u"PRESENTACUENTABANCARIA"_s, {{u"IDCUENTA"_s, cuenta},
+                                           {u"EMPRESA"_s, e},
+                                           {u"FECHA"_s, QDate(2024, 4, 15)},
+                                           {u"TIPODOC"_s, kPrimerIntegranteGrande.tipo},
+                                           {u"NUMERODOC"_s, kPrimerIntegranteGrande.numero},
+                                           {u"CARACTER"_s, u"PRESIDENTE DEL DIRECTORIO"_s}});
+    Confirmar();
+}
+
 void BaseDePrueba::CargarEmpresaFisica()
 {
     cargarComunes();
@@ -1058,6 +1281,50 @@ void BaseDePrueba::CargarEmpresaFisica()
                                   {u"AÑOOBRA"_s, kLicitacionAnio},
                                   {u"COMITENTE"_s, kComitenteMunicipalidad},
                                   {u"EMPRESA"_s, e}});
+}
+
+void BaseDePrueba::CargarObrasNumerosas(int empresa, int cantidad)
+{
+    const QStringList designaciones{
+        u"CONSTRUCCIÓN DE VIVIENDAS SOCIALES, PLAN PROVINCIAL DE HÁBITAT, ETAPA %1"_s,
+        u"REPAVIMENTACIÓN DE AVENIDA COSTANERA Y DESAGÜES PLUVIALES, TRAMO %1"_s,
+        u"CENTRO DE SALUD BARRIAL Nº %1"_s};
+    for (int i = 1; i <= cantidad; ++i) {
+        const QDate inicio = QDate(2023, 2, 1).addDays(i);
+        const QString obra =
+            u"%1_9%2%3"_s.arg(empresa).arg(i, 6, 10, QChar(u'0')).arg(inicio.toString(u"ddMMyyyy"_s));
+        Insertar(u"OBRA"_s, {{u"ID"_s, obra},
+                             {u"DESIGNACION"_s, designaciones[i % designaciones.size()].arg(i)},
+                             {u"TIPOOBRA"_s, u"P"_s},
+                             {u"CONTRATANTE"_s, kComitenteMunicipalidad},
+                             {u"UBICACION"_s, u"BARRIO %1"_s.arg(i)},
+                             {u"PAIS"_s, 1},
+                             {u"PROVINCIA"_s, 1},
+                             {u"LOCALIDAD"_s, 1},
+                             {u"FECHACONTRATO"_s, inicio.addDays(-20)},
+                             {u"FECHAINICIO"_s, inicio},
+                             {u"FECHAFINALIZACION"_s, QVariant()},
+                             {u"MONTOCONTRACTUALORIGN"_s, 1250000.0 * i + 0.75},
+                             {u"FECHAMONTOCONT"_s, u"01/2023"_s},
+                             {u"PLAZOSCONTRATO"_s, 12.0 + i % 7}});
+        Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, obra}, {u"EMPRESA"_s, empresa}});
+        for (int especialidad : {1, 2})
+            Insertar(u"ESPECOBRA"_s,
+                     {{u"OBRA"_s, obra}, {u"ESPECIALIDAD"_s, especialidad}, {u"PORCENTAJE"_s, 50}});
+        Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, 1000 + i},
+                                   {u"OBRA"_s, obra},
+                                   {u"TIPOAMPL"_s, u"A"_s},
+                                   {u"FECHAAMPL"_s, inicio.addMonths(3)},
+                                   {u"PLAZOAMPL"_s, 2.0},
+                                   {u"MONTOAMPL"_s, 100000.5},
+                                   {u"FECHAMONTO"_s, u"03/2023"_s}});
+        for (int mes : {3, 6})
+            Insertar(u"CERTIFICACIONOBRA"_s,
+                     {{u"OBRA"_s, obra}, {u"MES"_s, mes}, {u"ANIO"_s, 2023}, {u"MONTOCERT"_s, 100000.0 * i}});
+        Insertar(u"OBRATECNICA"_s, {{u"IDOBRA"_s, obra}, {u"CALCULO"_s, u"T"_s}});
+        Insertar(u"OBRAPERPRODUCCION"_s, {{u"EMPRESA"_s, empresa}, {u"IDPERIODO"_s, 1}, {u"OBRA"_s, obra}});
+    }
+    Confirmar();
 }
 
 } // namespace Fixture

@@ -27,6 +27,14 @@ inline constexpr int kJuridica = 1; // society, company of the province, with a 
 inline constexpr int kFisica = 2;   // sole owner, married
 inline constexpr int kAsociada = 3; // 'U': member of both groups
 inline constexpr int kSocioLicitacion = 4; // 'U': partner of the legal person's tender
+// A large society with long names and long lists (CargarEmpresaGrande, not in Empresas): 33 secondary
+// activities, 25 registry changes, 18 members, 14 technical representatives, 26 members in its group,
+// 30 account holders and 30 commercial references; its first member represents it.
+inline constexpr int kGrande = 5;
+inline const QString kRazonSocialGrande = QStringLiteral(
+    "CONSORCIO CONSTRUCTOR Y CONSULTOR DE INFRAESTRUCTURA VIAL, HIDRÁULICA Y SANITARIA DEL NOROESTE "
+    "ARGENTINO SOCIEDAD ANÓNIMA");
+inline const Documento kPrimerIntegranteGrande{QStringLiteral("DNI"), QStringLiteral("31000000")};
 
 inline const QString kRazonSocialJuridica = u"CONSTRUCTORA DEL VALLE S.A."_s;
 inline const QString kCuitJuridica = u"30712345671"_s;
@@ -135,6 +143,12 @@ public:
     // Each fills one company with everything it carries; Empresas runs both.
     void CargarEmpresaJuridica();
     void CargarEmpresaFisica();
+    void CargarEmpresaGrande();
+
+    // Gives the company cantidad more works in execution, each with two specialities, an extension of term
+    // and amount and two certifications, all chosen for the technical capacity and counted in its
+    // production period (which the company must have): enough for the works forms to run over pages.
+    void CargarObrasNumerosas(int empresa, int cantidad);
 
     // Closes the fixture's connection (to test files with no connection open).
     void Cerrar() { conexion_.reset(); }

@@ -1,6 +1,7 @@
 #include "common/base/Formato.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +81,98 @@ QString Numero(double valor, int decimales, bool miles)
     QString texto = (r < 0 ? u"-"_s : QString()) + entero;
     if (decimales > 0)
         texto += kDecimal + fraccion;
+    return texto;
+}
+
+QString NumeroPlano(double valor)
+{
+    if (valor == 0.0)
+        return QStringLiteral("0");
+    QString texto = QString::number(valor, 'g', 15);
+    if (texto.contains(u'e')) {
+        // Beyond the reach of plain digits: as many decimals as 15 significant digits leave.
+        const int enteros = static_cast<int>(std::floor(std::log10(std::fabs(valor)))) + 1;
+        texto = QString::number(valor, 'f', std::max(0, 15 - enteros));
+        if (texto.contains(u'.')) {
+            while (texto.endsWith(u'0'))
+                texto.chop(1);
+            if (texto.endsWith(u'.'))
+                texto.chop(1);
+        }
+    }
+    texto.replace(u'.', kDecimal);
+    return texto;
+}
+
+QString ConPatron(double valor, QStringView patron)
+
+QString SegunPatron(double valor, QStringView patron)
+{
+    const qsizetype punto = patron.indexOf(u'.');
+    const QStringView entera = punto < 0 ? patron : patron.left(punto);
+    const QStringView decimal = punto < 0 ? QStringView() : patron.mid(punto + 1);
+    const bool miles = patron.contains(u',');
+    const auto contar = [](QStringView parte, QChar c) { return static_cast<int>(parte.count(c)); };
+    const int minimoEnteros = contar(entera, u'0');
+    const int minimoDecimales = contar(decimal, u'0');
+    const int maximoDecimales = minimoDecimales + contar(decimal, u'#');
+
+    const QString digitos = QString::number(std::fabs(valor), 'f', maximoDecimales);
+    QString parteEntera = digitos.section(u'.', 0, 0);
+    QString fraccion = maximoDecimales > 0 ? digitos.section(u'.', 1, 1) : QString();
+    while (fraccion.size() > minimoDecimales && fraccion.endsWith(u'0'))
+        fraccion.chop(1);
+    parteEntera.remove(QRegularExpression(QStringLiteral("^0+")));
+    while (parteEntera.size() < minimoEnteros)
+        parteEntera.prepend(u'0');
+    if (miles) {
+        for (qsizetype i = parteEntera.size() - 3; i > 0; i -= 3)
+            parteEntera.insert(i, kMiles);
+    }
+    const bool cero =
+        parteEntera.isEmpty() && !fraccion.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    QString texto = (valor < 0 && !cero ? QStringLiteral("-") : QString()) + parteEntera;
+    if (!fraccion.isEmpty())
+
+    const auto cifras = [](QStringView parte, bool soloCeros) {
+        qsizetype n = 0;
+        for (QChar c : parte)
+            n += c == u'0' || (!soloCeros && c == u'#');
+        return static_cast<int>(n);
+    };
+    const int minimoEntero = cifras(entera, true);
+    const int minimoDecimal = cifras(decimal, true);
+    const int decimales = cifras(decimal, false);
+
+    const double r = RedondearPar(valor, decimales);
+    const QString digitos = QString::number(std::fabs(r), 'f', decimales);
+    QString entero = digitos.section(u'.', 0, 0);
+    QString fraccion = decimales > 0 ? digitos.section(u'.', 1, 1) : QString();
+    while (fraccion.size() > minimoDecimal && fraccion.endsWith(u'0'))
+        fraccion.chop(1);
+    if (entero == u"0" && minimoEntero == 0)
+        entero.clear();
+    while (entero.size() < minimoEntero)
+        entero.prepend(u'0');
+    if (entera.contains(u',')) {
+        for (qsizetype i = entero.size() - 3; i > 0; i -= 3)
+            entero.insert(i, kMiles);
+    }
+    QString texto = (r < 0 ? QStringLiteral("-") : QString()) + entero;
+    if (punto >= 0)
+        texto += kDecimal + fraccion;
+QString EnteroODosDecimales(double valor)
+{
+    return Numero(valor, valor != std::round(valor) ? 2 : 0);
+}
+
+QString NumeroSinCeroEntero(double valor)
+{
+    QString texto = Numero(valor, 2);
+    // "0,50" → ",50"; "-0,50" → "-,50".
+    const qsizetype cero = texto.startsWith(u'-') ? 1 : 0;
+    if (texto.mid(cero, 2) == QStringLiteral("0,"))
+        texto.remove(cero, 1);
     return texto;
 }
 

@@ -12,9 +12,12 @@ bool EsVacia(const QString& texto)
 
 Comprobacion Comprobar(const QString& texto, const Opciones& opciones)
 {
-    if (EsVacia(texto) && opciones.vaciaPermitida)
+    const bool vacia = opciones.mascaraVacia ? EsVacia(texto) : texto.isEmpty();
+    if (vacia && opciones.vaciaPermitida)
         return {Resultado::Vacia, texto};
     const QString limpio = opciones.limpiar ? MDLTipos::LimpiarFecha(texto) : texto;
+    if (opciones.soloBarrasVacia && limpio == u"//")
+        return {Resultado::Vacia, QString()};
     const bool valida = Formato::LeerFecha(limpio).isValid();
     bool largo = limpio.size() == 10;
     if (opciones.forma == Forma::DiaYMesDeDosCifras) {

@@ -39,8 +39,10 @@ struct Opciones
 {
     Orden orden = Orden::ValidezPrimero;
     Forma forma = Forma::DiezCaracteres;
-    bool limpiar = true;        // clean the text with LimpiarFecha (and write it back) before testing it
-    bool vaciaPermitida = true; // false: an empty box or the placeholder is an invalid date
+    bool limpiar = true;          // clean the text with LimpiarFecha (and write it back) before testing it
+    bool vaciaPermitida = true;   // false: an empty box or the placeholder is an invalid date
+    bool mascaraVacia = true;     // false: only an empty box is let through; the placeholder is checked
+    bool soloBarrasVacia = false; // a text cleaned to "//" (nothing but separators) empties the box
 };
 
 struct Comprobacion

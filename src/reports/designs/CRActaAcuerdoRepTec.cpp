@@ -93,14 +93,20 @@ CRActaAcuerdoRepTec::CRActaAcuerdoRepTec()
         datos.Formula(nombre, {120, y, ancho - 128, kAltoLinea}, valor, EstiloDato());
     }
     const double y = 8 + filas.size() * kAltoLinea + 12 + 12;
+    // The first clause, one paragraph: the designation, then the specialities paragraph that the handler
+    // writes into its own (unprinted) text.
+    datos.Texto(u"ParrafoEspecialidades"_s, {0, y, ancho, kAltoLinea}, {}, parrafo).Ocultar();
     datos
-        .Texto(u"Designacion"_s, {0, y, ancho, kAltoLinea},
-               u"PRIMERA: LA EMPRESA designa a EL REPRESENTANTE TÉCNICO, quien acepta, como su Representante "
-               "Técnico para la ejecución de"_s,
-               parrafo)
+        .Formula(
+            u"PrimeraClausula"_s, {0, y, ancho, kAltoLinea},
+            [this](const Fila&) {
+                return QString(u"PRIMERA: LA EMPRESA designa a EL REPRESENTANTE TÉCNICO, quien acepta, como "
+                               "su Representante Técnico para la ejecución de "_s +
+                               Texto(u"ParrafoEspecialidades"_s).Texto());
+            },
+            parrafo)
         .Crece();
-    datos.Texto(u"ParrafoEspecialidades"_s, {0, y + kAltoLinea + 1, ancho, kAltoLinea}, {}, parrafo).Crece();
-    datos.alto = y + 2 * kAltoLinea + 8;
+    datos.alto = y + kAltoLinea + 8;
     datos.AlFormatear(this, &CRActaAcuerdoRepTec::GroupHeaderSection2_Format);
     representante.pie->Ocultar();
 
@@ -153,7 +159,8 @@ QStringList CRActaAcuerdoRepTec::EspecialidadesDelRepresentante(Conexion& conexi
 QString CRActaAcuerdoRepTec::ParrafoEspecialidades(const QStringList& especialidades)
 {
     return u"las obras públicas de las especialidades "_s + especialidades.join(u", "_s) +
-           u", conforme a lo dispuesto por la Ley de Obras Públicas de la Provincia, "_s +
+           u", en los términos del artículo de la Ley de Obras Públicas de la Provincia que rige la "
+           "designación del Representante Técnico, "_s +
            u"su reglamentación y normas concordantes, asumiendo en consecuencia ante este "_s +
            u"Consejo y demás Organismos Públicos y Privados las obligaciones y responsabilidades "_s +
            u"derivadas de tal carácter.- "_s;

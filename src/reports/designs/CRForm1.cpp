@@ -33,11 +33,11 @@ Informe& seccionDomicilio(Seccion& s, const QString& titulo, const QString& subi
                           const QString& telefonos, const QString& tipo, double ancho)
 {
     Banda(s, subinforme + u"Banda"_s, 0, ancho, titulo);
-    // Past the cut between the address and its phones, whichever of the legal address's rows prints.
-    SinCorte(s, subinforme + u"Unir"_s, 0, kAltoBanda + 5 + 2 * kAltoCelda);
-    Informe& sub = s.Subinforme(subinforme, {0, kAltoBanda + 4, ancho, 1});
+    // Past the cut between the address and its phones.
+    SinCorte(s, subinforme + u"Unir"_s, 0, kAltoBanda + 5 + kAltoCelda + 2);
+    Informe& sub = s.Subinforme(subinforme, {0, kAltoBanda + 4, ancho, kAltoCelda});
     DomiciliosEmpresa::ConsultaDomicilio(sub, tipo);
-    DomiciliosEmpresa::SubinformeTelefonos(s, telefonos, kAltoBanda + 5, ancho, tipo);
+    DomiciliosEmpresa::SubinformeTelefonos(s, telefonos, kAltoBanda + 5 + kAltoCelda, ancho, tipo);
     return sub;
 }
 
@@ -63,7 +63,10 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     const double ancho = AnchoUtil();
 
     auto& cabecera = EncabezadoInforme(70);
-    CabeceraFormulario(cabecera, u"FORMULARIO Nº 1"_s, u"Solicitud de Inscripción / Actualización"_s);
+    const QString numeroFormulario = u"FORMULARIO Nº 1"_s;
+    const QString titulo = u"Solicitud de Inscripción / Actualización"_s;
+    CabeceraFormulario(cabecera, numeroFormulario, titulo);
+    CabeceraContinuacion(numeroFormulario, titulo);
     FechaPresentacion(cabecera, *this, {0, 21, 260, 12});
 
     // DetailSection1: the company.
@@ -123,13 +126,21 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     auto& legal = Detalle(kAltoBanda + 5 + kAltoCelda + 6);
     Informe& dirLegal = seccionDomicilio(legal, u"DOMICILIO LEGAL"_s, u"DirLegal"_s, u"TelLegal"_s,
                                          QString::fromUtf16(DomiciliosEmpresa::kLegal), ancho);
-    auto& unico = dirLegal.Detalle(kAltoCelda + 16);
+    auto& unico = dirLegal.Detalle(kAltoCelda);
     DomiciliosEmpresa::CeldasDomicilio(unico, u"DirLegalUnico"_s, 0, ancho);
-    unico.Texto(u"DirLegalNotaUnico"_s, {3, kAltoCelda + 3, ancho - 6, 11},
-                u"Único domicilio declarado: la empresa no declara domicilio real ni domicilio en la "
-                "provincia."_s,
-                EstiloValor().Puntos(8).Cursiva());
     unico.AlFormatear(this, &CRForm1::DirLegal_DetailSection1_Format);
+    // Below the phones, the note that the legal address is the only one (no room otherwise).
+    legal
+        .Formula(
+            u"DirLegalNotaUnico"_s, {3, kAltoBanda + 5 + kAltoCelda + 3, ancho - 6, 0},
+            [this](const Fila&) {
+                return DomiciliosEmpresa::LegalUnico(domicilios_)
+                           ? u"Único domicilio declarado: la empresa no declara domicilio real ni domicilio "
+                             "en la provincia."_s
+                           : QString();
+            },
+            EstiloValor().Puntos(8).Cursiva())
+        .Crece();
     auto& conOtros = dirLegal.Detalle(kAltoCelda);
     DomiciliosEmpresa::CeldasDomicilio(conOtros, u"DirLegal"_s, 0, ancho);
     conOtros.AlFormatear(this, &CRForm1::DirLegal_DetailSection2_Format);

@@ -48,7 +48,10 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
     const double h = kAltoCelda;
 
     auto& cabecera = EncabezadoInforme(112);
-    CabeceraFormulario(cabecera, u"FORMULARIO Nº 11"_s, u"Comunicación de Cuenta Bancaria a la vista"_s);
+    const QString numeroFormulario = u"FORMULARIO Nº 11"_s;
+    const QString titulo = u"Comunicación de Cuenta Bancaria a la vista"_s;
+    CabeceraFormulario(cabecera, numeroFormulario, titulo);
+    CabeceraContinuacion(numeroFormulario, titulo);
     FechaPresentacion(cabecera, *this, {0, 21, 260, 12});
     cabecera.Texto(u"Destinatario"_s, {0, 68, ancho, 12},
                    u"Señor Director del Registro de Contratistas de Obras Públicas:"_s, EstiloNota());

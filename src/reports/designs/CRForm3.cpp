@@ -29,6 +29,7 @@ CRForm3::CRForm3() : Formulario(u"CRForm3"_s, TipoMarco::Completo)
                          "LEFT JOIN PROVINCIA P ON P.CODIGOPROV = R.PROVINCIA WHERE RE.EMPRESA = :Empresa "
                          "ORDER BY CASE R.TIPO WHEN 'B' THEN 0 WHEN 'C' THEN 1 ELSE 2 END, R.ID"_s);
     auto& tipo = referencias.AgregarGrupo(u"TIPO"_s, kAltoBanda + 6, 0);
+    tipo.encabezado->repetirAlContinuar = true;
     tipo.encabezado->Caja(u"BandaReferenciasCaja"_s, {0, 0, ancho, kAltoBanda}, 1.0);
     tipo.encabezado->Formula(
         u"BandaReferencias"_s, {4, 3, ancho - 8, kAltoBanda - 4},

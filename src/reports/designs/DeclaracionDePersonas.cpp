@@ -24,7 +24,7 @@ DeclaracionDePersonas::DeclaracionDePersonas(QString nombre, const ContenidoDecl
     AgregarEncabezadoAutoridad(cabecera);
     Titulo(cabecera, 24, ancho, contenido.titulo);
     cabecera.Texto(u"EmpresaRotulo"_s, {0, 62, 50, 12}, u"Empresa:"_s, EstiloRotulo());
-    cabecera.Campo(u"Empresa"_s, {50, 60, ancho - 200, 13}, u"RAZONSOCIAL"_s, EstiloDato().Negrita());
+    cabecera.Campo(u"Empresa"_s, {50, 60, ancho - 200, 13}, u"RAZONSOCIAL"_s, EstiloDato().Negrita()).Crece();
     cabecera.Texto(u"CuitRotulo"_s, {ancho - 140, 62, 30, 12}, u"CUIT:"_s, EstiloRotulo());
     cabecera.Formula(
         u"Cuit"_s, {ancho - 110, 60, 110, 13}, [](const Fila& f) { return Piezas::Cuit(f.Valor(u"CUIT"_s)); },

@@ -83,16 +83,20 @@ double CeldasDomicilio(Seccion& seccion, const QString& prefijo, double y, doubl
 Informe& SubinformeTelefonos(Seccion& seccion, const QString& nombre, double y, double ancho,
                              const QString& tipo)
 {
-    Informe& sub = seccion.Subinforme(nombre, {0, y, ancho, Piezas::kAltoCelda});
+    // No phone, no row: the cell takes no room.
+    Informe& sub = seccion.Subinforme(nombre, {0, y, ancho, 1});
     Informe* p = &sub;
     sub.Consulta(u"SELECT GROUP_CONCAT(TELEFONO, ' / ') AS TELEFONOS FROM (SELECT T.TELEFONO "
                  "FROM TELEFONODOMICILIO T WHERE T.DOMICILIO = ("_s +
-                     kPrimerDomicilio + u") AND COALESCE(T.TELEFONO, '') <> '' ORDER BY T.IDTEL)"_s,
+                     kPrimerDomicilio +
+                     u") AND COALESCE(T.TELEFONO, '') <> '' ORDER BY T.IDTEL) HAVING COUNT(*) > 0"_s,
                  [p, tipo] {
                      return QVariantList{p->ValorParametro(u"Empresa"_s), tipo};
                  });
-    Piezas::Celda(sub.Detalle(Piezas::kAltoCelda), nombre + u"Numeros"_s, {0, 0, ancho, Piezas::kAltoCelda},
-                  u"Teléfonos"_s, u"TELEFONOS"_s);
+    auto& fila = sub.Detalle(Piezas::kAltoCelda);
+    fila.mantenerConSiguiente = true; // with what its section prints below it (a note on the address)
+    Piezas::Celda(fila, nombre + u"Numeros"_s, {0, 0, ancho, Piezas::kAltoCelda}, u"Teléfonos"_s,
+                  u"TELEFONOS"_s);
     return sub;
 }
 

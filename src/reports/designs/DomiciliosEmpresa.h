@@ -43,7 +43,8 @@ void ConsultaDomicilio(Reporte::Informe& subinforme, const QString& tipo);
 double CeldasDomicilio(Reporte::Seccion& seccion, const QString& prefijo, double y, double ancho);
 
 // A subreport named nombre placed in the section at y: the phones of the company's address of that
-// kind, joined by " / " in one cell; its field is named nombre + "Numeros".
+// kind, joined by " / " in one cell; its field is named nombre + "Numeros". An address without phones
+// prints no cell, and the subreport takes no room (its box is 1 point tall).
 Reporte::Informe& SubinformeTelefonos(Reporte::Seccion& seccion, const QString& nombre, double y,
                                       double ancho, const QString& tipo);
 

@@ -186,11 +186,12 @@ QString Formulario::TextoEncabezadoAutoridad()
     return u"QERN - Registro de Contratistas de Obras Públicas"_s;
 }
 
-ObjetoTexto& Formulario::AgregarEncabezadoAutoridad(Seccion& seccion, const QRectF& caja)
+ObjetoTexto& Formulario::AgregarEncabezadoAutoridad(Seccion& seccion, const QRectF& caja,
+                                                    const QString& prefijo)
 {
     const QRectF donde = caja.isNull() ? QRectF(0, 0, AnchoUtil(), 14) : caja;
-    return seccion.Texto(nombre(ObjetosMarco::kEncabezadoAutoridad), donde, TextoEncabezadoAutoridad(),
-                         Estilo{}.Puntos(10).Negrita().Centrado());
+    return seccion.Texto(prefijo + nombre(ObjetosMarco::kEncabezadoAutoridad), donde,
+                         TextoEncabezadoAutoridad(), Estilo{}.Puntos(10).Negrita().Centrado());
 }
 
 double Formulario::CabeceraFormulario(Seccion& seccion, const QString& numeroFormulario,
@@ -199,6 +200,17 @@ double Formulario::CabeceraFormulario(Seccion& seccion, const QString& numeroFor
     AgregarEncabezadoAutoridad(seccion);
     return kAltoEncabezadoAutoridad + Piezas::EncabezadoFormulario(seccion, kAltoEncabezadoAutoridad,
                                                                    AnchoUtil(), numeroFormulario, titulo);
+}
+
+Seccion& Formulario::CabeceraContinuacion(const QString& numeroFormulario, const QString& titulo)
+{
+    const QString prefijo = u"Continuacion"_s;
+    auto& seccion = EncabezadoContinuacion(98);
+    AgregarEncabezadoAutoridad(seccion, {}, prefijo);
+    Piezas::EncabezadoFormulario(seccion, kAltoEncabezadoAutoridad, AnchoUtil(), numeroFormulario, titulo,
+                                 prefijo);
+    Piezas::CeldasEmpresa(seccion, 68, AnchoUtil());
+    return seccion;
 }
 
 void Formulario::Recibe(Dato dato, QList<CampoDestino> campos)

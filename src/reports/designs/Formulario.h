@@ -65,7 +65,8 @@ struct InterruptoresVista
 struct FormularioSiguiente
 {
     QString diseno;
-    bool licitacion = false; // shown in its tender mode (Dato::Modo)
+    bool licitacion = false;   // shown in its tender mode (Dato::Modo)
+    bool soloConObras = false; // only when the form shown listed works (ExistenObras)
 };
 
 enum class TipoMarco
@@ -143,13 +144,19 @@ protected:
     void EscribirVersion(); // writes "Versión 1.0.0.10" into the version text
 
     // Adds the authority heading, written, to a section (by default across the top).
-    Reporte::ObjetoTexto& AgregarEncabezadoAutoridad(Reporte::Seccion& seccion, const QRectF& caja = {});
+    Reporte::ObjetoTexto& AgregarEncabezadoAutoridad(Reporte::Seccion& seccion, const QRectF& caja = {},
+                                                     const QString& prefijo = {});
     // The heading of a numbered form at the top of a section: the authority heading, then the form's
     // number in a box at the right ("FORMULARIO Nº 3"; none when empty) and its title centred below.
     // Returns the height used.
     static constexpr double kAltoEncabezadoAutoridad = 18;
     double CabeceraFormulario(Reporte::Seccion& seccion, const QString& numeroFormulario,
                               const QString& titulo);
+    // The heading of the pages after the first, for a form whose first page has its heading in the
+    // report header: the same authority heading, number and title, and the company's name and CUIT
+    // (Piezas::CeldasEmpresa, from the main report's RAZONSOCIAL and CUIT). Objects as the heading's,
+    // after "Continuacion".
+    Reporte::Seccion& CabeceraContinuacion(const QString& numeroFormulario, const QString& titulo);
 
     void OcultarFolio();
     void MostrarBorrador();

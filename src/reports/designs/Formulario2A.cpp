@@ -227,9 +227,10 @@ Formulario2A::Formulario2A(const QString& nombre, bool sociedad) : Formulario(no
     const auto domicilio = [&](const char16_t* nombreSeccion, const QString& titulo, const QString& dir,
                                const QString& tel, const char16_t* tipo) -> Seccion& {
         // One row at most (the first address recorded): the section has a fixed height and never splits.
-        auto& s = seccion(kAltoBanda + 5 + 2 * h + 6, nombreSeccion);
+        // The phones grow the section when there are any.
+        auto& s = seccion(kAltoBanda + 5 + h + 6, nombreSeccion);
         Banda(s, dir + u"Banda"_s, 0, ancho, titulo);
-        SinCorte(s, dir + u"Unir"_s, 0, kAltoBanda + 5 + 2 * h);
+        SinCorte(s, dir + u"Unir"_s, 0, kAltoBanda + 5 + h + 2);
         Informe& sub = s.Subinforme(dir, {0, kAltoBanda + 4, ancho, h});
         DomiciliosEmpresa::ConsultaDomicilio(sub, QString::fromUtf16(tipo));
         DomiciliosEmpresa::CeldasDomicilio(sub.Detalle(h), dir, 0, ancho);

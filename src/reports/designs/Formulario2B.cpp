@@ -202,8 +202,8 @@ Formulario2B::Formulario2B(const QString& nombre, bool sociedad)
     // Attorneys: the band and captions stand in the subreport's group header, so nothing of the list
     // prints without attorneys; the footer's field is then empty.
     const int numeroApoderados = ++orden;
-    auto& seccionApoderados = Detalle(7);
-    SinCorte(seccionApoderados, u"ApoderadosUnir"_s, 0, y1 + 2 * kAltoFila + 4);
+    // No room at all without attorneys: the header keeps with the first row, the footer leaves the gap.
+    auto& seccionApoderados = Detalle(0);
     Informe& apoderados = seccionApoderados.Subinforme(u"Apoderados"_s, {0, 0, ancho, 1});
     apoderados.Consulta(
         u"SELECT A.EMPRESA, P.APELLIDO, P.NOMBRE, A.TIPODOC, A.NUMERODOC, P.CUIL, A.TIPOPODER, A.REPRESENTA, "

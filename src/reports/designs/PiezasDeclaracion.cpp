@@ -94,8 +94,10 @@ double Firmante(Seccion& seccion, double y, double ancho, const QList<DatoFirman
     for (int i = 0; i < datos.size(); ++i) {
         const DatoFirmante& d = datos[i];
         const double arriba = y + margen + i * kAltoLinea;
-        seccion.Texto(d.nombre + u"Rotulo"_s, {margen, arriba + 2, anchoRotulo, kAltoLinea}, d.rotulo + u':',
-                      EstiloRotulo());
+        // The caption's box spans the pair, so that caption and value move down together when a value
+        // above takes more than one line.
+        seccion.Texto(d.nombre + u"Rotulo"_s, {margen, arriba + 2, anchoRotulo + anchoDatos, kAltoLinea},
+                      d.rotulo + u':', EstiloRotulo());
         seccion
             .Formula(d.nombre, {margen + anchoRotulo, arriba, anchoDatos, kAltoLinea}, d.valor, EstiloDato())
             .Crece();
@@ -107,6 +109,7 @@ double Firmante(Seccion& seccion, double y, double ancho, const QList<DatoFirman
 
 void LugarYFecha(Seccion& seccion, double y, double ancho)
 {
+    seccion.mantenerConAnterior = true; // never alone on a page: the last signer comes along
     seccion.Texto(u"LugarYFecha"_s, {0, y, 80, kAltoLinea}, u"Lugar y fecha:"_s, EstiloDato());
     seccion.Linea(u"LineaLugarYFecha"_s, {80, y + 11}, {std::min(ancho, 360.0), y + 11}, 0.4);
 }

@@ -45,7 +45,8 @@ struct DatoFirmante
 };
 double Firmante(Reporte::Seccion& seccion, double y, double ancho, const QList<DatoFirmante>& datos);
 
-// "Lugar y fecha:" and a line to fill in by hand: objects "LugarYFecha" and "LineaLugarYFecha".
+// "Lugar y fecha:" and a line to fill in by hand: objects "LugarYFecha" and "LineaLugarYFecha". The
+// section keeps with what precedes it (Seccion::mantenerConAnterior).
 void LugarYFecha(Reporte::Seccion& seccion, double y, double ancho);
 
 // --- Fixed text: the paragraphs of a paper handed to its report as rows, so that pages break between

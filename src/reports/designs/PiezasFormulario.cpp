@@ -4,6 +4,7 @@
 #include "reports/designs/Formulario.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -76,6 +77,14 @@ QString Numero(const QVariant& valor, int decimales)
     return ok ? Formato::Numero(n, decimales) : QString();
 }
 
+void EnteroODosDecimales(ObjetoCampo& campo)
+{
+    bool ok = false;
+    const double n = campo.Valor().toDouble(&ok);
+    const int decimales = ok && n != std::round(n) ? 2 : 0;
+    campo.ConFormato([decimales](const QVariant& valor) { return Numero(valor, decimales); });
+}
+
 QDate FechaDeParametro(const QVariant& valor)
 {
     if (valor.isNull())
@@ -102,15 +111,15 @@ QString TextoDeParametro(const QVariant& valor)
 }
 
 double EncabezadoFormulario(Seccion& seccion, double y, double ancho, const QString& numero,
-                            const QString& titulo)
+                            const QString& titulo, const QString& prefijo)
 {
     const double anchoNumero = 120;
     if (!numero.isEmpty()) {
-        seccion.Caja(u"CajaNumeroFormulario"_s, {ancho - anchoNumero, y, anchoNumero, 18}, 1.0);
-        seccion.Texto(u"NumeroFormulario"_s, {ancho - anchoNumero, y + 3, anchoNumero, 14}, numero,
+        seccion.Caja(prefijo + u"CajaNumeroFormulario"_s, {ancho - anchoNumero, y, anchoNumero, 18}, 1.0);
+        seccion.Texto(prefijo + u"NumeroFormulario"_s, {ancho - anchoNumero, y + 3, anchoNumero, 14}, numero,
                       Estilo{}.Puntos(10).Negrita().Centrado());
     }
-    seccion.Texto(u"Titulo"_s, {0, y + 22, ancho, 20}, titulo, EstiloTitulo()).Crece();
+    seccion.Texto(prefijo + u"Titulo"_s, {0, y + 22, ancho, 20}, titulo, EstiloTitulo()).Crece();
     return 46;
 }
 
@@ -126,8 +135,11 @@ double CeldasEmpresa(Seccion& seccion, double y, double ancho)
 
 ObjetoTexto& Banda(Seccion& seccion, const QString& nombre, double y, double ancho, const QString& titulo)
 {
-    seccion.Caja(nombre + u"Caja"_s, {0, y, ancho, kAltoBanda}, 1.0);
-    return seccion.Texto(nombre, {4, y + 3, ancho - 8, kAltoBanda - 4}, titulo, EstiloBanda());
+    // A table below the band, in a subreport of this section, repeats the band on its next pages.
+    seccion.Caja(nombre + u"Caja"_s, {0, y, ancho, kAltoBanda}, 1.0).RepetirAlContinuar();
+    auto& texto = seccion.Texto(nombre, {4, y + 3, ancho - 8, kAltoBanda - 4}, titulo, EstiloBanda());
+    texto.RepetirAlContinuar();
+    return texto;
 }
 
 namespace {
@@ -185,6 +197,8 @@ ObjetoCampo& Casilla(Seccion& seccion, const QString& nombre, QPointF donde, con
 
 double TituloTabla(Seccion& seccion, double x, double y, double alto, const QList<Columna>& columnas)
 {
+    // The titles print again on each page the table continues on, and never stay alone at a page's foot.
+    seccion.repetirAlContinuar = true;
     for (const Columna& c : columnas) {
         seccion.Caja(c.nombre + u"TituloCaja"_s, {x, y, c.ancho, alto}, 0.8);
         seccion.Texto(c.nombre + u"Titulo"_s, {x + 2, y + 2, c.ancho - 4, alto - 3}, c.titulo,
@@ -246,6 +260,7 @@ void Firma(Seccion& seccion, const QString& nombre, double x, double y, double a
 double BloqueFirma(Seccion& seccion, double y, double ancho, const QString& quien,
                    const QString& leyendaFirma)
 {
+    seccion.mantenerConAnterior = true; // never alone on a page: the last rows come along
     seccion.Texto(u"LugarYFecha"_s, {0, y, std::min(ancho * 0.6, 385.0), 12},
                   u"Lugar y fecha: .................................................................."_s,
                   EstiloValor());

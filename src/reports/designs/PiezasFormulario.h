@@ -36,6 +36,10 @@ QString SiNo(const QVariant& valor);
 // A number with the regional formats and the given decimals; null or a non-number as the empty text.
 QString Numero(const QVariant& valor, int decimales);
 
+// The whole-or-two-decimals rule on a field, for the row being formatted: two decimals when its value has
+// a fraction, none otherwise (Formato::EnteroODosDecimales). Called by the handler of the field's section.
+void EnteroODosDecimales(Reporte::ObjetoCampo& campo);
+
 // The value of a date parameter: a date, or the legacy date literal "#mm/dd/yyyy#" (also without the
 // "#"), or a "yyyy-MM-dd" text. An invalid date when it holds none.
 QDate FechaDeParametro(const QVariant& valor);
@@ -45,9 +49,9 @@ QString TextoDeParametro(const QVariant& valor);
 // --- Pieces.
 // The heading of a numbered form: the form's number in a box at the right ("FORMULARIO Nº 2 A"), its
 // title centred below. Objects "NumeroFormulario", "CajaNumeroFormulario" (none when numero is empty),
-// "Titulo". Returns the height used from y.
+// "Titulo", each after prefijo. Returns the height used from y.
 double EncabezadoFormulario(Reporte::Seccion& seccion, double y, double ancho, const QString& numero,
-                            const QString& titulo);
+                            const QString& titulo, const QString& prefijo = {});
 
 // The company's name and CUIT in two cells, as the heading of every page of a form repeats them: the
 // fields "EmpresaRazonSocial" and "EmpresaCuit", from the report's columns RAZONSOCIAL and CUIT.
@@ -55,7 +59,8 @@ double EncabezadoFormulario(Reporte::Seccion& seccion, double y, double ancho, c
 double CeldasEmpresa(Reporte::Seccion& seccion, double y, double ancho);
 
 // A band across the width: a box holding a bold title ("1. DOMICILIO LEGAL"). Objects nombre and
-// nombre + "Caja".
+// nombre + "Caja". A table below it, in a subreport of the same section, repeats the band on each page it
+// continues on.
 Reporte::ObjetoTexto& Banda(Reporte::Seccion& seccion, const QString& nombre, double y, double ancho,
                             const QString& titulo);
 
@@ -86,8 +91,10 @@ struct Columna
     Reporte::ObjetoCampo::Formula formula = {};
     Reporte::Alineacion alineacion = Reporte::Alineacion::Izquierda;
 };
-// The captions of a table: one box per column, the captions centred. Objects nombre + "Titulo".
-// Returns the height (alto).
+// The captions of a table: one box per column, the captions centred. Objects nombre + "Titulo". The
+// section (a subreport's report or group header) prints again, whole, at the top of each page on which
+// the table continues (Seccion::repetirAlContinuar), and keeps with the first row. Returns the height
+// (alto).
 double TituloTabla(Reporte::Seccion& seccion, double x, double y, double alto,
                    const QList<Columna>& columnas);
 // One row of a table: each value in its cell, growing downwards with its text; the rules follow.
@@ -112,7 +119,8 @@ void Firma(Reporte::Seccion& seccion, const QString& nombre, double x, double y,
 // The signature block that closes a form: "Lugar y fecha:" with a dotted line to fill in, and 68 points
 // below two signature lines side by side, the signature (leyendaFirma) at the left and "Aclaración y
 // carácter" at the right. Objects "LugarYFecha", "Firma" + quien and "Aclaracion" + quien (with their
-// "Linea"). Returns the height used from y.
+// "Linea"). The section keeps with what precedes it (Seccion::mantenerConAnterior): it never stands alone
+// on a page. Returns the height used from y.
 double BloqueFirma(Reporte::Seccion& seccion, double y, double ancho, const QString& quien,
                    const QString& leyendaFirma);
 

@@ -24,6 +24,13 @@ Seccion& Diseno::EncabezadoPagina(double alto)
     return *encabezadoPagina_;
 }
 
+Seccion& Diseno::EncabezadoContinuacion(double alto)
+{
+    Seccion& seccion = EncabezadoPagina(alto);
+    soloContinuacion_ = true;
+    return seccion;
+}
+
 Seccion& Diseno::PiePagina(double alto)
 {
     if (piePagina_)

@@ -74,6 +74,12 @@
 // page is full. A section instance is never split, except between the bands of its subreports: keep
 // sections shorter than a page (long texts: one row or section per paragraph). A group header is never
 // left alone at the foot of a page.
+//
+// Continuation pages: a subreport that continues on a new page prints there again its headers marked
+// repetirAlContinuar (the table's column titles, the group's band), below the objects of its section
+// marked RepetirAlContinuar() (the band above the table); Piezas::TituloTabla and Piezas::Banda mark
+// them. A section with mantenerConAnterior (Piezas::BloqueFirma) never starts a page alone: the last
+// band before it moves along. EncabezadoContinuacion is a page header for the pages after the first.
 
 #include "reports/engine/Informe.h"
 #include "reports/engine/Pagina.h"
@@ -93,6 +99,10 @@ public:
     // The page header and the page footer: one of each (PageHeaderSection1, PageFooterSection1).
     Seccion& EncabezadoPagina(double alto);
     Seccion& PiePagina(double alto);
+    // A page header for the pages after the first, whose report header already says the same (the
+    // form's title and the company): the first page goes without it.
+    Seccion& EncabezadoContinuacion(double alto);
+    bool EncabezadoSoloContinuacion() const { return soloContinuacion_; }
     Seccion* encabezadoPagina() const { return encabezadoPagina_; }
     Seccion* piePagina() const { return piePagina_; }
 
@@ -118,6 +128,7 @@ public:
 private:
     Seccion* encabezadoPagina_ = nullptr;
     Seccion* piePagina_ = nullptr;
+    bool soloContinuacion_ = false;
     QPageSize::PageSizeId papel_ = QPageSize::A4;
     QPageLayout::Orientation orientacion_ = QPageLayout::Portrait;
     QString rutaBaseDatos_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Reporte {
 namespace {
@@ -21,6 +22,35 @@ LineaPagina desplazada(LineaPagina l, double dy)
 {
     l.linea.translate(0, dy);
     return l;
+}
+
+// The primitives that p gained since the counts were taken.
+Pagina agregadosDesde(const Pagina& p, qsizetype textos, qsizetype lineas, qsizetype cajas, qsizetype codigos)
+{
+    Pagina nuevos;
+    nuevos.textos = p.textos.mid(textos);
+    nuevos.lineas = p.lineas.mid(lineas);
+    nuevos.cajas = p.cajas.mid(cajas);
+    nuevos.codigos = p.codigos.mid(codigos);
+    return nuevos;
+}
+
+// What a split repeats: arriba (in the section's coordinates) over abajo (a subreport's, dx to the right).
+std::shared_ptr<const Repeticion> apilar(const std::shared_ptr<const Repeticion>& arriba,
+                                         const std::shared_ptr<const Repeticion>& abajo, double dx)
+{
+    if (!abajo)
+        return arriba;
+    if (!arriba && std::abs(dx) < kEps)
+        return abajo;
+    auto r = std::make_shared<Repeticion>();
+    if (arriba) {
+        r->contenido = arriba->contenido;
+        r->alto = arriba->alto;
+    }
+    r->contenido.Anexar(abajo->contenido, dx, r->alto);
+    r->alto += abajo->alto;
+    return r;
 }
 
 } // namespace
@@ -69,7 +99,8 @@ BloqueEnPartes::BloqueEnPartes(Bloque bloque) : bloque_(std::move(bloque))
     codigos_ = ordenPorArriba(c.codigos, [](const CodigoPagina& k) { return k.caja.top(); });
     lineas_ = ordenPorArriba(c.lineas, arribaLinea);
     cajas_ = ordenPorArriba(c.cajas, [](const CajaPagina& k) { return k.caja.top(); });
-    std::sort(bloque_.cortes.begin(), bloque_.cortes.end());
+    std::stable_sort(bloque_.cortes.begin(), bloque_.cortes.end(),
+                     [](const PuntoCorte& x, const PuntoCorte& y) { return x.y < y.y; });
 }
 
 double BloqueEnPartes::AltoRestante() const
@@ -77,15 +108,15 @@ double BloqueEnPartes::AltoRestante() const
     return std::max(0.0, bloque_.alto - desde_);
 }
 
-std::optional<double> BloqueEnPartes::Corte(double disponible) const
+std::optional<PuntoCorte> BloqueEnPartes::Corte(double disponible) const
 {
-    std::optional<double> mejor;
+    std::optional<PuntoCorte> mejor;
     for (qsizetype k = iCorte_; k < bloque_.cortes.size(); ++k) {
-        const double c = bloque_.cortes[k] - desde_;
+        const double c = bloque_.cortes[k].y - desde_;
         if (c > disponible + kEps)
             break;
         if (c > kEps)
-            mejor = c;
+            mejor = PuntoCorte{c, bloque_.cortes[k].repetir};
     }
     return mejor;
 }
@@ -106,6 +137,7 @@ Bloque BloqueEnPartes::tomarHasta(double hasta, bool todo)
     Bloque a;
     a.alto = todo ? AltoRestante() : hasta - desde_;
     a.nuevaPaginaAntes = primera_ && bloque_.nuevaPaginaAntes;
+    a.mantenerConAnterior = primera_ && bloque_.mantenerConAnterior;
     primera_ = false;
     if (todo) {
         a.nuevaPaginaDespues = bloque_.nuevaPaginaDespues;
@@ -173,9 +205,10 @@ Bloque BloqueEnPartes::tomarHasta(double hasta, bool todo)
     }
     cajasPendientes_ = std::move(siguenCajas);
 
-    while (iCorte_ < bloque_.cortes.size() && (todo || bloque_.cortes[iCorte_] <= hasta + kEps)) {
-        if (todo && bloque_.cortes[iCorte_] > desde_ + kEps)
-            a.cortes.append(bloque_.cortes[iCorte_] - desde_);
+    while (iCorte_ < bloque_.cortes.size() && (todo || bloque_.cortes[iCorte_].y <= hasta + kEps)) {
+        const PuntoCorte& corte = bloque_.cortes[iCorte_];
+        if (todo && corte.y > desde_ + kEps)
+            a.cortes.append({corte.y - desde_, corte.repetir});
         ++iCorte_;
     }
     desde_ = todo ? bloque_.alto : hasta;
@@ -280,7 +313,8 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
         return std::nullopt;
 
     Bloque bloque;
-    bloque.mantenerConSiguiente = seccion.mantenerConSiguiente;
+    bloque.mantenerConSiguiente = seccion.mantenerConSiguiente || seccion.repetirAlContinuar;
+    bloque.mantenerConAnterior = seccion.mantenerConAnterior;
     bloque.nuevaPaginaAntes = seccion.nuevaPaginaAntes;
     bloque.nuevaPaginaDespues = seccion.nuevaPaginaDespues;
 
@@ -305,6 +339,10 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
     QList<std::pair<ObjetoGrafico*, double>> extensibles;
     double crecimiento = 0.0;
     double abajoReal = seccion.alto;
+    // The objects that repeat above a subreport of this section when it continues on a new page.
+    Pagina repetidos;
+    double arribaRepetidos = -1.0;
+    double abajoRepetidos = -1.0;
 
     for (Objeto* o : objetos) {
         const QRectF caja = o->caja.normalized();
@@ -316,6 +354,9 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
                 dy = std::max(dy, c.desplazamiento);
         }
         double crece = 0.0;
+        const Pagina& c0 = bloque.contenido;
+        const qsizetype t0 = c0.textos.size(), l0 = c0.lineas.size(), k0 = c0.cajas.size(),
+                        b0 = c0.codigos.size();
         if (auto* t = dynamic_cast<ObjetoTexto*>(o)) {
             const Ubicado u = texto(*t, dy, bloque);
             crece = u.crecimiento;
@@ -334,19 +375,52 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
             }
             intervalos.append({caja.top() + dy, caja.bottom() + dy});
         } else if (auto* s = dynamic_cast<ObjetoSubinforme*>(o)) {
-            const QList<Bloque> bandas = EjecutarSubinforme(s->subinforme());
-            double y = caja.top() + dy;
-            bloque.cortes.append(y);
-            for (const Bloque& b : bandas) {
+            const QList<Banda> bandas = EjecutarSubinforme(s->subinforme());
+            const double arriba = caja.top() + dy;
+            std::shared_ptr<const Repeticion> propios;
+            if (arribaRepetidos >= 0.0 && arribaRepetidos < arriba) {
+                // The marked objects and the gap below them, up to the table, at most.
+                constexpr double kSeparacion = 4.0;
+                auto r = std::make_shared<Repeticion>();
+                r->contenido.Anexar(repetidos, 0, -arribaRepetidos);
+                r->alto = std::min(arriba, abajoRepetidos + kSeparacion) - arribaRepetidos;
+                propios = r;
+            }
+            // Bands share what they repeat: one stacked copy for each pair of titles in force.
+            std::map<std::pair<const Repeticion*, const Repeticion*>, std::shared_ptr<const Repeticion>>
+                pilas;
+            const auto pila = [&](const std::shared_ptr<const Repeticion>& arribaR,
+                                  const std::shared_ptr<const Repeticion>& abajoR) {
+                auto& r = pilas[{arribaR.get(), abajoR.get()}];
+                if (!r)
+                    r = apilar(arribaR, abajoR, caja.x());
+                return r;
+            };
+            double y = arriba;
+            for (qsizetype i = 0; i < bandas.size(); ++i) {
+                const Bloque& b = bandas[i].bloque;
+                const auto vigente = pila(propios, bandas[i].vigente);
+                // No cut between a band and one that keeps with it.
+                const bool unida =
+                    b.mantenerConAnterior || (i > 0 && bandas[i - 1].bloque.mantenerConSiguiente);
+                if (!unida)
+                    bloque.cortes.append({y, i == 0 ? nullptr : vigente});
                 bloque.contenido.Anexar(b.contenido, caja.x(), y);
-                for (double c : b.cortes)
-                    bloque.cortes.append(y + c);
+                for (const PuntoCorte& c : b.cortes)
+                    bloque.cortes.append({y + c.y, pila(vigente, c.repetir)});
                 intervalos.append({y, y + b.alto});
                 y += b.alto;
-                bloque.cortes.append(y);
             }
-            const double alto = y - (caja.top() + dy);
+            if (bandas.isEmpty() || !bandas.last().bloque.mantenerConSiguiente)
+                bloque.cortes.append({y, nullptr});
+            const double alto = y - arriba;
             crece = std::max(0.0, alto - caja.height());
+        }
+        if (o->RepiteAlContinuar()) {
+            repetidos.Anexar(agregadosDesde(bloque.contenido, t0, l0, k0, b0), 0, 0);
+            const double arribaObjeto = caja.top() + dy;
+            arribaRepetidos = arribaRepetidos < 0.0 ? arribaObjeto : std::min(arribaRepetidos, arribaObjeto);
+            abajoRepetidos = std::max(abajoRepetidos, caja.bottom() + dy + crece);
         }
         if (crece > 0.0) {
             crecientes.append({caja.left(), caja.right(), caja.bottom(), dy + crece});
@@ -369,30 +443,88 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
 
     // Only the cuts that no object straddles remain: one sweep over both, in height order, so that a
     // subreport of many bands costs n log n.
-    std::sort(bloque.cortes.begin(), bloque.cortes.end());
+    std::stable_sort(bloque.cortes.begin(), bloque.cortes.end(),
+                     [](const PuntoCorte& x, const PuntoCorte& y) { return x.y < y.y; });
     std::sort(intervalos.begin(), intervalos.end(),
               [](const Intervalo& x, const Intervalo& y) { return x.arriba < y.arriba; });
-    QList<double> cortes;
+    QList<PuntoCorte> cortes;
     qsizetype i = 0;
     double abajoMaximo = -1.0; // of the objects that start above the cut
-    for (double c : std::as_const(bloque.cortes)) {
-        if (c <= kEps || c >= bloque.alto - kEps || (!cortes.isEmpty() && cortes.last() == c))
+    for (const PuntoCorte& c : std::as_const(bloque.cortes)) {
+        if (c.y <= kEps || c.y >= bloque.alto - kEps)
             continue;
-        while (i < intervalos.size() && intervalos[i].arriba < c - kEps)
+        // Of two cuts at one height (around a band of no height), the later one says what is in force.
+        if (!cortes.isEmpty() && std::abs(cortes.last().y - c.y) <= kEps) {
+            cortes.last() = c;
+            continue;
+        }
+        while (i < intervalos.size() && intervalos[i].arriba < c.y - kEps)
             abajoMaximo = std::max(abajoMaximo, intervalos[i++].abajo);
-        if (abajoMaximo <= c + kEps)
+        if (abajoMaximo <= c.y + kEps)
             cortes.append(c);
     }
     bloque.cortes = cortes;
     return bloque;
 }
 
-QList<Bloque> Formateador::EjecutarSubinforme(Informe& subinforme)
+QList<Formateador::Banda> Formateador::EjecutarSubinforme(Informe& subinforme)
 {
-    QList<Bloque> bandas;
+    // The repeated headers in force, outermost first: the report header's (level -1), then each group's.
+    struct Vigente
+    {
+        int nivel;
+        std::shared_ptr<const Repeticion> bloque;
+    };
+    std::vector<Vigente> vigentes;
+    std::shared_ptr<const Repeticion> actual;
+    const auto rehacer = [&] {
+        actual.reset();
+        for (const Vigente& v : vigentes)
+            actual = apilar(actual, v.bloque, 0);
+    };
+    const auto cerrarDesde = [&](int nivel) {
+        const auto n = vigentes.size();
+        std::erase_if(vigentes, [nivel](const Vigente& v) { return v.nivel >= nivel; });
+        if (vigentes.size() != n)
+            rehacer();
+    };
+    const auto& grupos = subinforme.Grupos();
+    const auto nivelDe = [&grupos](const Seccion& s) {
+        for (std::size_t k = 0; k < grupos.size(); ++k) {
+            if (grupos[k]->encabezado == &s || grupos[k]->pie == &s)
+                return static_cast<int>(k);
+        }
+        return -1;
+    };
+
+    QList<Banda> bandas;
     RecorrerInforme(subinforme, [&](Seccion& s) {
-        if (auto b = FormatearSeccion(s))
-            bandas.append(std::move(*b));
+        std::optional<Bloque> b = FormatearSeccion(s);
+        if (s.Tipo() == TipoSeccion::PieInforme)
+            cerrarDesde(-1);
+        if (b)
+            bandas.append({*b, actual});
+        switch (s.Tipo()) {
+        case TipoSeccion::EncabezadoInforme:
+        case TipoSeccion::EncabezadoGrupo: {
+            const int nivel = s.Tipo() == TipoSeccion::EncabezadoInforme ? -1 : nivelDe(s);
+            if (nivel >= 0)
+                cerrarDesde(nivel);
+            if (b && s.repetirAlContinuar) {
+                auto r = std::make_shared<Repeticion>();
+                r->contenido = b->contenido;
+                r->alto = b->alto;
+                vigentes.push_back({nivel, std::move(r)});
+                rehacer();
+            }
+            break;
+        }
+        case TipoSeccion::PieGrupo:
+            cerrarDesde(nivelDe(s));
+            break;
+        default:
+            break;
+        }
     });
     return bandas;
 }

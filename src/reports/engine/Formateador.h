@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,14 +14,30 @@
 // Inner parts of the engine: formatting one section instance into a block, and the walk of a report.
 namespace Reporte {
 
+// What a table that continues on a new page prints again at the top of it: the band and the column
+// titles in force where it was split, stacked, x from the section's left edge and y from their top.
+struct Repeticion
+{
+    Pagina contenido;
+    double alto = 0.0;
+};
+
+// A height at which a block may be split, and what the continuation repeats (none: nothing).
+struct PuntoCorte
+{
+    double y = 0.0;
+    std::shared_ptr<const Repeticion> repetir;
+};
+
 // One formatted section instance: its primitives (x from the section's left edge, y from its top), its
 // height and the heights at which it may be split (between the bands of its subreports).
 struct Bloque
 {
     Pagina contenido;
     double alto = 0.0;
-    QList<double> cortes;
+    QList<PuntoCorte> cortes;
     bool mantenerConSiguiente = false;
+    bool mantenerConAnterior = false;
     bool nuevaPaginaAntes = false;
     bool nuevaPaginaDespues = false;
 };
@@ -36,7 +53,7 @@ public:
     // The height not placed yet.
     double AltoRestante() const;
     // The lowest cut at most disponible below the current top (heights from that top).
-    std::optional<double> Corte(double disponible) const;
+    std::optional<PuntoCorte> Corte(double disponible) const;
     // What starts above corte (from the current top), moved to the top; the current top moves down.
     Bloque Tomar(double corte);
     // Everything that remains, with its cuts, as one block.
@@ -63,8 +80,15 @@ public:
 
     // Runs the section's handler once, then lays out its visible objects; nothing when it is hidden.
     std::optional<Bloque> FormatearSeccion(Seccion& seccion);
+    // A subreport's formatted band, with the titles in force when it begins (its section's own
+    // repeated headers are in force for what follows it, not for the band itself).
+    struct Banda
+    {
+        Bloque bloque;
+        std::shared_ptr<const Repeticion> vigente;
+    };
     // Runs a subreport whole and returns its formatted bands in order.
-    QList<Bloque> EjecutarSubinforme(Informe& subinforme);
+    QList<Banda> EjecutarSubinforme(Informe& subinforme);
     int IdEstilo(const Estilo& estilo);
 
 private:

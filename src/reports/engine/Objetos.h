@@ -28,6 +28,14 @@ public:
     bool Oculto() const { return oculto_; }
     void Ocultar(bool si = true) { oculto_ = si; }
     void Mostrar() { oculto_ = false; }
+    // An object above a subreport of its section that prints again at the top of each page on which that
+    // subreport continues (a band's title over a table), above the subreport's own repeated headers.
+    Objeto& RepetirAlContinuar(bool si = true)
+    {
+        repite_ = si;
+        return *this;
+    }
+    bool RepiteAlContinuar() const { return repite_; }
 
     QRectF caja;
 
@@ -37,6 +45,7 @@ protected:
 private:
     QString nombre_;
     bool oculto_ = false;
+    bool repite_ = false;
 };
 
 // A text the design may write, hide or re-font. Lines that do not fit its box are dropped, unless it

@@ -1,5 +1,7 @@
 #include "reports/engine/Paginador.h"
 
+#include <algorithm>
+
 namespace Reporte {
 namespace {
 
@@ -50,7 +52,7 @@ void Paginador::colocarEncabezado()
 {
     encabezado_ = true;
     Seccion* encabezado = diseno_.encabezadoPagina();
-    if (!encabezado)
+    if (!encabezado || (documento_.paginas.isEmpty() && diseno_.EncabezadoSoloContinuacion()))
         return;
     if (auto b = formateador_.FormatearSeccion(*encabezado)) {
         pagina_.Anexar(b->contenido, diseno_.margenes.left(), y_);
@@ -84,26 +86,86 @@ void Paginador::poner(const Bloque& bloque)
     y_ += bloque.alto;
 }
 
+void Paginador::quitarDesde(qsizetype indice)
+{
+    const Colocado& c = colocados_[indice];
+    pagina_.textos.resize(c.textos);
+    pagina_.lineas.resize(c.lineas);
+    pagina_.cajas.resize(c.cajas);
+    pagina_.codigos.resize(c.codigos);
+    y_ = c.y;
+    colocados_.resize(indice);
+}
+
 QList<Bloque> Paginador::retirarMantenidos()
 {
     QList<Bloque> retirados;
     while (colocados_.size() > 1 && colocados_.last().bloque.mantenerConSiguiente) {
-        const Colocado c = colocados_.takeLast();
-        pagina_.textos.resize(c.textos);
-        pagina_.lineas.resize(c.lineas);
-        pagina_.cajas.resize(c.cajas);
-        pagina_.codigos.resize(c.codigos);
-        y_ = c.y;
-        retirados.prepend(c.bloque);
+        retirados.prepend(colocados_.last().bloque);
+        quitarDesde(colocados_.size() - 1);
     }
     return retirados;
 }
 
-std::optional<double> Paginador::mejorCorte(const Bloque& bloque, double disponible) const
+void Paginador::continuar(const PuntoCorte& corte)
 {
-    std::optional<double> mejor;
-    for (double c : bloque.cortes) {
-        if (c <= disponible + kEps && c > kEps)
+    terminarPagina();
+    iniciarPagina();
+    if (corte.repetir) {
+        Bloque titulos;
+        titulos.contenido = corte.repetir->contenido;
+        titulos.alto = corte.repetir->alto;
+        titulos.mantenerConSiguiente = true;
+        poner(titulos);
+    }
+}
+
+// Makes room for a block that keeps with what precedes it: the last band of the page's last block (its
+// last cut), or else that whole block with what keeps with it, goes to a new page. False when nothing
+// can go without leaving the page empty.
+bool Paginador::arrastrarAnterior()
+{
+    if (colocados_.isEmpty())
+        return false;
+    const Colocado ultimo = colocados_.last();
+    // The last cut with some text below it: a cut above an empty footer moves nothing worth keeping.
+    double ultimoTexto = -1.0;
+    for (const TextoPagina& t : ultimo.bloque.contenido.textos)
+        ultimoTexto = std::max(ultimoTexto, t.caja.top());
+    std::optional<PuntoCorte> corte;
+    for (const PuntoCorte& c : ultimo.bloque.cortes) {
+        if (c.y > kEps && c.y <= ultimoTexto + kEps && (!corte || c.y > corte->y))
+            corte = c;
+    }
+    if (corte) {
+        quitarDesde(colocados_.size() - 1);
+        BloqueEnPartes partes(ultimo.bloque);
+        poner(partes.Tomar(corte->y));
+        continuar(*corte);
+        poner(partes.Resto());
+        return true;
+    }
+    qsizetype desde = colocados_.size() - 1;
+    while (desde > 0 && colocados_[desde - 1].bloque.mantenerConSiguiente)
+        --desde;
+    if (desde == 0)
+        return false;
+    QList<Bloque> movidos;
+    for (qsizetype k = desde; k < colocados_.size(); ++k)
+        movidos.append(colocados_[k].bloque);
+    quitarDesde(desde);
+    terminarPagina();
+    iniciarPagina();
+    for (const Bloque& b : movidos)
+        poner(b);
+    return true;
+}
+
+std::optional<PuntoCorte> Paginador::mejorCorte(const Bloque& bloque, double disponible) const
+{
+    std::optional<PuntoCorte> mejor;
+    for (const PuntoCorte& c : bloque.cortes) {
+        if (c.y <= disponible + kEps && c.y > kEps && (!mejor || c.y > mejor->y))
             mejor = c;
     }
     return mejor;
@@ -126,6 +188,7 @@ void Paginador::colocar(Bloque bloque)
     }
     const bool despues = bloque.nuevaPaginaDespues;
     bool yaRetirados = false;
+    bool arrastrado = false;
     for (;;) {
         const double disponible = limite_ - y_;
         if (bloque.alto <= disponible + kEps) {
@@ -138,18 +201,23 @@ void Paginador::colocar(Bloque bloque)
             continue;
         }
         if (auto corte = mejorCorte(bloque, disponible)) {
-            // Page after page, a piece from the top of what remains, until the rest fits or has no cut.
+            // Page after page, a piece from the top of what remains, until the rest fits or has no cut;
+            // each new page begins with the titles in force at the cut.
             BloqueEnPartes partes(std::move(bloque));
             do {
-                poner(partes.Tomar(*corte));
-                terminarPagina();
-                iniciarPagina();
+                poner(partes.Tomar(corte->y));
+                continuar(*corte);
                 if (partes.AltoRestante() <= limite_ - y_ + kEps)
                     break;
                 corte = partes.Corte(limite_ - y_);
             } while (corte);
             bloque = partes.Resto();
             continue;
+        }
+        if (bloque.mantenerConAnterior && !arrastrado) {
+            arrastrado = true;
+            if (arrastrarAnterior())
+                continue;
         }
         if (!colocados_.isEmpty()) {
             const QList<Bloque> retirados = yaRetirados ? QList<Bloque>() : retirarMantenidos();

@@ -28,7 +28,10 @@ private:
     void colocar(Bloque bloque);
     void poner(const Bloque& bloque);
     QList<Bloque> retirarMantenidos();
-    std::optional<double> mejorCorte(const Bloque& bloque, double disponible) const;
+    void quitarDesde(qsizetype indice);
+    bool arrastrarAnterior();
+    void continuar(const PuntoCorte& corte);
+    std::optional<PuntoCorte> mejorCorte(const Bloque& bloque, double disponible) const;
 
     Diseno& diseno_;
     Documento& documento_;

@@ -44,6 +44,13 @@ public:
     bool nuevaPaginaAntes = false;     // starts a new page unless it already stands at the top of one
     bool nuevaPaginaDespues = false;   // what follows goes on a new page
     bool mantenerConSiguiente = false; // never left alone at a page's foot (group headers: true)
+    // Never stands alone at a page's top: when it does not fit, the end of what precedes it (the last
+    // band of a subreport, or the whole section before) moves to the new page with it. Signature blocks.
+    bool mantenerConAnterior = false;
+    // A header of a subreport (report or group header) that prints again at the top of each page on
+    // which its report continues, below the repeated headers of the reports around it: a table's band
+    // and column titles. Such a header keeps with what follows it.
+    bool repetirAlContinuar = false;
 
     // Declaration of the objects. Names are unique within the report.
     ObjetoTexto& Texto(const QString& nombre, const QRectF& caja, const QString& texto,

@@ -1,5 +1,6 @@
 // The blocks whose rows are read field by field, by the field numbers the registry's file uses.
 #include "common/base/Conexion.h"
+#include "common/personas/PersonasRepo.h"
 #include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportacionDatosEmpresa.h"
 
@@ -147,42 +148,16 @@ void ImportacionDatosEmpresa::ImportarEmpUnipersonal()
 void ImportacionDatosEmpresa::ImportarPersonas()
 {
     const QString tabla = u"PERSONA"_s;
-    const QStringList datos = {u"NOMBRE"_s, u"APELLIDO"_s, u"DOMICILIO"_s, u"INSCRIBESOC"_s};
+    PersonasRepo::Importacion personas(conexion_);
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 7, std::numeric_limits<qsizetype>::max());
-        const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
-        const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
-        const QVariant cuil = ValorTexto(tabla, u"CUIL"_s, Resto(fila_, 6), 6);
-        QSqlQuery& q = Ejecutar(
-            u"SELECT NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-            {tipo, numero});
-        if (!q.next()) {
-            q.finish();
-            QVariantList valores = {tipo, numero};
-            for (int i = 0; i < datos.size(); ++i)
-                valores.append(Valor(tabla, datos.at(i), campos, i + 2));
-            valores.append(cuil);
-            Insertar(tabla, QStringList{u"TIPODOC"_s, u"NUMERODOC"_s} + datos + QStringList{u"CUIL"_s},
-                     valores);
-        } else {
-            // A stored datum is replaced by the file's; one that was never stored stays so.
-            QStringList columnas;
-            QVariantList valores;
-            for (int i = 0; i < datos.size(); ++i) {
-                if (q.value(i).isNull())
-                    continue;
-                columnas.append(datos.at(i));
-                valores.append(Valor(tabla, datos.at(i), campos, i + 2));
-            }
-            q.finish();
-            columnas.append(u"CUIL"_s);
-            valores << cuil << tipo << numero;
-            Ejecutar(
-                u"UPDATE PERSONA SET %1 WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(Asignaciones(columnas)),
-                valores);
-        }
+        personas.Escribir({Requerido(tabla, u"TIPODOC"_s, campos, 0),
+                           Requerido(tabla, u"NUMERODOC"_s, campos, 1), Valor(tabla, u"NOMBRE"_s, campos, 2),
+                           Valor(tabla, u"APELLIDO"_s, campos, 3), Valor(tabla, u"DOMICILIO"_s, campos, 4),
+                           Valor(tabla, u"INSCRIBESOC"_s, campos, 5),
+                           ValorTexto(tabla, u"CUIL"_s, Resto(fila_, 6), 6)});
         ++filas;
     }
     Contar(tabla, filas);

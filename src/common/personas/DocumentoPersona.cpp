@@ -1,0 +1,78 @@
+#include "common/personas/DocumentoPersona.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
+#include "common/ventanas/ComprobacionSalida.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+DocumentoPersona::DocumentoPersona(const QString& nombreTipo, const QString& nombreNumero, QWidget* padre)
+    : QObject(padre), tipo_(new QComboBox(padre)), numero_(new QLineEdit(padre))
+{
+    tipo_->setObjectName(nombreTipo);
+    tipo_->addItems(PersonasRepo::TiposDocumento());
+    tipo_->setCurrentIndex(-1);
+    numero_->setObjectName(nombreNumero);
+    ComprobarAlSalir(numero_, [this] {
+        Buscar();
+        return true;
+    });
+}
+
+void DocumentoPersona::EstablecerNombres(QLineEdit* nombre, QLineEdit* apellido, SinPersona sinPersona)
+{
+    nombre_ = nombre;
+    apellido_ = apellido;
+    sinPersona_ = sinPersona;
+}
+
+PersonasRepo::Documento DocumentoPersona::Documento() const
+{
+    return {tipo_->currentText(), MDLTipos::QuitarPuntosDocumento(numero_->text())};
+}
+
+void DocumentoPersona::Mostrar(const PersonasRepo::Documento& documento)
+{
+    tipo_->setCurrentIndex(tipo_->findText(documento.tipo));
+    numero_->setText(documento.numero);
+}
+
+void DocumentoPersona::Vaciar()
+{
+    tipo_->setCurrentIndex(-1);
+    numero_->clear();
+}
+
+void DocumentoPersona::Buscar()
+{
+    if (!numero_->text().isEmpty())
+        numero_->setText(MDLTipos::QuitarPuntosDocumento(numero_->text()));
+    if (tipo_->currentIndex() < 0 || !conexion_)
+        return;
+    try {
+        // No person has an empty number.
+        const auto persona =
+            numero_->text().isEmpty() ? std::nullopt : PersonasRepo::Buscar(conexion_(), Documento());
+        if (!persona) {
+            if (sinPersona_ == SinPersona::Vaciar) {
+                if (nombre_)
+                    nombre_->clear();
+                if (apellido_)
+                    apellido_->clear();
+            }
+            return;
+        }
+        if (nombre_)
+            nombre_->setText(persona->nombre);
+        if (apellido_)
+            apellido_->setText(persona->apellido);
+        if (encontrada_)
+            encontrada_(*persona);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+    }
+}

@@ -1,0 +1,168 @@
+#include "common/personas/PersonasRepo.h"
+
+#include "common/base/Conexion.h"
+
+#include <QSqlError>
+
+using namespace Qt::StringLiterals;
+
+namespace PersonasRepo {
+
+QStringList TiposDocumento()
+{
+    return {u"DNI"_s, u"CI"_s, u"LE"_s};
+}
+
+std::optional<Persona> Buscar(Conexion& conexion, const Documento& documento)
+{
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT NOMBRE, APELLIDO, DOMICILIO, CUIL FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+        {documento.tipo, documento.numero});
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
+        return std::nullopt;
+    }
+    return Persona{q.value(u"NOMBRE"_s).toString(), q.value(u"APELLIDO"_s).toString(),
+                   q.value(u"DOMICILIO"_s), q.value(u"CUIL"_s)};
+}
+
+bool Existe(Conexion& conexion, const Documento& documento)
+{
+    return conexion
+        .Valor(u"SELECT 1 FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+               {documento.tipo, documento.numero})
+        .isValid();
+}
+
+namespace {
+
+void renombrar(Conexion& conexion, const Documento& documento, const QString& nombre, const QString& apellido)
+{
+    conexion.Ejecutar(u"UPDATE PERSONA SET NOMBRE = ?, APELLIDO = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {nombre, apellido, documento.tipo, documento.numero});
+}
+
+} // namespace
+
+bool Agregar(Conexion& conexion, const DatosPersona& d, Existente existente)
+{
+    if (Existe(conexion, d.documento)) {
+        if (existente == Existente::Renombrar)
+            renombrar(conexion, d.documento, d.nombre, d.apellido);
+        return false;
+    }
+    // A column the role does not write keeps the table's default (INSCRIBESOC 'N', DOMICILIO Null).
+    QString columnas = u"TIPODOC, NUMERODOC, NOMBRE, APELLIDO"_s;
+    QString marcas = u"?, ?, ?, ?"_s;
+    QVariantList valores{d.documento.tipo, d.documento.numero, d.nombre, d.apellido};
+    if (d.domicilio) {
+        columnas += u", DOMICILIO"_s;
+        marcas += u", ?"_s;
+        valores.append(*d.domicilio);
+    }
+    if (d.inscribeSoc) {
+        columnas += u", INSCRIBESOC"_s;
+        marcas += u", 'N'"_s;
+    }
+    conexion.Ejecutar(u"INSERT INTO PERSONA(%1) VALUES(%2)"_s.arg(columnas, marcas), valores);
+    return true;
+}
+
+void EscribirDomicilioYCuil(Conexion& conexion, const Documento& documento, const QString& domicilio,
+                            const QString& cuil)
+{
+    conexion.Ejecutar(u"UPDATE PERSONA SET DOMICILIO = ?, CUIL = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {domicilio, cuil, documento.tipo, documento.numero});
+}
+
+Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const DatosPersona& d,
+                        Existente otraPersona)
+{
+    const bool mismo = anterior == d.documento;
+    if (!mismo && Existe(conexion, d.documento)) {
+        if (otraPersona == Existente::Renombrar)
+            renombrar(conexion, d.documento, d.nombre, d.apellido);
+        return Cambio::OtraPersona;
+    }
+    QString sql = u"UPDATE PERSONA SET TIPODOC = ?, NUMERODOC = ?, NOMBRE = ?, APELLIDO = ?"_s;
+    QVariantList valores{d.documento.tipo, d.documento.numero, d.nombre, d.apellido};
+    if (d.domicilio) {
+        sql += u", DOMICILIO = ?"_s;
+        valores.append(*d.domicilio);
+    }
+    sql += u" WHERE TIPODOC = ? AND NUMERODOC = ?"_s;
+    valores << anterior.tipo << anterior.numero;
+    conexion.Ejecutar(sql, valores);
+    return mismo ? Cambio::MismoDocumento : Cambio::DocumentoNuevo;
+}
+
+int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& anterior,
+                   const Documento& nuevo)
+{
+    if (anterior == nuevo)
+        return 0;
+    return conexion.Ejecutar(
+        u"UPDATE %1 SET TIPODOC = ?, NUMERODOC = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(tabla),
+        {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero});
+}
+
+Importacion::Importacion(Conexion& conexion)
+    : conexion_(conexion), buscar_(conexion.db()), insertar_(conexion.db())
+{
+    const QString buscar =
+        u"SELECT NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s;
+    const QString insertar = u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE, APELLIDO, DOMICILIO, "
+                             u"INSCRIBESOC, CUIL) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
+    if (!buscar_.prepare(buscar))
+        throw Conexion::Traducir(buscar_.lastError(), buscar);
+    if (!insertar_.prepare(insertar))
+        throw Conexion::Traducir(insertar_.lastError(), insertar);
+}
+
+void Importacion::ejecutar(QSqlQuery& q, const QVariantList& valores)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q.bindValue(int(i), valores.at(i));
+    if (!q.exec())
+        throw Conexion::Traducir(q.lastError(), q.lastQuery());
+}
+
+QSqlQuery& Importacion::preparada(const QString& sql)
+{
+    auto it = actualizar_.find(sql);
+    if (it == actualizar_.end()) {
+        QSqlQuery q(conexion_.db());
+        if (!q.prepare(sql))
+            throw Conexion::Traducir(q.lastError(), sql);
+        it = actualizar_.insert(sql, q);
+    }
+    return *it;
+}
+
+void Importacion::Escribir(const Fila& f)
+{
+    ejecutar(buscar_, {f.tipo, f.numero});
+    if (!buscar_.next()) {
+        buscar_.finish();
+        ejecutar(insertar_, {f.tipo, f.numero, f.nombre, f.apellido, f.domicilio, f.inscribeSoc, f.cuil});
+        return;
+    }
+    // A stored datum is replaced by the file's; one that was never stored stays so.
+    static const char16_t* const kColumnas[] = {u"NOMBRE", u"APELLIDO", u"DOMICILIO", u"INSCRIBESOC"};
+    const QVariant datos[] = {f.nombre, f.apellido, f.domicilio, f.inscribeSoc};
+    QString asignaciones;
+    QVariantList valores;
+    for (int i = 0; i < 4; ++i) {
+        if (buscar_.value(i).isNull())
+            continue;
+        asignaciones += QString::fromUtf16(kColumnas[i]) + u" = ?, "_s;
+        valores.append(datos[i]);
+    }
+    buscar_.finish();
+    valores << f.cuil << f.tipo << f.numero;
+    ejecutar(
+        preparada(u"UPDATE PERSONA SET %1CUIL = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(asignaciones)),
+        valores);
+}
+
+} // namespace PersonasRepo

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class Conexion;
+
+// The persons of PERSONA, shared by every role a person plays (legal representative, owner and spouse,
+// member, attorney, accountant, presenter): one row per document (TIPODOC, NUMERODOC), never deleted, so
+// the names written last in any role are the person's names everywhere. Each role's table repeats the
+// document. What every role does with a person lives here:
+//
+//     const PersonasRepo::Documento doc{u"DNI"_s, u"20123456"_s};
+//     if (const auto p = PersonasRepo::Buscar(conexion, doc)) ... p->nombre, p->apellido
+//     // adding a role: the person is added when new; an existing one keeps its data (members, attorneys,
+//     // accountants) or takes the typed names (legal representatives, owner and spouse)
+//     PersonasRepo::Agregar(conexion, {doc, nombre, apellido}, PersonasRepo::Existente::Renombrar);
+//     // correcting a role's document: see CambiarDocumento and MoverDocumento
+//
+// Every value is bound. Functions throw ErrorBaseDatos; the caller runs a change of several statements
+// inside one Paso.
+namespace PersonasRepo {
+
+// The entries of every document-type list that leads to PERSONA.
+QStringList TiposDocumento();
+
+struct Documento
+{
+    QString tipo;
+    QString numero; // without dots
+
+    bool Completo() const { return !tipo.isEmpty() && !numero.isEmpty(); }
+    bool operator==(const Documento&) const = default;
+};
+
+struct Persona
+{
+    QString nombre;
+    QString apellido;
+    QVariant domicilio; // Null when never given
+    QVariant cuil;      // Null when never given
+};
+
+// A person as a role's dialog gives it.
+struct DatosPersona
+{
+    Documento documento;
+    QString nombre;
+    QString apellido;
+    std::optional<QString> domicilio; // written only by the roles that keep it (members)
+    bool inscribeSoc = true;          // INSCRIBESOC 'N' on insert (every role but the accountants)
+};
+
+std::optional<Persona> Buscar(Conexion& conexion, const Documento& documento);
+bool Existe(Conexion& conexion, const Documento& documento);
+
+// What adding a role does with a person already stored.
+enum class Existente
+{
+    Conservar, // the stored names and address stay as they are
+    Renombrar  // the typed names replace the stored ones; the other columns stay
+};
+// Adds the person when its document is new. Returns true when it was added.
+bool Agregar(Conexion& conexion, const DatosPersona& datos, Existente existente);
+
+// The address and the CUIL (the spouse of a sole owner), as typed.
+void EscribirDomicilioYCuil(Conexion& conexion, const Documento& documento, const QString& domicilio,
+                            const QString& cuil);
+
+// A role's person corrected in its dialog: `anterior` is the document the role had. The same document, or
+// one that no person has, rewrites the person's row (document, names, and the address when given). The
+// document of another stored person is that person: with Existente::Renombrar its names take the typed
+// ones and both rows stay; with Conservar nothing is written. Returns what the new document was.
+enum class Cambio
+{
+    MismoDocumento,
+    DocumentoNuevo,
+    OtraPersona
+};
+Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const DatosPersona& datos,
+                        Existente otraPersona);
+
+// Moves a role table's rows of one person to another document: "tabla" is one of the program's own
+// table names with TIPODOC and NUMERODOC columns. Returns the rows moved.
+int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& anterior,
+                   const Documento& nuevo);
+
+// The person writes of the company data file: many rows, so the statements are prepared once. A new
+// person takes every value given; a stored one takes each of NOMBRE, APELLIDO, DOMICILIO and INSCRIBESOC
+// only where its stored value is not Null, and always the CUIL.
+class Importacion
+{
+public:
+    struct Fila
+    {
+        QVariant tipo;
+        QVariant numero;
+        QVariant nombre;
+        QVariant apellido;
+        QVariant domicilio;
+        QVariant inscribeSoc;
+        QVariant cuil;
+    };
+
+    explicit Importacion(Conexion& conexion);
+    void Escribir(const Fila& fila);
+
+private:
+    QSqlQuery& preparada(const QString& sql);
+    void ejecutar(QSqlQuery& q, const QVariantList& valores);
+
+    Conexion& conexion_;
+    QSqlQuery buscar_;
+    QSqlQuery insertar_;
+    QHash<QString, QSqlQuery> actualizar_; // one statement per set of written columns
+};
+
+} // namespace PersonasRepo

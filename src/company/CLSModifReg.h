@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class GrillaConsulta;
+
+// One modification of the company's statutes recorded in the public commerce registry (a row of
+// MODIFREGPUBCOM), as the modifications list and its dialog hand it to each other. Registro is the code
+// of the province whose registry holds it, as text. Use:
+//
+//     CLSModifReg m;
+//     m.CargarDatos(*grilla);        // the modification selected in the list
+class CLSModifReg
+{
+public:
+    QString NroInscr;
+    QDate FechaInsc; // invalid when none is stored
+    QString Registro;
+    QString Folio;
+    QString Libro;
+    QString Motivo;
+
+    // Copies the current row of a MODIFREGPUBCOM list; a Null text stays empty.
+    void CargarDatos(const GrillaConsulta& datos);
+
+    bool operator==(const CLSModifReg&) const = default;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/base/Consulta.h"
+#include "company/CLSRepLegal.h"
+
+class Conexion;
+
+// The company's legal representatives: the person (PERSONA), the representative's phone (REPLEGAL, one
+// row per person, whatever the company) and the link to the company (REPLEGALEMP). A representative is
+// listed only while the three rows exist. Each write is one step: a failure leaves nothing of it.
+namespace RepresentantesRepo {
+
+// The list of the company's representatives: NOMBRE, APELLIDO, TIPODOC, NUMERODOC, TELEFONO.
+Consulta Lista(qint64 empresa);
+
+// Adds the representative: a stored person takes the typed names (its other data stay), a stored
+// representative the typed phone; a person who already represents the company keeps its one link.
+void Agregar(Conexion& conexion, qint64 empresa, const CLSRepLegal& representante);
+
+// Moves the representative of document `anterior` to the record's document, names and phone, in
+// PERSONA, REPLEGAL and every company's REPLEGALEMP link. The person's other roles keep the old document.
+// A document that another stored person holds is refused: nothing is written and false is returned.
+bool Modificar(Conexion& conexion, const PersonasRepo::Documento& anterior, const CLSRepLegal& representante);
+
+// Removes the company's link and the person's representative row; the person stays.
+void Eliminar(Conexion& conexion, qint64 empresa, const PersonasRepo::Documento& documento);
+
+} // namespace RepresentantesRepo

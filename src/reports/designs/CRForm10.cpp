@@ -1,0 +1,23 @@
+#include "reports/designs/CRForm10.h"
+
+#include "reports/designs/Catalogo.h"
+
+using namespace Qt::StringLiterals;
+
+CRForm10::CRForm10() : Formulario10(u"CRForm10"_s, OfertaForm10::Individual)
+{
+    AbrirSubinforme(u"CantidadEmpresas"_s)
+        .SeccionPorNombre(u"CantidadEmpresas_GroupHeaderSection1"_s)
+        .AlFormatear(this, &CRForm10::CantidadEmpresas_GroupHeaderSection1_Format);
+}
+
+void CRForm10::CantidadEmpresas_GroupHeaderSection1_Format()
+{
+    Reporte::Informe& oferente = AbrirSubinforme(u"CantidadEmpresas"_s);
+    const QVariant porcentaje = oferente.Campo(QString::fromUtf16(kPorcentajeEmpresa)).Valor();
+    oferente.Texto(QString::fromUtf16(kMencionParticipacion))
+        .Ocultar(!porcentaje.isNull() && porcentaje.toDouble() == 100);
+}
+
+REGISTRAR_DISENO(CRForm10, u"CRForm10"_s,
+                 {u"10"_s, u"Pedido de Certificado para licitar..."_s, SubinformesForm10()});

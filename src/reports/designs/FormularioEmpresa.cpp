@@ -1,0 +1,197 @@
+#include "reports/designs/FormularioEmpresa.h"
+
+#include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "reports/designs/PiezasFormulario.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+using namespace Reporte;
+using namespace Piezas;
+
+namespace {
+
+QString nombre(const char16_t* n)
+{
+    return QString::fromUtf16(n);
+}
+
+// The header's query by kind; the company code is its one bound value.
+QString consultaCabecera(CabeceraEmpresa cabecera)
+{
+    switch (cabecera) {
+    case CabeceraEmpresa::Presentacion:
+        return u"SELECT E.RAZONSOCIAL, E.CODIGOQERN, E.CUIT, E.CODIGO, D.FECHACIERREEJER, D.FECHAPRES "
+               "FROM EMPRESAIND E LEFT OUTER JOIN DATOSEMP D ON D.EMPRESA = E.CODIGO "
+               "WHERE E.CODIGO = ? AND ((D.TIPOTRAMITE <> 'L') OR (D.TIPOTRAMITE IS NULL)) "
+               "ORDER BY D.rowid"_s;
+    case CabeceraEmpresa::PresentacionSinFiltro:
+        return u"SELECT E.RAZONSOCIAL, E.CODIGOQERN, E.CUIT, E.CODIGO, D.FECHACIERREEJER "
+               "FROM EMPRESAIND E INNER JOIN DATOSEMP D ON E.CODIGO = D.EMPRESA WHERE E.CODIGO = ? "
+               "ORDER BY D.rowid"_s;
+    case CabeceraEmpresa::SoloEmpresa:
+        break;
+    }
+    return u"SELECT E.RAZONSOCIAL, E.CODIGOQERN, E.CUIT, E.CODIGO FROM EMPRESAIND E WHERE E.CODIGO = ?"_s;
+}
+
+QDate fechaGuardada(const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::QDate || valor.typeId() == QMetaType::QDateTime)
+        return valor.toDate();
+    return QDate::fromString(valor.toString().trimmed().left(10), Qt::ISODate);
+}
+
+} // namespace
+
+FormularioEmpresa::FormularioEmpresa(QString nombreDiseno, OpcionesCabecera opciones,
+                                     QPageLayout::Orientation orientacion)
+    : Formulario(std::move(nombreDiseno), TipoMarco::Completo, orientacion), opciones_(opciones)
+{
+}
+
+QString FormularioEmpresa::LugarYFecha(const QDate& fecha)
+{
+    if (!fecha.isValid())
+        return {};
+    return u"VALDORÁ, "_s + Formato::Regional().toString(fecha, u"dd 'de' MMMM 'de' yyyy"_s);
+}
+
+double FormularioEmpresa::ArmarCabeceraEmpresa(Seccion& encabezado, const QString& numeroFormulario,
+                                               const QString& titulo)
+{
+    const double ancho = AnchoUtil();
+    const double y = CabeceraFormulario(encabezado, numeroFormulario, titulo) + 4;
+    const double codigo = 110;
+    const double cuit = 120;
+    CeldaTexto(encabezado, nombre(kCodigoQern), {0, y, codigo, kAltoCelda}, u"Código QERN"_s);
+    CeldaTexto(encabezado, nombre(kCuit), {codigo, y, cuit, kAltoCelda}, u"C.U.I.T."_s);
+    CeldaTexto(encabezado, nombre(kRazonSocial), {codigo + cuit, y, ancho - codigo - cuit, kAltoCelda},
+               u"Razón Social"_s);
+    const QRectF fecha{ancho - 260, y + kAltoCelda + 4, 260, 12};
+    Estilo estilo = EstiloValor();
+    estilo.alineacion = Alineacion::Derecha;
+    if (opciones_.escribeFecha) {
+        encabezado.Texto(nombre(ObjetosMarco::kFechaPresentacion), fecha, {}, estilo);
+    } else {
+        encabezado.Formula(
+            nombre(ObjetosMarco::kFechaPresentacion), fecha,
+            [this](const Fila&) { return LugarYFecha(FechaDeParametro(ValorParametro(u"FECHAPRES"_s))); },
+            estilo);
+    }
+    encabezado.AlFormatear(this, &FormularioEmpresa::PageHeaderSection1_Format);
+    return y + kAltoCelda + 4 + 12 + 6;
+}
+
+void FormularioEmpresa::PageHeaderSection1_Format()
+{
+    const qint64 empresa = ParametroPorPosicion(opciones_.posicionEmpresa).ValorActual().toLongLong();
+    QSqlQuery q = conexion().Consulta(consultaCabecera(opciones_.cabecera), {empresa});
+    if (q.next()) {
+        // A null column leaves its text as it was.
+        const auto escribir = [&](const char16_t* objeto, const QString& columna, auto comoTexto) {
+            const QVariant v = q.value(columna);
+            if (!v.isNull())
+                Texto(nombre(objeto)).EstablecerTexto(comoTexto(v));
+        };
+        const auto tal = [](const QVariant& v) { return v.toString(); };
+        escribir(kCodigoQern, u"CODIGOQERN"_s, tal);
+        escribir(kCuit, u"CUIT"_s, [](const QVariant& v) { return Cuit(v); });
+        escribir(kRazonSocial, u"RAZONSOCIAL"_s, tal);
+        if (opciones_.escribeFecha) {
+            escribir(ObjetosMarco::kFechaPresentacion, u"FECHAPRES"_s,
+                     [](const QVariant& v) { return LugarYFecha(fechaGuardada(v)); });
+        }
+        if (opciones_.guardaFechaBalance)
+            fechaBalance_ = q.value(u"FECHACIERREEJER"_s).toString();
+    } else if (opciones_.guardaFechaBalance) {
+        fechaBalance_.clear();
+    }
+    Texto(nombre(ObjetosMarco::kEncabezadoAutoridad)).EstablecerTexto(TextoEncabezadoAutoridad());
+}
+
+void FormularioEmpresa::MarcarSinFilas(Seccion& seccion, const QString& columnaProbada,
+                                       const QString& mensaje, Seccion& fila)
+{
+    seccion.Texto(nombre(kSinFilas), {3, 0, AnchoUtil() - 6, 0}, {}, EstiloValor().Cursiva()).Crece();
+    seccion.AlFormatear([this, columnaProbada, mensaje, &fila] {
+        const QVariant v = Valor(columnaProbada);
+        bool vacio = false;
+        if (!v.isNull()) {
+            if (v.typeId() == QMetaType::QString) {
+                vacio = v.toString().isEmpty();
+            } else {
+                bool esNumero = false;
+                const double x = v.toDouble(&esNumero);
+                vacio = esNumero && x == 0.0;
+            }
+        }
+        Texto(nombre(kSinFilas)).EstablecerTexto(vacio ? mensaje : QString());
+        fila.Ocultar(vacio);
+    });
+}
+
+QString FormularioEmpresa::Importe(const QVariant& valor)
+{
+    return valor.isNull() ? QString() : Formato::SegunPatron(valor.toDouble(), u"###,###0.00");
+}
+
+Columna FormularioEmpresa::ColumnaCentrada(const QString& nombre, const QString& titulo, double ancho,
+                                           const QString& columna)
+{
+    return {
+        nombre, titulo, ancho, {}, [columna](const Fila& f) { return f.Texto(columna); }, Alineacion::Centro};
+}
+
+Columna FormularioEmpresa::ColumnaSiNo(const QString& nombre, const QString& titulo, double ancho,
+                                       const QString& columna)
+{
+    return {nombre,
+            titulo,
+            ancho,
+            {},
+            [columna](const Fila& f) { return SiNo(f.Valor(columna)); },
+            Alineacion::Centro};
+}
+
+Columna FormularioEmpresa::ColumnaImporte(const QString& nombre, const QString& titulo, double ancho,
+                                          const QString& columna)
+{
+    return {nombre,
+            titulo,
+            ancho,
+            {},
+            [columna](const Fila& f) { return Importe(f.Valor(columna)); },
+            Alineacion::Derecha};
+}
+
+void FormularioEmpresa::ArmarPie(double xCosto, double anchoImporte)
+{
+    const double ancho = AnchoUtil();
+    auto& totales = PieInforme(20);
+    Estilo derecha = EstiloValor().Negrita();
+    derecha.alineacion = Alineacion::Derecha;
+    totales.Caja(u"TotalesCaja"_s, {0, 0, xCosto + 2 * anchoImporte, 16}, 0.8);
+    totales.Texto(u"TotalesRotulo"_s, {4, 3, xCosto - 8, 12}, u"TOTALES"_s, EstiloBanda());
+    totales.Linea(u"TotalesRegla"_s, {xCosto, 0}, {xCosto, 16}, 0.5);
+    totales.Formula(
+        u"TotalCosto"_s, {xCosto + 3, 3, anchoImporte - 6, 12},
+        [](const Fila& f) { return Importe(f.Valor(u"TOTALCOSTO"_s)); }, derecha);
+    totales.Linea(u"TotalesRegla2"_s, {xCosto + anchoImporte, 0}, {xCosto + anchoImporte, 16}, 0.5);
+    totales.Formula(
+        u"TotalValorNeto"_s, {xCosto + anchoImporte + 3, 3, anchoImporte - 6, 12},
+        [](const Fila& f) { return Importe(f.Valor(u"TOTALNETO"_s)); }, derecha);
+
+    auto& balance = PieInforme(opciones_.guardaFechaBalance ? 22 : 0);
+    if (opciones_.guardaFechaBalance) {
+        balance.Texto(u"FechaBalanceRotulo"_s, {0, 6, 190, 12}, u"Fecha de cierre del balance presentado:"_s,
+                      EstiloValor().Negrita());
+        balance.Texto(nombre(kFechaBalance), {192, 6, 90, 12}, {}, EstiloValor());
+        balance.AlFormatear([this] {
+            if (!fechaBalance_.isEmpty())
+                Texto(nombre(kFechaBalance)).EstablecerTexto(Fecha(fechaBalance_));
+        });
+    }
+    BloqueFirma(PieInforme(100), 14, ancho, u"Representante"_s, u"Firma del representante"_s);
+}

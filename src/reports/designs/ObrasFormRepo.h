@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class Conexion;
+
+// What the works forms (7, 8A, 8B, 9) look up row by row on the design's own connection: the company's
+// share of a joint venture, the sums of a work's extensions, the production period and the amount a work
+// certified in it. Every value is bound.
+//
+//     const auto p = ObrasFormRepo::PorcentajeUte(conexion(), obra, razonSocial); // nullopt: no partner
+namespace ObrasFormRepo {
+
+// The percentage of the partner of the work's joint venture whose name is exactly razonSocial (first
+// row); nothing when the work has no such partner.
+std::optional<double> PorcentajeUte(Conexion& conexion, const QString& obra, const QString& razonSocial);
+
+// The sum of the terms (months) of the work's extensions of term, 'P' and 'A'; nothing when it has none
+// or the sum is null.
+std::optional<double> PlazoAmpliaciones(Conexion& conexion, const QString& obra);
+// The sum of the amounts of the work's extensions of amount, 'M' and 'A'; nothing likewise.
+std::optional<double> MontoAmpliaciones(Conexion& conexion, const QString& obra);
+
+// The company's production period: first and last month.
+struct Periodo
+{
+    int mesInicio = 0;
+    int anioInicio = 0;
+    int mesFin = 0;
+    int anioFin = 0;
+};
+std::optional<Periodo> PeriodoProduccion(Conexion& conexion, int empresa);
+
+// The company's presentation row of a registration or update (not of a certificate to bid) with the
+// company's registry code, CUIT and name; nothing when there is none.
+struct DatosCabecera
+{
+    QVariant razonSocial;
+    QVariant codigoQern;
+    QVariant cuit;
+    QVariant fechaPres;
+};
+std::optional<DatosCabecera> Cabecera(Conexion& conexion, int empresa);
+
+} // namespace ObrasFormRepo

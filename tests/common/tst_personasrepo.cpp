@@ -1,0 +1,128 @@
+// The person rules every role shares: adding a role keeps or renames a stored person, and a corrected
+// document moves the person or names another one.
+#include "common/base/Conexion.h"
+#include "common/personas/PersonasRepo.h"
+#include "support/Fixture.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+using PersonasRepo::Cambio;
+using PersonasRepo::Existente;
+
+Q_DECLARE_METATYPE(Existente)
+Q_DECLARE_METATYPE(Cambio)
+
+namespace {
+
+// "APELLIDO|NOMBRE|DOMICILIO|INSCRIBESOC|CUIL" of the person ("-" for Null), or empty when there is none.
+QString persona(BaseDePrueba& base, const QString& tipo, const QString& numero)
+{
+    return base
+        .Valor(u"SELECT APELLIDO || '|' || NOMBRE || '|' || IFNULL(DOMICILIO, '-') || '|' || "
+               u"IFNULL(INSCRIBESOC, '-') || '|' || IFNULL(CUIL, '-') FROM PERSONA "
+               u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+               {tipo, numero})
+        .toString();
+}
+
+const QString kPresidente = u"MARTÍNEZ|JORGE ALBERTO|SAN NICOLÁS DE BARI 120, VALDORA|N|20201112223"_s;
+
+} // namespace
+
+class TstPersonasRepo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void agregar_data();
+    void agregar();
+    void cambiarDocumento_data();
+    void cambiarDocumento();
+};
+
+void TstPersonasRepo::agregar_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("conDomicilio");
+    QTest::addColumn<bool>("inscribeSoc");
+    QTest::addColumn<Existente>("existente");
+    QTest::addColumn<bool>("agregada");
+    QTest::addColumn<QString>("queda");
+
+    QTest::newRow("nueva, con domicilio")
+        << u"31222333"_s << true << true << Existente::Conservar << true << u"O'NEILL|PEDRO|BELGRANO 1|N|-"_s;
+    // The flag left to the table's default.
+    QTest::newRow("nueva, sin domicilio ni marca")
+        << u"31222333"_s << false << false << Existente::Renombrar << true << u"O'NEILL|PEDRO|-|N|-"_s;
+    QTest::newRow("guardada, se conserva")
+        << Fixture::kPresidente.numero << true << true << Existente::Conservar << false << kPresidente;
+    QTest::newRow("guardada, toma los nombres")
+        << Fixture::kPresidente.numero << true << true << Existente::Renombrar << false
+        << u"O'NEILL|PEDRO|SAN NICOLÁS DE BARI 120, VALDORA|N|20201112223"_s;
+}
+
+void TstPersonasRepo::agregar()
+{
+    QFETCH(QString, numero);
+    QFETCH(bool, conDomicilio);
+    QFETCH(bool, inscribeSoc);
+    QFETCH(Existente, existente);
+    QFETCH(bool, agregada);
+    QFETCH(QString, queda);
+    BaseDePrueba base;
+    PersonasRepo::DatosPersona d{{u"DNI"_s, numero}, u"PEDRO"_s, u"O'NEILL"_s, std::nullopt, inscribeSoc};
+    if (conDomicilio)
+        d.domicilio = u"BELGRANO 1"_s;
+    QCOMPARE(PersonasRepo::Agregar(base.conexion(), d, existente), agregada);
+    QCOMPARE(persona(base, u"DNI"_s, numero), queda);
+}
+
+void TstPersonasRepo::cambiarDocumento_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<Existente>("otraPersona");
+    QTest::addColumn<Cambio>("cambio");
+    QTest::addColumn<QString>("anterior"); // what stays under the old document
+    QTest::addColumn<QString>("nueva");    // what the new document holds
+
+    const QString ana = u"QUIROGA|ANA MARÍA|RIVADAVIA 1020, VALDORA|N|27277778885"_s;
+    QTest::newRow("mismo documento") << u"DNI"_s << Fixture::kRepLegalJuridica.numero << Existente::Conservar
+                                     << Cambio::MismoDocumento
+                                     << u"PAZ|ANA|RIVADAVIA 1020, VALDORA|N|27277778885"_s
+                                     << u"PAZ|ANA|RIVADAVIA 1020, VALDORA|N|27277778885"_s;
+    QTest::newRow("documento nuevo") << u"LE"_s << u"5111222"_s << Existente::Conservar
+                                     << Cambio::DocumentoNuevo << QString()
+                                     << u"PAZ|ANA|RIVADAVIA 1020, VALDORA|N|27277778885"_s;
+    QTest::newRow("otra persona, se conserva")
+        << u"DNI"_s << Fixture::kPresidente.numero << Existente::Conservar << Cambio::OtraPersona << ana
+        << kPresidente;
+    QTest::newRow("otra persona, toma los nombres")
+        << u"DNI"_s << Fixture::kPresidente.numero << Existente::Renombrar << Cambio::OtraPersona << ana
+        << u"PAZ|ANA|SAN NICOLÁS DE BARI 120, VALDORA|N|20201112223"_s;
+}
+
+void TstPersonasRepo::cambiarDocumento()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, numero);
+    QFETCH(Existente, otraPersona);
+    QFETCH(Cambio, cambio);
+    QFETCH(QString, anterior);
+    QFETCH(QString, nueva);
+    BaseDePrueba base;
+    const PersonasRepo::Documento viejo{u"DNI"_s, Fixture::kRepLegalJuridica.numero};
+    QCOMPARE(PersonasRepo::CambiarDocumento(base.conexion(), viejo, {{tipo, numero}, u"ANA"_s, u"PAZ"_s},
+                                            otraPersona),
+             cambio);
+    QCOMPARE(persona(base, viejo.tipo, viejo.numero), anterior);
+    QCOMPARE(persona(base, tipo, numero), nueva);
+    // A role table follows only when asked to.
+    PersonasRepo::MoverDocumento(base.conexion(), u"REPLEGAL"_s, viejo, {tipo, numero});
+    QCOMPARE(base.Contar(u"REPLEGAL"_s, u"TIPODOC = ? AND NUMERODOC = ?"_s, {tipo, numero}), 1);
+}
+
+QTEST_MAIN(TstPersonasRepo)
+#include "tst_personasrepo.moc"
