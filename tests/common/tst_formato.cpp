@@ -178,6 +178,8 @@ void TstFormato::conPatron()
     QFETCH(QString, patron);
     QFETCH(QString, texto);
     QCOMPARE(Formato::ConPatron(valor, patron), texto);
+}
+
 // The two number texts of the covers and ratings: "###,###,###.00" drops the zero before the comma that
 // the plain two-decimal text keeps; the whole-or-two-decimals rule shows decimals only for a fraction.
 void TstFormato::cifrasDeFormulario_data()

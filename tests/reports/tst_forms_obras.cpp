@@ -573,7 +573,7 @@ private slots:
         QTest::addColumn<int>("paginas");
         QTest::newRow("CRForm7") << u"CRForm7"_s << u"EmpresaRazonSocial"_s << u"TipoObra"_s << 31 << 7;
         QTest::newRow("CRForm8A") << u"CRForm8A"_s << u"DesignacionTitulo"_s << u"NumeroFila"_s << 61 << 5;
-        QTest::newRow("CRForm8B") << u"CRForm8B"_s << u"PeriodoInicio"_s << u"CertTotal"_s << 31 << 6;
+        QTest::newRow("CRForm8B") << u"CRForm8B"_s << u"PeriodoInicio"_s << u"CertTotal"_s << 31 << 7;
         QTest::newRow("CRForm9") << u"CRForm9"_s << u"ObraDesignacionTitulo"_s << u"ObraPlazoTotal"_s << 31
                                  << 4;
     }

@@ -31,10 +31,10 @@ inline constexpr int kSocioLicitacion = 4; // 'U': partner of the legal person's
 // activities, 25 registry changes, 18 members, 14 technical representatives, 26 members in its group,
 // 30 account holders and 30 commercial references; its first member represents it.
 inline constexpr int kGrande = 5;
-inline const QString kRazonSocialGrande = QStringLiteral(
-    "CONSORCIO CONSTRUCTOR Y CONSULTOR DE INFRAESTRUCTURA VIAL, HIDRÁULICA Y SANITARIA DEL NOROESTE "
-    "ARGENTINO SOCIEDAD ANÓNIMA");
-inline const Documento kPrimerIntegranteGrande{QStringLiteral("DNI"), QStringLiteral("31000000")};
+inline const QString kRazonSocialGrande =
+    u"CONSORCIO CONSTRUCTOR Y CONSULTOR DE INFRAESTRUCTURA VIAL, HIDRÁULICA Y SANITARIA DEL NOROESTE "
+    u"ARGENTINO SOCIEDAD ANÓNIMA"_s;
+inline const Documento kPrimerIntegranteGrande{u"DNI"_s, u"31000000"_s};
 
 inline const QString kRazonSocialJuridica = u"CONSTRUCTORA DEL VALLE S.A."_s;
 inline const QString kCuitJuridica = u"30712345671"_s;

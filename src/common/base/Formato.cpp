@@ -87,7 +87,7 @@ QString Numero(double valor, int decimales, bool miles)
 QString NumeroPlano(double valor)
 {
     if (valor == 0.0)
-        return QStringLiteral("0");
+        return u"0"_s;
     QString texto = QString::number(valor, 'g', 15);
     if (texto.contains(u'e')) {
         // Beyond the reach of plain digits: as many decimals as 15 significant digits leave.
@@ -105,8 +105,6 @@ QString NumeroPlano(double valor)
 }
 
 QString ConPatron(double valor, QStringView patron)
-
-QString SegunPatron(double valor, QStringView patron)
 {
     const qsizetype punto = patron.indexOf(u'.');
     const QStringView entera = punto < 0 ? patron : patron.left(punto);
@@ -122,18 +120,25 @@ QString SegunPatron(double valor, QStringView patron)
     QString fraccion = maximoDecimales > 0 ? digitos.section(u'.', 1, 1) : QString();
     while (fraccion.size() > minimoDecimales && fraccion.endsWith(u'0'))
         fraccion.chop(1);
-    parteEntera.remove(QRegularExpression(QStringLiteral("^0+")));
+    parteEntera.remove(QRegularExpression(u"^0+"_s));
     while (parteEntera.size() < minimoEnteros)
         parteEntera.prepend(u'0');
     if (miles) {
         for (qsizetype i = parteEntera.size() - 3; i > 0; i -= 3)
             parteEntera.insert(i, kMiles);
     }
-    const bool cero =
-        parteEntera.isEmpty() && !fraccion.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    QString texto = (valor < 0 && !cero ? QStringLiteral("-") : QString()) + parteEntera;
+    const bool cero = parteEntera.isEmpty() && !fraccion.contains(QRegularExpression(u"[1-9]"_s));
+    QString texto = (valor < 0 && !cero ? u"-"_s : QString()) + parteEntera;
     if (!fraccion.isEmpty())
+        texto += kDecimal + fraccion;
+    return texto;
+}
 
+QString SegunPatron(double valor, QStringView patron)
+{
+    const qsizetype punto = patron.indexOf(u'.');
+    const QStringView entera = punto < 0 ? patron : patron.left(punto);
+    const QStringView decimal = punto < 0 ? QStringView() : patron.mid(punto + 1);
     const auto cifras = [](QStringView parte, bool soloCeros) {
         qsizetype n = 0;
         for (QChar c : parte)
@@ -158,9 +163,12 @@ QString SegunPatron(double valor, QStringView patron)
         for (qsizetype i = entero.size() - 3; i > 0; i -= 3)
             entero.insert(i, kMiles);
     }
-    QString texto = (r < 0 ? QStringLiteral("-") : QString()) + entero;
+    QString texto = (r < 0 ? u"-"_s : QString()) + entero;
     if (punto >= 0)
         texto += kDecimal + fraccion;
+    return texto;
+}
+
 QString EnteroODosDecimales(double valor)
 {
     return Numero(valor, valor != std::round(valor) ? 2 : 0);
@@ -171,7 +179,7 @@ QString NumeroSinCeroEntero(double valor)
     QString texto = Numero(valor, 2);
     // "0,50" → ",50"; "-0,50" → "-,50".
     const qsizetype cero = texto.startsWith(u'-') ? 1 : 0;
-    if (texto.mid(cero, 2) == QStringLiteral("0,"))
+    if (texto.mid(cero, 2) == u"0,"_s)
         texto.remove(cero, 1);
     return texto;
 }
