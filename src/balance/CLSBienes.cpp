@@ -8,7 +8,9 @@ using namespace Qt::StringLiterals;
 void CLSBienes::CargarDatos(const GrillaConsulta& datos)
 {
     const auto texto = [&datos](const QString& campo) { return datos.Valor(campo).toString(); };
-    const auto numero = [&datos](const QString& campo) { return ReglasBienes::TextoRegional(datos.Valor(campo)); };
+    const auto numero = [&datos](const QString& campo) {
+        return ReglasBienes::TextoRegional(datos.Valor(campo));
+    };
     id = datos.Valor(u"ID"_s).toLongLong();
     Provincia = datos.Valor(u"PROVINCIA"_s).toLongLong();
     nroInsc = texto(u"NUMEROINSCREGPROP"_s);

@@ -8,7 +8,9 @@ using namespace Qt::StringLiterals;
 void CLSEquipos::CargarDatos(const GrillaConsulta& datos)
 {
     const auto texto = [&datos](const QString& campo) { return datos.Valor(campo).toString(); };
-    const auto numero = [&datos](const QString& campo) { return ReglasBienes::TextoRegional(datos.Valor(campo)); };
+    const auto numero = [&datos](const QString& campo) {
+        return ReglasBienes::TextoRegional(datos.Valor(campo));
+    };
     Designacion = texto(u"DESIGNACION"_s);
     PotenciaHP = texto(u"POTENCIA"_s);
     capacidad = texto(u"CAPACIDAD"_s);

@@ -18,18 +18,18 @@ public:
     QString capacidad;
     qint64 IDTipoequipo = 0; // TIPOEQUIPO.ID
     QString Marca;
-    QString Modelo; // a number as typed, empty for none
-    int AnioAdq = 0; // 0 for none
-    QString Afectado; // 'S' used in the activity, 'N' not
+    QString Modelo;    // a number as typed, empty for none
+    int AnioAdq = 0;   // 0 for none
+    QString Afectado;  // 'S' used in the activity, 'N' not
     QString Estadouso; // "EX", "MB", "BN" or "RG"
     QString Ubicacion;
     QString CostoBal;
     QString Tipo;
     QString Cantidad; // empty for none
     QString Valorneto;
-    QString Prendado; // 'S' pledged, 'N' not
+    QString Prendado;   // 'S' pledged, 'N' not
     bool Nuevo = false; // the designation was added in the dialog and is not in the catalogue yet
-    QString EnBalance; // 'S' in the balance presented, 'N' incorporated after its closing date
+    QString EnBalance;  // 'S' in the balance presented, 'N' incorporated after its closing date
     QString codigo;
 
     // Copies the current row of the equipment list (EquiposRepo::Lista); a Null leaves the field empty

@@ -93,8 +93,8 @@ qint64 Agregar(Conexion& conexion, qint64 empresa, CLSEquipos& equipo)
                       "CLASEEQUIPO, TIPO, ESTADOUSO, POTENCIA, CAPACIDAD, ANIOADQUISICION, MODELO) "
                       "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       {id, equipo.Marca, equipo.Afectado, numeroSql(equipo.CostoBal), equipo.Ubicacion,
-                       equipo.IDTipoequipo, equipo.Tipo, equipo.Estadouso, equipo.PotenciaHP, equipo.capacidad,
-                       anio(equipo.AnioAdq), nuloSiVacio(equipo.Modelo)});
+                       equipo.IDTipoequipo, equipo.Tipo, equipo.Estadouso, equipo.PotenciaHP,
+                       equipo.capacidad, anio(equipo.AnioAdq), nuloSiVacio(equipo.Modelo)});
     conexion.Ejecutar(u"INSERT INTO EQUIPOEMP(EMPRESA, EQUIPO, ENBALANCE, CODIGO, VALORNETOAMORT, PRENDADO, "
                       "CANTIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
                       {empresa, id, equipo.EnBalance, equipo.codigo, numeroSql(equipo.Valorneto),
@@ -104,12 +104,13 @@ qint64 Agregar(Conexion& conexion, qint64 empresa, CLSEquipos& equipo)
 
 void Modificar(Conexion& conexion, qint64 empresa, qint64 id, const CLSEquipos& equipo)
 {
-    conexion.Ejecutar(u"UPDATE TIPOEQUIPOEMP SET MARCA = ?, AFECTADOACT = ?, COSTOADQUISICION = ?, "
-                      "UBICACION = ?, TIPO = ?, CLASEEQUIPO = ?, ESTADOUSO = ?, MODELO = ?, ANIOADQUISICION = ?, "
-                      "CAPACIDAD = ?, POTENCIA = ? WHERE ID = ?"_s,
-                      {equipo.Marca, equipo.Afectado, numeroSql(equipo.CostoBal), equipo.Ubicacion, equipo.Tipo,
-                       equipo.IDTipoequipo, equipo.Estadouso, nuloSiVacio(equipo.Modelo), anio(equipo.AnioAdq),
-                       equipo.capacidad, equipo.PotenciaHP, id});
+    conexion.Ejecutar(
+        u"UPDATE TIPOEQUIPOEMP SET MARCA = ?, AFECTADOACT = ?, COSTOADQUISICION = ?, "
+        "UBICACION = ?, TIPO = ?, CLASEEQUIPO = ?, ESTADOUSO = ?, MODELO = ?, ANIOADQUISICION = ?, "
+        "CAPACIDAD = ?, POTENCIA = ? WHERE ID = ?"_s,
+        {equipo.Marca, equipo.Afectado, numeroSql(equipo.CostoBal), equipo.Ubicacion, equipo.Tipo,
+         equipo.IDTipoequipo, equipo.Estadouso, nuloSiVacio(equipo.Modelo), anio(equipo.AnioAdq),
+         equipo.capacidad, equipo.PotenciaHP, id});
     conexion.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ?, PRENDADO = ?, CODIGO = ?, ENBALANCE = ?, "
                       "CANTIDAD = ? WHERE EMPRESA = ? AND EQUIPO = ?"_s,
                       {numeroSql(equipo.Valorneto), equipo.Prendado, equipo.codigo, equipo.EnBalance,

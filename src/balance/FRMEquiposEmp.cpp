@@ -110,7 +110,8 @@ void FRMEquiposEmp::nuevo(PestanaEquipos* pestana)
 {
     FRMNuevoEquipo d(this);
     d.EstablecerConexion(&conexion());
-    if (!Intentar([&] { d.EstablecerEstado(0, CodigoEmpresa(), pestana->tipo() == PestanaEquipos::EnBalance); }))
+    if (!Intentar(
+            [&] { d.EstablecerEstado(0, CodigoEmpresa(), pestana->tipo() == PestanaEquipos::EnBalance); }))
         return;
     qint64 id = 0;
     if (EditarEnDialogo(d, 0)) {
@@ -138,8 +139,9 @@ void FRMEquiposEmp::modificar(PestanaEquipos* pestana)
         }) ||
         !EditarEnDialogo(d, 1))
         return;
-    if (Escribir([&] { EquiposRepo::Modificar(conexion(), CodigoEmpresa(), id.toLongLong(), d.Devolverdatos()); },
-                 u"No se pudo actualizar el equipo."_s))
+    if (Escribir(
+            [&] { EquiposRepo::Modificar(conexion(), CodigoEmpresa(), id.toLongLong(), d.Devolverdatos()); },
+            u"No se pudo actualizar el equipo."_s))
         recargar(pestana, id);
 }
 

@@ -40,18 +40,18 @@ FRMInmuebles::FRMInmuebles(QWidget* padre)
     setWindowTitle(u"Bienes Raíces de propiedad de la empresa..."_s);
     Grilla()->setObjectName(u"DGRDInmuebles"_s);
     Grilla()->EstablecerColumnas({{u"NOMENCLATURA"_s, u"NOMEN. CATAST."_s, 4365},
-                                  {u"SUPERFICIE"_s, u"SUP. TERRENO"_s},
-                                  {u"SUPCUBIERTA"_s, u"SUP. CUBIERTA"_s},
-                                  {u"VALORCOSTO"_s, u"VALOR COSTO"_s},
-                                  {u"VALORNETOAMORT"_s, u"VALOR N. AMORT."_s},
-                                  {u"AFECTADOACT"_s, u"AF. ACT."_s},
-                                  {u"NUMEROINSCREGPROP"_s, u"Nº INSCRIPCION"_s},
-                                  {u"NOMBREPROVINCIA"_s, u"PROVINCIA"_s},
-                                  {u"ANIOCONST"_s, u"AÑO CONSTR."_s},
-                                  {u"DESTINO"_s, u"DESTINO"_s},
-                                  {u"ANIOADQ"_s, u"AÑO ADQ."_s},
-                                  {u"PRENDADO"_s, u"PRENDADO"_s},
-                                  {u"OBSERVACIONES"_s, u"OBSERVACIONES"_s}});
+                                  {u"SUPERFICIE"_s, u"SUP. TERRENO"_s, 1500},
+                                  {u"SUPCUBIERTA"_s, u"SUP. CUBIERTA"_s, 1650},
+                                  {u"VALORCOSTO"_s, u"VALOR COSTO"_s, 1500},
+                                  {u"VALORNETOAMORT"_s, u"VALOR N. AMORT."_s, 1800},
+                                  {u"AFECTADOACT"_s, u"AF. ACT."_s, 950},
+                                  {u"NUMEROINSCREGPROP"_s, u"Nº INSCRIPCION"_s, 1750},
+                                  {u"NOMBREPROVINCIA"_s, u"PROVINCIA"_s, 2200},
+                                  {u"ANIOCONST"_s, u"AÑO CONSTR."_s, 1450},
+                                  {u"DESTINO"_s, u"DESTINO"_s, 2600},
+                                  {u"ANIOADQ"_s, u"AÑO ADQ."_s, 1150},
+                                  {u"PRENDADO"_s, u"PRENDADO"_s, 1250},
+                                  {u"OBSERVACIONES"_s, u"OBSERVACIONES"_s, 3200}});
     BotonNuevo()->setObjectName(u"CMDNuevoInm"_s);
     BotonModificar()->setObjectName(u"CMDModificarInm"_s);
     BotonEliminar()->setObjectName(u"CMDEliminarInm"_s);
@@ -63,9 +63,9 @@ FRMInmuebles::FRMInmuebles(QWidget* padre)
     EstablecerFormularioBorrador(u"6"_s);
     EstablecerMarcaPresentacion(true);
     EstablecerPreguntarAlSalir(false);
-    EstablecerPreguntaEliminar({u"¿Está seguro de la eliminación del inmueble seleccionado?"_s, u"Advertencia"_s,
-                                Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
-                                Dialogos::Respuesta::Cancelar});
+    EstablecerPreguntaEliminar({u"¿Está seguro de la eliminación del inmueble seleccionado?"_s,
+                                u"Advertencia"_s, Dialogos::Icono::Ninguno,
+                                Dialogos::Botones::AceptarCancelar, Dialogos::Respuesta::Cancelar});
 
     auto* totales = new QGridLayout;
     totales->addWidget(new QLabel(u"Total Valor Costo:"_s, this), 0, 1, Qt::AlignRight);
@@ -159,8 +159,9 @@ void FRMInmuebles::EliminarActual()
 void FRMInmuebles::modificarValorNeto()
 {
     if (Modificado()) {
-        dialogos().Mostrar({u"Primero debe guardar los datos antes de modificar el Valor Neto de Amortización."_s,
-                            Dialogos::TituloAplicacion()});
+        dialogos().Mostrar(
+            {u"Primero debe guardar los datos antes de modificar el Valor Neto de Amortización."_s,
+             Dialogos::TituloAplicacion()});
         return;
     }
     // Nothing of the user's is pending: leave the single writer free for the editor's connection.

@@ -31,8 +31,8 @@ void avisar(const QString& texto)
 } // namespace
 
 FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
-    : DialogoRegistro(u"Nuevo Equipo..."_s, u"Editar Equipo..."_s, padre), CBDesignacion(new QComboBox(Contenido())),
-      TXTDesignacionEdit(new QLineEdit(Contenido())),
+    : DialogoRegistro(u"Nuevo Equipo..."_s, u"Editar Equipo..."_s, padre),
+      CBDesignacion(new QComboBox(Contenido())), TXTDesignacionEdit(new QLineEdit(Contenido())),
       CMDNuevaEspecificacion(new QPushButton(u"Agregar especificación al listado"_s, Contenido())),
       TXTPotencia(new QLineEdit(Contenido())), TXTCapacidad(new QLineEdit(Contenido())),
       TXTMarca(new QLineEdit(Contenido())), TXTModelo(new QLineEdit(Contenido())),
@@ -41,20 +41,28 @@ FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
       TXTUbicacion(new QLineEdit(Contenido())), TXTValorNetoAmort(new CajaDecimal(Contenido())),
       TXTTipo(new QLineEdit(Contenido())), CBXAfectadoAct(new QComboBox(Contenido())),
       CBXEnBalance(new QComboBox(Contenido())),
-      LBLCodigoAutorizacion(
-          new QLabel(u"Deberá presentar informe del contador certificado por el Consejo Profesional"_s, Contenido())),
+      LBLCodigoAutorizacion(new QLabel(
+          u"Deberá presentar informe del contador certificado por el Consejo Profesional"_s, Contenido())),
       CHKPrendado(new QCheckBox(u"Prendado:"_s, Contenido()))
 {
-    const QList<QPair<QWidget*, QString>> nombres{
-        {CBDesignacion, u"CBDesignacion"_s},         {TXTDesignacionEdit, u"TXTDesignacionEdit"_s},
-        {CMDNuevaEspecificacion, u"CMDNuevaEspecificacion"_s}, {TXTPotencia, u"TXTPotencia"_s},
-        {TXTCapacidad, u"TXTCapacidad"_s},           {TXTMarca, u"TXTMarca"_s},
-        {TXTModelo, u"TXTModelo"_s},                 {TXTAnioAdq, u"TXTAnioAdq"_s},
-        {TXTCtoBalance, u"TXTCtoBalance"_s},         {CBEstadoUso, u"CBEstadoUso"_s},
-        {TXTCantidad, u"TXTCantidad"_s},             {TXTUbicacion, u"TXTUbicacion"_s},
-        {TXTValorNetoAmort, u"TXTValorNetoAmort"_s}, {TXTTipo, u"TXTTipo"_s},
-        {CBXAfectadoAct, u"CBXAfectadoAct"_s},       {CBXEnBalance, u"CBXEnBalance"_s},
-        {LBLCodigoAutorizacion, u"LBLCodigoAutorizacion"_s}, {CHKPrendado, u"CHKPrendado"_s}};
+    const QList<QPair<QWidget*, QString>> nombres{{CBDesignacion, u"CBDesignacion"_s},
+                                                  {TXTDesignacionEdit, u"TXTDesignacionEdit"_s},
+                                                  {CMDNuevaEspecificacion, u"CMDNuevaEspecificacion"_s},
+                                                  {TXTPotencia, u"TXTPotencia"_s},
+                                                  {TXTCapacidad, u"TXTCapacidad"_s},
+                                                  {TXTMarca, u"TXTMarca"_s},
+                                                  {TXTModelo, u"TXTModelo"_s},
+                                                  {TXTAnioAdq, u"TXTAnioAdq"_s},
+                                                  {TXTCtoBalance, u"TXTCtoBalance"_s},
+                                                  {CBEstadoUso, u"CBEstadoUso"_s},
+                                                  {TXTCantidad, u"TXTCantidad"_s},
+                                                  {TXTUbicacion, u"TXTUbicacion"_s},
+                                                  {TXTValorNetoAmort, u"TXTValorNetoAmort"_s},
+                                                  {TXTTipo, u"TXTTipo"_s},
+                                                  {CBXAfectadoAct, u"CBXAfectadoAct"_s},
+                                                  {CBXEnBalance, u"CBXEnBalance"_s},
+                                                  {LBLCodigoAutorizacion, u"LBLCodigoAutorizacion"_s},
+                                                  {CHKPrendado, u"CHKPrendado"_s}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(nombre);
     CMDNuevaEspecificacion->setAutoDefault(false);
@@ -196,11 +204,13 @@ bool FRMNuevoEquipo::Validar()
     const QList<QPair<bool, QString>> faltas{
         {TXTCtoBalance->text().isEmpty(), u"Debe ingresar el costo de adquisición del equipo."_s},
         {TXTValorNetoAmort->text().isEmpty(), u"Debe ingresar el valor neto amortizable del equipo."_s},
-        {CBXAfectadoAct->currentIndex() < 0, u"Debe indicar si el equipo está o no afectado a la actividad."_s},
+        {CBXAfectadoAct->currentIndex() < 0,
+         u"Debe indicar si el equipo está o no afectado a la actividad."_s},
         {CBEstadoUso->currentIndex() < 0, u"Debe seleccionar el estado de uso del equipo."_s},
         {CBXEnBalance->currentIndex() < 0, u"Debe indicar si el equipo consta en el balance."_s},
         // An empty catalogue with no designation added leaves the item without one.
-        {Modo() == 0 && CBDesignacion->currentIndex() < 0, u"Debe seleccionar la especificación del equipo."_s}};
+        {Modo() == 0 && CBDesignacion->currentIndex() < 0,
+         u"Debe seleccionar la especificación del equipo."_s}};
     for (const auto& [falta, mensaje] : faltas) {
         if (falta) {
             avisar(mensaje);

@@ -17,21 +17,22 @@
 using namespace Qt::StringLiterals;
 
 FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
-    : DialogoRegistro(u"Nuevo Inmueble..."_s, u"Editar Inmueble..."_s, padre), DCProvincia(new QComboBox(Contenido())),
-      TXTDestino(new QLineEdit(Contenido())), TXTNroInscr(new QLineEdit(Contenido())),
-      TXTNomenclatura(new QLineEdit(Contenido())), CBXAfectadoAct(new QComboBox(Contenido())),
-      TXTAnioAdq(new QLineEdit(Contenido())), TXTAnioConst(new QLineEdit(Contenido())),
-      TXTSupTerreno(new CajaDecimal(Contenido())), TXTSupCubierta(new CajaDecimal(Contenido())),
-      TXTCtoSBal(new CajaDecimal(Contenido())), TXTValorAmort(new CajaDecimal(Contenido())),
-      CHKPrendado(new QCheckBox(u"Prendado"_s, Contenido())), TXTObservacion(new QLineEdit(Contenido()))
+    : DialogoRegistro(u"Nuevo Inmueble..."_s, u"Editar Inmueble..."_s, padre),
+      DCProvincia(new QComboBox(Contenido())), TXTDestino(new QLineEdit(Contenido())),
+      TXTNroInscr(new QLineEdit(Contenido())), TXTNomenclatura(new QLineEdit(Contenido())),
+      CBXAfectadoAct(new QComboBox(Contenido())), TXTAnioAdq(new QLineEdit(Contenido())),
+      TXTAnioConst(new QLineEdit(Contenido())), TXTSupTerreno(new CajaDecimal(Contenido())),
+      TXTSupCubierta(new CajaDecimal(Contenido())), TXTCtoSBal(new CajaDecimal(Contenido())),
+      TXTValorAmort(new CajaDecimal(Contenido())), CHKPrendado(new QCheckBox(u"Prendado"_s, Contenido())),
+      TXTObservacion(new QLineEdit(Contenido()))
 {
     const QList<QPair<QWidget*, QString>> nombres{
-        {DCProvincia, u"DCProvincia"_s},     {TXTDestino, u"TXTDestino"_s},
-        {TXTNroInscr, u"TXTNroInscr"_s},     {TXTNomenclatura, u"TXTNomenclatura"_s},
+        {DCProvincia, u"DCProvincia"_s},       {TXTDestino, u"TXTDestino"_s},
+        {TXTNroInscr, u"TXTNroInscr"_s},       {TXTNomenclatura, u"TXTNomenclatura"_s},
         {CBXAfectadoAct, u"CBXAfectadoAct"_s}, {TXTAnioAdq, u"TXTAnioAdq"_s},
-        {TXTAnioConst, u"TXTAnioConst"_s},   {TXTSupTerreno, u"TXTSupTerreno"_s},
+        {TXTAnioConst, u"TXTAnioConst"_s},     {TXTSupTerreno, u"TXTSupTerreno"_s},
         {TXTSupCubierta, u"TXTSupCubierta"_s}, {TXTCtoSBal, u"TXTCtoSBal"_s},
-        {TXTValorAmort, u"TXTValorAmort"_s}, {CHKPrendado, u"CHKPrendado"_s},
+        {TXTValorAmort, u"TXTValorAmort"_s},   {CHKPrendado, u"CHKPrendado"_s},
         {TXTObservacion, u"TXTObservacion"_s}};
     for (const auto& [control, nombre] : nombres)
         control->setObjectName(nombre);
@@ -69,7 +70,8 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
     ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s);
     ComprobarNumeroAlSalir(TXTCtoSBal, u"El valor de costo según el balance no es un número válido."_s);
     ComprobarNumeroAlSalir(
-        TXTSupCubierta, u"El valor correspondiente a la superficie cubierta del terreno no es un número válido."_s);
+        TXTSupCubierta,
+        u"El valor correspondiente a la superficie cubierta del terreno no es un número válido."_s);
     ComprobarNumeroAlSalir(TXTSupTerreno,
                            u"El valor correspondiente a la superficie del terreno no es un número válido."_s);
     ComprobarNumeroAlSalir(TXTValorAmort, u"El valor neto de amortización no es un número válido."_s);
@@ -105,7 +107,8 @@ bool FRMNuevoInmueble::Validar()
         {!IdSeleccionado(DCProvincia), u"Debe seleccionar la provincia en la que se encuentra el inmueble"_s},
         {TXTValorAmort->text().isEmpty(), u"Debe ingresar el Valor Neto de Amortización"_s},
         {TXTNomenclatura->text().isEmpty(), u"Debe ingresar la nomenclatura catastral del inmueble"_s},
-        {CBXAfectadoAct->currentIndex() < 0, u"Debe indicar si el inmueble está o no afectado a la actividad."_s}};
+        {CBXAfectadoAct->currentIndex() < 0,
+         u"Debe indicar si el inmueble está o no afectado a la actividad."_s}};
     for (const auto& [falta, mensaje] : faltas) {
         if (falta) {
             dialogos().Informar(mensaje, QString());

@@ -10,13 +10,14 @@
 using namespace Qt::StringLiterals;
 
 FRMValorNetoAmortEquipo::FRMValorNetoAmortEquipo(QWidget* padre)
-    : VentanaValorNeto({u"Valor Neto de Amortización del Equipo..."_s,
-                        u"MSFGRDEquipo"_s,
-                        {u"  CANTIDAD "_s,
-                         u"EQUIPO                                                                                                    "_s,
-                         u"COSTO DE ADQUISICION     "_s, u"VALOR NETO DE AMORTIZACION"_s},
-                        u"No es posible modificar el valor neto de amortización del equipo "_s},
-                       padre)
+    : VentanaValorNeto(
+          {u"Valor Neto de Amortización del Equipo..."_s,
+           u"MSFGRDEquipo"_s,
+           {u"  CANTIDAD "_s,
+            u"EQUIPO                                                                                                    "_s,
+            u"COSTO DE ADQUISICION     "_s, u"VALOR NETO DE AMORTIZACION"_s},
+           u"No es posible modificar el valor neto de amortización del equipo "_s},
+          padre)
 {
 }
 
@@ -27,10 +28,11 @@ QList<FilaValorNeto> FRMValorNetoAmortEquipo::LeerFilas()
     QList<FilaValorNeto> filas;
     while (q.next()) {
         const QVariant costo = q.value(u"COSTOADQUISICION"_s);
-        filas.append({q.value(u"EQUIPO"_s).toLongLong(),
-                      {ReglasBienes::TextoRegional(q.value(u"CANTIDAD"_s)), q.value(u"DESIGNACION"_s).toString(),
-                       costo.isNull() ? QString() : ReglasBalance::Importe(costo.toDouble())},
-                      q.value(u"VALORNETOAMORT"_s)});
+        filas.append(
+            {q.value(u"EQUIPO"_s).toLongLong(),
+             {ReglasBienes::TextoRegional(q.value(u"CANTIDAD"_s)), q.value(u"DESIGNACION"_s).toString(),
+              costo.isNull() ? QString() : ReglasBalance::Importe(costo.toDouble())},
+             q.value(u"VALORNETOAMORT"_s)});
     }
     Conexion::ComprobarLectura(q);
     return filas;

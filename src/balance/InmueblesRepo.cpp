@@ -54,20 +54,22 @@ qint64 Agregar(Conexion& conexion, qint64 empresa, const CLSBienes& bien)
                       {id, bien.Provincia, numero(bien.ValorCosto), bien.Afectado, bien.Destino, bien.nroInsc,
                        bien.Nomenclatura, anio(bien.AnioAdq), anio(bien.AnioConst), numero(bien.Superficie),
                        numero(bien.SuperCub)});
-    conexion.Ejecutar(u"INSERT INTO BIENESRAICESEMP(IDBIEN, OBSERVACIONES, VALORNETOAMORT, EMPRESA, PRENDADO) "
-                      "VALUES(?, ?, ?, ?, ?)"_s,
-                      {id, bien.observacion, numero(bien.ValorAmort), empresa, bien.Gravamen});
+    conexion.Ejecutar(
+        u"INSERT INTO BIENESRAICESEMP(IDBIEN, OBSERVACIONES, VALORNETOAMORT, EMPRESA, PRENDADO) "
+        "VALUES(?, ?, ?, ?, ?)"_s,
+        {id, bien.observacion, numero(bien.ValorAmort), empresa, bien.Gravamen});
     return id;
 }
 
 void Modificar(Conexion& conexion, qint64 empresa, qint64 id, const CLSBienes& bien)
 {
-    conexion.Ejecutar(u"UPDATE BIENESRAICES SET PROVINCIA = ?, DESTINO = ?, AFECTADOACT = ?, NUMEROINSCREGPROP = ?, "
-                      "NOMENCLATURA = ?, VALORCOSTO = ?, ANIOADQ = ?, ANIOCONST = ?, SUPERFICIE = ?, "
-                      "SUPCUBIERTA = ? WHERE ID = ?"_s,
-                      {bien.Provincia, bien.Destino, bien.Afectado, bien.nroInsc, bien.Nomenclatura,
-                       numero(bien.ValorCosto), anio(bien.AnioAdq), anio(bien.AnioConst), numero(bien.Superficie),
-                       numero(bien.SuperCub), id});
+    conexion.Ejecutar(
+        u"UPDATE BIENESRAICES SET PROVINCIA = ?, DESTINO = ?, AFECTADOACT = ?, NUMEROINSCREGPROP = ?, "
+        "NOMENCLATURA = ?, VALORCOSTO = ?, ANIOADQ = ?, ANIOCONST = ?, SUPERFICIE = ?, "
+        "SUPCUBIERTA = ? WHERE ID = ?"_s,
+        {bien.Provincia, bien.Destino, bien.Afectado, bien.nroInsc, bien.Nomenclatura,
+         numero(bien.ValorCosto), anio(bien.AnioAdq), anio(bien.AnioConst), numero(bien.Superficie),
+         numero(bien.SuperCub), id});
     conexion.Ejecutar(u"UPDATE BIENESRAICESEMP SET OBSERVACIONES = ?, VALORNETOAMORT = ?, PRENDADO = ? "
                       "WHERE IDBIEN = ? AND EMPRESA = ?"_s,
                       {bien.observacion, numero(bien.ValorAmort), bien.Gravamen, id, empresa});

@@ -34,19 +34,19 @@ PestanaEquipos::PestanaEquipos(Tipo tipo, QWidget* padre)
         b->setAutoDefault(false);
 
     Grilla->EstablecerColumnas({{u"DESIGNACION"_s, u"DESIGNACION"_s, 4710},
-                                {u"MARCA"_s, u"MARCA"_s},
-                                {u"MODELO"_s, u"MODELO"_s},
-                                {u"CANTIDAD"_s, u"CANTIDAD"_s},
-                                {u"COSTOADQUISICION"_s, u"CTO S/BAL. "_s},
-                                {u"VALORNETOAMORT"_s, u"VALOR N. AMORT."_s},
-                                {u"AFECTADOACT"_s, u"AF. ACT."_s},
-                                {u"ESTADOUSO"_s, u"E. USO"_s},
-                                {u"UBICACION"_s, u"UBICACION"_s},
-                                {u"POTENCIA"_s, u"POT. HP"_s},
-                                {u"CAPACIDAD"_s, u"CAPACIDAD"_s},
-                                {u"ANIOADQUISICION"_s, u"AÑO ADQ."_s},
-                                {u"PRENDADO"_s, u"PRENDADO"_s},
-                                {u"TIPO"_s, u"TIPO"_s}});
+                                {u"MARCA"_s, u"MARCA"_s, 1900},
+                                {u"MODELO"_s, u"MODELO"_s, 900},
+                                {u"CANTIDAD"_s, u"CANTIDAD"_s, 1150},
+                                {u"COSTOADQUISICION"_s, u"CTO S/BAL. "_s, 1500},
+                                {u"VALORNETOAMORT"_s, u"VALOR N. AMORT."_s, 1800},
+                                {u"AFECTADOACT"_s, u"AF. ACT."_s, 950},
+                                {u"ESTADOUSO"_s, u"E. USO"_s, 900},
+                                {u"UBICACION"_s, u"UBICACION"_s, 2600},
+                                {u"POTENCIA"_s, u"POT. HP"_s, 1000},
+                                {u"CAPACIDAD"_s, u"CAPACIDAD"_s, 1250},
+                                {u"ANIOADQUISICION"_s, u"AÑO ADQ."_s, 1150},
+                                {u"PRENDADO"_s, u"PRENDADO"_s, 1250},
+                                {u"TIPO"_s, u"TIPO"_s, 1100}});
 
     auto* totales = new QGridLayout;
     totales->addWidget(

@@ -28,7 +28,7 @@ QString TextoRegional(const QVariant& valor);
 QVariant ValorNumerico(const QString& texto);
 
 // States of use, in the order of their list: "EX" Excelente, "MB" Muy Bueno, "BN" Bueno, "RG" Regular.
-QString CodigoEstadoUso(int posicion); // empty outside 0..3
+QString CodigoEstadoUso(int posicion);        // empty outside 0..3
 int PosicionEstadoUso(const QString& codigo); // -1 for any other code
 
 } // namespace ReglasBienes

@@ -6,6 +6,7 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/GrillaEditable.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,8 +20,11 @@ VentanaValorNeto::VentanaValorNeto(const DescripcionValorNeto& descripcion, QWid
     grilla_->setObjectName(descripcion.nombreGrilla);
     grilla_->EstablecerColumnaEditable(kColumnaValor);
     // The captions carry their widths, as the grid's format string gives them.
+    QFont negrita = grilla_->horizontalHeader()->font();
+    negrita.setBold(true);
+    const QFontMetrics medida(negrita);
     for (int c = 0; c < descripcion.columnas.size(); ++c)
-        grilla_->setColumnWidth(c, grilla_->fontMetrics().horizontalAdvance(descripcion.columnas.at(c)) + 12);
+        grilla_->setColumnWidth(c, medida.horizontalAdvance(descripcion.columnas.at(c)) + 16);
     grilla_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     BotonGuardar()->setObjectName(u"ABTNGuardar"_s);
     BotonSalir()->setObjectName(u"ABTNSalir"_s);

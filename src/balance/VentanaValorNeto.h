@@ -22,17 +22,17 @@ class GrillaEditable;
 //     editor.MostrarFormulario(empresa);
 struct FilaValorNeto
 {
-    qint64 clave = 0;    // the row's key in the table updated
-    QStringList textos;  // columns 0 to 2
-    QVariant valorNeto;  // the stored net value
+    qint64 clave = 0;   // the row's key in the table updated
+    QStringList textos; // columns 0 to 2
+    QVariant valorNeto; // the stored net value
 };
 
 struct DescripcionValorNeto
 {
     QString titulo;
     QString nombreGrilla;
-    QStringList columnas;   // the four captions
-    QString mensajeFallo;   // followed by the text of column 1 of the row
+    QStringList columnas; // the four captions
+    QString mensajeFallo; // followed by the text of column 1 of the row
 };
 
 class VentanaValorNeto : public VentanaDatos

@@ -193,7 +193,8 @@ void TstFRMEquiposEmp::borradorDeLaPestana()
     sinMarca(base);
     // The preview reads only what is committed: the deletion made before it must be there.
     QList<qint64> equiposAlPedir;
-    GrabadorVistaPrevia grabador([&](const SolicitudVistaPrevia&) { equiposAlPedir << contar(u"EQUIPOEMP"_s); });
+    GrabadorVistaPrevia grabador(
+        [&](const SolicitudVistaPrevia&) { equiposAlPedir << contar(u"EQUIPOEMP"_s); });
     DialogosGuion guion;
     guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar);
     VentanasGuion ventanas;
@@ -229,8 +230,8 @@ void TstFRMEquiposEmp::esquemaAntiguoNoAbre()
     base.conexion().Ejecutar(cambio);
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(
-        aviso(u"No es posible continuar. Debe actualizar el sistema con el software provisto por el QERN."_s));
+    guion.Mensaje(aviso(
+        u"No es posible continuar. Debe actualizar el sistema con el software provisto por el QERN."_s));
     VentanasGuion ventanas; // never shown
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
@@ -359,9 +360,10 @@ void TstFRMEquiposEmp::nuevoDesdeSegundaPestanaSiempreFuera()
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(valor(u"SELECT ENBALANCE || '|' || PRENDADO || '|' || CANTIDAD FROM EQUIPOEMP WHERE EQUIPO = 6"_s)
-                 .toString(),
-             u"N|S|2"_s);
+    QCOMPARE(
+        valor(u"SELECT ENBALANCE || '|' || PRENDADO || '|' || CANTIDAD FROM EQUIPOEMP WHERE EQUIPO = 6"_s)
+            .toString(),
+        u"N|S|2"_s);
     QCOMPARE(valor(u"SELECT ANIOADQUISICION || '|' || MODELO FROM TIPOEQUIPOEMP WHERE ID = 6"_s).toString(),
              u"2020|1998"_s);
 }
@@ -431,7 +433,8 @@ void TstFRMEquiposEmp::modificarVaciaLosOpcionales()
         QCOMPARE(d.CBEstadoUso->currentText(), u"Muy Bueno"_s);
         QCOMPARE(d.CBXEnBalance->currentText(), u"NO"_s);
         QVERIFY(!d.LBLCodigoAutorizacion->isVisibleTo(&d));
-        for (QLineEdit* c : {d.TXTModelo, d.TXTAnioAdq, d.TXTPotencia, static_cast<QLineEdit*>(d.TXTCantidad)})
+        for (QLineEdit* c :
+             {d.TXTModelo, d.TXTAnioAdq, d.TXTPotencia, static_cast<QLineEdit*>(d.TXTCantidad)})
             c->clear();
         d.CBXEnBalance->setCurrentText(u"SI"_s);
         clic(d.BotonAceptar());
@@ -511,7 +514,8 @@ void TstFRMEquiposEmp::fallaDeEscrituraNoDejaNada()
                              "BEGIN SELECT RAISE(ABORT, 'rechazado'); END"_s);
     base.Confirmar();
     DialogosGuion guion;
-    guion.Ingreso(u"Nombre:"_s, u"Nuevo equipo..."_s, u"PALA"_s).Mensaje(aviso(u"No se pudo cargar el equipo."_s));
+    guion.Ingreso(u"Nombre:"_s, u"Nuevo equipo..."_s, u"PALA"_s)
+        .Mensaje(aviso(u"No se pudo cargar el equipo."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         clic(v.PestanaBalance->CMDNuevoEquipo);
@@ -555,7 +559,8 @@ void TstFRMEquiposEmp::valorNetoExigeGuardar()
     BaseDePrueba base;
     DialogosGuion guion;
     guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar)
-        .Mensaje(aviso(u"Primero debe guardar los datos antes de modificar el Valor Neto de Amortización."_s));
+        .Mensaje(
+            aviso(u"Primero debe guardar los datos antes de modificar el Valor Neto de Amortización."_s));
     VentanasGuion ventanas; // the editor is never shown
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         clic(v.PestanaBalance->CMDEliminarEquipo);
@@ -596,7 +601,8 @@ void TstFRMEquiposEmp::valorNetoDesdeLaLista()
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = ?"_s, {Fixture::kEquipoFueraBalanceJuridica})
+    QCOMPARE(valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = ?"_s,
+                   {Fixture::kEquipoFueraBalanceJuridica})
                  .toDouble(),
              290000.0);
     QCOMPARE(modificado(), u"S"_s);

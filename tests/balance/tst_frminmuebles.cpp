@@ -331,8 +331,8 @@ void TstFRMInmuebles::fallaDeEscrituraNoDejaNada_data()
     QTest::addColumn<QString>("disparador");
     QTest::addColumn<bool>("nuevo");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("link of a new property") << u"BEFORE INSERT ON BIENESRAICESEMP"_s << true
-                                            << u"No pudo cargarse el inmueble."_s;
+    QTest::newRow("link of a new property")
+        << u"BEFORE INSERT ON BIENESRAICESEMP"_s << true << u"No pudo cargarse el inmueble."_s;
     QTest::newRow("link of an edited property") << u"BEFORE UPDATE ON BIENESRAICESEMP"_s << false
                                                 << u"No pudo actualizarse los datos del inmueble."_s;
 }
@@ -367,7 +367,8 @@ void TstFRMInmuebles::fallaDeEscrituraNoDejaNada()
     QCOMPARE(ventanas.Pendientes(), 0);
     // The property row written before the refused link was not kept.
     QCOMPARE(contar(u"BIENESRAICES"_s), 2);
-    QCOMPARE(valor(u"SELECT NOMENCLATURA FROM BIENESRAICES WHERE ID = 1"_s).toString(), u"C I - S A - M 45 - P 12"_s);
+    QCOMPARE(valor(u"SELECT NOMENCLATURA FROM BIENESRAICES WHERE ID = 1"_s).toString(),
+             u"C I - S A - M 45 - P 12"_s);
 }
 
 void TstFRMInmuebles::valorNeto()
@@ -394,8 +395,9 @@ void TstFRMInmuebles::valorNeto()
         QCOMPARE(e.windowTitle(), u"Valor Neto de Amortización de los Inmuebles..."_s);
         GrillaEditable* g = e.Grilla();
         QCOMPARE(g->CantidadFilas(), 1);
-        QCOMPARE((QStringList{g->Texto(0, 0), g->Texto(0, 1), g->Texto(0, 2), g->Texto(0, 3)}),
-                 (QStringList{u"C I - S A - M 45 - P 12"_s, u"VALDORA"_s, u"4.000.000,00"_s, u"3.000.000,00"_s}));
+        QCOMPARE(
+            (QStringList{g->Texto(0, 0), g->Texto(0, 1), g->Texto(0, 2), g->Texto(0, 3)}),
+            (QStringList{u"C I - S A - M 45 - P 12"_s, u"VALDORA"_s, u"4.000.000,00"_s, u"3.000.000,00"_s}));
         g->IrACelda(0, 3);
         for (int i = 0; i < 12; ++i)
             QTest::keyClick(g, Qt::Key_Backspace);
