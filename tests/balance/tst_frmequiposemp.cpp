@@ -1,3 +1,4 @@
+#include "PruebaBienes.h"
 #include "balance/FRMEquiposEmp.h"
 #include "balance/FRMNuevoEquipo.h"
 #include "balance/FRMValorNetoAmortEquipo.h"
@@ -25,14 +26,9 @@ using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
 using Respuesta = Dialogos::Respuesta;
 
+using namespace PruebaBienes;
+
 namespace {
-
-const QString kJuridica = QString::number(Fixture::kJuridica);
-
-Dialogos::Mensaje aviso(const QString& texto)
-{
-    return {texto, Dialogos::TituloAplicacion()};
-}
 
 Dialogos::Mensaje noEsNumero()
 {
@@ -43,17 +39,6 @@ Dialogos::Mensaje preguntaEliminar()
 {
     return {u"¿Está seguro de la eliminación del equipo seleccionado?"_s, u"Advertencia!"_s,
             Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar, Respuesta::Cancelar};
-}
-
-void clic(QPushButton* boton)
-{
-    QTest::mouseClick(boton, Qt::LeftButton);
-}
-
-void asentar()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
 }
 
 QStringList designaciones(const PestanaEquipos* p)
@@ -67,29 +52,6 @@ QStringList designaciones(const PestanaEquipos* p)
 QString totales(const PestanaEquipos* p)
 {
     return p->TotalCosto->text() + u" | "_s + p->TotalValorNetoAmort->text();
-}
-
-// A committed value, as another window sees it.
-QVariant valor(const QString& sql, const QVariantList& valores = {})
-{
-    Conexion otra;
-    return otra.Valor(sql, valores);
-}
-
-qint64 contar(const QString& tabla, const QString& filtro = u"1 = 1"_s, const QVariantList& valores = {})
-{
-    return valor(u"SELECT COUNT(*) FROM "_s + tabla + u" WHERE "_s + filtro, valores).toLongLong();
-}
-
-QString modificado()
-{
-    return valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toString();
-}
-
-void sinMarca(BaseDePrueba& base)
-{
-    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
-    base.Confirmar();
 }
 
 // The required values of a new item: cost 1,5, net value 1, used in the activity, state "Bueno".
@@ -143,7 +105,7 @@ void TstFRMEquiposEmp::pestanasConSusTotales()
         v.SSEquipos->setCurrentIndex(1);
         QCOMPARE(designaciones(v.PestanaFueraBalance), QStringList{u"HORMIGONERA"_s});
         QCOMPARE(totales(v.PestanaFueraBalance), u"350.000,00 | 300.000,00"_s);
-        clic(v.BotonSalir());
+        Clic(v.BotonSalir());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
@@ -165,12 +127,12 @@ void TstFRMEquiposEmp::sinEquiposTotalesVaciosYBotonesDeshabilitados()
             QVERIFY(!p->CMDModificarEquipo->isEnabled());
             QVERIFY(!p->CMDEliminarEquipo->isEnabled());
         }
-        clic(v.BotonSalir());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         v.SSEquipos->setCurrentIndex(1);
         QCOMPARE(totales(v.PestanaFueraBalance), u"0 | 300.000,00"_s);
-        clic(v.BotonSalir());
+        Clic(v.BotonSalir());
     });
     FRMEquiposEmp(nullptr).MostrarFormulario(QString::number(Fixture::kAsociada), 1);
     FRMEquiposEmp(nullptr).MostrarFormulario(kJuridica, 1);
@@ -190,20 +152,20 @@ void TstFRMEquiposEmp::borradorDeLaPestana()
     QFETCH(int, modo);
     QFETCH(QStringList, pedidas);
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     // The preview reads only what is committed: the deletion made before it must be there.
     QList<qint64> equiposAlPedir;
     GrabadorVistaPrevia grabador(
-        [&](const SolicitudVistaPrevia&) { equiposAlPedir << contar(u"EQUIPOEMP"_s); });
+        [&](const SolicitudVistaPrevia&) { equiposAlPedir << Contar(u"EQUIPOEMP"_s); });
     DialogosGuion guion;
     guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
-        clic(v.PestanaBalance->CMDEliminarEquipo);
-        clic(v.BotonBorrador());
+        Clic(v.PestanaBalance->CMDEliminarEquipo);
+        Clic(v.BotonBorrador());
         v.SSEquipos->setCurrentIndex(1);
-        clic(v.BotonBorrador());
-        clic(v.BotonSalir());
+        Clic(v.BotonBorrador());
+        Clic(v.BotonSalir());
     });
     // Opened as the main window and the request of corrections open it.
     const VentanasRegistradas registradas = VentanasDelPrograma();
@@ -212,7 +174,7 @@ void TstFRMEquiposEmp::borradorDeLaPestana()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(grabador.Resumen(), pedidas);
     QCOMPARE(equiposAlPedir, (QList<qint64>{4, 4}));
-    QCOMPARE(modificado(), u"S"_s);
+    QCOMPARE(Modificado(), u"S"_s);
 }
 
 void TstFRMEquiposEmp::esquemaAntiguoNoAbre_data()
@@ -230,7 +192,7 @@ void TstFRMEquiposEmp::esquemaAntiguoNoAbre()
     base.conexion().Ejecutar(cambio);
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(aviso(
+    guion.Mensaje(Aviso(
         u"No es posible continuar. Debe actualizar el sistema con el software provisto por el QERN."_s));
     VentanasGuion ventanas; // never shown
     FRMEquiposEmp v;
@@ -242,14 +204,14 @@ void TstFRMEquiposEmp::esquemaAntiguoNoAbre()
 void TstFRMEquiposEmp::nuevoConEspecificacionNuevaPasaALaOtraPestana()
 {
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     DialogosGuion guion;
     guion.Ingreso(u"Nombre:"_s, u"Nuevo equipo..."_s, u"motoNiveladora"_s)
         .Ingreso(u"Nombre:"_s, u"Nuevo equipo..."_s, u"pala d'arrastre"_s)
         .Ingreso(u"Nombre:"_s, u"Nuevo equipo..."_s, u"Pala D'Arrastre"_s);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
-        clic(v.PestanaBalance->CMDNuevoEquipo);
+        Clic(v.PestanaBalance->CMDNuevoEquipo);
         // Stored as incorporated after the closing: listed on the other tab, none current here.
         QCOMPARE(designaciones(v.PestanaBalance).size(), 2);
         QCOMPARE(v.PestanaBalance->Grilla->FilaActual(), -1);
@@ -257,8 +219,8 @@ void TstFRMEquiposEmp::nuevoConEspecificacionNuevaPasaALaOtraPestana()
         v.SSEquipos->setCurrentIndex(1);
         QCOMPARE(designaciones(v.PestanaFueraBalance), (QStringList{u"HORMIGONERA"_s, u"PALA D'ARRASTRE"_s}));
         QCOMPARE(totales(v.PestanaFueraBalance), u"350.001,50 | 300.001,00"_s);
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoEquipo>([](FRMNuevoEquipo& d) {
         QCOMPARE(d.windowTitle(), u"Nuevo Equipo..."_s);
@@ -268,10 +230,10 @@ void TstFRMEquiposEmp::nuevoConEspecificacionNuevaPasaALaOtraPestana()
         QVERIFY(d.CBXEnBalance->isEnabled());
         QVERIFY(!d.LBLCodigoAutorizacion->isVisibleTo(&d));
         // A catalogue name in other letters selects the catalogue's entry; a new one is added once.
-        clic(d.CMDNuevaEspecificacion);
+        Clic(d.CMDNuevaEspecificacion);
         QCOMPARE(d.CBDesignacion->currentText(), u"MOTONIVELADORA"_s);
-        clic(d.CMDNuevaEspecificacion);
-        clic(d.CMDNuevaEspecificacion);
+        Clic(d.CMDNuevaEspecificacion);
+        Clic(d.CMDNuevaEspecificacion);
         QCOMPARE(d.CBDesignacion->count(), 29);
         QCOMPARE(d.CBDesignacion->currentText(), u"PALA D'ARRASTRE"_s);
         llenarRequeridos(d);
@@ -279,14 +241,14 @@ void TstFRMEquiposEmp::nuevoConEspecificacionNuevaPasaALaOtraPestana()
         QTest::keyClicks(d.TXTMarca, u"O'HIGGINS"_s);
         d.CBXEnBalance->setCurrentText(u"SI"_s);
         QVERIFY(d.LBLCodigoAutorizacion->isVisibleTo(&d));
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
 
-    QCOMPARE(valor(u"SELECT DESIGNACION FROM TIPOEQUIPO WHERE ID = 29"_s).toString(), u"PALA D'ARRASTRE"_s);
+    QCOMPARE(Valor(u"SELECT DESIGNACION FROM TIPOEQUIPO WHERE ID = 29"_s).toString(), u"PALA D'ARRASTRE"_s);
     Conexion otra;
     QSqlQuery q = otra.Consulta(u"SELECT * FROM TIPOEQUIPOEMP T JOIN EQUIPOEMP E ON E.EQUIPO = T.ID "
                                 "WHERE T.ID = 6"_s);
@@ -306,7 +268,7 @@ void TstFRMEquiposEmp::nuevoConEspecificacionNuevaPasaALaOtraPestana()
     QCOMPARE(q.value(u"VALORNETOAMORT"_s).toDouble(), 1.0);
     QCOMPARE(q.value(u"PRENDADO"_s).toString(), u"N"_s);
     QVERIFY(q.value(u"CANTIDAD"_s).isNull());
-    QCOMPARE(modificado(), u"S"_s);
+    QCOMPARE(Modificado(), u"S"_s);
 }
 
 void TstFRMEquiposEmp::cancelarNoAgregaEspecificacion()
@@ -316,20 +278,20 @@ void TstFRMEquiposEmp::cancelarNoAgregaEspecificacion()
     guion.Ingreso(u"Nombre:"_s, u"Nuevo equipo..."_s, u"PALA"_s);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
-        clic(v.PestanaBalance->CMDNuevoEquipo);
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.PestanaBalance->CMDNuevoEquipo);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoEquipo>([](FRMNuevoEquipo& d) {
-        clic(d.CMDNuevaEspecificacion);
+        Clic(d.CMDNuevaEspecificacion);
         llenarRequeridos(d);
-        clic(d.BotonCancelar());
+        Clic(d.BotonCancelar());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(contar(u"TIPOEQUIPO"_s), 28);
-    QCOMPARE(contar(u"TIPOEQUIPOEMP"_s), 5);
+    QCOMPARE(Contar(u"TIPOEQUIPO"_s), 28);
+    QCOMPARE(Contar(u"TIPOEQUIPOEMP"_s), 5);
 }
 
 void TstFRMEquiposEmp::nuevoDesdeSegundaPestanaSiempreFuera()
@@ -338,13 +300,13 @@ void TstFRMEquiposEmp::nuevoDesdeSegundaPestanaSiempreFuera()
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         v.SSEquipos->setCurrentIndex(1);
-        clic(v.PestanaFueraBalance->CMDNuevoEquipo);
+        Clic(v.PestanaFueraBalance->CMDNuevoEquipo);
         // Listed and current on its own tab.
         QCOMPARE(v.PestanaFueraBalance->Grilla->CantidadFilas(), 2);
         QCOMPARE(v.PestanaFueraBalance->Grilla->Valor(u"IDENTIFICADOR"_s).toInt(), 6);
         QVERIFY(v.PestanaFueraBalance->CMDEliminarEquipo->isEnabled());
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoEquipo>([](FRMNuevoEquipo& d) {
         QCOMPARE(d.CBXEnBalance->currentText(), u"SI"_s);
@@ -355,16 +317,16 @@ void TstFRMEquiposEmp::nuevoDesdeSegundaPestanaSiempreFuera()
         QTest::keyClicks(d.TXTAnioAdq, u"2020"_s);
         QTest::keyClicks(d.TXTModelo, u"1998"_s);
         d.CHKPrendado->setChecked(true);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(
-        valor(u"SELECT ENBALANCE || '|' || PRENDADO || '|' || CANTIDAD FROM EQUIPOEMP WHERE EQUIPO = 6"_s)
+        Valor(u"SELECT ENBALANCE || '|' || PRENDADO || '|' || CANTIDAD FROM EQUIPOEMP WHERE EQUIPO = 6"_s)
             .toString(),
         u"N|S|2"_s);
-    QCOMPARE(valor(u"SELECT ANIOADQUISICION || '|' || MODELO FROM TIPOEQUIPOEMP WHERE ID = 6"_s).toString(),
+    QCOMPARE(Valor(u"SELECT ANIOADQUISICION || '|' || MODELO FROM TIPOEQUIPOEMP WHERE ID = 6"_s).toString(),
              u"2020|1998"_s);
 }
 
@@ -372,34 +334,34 @@ void TstFRMEquiposEmp::aceptarCompruebaEnOrden()
 {
     BaseDePrueba base;
     DialogosGuion guion;
-    guion.Mensaje(aviso(u"La cantidad ingresada no es un número válido."_s))
-        .Mensaje(aviso(u"Debe ingresar el costo de adquisición del equipo."_s))
-        .Mensaje(aviso(u"Debe ingresar el valor neto amortizable del equipo."_s))
-        .Mensaje(aviso(u"Debe indicar si el equipo está o no afectado a la actividad."_s))
-        .Mensaje(aviso(u"Debe seleccionar el estado de uso del equipo."_s));
+    guion.Mensaje(Aviso(u"La cantidad ingresada no es un número válido."_s))
+        .Mensaje(Aviso(u"Debe ingresar el costo de adquisición del equipo."_s))
+        .Mensaje(Aviso(u"Debe ingresar el valor neto amortizable del equipo."_s))
+        .Mensaje(Aviso(u"Debe indicar si el equipo está o no afectado a la actividad."_s))
+        .Mensaje(Aviso(u"Debe seleccionar el estado de uso del equipo."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
-        clic(v.PestanaBalance->CMDNuevoEquipo);
-        QCOMPARE(contar(u"TIPOEQUIPOEMP"_s), 5);
-        clic(v.BotonSalir());
+        Clic(v.PestanaBalance->CMDNuevoEquipo);
+        QCOMPARE(Contar(u"TIPOEQUIPOEMP"_s), 5);
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoEquipo>([&guion](FRMNuevoEquipo& d) {
         // A quantity that is not a number holds the focus until it is mended.
         d.TXTCantidad->setFocus();
         QTest::keyClicks(d.TXTCantidad, u"dos"_s);
         QTest::keyClick(d.TXTCantidad, Qt::Key_Tab);
-        asentar();
+        Asentar();
         QCOMPARE(QApplication::focusWidget(), d.TXTCantidad);
         d.TXTCantidad->clear();
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         QTest::keyClicks(d.TXTCtoBalance, u"100"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         QTest::keyClicks(d.TXTValorNetoAmort, u"50"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         d.CBXAfectadoAct->setCurrentText(u"NO"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         QCOMPARE(guion.Pendientes(), 0);
-        clic(d.BotonCancelar());
+        Clic(d.BotonCancelar());
         QCOMPARE(d.ModalResult(), 0);
     });
     FRMEquiposEmp v;
@@ -410,15 +372,15 @@ void TstFRMEquiposEmp::aceptarCompruebaEnOrden()
 void TstFRMEquiposEmp::modificarVaciaLosOpcionales()
 {
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         v.PestanaBalance->Grilla->IrA(u"IDENTIFICADOR"_s, Fixture::kEquipoAfectadoJuridica);
-        clic(v.PestanaBalance->CMDModificarEquipo);
+        Clic(v.PestanaBalance->CMDModificarEquipo);
         // Moved to the other tab by its flag.
         QCOMPARE(designaciones(v.PestanaBalance), QStringList{u"CAMIÓN VOLCADOR"_s});
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoEquipo>([](FRMNuevoEquipo& d) {
         QCOMPARE(d.windowTitle(), u"Editar Equipo..."_s);
@@ -437,7 +399,7 @@ void TstFRMEquiposEmp::modificarVaciaLosOpcionales()
              {d.TXTModelo, d.TXTAnioAdq, d.TXTPotencia, static_cast<QLineEdit*>(d.TXTCantidad)})
             c->clear();
         d.CBXEnBalance->setCurrentText(u"SI"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
@@ -456,7 +418,7 @@ void TstFRMEquiposEmp::modificarVaciaLosOpcionales()
     QCOMPARE(q.value(u"COSTOADQUISICION"_s).toDouble(), 2500000.0);
     QCOMPARE(q.value(u"ENBALANCE"_s).toString(), u"N"_s);
     QCOMPARE(q.value(u"FECHACIERREBAL"_s).toDate(), Fixture::kBalanceUltimo);
-    QCOMPARE(modificado(), u"S"_s);
+    QCOMPARE(Modificado(), u"S"_s);
 }
 
 void TstFRMEquiposEmp::eliminar_data()
@@ -490,21 +452,21 @@ void TstFRMEquiposEmp::eliminar()
     ventanas.Esperar<FRMEquiposEmp>([&](FRMEquiposEmp& v) {
         GrillaConsulta* g = v.PestanaBalance->Grilla;
         g->EstablecerFilaActual(fila);
-        clic(v.PestanaBalance->CMDEliminarEquipo); // cancelled
+        Clic(v.PestanaBalance->CMDEliminarEquipo); // cancelled
         QCOMPARE(g->CantidadFilas(), 2);
         g->EstablecerFilaActual(fila);
-        clic(v.PestanaBalance->CMDEliminarEquipo);
+        Clic(v.PestanaBalance->CMDEliminarEquipo);
         QCOMPARE(g->CantidadFilas(), 1);
         QCOMPARE(g->Valor(u"DESIGNACION"_s).toString(), actual);
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(contar(u"EQUIPOEMP"_s, u"EMPRESA = 1 AND EQUIPO = ?"_s, {id}), 0);
-    QCOMPARE(contar(u"TIPOEQUIPOEMP"_s, u"ID = ?"_s, {id}), compartido ? 1 : 0);
-    QCOMPARE(contar(u"TIPOEQUIPO"_s), 28);
+    QCOMPARE(Contar(u"EQUIPOEMP"_s, u"EMPRESA = 1 AND EQUIPO = ?"_s, {id}), 0);
+    QCOMPARE(Contar(u"TIPOEQUIPOEMP"_s, u"ID = ?"_s, {id}), compartido ? 1 : 0);
+    QCOMPARE(Contar(u"TIPOEQUIPO"_s), 28);
 }
 
 void TstFRMEquiposEmp::fallaDeEscrituraNoDejaNada()
@@ -515,43 +477,43 @@ void TstFRMEquiposEmp::fallaDeEscrituraNoDejaNada()
     base.Confirmar();
     DialogosGuion guion;
     guion.Ingreso(u"Nombre:"_s, u"Nuevo equipo..."_s, u"PALA"_s)
-        .Mensaje(aviso(u"No se pudo cargar el equipo."_s));
+        .Mensaje(Aviso(u"No se pudo cargar el equipo."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
-        clic(v.PestanaBalance->CMDNuevoEquipo);
+        Clic(v.PestanaBalance->CMDNuevoEquipo);
         QVERIFY(!v.Modificado());
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoEquipo>([](FRMNuevoEquipo& d) {
-        clic(d.CMDNuevaEspecificacion);
+        Clic(d.CMDNuevaEspecificacion);
         llenarRequeridos(d);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
     // Neither the designation nor the item was left behind by the refused link.
-    QCOMPARE(contar(u"TIPOEQUIPO"_s), 28);
-    QCOMPARE(contar(u"TIPOEQUIPOEMP"_s), 5);
+    QCOMPARE(Contar(u"TIPOEQUIPO"_s), 28);
+    QCOMPARE(Contar(u"TIPOEQUIPOEMP"_s), 5);
 }
 
 void TstFRMEquiposEmp::salirDescarta()
 {
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     DialogosGuion guion;
     guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
-        clic(v.PestanaBalance->CMDEliminarEquipo);
-        clic(v.BotonSalir()); // asks nothing
+        Clic(v.PestanaBalance->CMDEliminarEquipo);
+        Clic(v.BotonSalir()); // asks nothing
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(contar(u"EQUIPOEMP"_s, u"EMPRESA = 1"_s), 3);
-    QCOMPARE(modificado(), u"N"_s);
+    QCOMPARE(Contar(u"EQUIPOEMP"_s, u"EMPRESA = 1"_s), 3);
+    QCOMPARE(Modificado(), u"N"_s);
 }
 
 void TstFRMEquiposEmp::valorNetoExigeGuardar()
@@ -560,12 +522,12 @@ void TstFRMEquiposEmp::valorNetoExigeGuardar()
     DialogosGuion guion;
     guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar)
         .Mensaje(
-            aviso(u"Primero debe guardar los datos antes de modificar el Valor Neto de Amortización."_s));
+            Aviso(u"Primero debe guardar los datos antes de modificar el Valor Neto de Amortización."_s));
     VentanasGuion ventanas; // the editor is never shown
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
-        clic(v.PestanaBalance->CMDEliminarEquipo);
-        clic(v.PestanaBalance->CMDModifValorNeto);
-        clic(v.BotonSalir());
+        Clic(v.PestanaBalance->CMDEliminarEquipo);
+        Clic(v.PestanaBalance->CMDModifValorNeto);
+        Clic(v.BotonSalir());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
@@ -576,14 +538,14 @@ void TstFRMEquiposEmp::valorNetoExigeGuardar()
 void TstFRMEquiposEmp::valorNetoDesdeLaLista()
 {
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         v.SSEquipos->setCurrentIndex(1);
-        clic(v.PestanaFueraBalance->CMDModifValorNeto);
+        Clic(v.PestanaFueraBalance->CMDModifValorNeto);
         // The tab shows what the editor committed.
         QCOMPARE(totales(v.PestanaFueraBalance), u"350.000,00 | 290.000,00"_s);
-        clic(v.BotonSalir());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMValorNetoAmortEquipo>([](FRMValorNetoAmortEquipo& e) {
         QCOMPARE(e.windowTitle(), u"Valor Neto de Amortización del Equipo..."_s);
@@ -595,26 +557,26 @@ void TstFRMEquiposEmp::valorNetoDesdeLaLista()
         QTest::keyClick(g, Qt::Key_Delete);
         QTest::keyClicks(g, u"290000"_s);
         g->IrACelda(0, 0);
-        clic(e.BotonGuardar());
-        clic(e.BotonSalir());
+        Clic(e.BotonGuardar());
+        Clic(e.BotonSalir());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = ?"_s,
+    QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = ?"_s,
                    {Fixture::kEquipoFueraBalanceJuridica})
                  .toDouble(),
              290000.0);
-    QCOMPARE(modificado(), u"S"_s);
+    QCOMPARE(Modificado(), u"S"_s);
 }
 
 void TstFRMEquiposEmp::editorTodasONinguna()
 {
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     DialogosGuion guion;
     guion.Mensaje(noEsNumero())
-        .Mensaje(aviso(u"No es posible modificar el valor neto de amortización del equipo MOTONIVELADORA"_s));
+        .Mensaje(Aviso(u"No es posible modificar el valor neto de amortización del equipo MOTONIVELADORA"_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMValorNetoAmortEquipo>([&guion](FRMValorNetoAmortEquipo& e) {
         GrillaEditable* g = e.Grilla();
@@ -626,47 +588,47 @@ void TstFRMEquiposEmp::editorTodasONinguna()
         QTest::keyClick(g, Qt::Key_Delete);
         QTest::keyClicks(g, u"x"_s);
         g->IrACelda(0, 0); // told on leaving the cell
-        clic(e.BotonGuardar());
+        Clic(e.BotonGuardar());
         QCOMPARE(guion.Pendientes(), 0);
         QVERIFY(e.Modificado());
         // The first row, written before the refused one, was not kept either.
-        QCOMPARE(valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 2"_s).toDouble(), 200000.0);
+        QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 2"_s).toDouble(), 200000.0);
         g->IrACelda(2, 3);
         QTest::keyClick(g, Qt::Key_Delete);
         QTest::keyClicks(g, u"90000,5"_s);
         g->IrACelda(0, 0);
-        clic(e.BotonGuardar());
+        Clic(e.BotonGuardar());
         QVERIFY(!e.Modificado());
-        clic(e.BotonSalir());
+        Clic(e.BotonSalir());
     });
     FRMValorNetoAmortEquipo e;
     e.MostrarFormulario(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(valor(u"SELECT GROUP_CONCAT(VALORNETOAMORT, '|') FROM (SELECT VALORNETOAMORT FROM EQUIPOEMP "
+    QCOMPARE(Valor(u"SELECT GROUP_CONCAT(VALORNETOAMORT, '|') FROM (SELECT VALORNETOAMORT FROM EQUIPOEMP "
                    "WHERE EMPRESA = 1 ORDER BY EQUIPO)"_s)
                  .toString(),
              u"90000.5|150000.0|300000.0"_s);
-    QCOMPARE(modificado(), u"S"_s);
+    QCOMPARE(Modificado(), u"S"_s);
 }
 
 void TstFRMEquiposEmp::editorSinCambiosNoMarca()
 {
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 1234.5678 WHERE EQUIPO = 1"_s);
     base.Confirmar();
     VentanasGuion ventanas;
     ventanas.Esperar<FRMValorNetoAmortEquipo>([](FRMValorNetoAmortEquipo& e) {
         QCOMPARE(e.Grilla()->Texto(2, 3), u"1.234,57"_s);
-        clic(e.BotonGuardar());
-        clic(e.BotonSalir());
+        Clic(e.BotonGuardar());
+        Clic(e.BotonSalir());
     });
     FRMValorNetoAmortEquipo e;
     e.MostrarFormulario(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     // Every row is written from its text: the stored value comes back rounded to cents.
-    QCOMPARE(valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s).toDouble(), 1234.57);
-    QCOMPARE(modificado(), u"N"_s);
+    QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s).toDouble(), 1234.57);
+    QCOMPARE(Modificado(), u"N"_s);
 }
 
 void TstFRMEquiposEmp::editorEnterRetieneLaFila()
@@ -694,12 +656,12 @@ void TstFRMEquiposEmp::editorEnterRetieneLaFila()
         g->IrACelda(1, 0);
         QTest::keyClick(g, Qt::Key_Delete); // only the net value takes Delete
         QCOMPARE(g->Texto(1, 0), u"1"_s);
-        clic(e.BotonSalir());
+        Clic(e.BotonSalir());
     });
     FRMValorNetoAmortEquipo e;
     e.MostrarFormulario(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 2"_s).toDouble(), 200000.0);
+    QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 2"_s).toDouble(), 200000.0);
 }
 
 QTEST_MAIN(TstFRMEquiposEmp)

@@ -1,3 +1,4 @@
+#include "PruebaBienes.h"
 #include "balance/FRMInmuebles.h"
 #include "balance/FRMNuevoInmueble.h"
 #include "balance/FRMValorNetoAmortInmuebles.h"
@@ -22,14 +23,9 @@ using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
 using Respuesta = Dialogos::Respuesta;
 
+using namespace PruebaBienes;
+
 namespace {
-
-const QString kJuridica = QString::number(Fixture::kJuridica);
-
-Dialogos::Mensaje aviso(const QString& texto)
-{
-    return {texto, Dialogos::TituloAplicacion()};
-}
 
 Dialogos::Mensaje falta(const QString& texto)
 {
@@ -42,42 +38,9 @@ Dialogos::Mensaje preguntaEliminar()
             Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar, Respuesta::Cancelar};
 }
 
-void clic(QPushButton* boton)
-{
-    QTest::mouseClick(boton, Qt::LeftButton);
-}
-
-void asentar()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
 QString totales(const FRMInmuebles& v)
 {
     return v.TXTTotalCostoBal->text() + u" | "_s + v.TXTTotalValorNetoAmort->text();
-}
-
-QVariant valor(const QString& sql, const QVariantList& valores = {})
-{
-    Conexion otra;
-    return otra.Valor(sql, valores);
-}
-
-qint64 contar(const QString& tabla, const QString& filtro = u"1 = 1"_s, const QVariantList& valores = {})
-{
-    return valor(u"SELECT COUNT(*) FROM "_s + tabla + u" WHERE "_s + filtro, valores).toLongLong();
-}
-
-QString modificado()
-{
-    return valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toString();
-}
-
-void sinMarca(BaseDePrueba& base)
-{
-    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
-    base.Confirmar();
 }
 
 // A property in CHACO with the required values only.
@@ -123,7 +86,7 @@ void TstFRMInmuebles::listaTotalesYBorrador()
     QFETCH(int, modo);
     QFETCH(QString, clave);
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     GrabadorVistaPrevia grabador;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
@@ -131,15 +94,15 @@ void TstFRMInmuebles::listaTotalesYBorrador()
         QCOMPARE(v.Grilla()->CantidadFilas(), 1);
         QCOMPARE(v.Grilla()->Valor(u"NOMBREPROVINCIA"_s).toString(), u"VALDORA"_s);
         QCOMPARE(totales(v), u"4.000.000,00 | 3.000.000,00"_s);
-        clic(v.BotonBorrador());
-        clic(v.BotonSalir());
+        Clic(v.BotonBorrador());
+        Clic(v.BotonSalir());
     });
     const VentanasRegistradas registradas = VentanasDelPrograma();
     QVERIFY(registradas.Inmuebles);
     registradas.Inmuebles(kJuridica, modo);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(grabador.Resumen(), QStringList{clave});
-    QCOMPARE(modificado(), u"N"_s); // saved with nothing changed
+    QCOMPARE(Modificado(), u"N"_s); // saved with nothing changed
 }
 
 void TstFRMInmuebles::sinInmuebles()
@@ -152,11 +115,11 @@ void TstFRMInmuebles::sinInmuebles()
         QCOMPARE(totales(v), u" | "_s);
         QVERIFY(!v.BotonModificar()->isEnabled());
         QVERIFY(!v.BotonEliminar()->isEnabled());
-        clic(v.BotonSalir());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
         QCOMPARE(totales(v), u"0 | 700.000,00"_s);
-        clic(v.BotonSalir());
+        Clic(v.BotonSalir());
     });
     FRMInmuebles(nullptr).MostrarFormulario(QString::number(Fixture::kAsociada), 1);
     FRMInmuebles(nullptr).MostrarFormulario(QString::number(Fixture::kFisica), 1);
@@ -166,22 +129,22 @@ void TstFRMInmuebles::sinInmuebles()
 void TstFRMInmuebles::nuevoSinOpcionalesGuardaNulos()
 {
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
-        clic(v.BotonNuevo());
+        Clic(v.BotonNuevo());
         QCOMPARE(v.Grilla()->CantidadFilas(), 2);
         QCOMPARE(v.Grilla()->Valor(u"ID"_s).toInt(), 3); // the table's highest id plus 1
         QCOMPARE(totales(v), u"4.000.012,50 | 3.000.010,00"_s);
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
         QCOMPARE(d.windowTitle(), u"Nuevo Inmueble..."_s);
         QCOMPARE(d.DCProvincia->currentIndex(), -1);
         llenarRequeridos(d);
         QCOMPARE(d.TXTCtoSBal->text(), u"12,5"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
@@ -200,14 +163,14 @@ void TstFRMInmuebles::nuevoSinOpcionalesGuardaNulos()
         QVERIFY2(q.value(columna).isNull(), qPrintable(columna));
     QCOMPARE(q.value(u"VALORNETOAMORT"_s).toDouble(), 10.0);
     QCOMPARE(q.value(u"PRENDADO"_s).toString(), u"N"_s);
-    QCOMPARE(modificado(), u"S"_s);
+    QCOMPARE(Modificado(), u"S"_s);
 }
 
 void TstFRMInmuebles::aceptarCompruebaEnOrden()
 {
     BaseDePrueba base;
     DialogosGuion guion;
-    guion.Mensaje(aviso(u"El año de adquisición no es un número válido."_s))
+    guion.Mensaje(Aviso(u"El año de adquisición no es un número válido."_s))
         .Mensaje(falta(u"Debe ingresar el Valor de Costo del inmueble"_s))
         .Mensaje(falta(u"Debe seleccionar la provincia en la que se encuentra el inmueble"_s))
         .Mensaje(falta(u"Debe ingresar el Valor Neto de Amortización"_s))
@@ -215,30 +178,30 @@ void TstFRMInmuebles::aceptarCompruebaEnOrden()
         .Mensaje(falta(u"Debe indicar si el inmueble está o no afectado a la actividad."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
-        clic(v.BotonNuevo());
+        Clic(v.BotonNuevo());
         QCOMPARE(v.Grilla()->CantidadFilas(), 1);
         QVERIFY(!v.Modificado());
-        clic(v.BotonSalir());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoInmueble>([&guion](FRMNuevoInmueble& d) {
         d.TXTAnioAdq->setFocus();
         QTest::keyClicks(d.TXTAnioAdq, u"19a55"_s);
         QCOMPARE(d.TXTAnioAdq->text(), u"19a5"_s); // four characters at most
         QTest::keyClick(d.TXTAnioAdq, Qt::Key_Tab);
-        asentar();
+        Asentar();
         QCOMPARE(QApplication::focusWidget(), d.TXTAnioAdq);
         d.TXTAnioAdq->clear();
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         QTest::keyClicks(d.TXTCtoSBal, u"1"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         d.DCProvincia->setCurrentText(u"SALTA"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         QTest::keyClicks(d.TXTValorAmort, u"1"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         QTest::keyClicks(d.TXTNomenclatura, u"X"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         QCOMPARE(guion.Pendientes(), 0);
-        clic(d.BotonCancelar());
+        Clic(d.BotonCancelar());
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
@@ -250,9 +213,9 @@ void TstFRMInmuebles::modificarVaciaLosOpcionales()
     BaseDePrueba base;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
-        clic(v.BotonModificar());
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonModificar());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
         QCOMPARE(d.windowTitle(), u"Editar Inmueble..."_s);
@@ -265,7 +228,7 @@ void TstFRMInmuebles::modificarVaciaLosOpcionales()
         d.TXTSupTerreno->clear();
         d.DCProvincia->setCurrentText(u"SALTA"_s);
         d.CHKPrendado->setChecked(true);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
@@ -295,7 +258,7 @@ void TstFRMInmuebles::eliminar()
 {
     QFETCH(bool, compartido);
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     if (compartido) {
         base.Insertar(u"BIENESRAICESEMP"_s, {{u"IDBIEN"_s, Fixture::kInmuebleJuridica},
                                              {u"EMPRESA"_s, Fixture::kFisica},
@@ -307,23 +270,23 @@ void TstFRMInmuebles::eliminar()
     VentanasGuion ventanas;
     // Left with "Salir", the deletion is undone; saved, it stays.
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
-        clic(v.BotonEliminar());
+        Clic(v.BotonEliminar());
         QCOMPARE(v.Grilla()->CantidadFilas(), 0);
         QCOMPARE(totales(v), u" | "_s);
-        clic(v.BotonSalir());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
         QCOMPARE(v.Grilla()->CantidadFilas(), 1);
-        clic(v.BotonEliminar());
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonEliminar());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     FRMInmuebles(nullptr).MostrarFormulario(kJuridica, 1);
     FRMInmuebles(nullptr).MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(contar(u"BIENESRAICESEMP"_s, u"EMPRESA = 1"_s), 0);
-    QCOMPARE(contar(u"BIENESRAICES"_s, u"ID = ?"_s, {Fixture::kInmuebleJuridica}), compartido ? 1 : 0);
-    QCOMPARE(modificado(), u"S"_s);
+    QCOMPARE(Contar(u"BIENESRAICESEMP"_s, u"EMPRESA = 1"_s), 0);
+    QCOMPARE(Contar(u"BIENESRAICES"_s, u"ID = ?"_s, {Fixture::kInmuebleJuridica}), compartido ? 1 : 0);
+    QCOMPARE(Modificado(), u"S"_s);
 }
 
 void TstFRMInmuebles::fallaDeEscrituraNoDejaNada_data()
@@ -347,49 +310,49 @@ void TstFRMInmuebles::fallaDeEscrituraNoDejaNada()
                              u" BEGIN SELECT RAISE(ABORT, 'rechazado'); END"_s);
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(aviso(mensaje));
+    guion.Mensaje(Aviso(mensaje));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([nuevo](FRMInmuebles& v) {
-        clic(nuevo ? v.BotonNuevo() : v.BotonModificar());
+        Clic(nuevo ? v.BotonNuevo() : v.BotonModificar());
         QVERIFY(!v.Modificado());
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevoInmueble>([nuevo](FRMNuevoInmueble& d) {
         if (nuevo)
             llenarRequeridos(d);
         else
             d.TXTNomenclatura->setText(u"OTRA"_s);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
     // The property row written before the refused link was not kept.
-    QCOMPARE(contar(u"BIENESRAICES"_s), 2);
-    QCOMPARE(valor(u"SELECT NOMENCLATURA FROM BIENESRAICES WHERE ID = 1"_s).toString(),
+    QCOMPARE(Contar(u"BIENESRAICES"_s), 2);
+    QCOMPARE(Valor(u"SELECT NOMENCLATURA FROM BIENESRAICES WHERE ID = 1"_s).toString(),
              u"C I - S A - M 45 - P 12"_s);
 }
 
 void TstFRMInmuebles::valorNeto()
 {
     BaseDePrueba base;
-    sinMarca(base);
+    SinMarca(base);
     DialogosGuion guion;
     guion.Mensaje(preguntaEliminar(), Respuesta::Cancelar)
-        .Mensaje(aviso(u"No es posible modificar el valor neto de amortización del inmueble VALDORA"_s));
+        .Mensaje(Aviso(u"No es posible modificar el valor neto de amortización del inmueble VALDORA"_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([&guion](FRMInmuebles& v) {
-        clic(v.BotonEliminar()); // refused: nothing unsaved
-        clic(v.CMDModifValorNeto);
+        Clic(v.BotonEliminar()); // refused: nothing unsaved
+        Clic(v.CMDModifValorNeto);
         QCOMPARE(guion.Pendientes(), 0);
         QCOMPARE(totales(v), u"4.000.000,00 | 2.500.000,00"_s);
         // After a change, the editor waits for "Guardar".
         v.MarcarModificado();
         guion.Mensaje(
-            aviso(u"Primero debe guardar los datos antes de modificar el Valor Neto de Amortización."_s));
-        clic(v.CMDModifValorNeto);
-        clic(v.BotonSalir());
+            Aviso(u"Primero debe guardar los datos antes de modificar el Valor Neto de Amortización."_s));
+        Clic(v.CMDModifValorNeto);
+        Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMValorNetoAmortInmuebles>([](FRMValorNetoAmortInmuebles& e) {
         QCOMPARE(e.windowTitle(), u"Valor Neto de Amortización de los Inmuebles..."_s);
@@ -402,16 +365,16 @@ void TstFRMInmuebles::valorNeto()
         for (int i = 0; i < 12; ++i)
             QTest::keyClick(g, Qt::Key_Backspace);
         QCOMPARE(g->Texto(0, 3), QString());
-        clic(e.BotonGuardar()); // an empty net value cannot be written
+        Clic(e.BotonGuardar()); // an empty net value cannot be written
         QTest::keyClicks(g, u"2500000"_s);
-        clic(e.BotonGuardar());
-        clic(e.BotonSalir());
+        Clic(e.BotonGuardar());
+        Clic(e.BotonSalir());
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(valor(u"SELECT VALORNETOAMORT FROM BIENESRAICESEMP WHERE IDBIEN = 1"_s).toDouble(), 2500000.0);
-    QCOMPARE(modificado(), u"S"_s);
+    QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM BIENESRAICESEMP WHERE IDBIEN = 1"_s).toDouble(), 2500000.0);
+    QCOMPARE(Modificado(), u"S"_s);
 }
 
 QTEST_MAIN(TstFRMInmuebles)
