@@ -1,0 +1,41 @@
+#include "balance/FRMValorNetoAmortInmuebles.h"
+
+#include "balance/InmueblesRepo.h"
+#include "balance/ReglasBalance.h"
+#include "common/base/Conexion.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+FRMValorNetoAmortInmuebles::FRMValorNetoAmortInmuebles(QWidget* padre)
+    : VentanaValorNeto({u"Valor Neto de Amortización de los Inmuebles..."_s,
+                        u"MSFGRDInmueble"_s,
+                        {u"  NOMENCLATURA CATASTRAL                  "_s,
+                         u"UBICACION                                                              "_s,
+                         u"COSTO DE ADQUISICION"_s, u"V.N. DE AMORTIZACION"_s},
+                        u"No es posible modificar el valor neto de amortización del inmueble "_s},
+                       padre)
+{
+}
+
+QList<FilaValorNeto> FRMValorNetoAmortInmuebles::LeerFilas()
+{
+    const Consulta consulta = InmueblesRepo::ValoresNetos(CodigoEmpresa());
+    QSqlQuery q = conexion().Consulta(consulta.sql, consulta.valores);
+    QList<FilaValorNeto> filas;
+    while (q.next()) {
+        const QVariant costo = q.value(u"VALORCOSTO"_s);
+        filas.append({q.value(u"IDBIEN"_s).toLongLong(),
+                      {q.value(u"NOMENCLATURA"_s).toString(), q.value(u"NOMBREPROV"_s).toString(),
+                       costo.isNull() ? QString() : ReglasBalance::Importe(costo.toDouble())},
+                      q.value(u"VALORNETOAMORT"_s)});
+    }
+    Conexion::ComprobarLectura(q);
+    return filas;
+}
+
+void FRMValorNetoAmortInmuebles::Actualizar(qint64 clave, double valor)
+{
+    InmueblesRepo::ActualizarValorNeto(conexion(), CodigoEmpresa(), clave, valor);
+}

@@ -1,0 +1,17 @@
+#include "balance/NumeroAlSalir.h"
+
+#include "balance/ReglasBienes.h"
+#include "common/base/Dialogos.h"
+#include "common/ventanas/ComprobacionSalida.h"
+
+#include <QLineEdit>
+
+void ComprobarNumeroAlSalir(QLineEdit* cuadro, const QString& mensaje)
+{
+    ComprobarAlSalir(cuadro, [cuadro, mensaje] {
+        if (cuadro->text().isEmpty() || ReglasBienes::LeerNumero(cuadro->text()))
+            return true;
+        dialogos().Mostrar({mensaje, Dialogos::TituloAplicacion()});
+        return false;
+    });
+}

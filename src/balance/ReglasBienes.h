@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The small rules shared by the equipment and real estate windows: the texts of their totals, numbers
+// typed in the regional formats, and the codes of an item's state of use.
+//
+//     TXTTotalCosto->setText(ReglasBienes::TotalLista(totales.costo));   // "1.234.567,50", "0", ""
+//     if (!ReglasBienes::LeerNumero(TXTCantidad->text())) ... refuse the box ...
+namespace ReglasBienes {
+
+// A total of the lists: empty when there is no item (a null sum), "0" for exactly zero, otherwise grouped
+// thousands and two decimals with no digit forced before the comma (0,5 shows as ",50").
+QString TotalLista(const QVariant& suma);
+
+// A text typed under the regional formats (decimal comma, thousands dots, leading minus); nothing for the
+// empty text or one that is not a number.
+std::optional<double> LeerNumero(const QString& texto);
+
+// A stored number as a record carries it: the regional decimal comma, no thousands dots and only the
+// decimals it has (1234.5 → "1234,5"); the empty text for a null.
+QString TextoRegional(const QVariant& valor);
+
+// A number typed in a box, ready to be bound: a whole number as an integer, any other as a real; null for
+// an empty box. The box's check has refused what is not a number.
+QVariant ValorNumerico(const QString& texto);
+
+// States of use, in the order of their list: "EX" Excelente, "MB" Muy Bueno, "BN" Bueno, "RG" Regular.
+QString CodigoEstadoUso(int posicion);        // empty outside 0..3
+int PosicionEstadoUso(const QString& codigo); // -1 for any other code
+
+} // namespace ReglasBienes
