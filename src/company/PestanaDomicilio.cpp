@@ -3,10 +3,9 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
-#include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
-#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/Teclado.h"
 #include "company/LugaresRepo.h"
@@ -268,32 +267,16 @@ void PestanaDomicilio::mostrarLugar(int provincia, int localidad)
 
 void PestanaDomicilio::nuevaLocalidad()
 {
-    if (comboProvincia_->currentText().isEmpty()) {
-        dialogos().Informar(u"Seleccione una provincia."_s, QString(), Dialogos::Icono::Informacion);
+    // The new locality is for everyone at once: it commits what the window wrote so far too.
+    const auto nombre =
+        NuevaLocalidad(this, *conexion_,
+                       {comboProvincia_->currentText(), true,
+                        [&](const QString& n) { LugaresRepo::AgregarLocalidad(*conexion_, provincia_, n); },
+                        ConfirmacionLugar::Siempre, u"No se pudo agregar la localidad."_s});
+    if (!nombre)
         return;
-    }
-    const Dialogos::Mensaje pregunta{
-        u"Ingresa una nueva localidad para la provincia "_s + comboProvincia_->currentText(),
-        u"Información..."_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, std::nullopt};
-    if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
-        return;
-    FRMNuevoLugar lugar(this);
-    lugar.setWindowTitle(u"Datos de la Localidad..."_s);
-    EjecutarModal(lugar);
-    if (!lugar.ModalResult())
-        return;
-    // The dialog refuses a blank name.
-    const QString nombre = lugar.Devolverdatos()->Descripcion;
-    try {
-        LugaresRepo::AgregarLocalidad(*conexion_, provincia_, nombre);
-        // The new locality is for everyone at once: it commits what the window wrote so far too.
-        conexion_->Confirmar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo agregar la localidad."_s);
-        return;
-    }
     cambioProvincia();
-    comboLocalidad_->setCurrentIndex(comboLocalidad_->findText(nombre));
+    comboLocalidad_->setCurrentIndex(comboLocalidad_->findText(*nombre));
 }
 
 void PestanaDomicilio::mostrarTelefonos(const QList<TelefonoDomicilio>& telefonos)

@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/NuevaLocalidad.h"
 #include "company/LugaresRepo.h"
 #include "people/ProvinciasRepo.h"
 
@@ -127,29 +128,6 @@ void FRMNuevaReferencia::CargarDatos(const CLSReferencia& datos)
     TXTEmail->setText(datos.Email);
 }
 
-bool FRMNuevaReferencia::agregarLugar(const std::function<void()>& paso, const QString& mensajeFallo)
-{
-    // With the caller's work pending, committing would save it behind the user's back: the place then
-    // waits for the caller's "Guardar".
-    const bool pendiente = conexion().EnTransaccion();
-    try {
-        paso();
-        if (!pendiente)
-            conexion().Confirmar();
-    } catch (const ErrorBaseDatos& e) {
-        if (!pendiente) {
-            try {
-                conexion().Deshacer();
-            } catch (const ErrorBaseDatos&) {
-                // Nothing of the caller's was pending: there is nothing to lose.
-            }
-        }
-        AvisarError(e, mensajeFallo);
-        return false;
-    }
-    return true;
-}
-
 void FRMNuevaReferencia::nuevaProvincia()
 {
     FRMNuevoLugar lugar(this);
@@ -158,7 +136,10 @@ void FRMNuevaReferencia::nuevaProvincia()
     if (!lugar.ModalResult())
         return;
     const QString nombre = lugar.Devolverdatos()->Descripcion;
-    if (!agregarLugar(
+    // With the caller's work pending, committing would save it behind the user's back: the place then
+    // waits for the caller's "Guardar".
+    if (!AgregarLugar(
+            conexion(), ConfirmacionLugar::SinPendientes,
             [&] {
                 ProvinciasRepo::Agregar(conexion(), nombre);
                 provincias_ = LugaresRepo::Provincias(conexion());
@@ -171,25 +152,18 @@ void FRMNuevaReferencia::nuevaProvincia()
 
 void FRMNuevaReferencia::nuevaLocalidad()
 {
-    if (DCProvincia->currentText().isEmpty() || provincia_ < 0)
-        return;
-    const Dialogos::Mensaje pregunta{
-        u"Ingresa una nueva localidad para la provincia "_s + DCProvincia->currentText(), u"Información..."_s,
-        Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, std::nullopt};
-    if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
-        return;
-    FRMNuevoLugar lugar(this);
-    lugar.setWindowTitle(u"Datos de la Localidad..."_s);
-    EjecutarModal(lugar);
-    if (!lugar.ModalResult())
-        return;
-    const QString nombre = lugar.Devolverdatos()->Descripcion;
-    if (!agregarLugar(
-            [&] { LugaresRepo::AgregarLocalidad(conexion(), static_cast<int>(provincia_), nombre); },
-            u"No se pudo cargar la nueva localidad."_s))
+    // Without a province the button does nothing here.
+    const auto nombre =
+        NuevaLocalidad(this, conexion(),
+                       {provincia_ < 0 ? QString() : DCProvincia->currentText(), false,
+                        [&](const QString& n) {
+                            LugaresRepo::AgregarLocalidad(conexion(), static_cast<int>(provincia_), n);
+                        },
+                        ConfirmacionLugar::SinPendientes, u"No se pudo cargar la nueva localidad."_s});
+    if (!nombre)
         return;
     provinciaElegida();
-    DCLocalidad->setCurrentIndex(DCLocalidad->findText(nombre));
+    DCLocalidad->setCurrentIndex(DCLocalidad->findText(*nombre));
 }
 
 bool FRMNuevaReferencia::Validar()

@@ -52,8 +52,6 @@ private:
     void nuevaProvincia();
     void nuevaLocalidad();
     void llenarProvincias();
-    // Runs the addition of a place; it is committed at once unless the connection held unsaved work.
-    bool agregarLugar(const std::function<void()>& paso, const QString& mensajeFallo);
 
     CLSList provincias_;
     CLSList localidades_;

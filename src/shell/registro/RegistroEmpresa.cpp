@@ -1,6 +1,7 @@
 #include "company/FRMDatosSociales.h"
 #include "people/FRMCorreos.h"
 #include "people/FRMDatosBancarios.h"
+#include "people/FRMHoldings.h"
 #include "people/FRMReferencias.h"
 #include "shell/registro/Registro.h"
 
@@ -20,6 +21,10 @@ VentanasEmpresa ventanasEmpresa()
     };
     v.Correos = [](const ContextoBarraEmpresa& c) {
         FRMCorreos f(c.padre);
+        f.MostrarFormulario(c.codigo);
+    };
+    v.Holdings = [](const ContextoBarraEmpresa& c) {
+        FRMHoldings f(c.padre);
         f.MostrarFormulario(c.codigo);
     };
     return v;

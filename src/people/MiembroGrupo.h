@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// A company that belongs to an economic group, as the member dialog returns it and the groups window
+// stores it: its data (DATOSEMPHOLDING), its registry code (EMPRESAS) and its share of the group
+// (EMPRESASHOLDING). Percentage and capital keep the typed text ("12,5").
+struct MiembroGrupo
+{
+    QString RazonSocial;
+    QString ActPcpal;
+    QString Cuit;
+    QString CodigoQERN;
+    QString Pais; // the country's name
+    qint64 CodigoPais = 0;
+    // Province and locality: only for ARGENTINA; elsewhere nothing and the stored codes are kept.
+    std::optional<qint64> CodigoProv;
+    std::optional<qint64> CodigoLoc;
+    QString Provincia; // names, as the members list shows them
+    QString Localidad;
+    QString Direccion;
+    QString Telefono;
+    QString Participacion;
+    QString Capital;
+    bool Controla = false;
+};
+
+// The one country whose members carry a province and a locality.
+inline const QString kPaisConProvincias = QStringLiteral("ARGENTINA");
