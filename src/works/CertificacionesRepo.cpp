@@ -16,8 +16,8 @@ const QString kAnioFactura = u"CAST(SUBSTR(FECHA, 1, 4) AS INTEGER)"_s;
 
 QString filtroPeriodo(const QString& mes, const QString& anio)
 {
-    return u" AND ((("_s + mes + u" >= ?) AND ("_s + anio + u" = ?)) OR (("_s + mes + u" <= ?) AND ("_s + anio +
-           u" = ?)))"_s;
+    return u" AND ((("_s + mes + u" >= ?) AND ("_s + anio + u" = ?)) OR (("_s + mes + u" <= ?) AND ("_s +
+           anio + u" = ?)))"_s;
 }
 
 QVariantList valoresPeriodo(const ReglasCertificacion::Periodo& p)
@@ -86,8 +86,9 @@ void EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
 
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
 {
-    if (conexion.Ejecutar(u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = ? WHERE OBRA = ? AND MES = ? AND ANIO = ?"_s,
-                          {m.monto, obra, m.mes, m.anio}) > 0)
+    if (conexion.Ejecutar(
+            u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = ? WHERE OBRA = ? AND MES = ? AND ANIO = ?"_s,
+            {m.monto, obra, m.mes, m.anio}) > 0)
         return false;
     conexion.Ejecutar(u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES (?, ?, ?, ?)"_s,
                       {obra, m.mes, m.anio, m.monto});
@@ -96,7 +97,8 @@ bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
 
 void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio)
 {
-    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = ? AND ANIO = ?"_s, {obra, mes, anio});
+    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = ? AND ANIO = ?"_s,
+                      {obra, mes, anio});
 }
 
 void EliminarMeses(Conexion& conexion, const QString& obra)
@@ -107,8 +109,9 @@ void EliminarMeses(Conexion& conexion, const QString& obra)
 QList<Mes> SumasMensuales(Conexion& conexion, const QString& obra)
 {
     QSqlQuery q = conexion.Consulta(u"SELECT SUM(MONTO) AS MONTOCERT, "_s + kMesFactura + u" AS MES, "_s +
-                                        kAnioFactura + u" AS ANIO FROM FACTURASOBRA WHERE OBRA = ? "
-                                                       "GROUP BY 2, 3 ORDER BY 3, 2"_s,
+                                        kAnioFactura +
+                                        u" AS ANIO FROM FACTURASOBRA WHERE OBRA = ? "
+                                        "GROUP BY 2, 3 ORDER BY 3, 2"_s,
                                     {obra});
     QList<Mes> lista;
     while (q.next())

@@ -104,7 +104,8 @@ FRMCertificaciones::FRMCertificaciones(QWidget* padre) : QDialog(padre)
         if (tecla == Qt::Key_Delete)
             MSHFacturas->EstablecerTextoActual(QString());
     });
-    connect(FG2, &GrillaEditable::CeldaDejada, this, [this](int fila, int col) { comprobarCelda(FG2, fila, col); });
+    connect(FG2, &GrillaEditable::CeldaDejada, this,
+            [this](int fila, int col) { comprobarCelda(FG2, fila, col); });
     connect(MSHFacturas, &GrillaEditable::CeldaDejada, this,
             [this](int fila, int col) { comprobarCelda(MSHFacturas, fila, col); });
 }
@@ -142,7 +143,8 @@ void FRMCertificaciones::cargar()
         FG2->Vaciar();
         for (const auto& [mes, anio] : periodo_.Meses())
             FG2->AgregarFila({QString::number(mes), QString::number(anio), QString()});
-        for (const CertificacionesRepo::Mes& m : CertificacionesRepo::Certificaciones(*conexion_, obra_, periodo_))
+        for (const CertificacionesRepo::Mes& m :
+             CertificacionesRepo::Certificaciones(*conexion_, obra_, periodo_))
             for (int fila = 0; fila < FG2->CantidadFilas(); ++fila)
                 if (FG2->Texto(fila, kMes).toInt() == m.mes && FG2->Texto(fila, kAnio).toInt() == m.anio)
                     FG2->EstablecerTexto(fila, kMonto, numero(m.monto));
@@ -152,7 +154,8 @@ void FRMCertificaciones::cargar()
     MSHFacturas->Vaciar();
     const auto facturas = CertificacionesRepo::Facturas(*conexion_, obra_, periodo_);
     for (const CertificacionesRepo::Factura& fa : facturas)
-        ponerId(MSHFacturas->AgregarFila({fa.numero, Formato::FechaCorta(fa.fecha), numero(fa.monto)}), fa.id);
+        ponerId(MSHFacturas->AgregarFila({fa.numero, Formato::FechaCorta(fa.fecha), numero(fa.monto)}),
+                fa.id);
     if (facturas.isEmpty())
         ponerId(MSHFacturas->AgregarFila({}), -1);
     CMDEliminarFactura->setEnabled(!facturas.isEmpty());
@@ -208,7 +211,8 @@ bool FRMCertificaciones::guardarMes(int mes, int anio, double monto)
 {
     try {
         Paso paso(*conexion_);
-        if (CertificacionesRepo::GuardarMes(*conexion_, obra_, {mes, anio, monto}) && periodo_.Contiene(mes, anio))
+        if (CertificacionesRepo::GuardarMes(*conexion_, obra_, {mes, anio, monto}) &&
+            periodo_.Contiene(mes, anio))
             tieneCert_ = true;
         paso.Confirmar();
     } catch (const ErrorBaseDatos&) {
@@ -336,7 +340,8 @@ void FRMCertificaciones::eliminarFactura()
             const QDate d = Formato::LeerFecha(fecha);
             if (d.isValid()) {
                 const double monto = Formato::LeerNumero(MSHFacturas->Texto(fila, kMonto));
-                for (const CertificacionesRepo::Mes& m : CertificacionesRepo::Certificaciones(*conexion_, obra_)) {
+                for (const CertificacionesRepo::Mes& m :
+                     CertificacionesRepo::Certificaciones(*conexion_, obra_)) {
                     if (m.mes != d.month() || m.anio != d.year())
                         continue;
                     if (qRound64(m.monto * 100) == qRound64(monto * 100))

@@ -28,8 +28,8 @@ public:
     explicit FRMCertificaciones(QWidget* padre = nullptr);
     ~FRMCertificaciones() override;
 
-    void MostrarDatos(Conexion& conexion, const QString& designacion, const QString& obra, const QString& tipo,
-                      const ReglasCertificacion::Periodo& periodo);
+    void MostrarDatos(Conexion& conexion, const QString& designacion, const QString& obra,
+                      const QString& tipo, const ReglasCertificacion::Periodo& periodo);
 
     int ModalResult() const { return modalResult_; }
     // A monthly amount was added for a month of the period.

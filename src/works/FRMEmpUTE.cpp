@@ -27,7 +27,8 @@ void avisar(const QString& texto)
 
 } // namespace
 
-FRMEmpUTE::FRMEmpUTE(QWidget* padre) : DialogoRegistro(u"Unión de Empresa..."_s, u"Unión de Empresa..."_s, padre)
+FRMEmpUTE::FRMEmpUTE(QWidget* padre)
+    : DialogoRegistro(u"Unión de Empresa..."_s, u"Unión de Empresa..."_s, padre)
 {
     auto* marco = new QGroupBox(u"Empresas de Trabajo en conjunto"_s, Contenido());
     DGRDUte = new QTableWidget(0, 2, marco);
@@ -56,7 +57,8 @@ FRMEmpUTE::FRMEmpUTE(QWidget* padre) : DialogoRegistro(u"Unión de Empresa..."_s
     connect(CBEliminar, &QPushButton::clicked, this, &FRMEmpUTE::eliminar);
 }
 
-void FRMEmpUTE::EstablecerCodigo(qint64 empresa, const QString& obra, const QString& copiarDe, double porcentaje)
+void FRMEmpUTE::EstablecerCodigo(qint64 empresa, const QString& obra, const QString& copiarDe,
+                                 double porcentaje)
 {
     empresa_ = empresa;
     obra_ = obra;
@@ -170,8 +172,9 @@ void FRMEmpUTE::eliminar()
     const int fila = filaActual();
     if (fila < 0)
         return;
-    const Dialogos::Mensaje pregunta{u"¿Está seguro de eliminar el porcentaje seleccionado?"_s, u"Advertencia!"_s,
-                                     Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar};
+    const Dialogos::Mensaje pregunta{u"¿Está seguro de eliminar el porcentaje seleccionado?"_s,
+                                     u"Advertencia!"_s, Dialogos::Icono::Ninguno,
+                                     Dialogos::Botones::AceptarCancelar};
     if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Aceptar)
         return;
     try {

@@ -42,7 +42,8 @@ QString numero(double valor)
 
 } // namespace
 
-FRMNuevaAmpl::FRMNuevaAmpl(QWidget* padre) : DialogoRegistro(u"Datos Ampliacion..."_s, u"Datos Ampliacion..."_s, padre)
+FRMNuevaAmpl::FRMNuevaAmpl(QWidget* padre)
+    : DialogoRegistro(u"Datos Ampliacion..."_s, u"Datos Ampliacion..."_s, padre)
 {
     QWidget* c = Contenido();
     auto* marco = new QGroupBox(u" Tipo de Ampliación "_s, c);

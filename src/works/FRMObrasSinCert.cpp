@@ -14,8 +14,9 @@ using namespace Qt::StringLiterals;
 FRMObrasSinCert::FRMObrasSinCert(QWidget* padre) : QDialog(padre)
 {
     setWindowTitle(u"Obras sin certificaciones en el período de producción..."_s);
-    auto* etiqueta =
-        new QLabel(u"Para las siguientes obras no se han registrado certificaciones en el período de producción"_s, this);
+    auto* etiqueta = new QLabel(
+        u"Para las siguientes obras no se han registrado certificaciones en el período de producción"_s,
+        this);
     etiqueta->setWordWrap(true);
     LSTObras = new QListWidget(this);
     LSTObras->setMinimumSize(520, 200);
@@ -71,8 +72,8 @@ void FRMObrasSinCert::cargarCertificacion()
     if (!v.ModalResult())
         return;
     if (!v.TieneCert()) {
-        dialogos().Error(u"Debe cargar las certificaciones de la obra o quitarla del período de producción."_s,
-                         QString());
+        dialogos().Error(
+            u"Debe cargar las certificaciones de la obra o quitarla del período de producción."_s, QString());
         return;
     }
     obra.Cert = true;

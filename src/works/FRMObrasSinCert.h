@@ -27,8 +27,8 @@ public:
     explicit FRMObrasSinCert(QWidget* padre = nullptr);
 
     // Both collections are held by reference; the certifications window works on `conexion`.
-    void CargarObras(QList<CLSTexto>& obras, QList<CLSTexto>& idobras, const ReglasCertificacion::Periodo& periodo,
-                     Conexion& conexion);
+    void CargarObras(QList<CLSTexto>& obras, QList<CLSTexto>& idobras,
+                     const ReglasCertificacion::Periodo& periodo, Conexion& conexion);
     QList<CLSTexto>& RetornarObrasSinCertificacion() { return *idobras_; }
 
     QListWidget* LSTObras;

@@ -24,7 +24,8 @@ QString numero(double valor)
 
 } // namespace
 
-MarcoAmpliacion::MarcoAmpliacion(QWidget* padre) : QGroupBox(u"Ampliaciones / Deducciones de la Obra:"_s, padre)
+MarcoAmpliacion::MarcoAmpliacion(QWidget* padre)
+    : QGroupBox(u"Ampliaciones / Deducciones de la Obra:"_s, padre)
 {
     CBFechas = new QComboBox(this);
     CBFechas->setObjectName(u"CBFechas"_s);
@@ -129,7 +130,8 @@ void MarcoAmpliacion::mostrar()
 
 void MarcoAmpliacion::habilitar(bool hay)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{CBFechas, TXTDatoAmpl, CMDModificarAmpl, CMDEliminarAmpl})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CBFechas, TXTDatoAmpl, CMDModificarAmpl, CMDEliminarAmpl})
         w->setEnabled(hay);
 }
 

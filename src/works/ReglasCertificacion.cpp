@@ -47,7 +47,8 @@ std::optional<Dialogos::Mensaje> ComprobarFactura(const QString& fecha, const QS
     if (!numerico(monto))
         return simple(u"El monto de la factura N° "_s + numero + u" no es válido."_s);
     if (contrato.isValid() && d < contrato)
-        return simple(u"La fecha de las facturas debe ser igual o posterior a la fecha de contrato de la obra."_s);
+        return simple(
+            u"La fecha de las facturas debe ser igual o posterior a la fecha de contrato de la obra."_s);
     return std::nullopt;
 }
 
@@ -57,18 +58,19 @@ std::optional<Dialogos::Mensaje> ComprobarCertificacion(const QString& anio, con
     bool okAnio = false;
     const int a = anio.toInt(&okAnio);
     if (!okAnio || anio.size() > 4)
-        return simple(u"El año correspondiente a la certificación del mes "_s + mes + u" con monto "_s + monto +
-                      u" no es válido"_s);
+        return simple(u"El año correspondiente a la certificación del mes "_s + mes + u" con monto "_s +
+                      monto + u" no es válido"_s);
     bool okMes = false;
     const int m = mes.toInt(&okMes);
     if (!okMes || m < 1 || m > 12)
-        return simple(u"El mes correspondiente a la certificación del año "_s + anio + u" con monto "_s + monto +
-                      u" no es válido"_s);
+        return simple(u"El mes correspondiente a la certificación del año "_s + anio + u" con monto "_s +
+                      monto + u" no es válido"_s);
     if (!numerico(monto))
         return simple(u"El monto correspondiente a la certificación del "_s + mes + u"/"_s + anio +
                       u" no es válido"_s);
     if (contrato.isValid() && QDate(a, m, 1) < QDate(contrato.year(), contrato.month(), 1))
-        return simple(u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato de la obra."_s);
+        return simple(
+            u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato de la obra."_s);
     return std::nullopt;
 }
 

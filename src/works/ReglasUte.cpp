@@ -26,8 +26,9 @@ std::optional<Dialogos::Mensaje> SinRestante(double asignado)
     if (total < kTotal)
         return std::nullopt;
     const QString texto =
-        total == kTotal ? u"No hay suficiente porcentaje restante de la obra para ser llevado a cabo por su empresa"_s
-                        : u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
+        total == kTotal
+            ? u"No hay suficiente porcentaje restante de la obra para ser llevado a cabo por su empresa"_s
+            : u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
     return Dialogos::Mensaje{texto, QString(), Dialogos::Icono::Informacion};
 }
 

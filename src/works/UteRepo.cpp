@@ -15,7 +15,8 @@ QString RazonSocialEmpresa(Conexion& conexion, qint64 empresa)
 
 qint32 BuscarEmpresaUte(Conexion& conexion, const QString& razonSocial)
 {
-    return conexion.Valor(u"SELECT ID FROM EMPRESAUTE WHERE RAZONSOCIAL = ? ORDER BY ID LIMIT 1"_s, {razonSocial})
+    return conexion
+        .Valor(u"SELECT ID FROM EMPRESAUTE WHERE RAZONSOCIAL = ? ORDER BY ID LIMIT 1"_s, {razonSocial})
         .toInt();
 }
 
@@ -66,8 +67,9 @@ bool TieneParticipacion(Conexion& conexion, const QString& obra, const QString& 
 
 void InsertarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje)
 {
-    if (conexion.Ejecutar(u"UPDATE OBRAUTE SET PORCENTAJE = PORCENTAJE + ? WHERE IDOBRA = ? AND EMPRESA = ?"_s,
-                          {porcentaje, obra, empresa}) > 0)
+    if (conexion.Ejecutar(
+            u"UPDATE OBRAUTE SET PORCENTAJE = PORCENTAJE + ? WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+            {porcentaje, obra, empresa}) > 0)
         return;
     conexion.Ejecutar(u"INSERT INTO OBRAUTE (IDOBRA, EMPRESA, PORCENTAJE) VALUES (?, ?, ?)"_s,
                       {obra, empresa, porcentaje});

@@ -73,7 +73,8 @@ void TstAmpliaciones::aceptarRechaza_data()
 
     const auto falta = info(u"Debe completar el dato correspondiente a la ampliación."_s);
     QTest::newRow("sin dato") << 0 << u"05/03/2010"_s << QString() << QString() << QString() << falta;
-    QTest::newRow("ambos sin plazo") << 2 << u"05/03/2010"_s << u"1000"_s << QString() << u"03/2010"_s << falta;
+    QTest::newRow("ambos sin plazo") << 2 << u"05/03/2010"_s << u"1000"_s << QString() << u"03/2010"_s
+                                     << falta;
     QTest::newRow("sin fecha") << 0 << u"dd/mm/yyyy"_s << u"3"_s << QString() << QString()
                                << info(u"Debe ingresar la fecha de la ampliación."_s);
     QTest::newRow("sin fecha base") << 1 << u"05/03/2010"_s << u"1000"_s << QString() << u"mm/yyyy"_s
@@ -85,7 +86,8 @@ void TstAmpliaciones::aceptarRechaza_data()
     QTest::newRow("base año corto") << 1 << u"05/03/2010"_s << u"1000"_s << QString() << u"03/10"_s
                                     << simple(u"Debe ingresar el año completo."_s);
     QTest::newRow("fecha sin ceros") << 0 << u"5/3/2010"_s << u"3"_s << QString() << QString()
-                                     << info(u"La fecha ingresada no es válida. Formato válido: dd/mm/yyyy"_s);
+                                     << info(
+                                            u"La fecha ingresada no es válida. Formato válido: dd/mm/yyyy"_s);
 }
 
 void TstAmpliaciones::aceptarRechaza()
@@ -114,7 +116,8 @@ void TstAmpliaciones::aceptarRechaza()
 void TstAmpliaciones::ambosConservaElPlazo()
 {
     FRMNuevaAmpl d;
-    d.CargarDatos({.Fecha = u"10/02/2022"_s, .plazo = 3.5, .Monto = 0, .Tipo = u"P"_s, .FechaBase = QString()});
+    d.CargarDatos(
+        {.Fecha = u"10/02/2022"_s, .plazo = 3.5, .Monto = 0, .Tipo = u"P"_s, .FechaBase = QString()});
     QCOMPARE(d.TXTDatoAmpl->text(), u"3,5"_s);
     QTest::mouseClick(d.OPAmbos, Qt::LeftButton);
     QCOMPARE(d.TXTPlazo->text(), u"3,5"_s);
@@ -198,7 +201,9 @@ void TstAmpliaciones::eliminarLaUltimaDeshabilita()
     QCOMPARE(marco.CBFechas->currentText(), u"05/03/2022"_s);
     QTest::mouseClick(marco.CMDEliminarAmpl, Qt::LeftButton);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {Fixture::kObraTerminadaJuridica}).toInt(), 0);
+    QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {Fixture::kObraTerminadaJuridica})
+                 .toInt(),
+             0);
     QVERIFY(!marco.CBFechas->isEnabled());
     QVERIFY(!marco.CMDEliminarAmpl->isEnabled());
     QCOMPARE(marco.TXTDatoAmpl->text(), QString());

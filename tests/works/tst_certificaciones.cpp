@@ -74,12 +74,14 @@ void TstCertificaciones::comprobarFactura_data()
     QTest::addColumn<QString>("monto");
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("día del contrato") << u"15/06/2020"_s << u"100"_s << QString();
-    QTest::newRow("día anterior") << u"14/06/2020"_s << u"100"_s
-                                  << u"La fecha de las facturas debe ser igual o posterior a la fecha de contrato de "
-                                     "la obra."_s;
-    QTest::newRow("fecha no válida") << u"31/06/2020"_s << u"100"_s << u"La fecha de la factura N° A-7 no es válida."_s;
-    QTest::newRow("monto con puntos") << u"20/06/2020"_s << u"1,234,5"_s
-                                      << u"El monto de la factura N° A-7 no es válido."_s;
+    QTest::newRow("día anterior")
+        << u"14/06/2020"_s << u"100"_s
+        << u"La fecha de las facturas debe ser igual o posterior a la fecha de contrato de "
+           "la obra."_s;
+    QTest::newRow("fecha no válida") << u"31/06/2020"_s << u"100"_s
+                                     << u"La fecha de la factura N° A-7 no es válida."_s;
+    QTest::newRow("monto con puntos")
+        << u"20/06/2020"_s << u"1,234,5"_s << u"El monto de la factura N° A-7 no es válido."_s;
 }
 
 void TstCertificaciones::comprobarFactura()
@@ -176,8 +178,9 @@ void TstCertificaciones::obrasSinCertificar()
     QList<CLSTexto> periodo = sinCert;
     const Periodo anual{.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021};
     DialogosGuion guion;
-    const QString pregunta = u"Las siguientes obras serán eliminadas como antecedente de producción:\rGALPÓN\r"
-                             "¿Continúa?"_s;
+    const QString pregunta =
+        u"Las siguientes obras serán eliminadas como antecedente de producción:\rGALPÓN\r"
+        "¿Continúa?"_s;
     guion.Mensaje({u"Seleccione una obra del listado"_s, QString(), Dialogos::Icono::Informacion})
         .Mensaje({pregunta, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
                   Dialogos::Respuesta::Si},
