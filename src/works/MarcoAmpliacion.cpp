@@ -59,7 +59,7 @@ MarcoAmpliacion::MarcoAmpliacion(QWidget* padre)
 
     CBFechas->setEnabled(false);
     TXTDatoAmpl->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{LBLPlazo, TXTPlazoAmpl, LBLMeses})
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTFechaBaseAmpl, LBLPlazo, TXTPlazoAmpl, LBLMeses})
         w->hide();
     CMDModificarAmpl->setEnabled(false);
     CMDEliminarAmpl->setEnabled(false);
