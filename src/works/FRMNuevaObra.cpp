@@ -12,15 +12,19 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/ListaCombo.h"
+#include "works/FRMEmpUTE.h"
+#include "works/MarcoAmpliacion.h"
 #include "works/MarcoComitente.h"
 #include "works/ObrasRepo.h"
 #include "works/ReglasObra.h"
 #include "works/SelectorLugar.h"
+#include "works/UteRepo.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +51,10 @@ void FRMNuevaObra::construir()
     DCEspecialidad = new QComboBox(c);
     Lugar = new SelectorLugar({.conPais = true}, c);
     Comitente = new MarcoComitente(c);
+    Ampliaciones = new MarcoAmpliacion(c);
+    CMDUte = new QPushButton(u"Porcentajes UTE"_s, c);
+    CMDUte->hide();
+    connect(CMDUte, &QPushButton::clicked, this, &FRMNuevaObra::porcentajesUte);
 
     TXTNombreObra->setObjectName(u"TXTNombreObra"_s);
     TXTFechaLicitacion->setObjectName(u"TXTFechaLicitacion"_s);
@@ -95,6 +103,8 @@ void FRMNuevaObra::construir()
     g->addWidget(DCEspecialidad, 4, 1, 1, 5);
     g->addWidget(Lugar, 5, 0, 1, 6);
     g->addWidget(Comitente, 6, 0, 1, 6);
+    g->addWidget(Ampliaciones, 7, 0, 1, 6);
+    g->addWidget(CMDUte, 8, 0);
     const QList<QWidget*> orden{TXTNombreObra, TXTFechaLicitacion, TXTFechaContrato, CBTipoObra,
                                 TXTPlazo,      TXTMonto,           TXTFechaMonto,    TXTFechaInicio,
                                 TXTFechaFinal, DCEspecialidad};
@@ -127,6 +137,7 @@ void FRMNuevaObra::EstablecerModo(int modo, bool ute, double porcentaje)
     DialogoRegistro::EstablecerModo(modo);
     modo_ = modo;
     ute_ = ute;
+    CMDUte->setVisible(modo == 1);
     if (modo == 0 && ute)
         porcentajeUte_ = porcentaje;
 }
@@ -175,6 +186,11 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
             TXTFechaContrato->EstablecerFecha(fechaContrato_);
             TXTFechaMonto->setText(fechaContrato_.toString(u"MM/yyyy"_s));
             TXTFechaFinal->setEnabled(!obraEjecucion);
+            if (ute_) {
+                const QString propia = UteRepo::RazonSocialEmpresa(*conexion_, empresa_);
+                if (UteRepo::BuscarEmpresaUte(*conexion_, propia) == 0)
+                    UteRepo::InsertarEmpresaUte(*conexion_, propia);
+            }
         } else {
             CBTipoObra->setCurrentIndex(CBTipoObra->findText(ReglasObra::TextoTipo(obra_.TipoObras)));
         }
@@ -185,6 +201,8 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
         Lugar->Cargar();
         Comitente->EstablecerConexion(conexion_, [this] { confirmarLugar(); });
         Comitente->Cargar();
+        Ampliaciones->EstablecerObra(conexion_, id_);
+        Ampliaciones->CargarAmpliaciones();
         if (const auto e = ObrasRepo::EspecialidadObra(*conexion_, id_))
             SeleccionarPorId(DCEspecialidad, *e);
         if (modo_ == 0) {
@@ -360,7 +378,28 @@ bool FRMNuevaObra::Validar()
         return false;
     }
     obra_ = obra;
-    return true;
+    return modo_ != 0 || !ute_ || pedirPorcentajesUte();
+}
+
+void FRMNuevaObra::porcentajesUte()
+{
+    FRMEmpUTE d(this);
+    d.EstablecerCodigo(empresa_, id_, QString(), porcentajeUte_);
+    d.EstablecerConexion(conexion_);
+    d.Mostrar();
+}
+
+bool FRMNuevaObra::pedirPorcentajesUte()
+{
+    // A new joint venture is not saved without its shares; declining them goes back to the editor, which
+    // the user may still cancel.
+    FRMEmpUTE d(this);
+    d.EstablecerCodigo(empresa_, id_, QString(), porcentajeUte_);
+    d.EstablecerConexion(conexion_);
+    if (d.Mostrar())
+        return true;
+    dialogos().Informar(u"Debe ingresar los porcentajes de la ute"_s, QString());
+    return false;
 }
 
 void FRMNuevaObra::Aceptado()

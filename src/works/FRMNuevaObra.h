@@ -11,10 +11,12 @@ class CajaDecimal;
 class CajaFecha;
 class CajaMayusculas;
 class Conexion;
+class MarcoAmpliacion;
 class MarcoComitente;
 class Paso;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class SelectorLugar;
 
 // The work editor ("Nueva Obra..." / "Editar Obra..."), the one place where a work is created and
@@ -65,6 +67,8 @@ public:
     QComboBox* DCEspecialidad;
     SelectorLugar* Lugar;
     MarcoComitente* Comitente;
+    MarcoAmpliacion* Ampliaciones;
+    QPushButton* CMDUte; // "Porcentajes UTE", only for an existing work
 
 public slots:
     void reject() override; // "Cancelar"
@@ -80,6 +84,8 @@ private:
     bool ValidarDatos();
     CLSObra registro() const;
     void confirmarLugar();
+    void porcentajesUte();
+    bool pedirPorcentajesUte();
 
     bool comprobarPlazo();
     bool comprobarMonto();

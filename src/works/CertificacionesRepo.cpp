@@ -1,0 +1,125 @@
+#include "works/CertificacionesRepo.h"
+
+#include "common/base/Conexion.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace CertificacionesRepo {
+
+namespace {
+
+// FECHA is stored yyyy-MM-dd.
+const QString kMesFactura = u"CAST(SUBSTR(FECHA, 6, 2) AS INTEGER)"_s;
+const QString kAnioFactura = u"CAST(SUBSTR(FECHA, 1, 4) AS INTEGER)"_s;
+
+QString filtroPeriodo(const QString& mes, const QString& anio)
+{
+    return u" AND ((("_s + mes + u" >= ?) AND ("_s + anio + u" = ?)) OR (("_s + mes + u" <= ?) AND ("_s +
+           anio + u" = ?)))"_s;
+}
+
+QVariantList valoresPeriodo(const ReglasCertificacion::Periodo& p)
+{
+    return {p.minic, p.ainic, p.mfin, p.afin};
+}
+
+} // namespace
+
+QList<Factura> Facturas(Conexion& conexion, const QString& obra,
+                        const std::optional<ReglasCertificacion::Periodo>& periodo)
+{
+    QString sql = u"SELECT ID, NUMERO, FECHA, MONTO FROM FACTURASOBRA WHERE OBRA = ?"_s;
+    QVariantList valores{obra};
+    if (periodo) {
+        sql += filtroPeriodo(kMesFactura, kAnioFactura);
+        valores += valoresPeriodo(*periodo);
+    }
+    QSqlQuery q = conexion.Consulta(sql + u" ORDER BY FECHA, NUMERO"_s, valores);
+    QList<Factura> lista;
+    while (q.next())
+        lista.append({.id = q.value(u"ID"_s).toInt(),
+                      .numero = q.value(u"NUMERO"_s).toString(),
+                      .fecha = QDate::fromString(q.value(u"FECHA"_s).toString().left(10), Qt::ISODate),
+                      .monto = q.value(u"MONTO"_s).toDouble()});
+    Conexion::ComprobarLectura(q);
+    return lista;
+}
+
+QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
+                           const std::optional<ReglasCertificacion::Periodo>& periodo)
+{
+    QString sql = u"SELECT MES, ANIO, MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s;
+    QVariantList valores{obra};
+    if (periodo) {
+        sql += filtroPeriodo(u"MES"_s, u"ANIO"_s);
+        valores += valoresPeriodo(*periodo);
+    }
+    QSqlQuery q = conexion.Consulta(sql + u" ORDER BY ANIO, MES"_s, valores);
+    QList<Mes> lista;
+    while (q.next())
+        lista.append({.mes = q.value(u"MES"_s).toInt(),
+                      .anio = q.value(u"ANIO"_s).toInt(),
+                      .monto = q.value(u"MONTOCERT"_s).toDouble()});
+    Conexion::ComprobarLectura(q);
+    return lista;
+}
+
+qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const Factura& f)
+{
+    const QString fecha = f.fecha.toString(Qt::ISODate);
+    if (id > 0 && conexion.Ejecutar(u"UPDATE FACTURASOBRA SET NUMERO = ?, FECHA = ?, MONTO = ? "
+                                    "WHERE OBRA = ? AND ID = ?"_s,
+                                    {f.numero, fecha, f.monto, obra, id}) > 0)
+        return id;
+    const auto nuevo = qint32(conexion.SiguienteClave(u"FACTURASOBRA"_s, u"ID"_s, u"OBRA = ?"_s, {obra}));
+    conexion.Ejecutar(u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, ?, ?, ?, ?)"_s,
+                      {obra, nuevo, f.numero, fecha, f.monto});
+    return nuevo;
+}
+
+void EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
+{
+    conexion.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id});
+}
+
+bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
+{
+    if (conexion.Ejecutar(
+            u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = ? WHERE OBRA = ? AND MES = ? AND ANIO = ?"_s,
+            {m.monto, obra, m.mes, m.anio}) > 0)
+        return false;
+    conexion.Ejecutar(u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES (?, ?, ?, ?)"_s,
+                      {obra, m.mes, m.anio, m.monto});
+    return true;
+}
+
+void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio)
+{
+    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = ? AND ANIO = ?"_s,
+                      {obra, mes, anio});
+}
+
+void EliminarMeses(Conexion& conexion, const QString& obra)
+{
+    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {obra});
+}
+
+QList<Mes> SumasMensuales(Conexion& conexion, const QString& obra)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT SUM(MONTO) AS MONTOCERT, "_s + kMesFactura + u" AS MES, "_s +
+                                        kAnioFactura +
+                                        u" AS ANIO FROM FACTURASOBRA WHERE OBRA = ? "
+                                        "GROUP BY 2, 3 ORDER BY 3, 2"_s,
+                                    {obra});
+    QList<Mes> lista;
+    while (q.next())
+        lista.append({.mes = q.value(u"MES"_s).toInt(),
+                      .anio = q.value(u"ANIO"_s).toInt(),
+                      .monto = q.value(u"MONTOCERT"_s).toDouble()});
+    Conexion::ComprobarLectura(q);
+    return lista;
+}
+
+} // namespace CertificacionesRepo

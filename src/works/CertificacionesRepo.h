@@ -1,0 +1,52 @@
+#pragma once
+
+#include "works/ReglasCertificacion.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class Conexion;
+
+// A work's invoices (FACTURASOBRA, numbered within the work) and monthly certified amounts
+// (CERTIFICACIONOBRA, one row per month). For an invoiced work the monthly amounts are always the sums of
+// its invoices, rebuilt by Reconstruir.
+namespace CertificacionesRepo {
+
+struct Factura
+{
+    qint32 id = 0;
+    QString numero;
+    QDate fecha;
+    double monto = 0;
+};
+
+struct Mes
+{
+    int mes = 0;
+    int anio = 0;
+    double monto = 0;
+};
+
+// By date and number; of the period only when given.
+QList<Factura> Facturas(Conexion& conexion, const QString& obra,
+                        const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt);
+// By year and month; of the period only when given.
+QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
+                           const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt);
+
+// Stores the invoice: the one of that id when it exists (id > 0), else a new one with the work's next id.
+// Returns the id it is stored under.
+qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const Factura& factura);
+void EliminarFactura(Conexion& conexion, const QString& obra, qint32 id);
+
+// Sets a month's amount; true when the month had no row.
+bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& mes);
+void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio);
+void EliminarMeses(Conexion& conexion, const QString& obra);
+
+// The monthly sums of the work's invoices, in year and month order.
+QList<Mes> SumasMensuales(Conexion& conexion, const QString& obra);
+
+} // namespace CertificacionesRepo

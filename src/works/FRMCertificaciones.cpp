@@ -1,0 +1,365 @@
+#include "works/FRMCertificaciones.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/GrillaEditable.h"
+#include "works/CertificacionesRepo.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Columns of both grids.
+constexpr int kMes = 0, kAnio = 1, kMonto = 2;
+constexpr int kNumero = 0, kFecha = 1;
+
+QString numero(double valor)
+{
+    return Formato::Regional().toString(valor, 'g', 15);
+}
+
+bool esNumero(const QString& texto)
+{
+    bool ok = false;
+    Formato::LeerNumero(texto, &ok);
+    return ok;
+}
+
+void simple(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+void numeroNoValido()
+{
+    dialogos().Error(u"El valor ingresado no es un número válido"_s, u"Advertencia!"_s);
+}
+
+} // namespace
+
+FRMCertificaciones::FRMCertificaciones(QWidget* padre) : QDialog(padre)
+{
+    setWindowTitle(u"Certificaciones Mensuales..."_s);
+    TXTDesignacion = new QLineEdit(this);
+    TXTDesignacion->setReadOnly(true);
+    marcoMeses_ = new QGroupBox(u" Montos Certificados Mensuales de la Obra "_s, this);
+    FG2 = new GrillaEditable({u"Mes"_s, u"Año"_s, u"Monto Cert. "_s}, marcoMeses_);
+    FG2->setObjectName(u"FG2"_s);
+    FG2->EstablecerColumnaEditable(kMonto);
+    (new QVBoxLayout(marcoMeses_))->addWidget(FG2);
+    marcoFacturas_ = new QGroupBox(u" Facturas emitidas para la obra "_s, this);
+    MSHFacturas = new GrillaEditable({u"Número"_s, u"Fecha"_s, u"Monto Fact. "_s}, marcoFacturas_);
+    MSHFacturas->setObjectName(u"MSHFacturas"_s);
+    for (int c : {kNumero, kFecha, kMonto})
+        MSHFacturas->EstablecerColumnaEditable(c);
+    CMDNuevaFactura = new QPushButton(u"Nueva Factura"_s, marcoFacturas_);
+    CMDEliminarFactura = new QPushButton(u"Eliminar Factura"_s, marcoFacturas_);
+    auto* botonesFactura = new QHBoxLayout;
+    botonesFactura->addWidget(CMDNuevaFactura);
+    botonesFactura->addWidget(CMDEliminarFactura);
+    botonesFactura->addStretch();
+    auto* f = new QVBoxLayout(marcoFacturas_);
+    f->addWidget(MSHFacturas);
+    f->addLayout(botonesFactura);
+    for (GrillaEditable* g : {FG2, MSHFacturas}) {
+        g->setColumnWidth(0, 110);
+        g->setColumnWidth(1, 90);
+        g->setColumnWidth(2, 140);
+        g->setMinimumSize(380, 240);
+    }
+
+    CMDAceptar = new QPushButton(u"Aceptar"_s, this);
+    CMDCancelar = new QPushButton(u"Cancelar"_s, this);
+    SinComprobarSalida(CMDCancelar);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(CMDAceptar);
+    botones->addWidget(CMDCancelar);
+    auto* obra = new QHBoxLayout;
+    obra->addWidget(new QLabel(u"Obra:"_s, this));
+    obra->addWidget(TXTDesignacion);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(obra);
+    v->addWidget(marcoMeses_);
+    v->addWidget(marcoFacturas_);
+    v->addLayout(botones);
+
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMCertificaciones::aceptar);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMCertificaciones::reject);
+    connect(CMDNuevaFactura, &QPushButton::clicked, this, &FRMCertificaciones::nuevaFactura);
+    connect(CMDEliminarFactura, &QPushButton::clicked, this, &FRMCertificaciones::eliminarFactura);
+    connect(FG2, &GrillaEditable::TeclaSoltada, this, &FRMCertificaciones::teclaMeses);
+    connect(MSHFacturas, &GrillaEditable::TeclaSoltada, this, [this](int tecla) {
+        if (tecla == Qt::Key_Delete)
+            MSHFacturas->EstablecerTextoActual(QString());
+    });
+    connect(FG2, &GrillaEditable::CeldaDejada, this,
+            [this](int fila, int col) { comprobarCelda(FG2, fila, col); });
+    connect(MSHFacturas, &GrillaEditable::CeldaDejada, this,
+            [this](int fila, int col) { comprobarCelda(MSHFacturas, fila, col); });
+}
+
+FRMCertificaciones::~FRMCertificaciones() = default;
+
+void FRMCertificaciones::MostrarDatos(Conexion& conexion, const QString& designacion, const QString& obra,
+                                      const QString& tipo, const ReglasCertificacion::Periodo& periodo)
+{
+    conexion_ = &conexion;
+    obra_ = obra;
+    tipo_ = tipo;
+    periodo_ = periodo;
+    TXTDesignacion->setText(designacion);
+    tieneCert_ = false;
+    modalResult_ = 0;
+    try {
+        paso_ = std::make_unique<Paso>(conexion);
+        cargar();
+    } catch (const ErrorBaseDatos& e) {
+        paso_.reset();
+        AvisarError(e, u"No se pudo leer las certificaciones de la obra."_s);
+        return;
+    }
+    EjecutarModal(*this);
+    paso_.reset(); // closed from the title bar: nothing kept
+}
+
+void FRMCertificaciones::cargar()
+{
+    const bool propia = tipo_ == u"C";
+    marcoMeses_->setVisible(propia);
+    marcoFacturas_->setVisible(!propia);
+    if (propia) {
+        FG2->Vaciar();
+        for (const auto& [mes, anio] : periodo_.Meses())
+            FG2->AgregarFila({QString::number(mes), QString::number(anio), QString()});
+        for (const CertificacionesRepo::Mes& m :
+             CertificacionesRepo::Certificaciones(*conexion_, obra_, periodo_))
+            for (int fila = 0; fila < FG2->CantidadFilas(); ++fila)
+                if (FG2->Texto(fila, kMes).toInt() == m.mes && FG2->Texto(fila, kAnio).toInt() == m.anio)
+                    FG2->EstablecerTexto(fila, kMonto, numero(m.monto));
+        FG2->IrACelda(0, kMonto);
+        return;
+    }
+    MSHFacturas->Vaciar();
+    const auto facturas = CertificacionesRepo::Facturas(*conexion_, obra_, periodo_);
+    for (const CertificacionesRepo::Factura& fa : facturas)
+        ponerId(MSHFacturas->AgregarFila({fa.numero, Formato::FechaCorta(fa.fecha), numero(fa.monto)}),
+                fa.id);
+    if (facturas.isEmpty())
+        ponerId(MSHFacturas->AgregarFila({}), -1);
+    CMDEliminarFactura->setEnabled(!facturas.isEmpty());
+    MSHFacturas->IrACelda(0, kNumero);
+}
+
+qint32 FRMCertificaciones::idFila(int fila) const
+{
+    const QTableWidgetItem* celda = MSHFacturas->item(fila, kNumero);
+    return celda && celda->data(Qt::UserRole).isValid() ? celda->data(Qt::UserRole).toInt() : -1;
+}
+
+void FRMCertificaciones::ponerId(int fila, qint32 id)
+{
+    if (!MSHFacturas->item(fila, kNumero))
+        MSHFacturas->EstablecerTexto(fila, kNumero, QString());
+    MSHFacturas->item(fila, kNumero)->setData(Qt::UserRole, id);
+}
+
+bool FRMCertificaciones::comprobarCelda(GrillaEditable* grilla, int fila, int columna)
+{
+    const QString texto = grilla->Texto(fila, columna);
+    if (texto.isEmpty())
+        return true;
+    if (columna == kMonto && !esNumero(texto)) {
+        numeroNoValido();
+        return false;
+    }
+    if (grilla == MSHFacturas && columna == kFecha && !Formato::LeerFecha(texto).isValid()) {
+        dialogos().Error(u"La fecha ingresada no es válida."_s, QString());
+        return false;
+    }
+    if (grilla == MSHFacturas && columna == kNumero)
+        grilla->EstablecerTexto(fila, columna, texto.toUpper());
+    return true;
+}
+
+void FRMCertificaciones::teclaMeses(int tecla)
+{
+    if (tecla != Qt::Key_Delete || FG2->currentColumn() != kMonto)
+        return;
+    const int fila = FG2->currentRow();
+    FG2->EstablecerTexto(fila, kMonto, QString());
+    try {
+        CertificacionesRepo::EliminarMes(*conexion_, obra_, FG2->Texto(fila, kMes).toInt(),
+                                         FG2->Texto(fila, kAnio).toInt());
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo eliminar el monto mensual."_s);
+    }
+}
+
+bool FRMCertificaciones::guardarMes(int mes, int anio, double monto)
+{
+    try {
+        Paso paso(*conexion_);
+        if (CertificacionesRepo::GuardarMes(*conexion_, obra_, {mes, anio, monto}) &&
+            periodo_.Contiene(mes, anio))
+            tieneCert_ = true;
+        paso.Confirmar();
+    } catch (const ErrorBaseDatos&) {
+        simple(u"No se pudo cargar el monto mensual correspondiente a "_s + QString::number(mes) + u"/"_s +
+               QString::number(anio));
+        return false;
+    }
+    return true;
+}
+
+bool FRMCertificaciones::guardarMeses()
+{
+    for (int fila = 0; fila < FG2->CantidadFilas(); ++fila) {
+        const QString monto = FG2->Texto(fila, kMonto);
+        if (monto.isEmpty())
+            continue;
+        if (!esNumero(monto)) {
+            FG2->IrACelda(fila, kMonto);
+            numeroNoValido();
+            return false;
+        }
+        if (!guardarMes(FG2->Texto(fila, kMes).toInt(), FG2->Texto(fila, kAnio).toInt(),
+                        Formato::LeerNumero(monto)))
+            return false;
+    }
+    return true;
+}
+
+bool FRMCertificaciones::guardarFacturas()
+{
+    for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila) {
+        const QString monto = MSHFacturas->Texto(fila, kMonto);
+        if (monto.isEmpty())
+            continue;
+        const QString numeroFactura = MSHFacturas->Texto(fila, kNumero);
+        const QString fecha = MSHFacturas->Texto(fila, kFecha);
+        const QDate d = Formato::LeerFecha(fecha);
+        if (!d.isValid() || !esNumero(monto)) {
+            MSHFacturas->IrACelda(fila, d.isValid() ? kMonto : kFecha);
+            if (d.isValid())
+                numeroNoValido();
+            else
+                dialogos().Error(u"La fecha ingresada no es válida."_s, QString());
+            return false;
+        }
+        try {
+            Paso paso(*conexion_);
+            // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
+            const qint32 id = CertificacionesRepo::GuardarFactura(
+                *conexion_, obra_, idFila(fila),
+                {.id = 0, .numero = numeroFactura, .fecha = d, .monto = Formato::LeerNumero(monto)});
+            paso.Confirmar();
+            ponerId(fila, id);
+        } catch (const ErrorBaseDatos&) {
+            simple(u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
+            return false;
+        }
+    }
+    return true;
+}
+
+void FRMCertificaciones::reconstruir()
+{
+    const auto sumas = CertificacionesRepo::SumasMensuales(*conexion_, obra_);
+    CertificacionesRepo::EliminarMeses(*conexion_, obra_);
+    for (const CertificacionesRepo::Mes& m : sumas)
+        guardarMes(m.mes, m.anio, m.monto);
+}
+
+void FRMCertificaciones::aceptar()
+{
+    if (!ComprobarSalidaPendiente() || !paso_)
+        return;
+    try {
+        if (tipo_ == u"C") {
+            if (!guardarMeses())
+                return;
+        } else {
+            if (!guardarFacturas())
+                return;
+            reconstruir();
+        }
+        paso_->Confirmar();
+        paso_.reset();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo guardar las certificaciones de la obra."_s);
+        return;
+    }
+    modalResult_ = -1;
+    accept();
+}
+
+void FRMCertificaciones::reject()
+{
+    paso_.reset();
+    modalResult_ = 0;
+    QDialog::reject();
+}
+
+void FRMCertificaciones::nuevaFactura()
+{
+    const int fila = MSHFacturas->AgregarFila({});
+    ponerId(fila, -1);
+    MSHFacturas->IrACelda(fila, std::max(0, MSHFacturas->currentColumn()));
+    CMDEliminarFactura->setEnabled(true);
+}
+
+void FRMCertificaciones::eliminarFactura()
+{
+    const int fila = MSHFacturas->currentRow();
+    if (fila < 0)
+        return;
+    const QString numeroFactura = MSHFacturas->Texto(fila, kNumero);
+    const QString fecha = MSHFacturas->Texto(fila, kFecha);
+    const Dialogos::Mensaje pregunta{u"¿Confirma la eliminación de la factura Nº "_s + numeroFactura +
+                                         u" con fecha "_s + fecha + u"?"_s,
+                                     u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
+    if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
+        return;
+    const qint32 id = idFila(fila);
+    try {
+        if (id > 0) {
+            Paso paso(*conexion_);
+            CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
+            const QDate d = Formato::LeerFecha(fecha);
+            if (d.isValid()) {
+                const double monto = Formato::LeerNumero(MSHFacturas->Texto(fila, kMonto));
+                for (const CertificacionesRepo::Mes& m :
+                     CertificacionesRepo::Certificaciones(*conexion_, obra_)) {
+                    if (m.mes != d.month() || m.anio != d.year())
+                        continue;
+                    if (qRound64(m.monto * 100) == qRound64(monto * 100))
+                        CertificacionesRepo::EliminarMes(*conexion_, obra_, m.mes, m.anio);
+                    else
+                        CertificacionesRepo::GuardarMes(*conexion_, obra_, {m.mes, m.anio, m.monto - monto});
+                }
+            }
+            paso.Confirmar();
+        }
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo eliminar la factura."_s);
+        return;
+    }
+    if (fila > 0) {
+        MSHFacturas->removeRow(fila);
+        return;
+    }
+    for (int c : {kNumero, kFecha, kMonto})
+        MSHFacturas->EstablecerTexto(0, c, QString());
+}

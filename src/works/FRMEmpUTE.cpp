@@ -1,0 +1,194 @@
+#include "works/FRMEmpUTE.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/Aspecto.h"
+#include "works/FRMUte.h"
+#include "works/ReglasUte.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+} // namespace
+
+FRMEmpUTE::FRMEmpUTE(QWidget* padre)
+    : DialogoRegistro(u"Unión de Empresa..."_s, u"Unión de Empresa..."_s, padre)
+{
+    auto* marco = new QGroupBox(u"Empresas de Trabajo en conjunto"_s, Contenido());
+    DGRDUte = new QTableWidget(0, 2, marco);
+    DGRDUte->setObjectName(u"DGRDUte"_s);
+    DGRDUte->setHorizontalHeaderLabels({u"RAZON SOCIAL"_s, u"PORCENTAJE"_s});
+    DGRDUte->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DGRDUte->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DGRDUte->setSelectionMode(QAbstractItemView::SingleSelection);
+    DGRDUte->verticalHeader()->hide();
+    DGRDUte->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    DGRDUte->setMinimumSize(460, 160);
+    CBAgregar = new QPushButton(u"Agregar"_s, marco);
+    CMDModificar = new QPushButton(u"Modificar"_s, marco);
+    CBEliminar = new QPushButton(u"Eliminar"_s, marco);
+    auto* botones = new QVBoxLayout;
+    for (QPushButton* b : {CBAgregar, CMDModificar, CBEliminar})
+        botones->addWidget(b);
+    botones->addStretch();
+    auto* h = new QHBoxLayout(marco);
+    h->addWidget(DGRDUte);
+    h->addLayout(botones);
+    (new QVBoxLayout(Contenido()))->addWidget(marco);
+
+    connect(CBAgregar, &QPushButton::clicked, this, &FRMEmpUTE::agregar);
+    connect(CMDModificar, &QPushButton::clicked, this, &FRMEmpUTE::modificar);
+    connect(CBEliminar, &QPushButton::clicked, this, &FRMEmpUTE::eliminar);
+}
+
+void FRMEmpUTE::EstablecerCodigo(qint64 empresa, const QString& obra, const QString& copiarDe,
+                                 double porcentaje)
+{
+    empresa_ = empresa;
+    obra_ = obra;
+    copiarDe_ = copiarDe;
+    porcentaje_ = porcentaje;
+}
+
+int FRMEmpUTE::Mostrar()
+{
+    asignado_ = 0;
+    try {
+        Refrescar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo leer las empresas de la UTE."_s);
+        return 0;
+    }
+    if (ReglasUte::Restante(asignado_) != 0)
+        avisar(u"Ingrese las empresas que participan en la ute."_s);
+    return EjecutarModal(*this);
+}
+
+void FRMEmpUTE::Refrescar()
+{
+    Conexion& c = conexion();
+    const QString propia = UteRepo::RazonSocialEmpresa(c, empresa_);
+    if (!UteRepo::TieneParticipacion(c, obra_, propia)) {
+        qint32 id = UteRepo::BuscarEmpresaUte(c, propia);
+        if (id == 0)
+            id = UteRepo::InsertarEmpresaUte(c, propia);
+        UteRepo::InsertarPorcentaje(c, obra_, id, porcentaje_);
+    }
+    filas_ = UteRepo::Participaciones(c, obra_);
+    DGRDUte->setRowCount(int(filas_.size()));
+    for (int i = 0; i < filas_.size(); ++i) {
+        DGRDUte->setItem(i, 0, new QTableWidgetItem(filas_[i].razonSocial));
+        auto* p = new QTableWidgetItem(Formato::Regional().toString(filas_[i].porcentaje, 'g', 15));
+        p->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        DGRDUte->setItem(i, 1, p);
+    }
+    if (!filas_.isEmpty())
+        DGRDUte->setCurrentCell(0, 0);
+    CMDModificar->setEnabled(!filas_.isEmpty());
+    CBEliminar->setEnabled(!filas_.isEmpty());
+    asignado_ = UteRepo::Asignado(c, obra_);
+}
+
+int FRMEmpUTE::filaActual() const
+{
+    const int fila = DGRDUte->currentRow();
+    return fila >= 0 && fila < filas_.size() ? fila : -1;
+}
+
+void FRMEmpUTE::agregar()
+{
+    if (const auto mensaje = ReglasUte::SinRestante(asignado_)) {
+        dialogos().Mostrar(*mensaje);
+        return;
+    }
+    FRMUte d(this);
+    EjecutarModal(d);
+    if (!d.ModalResult())
+        return;
+    const CLSUte socio = d.devolverdatosUte();
+    if (ReglasUte::SuperaRestante(socio.Porcentaje, asignado_)) {
+        avisar(u"El porcentaje ingresado supera al que resta."_s);
+        return;
+    }
+    try {
+        Paso paso(conexion());
+        qint32 id = UteRepo::BuscarEmpresaUte(conexion(), socio.Nombre);
+        if (id == 0)
+            id = UteRepo::InsertarEmpresaUte(conexion(), socio.Nombre);
+        UteRepo::InsertarPorcentaje(conexion(), obra_, id, socio.Porcentaje);
+        paso.Confirmar();
+        Refrescar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo agregar la empresa."_s);
+    }
+}
+
+void FRMEmpUTE::modificar()
+{
+    const int fila = filaActual();
+    if (fila < 0)
+        return;
+    const UteRepo::Participacion actual = filas_[fila];
+    FRMUte d(this);
+    d.CargarDatos({.Nombre = actual.razonSocial, .Porcentaje = actual.porcentaje});
+    EjecutarModal(d);
+    if (!d.ModalResult())
+        return;
+    const CLSUte socio = d.devolverdatosUte();
+    if (ReglasUte::SuperaAlModificar(socio.Porcentaje, actual.porcentaje, asignado_)) {
+        avisar(u"El porcentaje ingresado hará que el total supere el 100%"_s);
+        return;
+    }
+    try {
+        Paso paso(conexion());
+        UteRepo::ModificarPorcentaje(conexion(), obra_, actual.empresa, socio.Porcentaje);
+        if (socio.Nombre != actual.razonSocial)
+            UteRepo::RenombrarEmpresaUte(conexion(), actual.empresa, socio.Nombre);
+        paso.Confirmar();
+        Refrescar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo modificar la empresa."_s);
+    }
+}
+
+void FRMEmpUTE::eliminar()
+{
+    const int fila = filaActual();
+    if (fila < 0)
+        return;
+    const Dialogos::Mensaje pregunta{u"¿Está seguro de eliminar el porcentaje seleccionado?"_s,
+                                     u"Advertencia!"_s, Dialogos::Icono::Ninguno,
+                                     Dialogos::Botones::AceptarCancelar};
+    if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Aceptar)
+        return;
+    try {
+        UteRepo::EliminarPorcentaje(conexion(), obra_, filas_[fila].empresa);
+        Refrescar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo eliminar el porcentaje."_s);
+    }
+}
+
+bool FRMEmpUTE::Validar()
+{
+    if (ReglasUte::Completo(asignado_))
+        return true;
+    avisar(u"Los porcentajes ingresados no cubren el 100% de la obra."_s);
+    return false;
+}

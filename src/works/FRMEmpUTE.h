@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/ventanas/DialogoRegistro.h"
+#include "works/UteRepo.h"
+
+class QPushButton;
+class QTableWidget;
+
+// The partners of a joint-venture work and their shares ("Unión de Empresa..."). Every change is written
+// at once on the caller's connection, inside its transaction; the dialog neither commits nor rolls back.
+// The company itself is always a partner: its share is added, with the share handed in, whenever the work
+// has none. "Aceptar" closes only when the shares total 100. Use:
+//
+//     FRMEmpUTE d(this);
+//     d.EstablecerCodigo(empresa, idObra, QString(), porcentajeEmpresa);
+//     d.EstablecerConexion(&conexion);
+//     d.Mostrar();                                   // loads, asks for partners, shows modally
+//     if (d.ModalResult()) ...
+class FRMEmpUTE : public DialogoRegistro
+{
+    Q_OBJECT
+
+public:
+    explicit FRMEmpUTE(QWidget* padre = nullptr);
+
+    // The company, the work, the designation of a work to copy partners from (none: empty) and the
+    // company's own share.
+    void EstablecerCodigo(qint64 empresa, const QString& obra, const QString& copiarDe, double porcentaje);
+    // Loads the partners afresh and shows the dialog modally. Returns the dialog's result.
+    int Mostrar();
+
+    double Asignado() const { return asignado_; }
+
+    QTableWidget* DGRDUte;
+    QPushButton* CBAgregar;
+    QPushButton* CMDModificar;
+    QPushButton* CBEliminar;
+
+protected:
+    bool Validar() override; // the shares total 100
+
+private:
+    void Refrescar();
+    void agregar();
+    void modificar();
+    void eliminar();
+    int filaActual() const;
+
+    qint64 empresa_ = 0;
+    QString obra_;
+    QString copiarDe_;
+    double porcentaje_ = 0;
+    double asignado_ = 0;
+    QList<UteRepo::Participacion> filas_;
+};

@@ -1,0 +1,211 @@
+#include "works/FRMNuevaAmpl.h"
+
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "works/ReglasObra.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kP = u"P"_s;
+const QString kM = u"M"_s;
+const QString kA = u"A"_s;
+
+void simple(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+bool numeroOVacio(const QString& texto)
+{
+    bool ok = texto.isEmpty();
+    if (!ok)
+        Formato::LeerNumero(texto, &ok);
+    return ok;
+}
+
+QString numero(double valor)
+{
+    return Formato::Regional().toString(valor, 'g', 15);
+}
+
+} // namespace
+
+FRMNuevaAmpl::FRMNuevaAmpl(QWidget* padre)
+    : DialogoRegistro(u"Datos Ampliacion..."_s, u"Datos Ampliacion..."_s, padre)
+{
+    QWidget* c = Contenido();
+    auto* marco = new QGroupBox(u" Tipo de Ampliación "_s, c);
+    OPPlazo = new QRadioButton(u"Plazo"_s, marco);
+    OPMonto = new QRadioButton(u"Monto"_s, marco);
+    OPAmbos = new QRadioButton(u"Plazo y Monto"_s, marco);
+    auto* opciones = new QHBoxLayout(marco);
+    for (QRadioButton* o : {OPPlazo, OPMonto, OPAmbos})
+        opciones->addWidget(o);
+    OPPlazo->setChecked(true);
+
+    TXTFecha = new CajaFecha(c);
+    TXTFecha->setObjectName(u"TXTFecha"_s);
+    TXTFecha->MostrarMascara();
+    TXTFecha->SeleccionarAlEntrar(true);
+    TXTFecha->EstablecerMensajes(u"La fecha ingresada no es válida."_s);
+    TXTFechaBase = new QLineEdit(QString::fromUtf16(ReglasObra::kMascaraMonto), c);
+    TXTFechaBase->setObjectName(u"TXTFechaBase"_s);
+    LBLFechaBase = new QLabel(u"Fecha Base:"_s, c);
+    TXTDatoAmpl = new CajaDecimal(c);
+    TXTDatoAmpl->setObjectName(u"TXTDatoAmpl"_s);
+    LBLTipoAmpl = new QLabel(u"Plazo:"_s, c);
+    LBLMeses = new QLabel(u"(en meses)"_s, c);
+    TXTPlazo = new CajaDecimal(c);
+    TXTPlazo->setObjectName(u"TXTPlazo"_s);
+    LBLPlazo = new QLabel(u"Plazo:  (meses)"_s, c);
+
+    auto* g = new QGridLayout(c);
+    g->addWidget(marco, 0, 0, 1, 4);
+    g->addWidget(new QLabel(u"Fecha:"_s, c), 1, 0);
+    g->addWidget(TXTFecha, 1, 1);
+    g->addWidget(LBLFechaBase, 1, 2);
+    g->addWidget(TXTFechaBase, 1, 3);
+    g->addWidget(LBLTipoAmpl, 2, 0);
+    g->addWidget(TXTDatoAmpl, 2, 1);
+    g->addWidget(LBLMeses, 2, 2);
+    g->addWidget(LBLPlazo, 3, 0);
+    g->addWidget(TXTPlazo, 3, 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTFechaBase, LBLFechaBase, TXTPlazo, LBLPlazo})
+        w->hide();
+
+    connect(OPPlazo, &QRadioButton::clicked, this, [this] { elegir(kP); });
+    connect(OPMonto, &QRadioButton::clicked, this, [this] { elegir(kM); });
+    connect(OPAmbos, &QRadioButton::clicked, this, [this] { elegir(kA); });
+    ComprobarAlSalir(TXTDatoAmpl, [this] { return comprobarDato(); });
+    ComprobarAlSalir(TXTPlazo, [this] { return comprobarPlazo(); });
+    ComprobarAlSalir(TXTFechaBase, [this] { return comprobarFechaBase(); });
+}
+
+void FRMNuevaAmpl::elegir(const QString& tipo)
+{
+    const bool conMonto = tipo != kP;
+    TXTFechaBase->setVisible(conMonto);
+    LBLFechaBase->setVisible(conMonto);
+    LBLMeses->setVisible(!conMonto);
+    LBLTipoAmpl->setText(conMonto ? u"Monto:"_s : u"Plazo:"_s);
+    TXTPlazo->setVisible(tipo == kA);
+    LBLPlazo->setVisible(tipo == kA);
+    if (tipo == kP && anterior_ == kA)
+        TXTDatoAmpl->setText(TXTPlazo->text());
+    if (tipo == kA && anterior_ == kP) {
+        TXTPlazo->setText(TXTDatoAmpl->text());
+        TXTDatoAmpl->clear();
+    }
+    anterior_ = tipo;
+}
+
+QString FRMNuevaAmpl::tipo() const
+{
+    return OPAmbos->isChecked() ? kA : OPMonto->isChecked() ? kM : kP;
+}
+
+void FRMNuevaAmpl::CargarDatos(const CLSAmpliacion& a)
+{
+    anterior_ = a.Tipo;
+    if (a.Tipo == kP) {
+        OPPlazo->setChecked(true);
+        elegir(kP);
+        TXTDatoAmpl->setText(numero(a.plazo));
+    } else if (a.Tipo == kM || a.Tipo == kA) {
+        (a.Tipo == kM ? OPMonto : OPAmbos)->setChecked(true);
+        elegir(a.Tipo);
+        TXTDatoAmpl->setText(numero(a.Monto));
+        TXTFechaBase->setText(a.FechaBase);
+        if (a.Tipo == kA)
+            TXTPlazo->setText(numero(a.plazo));
+    }
+    TXTFecha->setText(a.Fecha);
+}
+
+bool FRMNuevaAmpl::comprobarDato()
+{
+    if (numeroOVacio(TXTDatoAmpl->text()))
+        return true;
+    simple(tipo() == kP ? u"El plazo ingresado no es un número válido."_s
+                        : u"El monto ingresado no es un número válido."_s);
+    return false;
+}
+
+bool FRMNuevaAmpl::comprobarPlazo()
+{
+    if (numeroOVacio(TXTPlazo->text()))
+        return true;
+    simple(u"El plazo ingresado no es un número válido."_s);
+    return false;
+}
+
+bool FRMNuevaAmpl::comprobarFechaBase()
+{
+    const ReglasObra::FechaMonto r = ReglasObra::ComprobarFechaMonto(TXTFechaBase->text());
+    if (r.texto != TXTFechaBase->text())
+        TXTFechaBase->setText(r.texto);
+    if (r.error) {
+        dialogos().Mostrar(*r.error);
+        return false;
+    }
+    if (r.texto.isEmpty() || r.texto == QStringView(ReglasObra::kMascaraMonto) || r.texto.size() == 7)
+        return true;
+    simple(u"Debe ingresar la fecha base con el formato mm/yyyy."_s);
+    return false;
+}
+
+bool FRMNuevaAmpl::Validar()
+{
+    const auto info = [](const QString& texto) { dialogos().Informar(texto, QString()); };
+    const QString t = tipo();
+    // A term missing under "Plazo y Monto" is as incomplete as a missing value.
+    if (TXTDatoAmpl->text().isEmpty() || (t == kA && TXTPlazo->text().isEmpty())) {
+        info(u"Debe completar el dato correspondiente a la ampliación."_s);
+        return false;
+    }
+    if (TXTFecha->Vacia()) {
+        info(u"Debe ingresar la fecha de la ampliación."_s);
+        return false;
+    }
+    if (!comprobarDato() || !comprobarPlazo() || !TXTFecha->Comprobar())
+        return false;
+    if (t != kP) {
+        const QString base = TXTFechaBase->text();
+        if (base.isEmpty() || base == QStringView(ReglasObra::kMascaraMonto)) {
+            simple(u"Debe ingresar la fecha base del monto que se amplía."_s);
+            return false;
+        }
+        if (!comprobarFechaBase())
+            return false;
+    }
+    return true;
+}
+
+void FRMNuevaAmpl::Aceptado()
+{
+    const QString t = tipo();
+    CLSAmpliacion a;
+    a.Fecha = TXTFecha->text();
+    a.Tipo = t;
+    if (t == kP) {
+        a.plazo = Formato::LeerNumero(TXTDatoAmpl->text());
+    } else {
+        a.Monto = Formato::LeerNumero(TXTDatoAmpl->text());
+        a.FechaBase = TXTFechaBase->text();
+        if (t == kA)
+            a.plazo = Formato::LeerNumero(TXTPlazo->text());
+    }
+    ampliacion_ = a;
+}

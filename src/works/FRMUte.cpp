@@ -1,0 +1,67 @@
+#include "works/FRMUte.h"
+
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+
+#include <QFormLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+} // namespace
+
+FRMUte::FRMUte(QWidget* padre)
+    : DialogoRegistro(u"UTE..."_s, u"UTE..."_s, padre), TXTNombre(new CajaMayusculas(Contenido())),
+      TXTporcentaje(new CajaDecimal(Contenido()))
+{
+    TXTNombre->setObjectName(u"TXTNombre"_s);
+    TXTporcentaje->setObjectName(u"TXTporcentaje"_s);
+    TXTNombre->setMinimumWidth(320);
+    auto* f = new QFormLayout(Contenido());
+    f->addRow(u"Razón Social:"_s, TXTNombre);
+    f->addRow(u"Porcentaje:"_s, TXTporcentaje);
+    ComprobarAlSalir(TXTporcentaje, [this] { return comprobarPorcentaje(); });
+}
+
+void FRMUte::CargarDatos(const CLSUte& socio)
+{
+    socio_ = socio;
+    TXTNombre->setText(socio.Nombre);
+    TXTporcentaje->setText(Formato::Regional().toString(socio.Porcentaje, 'g', 15));
+}
+
+bool FRMUte::comprobarPorcentaje()
+{
+    bool ok = false;
+    if (TXTporcentaje->text().isEmpty() || (Formato::LeerNumero(TXTporcentaje->text(), &ok), ok))
+        return true;
+    avisar(u"El porcentaje ingresado no es un número válido."_s);
+    return false;
+}
+
+bool FRMUte::Validar()
+{
+    if (TXTNombre->text().isEmpty() || TXTporcentaje->text().isEmpty()) {
+        avisar(u"Debe ingresar todos los datos requeridos."_s);
+        return false;
+    }
+    if (!comprobarPorcentaje()) {
+        TXTporcentaje->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FRMUte::Aceptado()
+{
+    socio_ = CLSUte{.Nombre = TXTNombre->text(), .Porcentaje = Formato::LeerNumero(TXTporcentaje->text())};
+}

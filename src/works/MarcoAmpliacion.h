@@ -1,0 +1,53 @@
+#pragma once
+
+#include "works/AmpliacionesRepo.h"
+
+#include <QGroupBox>
+
+class Conexion;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The work editor's frame of extensions ("Ampliaciones / Deducciones de la Obra:"): the work's
+// extension dates, the chosen one's value, and "Nueva", "Modificar" and "Eliminar" through FRMNuevaAmpl.
+// Each change is written at once on the editor's connection. Every date entry carries its extension's
+// id, so two extensions of the same date are told apart. Use:
+//
+//     marco->EstablecerObra(&conexion, idObra);
+//     marco->CargarAmpliaciones();
+class MarcoAmpliacion : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit MarcoAmpliacion(QWidget* padre = nullptr);
+
+    void EstablecerObra(Conexion* conexion, const QString& obra);
+    void CargarAmpliaciones();
+
+    QComboBox* CBFechas;
+    QLineEdit* TXTDatoAmpl;
+    QLabel* LBLTipoAmpl;
+    QLabel* LBLAdicionalAmpl;
+    QLineEdit* TXTFechaBaseAmpl;
+    QLabel* LBLPlazo;
+    QLineEdit* TXTPlazoAmpl;
+    QLabel* LBLMeses;
+    QPushButton* CMDNuevaAmpl;
+    QPushButton* CMDModificarAmpl;
+    QPushButton* CMDEliminarAmpl;
+
+private:
+    void mostrar();
+    const AmpliacionesRepo::Fila* actual() const;
+    void habilitar(bool hay);
+    void nueva();
+    void modificar();
+    void eliminar();
+
+    Conexion* conexion_ = nullptr;
+    QString obra_;
+    QList<AmpliacionesRepo::Fila> filas_;
+};

@@ -1,0 +1,77 @@
+#include "works/ReglasCertificacion.h"
+
+#include "common/base/Formato.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ReglasCertificacion {
+
+namespace {
+
+Dialogos::Mensaje simple(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+}
+
+bool numerico(const QString& texto)
+{
+    bool ok = false;
+    Formato::LeerNumero(texto, &ok);
+    return ok && !texto.trimmed().isEmpty();
+}
+
+} // namespace
+
+bool Periodo::Contiene(int mes, int anio) const
+{
+    return (anio == ainic && mes >= minic) || (anio == afin && mes <= mfin);
+}
+
+QList<QPair<int, int>> Periodo::Meses() const
+{
+    QList<QPair<int, int>> meses;
+    for (int m = minic; m <= 12; ++m)
+        meses.append({m, ainic});
+    if (ainic != afin)
+        for (int m = 1; m <= mfin; ++m)
+            meses.append({m, afin});
+    return meses;
+}
+
+std::optional<Dialogos::Mensaje> ComprobarFactura(const QString& fecha, const QString& numero,
+                                                  const QString& monto, const QDate& contrato)
+{
+    const QDate d = Formato::LeerFecha(fecha);
+    if (!d.isValid())
+        return simple(u"La fecha de la factura N° "_s + numero + u" no es válida."_s);
+    if (!numerico(monto))
+        return simple(u"El monto de la factura N° "_s + numero + u" no es válido."_s);
+    if (contrato.isValid() && d < contrato)
+        return simple(
+            u"La fecha de las facturas debe ser igual o posterior a la fecha de contrato de la obra."_s);
+    return std::nullopt;
+}
+
+std::optional<Dialogos::Mensaje> ComprobarCertificacion(const QString& anio, const QString& mes,
+                                                        const QString& monto, const QDate& contrato)
+{
+    bool okAnio = false;
+    const int a = anio.toInt(&okAnio);
+    if (!okAnio || anio.size() > 4)
+        return simple(u"El año correspondiente a la certificación del mes "_s + mes + u" con monto "_s +
+                      monto + u" no es válido"_s);
+    bool okMes = false;
+    const int m = mes.toInt(&okMes);
+    if (!okMes || m < 1 || m > 12)
+        return simple(u"El mes correspondiente a la certificación del año "_s + anio + u" con monto "_s +
+                      monto + u" no es válido"_s);
+    if (!numerico(monto))
+        return simple(u"El monto correspondiente a la certificación del "_s + mes + u"/"_s + anio +
+                      u" no es válido"_s);
+    if (contrato.isValid() && QDate(a, m, 1) < QDate(contrato.year(), contrato.month(), 1))
+        return simple(
+            u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato de la obra."_s);
+    return std::nullopt;
+}
+
+} // namespace ReglasCertificacion

@@ -1,0 +1,89 @@
+#include "works/UteRepo.h"
+
+#include "common/base/Conexion.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace UteRepo {
+
+QString RazonSocialEmpresa(Conexion& conexion, qint64 empresa)
+{
+    return conexion.Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa}).toString();
+}
+
+qint32 BuscarEmpresaUte(Conexion& conexion, const QString& razonSocial)
+{
+    return conexion
+        .Valor(u"SELECT ID FROM EMPRESAUTE WHERE RAZONSOCIAL = ? ORDER BY ID LIMIT 1"_s, {razonSocial})
+        .toInt();
+}
+
+qint32 InsertarEmpresaUte(Conexion& conexion, const QString& razonSocial)
+{
+    const auto id = qint32(conexion.SiguienteClave(u"EMPRESAUTE"_s, u"ID"_s));
+    conexion.Ejecutar(u"INSERT INTO EMPRESAUTE (ID, RAZONSOCIAL) VALUES (?, ?)"_s, {id, razonSocial});
+    return id;
+}
+
+void RenombrarEmpresaUte(Conexion& conexion, qint32 empresa, const QString& razonSocial)
+{
+    conexion.Ejecutar(u"UPDATE EMPRESAUTE SET RAZONSOCIAL = ? WHERE ID = ?"_s, {razonSocial, empresa});
+}
+
+QList<Participacion> Participaciones(Conexion& conexion, const QString& obra)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT O.PORCENTAJE, E.RAZONSOCIAL, O.EMPRESA "
+                                    "FROM OBRAUTE AS O INNER JOIN EMPRESAUTE AS E ON O.EMPRESA = E.ID "
+                                    "WHERE O.IDOBRA = ?"_s,
+                                    {obra});
+    QList<Participacion> lista;
+    while (q.next())
+        lista.append({.empresa = q.value(u"EMPRESA"_s).toInt(),
+                      .razonSocial = q.value(u"RAZONSOCIAL"_s).toString(),
+                      .porcentaje = q.value(u"PORCENTAJE"_s).toDouble()});
+    Conexion::ComprobarLectura(q);
+    return lista;
+}
+
+double Asignado(Conexion& conexion, const QString& obra)
+{
+    return conexion
+        .Valor(u"SELECT SUM(O.PORCENTAJE) FROM OBRAUTE AS O INNER JOIN EMPRESAUTE AS E ON O.EMPRESA = E.ID "
+               "WHERE O.IDOBRA = ?"_s,
+               {obra})
+        .toDouble();
+}
+
+bool TieneParticipacion(Conexion& conexion, const QString& obra, const QString& razonSocial)
+{
+    return conexion
+        .Valor(u"SELECT 1 FROM OBRAUTE AS O INNER JOIN EMPRESAUTE AS E ON O.EMPRESA = E.ID "
+               "WHERE O.IDOBRA = ? AND E.RAZONSOCIAL = ? LIMIT 1"_s,
+               {obra, razonSocial})
+        .isValid();
+}
+
+void InsertarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje)
+{
+    if (conexion.Ejecutar(
+            u"UPDATE OBRAUTE SET PORCENTAJE = PORCENTAJE + ? WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+            {porcentaje, obra, empresa}) > 0)
+        return;
+    conexion.Ejecutar(u"INSERT INTO OBRAUTE (IDOBRA, EMPRESA, PORCENTAJE) VALUES (?, ?, ?)"_s,
+                      {obra, empresa, porcentaje});
+}
+
+void ModificarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje)
+{
+    conexion.Ejecutar(u"UPDATE OBRAUTE SET PORCENTAJE = ? WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+                      {porcentaje, obra, empresa});
+}
+
+void EliminarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa)
+{
+    conexion.Ejecutar(u"DELETE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s, {obra, empresa});
+}
+
+} // namespace UteRepo

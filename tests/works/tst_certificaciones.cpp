@@ -1,0 +1,218 @@
+#include "common/base/Conexion.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/GrillaEditable.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/VentanasGuion.h"
+#include "works/FRMCertificaciones.h"
+#include "works/FRMObrasSinCert.h"
+#include "works/ReglasCertificacion.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+using ReglasCertificacion::Periodo;
+
+namespace {
+
+const QString kObra = Fixture::kObraTerminadaFisica; // private
+
+// The work as it was before any invoice or monthly amount.
+void sinFacturas(Conexion& c)
+{
+    c.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ?"_s, {kObra});
+    c.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {kObra});
+}
+
+void factura(GrillaEditable* g, int fila, const QString& numero, const QString& fecha, const QString& monto)
+{
+    g->EstablecerTexto(fila, 0, numero);
+    g->EstablecerTexto(fila, 1, fecha);
+    g->EstablecerTexto(fila, 2, monto);
+}
+
+QStringList meses(Conexion& c, const QString& obra)
+{
+    QSqlQuery q = c.Consulta(u"SELECT MES, ANIO, MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? "
+                             "ORDER BY ANIO, MES"_s,
+                             {obra});
+    QStringList filas;
+    while (q.next())
+        filas << u"%1/%2 %3"_s.arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toDouble());
+    return filas;
+}
+
+void insertarFactura(Conexion& c, int id, const QDate& fecha, double monto)
+{
+    c.Ejecutar(u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, ?, ?, ?, ?)"_s,
+               {kObra, id, u"B-%1"_s.arg(id), fecha.toString(Qt::ISODate), monto});
+}
+
+} // namespace
+
+class TstCertificaciones : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void comprobarFactura_data();
+    void comprobarFactura();
+    void mesesDelPeriodo();
+    void facturasReconstruyenLosMeses();
+    void soloFacturasDelPeriodo();
+    void obrasSinCertificar();
+};
+
+void TstCertificaciones::comprobarFactura_data()
+{
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<QString>("monto");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("día del contrato") << u"15/06/2020"_s << u"100"_s << QString();
+    QTest::newRow("día anterior")
+        << u"14/06/2020"_s << u"100"_s
+        << u"La fecha de las facturas debe ser igual o posterior a la fecha de contrato de "
+           "la obra."_s;
+    QTest::newRow("fecha no válida") << u"31/06/2020"_s << u"100"_s
+                                     << u"La fecha de la factura N° A-7 no es válida."_s;
+    QTest::newRow("monto con puntos")
+        << u"20/06/2020"_s << u"1,234,5"_s << u"El monto de la factura N° A-7 no es válido."_s;
+}
+
+void TstCertificaciones::comprobarFactura()
+{
+    QFETCH(QString, fecha);
+    QFETCH(QString, monto);
+    QFETCH(QString, mensaje);
+    const auto m = ReglasCertificacion::ComprobarFactura(fecha, u"A-7"_s, monto, QDate(2020, 6, 15));
+    QCOMPARE(m ? m->texto : QString(), mensaje);
+    if (m)
+        QCOMPARE(m->titulo, Dialogos::TituloAplicacion());
+}
+
+void TstCertificaciones::mesesDelPeriodo()
+{
+    const Periodo julio{.minic = 7, .mfin = 6, .ainic = 2023, .afin = 2024};
+    const auto lista = julio.Meses();
+    QCOMPARE(lista.size(), 12);
+    QCOMPARE(lista.first(), qMakePair(7, 2023));
+    QCOMPARE(lista.last(), qMakePair(6, 2024));
+    QVERIFY(julio.Contiene(7, 2023) && julio.Contiene(6, 2024));
+    QVERIFY(!julio.Contiene(6, 2023) && !julio.Contiene(7, 2024));
+    const Periodo anual{.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021};
+    QCOMPARE(anual.Meses().size(), 12);
+    QVERIFY(anual.Contiene(12, 2021) && !anual.Contiene(1, 2022));
+}
+
+void TstCertificaciones::facturasReconstruyenLosMeses()
+{
+    // A refused row stops "Aceptar" after two invoices were stored; the second "Aceptar" updates them
+    // instead of adding them again.
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    sinFacturas(c);
+    DialogosGuion guion;
+    guion.Mensaje({u"La fecha ingresada no es válida."_s, QString(), Dialogos::Icono::Critico});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([](FRMCertificaciones& v) {
+        QCOMPARE(v.windowTitle(), u"Certificaciones Mensuales..."_s);
+        QVERIFY(v.MSHFacturas->isVisibleTo(&v) && !v.FG2->isVisibleTo(&v));
+        GrillaEditable* g = v.MSHFacturas;
+        QCOMPARE(g->CantidadFilas(), 1);
+        factura(g, 0, u"A-1"_s, u"05/03/2021"_s, u"100"_s);
+        QTest::mouseClick(v.CMDNuevaFactura, Qt::LeftButton);
+        factura(g, 1, u"A-2"_s, u"20/03/2021"_s, u"50,5"_s);
+        QTest::mouseClick(v.CMDNuevaFactura, Qt::LeftButton);
+        factura(g, 2, u"A-3"_s, u"31/04/2021"_s, u"10"_s);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+        QVERIFY(v.isVisible());
+        g->EstablecerTexto(2, 1, u"10/04/2021"_s);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(c, u"DEPÓSITO"_s, kObra, u"R"_s, {.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(v.ModalResult(), -1);
+    QVERIFY(v.TieneCert());
+    QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM FACTURASOBRA WHERE OBRA = ?"_s, {kObra}).toInt(), 3);
+    QCOMPARE(meses(c, kObra), (QStringList{u"3/2021 150.5"_s, u"4/2021 10"_s}));
+}
+
+void TstCertificaciones::soloFacturasDelPeriodo()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    sinFacturas(c);
+    insertarFactura(c, 1, QDate(2023, 6, 30), 1);
+    insertarFactura(c, 2, QDate(2023, 7, 1), 2);
+    insertarFactura(c, 3, QDate(2024, 6, 30), 3);
+    insertarFactura(c, 4, QDate(2024, 7, 1), 4);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([](FRMCertificaciones& v) {
+        GrillaEditable* g = v.MSHFacturas;
+        QCOMPARE(g->CantidadFilas(), 2);
+        QCOMPARE(g->Texto(0, 1), u"01/07/2023"_s);
+        QCOMPARE(g->Texto(1, 1), u"30/06/2024"_s);
+        g->EstablecerTexto(0, 2, u"99"_s);
+        QTest::mouseClick(v.CMDCancelar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(c, u"DEPÓSITO"_s, kObra, u"R"_s, {.minic = 7, .mfin = 6, .ainic = 2023, .afin = 2024});
+    QCOMPARE(v.ModalResult(), 0);
+    QCOMPARE(c.Valor(u"SELECT MONTO FROM FACTURASOBRA WHERE OBRA = ? AND ID = 2"_s, {kObra}).toDouble(), 2.0);
+    QVERIFY(meses(c, kObra).isEmpty());
+}
+
+void TstCertificaciones::obrasSinCertificar()
+{
+    // The first work gets its invoices; the second is taken out and named when leaving.
+    BaseDePrueba base;
+    sinFacturas(base.conexion());
+    QList<CLSTexto> sinCert{{u"DEPÓSITO"_s, kObra, u"R"_s, false},
+                            {u"GALPÓN"_s, Fixture::kObraEnEjecucionFisica, u"C"_s, false}};
+    QList<CLSTexto> periodo = sinCert;
+    const Periodo anual{.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021};
+    DialogosGuion guion;
+    const QString pregunta =
+        u"Las siguientes obras serán eliminadas como antecedente de producción:\rGALPÓN\r"
+        "¿Continúa?"_s;
+    guion.Mensaje({u"Seleccione una obra del listado"_s, QString(), Dialogos::Icono::Informacion})
+        .Mensaje({pregunta, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
+                  Dialogos::Respuesta::Si},
+                 Dialogos::Respuesta::No)
+        .Mensaje({pregunta, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
+                  Dialogos::Respuesta::Si},
+                 Dialogos::Respuesta::Si);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasSinCert>([](FRMObrasSinCert& v) {
+        QTest::mouseClick(v.CMDCargarCertificacion, Qt::LeftButton);
+        v.LSTObras->setCurrentRow(1);
+        QTest::mouseClick(v.CMDQuitar, Qt::LeftButton);
+        QCOMPARE(v.LSTObras->count(), 1);
+        v.LSTObras->setCurrentRow(0);
+        QTest::mouseClick(v.CMDCargarCertificacion, Qt::LeftButton);
+        QTest::mouseClick(v.CMDSalir, Qt::LeftButton);
+        QVERIFY(v.isVisible());
+        QTest::mouseClick(v.CMDSalir, Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMCertificaciones>([](FRMCertificaciones& v) {
+        QCOMPARE(v.TXTDesignacion->text(), u"DEPÓSITO"_s);
+        factura(v.MSHFacturas, 0, u"C-1"_s, u"10/10/2021"_s, u"500"_s);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+    });
+    FRMObrasSinCert v;
+    v.CargarObras(sinCert, periodo, anual, base.conexion());
+    EjecutarModal(v);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(periodo.size(), 1);
+    QCOMPARE(periodo[0].id, kObra);
+    QVERIFY(periodo[0].Cert && sinCert[0].Cert && !sinCert[1].Cert);
+}
+
+QTEST_MAIN(TstCertificaciones)
+#include "tst_certificaciones.moc"

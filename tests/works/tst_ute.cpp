@@ -1,0 +1,243 @@
+#include "common/base/Conexion.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/VentanasGuion.h"
+#include "works/FRMEmpUTE.h"
+#include "works/FRMNuevaObra.h"
+#include "works/FRMUte.h"
+#include "works/ReglasUte.h"
+#include "works/SelectorLugar.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+Dialogos::Mensaje simple(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+}
+
+const QString kIngrese = u"Ingrese las empresas que participan en la ute."_s;
+const QString kSupera = u"El porcentaje ingresado supera al que resta."_s;
+const QString kNoCubren = u"Los porcentajes ingresados no cubren el 100% de la obra."_s;
+
+void socio(VentanasGuion& ventanas, const QString& nombre, const QString& porcentaje)
+{
+    ventanas.Esperar<FRMUte>([=](FRMUte& d) {
+        QCOMPARE(d.windowTitle(), u"UTE..."_s);
+        d.TXTNombre->setText(nombre);
+        d.TXTporcentaje->setText(porcentaje);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+class TstUte : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void porcentajesDelDialogo_data();
+    void porcentajesDelDialogo();
+    void modificarRespetaElRestante();
+    void agregarSinRestante_data();
+    void agregarSinRestante();
+    void obraNuevaNoSeGuardaSinPorcentajes();
+};
+
+// Shares are compared in hundredths, whatever the order the database sums them in.
+void TstUte::porcentajesDelDialogo_data()
+{
+    QTest::addColumn<double>("propio");
+    QTest::addColumn<QStringList>("socios");
+    QTest::addColumn<QStringList>("rechazos"); // per partner: the refusal, or empty when stored
+    QTest::addColumn<bool>("cierra");
+
+    QTest::newRow("40 y 70 supera") << 40.0 << QStringList{u"70"_s, u"60"_s}
+                                    << QStringList{kSupera, QString()} << true;
+    QTest::newRow("3 x 33,33") << 33.33 << QStringList{u"33,33"_s, u"33,33"_s}
+                               << QStringList{QString(), QString()} << false;
+    QTest::newRow("0,1 + 32,2 + 67,7")
+        << 0.1 << QStringList{u"32,2"_s, u"67,7"_s} << QStringList{QString(), QString()} << true;
+    QTest::newRow("16,4 + 47,8 + 35,8")
+        << 16.4 << QStringList{u"47,8"_s, u"35,8"_s} << QStringList{QString(), QString()} << true;
+    QTest::newRow("35,81 sobre 35,8")
+        << 16.4 << QStringList{u"47,8"_s, u"35,81"_s} << QStringList{QString(), kSupera} << false;
+}
+
+void TstUte::porcentajesDelDialogo()
+{
+    QFETCH(double, propio);
+    QFETCH(QStringList, socios);
+    QFETCH(QStringList, rechazos);
+    QFETCH(bool, cierra);
+
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(simple(kIngrese));
+    for (const QString& r : rechazos)
+        if (!r.isEmpty())
+            guion.Mensaje(simple(r));
+    if (!cierra)
+        guion.Mensaje(simple(kNoCubren));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEmpUTE>([&](FRMEmpUTE& d) {
+        QCOMPARE(d.windowTitle(), u"Unión de Empresa..."_s);
+        QCOMPARE(d.DGRDUte->rowCount(), 1);
+        QCOMPARE(d.DGRDUte->item(0, 0)->text(), Fixture::kRazonSocialJuridica);
+        for (int i = 0; i < socios.size(); ++i)
+            QTest::mouseClick(d.CBAgregar, Qt::LeftButton);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        if (!cierra)
+            QTest::mouseClick(d.BotonCancelar(), Qt::LeftButton);
+    });
+    for (int i = 0; i < socios.size(); ++i)
+        socio(ventanas, u"SOCIO "_s + QString::number(i + 1), socios[i]);
+
+    FRMEmpUTE d;
+    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraEnEjecucionJuridica, QString(), propio);
+    d.EstablecerConexion(&base.conexion());
+    d.Mostrar();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(d.ModalResult(), cierra ? -1 : 0);
+    // The company keeps its partner row; only accepted partners have a share.
+    const qint64 guardados = std::count(rechazos.begin(), rechazos.end(), QString()) + 1;
+    QCOMPARE(
+        base.conexion()
+            .Valor(u"SELECT COUNT(*) FROM OBRAUTE WHERE IDOBRA = ?"_s, {Fixture::kObraEnEjecucionJuridica})
+            .toLongLong(),
+        guardados);
+    QCOMPARE(base.conexion()
+                 .Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+                        {Fixture::kObraEnEjecucionJuridica, Fixture::kUtePropia})
+                 .toDouble(),
+             propio);
+}
+
+void TstUte::modificarRespetaElRestante()
+{
+    // The fixture's joint venture: the company 60, its partner 40. Lowering the company to 55 leaves 5:
+    // the partner may go to 45, not to 45,01; a new name renames the partner company itself.
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"UPDATE OBRAUTE SET PORCENTAJE = 55 WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+               {Fixture::kObraTerminadaJuridica, Fixture::kUtePropia});
+    DialogosGuion guion;
+    guion.Mensaje(simple(kIngrese))
+        .Mensaje(simple(u"El porcentaje ingresado hará que el total supere el 100%"_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEmpUTE>([](FRMEmpUTE& d) {
+        QCOMPARE(d.DGRDUte->item(1, 0)->text(), Fixture::kRazonSocialAsociada);
+        d.DGRDUte->setCurrentCell(1, 0);
+        QTest::mouseClick(d.CMDModificar, Qt::LeftButton);
+        d.DGRDUte->setCurrentCell(1, 0);
+        QTest::mouseClick(d.CMDModificar, Qt::LeftButton);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMUte>([](FRMUte& d) {
+        QCOMPARE(d.TXTporcentaje->text(), u"40"_s);
+        d.TXTporcentaje->setText(u"45,01"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMUte>([](FRMUte& d) {
+        d.TXTNombre->setText(u"HORMIGONES DEL OESTE S.A."_s);
+        d.TXTporcentaje->setText(u"45"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMEmpUTE d;
+    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraTerminadaJuridica, QString(), 0);
+    d.EstablecerConexion(&c);
+    d.Mostrar();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(d.ModalResult(), -1);
+    QCOMPARE(c.Valor(u"SELECT RAZONSOCIAL FROM EMPRESAUTE WHERE ID = ?"_s, {Fixture::kUteSocio}).toString(),
+             u"HORMIGONES DEL OESTE S.A."_s);
+    QCOMPARE(c.Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+                     {Fixture::kObraTerminadaJuridica, Fixture::kUteSocio})
+                 .toDouble(),
+             45.0);
+}
+
+void TstUte::agregarSinRestante_data()
+{
+    QTest::addColumn<double>("asignado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("99,99") << 99.99 << QString();
+    QTest::newRow("suma flotante de 100")
+        << (16.4 + 47.8 + 35.8)
+        << u"No hay suficiente porcentaje restante de la obra para ser llevado a "
+           "cabo por su empresa"_s;
+    QTest::newRow("100,01") << 100.01 << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
+}
+
+void TstUte::agregarSinRestante()
+{
+    QFETCH(double, asignado);
+    QFETCH(QString, mensaje);
+    const auto m = ReglasUte::SinRestante(asignado);
+    QCOMPARE(m.has_value(), !mensaje.isEmpty());
+    if (m) {
+        QCOMPARE(m->texto, mensaje);
+        QCOMPARE(m->icono, Dialogos::Icono::Informacion);
+        QCOMPARE(m->titulo, QString());
+    }
+}
+
+void TstUte::obraNuevaNoSeGuardaSinPorcentajes()
+{
+    // Declining the shares of a new joint venture goes back to the editor, with nothing committed.
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(simple(kIngrese))
+        .Mensaje({u"Debe ingresar los porcentajes de la ute"_s, QString(), Dialogos::Icono::Informacion})
+        .Mensaje(simple(kIngrese));
+    VentanasGuion ventanas;
+    QString id;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        QVERIFY(!e.CMDUte->isVisibleTo(&e));
+        id = e.RetornarIdObra();
+        e.TXTNombreObra->setText(u"PLAZA CENTRAL"_s);
+        e.CBTipoObra->setCurrentIndex(e.CBTipoObra->findText(u"Cuenta Propia"_s));
+        e.TXTPlazo->setText(u"6"_s);
+        e.TXTMonto->setText(u"1000"_s);
+        e.DCEspecialidad->setCurrentIndex(0);
+        e.Lugar->DCProvincia->setCurrentIndex(e.Lugar->DCProvincia->findText(u"VALDORA"_s));
+        e.Lugar->DCLocalidad->setCurrentIndex(e.Lugar->DCLocalidad->findText(u"VALDORA"_s));
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(e.isVisible());
+        Conexion otra;
+        QCOMPARE(otra.Valor(u"SELECT COUNT(*) FROM OBRA WHERE ID = ?"_s, {id}).toInt(), 0);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMEmpUTE>([](FRMEmpUTE& d) { QTest::mouseClick(d.BotonCancelar(), Qt::LeftButton); });
+    ventanas.Esperar<FRMEmpUTE>([](FRMEmpUTE& d) {
+        QTest::mouseClick(d.CBAgregar, Qt::LeftButton);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    socio(ventanas, u"SOCIO"_s, u"60"_s);
+    FRMNuevaObra editor;
+    editor.CargarFecha(QDate(2020, 3, 1), Fixture::kJuridica);
+    editor.EstablecerModo(0, true, 40);
+    editor.MostrarFormulario(base.conexion(), false);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    Conexion otra;
+    QCOMPARE(otra.Valor(u"SELECT SUM(PORCENTAJE) FROM OBRAUTE WHERE IDOBRA = ?"_s, {id}).toDouble(), 100.0);
+    QCOMPARE(otra.Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+                        {id, Fixture::kUtePropia})
+                 .toDouble(),
+             40.0);
+}
+
+QTEST_MAIN(TstUte)
+#include "tst_ute.moc"
