@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 // A company that belongs to an economic group, as the member dialog returns it and the groups window
 // stores it: its data (DATOSEMPHOLDING), its registry code (EMPRESAS) and its share of the group
 // (EMPRESASHOLDING). Percentage and capital keep the typed text ("12,5").
@@ -27,4 +29,4 @@ struct MiembroGrupo
 };
 
 // The one country whose members carry a province and a locality.
-inline const QString kPaisConProvincias = QStringLiteral("ARGENTINA");
+inline const QString kPaisConProvincias = u"ARGENTINA"_s;

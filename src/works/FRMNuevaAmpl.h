@@ -3,6 +3,8 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "works/CLSAmpliacion.h"
 
+using namespace Qt::StringLiterals;
+
 class CajaDecimal;
 class CajaFecha;
 class QLabel;
@@ -49,6 +51,6 @@ private:
     QLabel* LBLFechaBase;
     QLabel* LBLMeses;
     QLabel* LBLPlazo;
-    QString anterior_ = QStringLiteral("P");
+    QString anterior_ = u"P"_s;
     CLSAmpliacion ampliacion_;
 };

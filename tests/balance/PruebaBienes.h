@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // What the tests of the equipment and real estate windows share: the shapes of their messages, a click,
 // and the committed rows as another window reads them.
 namespace PruebaBienes {
@@ -39,24 +41,21 @@ inline QVariant Valor(const QString& sql, const QVariantList& valores = {})
     return otra.Valor(sql, valores);
 }
 
-inline qint64 Contar(const QString& tabla, const QString& filtro = QStringLiteral("1 = 1"),
+inline qint64 Contar(const QString& tabla, const QString& filtro = u"1 = 1"_s,
                      const QVariantList& valores = {})
 {
-    return Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + QStringLiteral(" WHERE ") + filtro,
-                 valores)
-        .toLongLong();
+    return Valor(u"SELECT COUNT(*) FROM "_s + tabla + u" WHERE "_s + filtro, valores).toLongLong();
 }
 
 // The legal person's mark of data changed since its last presentation.
 inline QString Modificado()
 {
-    return Valor(QStringLiteral("SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"))
-        .toString();
+    return Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toString();
 }
 
 inline void SinMarca(Fixture::BaseDePrueba& base)
 {
-    base.conexion().Ejecutar(QStringLiteral("UPDATE DATOSEMP SET MODIFICADO = 'N'"));
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
     base.Confirmar();
 }
 
