@@ -155,7 +155,7 @@ private slots:
             << QStringList{u"ModificacionLista"_s, u"ModificacionMotivoTitulo"_s} << true;
         QTest::newRow("2A: actividades")
             << u"CRForm2ASoc"_s << u"ActividadCodigo"_s
-            << QStringList{u"ActividadLista"_s, u"ActividadCodigoTitulo"_s} << false;
+            << QStringList{u"ActividadLista"_s, u"ActividadCodigoTitulo"_s} << true;
         QTest::newRow("2A: titulares") << u"CRForm2ASoc"_s << u"TitularNombre"_s
                                        << QStringList{u"BandaCuenta"_s, u"TitularNombreTitulo"_s} << true;
         QTest::newRow("2B: integrantes")
@@ -303,8 +303,8 @@ private slots:
         QTest::addColumn<QString>("diseno");
         QTest::addColumn<int>("paginas");
         for (const auto& [d, n] :
-             {std::pair{u"CRForm1"_s, 2}, std::pair{u"CRForm2ASoc"_s, 6}, std::pair{u"CRForm2BSoc"_s, 7},
-              std::pair{u"CRForm3"_s, 5}, std::pair{u"CRFormHoldings"_s, 4}, std::pair{u"CRForm11"_s, 2},
+             {std::pair{u"CRForm1"_s, 2}, std::pair{u"CRForm2ASoc"_s, 7}, std::pair{u"CRForm2BSoc"_s, 7},
+              std::pair{u"CRForm3"_s, 6}, std::pair{u"CRFormHoldings"_s, 4}, std::pair{u"CRForm11"_s, 2},
               std::pair{u"CRDecJuradaInteg"_s, 3}, std::pair{u"CRDecJuradaRepTecTodas"_s, 3}})
             QTest::newRow(qPrintable(d)) << d << n;
     }

@@ -302,6 +302,61 @@ private slots:
         QCOMPARE(p.lineas.first().linea.y2(), arriba + 40 + crecimiento);
     }
 
+    // Two rows of boxed cells: a name that wraps in the first row stretches every box of that row by its
+    // growth, the second row moves down whole, and no box runs into another.
+    void filaDeCeldasCreceEntera()
+    {
+        Formulario d(u"Filas"_s, TipoMarco::Ninguno);
+        auto& s = d.Detalle(48);
+        const auto celda = [&s](const QString& nombre, double x, double y, double ancho, const QString& valor,
+                                bool crece) {
+            s.Caja(nombre + u"Caja"_s, {x, y, ancho, 24}).CreceConFila();
+            s.Texto(nombre, {x + 3, y + 10, ancho - 6, 12}, valor).Crece(crece);
+        };
+        celda(u"Nombre"_s, 0, 0, 100, u"CONSTRUCTORA DEL VALLE Y ASOCIADOS SOCIEDAD ANONIMA"_s, true);
+        celda(u"Cuit"_s, 100, 0, 80, u"30-71234567-1"_s, false);
+        celda(u"Calle"_s, 0, 24, 120, u"AV. SIEMPRE VIVA 742"_s, true);
+        celda(u"Cp"_s, 120, 24, 60, u"4400"_s, false);
+        const Pagina& p = d.Paginar().paginas[0];
+        QMap<QString, QRectF> cajas;
+        for (const CajaPagina& c : p.cajas)
+            cajas[c.objeto] = c.caja;
+        const double crecimiento = cajas[u"NombreCaja"_s].height() - 24;
+        QVERIFY(crecimiento > 10);
+        QCOMPARE(cajas[u"CuitCaja"_s].height(), cajas[u"NombreCaja"_s].height());
+        QCOMPARE(cajas[u"CalleCaja"_s].top(), cajas[u"NombreCaja"_s].bottom());
+        QCOMPARE(cajas[u"CpCaja"_s].top(), cajas[u"NombreCaja"_s].bottom());
+        QCOMPARE(cajas[u"CpCaja"_s].height(), 24.0);
+        for (const TextoPagina& t : p.textos) {
+            if (t.objeto == u"Cp"_s)
+                QCOMPARE(t.caja.top(), cajas[u"CpCaja"_s].top() + 10);
+        }
+        QCOMPARE(p.TextosDe(u"Nombre"_s).join(u' '),
+                 u"CONSTRUCTORA DEL VALLE Y ASOCIADOS SOCIEDAD ANONIMA"_s);
+    }
+
+    // A text longer than a page continues on the next one between two of its lines, inside its growing
+    // box; nothing runs into the footer.
+    void textoLargoSigueEnLaPaginaSiguiente()
+    {
+        Formulario d(u"Objeto"_s, TipoMarco::Ninguno);
+        d.PiePagina(30).Texto(u"Pie"_s, {0, 10, 100, 12}, u"pie"_s);
+        auto& s = d.Detalle(60);
+        s.Texto(u"Antes"_s, {0, 0, 100, 12}, u"antes"_s);
+        s.Caja(u"ObjetoCaja"_s, {0, 20, 400, 24}).CreceConFila();
+        QStringList palabras;
+        for (int i = 0; i < 1500; ++i)
+            palabras << u"palabra%1"_s.arg(i);
+        const QString largo = palabras.join(u' ');
+        s.Texto(u"Objeto"_s, {3, 30, 394, 12}, largo).Crece();
+        const Documento& doc = d.Paginar();
+        QVERIFY(doc.CantidadPaginas() >= 3);
+        QCOMPARE(textosDe(doc, u"Objeto"_s).join(u' '), largo);
+        verificarQueNadaPisaElPie(d, doc);
+        for (const Pagina& p : doc.paginas)
+            QVERIFY(p.TextosDe(u"Objeto"_s).size() >= 2);
+    }
+
     // Long values through a box of one line: whole in the page model, never broken inside a word or a
     // number, set no smaller than 6 points.
     void valoresLargosNuncaSeCortan_data()

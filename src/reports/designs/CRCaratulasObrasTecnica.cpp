@@ -62,7 +62,8 @@ CRCaratulasObrasTecnica::CRCaratulasObrasTecnica()
     EncabezadoFormulario(caratula, 0, ancho, {}, u"Carátula de obra"_s);
     caratula.Texto(u"Destino"_s, {0, 42, ancho, 14},
                    u"Antecedente para la determinación de la capacidad técnica"_s, EstiloNota().Centrado());
-    FilaCeldas(caratula, 0, 66, ancho, h, {{u"CaratulaEmpresa"_s, u"Empresa"_s, 1.0, u"RAZONSOCIAL"_s}});
+    FilaCeldas(caratula, 0, 66, ancho, h,
+               {{u"CaratulaEmpresa"_s, u"Empresa"_s, 1.0, u"RAZONSOCIAL"_s, {}, true}});
     FilaCeldas(caratula, 0, 66 + h, ancho, h,
                {{u"CaratulaEspecialidad"_s, u"Especialidad"_s, 1.0, u"ESPECIALIDAD"_s}});
     FilaCeldas(Detalle(h), 0, 0, ancho, h,

@@ -73,7 +73,8 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     auto& empresa = Detalle(74);
     Banda(empresa, u"BandaEmpresa"_s, 0, ancho, u"DATOS DE LA EMPRESA"_s);
     const double y1 = kAltoBanda + 4;
-    Celda(empresa, u"RazonSocial"_s, {0, y1, ancho * 0.6, kAltoCelda}, u"Razón Social"_s, u"RAZONSOCIAL"_s);
+    Celda(empresa, u"RazonSocial"_s, {0, y1, ancho * 0.6, kAltoCelda}, u"Razón Social"_s, u"RAZONSOCIAL"_s,
+          true);
     Celda(empresa, u"Cuit"_s, {ancho * 0.6, y1, ancho * 0.2, kAltoCelda}, u"C.U.I.T."_s,
           [](const Fila& f) { return Cuit(f.Valor(u"CUIT"_s)); });
     Celda(empresa, u"CodigoQern"_s, {ancho * 0.8, y1, ancho * 0.2, kAltoCelda}, u"Código en el Registro"_s,
@@ -98,7 +99,7 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     auto& presentante = Detalle(50);
     Banda(presentante, u"BandaPresentante"_s, 0, ancho, u"PERSONA QUE REALIZA EL TRÁMITE"_s);
     Celda(presentante, u"Presentante"_s, {0, y1, ancho * 0.45, kAltoCelda}, u"Apellido y nombre"_s,
-          apellidoYNombre);
+          apellidoYNombre, true);
     Celda(presentante, u"PresentanteTipoDoc"_s, {ancho * 0.45, y1, ancho * 0.1, kAltoCelda}, u"Tipo doc."_s,
           u"TIPODOC"_s);
     Celda(presentante, u"PresentanteNroDoc"_s, {ancho * 0.55, y1, ancho * 0.17, kAltoCelda}, u"Nº doc."_s,

@@ -59,7 +59,7 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
 
     auto& empresa = Detalle(y1 + h + 6);
     Banda(empresa, u"BandaEmpresa"_s, 0, ancho, u"DATOS DE LA EMPRESA"_s);
-    Celda(empresa, u"RazonSocial"_s, {0, y1, ancho * 0.6, h}, u"Razón Social"_s, u"RAZONSOCIAL"_s);
+    Celda(empresa, u"RazonSocial"_s, {0, y1, ancho * 0.6, h}, u"Razón Social"_s, u"RAZONSOCIAL"_s, true);
     Celda(empresa, u"Cuit"_s, {ancho * 0.6, y1, ancho * 0.2, h}, u"C.U.I.T."_s,
           [](const Fila& f) { return Cuit(f.Valor(u"CUIT"_s)); });
     Celda(empresa, u"CodigoQern"_s, {ancho * 0.8, y1, ancho * 0.2, h}, u"Código en el Registro"_s,
@@ -78,12 +78,15 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
 
     auto& presentante = Detalle(y1 + h + 110);
     Banda(presentante, u"BandaPresentante"_s, 0, ancho, u"PERSONA QUE REALIZA EL TRÁMITE"_s);
-    Celda(presentante, u"Presentante"_s, {0, y1, ancho * 0.45, h}, u"Apellido y nombre"_s, [](const Fila& f) {
-        const QString apellido = f.Texto(u"APELLIDO"_s).trimmed();
-        const QString nombre = f.Texto(u"NOMBRE"_s).trimmed();
-        return apellido.isEmpty() || nombre.isEmpty() ? QString(apellido + nombre)
-                                                      : QString(apellido + u", "_s + nombre);
-    });
+    Celda(
+        presentante, u"Presentante"_s, {0, y1, ancho * 0.45, h}, u"Apellido y nombre"_s,
+        [](const Fila& f) {
+            const QString apellido = f.Texto(u"APELLIDO"_s).trimmed();
+            const QString nombre = f.Texto(u"NOMBRE"_s).trimmed();
+            return apellido.isEmpty() || nombre.isEmpty() ? QString(apellido + nombre)
+                                                          : QString(apellido + u", "_s + nombre);
+        },
+        true);
     Celda(presentante, u"PresentanteTipoDoc"_s, {ancho * 0.45, y1, ancho * 0.1, h}, u"Tipo doc."_s,
           [this](const Fila&) { return TextoDeParametro(ValorParametro(u"TipoDoc"_s)); });
     Celda(presentante, u"PresentanteNroDoc"_s, {ancho * 0.55, y1, ancho * 0.17, h}, u"Nº doc."_s,

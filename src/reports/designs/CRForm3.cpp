@@ -41,15 +41,16 @@ CRForm3::CRForm3() : Formulario(u"CRForm3"_s, TipoMarco::Completo)
         },
         EstiloBanda());
     auto& d = referencias.Detalle(3 * h + 6);
-    FilaCeldas(d, 0, 0, ancho, h, {{u"ReferenciaNombre"_s, u"Nombre o razón social"_s, 1.0, u"NOMBRE"_s}});
+    FilaCeldas(d, 0, 0, ancho, h,
+               {{u"ReferenciaNombre"_s, u"Nombre o razón social"_s, 1.0, u"NOMBRE"_s, {}, true}});
     FilaCeldas(d, 0, h, ancho, h,
-               {{u"ReferenciaDomicilio"_s, u"Domicilio"_s, 0.5, u"DOMICILIO"_s},
-                {u"ReferenciaLocalidad"_s, u"Localidad"_s, 0.3, u"LOCALIDAD"_s},
+               {{u"ReferenciaDomicilio"_s, u"Domicilio"_s, 0.5, u"DOMICILIO"_s, {}, true},
+                {u"ReferenciaLocalidad"_s, u"Localidad"_s, 0.3, u"LOCALIDAD"_s, {}, true},
                 {u"ReferenciaCP"_s, u"Código postal"_s, 0.2, u"CODPOSTAL"_s}});
     FilaCeldas(d, 0, 2 * h, ancho, h,
                {{u"ReferenciaProvincia"_s, u"Provincia"_s, 0.3, u"PROVINCIA"_s},
                 {u"ReferenciaTelefono"_s, u"Teléfono"_s, 0.25, u"TELEFONO"_s},
-                {u"ReferenciaCorreo"_s, u"Correo electrónico"_s, 0.45, u"EMAIL"_s}});
+                {u"ReferenciaCorreo"_s, u"Correo electrónico"_s, 0.45, u"EMAIL"_s, {}, true}});
     NotaSinFilas(referencias.PieInforme(0), u"SinReferencias"_s, {3, 2, ancho - 6, 0},
                  u"La empresa no declara referencias."_s);
 

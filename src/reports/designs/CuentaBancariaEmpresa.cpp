@@ -28,9 +28,10 @@ void ArmarCuenta(Informe& sub, const QString& prefijo, double ancho)
     Celda(d, prefijo + u"Numero"_s, {ancho * 0.25, 0, ancho * 0.3, kAltoCelda}, u"Número de cuenta"_s,
           u"NUMERO"_s);
     Celda(d, prefijo + u"Cbu"_s, {ancho * 0.55, 0, ancho * 0.45, kAltoCelda}, u"C.B.U."_s, u"CBU"_s);
-    Celda(d, prefijo + u"Sucursal"_s, {0, kAltoCelda, ancho * 0.4, kAltoCelda}, u"Sucursal"_s, u"SUCURSAL"_s);
+    Celda(d, prefijo + u"Sucursal"_s, {0, kAltoCelda, ancho * 0.4, kAltoCelda}, u"Sucursal"_s, u"SUCURSAL"_s,
+          true);
     Celda(d, prefijo + u"Denominacion"_s, {ancho * 0.4, kAltoCelda, ancho * 0.6, kAltoCelda},
-          u"Denominación"_s, u"DENOMINACION"_s);
+          u"Denominación"_s, u"DENOMINACION"_s, true);
     NotaSinFilas(sub.PieInforme(0), prefijo + u"SinCuenta"_s, {3, 2, ancho - 6, 0},
                  u"La empresa no tiene registrada una cuenta bancaria."_s);
 }

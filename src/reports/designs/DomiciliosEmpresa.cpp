@@ -69,11 +69,11 @@ double CeldasDomicilio(Seccion& seccion, const QString& prefijo, double y, doubl
     const double localidad = ancho * 0.22;
     const double provincia = ancho * 0.20;
     Piezas::Celda(seccion, prefijo + u"Direccion"_s, {0, y, calle, kAltoCelda}, u"Calle y número"_s,
-                  u"DIRECCION"_s);
+                  u"DIRECCION"_s, true);
     Piezas::Celda(seccion, prefijo + u"Localidad"_s, {calle, y, localidad, kAltoCelda}, u"Localidad"_s,
-                  u"LOCALIDAD"_s);
+                  u"LOCALIDAD"_s, true);
     Piezas::Celda(seccion, prefijo + u"Provincia"_s, {calle + localidad, y, provincia, kAltoCelda},
-                  u"Provincia"_s, u"PROVINCIA"_s);
+                  u"Provincia"_s, u"PROVINCIA"_s, true);
     Piezas::Celda(seccion, prefijo + u"CP"_s,
                   {calle + localidad + provincia, y, ancho - calle - localidad - provincia, kAltoCelda},
                   u"Código postal"_s, u"CP"_s);
@@ -96,7 +96,7 @@ Informe& SubinformeTelefonos(Seccion& seccion, const QString& nombre, double y, 
     auto& fila = sub.Detalle(Piezas::kAltoCelda);
     fila.mantenerConSiguiente = true; // with what its section prints below it (a note on the address)
     Piezas::Celda(fila, nombre + u"Numeros"_s, {0, 0, ancho, Piezas::kAltoCelda}, u"Teléfonos"_s,
-                  u"TELEFONOS"_s);
+                  u"TELEFONOS"_s, true);
     return sub;
 }
 

@@ -60,7 +60,7 @@ double EstadoContable::ArmarEncabezado(Seccion& encabezado, const QString& numer
     const double y = CabeceraFormulario(encabezado, numeroFormulario, titulo) + 4;
     FilaCeldas(
         encabezado, 0, y, ancho, kAltoCelda,
-        {{u"EmpresaRazonSocial"_s, u"Razón Social"_s, 0.56, u"RAZONSOCIAL"_s},
+        {{u"EmpresaRazonSocial"_s, u"Razón Social"_s, 0.56, u"RAZONSOCIAL"_s, {}, true},
          {u"EmpresaCuit"_s, u"C.U.I.T."_s, 0.2, {}, [](const Fila& f) { return Cuit(f.Valor(u"CUIT"_s)); }},
          {u"CierreEjercicio"_s, u"Fecha de cierre del ejercicio"_s, 0.24, {}, [](const Fila& f) {
               return Fecha(f.Valor(u"FECHACIERREEJER"_s));

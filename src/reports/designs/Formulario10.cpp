@@ -249,7 +249,7 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
         "X.NUMERO = EL.NUMERO AND X.COMITENTE = EL.COMITENTE AND X.TIPOLIC = EL.TIPOLIC) AS "
         "CANTIDAD FROM EMPLICITACION EL INNER JOIN EMPRESAIND EI ON EI.CODIGO = EL.EMPRESA WHERE "_s +
         kClaveEmpresas + u" AND EL.EMPRESA = :Empresa"_s);
-    const CeldaFila empresa{u"OferenteRazonSocial"_s, u"Razón Social"_s, 0.55, u"RAZONSOCIAL"_s};
+    const CeldaFila empresa{u"OferenteRazonSocial"_s, u"Razón Social"_s, 0.55, u"RAZONSOCIAL"_s, {}, true};
     const CeldaFila cuit{
         u"OferenteCuit"_s, u"C.U.I.T."_s, 0.2, {}, [](const Fila& f) { return Cuit(f.Valor(u"CUIT"_s)); }};
     const CeldaFila cantidad{u"OferenteCantidad"_s, u"Cantidad de empresas que presentan la oferta"_s, 0.45,

@@ -53,14 +53,15 @@ void lista(Informe& sub, const QString& prefijo, const QList<Columna>& columnas,
 void persona(Informe& sub, const QString& prefijo, const QString& sinFilas, double ancho)
 {
     auto& d = sub.Detalle(2 * kAltoCelda);
-    Celda(d, prefijo + u"Nombre"_s, {0, 0, ancho * 0.45, kAltoCelda}, u"Apellido y nombre"_s,
-          apellidoYNombre);
+    Celda(d, prefijo + u"Nombre"_s, {0, 0, ancho * 0.45, kAltoCelda}, u"Apellido y nombre"_s, apellidoYNombre,
+          true);
     Celda(d, prefijo + u"TipoDoc"_s, {ancho * 0.45, 0, ancho * 0.12, kAltoCelda}, u"Tipo doc."_s,
           u"TIPODOC"_s);
     Celda(d, prefijo + u"NroDoc"_s, {ancho * 0.57, 0, ancho * 0.2, kAltoCelda}, u"Nº doc."_s, u"NUMERODOC"_s);
     Celda(d, prefijo + u"Cuil"_s, {ancho * 0.77, 0, ancho * 0.23, kAltoCelda}, u"C.U.I.L."_s,
           [](const Fila& f) { return Cuit(f.Valor(u"CUIL"_s)); });
-    Celda(d, prefijo + u"Domicilio"_s, {0, kAltoCelda, ancho, kAltoCelda}, u"Domicilio"_s, u"DOMICILIO"_s);
+    Celda(d, prefijo + u"Domicilio"_s, {0, kAltoCelda, ancho, kAltoCelda}, u"Domicilio"_s, u"DOMICILIO"_s,
+          true);
     NotaSinFilas(sub.PieInforme(0), prefijo + u"SinFilas"_s, {3, 2, ancho - 6, 0}, sinFilas);
 }
 

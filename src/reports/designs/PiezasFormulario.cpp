@@ -127,7 +127,7 @@ double CeldasEmpresa(Seccion& seccion, double y, double ancho)
 {
     const double cuit = 120;
     Celda(seccion, u"EmpresaRazonSocial"_s, {0, y, ancho - cuit, kAltoCelda}, u"Razón Social"_s,
-          u"RAZONSOCIAL"_s);
+          u"RAZONSOCIAL"_s, true);
     Celda(seccion, u"EmpresaCuit"_s, {ancho - cuit, y, cuit, kAltoCelda}, u"C.U.I.T."_s,
           [](const Fila& f) { return Cuit(f.Valor(u"CUIT"_s)); });
     return kAltoCelda;
@@ -144,10 +144,9 @@ ObjetoTexto& Banda(Seccion& seccion, const QString& nombre, double y, double anc
 
 namespace {
 
-void marcoCelda(Seccion& seccion, const QString& nombre, const QRectF& caja, const QString& rotulo,
-                bool crece)
+void marcoCelda(Seccion& seccion, const QString& nombre, const QRectF& caja, const QString& rotulo)
 {
-    seccion.Caja(nombre + u"Caja"_s, caja, 0.5).HastaElFinal(crece);
+    seccion.Caja(nombre + u"Caja"_s, caja, 0.5).CreceConFila();
     seccion.Texto(nombre + u"Rotulo"_s, {caja.x() + 2, caja.y() + 1, caja.width() - 4, 8}, rotulo,
                   EstiloRotulo());
 }
@@ -162,7 +161,7 @@ QRectF cajaValor(const QRectF& caja)
 ObjetoCampo& Celda(Seccion& seccion, const QString& nombre, const QRectF& caja, const QString& rotulo,
                    const QString& columna, bool crece)
 {
-    marcoCelda(seccion, nombre, caja, rotulo, crece);
+    marcoCelda(seccion, nombre, caja, rotulo);
     auto& campo = seccion.Campo(nombre, cajaValor(caja), columna, EstiloValor());
     campo.Crece(crece);
     return campo;
@@ -171,7 +170,7 @@ ObjetoCampo& Celda(Seccion& seccion, const QString& nombre, const QRectF& caja, 
 ObjetoCampo& Celda(Seccion& seccion, const QString& nombre, const QRectF& caja, const QString& rotulo,
                    ObjetoCampo::Formula formula, bool crece)
 {
-    marcoCelda(seccion, nombre, caja, rotulo, crece);
+    marcoCelda(seccion, nombre, caja, rotulo);
     auto& campo = seccion.Formula(nombre, cajaValor(caja), std::move(formula), EstiloValor());
     campo.Crece(crece);
     return campo;
@@ -180,7 +179,7 @@ ObjetoCampo& Celda(Seccion& seccion, const QString& nombre, const QRectF& caja, 
 ObjetoTexto& CeldaTexto(Seccion& seccion, const QString& nombre, const QRectF& caja, const QString& rotulo,
                         const QString& texto)
 {
-    marcoCelda(seccion, nombre, caja, rotulo, false);
+    marcoCelda(seccion, nombre, caja, rotulo);
     return seccion.Texto(nombre, cajaValor(caja), texto, EstiloValor());
 }
 

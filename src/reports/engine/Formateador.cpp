@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace Reporte {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double kEps = 0.001;
 constexpr double kPuntosMinimos = 6.0;
+constexpr qsizetype kRenglonesDivisibles = 4; // a growing text of this many lines may be split
 
 struct Intervalo
 {
@@ -300,9 +302,9 @@ Formateador::Ubicado Formateador::texto(ObjetoTexto& objeto, double dy, Bloque& 
     }
     const double usado = static_cast<double>(n) * alto;
     if (usado > caja.height() + 0.25 * alto && (objeto.crece() || n > caben(id)))
-        return {usado, usado - caja.height()};
+        return {usado, usado - caja.height(), n, alto};
     if (objeto.crece() && usado > caja.height())
-        return {usado, usado - caja.height()};
+        return {usado, usado - caja.height(), n, alto};
     return {caja.height(), 0.0};
 }
 
@@ -344,8 +346,64 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
     double arribaRepetidos = -1.0;
     double abajoRepetidos = -1.0;
 
+    // What each placed object took beyond its design place (dy + growth), for the boxes of rows.
+    struct Ubicacion
+    {
+        double arriba;
+        double abajo;
+        double alcance;
+    };
+    QList<Ubicacion> ubicados;
+    // Boxes that grow with their row wait until everything within their height is placed.
+    struct FilaPendiente
+    {
+        ObjetoGrafico* grafico;
+        QRectF caja;
+        double dy;
+    };
+    QList<FilaPendiente> filas;
+    const auto registrarCrecimiento = [&](const QRectF& caja, double dy, double crece) {
+        ubicados.append({caja.top(), caja.bottom(), dy + crece});
+        if (crece > 0.0) {
+            crecientes.append({caja.left(), caja.right(), caja.bottom(), dy + crece});
+            crecimiento = std::max(crecimiento, dy + crece);
+        }
+        abajoReal = std::max(abajoReal, caja.bottom() + dy + crece);
+    };
+    // Places the pending row boxes that end above hasta, inner ones first.
+    const auto cerrarFilas = [&](double hasta) {
+        for (;;) {
+            qsizetype elegida = -1;
+            for (qsizetype i = 0; i < filas.size(); ++i) {
+                const QRectF& c = filas[i].caja;
+                if (c.bottom() > hasta + kEps)
+                    continue;
+                if (elegida < 0 || c.bottom() < filas[elegida].caja.bottom() - kEps ||
+                    (std::abs(c.bottom() - filas[elegida].caja.bottom()) <= kEps &&
+                     c.top() > filas[elegida].caja.top()))
+                    elegida = i;
+            }
+            if (elegida < 0)
+                return;
+            const FilaPendiente f = filas.takeAt(elegida);
+            double crece = 0.0;
+            for (const Ubicacion& u : std::as_const(ubicados)) {
+                if (u.arriba >= f.caja.top() - kEps && u.abajo <= f.caja.bottom() + kEps)
+                    crece = std::max(crece, u.alcance - f.dy);
+            }
+            const QRectF puesta = f.caja.translated(0, f.dy).adjusted(0, 0, 0, crece);
+            if (f.grafico->forma() == ObjetoGrafico::Forma::Linea)
+                bloque.contenido.lineas.append({QLineF(puesta.topLeft(), puesta.bottomRight()),
+                                                f.grafico->grosor(), f.grafico->Nombre()});
+            else
+                bloque.contenido.cajas.append({puesta, f.grafico->grosor(), f.grafico->Nombre()});
+            registrarCrecimiento(f.caja, f.dy, crece);
+        }
+    };
+
     for (Objeto* o : objetos) {
         const QRectF caja = o->caja.normalized();
+        cerrarFilas(caja.top());
         double dy = 0.0;
         for (const Creciente& c : crecientes) {
             // Only what stands below a grown object, in its columns, moves down.
@@ -360,10 +418,25 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
         if (auto* t = dynamic_cast<ObjetoTexto*>(o)) {
             const Ubicado u = texto(*t, dy, bloque);
             crece = u.crecimiento;
-            intervalos.append({caja.top() + dy, caja.top() + dy + u.alto});
+            const double arriba = caja.top() + dy;
+            if (t->crece() && u.renglones >= kRenglonesDivisibles) {
+                // A long text continues on the next page between two of its lines, leaving at least two
+                // on each page.
+                for (qsizetype k = 0; k < u.renglones; ++k)
+                    intervalos.append({arriba + static_cast<double>(k) * u.renglon,
+                                       arriba + static_cast<double>(k + 1) * u.renglon});
+                for (qsizetype k = 2; k <= u.renglones - 2; ++k)
+                    bloque.cortes.append({arriba + static_cast<double>(k) * u.renglon, nullptr});
+            } else {
+                intervalos.append({arriba, arriba + u.alto});
+            }
         } else if (auto* g = dynamic_cast<ObjetoGrafico*>(o)) {
             if (g->hastaElFinal()) {
                 extensibles.append({g, dy});
+                continue;
+            }
+            if (g->creceConFila() && !o->RepiteAlContinuar()) {
+                filas.append({g, caja, dy});
                 continue;
             }
             if (g->forma() == ObjetoGrafico::Forma::Linea) {
@@ -422,12 +495,9 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
             arribaRepetidos = arribaRepetidos < 0.0 ? arribaObjeto : std::min(arribaRepetidos, arribaObjeto);
             abajoRepetidos = std::max(abajoRepetidos, caja.bottom() + dy + crece);
         }
-        if (crece > 0.0) {
-            crecientes.append({caja.left(), caja.right(), caja.bottom(), dy + crece});
-            crecimiento = std::max(crecimiento, dy + crece);
-        }
-        abajoReal = std::max(abajoReal, caja.bottom() + dy + crece);
+        registrarCrecimiento(caja, dy, crece);
     }
+    cerrarFilas(std::numeric_limits<double>::infinity());
     bloque.alto = std::max(seccion.alto + crecimiento, abajoReal);
 
     const double estirado = bloque.alto - seccion.alto;

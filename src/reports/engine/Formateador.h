@@ -96,6 +96,8 @@ private:
     {
         double alto = 0.0;
         double crecimiento = 0.0;
+        qsizetype renglones = 0; // of a text that grew
+        double renglon = 0.0;    // their height
     };
     Ubicado texto(ObjetoTexto& objeto, double dy, Bloque& bloque);
 

@@ -109,7 +109,9 @@ private:
 };
 
 // A line or a box. A graphic that reaches the bottom (HastaElFinal) follows its section when it grows:
-// the vertical rules of a table row.
+// the vertical rules of a table row. A graphic that grows with its row (CreceConFila) stretches by as
+// much as the objects within its height grow, wherever they stand across the section, and moves what
+// lies below it: the boxes of a row of cells keep one height when one of their values takes more lines.
 class ObjetoGrafico : public Objeto
 {
 public:
@@ -128,11 +130,18 @@ public:
         return *this;
     }
     bool hastaElFinal() const { return hastaElFinal_; }
+    ObjetoGrafico& CreceConFila(bool si = true)
+    {
+        creceConFila_ = si;
+        return *this;
+    }
+    bool creceConFila() const { return creceConFila_; }
 
 private:
     Forma forma_;
     double grosor_;
     bool hastaElFinal_ = false;
+    bool creceConFila_ = false;
 };
 
 // A subreport placed in a section: run whole each time its section is formatted; its bands stack
