@@ -1,9 +1,7 @@
 #include "people/CLSApoderado.h"
 
-#include "common/base/Formato.h"
 #include "common/ventanas/GrillaConsulta.h"
-
-#include <QDate>
+#include "common/ventanas/ModeloConsulta.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +13,5 @@ void CLSApoderado::CargarDatos(const GrillaConsulta& datos)
     Apellido = datos.Valor(u"APELLIDO"_s).toString();
     TipoPoder = datos.Valor(u"TIPOPODER"_s).toString();
     Representa = datos.Valor(u"REPRESENTA"_s).toString();
-    const QVariant fecha = datos.Valor(u"FECHAVENC"_s);
-    FechaVenc = fecha.isNull() ? QString()
-                               : Formato::FechaCorta(QDate::fromString(fecha.toString().left(10), Qt::ISODate));
+    FechaVenc = ModeloConsulta::TextoValor(datos.Valor(u"FECHAVENC"_s)); // as the list shows it
 }

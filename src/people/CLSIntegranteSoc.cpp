@@ -1,9 +1,7 @@
 #include "people/CLSIntegranteSoc.h"
 
-#include "common/base/Formato.h"
 #include "common/ventanas/GrillaConsulta.h"
-
-#include <QDate>
+#include "common/ventanas/ModeloConsulta.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,11 +13,8 @@ void CLSIntegranteSoc::CargarDatos(const GrillaConsulta& datos)
     Apellido = datos.Valor(u"APELLIDO"_s).toString();
     Nacionalidad = datos.Valor(u"NACIONALIDAD"_s).toString();
     Caracter = datos.Valor(u"CARACTER"_s).toString();
-    const QVariant fecha = datos.Valor(u"FECHAINICIO"_s);
-    fechainicio = fecha.isNull() ? QString()
-                                 : Formato::FechaCorta(QDate::fromString(fecha.toString().left(10), Qt::ISODate));
-    const QVariant anios = datos.Valor(u"PLAZO"_s);
-    plazo = anios.isNull() ? QString() : Formato::NumeroPlano(anios.toDouble());
+    fechainicio = ModeloConsulta::TextoValor(datos.Valor(u"FECHAINICIO"_s)); // as the list shows it
+    plazo = ModeloConsulta::TextoValor(datos.Valor(u"PLAZO"_s));
     Representa = datos.Valor(u"REPRESENTA"_s).toString();
     Domicilio = datos.Valor(u"DOMICILIO"_s).toString();
 }
