@@ -13,10 +13,11 @@ RolesRepo::Rol Rol()
 
 Consulta Lista(qint64 empresa)
 {
-    return {u"SELECT C.TIPODOC, C.NUMERODOC, C.EMPRESA, C.FIRMABALANCE, C.FIRMAFORMULARIOS, P.NOMBRE, P.APELLIDO "
-            u"FROM PERSONA P INNER JOIN CONTADORESEMP C ON P.NUMERODOC = C.NUMERODOC AND P.TIPODOC = C.TIPODOC "
-            u"WHERE C.EMPRESA = ?"_s,
-            {empresa}};
+    return {
+        u"SELECT C.TIPODOC, C.NUMERODOC, C.EMPRESA, C.FIRMABALANCE, C.FIRMAFORMULARIOS, P.NOMBRE, P.APELLIDO "
+        u"FROM PERSONA P INNER JOIN CONTADORESEMP C ON P.NUMERODOC = C.NUMERODOC AND P.TIPODOC = C.TIPODOC "
+        u"WHERE C.EMPRESA = ?"_s,
+        {empresa}};
 }
 
 PersonasRepo::DatosPersona Persona(const CLSContador& c)

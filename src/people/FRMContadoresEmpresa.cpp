@@ -31,9 +31,10 @@ Consulta FRMContadoresEmpresa::Lista() const
 void FRMContadoresEmpresa::Eliminar()
 {
     // The question names the accountant.
-    EstablecerPreguntaEliminar(u"¿Confirma la eliminación del contador %1 %2?"_s.arg(
-                                   Grilla()->Valor(u"APELLIDO"_s).toString(), Grilla()->Valor(u"NOMBRE"_s).toString()),
-                               Preguntas::Forma::Advertencia);
+    EstablecerPreguntaEliminar(
+        u"¿Confirma la eliminación del contador %1 %2?"_s.arg(Grilla()->Valor(u"APELLIDO"_s).toString(),
+                                                              Grilla()->Valor(u"NOMBRE"_s).toString()),
+        Preguntas::Forma::Advertencia);
     VentanaPersonas::Eliminar();
 }
 

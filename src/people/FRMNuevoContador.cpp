@@ -41,8 +41,8 @@ bool FRMNuevoContador::Validar()
     const bool completos = Requeridos().Pintar();
     // What the accountant signs is told first, also when boxes are missing.
     if (!CHKFirmaBalance->isChecked() && !CHKFirmaFormularios->isChecked()) {
-        dialogos().Informar(u"Debe indicar qué documentación firma el contador"_s, Dialogos::TituloAplicacion(),
-                            Dialogos::Icono::Ninguno);
+        dialogos().Informar(u"Debe indicar qué documentación firma el contador"_s,
+                            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
         return false;
     }
     if (!completos)

@@ -68,7 +68,8 @@ FRMNuevoIntegrante::FRMNuevoIntegrante(QWidget* padre)
     // A stored person brings its nationality as a member of any company.
     Documento()->AlEncontrar([this](const PersonasRepo::Persona&) {
         TXTNacionalidad->setFocus();
-        const std::optional<QString> nacionalidad = IntegrantesRepo::Nacionalidad(conexion(), DocumentoIngresado());
+        const std::optional<QString> nacionalidad =
+            IntegrantesRepo::Nacionalidad(conexion(), DocumentoIngresado());
         if (!nacionalidad)
             return;
         TXTNacionalidad->setText(*nacionalidad);

@@ -14,11 +14,12 @@ RolesRepo::Rol Rol()
 
 Consulta Lista(qint64 empresa)
 {
-    return {u"SELECT I.TIPODOC, I.NUMERODOC, I.EMPRESA, I.CARACTER, I.NACIONALIDAD, I.FECHAINICIO, "
-            u"I.REPRESENTA, I.PLAZO, P.NOMBRE, P.APELLIDO, P.DOMICILIO "
-            u"FROM PERSONA P INNER JOIN INTEGRANTEEMP I ON P.NUMERODOC = I.NUMERODOC AND P.TIPODOC = I.TIPODOC "
-            u"WHERE I.EMPRESA = ?"_s,
-            {empresa}};
+    return {
+        u"SELECT I.TIPODOC, I.NUMERODOC, I.EMPRESA, I.CARACTER, I.NACIONALIDAD, I.FECHAINICIO, "
+        u"I.REPRESENTA, I.PLAZO, P.NOMBRE, P.APELLIDO, P.DOMICILIO "
+        u"FROM PERSONA P INNER JOIN INTEGRANTEEMP I ON P.NUMERODOC = I.NUMERODOC AND P.TIPODOC = I.TIPODOC "
+        u"WHERE I.EMPRESA = ?"_s,
+        {empresa}};
 }
 
 PersonasRepo::DatosPersona Persona(const CLSIntegranteSoc& i)

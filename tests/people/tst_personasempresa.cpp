@@ -23,8 +23,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -89,8 +89,8 @@ QString marca(BaseDePrueba& base)
     return valor(base, u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s);
 }
 
-void llenarIntegrante(FRMNuevoIntegrante& d, const PersonasRepo::Documento& documento_, const QString& apellido,
-                      const QString& nombre)
+void llenarIntegrante(FRMNuevoIntegrante& d, const PersonasRepo::Documento& documento_,
+                      const QString& apellido, const QString& nombre)
 {
     documento(d, documento_, d.TXTApellido);
     escribir(d.TXTApellido, apellido);
@@ -128,8 +128,11 @@ RolesRepo::Campos camposRol(Rol rol)
 {
     switch (rol) {
     case Rol::Integrantes:
-        return {{u"CARACTER"_s, u"DIRECTOR"_s}, {u"NACIONALIDAD"_s, u"ARGENTINA"_s},
-                {u"FECHAINICIO"_s, QDate(2024, 1, 1)}, {u"REPRESENTA"_s, u"N"_s}, {u"PLAZO"_s, 2.0}};
+        return {{u"CARACTER"_s, u"DIRECTOR"_s},
+                {u"NACIONALIDAD"_s, u"ARGENTINA"_s},
+                {u"FECHAINICIO"_s, QDate(2024, 1, 1)},
+                {u"REPRESENTA"_s, u"N"_s},
+                {u"PLAZO"_s, 2.0}};
     case Rol::Apoderados:
         return {{u"TIPOPODER"_s, u"ESPECIAL"_s}, {u"REPRESENTA"_s, u"N"_s}, {u"FECHAVENC"_s, QVariant()}};
     case Rol::Contadores:
@@ -256,14 +259,17 @@ void TstPersonasEmpresa::documentoCorregido()
                                      {u"APELLIDO"_s, apellido},
                                      {u"DOMICILIO"_s, QString(u"CASA DE "_s + apellido)}});
     for (int empresa : {Fixture::kJuridica, Fixture::kFisica}) {
-        BaseDePrueba::Fila fila{{u"TIPODOC"_s, viejo.tipo}, {u"NUMERODOC"_s, viejo.numero}, {u"EMPRESA"_s, empresa}};
+        BaseDePrueba::Fila fila{
+            {u"TIPODOC"_s, viejo.tipo}, {u"NUMERODOC"_s, viejo.numero}, {u"EMPRESA"_s, empresa}};
         fila.append(camposRol(rol));
         base.Insertar(r.tabla, fila);
     }
-    c.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ? WHERE EMPRESA = 1"_s, {viejo.tipo, viejo.numero});
+    c.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ? WHERE EMPRESA = 1"_s,
+               {viejo.tipo, viejo.numero});
     base.Insertar(u"REPLEGAL"_s, {{u"TIPODOC"_s, viejo.tipo}, {u"NUMERODOC"_s, viejo.numero}});
-    base.Insertar(u"REPLEGALEMP"_s,
-                  {{u"TIPODOC"_s, viejo.tipo}, {u"NUMERODOC"_s, viejo.numero}, {u"EMPRESA"_s, Fixture::kJuridica}});
+    base.Insertar(
+        u"REPLEGALEMP"_s,
+        {{u"TIPODOC"_s, viejo.tipo}, {u"NUMERODOC"_s, viejo.numero}, {u"EMPRESA"_s, Fixture::kJuridica}});
     base.Confirmar();
 
     const PersonasRepo::Documento nuevo = caso == 0 ? viejo : caso == 1 ? kNadie : otra;
@@ -280,10 +286,11 @@ void TstPersonasEmpresa::documentoCorregido()
     // The person of the new document carries the typed names (an apostrophe stored once); a person found
     // under it keeps its address, one re-keyed or rewritten takes the member's.
     const QVariantList clave{nuevo.tipo, nuevo.numero};
-    QCOMPARE(valor(base, u"SELECT NOMBRE FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s, clave), u"O'NEILL"_s);
+    QCOMPARE(valor(base, u"SELECT NOMBRE FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s, clave),
+             u"O'NEILL"_s);
     const QString domicilio =
         valor(base, u"SELECT DOMICILIO FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s, clave);
-    QCOMPARE(domicilio, caso == 2                ? u"CASA DE OTRA"_s
+    QCOMPARE(domicilio, caso == 2                 ? u"CASA DE OTRA"_s
                         : rol == Rol::Integrantes ? u"DOMICILIO NUEVO"_s
                                                   : u"CASA DE VIEJO"_s);
     // The other company's row keeps its own data.
@@ -315,9 +322,9 @@ void TstPersonasEmpresa::eliminarSoloEnLaEmpresa()
     }
     base.Confirmar();
     DialogosGuion guion;
-    const QString pregunta = rol == Rol::Integrantes ? u"¿Confirma la eliminación del integrante seleccionado?"_s
-                             : rol == Rol::Apoderados
-                                 ? u"¿Confirma la eliminación del apoderado seleccionado?"_s
+    const QString pregunta =
+        rol == Rol::Integrantes  ? u"¿Confirma la eliminación del integrante seleccionado?"_s
+        : rol == Rol::Apoderados ? u"¿Confirma la eliminación del apoderado seleccionado?"_s
                                  : u"¿Confirma la eliminación del contador MARTÍNEZ JORGE ALBERTO?"_s;
     guion.Mensaje(Preguntas::Eliminacion(pregunta, Preguntas::Forma::Advertencia), Respuesta::Si);
     VentanasGuion ventanas;
@@ -325,7 +332,8 @@ void TstPersonasEmpresa::eliminarSoloEnLaEmpresa()
         QCOMPARE(v.Grilla()->CantidadFilas(), 1);
         clic(v.BotonEliminar());
         QCOMPARE(v.Grilla()->CantidadFilas(), 0);
-        QVERIFY(!v.BotonModificar()->isEnabled() && !v.BotonEliminar()->isEnabled() && v.BotonNuevo()->isEnabled());
+        QVERIFY(!v.BotonModificar()->isEnabled() && !v.BotonEliminar()->isEnabled() &&
+                v.BotonNuevo()->isEnabled());
         clic(v.BotonGuardar());
         clic(v.BotonSalir());
     };
@@ -350,7 +358,8 @@ void TstPersonasEmpresa::personaQueNoPuedeCargarse_data()
     QTest::addColumn<Rol>("rol");
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("integrante") << Rol::Integrantes << u"El integrante no pudo ser cargado."_s;
-    QTest::newRow("apoderado") << Rol::Apoderados << u"El apoderado no pudo ser cargado. Verifique los datos."_s;
+    QTest::newRow("apoderado") << Rol::Apoderados
+                               << u"El apoderado no pudo ser cargado. Verifique los datos."_s;
     QTest::newRow("contador") << Rol::Contadores << u"El contador no pudo ser cargado."_s;
 }
 
@@ -418,15 +427,17 @@ void TstPersonasEmpresa::integrantesAltaDuplicadoYMarcas()
     FRMIntegrantesSoc().MostrarFormulario(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     const QVariantList clave{ingeniero.tipo, ingeniero.numero};
-    QCOMPARE(valor(base, u"SELECT APELLIDO || '|' || NOMBRE || '|' || DOMICILIO FROM PERSONA "
-                         u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+    QCOMPARE(valor(base,
+                   u"SELECT APELLIDO || '|' || NOMBRE || '|' || DOMICILIO FROM PERSONA "
+                   u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
                    clave),
              u"LUNA|PABLO|GUARDADO 1"_s);
-    QCOMPARE(valor(base,
-                   u"SELECT CARACTER || '|' || NACIONALIDAD || '|' || FECHAINICIO || '|' || REPRESENTA || '|' || "
-                   u"PLAZO FROM INTEGRANTEEMP WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = 1"_s,
-                   clave),
-             u"SÍNDICO|ARGENTINA|2024-03-01|N|2.0"_s);
+    QCOMPARE(
+        valor(base,
+              u"SELECT CARACTER || '|' || NACIONALIDAD || '|' || FECHAINICIO || '|' || REPRESENTA || '|' || "
+              u"PLAZO FROM INTEGRANTEEMP WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = 1"_s,
+              clave),
+        u"SÍNDICO|ARGENTINA|2024-03-01|N|2.0"_s);
     QCOMPARE(valor(base,
                    u"SELECT PERTENECEEMP || \"DUEÑO\" FROM DIRTECNICOEMP WHERE TIPODOC = ? AND NUMERODOC = ? "
                    u"AND EMPRESA = 1"_s,
@@ -440,11 +451,15 @@ void TstPersonasEmpresa::fechasRechazadas_data()
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("inicio sin formato")
-        << false << u"1/2/2020"_s << u"La fecha de inicio en el cargo no es válida. Formato válido: dd/mm/yyyy"_s;
-    QTest::newRow("inicio imposible") << false << u"31/02/2020"_s << u"La fecha de inicio en el cargo no es válida."_s;
+        << false << u"1/2/2020"_s
+        << u"La fecha de inicio en el cargo no es válida. Formato válido: dd/mm/yyyy"_s;
+    QTest::newRow("inicio imposible")
+        << false << u"31/02/2020"_s << u"La fecha de inicio en el cargo no es válida."_s;
     QTest::newRow("caducidad sin formato")
-        << true << u"1/2/2030"_s << u"La fecha de caducidad del poder no es válida. Formato válido: dd/mm/yyyy"_s;
-    QTest::newRow("caducidad imposible") << true << u"31/02/2030"_s << u"La fecha de caducidad del poder no es válida."_s;
+        << true << u"1/2/2030"_s
+        << u"La fecha de caducidad del poder no es válida. Formato válido: dd/mm/yyyy"_s;
+    QTest::newRow("caducidad imposible")
+        << true << u"31/02/2030"_s << u"La fecha de caducidad del poder no es válida."_s;
 }
 
 // A refused date keeps the focus on leaving and the dialog open on "Aceptar".

@@ -18,7 +18,8 @@ class QLineEdit;
 // boxes are painted while they fail. A role's dialog in short:
 //
 //     FRMNuevoContador::FRMNuevoContador(QWidget* padre)
-//         : DialogoPersona(u"Contador de la empresa..."_s, u"Editar Datos Contador de la Sociedad..."_s, padre)
+//         : DialogoPersona(u"Contador de la empresa..."_s, u"Editar Datos Contador de la Sociedad..."_s,
+//         padre)
 //     {
 //         CHKFirmaBalance = new QCheckBox(u"Firma Balance"_s, Contenido());
 //         AgregarFila({}, CHKFirmaBalance);
@@ -49,7 +50,8 @@ protected:
     DocumentoPersona* Documento() const { return documento_; }
 
     PersonasRepo::Documento DocumentoIngresado() const;
-    void MostrarPersona(const PersonasRepo::Documento& documento, const QString& nombre, const QString& apellido);
+    void MostrarPersona(const PersonasRepo::Documento& documento, const QString& nombre,
+                        const QString& apellido);
 
     // Paints the required boxes and tells the user when one fails.
     bool Validar() override;

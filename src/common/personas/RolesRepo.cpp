@@ -31,8 +31,8 @@ Alta Agregar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasR
 }
 
 PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empresa,
-                               const PersonasRepo::Documento& anterior, const PersonasRepo::DatosPersona& persona,
-                               const Campos& campos)
+                               const PersonasRepo::Documento& anterior,
+                               const PersonasRepo::DatosPersona& persona, const Campos& campos)
 {
     Paso paso(conexion);
     const PersonasRepo::Cambio cambio =
@@ -44,9 +44,9 @@ PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empres
         valores.append(valor);
     }
     valores << anterior.tipo << anterior.numero << empresa;
-    conexion.Ejecutar(
-        u"UPDATE %1 SET %2 WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(rol.tabla, asignaciones),
-        valores);
+    conexion.Ejecutar(u"UPDATE %1 SET %2 WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(
+                          rol.tabla, asignaciones),
+                      valores);
     if (cambio == PersonasRepo::Cambio::DocumentoNuevo)
         PersonasRepo::MoverDocumento(conexion, rol.tabla, anterior, persona.documento);
     if (cambio != PersonasRepo::Cambio::MismoDocumento) {
@@ -64,12 +64,13 @@ void Eliminar(Conexion& conexion, const Rol& rol, qint64 empresa, const Personas
 }
 
 std::optional<QVariantList> DatosEnOtraEmpresa(Conexion& conexion, const Rol& rol,
-                                               const PersonasRepo::Documento& documento, const QStringList& columnas)
+                                               const PersonasRepo::Documento& documento,
+                                               const QStringList& columnas)
 {
-    QSqlQuery q = conexion.Consulta(
-        u"SELECT %1 FROM %2 WHERE TIPODOC = ? AND NUMERODOC = ? ORDER BY EMPRESA"_s.arg(columnas.join(u", "_s),
-                                                                                         rol.tabla),
-        {documento.tipo, documento.numero});
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT %1 FROM %2 WHERE TIPODOC = ? AND NUMERODOC = ? ORDER BY EMPRESA"_s.arg(
+                              columnas.join(u", "_s), rol.tabla),
+                          {documento.tipo, documento.numero});
     if (!q.next()) {
         Conexion::ComprobarLectura(q);
         return std::nullopt;

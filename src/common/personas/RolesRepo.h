@@ -52,8 +52,8 @@ Alta Agregar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasR
 // that none is left on a document no person has. A changed document also moves the rol's
 // tablasDocumento.
 PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empresa,
-                               const PersonasRepo::Documento& anterior, const PersonasRepo::DatosPersona& persona,
-                               const Campos& campos);
+                               const PersonasRepo::Documento& anterior,
+                               const PersonasRepo::DatosPersona& persona, const Campos& campos);
 
 // Deletes the company's role row; the person stays.
 void Eliminar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasRepo::Documento& documento);
@@ -61,6 +61,7 @@ void Eliminar(Conexion& conexion, const Rol& rol, qint64 empresa, const Personas
 // The given columns of the person's first role row in any company (by company code), or nothing when
 // the person holds the role nowhere: what a dialog proposes for a person it finds.
 std::optional<QVariantList> DatosEnOtraEmpresa(Conexion& conexion, const Rol& rol,
-                                               const PersonasRepo::Documento& documento, const QStringList& columnas);
+                                               const PersonasRepo::Documento& documento,
+                                               const QStringList& columnas);
 
 } // namespace RolesRepo

@@ -85,7 +85,8 @@ void VentanaPersonas::Modificar()
     if (!registro)
         return;
     try {
-        RolesRepo::Modificar(conexion(), rol_, CodigoEmpresa(), anterior, registro->persona, registro->campos);
+        RolesRepo::Modificar(conexion(), rol_, CodigoEmpresa(), anterior, registro->persona,
+                             registro->campos);
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e, mensajes_.noModificado);
     }
