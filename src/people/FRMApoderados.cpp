@@ -27,11 +27,11 @@ FRMApoderados::FRMApoderados(QWidget* padre)
                                   {u"APELLIDO"_s, u"APELLIDO"_s, 2700},
                                   {u"NOMBRE"_s, u"NOMBRE"_s, 2700},
                                   {u"TIPOPODER"_s, u"ALCANCE DEL PODER"_s, 3600},
-                                  {u"FECHAVENC"_s, u"FECHA CADUCIDAD"_s, 1800}});
+                                  {u"FECHAVENC"_s, u"FECHA CADUCIDAD"_s, 2100}});
     EstablecerMarcaPresentacion(true);
     EstablecerPreguntaEliminar(u"¿Confirma la eliminación del apoderado seleccionado?"_s,
                                Preguntas::Forma::Advertencia);
-    resize(1000, 380);
+    resize(1040, 380);
 }
 
 Consulta FRMApoderados::Lista() const

@@ -21,14 +21,14 @@ FRMIntegrantesSoc::FRMIntegrantesSoc(QWidget* padre)
                                   {u"NUMERODOC"_s, u"Nº DOC."_s, 1260},
                                   {u"APELLIDO"_s, u"APELLIDO"_s, 3240},
                                   {u"NOMBRE"_s, u"NOMBRE"_s, 3915},
-                                  {u"NACIONALIDAD"_s, u"NACIONALIDAD"_s, 1800},
-                                  {u"CARACTER"_s, u"CARACTER"_s, 2400},
-                                  {u"FECHAINICIO"_s, u"FECHA INICIO"_s, 1400},
-                                  {u"PLAZO"_s, u"PLAZO (Años)"_s, 1300}});
+                                  {u"NACIONALIDAD"_s, u"NACIONALIDAD"_s, 1700},
+                                  {u"CARACTER"_s, u"CARACTER"_s, 1900},
+                                  {u"FECHAINICIO"_s, u"FECHA INICIO"_s, 1500},
+                                  {u"PLAZO"_s, u"PLAZO (Años)"_s, 1560}});
     EstablecerMarcaPresentacion(true);
     EstablecerPreguntaEliminar(u"¿Confirma la eliminación del integrante seleccionado?"_s,
                                Preguntas::Forma::Advertencia);
-    resize(1100, 400);
+    resize(1160, 400);
 }
 
 Consulta FRMIntegrantesSoc::Lista() const

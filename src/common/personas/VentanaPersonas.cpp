@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/GrillaConsulta.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@ VentanaPersonas::VentanaPersonas(const RolesRepo::Rol& rol, const Mensajes& mens
     BotonGuardar()->setObjectName(u"ABTNGuardar"_s);
     BotonSalir()->setObjectName(u"ABTNSalir"_s);
     EstablecerPreguntarAlSalir(false);
+    Grilla()->horizontalHeader()->setStretchLastSection(true);
 }
 
 void VentanaPersonas::MostrarFormulario(const QString& empresa)
