@@ -1,7 +1,10 @@
 #include "company/FRMDatosSociales.h"
+#include "people/FRMApoderados.h"
+#include "people/FRMContadoresEmpresa.h"
 #include "people/FRMCorreos.h"
 #include "people/FRMDatosBancarios.h"
 #include "people/FRMHoldings.h"
+#include "people/FRMIntegrantesSoc.h"
 #include "people/FRMReferencias.h"
 #include "shell/registro/Registro.h"
 
@@ -11,6 +14,18 @@ namespace {
 VentanasEmpresa ventanasEmpresa()
 {
     VentanasEmpresa v;
+    v.Integrantes = [](const ContextoBarraEmpresa& c) {
+        FRMIntegrantesSoc f(c.padre);
+        f.MostrarFormulario(c.codigo);
+    };
+    v.Apoderados = [](const ContextoBarraEmpresa& c) {
+        FRMApoderados f(c.padre);
+        f.MostrarFormulario(c.codigo);
+    };
+    v.Contador = [](const ContextoBarraEmpresa& c) {
+        FRMContadoresEmpresa f(c.padre);
+        f.MostrarFormulario(c.codigo);
+    };
     v.Referencias = [](const ContextoBarraEmpresa& c) {
         FRMReferencias f(c.padre);
         f.MostrarFormulario(c.codigo);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/personas/PersonasRepo.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+class Conexion;
+
+// The writes every role of a person in a company shares (members, attorneys, accountants): a role table
+// whose rows repeat the person's document (TIPODOC, NUMERODOC) beside EMPRESA, one row per person and
+// company. A role row is always addressed with its company. Use:
+//
+//     const RolesRepo::Rol rol{u"APODERADOS"_s, {u"DATOSEMP"_s}};
+//     if (RolesRepo::Agregar(conexion, rol, empresa, persona, {{u"TIPOPODER"_s, poder}, ...}) ==
+//         RolesRepo::Alta::Duplicada) ... the person already holds the role in the company
+//     RolesRepo::Modificar(conexion, rol, empresa, documentoAnterior, persona, campos);
+//     RolesRepo::Eliminar(conexion, rol, empresa, documento);
+//
+// Each write is one step: a failure throws ErrorBaseDatos and leaves nothing of it.
+namespace RolesRepo {
+
+struct Rol
+{
+    QString tabla; // the role table
+    // Tables whose rows of the person take a corrected document, in every company (the presenter of
+    // DATOSEMP, the legal representatives...).
+    QStringList tablasDocumento;
+};
+
+// The role row's own columns (the program's names, in the table's order) and their values.
+using Campos = QList<QPair<QString, QVariant>>;
+
+enum class Alta
+{
+    Agregada,
+    Duplicada // the person already holds the role in the company: nothing written
+};
+
+// Adds the person when the document is new (a stored person keeps its names and address) and the
+// company's role row.
+Alta Agregar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasRepo::DatosPersona& persona,
+             const Campos& campos);
+
+// The company's role row of document `anterior` takes the dialog's document and data; the person follows
+// PersonasRepo::CambiarDocumento with the typed names written over another stored person's. When the
+// person's own row took the new document, the person's role rows of the other companies take it too, so
+// that none is left on a document no person has. A changed document also moves the rol's
+// tablasDocumento.
+PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empresa,
+                               const PersonasRepo::Documento& anterior,
+                               const PersonasRepo::DatosPersona& persona, const Campos& campos);
+
+// Deletes the company's role row; the person stays.
+void Eliminar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasRepo::Documento& documento);
+
+// The given columns of the person's first role row in any company (by company code), or nothing when
+// the person holds the role nowhere: what a dialog proposes for a person it finds.
+std::optional<QVariantList> DatosEnOtraEmpresa(Conexion& conexion, const Rol& rol,
+                                               const PersonasRepo::Documento& documento,
+                                               const QStringList& columnas);
+
+} // namespace RolesRepo

@@ -1,0 +1,76 @@
+#include "people/FRMNuevoApoderado.h"
+
+#include "common/personas/DocumentoPersona.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "people/ApoderadosRepo.h"
+
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+FRMNuevoApoderado::FRMNuevoApoderado(QWidget* padre)
+    : DialogoPersona(u"Datos del Apoderado..."_s, u"Editar Datos del Apoderado..."_s, padre)
+{
+    TXTTipoPoder = new CajaMayusculas(Contenido());
+    TXTTipoPoder->setObjectName(u"TXTTipoPoder"_s);
+    TXTFechaVenc = new CajaFecha(Contenido());
+    TXTFechaVenc->setObjectName(u"TXTFechaVenc"_s);
+    TXTFechaVenc->EstablecerMensajes(u"La fecha de caducidad del poder no es válida."_s);
+    TXTFechaVenc->EstablecerOpciones({.orden = ReglaFecha::Orden::LongitudPrimero});
+    TXTFechaVenc->SeleccionarAlEntrar(true);
+    TXTFechaVenc->MostrarMascara();
+    CHKRepresenta = new QCheckBox(u"Tiene representatividad ante el QERN"_s, Contenido());
+    CHKRepresenta->setObjectName(u"CHKRepresenta"_s);
+
+    AgregarFila(u"Alcance del Poder:"_s, TXTTipoPoder);
+    AgregarFila(u"Fecha de Caducidad del Poder:"_s, TXTFechaVenc);
+    AgregarFila({}, CHKRepresenta);
+    TXTFechaVenc->setMaximumWidth(100);
+    Requerir(TXTTipoPoder);
+
+    // A stored person brings the scope of the power held in any company; none empties the box.
+    Documento()->AlEncontrar([this](const PersonasRepo::Persona&) {
+        TXTTipoPoder->setFocus();
+        const std::optional<QVariant> poder = ApoderadosRepo::TipoPoder(conexion(), DocumentoIngresado());
+        if (!poder)
+            TXTTipoPoder->clear();
+        else if (!poder->isNull())
+            TXTTipoPoder->setText(poder->toString());
+    });
+}
+
+void FRMNuevoApoderado::CargarDatosApoderado(const CLSApoderado& datos)
+{
+    MostrarPersona(datos.Documento(), datos.Nombre, datos.Apellido);
+    TXTTipoPoder->setText(datos.TipoPoder);
+    CHKRepresenta->setChecked(datos.Representa == u"S"_s);
+    if (datos.FechaVenc.isEmpty())
+        TXTFechaVenc->MostrarMascara();
+    else
+        TXTFechaVenc->setText(datos.FechaVenc);
+    apoderado_ = datos;
+    EstablecerModo(1);
+}
+
+bool FRMNuevoApoderado::Validar()
+{
+    // A date typed and never left is checked as leaving it would.
+    if (!TXTFechaVenc->Comprobar())
+        return false;
+    return DialogoPersona::Validar();
+}
+
+void FRMNuevoApoderado::Aceptado()
+{
+    CLSApoderado a;
+    const PersonasRepo::Documento documento = DocumentoIngresado();
+    a.TipoDoc = documento.tipo;
+    a.NroDoc = documento.numero;
+    a.Apellido = TXTApellido->text();
+    a.TipoPoder = TXTTipoPoder->text();
+    a.Nombre = TXTNombre->text();
+    a.FechaVenc = TXTFechaVenc->Vacia() ? QString() : TXTFechaVenc->text();
+    a.Representa = CHKRepresenta->isChecked() ? u"S"_s : u"N"_s;
+    apoderado_ = a;
+}

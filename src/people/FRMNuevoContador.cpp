@@ -1,0 +1,64 @@
+#include "people/FRMNuevoContador.h"
+
+#include "common/personas/DocumentoPersona.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "people/ContadoresRepo.h"
+
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+FRMNuevoContador::FRMNuevoContador(QWidget* padre)
+    : DialogoPersona(u"Contador de la empresa..."_s, u"Editar Datos Contador de la Sociedad..."_s, padre)
+{
+    CHKFirmaBalance = new QCheckBox(u"Firma Balance"_s, Contenido());
+    CHKFirmaBalance->setObjectName(u"CHKFirmaBalance"_s);
+    CHKFirmaFormularios = new QCheckBox(u"Firma Formularios del QERN"_s, Contenido());
+    CHKFirmaFormularios->setObjectName(u"CHKFirmaFormularios"_s);
+    AgregarFila({}, CHKFirmaBalance);
+    AgregarFila({}, CHKFirmaFormularios);
+
+    // An accountant of any company brings what the person signs.
+    Documento()->AlEncontrar([this](const PersonasRepo::Persona&) {
+        if (const auto firmas = ContadoresRepo::FirmasGuardadas(conexion(), DocumentoIngresado())) {
+            CHKFirmaFormularios->setChecked(firmas->formularios);
+            CHKFirmaBalance->setChecked(firmas->balance);
+        }
+    });
+}
+
+void FRMNuevoContador::CargarDatosContadoresSoc(const CLSContador& datos)
+{
+    MostrarPersona(datos.Documento(), datos.Nombre, datos.Apellido);
+    CHKFirmaBalance->setChecked(datos.FirmaBalance == u"S"_s);
+    CHKFirmaFormularios->setChecked(datos.FirmaFormularios == u"S"_s);
+    contador_ = datos;
+    EstablecerModo(1);
+}
+
+bool FRMNuevoContador::Validar()
+{
+    const bool completos = Requeridos().Pintar();
+    // What the accountant signs is told first, also when boxes are missing.
+    if (!CHKFirmaBalance->isChecked() && !CHKFirmaFormularios->isChecked()) {
+        dialogos().Informar(u"Debe indicar qué documentación firma el contador"_s,
+                            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+        return false;
+    }
+    if (!completos)
+        dialogos().Mostrar(FaltanDatos());
+    return completos;
+}
+
+void FRMNuevoContador::Aceptado()
+{
+    CLSContador c;
+    const PersonasRepo::Documento documento = DocumentoIngresado();
+    c.TipoDoc = documento.tipo;
+    c.NroDoc = documento.numero;
+    c.Apellido = TXTApellido->text();
+    c.Nombre = TXTNombre->text();
+    c.FirmaBalance = CHKFirmaBalance->isChecked() ? u"S"_s : u"N"_s;
+    c.FirmaFormularios = CHKFirmaFormularios->isChecked() ? u"S"_s : u"N"_s;
+    contador_ = c;
+}

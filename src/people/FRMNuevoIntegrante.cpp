@@ -1,0 +1,126 @@
+#include "people/FRMNuevoIntegrante.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "common/personas/DocumentoPersona.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "people/IntegrantesRepo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool esNumero(const QString& texto)
+{
+    bool ok = false;
+    Formato::LeerNumero(texto, &ok);
+    return ok;
+}
+
+CajaMayusculas* caja(const QString& nombre, QWidget* padre)
+{
+    auto* c = new CajaMayusculas(padre);
+    c->setObjectName(nombre);
+    return c;
+}
+
+} // namespace
+
+FRMNuevoIntegrante::FRMNuevoIntegrante(QWidget* padre)
+    : DialogoPersona(u"Nuevo Integrante..."_s, u"Editar Datos Integrante de la Sociedad..."_s, padre)
+{
+    TXTDomicilio = caja(u"TXTDomicilio"_s, Contenido());
+    TXTNacionalidad = caja(u"TXTNacionalidad"_s, Contenido());
+    TXTCaracter = caja(u"TXTCaracter"_s, Contenido());
+    TXTFechaInicio = new CajaFecha(Contenido());
+    TXTFechaInicio->setObjectName(u"TXTFechaInicio"_s);
+    TXTFechaInicio->EstablecerMensajes(u"La fecha de inicio en el cargo no es válida."_s);
+    TXTFechaInicio->EstablecerOpciones({.orden = ReglaFecha::Orden::LongitudPrimero});
+    TXTFechaInicio->SeleccionarAlEntrar(true);
+    TXTFechaInicio->MostrarMascara();
+    TXTPlazo = new QLineEdit(Contenido());
+    TXTPlazo->setObjectName(u"TXTPlazo"_s);
+    CHKRepresenta = new QCheckBox(u"Tiene representatividad ante el QERN"_s, Contenido());
+    CHKRepresenta->setObjectName(u"CHKRepresenta"_s);
+
+    AgregarFila(u"Domicilio:"_s, TXTDomicilio);
+    AgregarFila(u"Nacionalidad:"_s, TXTNacionalidad);
+    AgregarFila(u"Cargo:"_s, TXTCaracter);
+    AgregarFila(u"Fecha Inicio:"_s, TXTFechaInicio);
+    AgregarFila(u"Plazo (años):"_s, TXTPlazo);
+    AgregarFila({}, CHKRepresenta);
+    TXTFechaInicio->setMaximumWidth(100);
+    TXTPlazo->setMaximumWidth(100);
+
+    Requerir(TXTDomicilio);
+    Requerir(TXTCaracter);
+    Requerir(TXTFechaInicio);
+    Requerir(TXTPlazo);
+
+    ComprobarAlSalir(TXTPlazo, [this] { return comprobarPlazo(); });
+
+    // A stored person brings its nationality as a member of any company.
+    Documento()->AlEncontrar([this](const PersonasRepo::Persona&) {
+        TXTNacionalidad->setFocus();
+        const std::optional<QString> nacionalidad =
+            IntegrantesRepo::Nacionalidad(conexion(), DocumentoIngresado());
+        if (!nacionalidad)
+            return;
+        TXTNacionalidad->setText(*nacionalidad);
+        TXTCaracter->setFocus();
+    });
+}
+
+void FRMNuevoIntegrante::CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos)
+{
+    MostrarPersona(datos.Documento(), datos.Nombre, datos.Apellido);
+    TXTCaracter->setText(datos.Caracter);
+    TXTNacionalidad->setText(datos.Nacionalidad);
+    TXTPlazo->setText(datos.plazo);
+    TXTFechaInicio->setText(datos.fechainicio);
+    if (datos.fechainicio.isEmpty())
+        TXTFechaInicio->MostrarMascara();
+    TXTDomicilio->setText(datos.Domicilio);
+    CHKRepresenta->setChecked(datos.Representa == u"S"_s);
+    integrante_ = datos;
+    EstablecerModo(1);
+}
+
+bool FRMNuevoIntegrante::comprobarPlazo()
+{
+    if (TXTPlazo->text().isEmpty() || esNumero(TXTPlazo->text()))
+        return true;
+    dialogos().Mostrar({u"El plazo ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
+    return false;
+}
+
+bool FRMNuevoIntegrante::Validar()
+{
+    // A date or term typed and never left is checked as leaving it would.
+    if (!TXTFechaInicio->Comprobar() || !comprobarPlazo())
+        return false;
+    return DialogoPersona::Validar();
+}
+
+void FRMNuevoIntegrante::Aceptado()
+{
+    CLSIntegranteSoc i;
+    const PersonasRepo::Documento documento = DocumentoIngresado();
+    i.TipoDoc = documento.tipo;
+    i.NroDoc = documento.numero;
+    i.Apellido = TXTApellido->text();
+    i.Caracter = TXTCaracter->text();
+    i.Nacionalidad = TXTNacionalidad->text();
+    i.Nombre = TXTNombre->text();
+    i.fechainicio = TXTFechaInicio->text();
+    i.plazo = TXTPlazo->text();
+    i.Domicilio = TXTDomicilio->text();
+    i.Representa = CHKRepresenta->isChecked() ? u"S"_s : u"N"_s;
+    integrante_ = i;
+}

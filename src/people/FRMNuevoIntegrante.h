@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/personas/DialogoPersona.h"
+#include "people/CLSIntegranteSoc.h"
+
+class CajaFecha;
+class QCheckBox;
+
+// Enters or edits one member of the company: the person (document, names, address), the office, the
+// nationality, the start date in the office, its term in years and whether the member represents the
+// company before the QERN. A stored person's names, and the nationality stored for the person as a
+// member of any company, fill the boxes when the document is left. Use:
+//
+//     FRMNuevoIntegrante d(this);
+//     d.CargarDatosIntegranteSoc(actual);          // edit only
+//     EjecutarModal(d);
+//     if (d.ModalResult()) ... d.RetornarIntegrante()
+class FRMNuevoIntegrante : public DialogoPersona
+{
+    Q_OBJECT
+
+public:
+    explicit FRMNuevoIntegrante(QWidget* padre = nullptr);
+
+    void CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos);
+    CLSIntegranteSoc RetornarIntegrante() const { return integrante_; }
+
+    CajaMayusculas* TXTDomicilio;
+    CajaMayusculas* TXTCaracter;
+    CajaMayusculas* TXTNacionalidad;
+    CajaFecha* TXTFechaInicio;
+    QLineEdit* TXTPlazo;
+    QCheckBox* CHKRepresenta;
+
+protected:
+    bool Validar() override;
+    void Aceptado() override;
+
+private:
+    bool comprobarPlazo();
+
+    CLSIntegranteSoc integrante_;
+};

@@ -1,0 +1,688 @@
+#include "common/base/Conexion.h"
+#include "common/personas/RolesRepo.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/Preguntas.h"
+#include "company/FRMDatosSociales.h"
+#include "people/ApoderadosRepo.h"
+#include "people/ContadoresRepo.h"
+#include "people/FRMApoderados.h"
+#include "people/FRMContadoresEmpresa.h"
+#include "people/FRMIntegrantesSoc.h"
+#include "people/FRMNuevoApoderado.h"
+#include "people/FRMNuevoContador.h"
+#include "people/FRMNuevoIntegrante.h"
+#include "people/IntegrantesRepo.h"
+#include "shell/inicio/VentanasRegistradas.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/Teclear.h"
+#include "support/VentanasGuion.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Respuesta = Dialogos::Respuesta;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+const QString kJuridica = QString::number(Fixture::kJuridica);
+const PersonasRepo::Documento kNadie{u"DNI"_s, u"99000111"_s}; // a document no person has
+
+PersonasRepo::Documento doc(const Fixture::Documento& d)
+{
+    return {d.tipo, d.numero};
+}
+
+void clic(QAbstractButton* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void escribir(QLineEdit* cuadro, const QString& texto)
+{
+    cuadro->setFocus(Qt::TabFocusReason);
+    cuadro->selectAll();
+    QTest::keyClick(cuadro, Qt::Key_Delete);
+    Teclear(cuadro, texto);
+}
+
+// Types the document and leaves the box for `siguiente`, which runs the person look-up.
+void documento(DialogoPersona& d, const PersonasRepo::Documento& documento, QWidget* siguiente)
+{
+    d.CBTipoDoc->setCurrentIndex(d.CBTipoDoc->findText(documento.tipo));
+    escribir(d.TXTNroDocumento, documento.numero);
+    siguiente->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion()};
+}
+
+Dialogos::Mensaje informacion(const QString& texto)
+{
+    return {texto, QString(), Dialogos::Icono::Informacion};
+}
+
+QString valor(BaseDePrueba& base, const QString& sql, const QVariantList& valores = {})
+{
+    return base.Valor(sql, valores).toString();
+}
+
+qint64 filas(BaseDePrueba& base, const QString& tabla, const PersonasRepo::Documento& d)
+{
+    return base.Contar(tabla, u"TIPODOC = ? AND NUMERODOC = ?"_s, {d.tipo, d.numero});
+}
+
+QString marca(BaseDePrueba& base)
+{
+    return valor(base, u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s);
+}
+
+void llenarIntegrante(FRMNuevoIntegrante& d, const PersonasRepo::Documento& documento_,
+                      const QString& apellido, const QString& nombre)
+{
+    documento(d, documento_, d.TXTApellido);
+    escribir(d.TXTApellido, apellido);
+    escribir(d.TXTNombre, nombre);
+    escribir(d.TXTDomicilio, u"calle 1"_s);
+    escribir(d.TXTNacionalidad, u"argentina"_s);
+    escribir(d.TXTCaracter, u"síndico"_s);
+    escribir(d.TXTFechaInicio, u"01/03/2024"_s);
+    escribir(d.TXTPlazo, u"2"_s);
+    clic(d.BotonAceptar());
+}
+
+// Each role's window and dialog, driven alike.
+enum class Rol
+{
+    Integrantes,
+    Apoderados,
+    Contadores
+};
+
+RolesRepo::Rol rolRepo(Rol rol)
+{
+    switch (rol) {
+    case Rol::Integrantes:
+        return IntegrantesRepo::Rol();
+    case Rol::Apoderados:
+        return ApoderadosRepo::Rol();
+    case Rol::Contadores:
+        break;
+    }
+    return ContadoresRepo::Rol();
+}
+
+RolesRepo::Campos camposRol(Rol rol)
+{
+    switch (rol) {
+    case Rol::Integrantes:
+        return {{u"CARACTER"_s, u"DIRECTOR"_s},
+                {u"NACIONALIDAD"_s, u"ARGENTINA"_s},
+                {u"FECHAINICIO"_s, QDate(2024, 1, 1)},
+                {u"REPRESENTA"_s, u"N"_s},
+                {u"PLAZO"_s, 2.0}};
+    case Rol::Apoderados:
+        return {{u"TIPOPODER"_s, u"ESPECIAL"_s}, {u"REPRESENTA"_s, u"N"_s}, {u"FECHAVENC"_s, QVariant()}};
+    case Rol::Contadores:
+        break;
+    }
+    return {{u"FIRMABALANCE"_s, u"S"_s}, {u"FIRMAFORMULARIOS"_s, u"N"_s}};
+}
+
+// Opens the role's window on the legal person; its dialog, when it opens, is filled with a new person.
+void abrirYAgregar(Rol rol, VentanasGuion& ventanas)
+{
+    const PersonasRepo::Documento nuevo{u"DNI"_s, u"41222333"_s};
+    switch (rol) {
+    case Rol::Integrantes:
+        ventanas.Esperar<FRMIntegrantesSoc>([](FRMIntegrantesSoc& v) {
+            clic(v.BotonNuevo());
+            clic(v.BotonSalir());
+        });
+        ventanas.Esperar<FRMNuevoIntegrante>(
+            [nuevo](FRMNuevoIntegrante& d) { llenarIntegrante(d, nuevo, u"ROJAS"_s, u"ANA"_s); });
+        FRMIntegrantesSoc().MostrarFormulario(kJuridica);
+        return;
+    case Rol::Apoderados:
+        ventanas.Esperar<FRMApoderados>([](FRMApoderados& v) {
+            clic(v.BotonNuevo());
+            clic(v.BotonSalir());
+        });
+        ventanas.Esperar<FRMNuevoApoderado>([nuevo](FRMNuevoApoderado& d) {
+            documento(d, nuevo, d.TXTApellido);
+            escribir(d.TXTApellido, u"ROJAS"_s);
+            escribir(d.TXTNombre, u"ANA"_s);
+            escribir(d.TXTTipoPoder, u"judicial"_s);
+            clic(d.BotonAceptar());
+        });
+        FRMApoderados().MostrarFormulario(kJuridica);
+        return;
+    case Rol::Contadores:
+        break;
+    }
+    ventanas.Esperar<FRMContadoresEmpresa>([](FRMContadoresEmpresa& v) {
+        clic(v.BotonNuevo());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoContador>([nuevo](FRMNuevoContador& d) {
+        documento(d, nuevo, d.TXTApellido);
+        escribir(d.TXTApellido, u"ROJAS"_s);
+        escribir(d.TXTNombre, u"ANA"_s);
+        d.CHKFirmaBalance->click();
+        clic(d.BotonAceptar());
+    });
+    FRMContadoresEmpresa().MostrarFormulario(kJuridica);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rol)
+
+class TstPersonasEmpresa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentoCorregido_data();
+    void documentoCorregido();
+    void eliminarSoloEnLaEmpresa_data();
+    void eliminarSoloEnLaEmpresa();
+    void personaQueNoPuedeCargarse_data();
+    void personaQueNoPuedeCargarse();
+    void integrantesAltaDuplicadoYMarcas();
+    void fechasRechazadas_data();
+    void fechasRechazadas();
+    void apoderadoSinFechaEsNulo();
+    void busquedasAlSalirDelDocumento();
+    void contadorSinFirmaPrimero();
+    void contadoresNoMarcanLaPresentacion();
+    void integrantesReleenRepresentantes();
+};
+
+// A corrected document, by what the new document is and by role: how many rows of each table hold the
+// old and the new document ("old/new"). The person holds the role in both companies, presents company 1
+// (both its DATOSEMP rows) and represents it.
+void TstPersonasEmpresa::documentoCorregido_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::addColumn<int>("caso"); // 0 same document, 1 a document no person has, 2 another person's
+    QTest::addColumn<QStringList>("cuentas"); // PERSONA, role table, DATOSEMP, REPLEGAL, REPLEGALEMP
+
+    const QList<std::pair<const char*, Rol>> roles{
+        {"integrante", Rol::Integrantes}, {"apoderado", Rol::Apoderados}, {"contador", Rol::Contadores}};
+    for (const auto& [nombre, rol] : roles) {
+        QTest::addRow("%s mismo documento", nombre)
+            << rol << 0 << QStringList{u"1/1"_s, u"2/2"_s, u"2/2"_s, u"1/1"_s, u"1/1"_s};
+    }
+    // The person's row takes the new document, and with it the role rows of every company.
+    QTest::newRow("integrante documento nuevo")
+        << Rol::Integrantes << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
+    QTest::newRow("apoderado documento nuevo")
+        << Rol::Apoderados << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"0/2"_s, u"1/0"_s, u"1/0"_s};
+    QTest::newRow("contador documento nuevo")
+        << Rol::Contadores << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"2/0"_s, u"1/0"_s, u"1/0"_s};
+    // Another stored person: only this company's role row moves; the old person stays with its others.
+    QTest::newRow("integrante otra persona")
+        << Rol::Integrantes << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
+    QTest::newRow("apoderado otra persona")
+        << Rol::Apoderados << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"0/2"_s, u"1/0"_s, u"1/0"_s};
+    QTest::newRow("contador otra persona")
+        << Rol::Contadores << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"2/0"_s, u"1/0"_s, u"1/0"_s};
+}
+
+void TstPersonasEmpresa::documentoCorregido()
+{
+    QFETCH(Rol, rol);
+    QFETCH(int, caso);
+    QFETCH(QStringList, cuentas);
+    BaseDePrueba base;
+    const RolesRepo::Rol r = rolRepo(rol);
+    const PersonasRepo::Documento viejo{u"DNI"_s, u"41000001"_s};
+    const PersonasRepo::Documento otra{u"DNI"_s, u"41000002"_s};
+    Conexion& c = base.conexion();
+    for (const auto& [d, apellido] : {std::pair{viejo, u"VIEJO"_s}, std::pair{otra, u"OTRA"_s}})
+        base.Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, d.tipo},
+                                     {u"NUMERODOC"_s, d.numero},
+                                     {u"NOMBRE"_s, u"X"_s},
+                                     {u"APELLIDO"_s, apellido},
+                                     {u"DOMICILIO"_s, QString(u"CASA DE "_s + apellido)}});
+    for (int empresa : {Fixture::kJuridica, Fixture::kFisica}) {
+        BaseDePrueba::Fila fila{
+            {u"TIPODOC"_s, viejo.tipo}, {u"NUMERODOC"_s, viejo.numero}, {u"EMPRESA"_s, empresa}};
+        fila.append(camposRol(rol));
+        base.Insertar(r.tabla, fila);
+    }
+    c.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ? WHERE EMPRESA = 1"_s,
+               {viejo.tipo, viejo.numero});
+    base.Insertar(u"REPLEGAL"_s, {{u"TIPODOC"_s, viejo.tipo}, {u"NUMERODOC"_s, viejo.numero}});
+    base.Insertar(
+        u"REPLEGALEMP"_s,
+        {{u"TIPODOC"_s, viejo.tipo}, {u"NUMERODOC"_s, viejo.numero}, {u"EMPRESA"_s, Fixture::kJuridica}});
+    base.Confirmar();
+
+    const PersonasRepo::Documento nuevo = caso == 0 ? viejo : caso == 1 ? kNadie : otra;
+    PersonasRepo::DatosPersona persona{nuevo, u"O'NEILL"_s, u"NUEVO"_s, std::nullopt, true};
+    if (rol == Rol::Integrantes)
+        persona.domicilio = u"DOMICILIO NUEVO"_s;
+    const auto cambio = RolesRepo::Modificar(c, r, Fixture::kJuridica, viejo, persona, camposRol(rol));
+    QCOMPARE(int(cambio), caso);
+
+    QStringList obtenidas;
+    for (const QString& tabla : {u"PERSONA"_s, r.tabla, u"DATOSEMP"_s, u"REPLEGAL"_s, u"REPLEGALEMP"_s})
+        obtenidas.append(u"%1/%2"_s.arg(filas(base, tabla, viejo)).arg(filas(base, tabla, nuevo)));
+    QCOMPARE(obtenidas, cuentas);
+    // The person of the new document carries the typed names (an apostrophe stored once); a person found
+    // under it keeps its address, one re-keyed or rewritten takes the member's.
+    const QVariantList clave{nuevo.tipo, nuevo.numero};
+    QCOMPARE(valor(base, u"SELECT NOMBRE FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s, clave),
+             u"O'NEILL"_s);
+    const QString domicilio =
+        valor(base, u"SELECT DOMICILIO FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s, clave);
+    QCOMPARE(domicilio, caso == 2                 ? u"CASA DE OTRA"_s
+                        : rol == Rol::Integrantes ? u"DOMICILIO NUEVO"_s
+                                                  : u"CASA DE VIEJO"_s);
+    // The other company's row keeps its own data.
+    QCOMPARE(base.Contar(r.tabla, u"EMPRESA = 2 AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                         {caso == 2 ? viejo.tipo : nuevo.tipo, caso == 2 ? viejo.numero : nuevo.numero}),
+             1);
+}
+
+void TstPersonasEmpresa::eliminarSoloEnLaEmpresa_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::newRow("integrante") << Rol::Integrantes;
+    QTest::newRow("apoderado") << Rol::Apoderados;
+    QTest::newRow("contador") << Rol::Contadores;
+}
+
+// Deleting a role row leaves the person's row of the other company and the person.
+void TstPersonasEmpresa::eliminarSoloEnLaEmpresa()
+{
+    QFETCH(Rol, rol);
+    BaseDePrueba base;
+    const RolesRepo::Rol r = rolRepo(rol);
+    const PersonasRepo::Documento d = doc(Fixture::kPresidente);
+    for (int empresa : {Fixture::kJuridica, Fixture::kFisica}) {
+        base.conexion().Ejecutar(u"DELETE FROM %1 WHERE EMPRESA = ?"_s.arg(r.tabla), {empresa});
+        BaseDePrueba::Fila fila{{u"TIPODOC"_s, d.tipo}, {u"NUMERODOC"_s, d.numero}, {u"EMPRESA"_s, empresa}};
+        fila.append(camposRol(rol));
+        base.Insertar(r.tabla, fila);
+    }
+    base.Confirmar();
+    DialogosGuion guion;
+    const QString pregunta =
+        rol == Rol::Integrantes  ? u"¿Confirma la eliminación del integrante seleccionado?"_s
+        : rol == Rol::Apoderados ? u"¿Confirma la eliminación del apoderado seleccionado?"_s
+                                 : u"¿Confirma la eliminación del contador MARTÍNEZ JORGE ALBERTO?"_s;
+    guion.Mensaje(Preguntas::Eliminacion(pregunta, Preguntas::Forma::Advertencia), Respuesta::Si);
+    VentanasGuion ventanas;
+    auto eliminar = [](VentanaLista& v) {
+        QCOMPARE(v.Grilla()->CantidadFilas(), 1);
+        clic(v.BotonEliminar());
+        QCOMPARE(v.Grilla()->CantidadFilas(), 0);
+        QVERIFY(!v.BotonModificar()->isEnabled() && !v.BotonEliminar()->isEnabled() &&
+                v.BotonNuevo()->isEnabled());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    };
+    if (rol == Rol::Integrantes) {
+        ventanas.Esperar<FRMIntegrantesSoc>(eliminar);
+        FRMIntegrantesSoc().MostrarFormulario(kJuridica);
+    } else if (rol == Rol::Apoderados) {
+        ventanas.Esperar<FRMApoderados>(eliminar);
+        FRMApoderados().MostrarFormulario(kJuridica);
+    } else {
+        ventanas.Esperar<FRMContadoresEmpresa>(eliminar);
+        FRMContadoresEmpresa().MostrarFormulario(kJuridica);
+    }
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(base.Contar(r.tabla, u"TIPODOC = ? AND NUMERODOC = ?"_s, {d.tipo, d.numero}), 1);
+    QCOMPARE(base.Contar(r.tabla, u"EMPRESA = 2 AND NUMERODOC = ?"_s, {d.numero}), 1);
+    QCOMPARE(filas(base, u"PERSONA"_s, d), 1);
+}
+
+void TstPersonasEmpresa::personaQueNoPuedeCargarse_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("integrante") << Rol::Integrantes << u"El integrante no pudo ser cargado."_s;
+    QTest::newRow("apoderado") << Rol::Apoderados
+                               << u"El apoderado no pudo ser cargado. Verifique los datos."_s;
+    QTest::newRow("contador") << Rol::Contadores << u"El contador no pudo ser cargado."_s;
+}
+
+// A person that cannot be stored stops the add: no role row is left without its person.
+void TstPersonasEmpresa::personaQueNoPuedeCargarse()
+{
+    QFETCH(Rol, rol);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"CREATE TRIGGER RECHAZO BEFORE INSERT ON PERSONA BEGIN "
+                             u"SELECT RAISE(ABORT, 'rechazada'); END"_s);
+    base.Confirmar();
+    const QString tabla = rolRepo(rol).tabla;
+    const qint64 antes = base.Contar(tabla);
+    DialogosGuion guion;
+    guion.Mensaje(aviso(mensaje));
+    VentanasGuion ventanas;
+    abrirYAgregar(rol, ventanas);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(base.Contar(tabla), antes);
+}
+
+// Adding members: a stored person keeps its names and address; the same person twice is told and kept
+// once; a technical representative of the company becomes one that belongs to it and owns it, also on
+// the second try. "Guardar" marks the presentation data.
+void TstPersonasEmpresa::integrantesAltaDuplicadoYMarcas()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    // The technical representative is also a stored person.
+    const PersonasRepo::Documento ingeniero = doc(Fixture::kIngenieroJuridica);
+    base.Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, ingeniero.tipo},
+                                 {u"NUMERODOC"_s, ingeniero.numero},
+                                 {u"NOMBRE"_s, u"PABLO"_s},
+                                 {u"APELLIDO"_s, u"LUNA"_s},
+                                 {u"DOMICILIO"_s, u"GUARDADO 1"_s}});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"El integrante ya fue cargado."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMIntegrantesSoc>([&base](FRMIntegrantesSoc& v) {
+        QCOMPARE(v.windowTitle(), u"Integrantes de la Sociedad..."_s);
+        QCOMPARE(v.Grilla()->CantidadFilas(), 2);
+        clic(v.BotonNuevo());
+        QCOMPARE(v.Grilla()->CantidadFilas(), 3);
+        QCOMPARE(v.Grilla()->Valor(u"NUMERODOC"_s).toString(), u"24123456"_s);
+        // Undo the flags so that the duplicate's turn shows them set again.
+        v.Grilla()->EstablecerFilaActual(0);
+        clic(v.BotonGuardar());
+        QCOMPARE(marca(base), u"S"_s);
+        base.conexion().Ejecutar(u"UPDATE DIRTECNICOEMP SET PERTENECEEMP = 'N', \"DUEÑO\" = 'N'"_s);
+        base.Confirmar();
+        clic(v.BotonNuevo());
+        QCOMPARE(v.Grilla()->CantidadFilas(), 3);
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    auto alta = [ingeniero](FRMNuevoIntegrante& d) {
+        QCOMPARE(d.windowTitle(), u"Nuevo Integrante..."_s);
+        QCOMPARE(d.TXTFechaInicio->text(), u"dd/mm/yyyy"_s);
+        llenarIntegrante(d, ingeniero, u"OTRO"_s, u"NOMBRE"_s);
+    };
+    ventanas.Esperar<FRMNuevoIntegrante>(alta).Esperar<FRMNuevoIntegrante>(alta);
+    FRMIntegrantesSoc().MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    const QVariantList clave{ingeniero.tipo, ingeniero.numero};
+    QCOMPARE(valor(base,
+                   u"SELECT APELLIDO || '|' || NOMBRE || '|' || DOMICILIO FROM PERSONA "
+                   u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                   clave),
+             u"LUNA|PABLO|GUARDADO 1"_s);
+    QCOMPARE(
+        valor(base,
+              u"SELECT CARACTER || '|' || NACIONALIDAD || '|' || FECHAINICIO || '|' || REPRESENTA || '|' || "
+              u"PLAZO FROM INTEGRANTEEMP WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = 1"_s,
+              clave),
+        u"SÍNDICO|ARGENTINA|2024-03-01|N|2.0"_s);
+    QCOMPARE(valor(base,
+                   u"SELECT PERTENECEEMP || \"DUEÑO\" FROM DIRTECNICOEMP WHERE TIPODOC = ? AND NUMERODOC = ? "
+                   u"AND EMPRESA = 1"_s,
+                   clave),
+             u"SS"_s);
+}
+
+void TstPersonasEmpresa::fechasRechazadas_data()
+{
+    QTest::addColumn<bool>("apoderado");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("inicio sin formato")
+        << false << u"1/2/2020"_s
+        << u"La fecha de inicio en el cargo no es válida. Formato válido: dd/mm/yyyy"_s;
+    QTest::newRow("inicio imposible")
+        << false << u"31/02/2020"_s << u"La fecha de inicio en el cargo no es válida."_s;
+    QTest::newRow("caducidad sin formato")
+        << true << u"1/2/2030"_s
+        << u"La fecha de caducidad del poder no es válida. Formato válido: dd/mm/yyyy"_s;
+    QTest::newRow("caducidad imposible")
+        << true << u"31/02/2030"_s << u"La fecha de caducidad del poder no es válida."_s;
+}
+
+// A refused date keeps the focus on leaving and the dialog open on "Aceptar".
+void TstPersonasEmpresa::fechasRechazadas()
+{
+    QFETCH(bool, apoderado);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(informacion(mensaje)).Mensaje(informacion(mensaje));
+    std::unique_ptr<DialogoPersona> d;
+    CajaFecha* fecha = nullptr;
+    if (apoderado) {
+        auto* a = new FRMNuevoApoderado;
+        fecha = a->TXTFechaVenc;
+        d.reset(a);
+    } else {
+        auto* i = new FRMNuevoIntegrante;
+        fecha = i->TXTFechaInicio;
+        d.reset(i);
+    }
+    MostrarActiva(d.get());
+    escribir(fecha, tecleado);
+    d->TXTNombre->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QVERIFY(fecha->hasFocus());
+    clic(d->BotonAceptar());
+    QCOMPARE(d->ModalResult(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// An attorney without expiry date stores Null and shows the placeholder; a date typed later is stored,
+// and clearing it stores Null again.
+void TstPersonasEmpresa::apoderadoSinFechaEsNulo()
+{
+    BaseDePrueba base;
+    const PersonasRepo::Documento d = doc(Fixture::kApoderadoJuridica);
+    const QString sql = u"SELECT COALESCE(FECHAVENC, 'NULL') FROM APODERADOS WHERE NUMERODOC = ?"_s;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMApoderados>([](FRMApoderados& v) {
+        clic(v.BotonModificar());
+        clic(v.BotonModificar());
+        clic(v.BotonModificar());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoApoderado>([](FRMNuevoApoderado& a) {
+        QCOMPARE(a.windowTitle(), u"Editar Datos del Apoderado..."_s);
+        QCOMPARE(a.TXTFechaVenc->text(), u"31/12/2026"_s);
+        QVERIFY(a.CHKRepresenta->isChecked());
+        escribir(a.TXTFechaVenc, QString());
+        clic(a.BotonAceptar());
+    });
+    ventanas.Esperar<FRMNuevoApoderado>([](FRMNuevoApoderado& a) {
+        QCOMPARE(a.TXTFechaVenc->text(), u"dd/mm/yyyy"_s);
+        escribir(a.TXTFechaVenc, u"15/06/2027"_s);
+        escribir(a.TXTTipoPoder, u"d'angelo y cía"_s);
+        clic(a.BotonAceptar());
+    });
+    ventanas.Esperar<FRMNuevoApoderado>([](FRMNuevoApoderado& a) {
+        QCOMPARE(a.TXTFechaVenc->text(), u"15/06/2027"_s);
+        a.TXTFechaVenc->MostrarMascara();
+        clic(a.BotonAceptar());
+    });
+    FRMApoderados().MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(valor(base, sql, {d.numero}), u"NULL"_s);
+    QCOMPARE(valor(base, u"SELECT TIPOPODER FROM APODERADOS WHERE NUMERODOC = ?"_s, {d.numero}),
+             u"D'ANGELO Y CÍA"_s);
+}
+
+// Leaving the document: each role's dialog takes what the person has in that role in any company.
+void TstPersonasEmpresa::busquedasAlSalirDelDocumento()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    {
+        FRMNuevoIntegrante d;
+        MostrarActiva(&d);
+        escribir(d.TXTNacionalidad, u"X"_s);
+        // A person stored only as an attorney: names, nationality as typed, focus on the nationality.
+        documento(d, doc(Fixture::kApoderadoJuridica), d.TXTDomicilio);
+        QCOMPARE(d.TXTApellido->text(), u"D'ANGELO"_s);
+        QCOMPARE(d.TXTNacionalidad->text(), u"X"_s);
+        QVERIFY(d.TXTNacionalidad->hasFocus());
+        // A member of another company brings the nationality and leaves the focus on the office.
+        documento(d, doc(Fixture::kVicepresidente), d.TXTDomicilio);
+        QCOMPARE(d.TXTNacionalidad->text(), u"ARGENTINA"_s);
+        QVERIFY(d.TXTCaracter->hasFocus());
+    }
+    {
+        FRMNuevoApoderado d;
+        MostrarActiva(&d);
+        escribir(d.TXTTipoPoder, u"X"_s);
+        documento(d, doc(Fixture::kApoderadoFisica), d.TXTApellido);
+        QCOMPARE(d.TXTTipoPoder->text(),
+                 valor(base, u"SELECT TIPOPODER FROM APODERADOS WHERE NUMERODOC = ?"_s,
+                       {Fixture::kApoderadoFisica.numero}));
+        // A person who is no attorney anywhere empties the scope.
+        documento(d, doc(Fixture::kPresidente), d.TXTApellido);
+        QCOMPARE(d.TXTApellido->text(), u"MARTÍNEZ"_s);
+        QCOMPARE(d.TXTTipoPoder->text(), QString());
+        QVERIFY(d.TXTTipoPoder->hasFocus());
+    }
+    {
+        base.conexion().Ejecutar(u"UPDATE CONTADORESEMP SET FIRMABALANCE = 'N', FIRMAFORMULARIOS = 'S' "
+                                 u"WHERE NUMERODOC = ?"_s,
+                                 {Fixture::kContadorFisica.numero});
+        base.Confirmar();
+        FRMNuevoContador d;
+        MostrarActiva(&d);
+        // A member only: names, boxes as they were.
+        d.CHKFirmaBalance->click();
+        documento(d, doc(Fixture::kPresidente), d.TXTApellido);
+        QVERIFY(d.CHKFirmaBalance->isChecked() && !d.CHKFirmaFormularios->isChecked());
+        // An accountant of another company: the boxes as stored.
+        documento(d, doc(Fixture::kContadorFisica), d.TXTApellido);
+        QCOMPARE(d.TXTNombre->text(), u"ESTELA"_s);
+        QVERIFY(!d.CHKFirmaBalance->isChecked() && d.CHKFirmaFormularios->isChecked());
+    }
+}
+
+// The accountant who signs nothing is told so first, also with boxes missing.
+void TstPersonasEmpresa::contadorSinFirmaPrimero()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"Debe indicar qué documentación firma el contador"_s))
+        .Mensaje(informacion(u"Ingrese todos los datos señalados con amarillo."_s));
+    FRMNuevoContador d;
+    MostrarActiva(&d);
+    clic(d.BotonAceptar());
+    QCOMPARE(guion.Pendientes(), 1);
+    d.CHKFirmaFormularios->click();
+    clic(d.BotonAceptar());
+    QCOMPARE(d.ModalResult(), 0);
+    documento(d, kNadie, d.TXTApellido);
+    escribir(d.TXTApellido, u"paz"_s);
+    escribir(d.TXTNombre, u"luz"_s);
+    clic(d.BotonAceptar());
+    QCOMPARE(d.ModalResult(), -1);
+    const CLSContador c = d.RetornarContador();
+    QCOMPARE(QStringList({c.TipoDoc, c.NroDoc, c.Apellido, c.Nombre, c.FirmaBalance, c.FirmaFormularios}),
+             (QStringList{u"DNI"_s, u"99000111"_s, u"PAZ"_s, u"LUZ"_s, u"N"_s, u"S"_s}));
+}
+
+// The accountants' "Guardar" commits without marking the presentation data; a new accountant's person
+// gets the table's INSCRIBESOC.
+void TstPersonasEmpresa::contadoresNoMarcanLaPresentacion()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMContadoresEmpresa>([](FRMContadoresEmpresa& v) {
+        QCOMPARE(v.windowTitle(), u"Contadores de la empresa..."_s);
+        clic(v.BotonNuevo());
+        QCOMPARE(v.Grilla()->CantidadFilas(), 2);
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoContador>([](FRMNuevoContador& d) {
+        documento(d, kNadie, d.TXTApellido);
+        escribir(d.TXTApellido, u"PAZ"_s);
+        escribir(d.TXTNombre, u"LUZ"_s);
+        d.CHKFirmaBalance->click();
+        d.CHKFirmaFormularios->click();
+        clic(d.BotonAceptar());
+    });
+    FRMContadoresEmpresa().MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(marca(base), u"N"_s);
+    QCOMPARE(valor(base, u"SELECT FIRMABALANCE || FIRMAFORMULARIOS FROM CONTADORESEMP WHERE NUMERODOC = ?"_s,
+                   {kNadie.numero}),
+             u"SS"_s);
+    QCOMPARE(valor(base, u"SELECT INSCRIBESOC FROM PERSONA WHERE NUMERODOC = ?"_s, {kNadie.numero}), u"N"_s);
+}
+
+// From the company window: its member's key opens the members' window, and a legal representative whose
+// document a member's correction moved shows the new one when the window comes back.
+void TstPersonasEmpresa::integrantesReleenRepresentantes()
+{
+    BaseDePrueba base;
+    const PersonasRepo::Documento rep = doc(Fixture::kRepLegalJuridica);
+    base.Insertar(u"INTEGRANTEEMP"_s, {{u"TIPODOC"_s, rep.tipo},
+                                       {u"NUMERODOC"_s, rep.numero},
+                                       {u"EMPRESA"_s, Fixture::kJuridica},
+                                       {u"CARACTER"_s, u"DIRECTORA"_s},
+                                       {u"NACIONALIDAD"_s, u"ARGENTINA"_s},
+                                       {u"FECHAINICIO"_s, QDate(2022, 1, 1)},
+                                       {u"REPRESENTA"_s, u"N"_s},
+                                       {u"PLAZO"_s, 3}});
+    base.Confirmar();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosSociales>([](FRMDatosSociales& w) {
+        for (const QString& clave : {u"MNUApoderados"_s, u"MNUContador"_s})
+            QVERIFY(w.findChild<QAction*>(clave)->isEnabled());
+        auto* integrantes = w.findChild<QAction*>(u"MNUIntegrantes"_s);
+        QVERIFY(integrantes && integrantes->isEnabled());
+        integrantes->trigger();
+        auto* grilla = w.findChild<GrillaConsulta*>(u"DGRDRepLegal"_s);
+        QVERIFY(grilla->IrA(u"NUMERODOC"_s, kNadie.numero));
+        w.BotonSalir()->click();
+    });
+    ventanas.Esperar<FRMIntegrantesSoc>([rep](FRMIntegrantesSoc& v) {
+        QVERIFY(v.Grilla()->IrA(u"NUMERODOC"_s, rep.numero));
+        clic(v.BotonModificar());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoIntegrante>([](FRMNuevoIntegrante& d) {
+        QCOMPARE(d.windowTitle(), u"Editar Datos Integrante de la Sociedad..."_s);
+        QCOMPARE(d.TXTFechaInicio->text(), u"01/01/2022"_s);
+        QCOMPARE(d.TXTPlazo->text(), u"3"_s);
+        escribir(d.TXTNroDocumento, kNadie.numero);
+        d.TXTApellido->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        clic(d.BotonAceptar());
+    });
+    VentanasDelPrograma().EmpresaEditar(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+QTEST_MAIN(TstPersonasEmpresa)
+#include "tst_personasempresa.moc"
