@@ -28,9 +28,9 @@ Periodo periodo(Conexion& conexion, qint32 empresa)
                          FinDeMes(p->mesFin.toInt(), p->anioFin.toInt())};
     if (!fechas.desde.isValid() || !fechas.hasta.isValid())
         throw ReglasVistaPrevia::ErrorDatos(
-            u"El período de producción de la empresa (%1/%2 a %3/%4) no forma fechas válidas."_s
-                .arg(p->mesInicio.toString(), p->anioInicio.toString(), p->mesFin.toString(),
-                     p->anioFin.toString()));
+            u"El período de producción de la empresa (%1/%2 a %3/%4) no forma fechas válidas."_s.arg(
+                p->mesInicio.toString(), p->anioInicio.toString(), p->mesFin.toString(),
+                p->anioFin.toString()));
     return fechas;
 }
 
@@ -54,8 +54,8 @@ void informar(const QString& texto)
 
 } // namespace
 
-void ImprimirCaratulaObra(DestinoImpresion& destino, const QString& empresa, const QString& obra, qint16 numero,
-                          const QDate& desde, const QDate& hasta)
+void ImprimirCaratulaObra(DestinoImpresion& destino, const QString& empresa, const QString& obra,
+                          qint16 numero, const QDate& desde, const QDate& hasta)
 {
     caratula(destino, Corrida::Empresa(empresa), obra, numero, {desde, hasta});
 }

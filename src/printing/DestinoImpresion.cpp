@@ -8,18 +8,65 @@
 
 using namespace Qt::StringLiterals;
 
-int DestinoImpresora::Imprimir(const Reporte::Documento& documento, const Reporte::RangoPaginas& rango)
-{
-    return Reporte::Imprimir(documento, impresora_, rango);
-}
-
-DestinoPdf::DestinoPdf(QString ruta) : ruta_(std::move(ruta)) {}
-
-DestinoPdf::~DestinoPdf()
+PintorContinuo::~PintorContinuo()
 {
     if (pintor_.isActive())
         pintor_.end();
 }
+
+void PintorContinuo::Pintar(QPagedPaintDevice& dispositivo, const Reporte::Documento& documento,
+                            const QList<int>& indices)
+{
+    if (indices.isEmpty())
+        return;
+    // The layout set before a new page applies to that page: each form keeps its own paper.
+    dispositivo.setPageLayout(documento.Disposicion());
+    if (!pintor_.isActive()) {
+        if (!pintor_.begin(&dispositivo))
+            throw Reporte::ErrorSalida(u"No se pudo comenzar la impresión."_s);
+    } else if (!dispositivo.newPage()) {
+        throw Reporte::ErrorSalida(u"No se pudo continuar la impresión."_s);
+    }
+    const double ex = dispositivo.logicalDpiX() / 72.0;
+    const double ey = dispositivo.logicalDpiY() / 72.0;
+    bool primera = true;
+    for (int i : indices) {
+        if (!primera && !dispositivo.newPage())
+            throw Reporte::ErrorSalida(u"No se pudo continuar la impresión."_s);
+        primera = false;
+        pintor_.save();
+        pintor_.scale(ex, ey);
+        documento.paintPage(i, pintor_);
+        pintor_.restore();
+    }
+}
+
+void PintorContinuo::Terminar()
+{
+    if (pintor_.isActive() && !pintor_.end())
+        throw Reporte::ErrorSalida(u"No se pudo terminar la impresión."_s);
+}
+
+DestinoImpresora::~DestinoImpresora() = default;
+
+int DestinoImpresora::Imprimir(const Reporte::Documento& documento, const Reporte::RangoPaginas& rango)
+{
+    if (impresora_.outputFormat() == QPrinter::NativeFormat)
+        return Reporte::Imprimir(documento, impresora_, rango);
+    const QList<int> indices = rango.Indices(documento.CantidadPaginas());
+    impresora_.setFullPage(true);
+    continuo_.Pintar(impresora_, documento, indices);
+    return static_cast<int>(indices.size());
+}
+
+void DestinoImpresora::Terminar()
+{
+    continuo_.Terminar();
+}
+
+DestinoPdf::DestinoPdf(QString ruta) : ruta_(std::move(ruta)) {}
+
+DestinoPdf::~DestinoPdf() = default;
 
 int DestinoPdf::Imprimir(const Reporte::Documento& documento, const Reporte::RangoPaginas& rango)
 {
@@ -38,42 +85,23 @@ int DestinoPdf::Imprimir(const Reporte::Documento& documento, const Reporte::Ran
         pdf_->setCreator(u"VORANE"_s);
         pdf_->setTitle(destino.completeBaseName());
     }
-    // The layout set before a new page applies to that page: each form keeps its own paper.
-    pdf_->setPageLayout(documento.Disposicion());
-    if (!pintor_.isActive()) {
-        if (!pintor_.begin(pdf_.get()))
-            throw Reporte::ErrorSalida(u"No se pudo comenzar la impresión."_s);
-    } else if (!pdf_->newPage()) {
-        throw Reporte::ErrorSalida(u"No se pudo continuar la impresión."_s);
-    }
-    const double ex = pdf_->logicalDpiX() / 72.0;
-    const double ey = pdf_->logicalDpiY() / 72.0;
-    bool primera = true;
-    for (int i : indices) {
-        if (!primera && !pdf_->newPage())
-            throw Reporte::ErrorSalida(u"No se pudo continuar la impresión."_s);
-        primera = false;
-        pintor_.save();
-        pintor_.scale(ex, ey);
-        documento.paintPage(i, pintor_);
-        pintor_.restore();
-    }
+    continuo_.Pintar(*pdf_, documento, indices);
     paginas_ += static_cast<int>(indices.size());
     return static_cast<int>(indices.size());
 }
 
 void DestinoPdf::Terminar()
 {
-    if (!pintor_.isActive())
+    if (!continuo_.Activo())
         throw Reporte::ErrorSalida(u"No hay páginas para guardar."_s);
-    if (!pintor_.end())
-        throw Reporte::ErrorSalida(u"No se pudo terminar la impresión."_s);
+    continuo_.Terminar();
     pdf_.reset();
     if (!temporal_->flush() || temporal_->error() != QFileDevice::NoError || temporal_->size() == 0)
         throw Reporte::ErrorSalida(u"No se pudo escribir el archivo \"%1\"."_s.arg(ruta_));
     temporal_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                               QFileDevice::ReadOther);
     temporal_->close();
+    // rename() replaces an existing file at once: there is never a half-written file under the name.
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(temporal_->fileName()).toStdString(),
                             QFile::encodeName(ruta_).toStdString(), error);

@@ -36,14 +36,13 @@ qint16 ImprimirFormulario1(DestinoImpresion& destino, const QString& codigo, con
     return siguiente;
 }
 
-qint16 ImprimirFormulario2(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           const QString& /*fecha*/, Conexion& conexion)
+qint16 ImprimirFormulario2(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, const QString& /*fecha*/, Conexion& conexion)
 {
     const qint32 codigoEmpresa = Corrida::Empresa(empresa);
     const bool sociedad = ImpresionesRepo::Sociedad(conexion, codigoEmpresa) == u"S"_s;
-    const qint16 paginaB =
-        formularioDeEmpresa(destino, sociedad ? u"CRForm2ASoc"_s : u"CRForm2AUnip"_s, pagina, codigo,
-                            codigoEmpresa, conexion, PaginasRepo::kForm2A);
+    const qint16 paginaB = formularioDeEmpresa(destino, sociedad ? u"CRForm2ASoc"_s : u"CRForm2AUnip"_s,
+                                               pagina, codigo, codigoEmpresa, conexion, PaginasRepo::kForm2A);
     std::unique_ptr<Formulario> formB = Corrida::Diseno(sociedad ? u"CRForm2BSoc"_s : u"CRForm2BUnip"_s);
     Corrida::Parametro(*formB, 1, codigoEmpresa);
     formB->EstablecerCodigo(codigo);
@@ -51,8 +50,8 @@ qint16 ImprimirFormulario2(DestinoImpresion& destino, qint16 pagina, const QStri
     return Corrida::ImprimirYRegistrar(*formB, destino, paginaB, conexion, PaginasRepo::kForm2B);
 }
 
-qint16 ImprimirHoldings(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                        Conexion& conexion)
+qint16 ImprimirHoldings(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                        const QString& empresa, Conexion& conexion)
 {
     const qint32 codigoEmpresa = Corrida::Empresa(empresa);
     if (!ImpresionesRepo::EnGrupo(conexion, codigoEmpresa))
@@ -61,8 +60,8 @@ qint16 ImprimirHoldings(DestinoImpresion& destino, qint16 pagina, const QString&
                                PaginasRepo::kHoldings);
 }
 
-qint16 ImprimirFormulario3(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion)
+qint16 ImprimirFormulario3(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion)
 {
     std::unique_ptr<Formulario> diseno = Corrida::Diseno(u"CRForm3"_s);
     Corrida::Parametro(*diseno, 1, Corrida::Empresa(empresa));
@@ -71,22 +70,22 @@ qint16 ImprimirFormulario3(DestinoImpresion& destino, qint16 pagina, const QStri
     return Corrida::ImprimirYRegistrar(*diseno, destino, pagina, conexion, PaginasRepo::kForm3);
 }
 
-qint16 ImprimirFormulario4(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion)
+qint16 ImprimirFormulario4(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion)
 {
     const qint32 codigoEmpresa = Corrida::Empresa(empresa);
-    const qint16 paginaB = formularioDeEmpresa(destino, u"CRForm4A"_s, pagina, codigo, codigoEmpresa, conexion,
-                                               PaginasRepo::kForm4A);
+    const qint16 paginaB = formularioDeEmpresa(destino, u"CRForm4A"_s, pagina, codigo, codigoEmpresa,
+                                               conexion, PaginasRepo::kForm4A);
     return formularioDeEmpresa(destino, u"CRForm4B"_s, paginaB, codigo, codigoEmpresa, conexion,
                                PaginasRepo::kForm4B);
 }
 
-qint16 ImprimirFormulario5(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion)
+qint16 ImprimirFormulario5(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion)
 {
     const qint32 codigoEmpresa = Corrida::Empresa(empresa);
-    const qint16 siguiente = formularioDeEmpresa(destino, u"CRForm5"_s, pagina, codigo, codigoEmpresa, conexion,
-                                                 PaginasRepo::kForm5);
+    const qint16 siguiente = formularioDeEmpresa(destino, u"CRForm5"_s, pagina, codigo, codigoEmpresa,
+                                                 conexion, PaginasRepo::kForm5);
     return ImprimirEquipoNoBalance(destino, siguiente, codigo, empresa, conexion);
 }
 
@@ -100,36 +99,36 @@ qint16 ImprimirEquipoNoBalance(DestinoImpresion& destino, qint16 pagina, const Q
                                PaginasRepo::kEquipoNoBalance);
 }
 
-qint16 ImprimirFormulario6(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion)
+qint16 ImprimirFormulario6(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion)
 {
     return formularioDeEmpresa(destino, u"CRForm6"_s, pagina, codigo, Corrida::Empresa(empresa), conexion,
                                PaginasRepo::kForm6);
 }
 
-qint16 ImprimirFormulario7(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion)
+qint16 ImprimirFormulario7(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion)
 {
     return formularioDeEmpresa(destino, u"CRForm7"_s, pagina, codigo, Corrida::Empresa(empresa), conexion,
                                PaginasRepo::kForm7);
 }
 
-qint16 ImprimirFormulario8(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion)
+qint16 ImprimirFormulario8(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion)
 {
     const qint32 codigoEmpresa = Corrida::Empresa(empresa);
     // Read before Form 8A is printed.
     const bool conObras = ImpresionesRepo::TieneObrasPeriodo(conexion, codigoEmpresa);
-    const qint16 siguiente = formularioDeEmpresa(destino, u"CRForm8A"_s, pagina, codigo, codigoEmpresa, conexion,
-                                                 PaginasRepo::kForm8A);
+    const qint16 siguiente = formularioDeEmpresa(destino, u"CRForm8A"_s, pagina, codigo, codigoEmpresa,
+                                                 conexion, PaginasRepo::kForm8A);
     if (!conObras)
         return siguiente;
     return formularioDeEmpresa(destino, u"CRForm8B"_s, siguiente, codigo, codigoEmpresa, conexion,
                                PaginasRepo::kForm8B);
 }
 
-qint16 ImprimirFormulario9(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& fecha,
-                           const QString& empresa, Conexion& conexion)
+qint16 ImprimirFormulario9(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& fecha, const QString& empresa, Conexion& conexion)
 {
     std::unique_ptr<Formulario> diseno = Corrida::Diseno(u"CRForm9"_s);
     Corrida::Parametro(*diseno, 1, Corrida::Fecha(fecha));
@@ -138,8 +137,8 @@ qint16 ImprimirFormulario9(DestinoImpresion& destino, qint16 pagina, const QStri
     return Corrida::ImprimirYRegistrar(*diseno, destino, pagina, conexion, PaginasRepo::kForm9);
 }
 
-qint16 ImprimirFormulario11(DestinoImpresion& destino, qint16 pagina, const QString& empresa, const QString& fecha,
-                            const QString& tipoDoc, const QString& numeroDoc)
+qint16 ImprimirFormulario11(DestinoImpresion& destino, qint16 pagina, const QString& empresa,
+                            const QString& fecha, const QString& tipoDoc, const QString& numeroDoc)
 {
     std::unique_ptr<Formulario> diseno = Corrida::Diseno(u"CRForm11"_s);
     Corrida::Parametro(*diseno, 1, Corrida::Empresa(empresa));

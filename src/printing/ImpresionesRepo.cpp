@@ -36,7 +36,8 @@ bool EnGrupo(Conexion& conexion, qint32 empresa)
 
 bool TieneEquipoFueraBalance(Conexion& conexion, qint32 empresa)
 {
-    return hayFilas(conexion, u"SELECT EQUIPO FROM EQUIPOEMP WHERE EMPRESA = ? AND ENBALANCE = 'N'"_s, empresa);
+    return hayFilas(conexion, u"SELECT EQUIPO FROM EQUIPOEMP WHERE EMPRESA = ? AND ENBALANCE = 'N'"_s,
+                    empresa);
 }
 
 bool TieneObrasPeriodo(Conexion& conexion, qint32 empresa)

@@ -16,11 +16,11 @@ namespace ImpresionesRepo {
 // ReglasVistaPrevia::ErrorDatos when the company has no row.
 QString Sociedad(Conexion& conexion, qint32 empresa);
 
-bool EnGrupo(Conexion& conexion, qint32 empresa);                  // belongs to a group
-bool TieneEquipoFueraBalance(Conexion& conexion, qint32 empresa);  // EQUIPOEMP with ENBALANCE 'N'
-bool TieneObrasPeriodo(Conexion& conexion, qint32 empresa);        // works chosen for production
-bool DuenoCasado(Conexion& conexion, qint32 empresa);              // CASADO 'S' of EMPUNIPERSONAL
-bool TieneRepTecNoDueno(Conexion& conexion, qint32 empresa);       // a technical rep. not the owner
+bool EnGrupo(Conexion& conexion, qint32 empresa);                 // belongs to a group
+bool TieneEquipoFueraBalance(Conexion& conexion, qint32 empresa); // EQUIPOEMP with ENBALANCE 'N'
+bool TieneObrasPeriodo(Conexion& conexion, qint32 empresa);       // works chosen for production
+bool DuenoCasado(Conexion& conexion, qint32 empresa);             // CASADO 'S' of EMPUNIPERSONAL
+bool TieneRepTecNoDueno(Conexion& conexion, qint32 empresa);      // a technical rep. not the owner
 bool TieneContador(Conexion& conexion, qint32 empresa);
 
 // The works of the covers, one per work of the production period and speciality of the work, in the

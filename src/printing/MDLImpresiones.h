@@ -30,30 +30,30 @@ namespace MDLImpresiones {
 qint16 ImprimirFormulario1(DestinoImpresion& destino, const QString& codigo, const QString& empresa,
                            const QString& fecha, Conexion& conexion);
 // Forms 2A and 2B (landscape), in the designs of a legal person or of a sole owner.
-qint16 ImprimirFormulario2(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           const QString& fecha, Conexion& conexion);
+qint16 ImprimirFormulario2(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, const QString& fecha, Conexion& conexion);
 // Only for a company in a group; otherwise returns pagina.
-qint16 ImprimirHoldings(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                        Conexion& conexion);
-qint16 ImprimirFormulario3(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion);
-qint16 ImprimirFormulario4(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion);
+qint16 ImprimirHoldings(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                        const QString& empresa, Conexion& conexion);
+qint16 ImprimirFormulario3(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion);
+qint16 ImprimirFormulario4(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion);
 // Form 5, then the equipment outside the balance when the company has such equipment.
-qint16 ImprimirFormulario5(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion);
+qint16 ImprimirFormulario5(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion);
 // The equipment outside the balance alone, when there is such equipment; otherwise returns pagina.
 qint16 ImprimirEquipoNoBalance(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
                                const QString& empresa, Conexion& conexion);
-qint16 ImprimirFormulario6(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion);
-qint16 ImprimirFormulario7(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion);
-// Form 8A, then Form 8B when the company has works in its production period.
-qint16 ImprimirFormulario8(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& empresa,
-                           Conexion& conexion);
-qint16 ImprimirFormulario9(DestinoImpresion& destino, qint16 pagina, const QString& codigo, const QString& fecha,
+qint16 ImprimirFormulario6(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
                            const QString& empresa, Conexion& conexion);
+qint16 ImprimirFormulario7(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion);
+// Form 8A, then Form 8B when the company has works in its production period.
+qint16 ImprimirFormulario8(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& empresa, Conexion& conexion);
+qint16 ImprimirFormulario9(DestinoImpresion& destino, qint16 pagina, const QString& codigo,
+                           const QString& fecha, const QString& empresa, Conexion& conexion);
 
 // --- The sworn statements and annexes: no control code.
 // The members' statement of a legal person; else the owner's, and the spouse's after it when married.
@@ -72,14 +72,14 @@ qint16 ImprimirDocAPresentar(DestinoImpresion& destino, qint16 pagina);
 
 // Form 11, the bank account, outside the folios: returns pagina unchanged. tipoDoc and numeroDoc: the
 // document of the person who presents.
-qint16 ImprimirFormulario11(DestinoImpresion& destino, qint16 pagina, const QString& empresa, const QString& fecha,
-                            const QString& tipoDoc, const QString& numeroDoc);
+qint16 ImprimirFormulario11(DestinoImpresion& destino, qint16 pagina, const QString& empresa,
+                            const QString& fecha, const QString& tipoDoc, const QString& numeroDoc);
 
 // --- The work covers, outside the folios: no page number, no record, no control code.
 // One cover per work of the production period and speciality of the work, numbered from 1.
 void ImprimirCaratulasObras(DestinoImpresion& destino, const QString& empresa, Conexion& conexion);
-void ImprimirCaratulaObra(DestinoImpresion& destino, const QString& empresa, const QString& obra, qint16 numero,
-                          const QDate& desde, const QDate& hasta);
+void ImprimirCaratulaObra(DestinoImpresion& destino, const QString& empresa, const QString& obra,
+                          qint16 numero, const QDate& desde, const QDate& hasta);
 // The covers whose numbers the user typed ("1,3,5-7"); a number without a cover, or an item that is no
 // number, is told and the next item printed.
 void ReimprimirCaratulasObras(DestinoImpresion& destino, const QString& empresa, Conexion& conexion,
@@ -117,11 +117,11 @@ void ReimprimirFormulario8B(DestinoImpresion& destino, const QString& codigo, co
                             Conexion& conexion, qint16 f, qint16 a, qint16 b);
 void ReimprimirDecJuradaIntegrantes(DestinoImpresion& destino, const QString& empresa, Conexion& conexion,
                                     qint16 f, qint16 a, qint16 b);
-void ReimprimirDecJuradaConyuge(DestinoImpresion& destino, const QString& empresa, Conexion& conexion, qint16 f,
-                                qint16 a, qint16 b);
+void ReimprimirDecJuradaConyuge(DestinoImpresion& destino, const QString& empresa, Conexion& conexion,
+                                qint16 f, qint16 a, qint16 b);
 void ReimprimirDecJuradaContador(DestinoImpresion& destino, const QString& empresa, Conexion& conexion,
                                  qint16 f, qint16 a, qint16 b);
-void ReimprimirDecJuradaRepTec(DestinoImpresion& destino, const QString& empresa, Conexion& conexion, qint16 f,
-                               qint16 a, qint16 b);
+void ReimprimirDecJuradaRepTec(DestinoImpresion& destino, const QString& empresa, Conexion& conexion,
+                               qint16 f, qint16 a, qint16 b);
 
 } // namespace MDLImpresiones

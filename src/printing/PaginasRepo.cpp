@@ -19,15 +19,17 @@ void Grabar(Conexion& conexion, int formulario, int inicio, int final)
 {
     if (conexion.Ejecutar(u"UPDATE FORMULARIOS SET PAGINAINICIO = ?, PAGINAFINAL = ? WHERE FORMULARIO = ?"_s,
                           {inicio, final, formulario}) == 0)
-        conexion.Ejecutar(u"INSERT INTO FORMULARIOS (FORMULARIO, PAGINAINICIO, PAGINAFINAL) VALUES (?, ?, ?)"_s,
-                          {formulario, inicio, final});
+        conexion.Ejecutar(
+            u"INSERT INTO FORMULARIOS (FORMULARIO, PAGINAINICIO, PAGINAFINAL) VALUES (?, ?, ?)"_s,
+            {formulario, inicio, final});
 }
 
 void GrabarSiFalta(Conexion& conexion, int formulario, int inicio, int final)
 {
     if (!Leer(conexion, formulario))
-        conexion.Ejecutar(u"INSERT INTO FORMULARIOS (FORMULARIO, PAGINAINICIO, PAGINAFINAL) VALUES (?, ?, ?)"_s,
-                          {formulario, inicio, final});
+        conexion.Ejecutar(
+            u"INSERT INTO FORMULARIOS (FORMULARIO, PAGINAINICIO, PAGINAFINAL) VALUES (?, ?, ?)"_s,
+            {formulario, inicio, final});
 }
 
 } // namespace PaginasRepo

@@ -34,15 +34,15 @@ bool sociedad(Conexion& conexion, const QString& empresa)
 void ReimprimirFormulario2A(DestinoImpresion& destino, const QString& codigo, const QString& empresa,
                             const QString& /*fecha*/, Conexion& conexion, qint16 f, qint16 a, qint16 b)
 {
-    reimprimir(destino, sociedad(conexion, empresa) ? u"CRForm2ASoc"_s : u"CRForm2AUnip"_s, codigo, empresa, f,
-               a, b);
+    reimprimir(destino, sociedad(conexion, empresa) ? u"CRForm2ASoc"_s : u"CRForm2AUnip"_s, codigo, empresa,
+               f, a, b);
 }
 
 void ReimprimirFormulario2B(DestinoImpresion& destino, const QString& codigo, const QString& empresa,
                             const QString& /*fecha*/, Conexion& conexion, qint16 f, qint16 a, qint16 b)
 {
-    reimprimir(destino, sociedad(conexion, empresa) ? u"CRForm2BSoc"_s : u"CRForm2BUnip"_s, codigo, empresa, f,
-               a, b, QPageLayout::Landscape);
+    reimprimir(destino, sociedad(conexion, empresa) ? u"CRForm2BSoc"_s : u"CRForm2BUnip"_s, codigo, empresa,
+               f, a, b, QPageLayout::Landscape);
 }
 
 void ReimprimirFormulario9(DestinoImpresion& destino, const QString& codigo, const QString& empresa,

@@ -16,7 +16,8 @@ private slots:
         QTest::addColumn<QString>("lista");
         QTest::addColumn<QStringList>("llamadas");
         QTest::newRow("numeros y rangos")
-            << u"1,3,5-12,14"_s << QStringList{u"1|-1|3,5-12,14"_s, u"3|-1|5-12,14"_s, u"5|12|14"_s, u"14|-1|"_s};
+            << u"1,3,5-12,14"_s
+            << QStringList{u"1|-1|3,5-12,14"_s, u"3|-1|5-12,14"_s, u"5|12|14"_s, u"14|-1|"_s};
         QTest::newRow("rango cortado por otro guion") << u"5-12-14,3"_s << QStringList{u"5|12|14,3"_s};
         QTest::newRow("blanco antes de la coma") << u"1 ,3"_s << QStringList{u"1 |-1|3"_s};
         QTest::newRow("blanco despues de la coma") << u"1, 3"_s << QStringList{u"1|-1|3"_s};
@@ -122,7 +123,8 @@ private slots:
         QTest::addColumn<QDate>("desde");
         QTest::addColumn<QDate>("hasta");
         QTest::newRow("febrero comun") << 3 << 2001 << 2 << 2006 << QDate(2001, 3, 1) << QDate(2006, 2, 28);
-        QTest::newRow("febrero bisiesto") << 3 << 2001 << 2 << 2004 << QDate(2001, 3, 1) << QDate(2004, 2, 29);
+        QTest::newRow("febrero bisiesto")
+            << 3 << 2001 << 2 << 2004 << QDate(2001, 3, 1) << QDate(2004, 2, 29);
         QTest::newRow("mes de 30") << 1 << 2020 << 4 << 2021 << QDate(2020, 1, 1) << QDate(2021, 4, 30);
         QTest::newRow("mes 13") << 13 << 2020 << 13 << 2021 << QDate() << QDate();
     }

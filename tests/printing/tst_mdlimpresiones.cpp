@@ -10,6 +10,7 @@
 #include "support/Referencias.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,14 +60,33 @@ private:
     }
 };
 
-const QStringList kDisenos{
-    u"CRForm1"_s,           u"CRForm2ASoc"_s,        u"CRForm2AUnip"_s,         u"CRForm2BSoc"_s,
-    u"CRForm2BUnip"_s,      u"CRFormHoldings"_s,     u"CRForm3"_s,              u"CRForm4A"_s,
-    u"CRForm4B"_s,          u"CRForm5"_s,            u"EquipoNoBalance"_s,      u"CRForm6"_s,
-    u"CRForm7"_s,           u"CRForm8A"_s,           u"CRForm8B"_s,             u"CRForm9"_s,
-    u"CRForm11"_s,          u"CRDecJuradaInteg"_s,   u"CRDecJuradaDueño"_s,     u"CRDecJuradaConyuge"_s,
-    u"CRDecJuradaRepTecTodas"_s, u"CRDecJuradaContador"_s, u"CRDecJurada"_s, u"CRCondicionesGrales"_s,
-    u"CRDocAPresentar"_s,   u"CRFacturas"_s,         u"CRCaratulasObrasTecnica"_s};
+const QStringList kDisenos{u"CRForm1"_s,
+                           u"CRForm2ASoc"_s,
+                           u"CRForm2AUnip"_s,
+                           u"CRForm2BSoc"_s,
+                           u"CRForm2BUnip"_s,
+                           u"CRFormHoldings"_s,
+                           u"CRForm3"_s,
+                           u"CRForm4A"_s,
+                           u"CRForm4B"_s,
+                           u"CRForm5"_s,
+                           u"EquipoNoBalance"_s,
+                           u"CRForm6"_s,
+                           u"CRForm7"_s,
+                           u"CRForm8A"_s,
+                           u"CRForm8B"_s,
+                           u"CRForm9"_s,
+                           u"CRForm11"_s,
+                           u"CRDecJuradaInteg"_s,
+                           u"CRDecJuradaDueño"_s,
+                           u"CRDecJuradaConyuge"_s,
+                           u"CRDecJuradaRepTecTodas"_s,
+                           u"CRDecJuradaContador"_s,
+                           u"CRDecJurada"_s,
+                           u"CRCondicionesGrales"_s,
+                           u"CRDocAPresentar"_s,
+                           u"CRFacturas"_s,
+                           u"CRCaratulasObrasTecnica"_s};
 
 // What went out: each print's design, orientation and the folios on its pages.
 struct Impreso
@@ -137,17 +157,22 @@ class TstMDLImpresiones : public QObject
     {
         const QList<QPair<int, QString>> especialidades{{9001, u"A"_s}, {9002, u"B"_s}, {9003, u"C"_s}};
         for (const auto& [id, nombre] : especialidades)
-            base_->Insertar(u"ESPECIALIDAD"_s, {{u"ID"_s, id}, {u"NOMBRE"_s, nombre}, {u"VIGENTE"_s, u"S"_s}});
+            base_->Insertar(u"ESPECIALIDAD"_s,
+                            {{u"ID"_s, id}, {u"NOMBRE"_s, nombre}, {u"VIGENTE"_s, u"S"_s}});
         for (const QString& obra : {u"W2"_s, u"W1"_s})
             base_->Insertar(u"OBRAPERPRODUCCION"_s,
                             {{u"EMPRESA"_s, kEmpresaVacia}, {u"IDPERIODO"_s, 1}, {u"OBRA"_s, obra}});
-        const QList<QPair<QString, int>> especialidadesObra{{u"W1"_s, 9003}, {u"W2"_s, 9002}, {u"W1"_s, 9001}};
+        const QList<QPair<QString, int>> especialidadesObra{
+            {u"W1"_s, 9003}, {u"W2"_s, 9002}, {u"W1"_s, 9001}};
         for (const auto& [obra, especialidad] : especialidadesObra)
             base_->Insertar(u"ESPECOBRA"_s, {{u"OBRA"_s, obra}, {u"ESPECIALIDAD"_s, especialidad}});
         if (conPeriodo)
-            base_->Insertar(u"PERIODOPRODUCCION"_s, {{u"EMPRESA"_s, kEmpresaVacia}, {u"ID"_s, 1},
-                                                     {u"MESINICIO"_s, 3}, {u"ANIOINICIO"_s, 2001},
-                                                     {u"MESFIN"_s, 2}, {u"ANIOFIN"_s, 2006}});
+            base_->Insertar(u"PERIODOPRODUCCION"_s, {{u"EMPRESA"_s, kEmpresaVacia},
+                                                     {u"ID"_s, 1},
+                                                     {u"MESINICIO"_s, 3},
+                                                     {u"ANIOINICIO"_s, 2001},
+                                                     {u"MESFIN"_s, 2},
+                                                     {u"ANIOFIN"_s, 2006}});
     }
 
 private slots:
@@ -176,16 +201,18 @@ private slots:
     void formulario1CuentaDesdeUnoYGuardaSuPrimeraImpresion()
     {
         gPaginas[u"CRForm1"_s] = 3;
-        QCOMPARE(ImprimirFormulario1(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion()),
-                 qint16(4));
+        QCOMPARE(
+            ImprimirFormulario1(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion()),
+            qint16(4));
         QCOMPARE(registro(*base_, PaginasRepo::kForm1), u"1-3"_s);
         QCOMPARE(destino_->impresos[0].folios, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
         QCOMPARE(gParametros, QStringList{u"CRForm1|1|#05/31/2006#"_s});
 
         // Printed again, now over two pages: the folios start at 1 again and the record stays.
         gPaginas[u"CRForm1"_s] = 2;
-        QCOMPARE(ImprimirFormulario1(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion()),
-                 qint16(3));
+        QCOMPARE(
+            ImprimirFormulario1(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion()),
+            qint16(3));
         QCOMPARE(registro(*base_, PaginasRepo::kForm1), u"1-3"_s);
         QCOMPARE(base_->Contar(u"FORMULARIOS"_s), 1);
     }
@@ -219,10 +246,11 @@ private slots:
         QTest::addColumn<QString>("diseno");
         QTest::addColumn<int>("formulario");
         QTest::addColumn<QString>("parametros");
-        using Procedimiento = qint16 (*)(DestinoImpresion&, qint16, const QString&, const QString&, Conexion&);
+        using Procedimiento =
+            qint16 (*)(DestinoImpresion&, qint16, const QString&, const QString&, Conexion&);
         QTest::addColumn<void*>("procedimiento");
-        const auto fila = [](const char* nombre, const QString& diseno, int formulario, const QString& parametros,
-                             Procedimiento p) {
+        const auto fila = [](const char* nombre, const QString& diseno, int formulario,
+                             const QString& parametros, Procedimiento p) {
             QTest::newRow(nombre) << diseno << formulario << parametros << reinterpret_cast<void*>(p);
         };
         fila("formulario 3", u"CRForm3"_s, PaginasRepo::kForm3, u"CRForm3|1"_s, &ImprimirFormulario3);
@@ -238,7 +266,8 @@ private slots:
         QFETCH(int, formulario);
         QFETCH(QString, parametros);
         QFETCH(void*, procedimiento);
-        using Procedimiento = qint16 (*)(DestinoImpresion&, qint16, const QString&, const QString&, Conexion&);
+        using Procedimiento =
+            qint16 (*)(DestinoImpresion&, qint16, const QString&, const QString&, Conexion&);
         const auto imprimir = reinterpret_cast<Procedimiento>(procedimiento);
         gPaginas[diseno] = 2;
         QCOMPARE(imprimir(*destino_, 7, kCodigo, empresa(Fixture::kJuridica), conexion()), qint16(9));
@@ -259,14 +288,17 @@ private slots:
         QTest::addColumn<QStringList>("disenos");
         QTest::addColumn<int>("siguiente");
         QTest::newRow("grupos, sin grupo") << kEmpresaVacia << u"grupos"_s << QStringList{} << 10;
-        QTest::newRow("formulario 4") << kEmpresaVacia << u"4"_s << QStringList{u"CRForm4A"_s, u"CRForm4B"_s} << 12;
+        QTest::newRow("formulario 4")
+            << kEmpresaVacia << u"4"_s << QStringList{u"CRForm4A"_s, u"CRForm4B"_s} << 12;
         QTest::newRow("formulario 5 con equipo fuera")
             << Fixture::kJuridica << u"5"_s << QStringList{u"CRForm5"_s, u"EquipoNoBalance"_s} << 12;
-        QTest::newRow("formulario 5 sin equipo fuera") << kEmpresaVacia << u"5"_s << QStringList{u"CRForm5"_s} << 11;
+        QTest::newRow("formulario 5 sin equipo fuera")
+            << kEmpresaVacia << u"5"_s << QStringList{u"CRForm5"_s} << 11;
         QTest::newRow("equipo fuera, sin equipo") << kEmpresaVacia << u"equipo"_s << QStringList{} << 10;
         QTest::newRow("formulario 8 con obras")
             << Fixture::kJuridica << u"8"_s << QStringList{u"CRForm8A"_s, u"CRForm8B"_s} << 12;
-        QTest::newRow("formulario 8 sin obras") << kEmpresaVacia << u"8"_s << QStringList{u"CRForm8A"_s} << 11;
+        QTest::newRow("formulario 8 sin obras")
+            << kEmpresaVacia << u"8"_s << QStringList{u"CRForm8A"_s} << 11;
     }
     void losFormulariosCondicionales()
     {
@@ -274,12 +306,15 @@ private slots:
         QFETCH(QString, procedimiento);
         QFETCH(QStringList, disenos);
         QFETCH(int, siguiente);
-        QCOMPARE(base_->Contar(u"EQUIPOEMP"_s, u"EMPRESA = ? AND ENBALANCE = 'N'"_s, {Fixture::kJuridica}) > 0,
+        QCOMPARE(base_->Contar(u"EQUIPOEMP"_s, u"EMPRESA = ? AND ENBALANCE = 'N'"_s, {Fixture::kJuridica}) >
+                     0,
                  true);
         QCOMPARE(base_->Contar(u"OBRAPERPRODUCCION"_s, u"EMPRESA = ?"_s, {Fixture::kJuridica}) > 0, true);
         const QHash<QString, decltype(&ImprimirHoldings)> procedimientos{
-            {u"grupos"_s, &ImprimirHoldings},       {u"4"_s, &ImprimirFormulario4},
-            {u"5"_s, &ImprimirFormulario5},         {u"equipo"_s, &ImprimirEquipoNoBalance},
+            {u"grupos"_s, &ImprimirHoldings},
+            {u"4"_s, &ImprimirFormulario4},
+            {u"5"_s, &ImprimirFormulario5},
+            {u"equipo"_s, &ImprimirEquipoNoBalance},
             {u"8"_s, &ImprimirFormulario8}};
         QCOMPARE(procedimientos[procedimiento](*destino_, 10, kCodigo, empresa(codigo), conexion()),
                  qint16(siguiente));
@@ -311,7 +346,8 @@ private slots:
 
     void lasDeclaracionesDelDuenoCasadoSiguenUnaAOtra()
     {
-        QCOMPARE(ImprimirDecJuradaIntegrantes(*destino_, 20, empresa(Fixture::kFisica), conexion()), qint16(22));
+        QCOMPARE(ImprimirDecJuradaIntegrantes(*destino_, 20, empresa(Fixture::kFisica), conexion()),
+                 qint16(22));
         QCOMPARE(destino_->Disenos(), (QStringList{u"CRDecJuradaDueño"_s, u"CRDecJuradaConyuge"_s}));
         QCOMPARE(registro(*base_, PaginasRepo::kDecJuradaIntegrantes), u"20-20"_s);
         QCOMPARE(registro(*base_, PaginasRepo::kDecJuradaConyuge), u"21-21"_s);
@@ -329,8 +365,8 @@ private slots:
             << Fixture::kJuridica << QString() << u"integrantes"_s << QStringList{u"CRDecJuradaInteg"_s};
         QTest::newRow("otra letra: el dueño sin cónyuge")
             << Fixture::kFisica << u"X"_s << u"integrantes"_s << QStringList{u"CRDecJuradaDueño"_s};
-        QTest::newRow("representantes técnicos") << Fixture::kJuridica << QString() << u"reptec"_s
-                                                  << QStringList{u"CRDecJuradaRepTecTodas"_s};
+        QTest::newRow("representantes técnicos")
+            << Fixture::kJuridica << QString() << u"reptec"_s << QStringList{u"CRDecJuradaRepTecTodas"_s};
         QTest::newRow("solo el dueño es representante técnico")
             << Fixture::kFisica << QString() << u"reptec"_s << QStringList{};
         QTest::newRow("contadores") << Fixture::kJuridica << QString() << u"contador"_s
@@ -372,8 +408,8 @@ private slots:
     {
         PaginasRepo::Grabar(conexion(), PaginasRepo::kForm3, 4, 5);
         DestinoRoto roto;
-        QVERIFY_THROWS_EXCEPTION(ErrorSalida,
-                                 ImprimirFormulario3(roto, 7, kCodigo, empresa(Fixture::kJuridica), conexion()));
+        QVERIFY_THROWS_EXCEPTION(
+            ErrorSalida, ImprimirFormulario3(roto, 7, kCodigo, empresa(Fixture::kJuridica), conexion()));
         QCOMPARE(registro(*base_, PaginasRepo::kForm3), u"4-5"_s);
     }
 
@@ -391,8 +427,8 @@ private slots:
         QTest::addColumn<int>("b");
         QTest::addColumn<QStringList>("folios");
         QTest::newRow("folios 7 a 9") << 7 << 9 << QStringList{u"7"_s, u"8"_s, u"9"_s};
-        QTest::newRow("todo el formulario") << 5 << -1 << QStringList{u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s,
-                                                                         u"10"_s};
+        QTest::newRow("todo el formulario")
+            << 5 << -1 << QStringList{u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s};
         QTest::newRow("desde un folio") << 9 << -1 << QStringList{u"9"_s, u"10"_s};
         QTest::newRow("más allá del último") << 9 << 30 << QStringList{u"9"_s, u"10"_s};
     }
@@ -411,15 +447,15 @@ private slots:
 
     void laReimpresionEligeElDisenoPorElTipoDeEmpresa()
     {
-        ReimprimirFormulario2A(*destino_, kCodigo, empresa(Fixture::kFisica), u"31/05/2006"_s, conexion(), 3, 3,
-                               -1);
-        ReimprimirFormulario2B(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion(), 4,
-                               4, -1);
-        ReimprimirFormulario9(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion(), 9, 9,
-                              -1);
+        ReimprimirFormulario2A(*destino_, kCodigo, empresa(Fixture::kFisica), u"31/05/2006"_s, conexion(), 3,
+                               3, -1);
+        ReimprimirFormulario2B(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion(),
+                               4, 4, -1);
+        ReimprimirFormulario9(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion(), 9,
+                              9, -1);
         ReimprimirDecJuradaIntegrantes(*destino_, empresa(Fixture::kFisica), conexion(), 20, 20, -1);
-        QCOMPARE(destino_->Disenos(), (QStringList{u"CRForm2AUnip"_s, u"CRForm2BSoc"_s, u"CRForm9"_s,
-                                                   u"CRDecJuradaDueño"_s}));
+        QCOMPARE(destino_->Disenos(),
+                 (QStringList{u"CRForm2AUnip"_s, u"CRForm2BSoc"_s, u"CRForm9"_s, u"CRDecJuradaDueño"_s}));
         QCOMPARE(destino_->impresos[1].orientacion, QPageLayout::Landscape);
         QCOMPARE(gParametros[2], u"CRForm9|31/05/2006|1"_s);
         QCOMPARE(destino_->impresos[3].folios, QStringList{u"20"_s});
@@ -428,8 +464,9 @@ private slots:
     void unRangoInvertidoNoImprimeYLoDice()
     {
         DialogosGuion guion;
-        guion.Mensaje({u"El último folio pedido (7) es anterior al primero (9): no se imprime ninguna página."_s,
-                       Dialogos::TituloAplicacion()});
+        guion.Mensaje(
+            {u"El último folio pedido (7) es anterior al primero (9): no se imprime ninguna página."_s,
+             Dialogos::TituloAplicacion()});
         ReimprimirFormulario6(*destino_, kCodigo, empresa(Fixture::kJuridica), conexion(), 5, 9, 7);
         QCOMPARE(destino_->impresos.size(), 0);
         QCOMPARE(guion.Pendientes(), 0);
@@ -460,9 +497,9 @@ private slots:
         QTest::newRow("en otro orden") << u"3,1"_s << QStringList{u"W1/3"_s, u"W1/1"_s};
         QTest::newRow("rango que pasa la última") << u"2-4"_s << QStringList{u"W2/2"_s, u"W1/3"_s};
         QTest::newRow("una que no existe")
-            << u"1,7,2"_s
-            << QStringList{u"W1/1"_s, u"No existe la carátula de la obra 7"_s, u"W2/2"_s};
-        QTest::newRow("más allá de la última") << u"5"_s << QStringList{u"No existe la carátula de la obra 5"_s};
+            << u"1,7,2"_s << QStringList{u"W1/1"_s, u"No existe la carátula de la obra 7"_s, u"W2/2"_s};
+        QTest::newRow("más allá de la última")
+            << u"5"_s << QStringList{u"No existe la carátula de la obra 5"_s};
         QTest::newRow("dos veces") << u"2,2"_s << QStringList{u"W2/2"_s, u"W2/2"_s};
         QTest::newRow("vacía") << QString() << QStringList{};
         QTest::newRow("rango sin final")
@@ -515,14 +552,33 @@ private slots:
     void laCorridaQuedaEnUnSoloPdf()
     {
         gPaginas[u"CRForm1"_s] = 2;
-        qint16 p = ImprimirFormulario1(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s,
-                                       conexion());
-        p = ImprimirFormulario2(*destino_, p, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion());
+        qint16 p =
+            ImprimirFormulario1(*destino_, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion());
+        p = ImprimirFormulario2(*destino_, p, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s,
+                                conexion());
         ImprimirFormulario11(*destino_, p, empresa(Fixture::kJuridica), u"31/05/2006"_s, u"DNI"_s, u"1"_s);
         const QString ruta = carpeta_->filePath(u"corrida.pdf"_s);
         QVERIFY(!QFile::exists(ruta));
         destino_->Terminar();
         QCOMPARE(Referencias::PaginasPdf(ruta), 5);
+    }
+
+    // A printer that prints into a file keeps every form of the run, not only the last.
+    void unaImpresoraEnArchivoGuardaTodaLaCorrida()
+    {
+        const QString ruta = carpeta_->filePath(u"impresora.pdf"_s);
+        {
+            QPrinter impresora;
+            impresora.setOutputFileName(ruta);
+            DestinoImpresora destino(impresora);
+            gPaginas[u"CRForm1"_s] = 2;
+            const qint16 p = ImprimirFormulario1(destino, kCodigo, empresa(Fixture::kJuridica),
+                                                 u"31/05/2006"_s, conexion());
+            ImprimirFormulario2(destino, p, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s,
+                                conexion());
+            destino.Terminar();
+        }
+        QCOMPARE(Referencias::PaginasPdf(ruta), 4);
     }
 
     void unaCorridaSinPaginasNoDejaArchivo()
