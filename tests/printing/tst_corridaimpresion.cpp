@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "printing/MDLImpresiones.h"
 #include "printing/PaginasRepo.h"
+#include "reports/designs/Formulario.h"
 #include "support/Fixture.h"
 #include "support/Referencias.h"
 
@@ -25,9 +26,13 @@ public:
     {
         const int n = DestinoPdf::Imprimir(documento, rango);
         paginas[documento.nombre] += n;
+        ultimos.clear();
+        for (int i : rango.Indices(documento.CantidadPaginas()))
+            ultimos << documento.paginas[i].TextoDe(QString::fromUtf16(ObjetosMarco::kNumeroPagina)).toInt();
         return n;
     }
     QHash<QString, int> paginas;
+    QList<int> ultimos; // the folios of the latest print
 };
 
 } // namespace
@@ -89,6 +94,22 @@ private slots:
         const int anexos = destino.paginas[u"CRCondicionesGrales"_s] + destino.paginas[u"CRDocAPresentar"_s];
         QCOMPARE(int(p), siguiente + anexos);
         QVERIFY(destino.paginas[u"CRFacturas"_s] > 0);
+
+        // A reprint of the whole of Form 2B and of Form 4A from its second folio, with the folios recorded.
+        const auto folios = [](int desde, int hasta) {
+            QList<int> f;
+            for (int i = desde; i <= hasta; ++i)
+                f << i;
+            return f;
+        };
+        const auto b = PaginasRepo::Leer(c, PaginasRepo::kForm2B);
+        ReimprimirFormulario2B(destino, codigoControl, empresa, fecha, c, qint16(b->inicio),
+                               qint16(b->inicio), -1);
+        QCOMPARE(destino.ultimos, folios(b->inicio, b->final));
+        const auto a4 = PaginasRepo::Leer(c, PaginasRepo::kForm4A);
+        ReimprimirFormulario4A(destino, codigoControl, empresa, c, qint16(a4->inicio), qint16(a4->inicio + 1),
+                               qint16(a4->final));
+        QCOMPARE(destino.ultimos, folios(a4->inicio + 1, a4->final));
 
         destino.Terminar();
         int total = 0;
