@@ -17,3 +17,12 @@ int ImprimirDisenoPdf(Formulario& diseno, const QString& ruta, std::optional<int
     Reporte::EscribirPdf(diseno.Paginar(), ruta, rango);
     return diseno.numero;
 }
+
+int ImprimirDiseno(Formulario& diseno, DestinoImpresion& destino, std::optional<int> primeraPagina,
+                   const Reporte::RangoPaginas& rango)
+{
+    if (primeraPagina)
+        diseno.numero = *primeraPagina;
+    destino.Imprimir(diseno.Paginar(), rango);
+    return diseno.numero;
+}

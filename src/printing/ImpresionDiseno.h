@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/DestinoImpresion.h"
 #include "reports/designs/Formulario.h"
 #include "reports/engine/Salida.h"
 
@@ -20,3 +21,7 @@ int ImprimirDiseno(Formulario& diseno, QPagedPaintDevice& dispositivo, std::opti
 // The same into a PDF file, written under a temporary name and renamed when complete.
 int ImprimirDisenoPdf(Formulario& diseno, const QString& ruta, std::optional<int> primeraPagina = {},
                       const Reporte::RangoPaginas& rango = {});
+
+// The same on the destination of a print run (the run's printer or its PDF file).
+int ImprimirDiseno(Formulario& diseno, DestinoImpresion& destino, std::optional<int> primeraPagina = {},
+                   const Reporte::RangoPaginas& rango = {});

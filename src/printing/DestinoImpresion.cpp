@@ -1,0 +1,112 @@
+#include "printing/DestinoImpresion.h"
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+
+PintorContinuo::~PintorContinuo()
+{
+    if (pintor_.isActive())
+        pintor_.end();
+}
+
+void PintorContinuo::Pintar(QPagedPaintDevice& dispositivo, const Reporte::Documento& documento,
+                            const QList<int>& indices)
+{
+    if (indices.isEmpty())
+        return;
+    // The layout set before a new page applies to that page: each form keeps its own paper.
+    dispositivo.setPageLayout(documento.Disposicion());
+    if (!pintor_.isActive()) {
+        if (!pintor_.begin(&dispositivo))
+            throw Reporte::ErrorSalida(u"No se pudo comenzar la impresión."_s);
+    } else if (!dispositivo.newPage()) {
+        throw Reporte::ErrorSalida(u"No se pudo continuar la impresión."_s);
+    }
+    const double ex = dispositivo.logicalDpiX() / 72.0;
+    const double ey = dispositivo.logicalDpiY() / 72.0;
+    bool primera = true;
+    for (int i : indices) {
+        if (!primera && !dispositivo.newPage())
+            throw Reporte::ErrorSalida(u"No se pudo continuar la impresión."_s);
+        primera = false;
+        pintor_.save();
+        pintor_.scale(ex, ey);
+        documento.paintPage(i, pintor_);
+        pintor_.restore();
+    }
+}
+
+void PintorContinuo::Terminar()
+{
+    if (pintor_.isActive() && !pintor_.end())
+        throw Reporte::ErrorSalida(u"No se pudo terminar la impresión."_s);
+}
+
+DestinoImpresora::~DestinoImpresora() = default;
+
+int DestinoImpresora::Imprimir(const Reporte::Documento& documento, const Reporte::RangoPaginas& rango)
+{
+    if (impresora_.outputFormat() == QPrinter::NativeFormat)
+        return Reporte::Imprimir(documento, impresora_, rango);
+    const QList<int> indices = rango.Indices(documento.CantidadPaginas());
+    impresora_.setFullPage(true);
+    continuo_.Pintar(impresora_, documento, indices);
+    return static_cast<int>(indices.size());
+}
+
+void DestinoImpresora::Terminar()
+{
+    continuo_.Terminar();
+}
+
+DestinoPdf::DestinoPdf(QString ruta) : ruta_(std::move(ruta)) {}
+
+DestinoPdf::~DestinoPdf() = default;
+
+int DestinoPdf::Imprimir(const Reporte::Documento& documento, const Reporte::RangoPaginas& rango)
+{
+    const QList<int> indices = rango.Indices(documento.CantidadPaginas());
+    if (indices.isEmpty())
+        return 0;
+    if (!pdf_) {
+        const QFileInfo destino(ruta_);
+        temporal_ = std::make_unique<QTemporaryFile>(destino.absolutePath() + u"/."_s + destino.fileName() +
+                                                     u".XXXXXX"_s);
+        if (!temporal_->open())
+            throw Reporte::ErrorSalida(
+                u"No se puede escribir en la carpeta \"%1\"."_s.arg(destino.absolutePath()));
+        pdf_ = std::make_unique<QPdfWriter>(temporal_.get());
+        pdf_->setResolution(1200);
+        pdf_->setCreator(u"VORANE"_s);
+        pdf_->setTitle(destino.completeBaseName());
+    }
+    continuo_.Pintar(*pdf_, documento, indices);
+    paginas_ += static_cast<int>(indices.size());
+    return static_cast<int>(indices.size());
+}
+
+void DestinoPdf::Terminar()
+{
+    if (!continuo_.Activo())
+        throw Reporte::ErrorSalida(u"No hay páginas para guardar."_s);
+    continuo_.Terminar();
+    pdf_.reset();
+    if (!temporal_->flush() || temporal_->error() != QFileDevice::NoError || temporal_->size() == 0)
+        throw Reporte::ErrorSalida(u"No se pudo escribir el archivo \"%1\"."_s.arg(ruta_));
+    temporal_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther);
+    temporal_->close();
+    // rename() replaces an existing file at once: there is never a half-written file under the name.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temporal_->fileName()).toStdString(),
+                            QFile::encodeName(ruta_).toStdString(), error);
+    if (error)
+        throw Reporte::ErrorSalida(u"No se pudo guardar el archivo \"%1\"."_s.arg(ruta_));
+    temporal_->setAutoRemove(false);
+    temporal_.reset();
+}
