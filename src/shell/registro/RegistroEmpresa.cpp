@@ -1,4 +1,5 @@
 #include "company/FRMDatosSociales.h"
+#include "company/FRMInscripciones.h"
 #include "people/FRMCorreos.h"
 #include "people/FRMDatosBancarios.h"
 #include "people/FRMHoldings.h"
@@ -11,6 +12,10 @@ namespace {
 VentanasEmpresa ventanasEmpresa()
 {
     VentanasEmpresa v;
+    v.Inscripciones = [](const ContextoBarraEmpresa& c) {
+        FRMInscripciones f(c.padre);
+        f.MostrarFormulario(c.codigo, c.fechaConsSoc);
+    };
     v.Referencias = [](const ContextoBarraEmpresa& c) {
         FRMReferencias f(c.padre);
         f.MostrarFormulario(c.codigo);
