@@ -30,7 +30,8 @@ void ModificarActividad(Conexion& conexion, qint64 empresa, const QString& anter
 
 void EliminarActividad(Conexion& conexion, qint64 empresa, const QString& actividad)
 {
-    conexion.Ejecutar(u"DELETE FROM ACTIVIDADESEMP WHERE EMPRESA = ? AND ACTIVIDAD = ?"_s, {empresa, actividad});
+    conexion.Ejecutar(u"DELETE FROM ACTIVIDADESEMP WHERE EMPRESA = ? AND ACTIVIDAD = ?"_s,
+                      {empresa, actividad});
 }
 
 Consulta Impuestos(qint64 empresa)

@@ -77,7 +77,8 @@ FRMInscripciones::FRMInscripciones(QWidget* padre) : VentanaDatos(padre)
     principal->addLayout(g);
     principal->addLayout(BotonesVentana());
 
-    vincularFecha(Otras->TXTFechaInscIB, &FilaInscripciones::fechaInscIb, QString::fromUtf16(ReglasInscripciones::kFechaIb));
+    vincularFecha(Otras->TXTFechaInscIB, &FilaInscripciones::fechaInscIb,
+                  QString::fromUtf16(ReglasInscripciones::kFechaIb));
     vincularFecha(Otras->TXTFechaInscIERIC, &FilaInscripciones::fechaInscIeric,
                   QString::fromUtf16(ReglasInscripciones::kFechaIeric));
     vincular(Otras->TXTNroInscIB, &FilaInscripciones::ingBrutos);
@@ -88,10 +89,10 @@ FRMInscripciones::FRMInscripciones(QWidget* padre) : VentanaDatos(padre)
     ComprobarAlSalir(Afip->TXTNroInscAFIP, [this] { return comprobarCuit(); });
 
     // The editable boxes and the specialities in the info-background colour.
-    const QList<QWidget*> editables{TXTFechaInscRegistro,    TXTNroInscrRegistro,     TXTFolioInscrRegistro,
-                                    TXTLibroInsRegistro,     Afip->TXTAgenciaAfip,    Afip->TXTNroInscAFIP,
-                                    Afip->TXTCodActPcpalAfip, Consejo->TXTNroInscConsejo, Otras->TXTFechaInscIB,
-                                    Otras->TXTNroInscIB,     Otras->TXTFechaInscIERIC, Otras->TXTNroInscIERIC};
+    const QList<QWidget*> editables{
+        TXTFechaInscRegistro,  TXTNroInscrRegistro,  TXTFolioInscrRegistro,    TXTLibroInsRegistro,
+        Afip->TXTAgenciaAfip,  Afip->TXTNroInscAFIP, Afip->TXTCodActPcpalAfip, Consejo->TXTNroInscConsejo,
+        Otras->TXTFechaInscIB, Otras->TXTNroInscIB,  Otras->TXTFechaInscIERIC, Otras->TXTNroInscIERIC};
     for (QWidget* w : editables)
         Aspecto::PintarFondo(w, Aspecto::kRequerido);
     Aspecto::PintarFondo(Consejo->LSTEspecialidades, Aspecto::kRequerido);
@@ -141,7 +142,8 @@ void FRMInscripciones::vincular(QLineEdit* c, QVariant FilaInscripciones::*colum
     });
 }
 
-void FRMInscripciones::vincularFecha(CajaFecha* c, QVariant FilaInscripciones::*columna, const QString& mensaje)
+void FRMInscripciones::vincularFecha(CajaFecha* c, QVariant FilaInscripciones::*columna,
+                                     const QString& mensaje)
 {
     c->EstablecerMensajes(mensaje);
     ComprobarAlSalir(c, [this, c, columna] {
@@ -168,7 +170,8 @@ bool FRMInscripciones::comprobarCuit()
 {
     const QString cuit = Afip->TXTNroInscAFIP->text();
     if (!ReglasInscripciones::CuitAceptable(cuit)) {
-        dialogos().Informar(QString::fromUtf16(ReglasInscripciones::kCuit), QString(), Dialogos::Icono::Critico);
+        dialogos().Informar(QString::fromUtf16(ReglasInscripciones::kCuit), QString(),
+                            Dialogos::Icono::Critico);
         return false;
     }
     fila_.cuit = cuit;
@@ -210,8 +213,8 @@ void FRMInscripciones::Cargar()
 void FRMInscripciones::mostrarFila()
 {
     DCProvincia->setCurrentIndex(-1);
-    for (QLineEdit* c : {static_cast<QLineEdit*>(TXTFechaInscRegistro), TXTNroInscrRegistro, TXTFolioInscrRegistro,
-                         TXTLibroInsRegistro})
+    for (QLineEdit* c : {static_cast<QLineEdit*>(TXTFechaInscRegistro), TXTNroInscrRegistro,
+                         TXTFolioInscrRegistro, TXTLibroInsRegistro})
         c->clear();
     // The first inscription is shown only for a registry chosen: a row without one shows the boxes empty
     // whatever it holds.

@@ -17,7 +17,11 @@ QVariantList valoresModificacion(const CLSModifReg& m)
 {
     bool numero = false;
     const qint64 registro = m.Registro.toLongLong(&numero);
-    return {fechaIso(m.FechaInsc), m.Motivo, m.NroInscr, m.Folio, m.Libro,
+    return {fechaIso(m.FechaInsc),
+            m.Motivo,
+            m.NroInscr,
+            m.Folio,
+            m.Libro,
             numero ? QVariant(registro) : QVariant()};
 }
 
@@ -51,21 +55,23 @@ std::optional<FilaInscripciones> CargarFila(Conexion& conexion, qint64 empresa)
 
 void EscribirFila(Conexion& conexion, qint64 empresa, const FilaInscripciones& f)
 {
-    conexion.Ejecutar(u"UPDATE EMPRESAIND SET REGPUBCOMERCIO = ?, FECHAINSRPCOM = ?, NUMINSRPCOM = ?, "
-                      u"NUMFOLIORPCOM = ?, NUMLIBRORPCOM = ?, AGENCIAAFIP = ?, CUIT = ?, CODACTPCPALAFIP = ?, "
-                      u"INGBRUTOS = ?, FECHAINSCIB = ?, IERIC = ?, FECHAINSCIERIC = ?, NROINSCCONSEJO = ? "
-                      u"WHERE CODIGO = ?"_s,
-                      {f.regPubComercio, f.fechaInsRpCom, f.numInsRpCom, f.numFolioRpCom, f.numLibroRpCom,
-                       f.agenciaAfip, f.cuit, f.codActPcpal, f.ingBrutos, f.fechaInscIb, f.ieric,
-                       f.fechaInscIeric, f.nroInscConsejo, empresa});
+    conexion.Ejecutar(
+        u"UPDATE EMPRESAIND SET REGPUBCOMERCIO = ?, FECHAINSRPCOM = ?, NUMINSRPCOM = ?, "
+        u"NUMFOLIORPCOM = ?, NUMLIBRORPCOM = ?, AGENCIAAFIP = ?, CUIT = ?, CODACTPCPALAFIP = ?, "
+        u"INGBRUTOS = ?, FECHAINSCIB = ?, IERIC = ?, FECHAINSCIERIC = ?, NROINSCCONSEJO = ? "
+        u"WHERE CODIGO = ?"_s,
+        {f.regPubComercio, f.fechaInsRpCom, f.numInsRpCom, f.numFolioRpCom, f.numLibroRpCom, f.agenciaAfip,
+         f.cuit, f.codActPcpal, f.ingBrutos, f.fechaInscIb, f.ieric, f.fechaInscIeric, f.nroInscConsejo,
+         empresa});
 }
 
 QList<Modificacion> Modificaciones(Conexion& conexion, qint64 empresa)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT rowid AS FILA, FECHAINSRPCOM, MOTIVO, NUMINSRPCOM, NUMFOLIORPCOM, "
-                                    u"NUMLIBRORPCOM, REGPUBCOMERCIO FROM MODIFREGPUBCOM WHERE EMPRESA = ? "
-                                    u"ORDER BY FECHAINSRPCOM DESC"_s,
-                                    {empresa});
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT rowid AS FILA, FECHAINSRPCOM, MOTIVO, NUMINSRPCOM, NUMFOLIORPCOM, "
+                          u"NUMLIBRORPCOM, REGPUBCOMERCIO FROM MODIFREGPUBCOM WHERE EMPRESA = ? "
+                          u"ORDER BY FECHAINSRPCOM DESC"_s,
+                          {empresa});
     QList<Modificacion> lista;
     while (q.next()) {
         Modificacion m;

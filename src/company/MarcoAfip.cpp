@@ -45,7 +45,8 @@ MarcoAfip::MarcoAfip(std::function<bool()> guardarVentana, QWidget* padre)
       CMDNuevoActSec(boton(u"CMDNuevoActSec"_s, u"Nueva Actividad"_s, this)),
       CMDElimActSec(boton(u"CMDElimActSec"_s, u"Eliminar Actividad"_s, this)),
       CMDModifActSec(boton(u"CMDModifActSec"_s, u"Modificar Actividad"_s, this)),
-      DGRDAfip(new GrillaConsulta(this)), CMDNuevoAfip(boton(u"CMDNuevoAfip"_s, u"Nueva Inscripción"_s, this)),
+      DGRDAfip(new GrillaConsulta(this)),
+      CMDNuevoAfip(boton(u"CMDNuevoAfip"_s, u"Nueva Inscripción"_s, this)),
       CMDEliminarAfip(boton(u"CMDEliminarAfip"_s, u"Eliminar Inscripción"_s, this)),
       CMDModifFechaAfip(boton(u"CMDModifFechaAfip"_s, u"Modificar Fecha Inscripción"_s, this)),
       guardarVentana_(std::move(guardarVentana))
@@ -56,9 +57,11 @@ MarcoAfip::MarcoAfip(std::function<bool()> guardarVentana, QWidget* padre)
     TXTCodActPcpalAfip->setObjectName(u"TXTCodActPcpalAfip"_s);
     LSTCodActSecunAfip->setObjectName(u"LSTCodActSecunAfip"_s);
     DGRDAfip->setObjectName(u"DGRDAfip"_s);
-    DGRDAfip->EstablecerColumnas({{u"IMPUESTO"_s, u"Impuesto"_s, 4035}, {u"FECHAINSC"_s, u"Fecha Inscr."_s, 1515}});
+    DGRDAfip->EstablecerColumnas(
+        {{u"IMPUESTO"_s, u"Impuesto"_s, 4035}, {u"FECHAINSC"_s, u"Fecha Inscr."_s, 1515}});
     DGRDAfip->setMinimumWidth(GrillaConsulta::TwipsAPixeles(4035 + 1515) + 30);
     LSTCodActSecunAfip->setMaximumWidth(120);
+    TXTAgenciaAfip->setMinimumWidth(fontMetrics().horizontalAdvance(u"AGENCIA SEDE VALDORA NORTE"_s) + 16);
     HabilitarConFilas(DGRDAfip->Modelo(), {CMDEliminarAfip, CMDModifFechaAfip});
     habilitarActividades();
 
@@ -123,7 +126,8 @@ void MarcoAfip::nuevaActividad()
 {
     if (!conexion_ || !ComprobarSalidaPendiente())
         return;
-    const auto codigo = dialogos().Entrada(u"Código:"_s, u"Código de la actividad secundaria..."_s, QString());
+    const auto codigo =
+        dialogos().Entrada(u"Código:"_s, u"Código de la actividad secundaria..."_s, QString());
     if (!codigo || codigo->trimmed().isEmpty())
         return;
     if (!EscribirEnMarco(
@@ -157,8 +161,8 @@ void MarcoAfip::eliminarActividad()
     QListWidgetItem* elegida = LSTCodActSecunAfip->currentItem();
     if (!conexion_ || !elegida || !elegida->isSelected() || !ComprobarSalidaPendiente())
         return;
-    if (!Preguntas::Afirmativa(Preguntas::Eliminacion(u"¿Confirma la eliminación de la actividad seleccionada?"_s,
-                                                      Preguntas::Forma::Advertencia)))
+    if (!Preguntas::Afirmativa(Preguntas::Eliminacion(
+            u"¿Confirma la eliminación de la actividad seleccionada?"_s, Preguntas::Forma::Advertencia)))
         return;
     const QString codigo = elegida->text();
     if (!EscribirEnMarco(
@@ -188,7 +192,8 @@ void MarcoAfip::nuevoImpuesto()
     const QString fecha = d.TXTFechaInsc->text();
     if (!EscribirEnMarco(
             *conexion_, [&] { AfipEmpresaRepo::AgregarImpuesto(*conexion_, empresa_, codigo, fecha); },
-            u"No pudo cargarse la inscripción al impuesto en la AFIP."_s, u"El impuesto seleccionado ya existe."_s))
+            u"No pudo cargarse la inscripción al impuesto en la AFIP."_s,
+            u"El impuesto seleccionado ya existe."_s))
         return;
     recargarImpuestos();
     DGRDAfip->IrA(u"CODIGOAFIP"_s, codigo);
@@ -213,7 +218,8 @@ void MarcoAfip::cambiarFechaImpuesto()
 {
     if (!conexion_ || DGRDAfip->FilaActual() < 0 || !ComprobarSalidaPendiente())
         return;
-    const auto fecha = dialogos().Entrada(u"Ingrese la nueva fecha:"_s, u"Fecha de Inscripción..."_s, QString());
+    const auto fecha =
+        dialogos().Entrada(u"Ingrese la nueva fecha:"_s, u"Fecha de Inscripción..."_s, QString());
     if (!fecha || fecha->isEmpty())
         return;
     if (!ReglasInscripciones::FechaImpuestoAceptable(*fecha)) {

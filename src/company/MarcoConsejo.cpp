@@ -93,10 +93,12 @@ bool MarcoConsejo::eventFilter(QObject* objeto, QEvent* evento)
 {
     // Each time the user enters the empty box, not when the focus comes back from a message or
     // another window.
-    if (objeto == TXTNroInscConsejo && evento->type() == QEvent::FocusIn && TXTNroInscConsejo->text().isEmpty()) {
+    if (objeto == TXTNroInscConsejo && evento->type() == QEvent::FocusIn &&
+        TXTNroInscConsejo->text().isEmpty()) {
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
         // Shown once the focus has settled, not from inside the focus change.
-        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && razon != Qt::OtherFocusReason)
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
+            razon != Qt::OtherFocusReason)
             QMetaObject::invokeMethod(
                 this,
                 [] {

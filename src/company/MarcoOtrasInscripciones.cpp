@@ -40,9 +40,10 @@ InscripcionesRepo::OtraInscripcion leer(const FRMOtrasInscripciones& d)
 } // namespace
 
 MarcoOtrasInscripciones::MarcoOtrasInscripciones(QWidget* padre)
-    : QGroupBox(u" Datos de Inscripción en Rentas/IERIC/Otras "_s, padre), TXTFechaInscIB(new CajaFecha(this)),
-      TXTNroInscIB(new QLineEdit(this)), TXTFechaInscIERIC(new CajaFecha(this)),
-      TXTNroInscIERIC(new QLineEdit(this)), DGRDOtrasInscripciones(new GrillaConsulta(this)),
+    : QGroupBox(u" Datos de Inscripción en Rentas/IERIC/Otras "_s, padre),
+      TXTFechaInscIB(new CajaFecha(this)), TXTNroInscIB(new QLineEdit(this)),
+      TXTFechaInscIERIC(new CajaFecha(this)), TXTNroInscIERIC(new QLineEdit(this)),
+      DGRDOtrasInscripciones(new GrillaConsulta(this)),
       CMDNuevaOtraInsc(boton(u"CMDNuevaOtraInsc"_s, u"Nueva Inscripción"_s, this)),
       CMDEliminarOtraInsc(boton(u"CMDEliminarOtraInsc"_s, u"Eliminar Inscripción"_s, this)),
       CMDModificarOtraInsc(boton(u"CMDModificarOtraInsc"_s, u"Modificar Inscripción"_s, this))
@@ -54,10 +55,17 @@ MarcoOtrasInscripciones::MarcoOtrasInscripciones(QWidget* padre)
     TXTNroInscIERIC->setObjectName(u"TXTNroInscIERIC"_s);
     DGRDOtrasInscripciones->setObjectName(u"DGRDOtrasInscripciones"_s);
     DGRDOtrasInscripciones->EstablecerColumnas({{u"ORGANISMO"_s, u"Inscripto en"_s, 2400},
-                                                {u"NROINSC"_s, u"Nº Inscripción"_s, 1400},
-                                                {u"FECHAINS"_s, u"Fecha Insc."_s, 1100},
+                                                {u"NROINSC"_s, u"Nº Inscripción"_s, 1560},
+                                                {u"FECHAINS"_s, u"Fecha Insc."_s, 1300},
                                                 {u"NOMBREIMP"_s, u"Impuesto/Regimen"_s, 2400}});
     DGRDOtrasInscripciones->horizontalHeader()->setStretchLastSection(true);
+    DGRDOtrasInscripciones->setMinimumWidth(GrillaConsulta::TwipsAPixeles(2400 + 1560 + 1300 + 2400) + 30);
+    // A whole date and a number of the usual length in sight.
+    const int ancho = fontMetrics().horizontalAdvance(u"00/00/00000"_s) + 16;
+    for (QLineEdit* c : {static_cast<QLineEdit*>(TXTFechaInscIB), static_cast<QLineEdit*>(TXTFechaInscIERIC)})
+        c->setMinimumWidth(ancho);
+    for (QLineEdit* c : {TXTNroInscIB, TXTNroInscIERIC})
+        c->setMinimumWidth(2 * ancho);
     HabilitarConFilas(DGRDOtrasInscripciones->Modelo(), {CMDEliminarOtraInsc, CMDModificarOtraInsc});
 
     auto* g = new QGridLayout(this);

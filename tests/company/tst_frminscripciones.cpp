@@ -75,7 +75,8 @@ const QString kAntesDeConstitucion =
 
 // Opens the window on the legal person and lets the action drive it; the action must leave it. Dialogs it
 // opens in turn are the further steps of `anidadas`.
-void abrir(const std::function<void(FRMInscripciones&)>& accion, const std::function<void(VentanasGuion&)>& anidadas = {},
+void abrir(const std::function<void(FRMInscripciones&)>& accion,
+           const std::function<void(VentanasGuion&)>& anidadas = {},
            const QString& constitucion = kConstitucion)
 {
     VentanasGuion ventanas;
@@ -113,7 +114,8 @@ QListWidgetItem* especialidad(const QListWidget* lista, const QString& nombre)
 
 QString modificado(BaseDePrueba& base)
 {
-    return base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = ?"_s, {Fixture::kJuridica}).toString();
+    return base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = ?"_s, {Fixture::kJuridica})
+        .toString();
 }
 
 } // namespace
@@ -191,9 +193,9 @@ void TstFRMInscripciones::fechaAlSalir_data()
     QTest::newRow("registro, un día antes de la constitución")
         << u"TXTFechaInscRegistro"_s << u"10/10/2000"_s << u"09/10/2000"_s << u"09/10/2000"_s
         << kAntesDeConstitucion << u"2005-04-20"_s;
-    QTest::newRow("registro, el día de la constitución") << u"TXTFechaInscRegistro"_s << u"10/10/2000"_s
-                                                         << u"10/10/2000"_s << u"10/10/2000"_s << QString()
-                                                         << u"2000-10-10"_s;
+    QTest::newRow("registro, el día de la constitución")
+        << u"TXTFechaInscRegistro"_s << u"10/10/2000"_s << u"10/10/2000"_s << u"10/10/2000"_s << QString()
+        << u"2000-10-10"_s;
     QTest::newRow("registro, persona física") << u"TXTFechaInscRegistro"_s << QString() << u"09/10/1990"_s
                                               << u"09/10/1990"_s << QString() << u"1990-10-09"_s;
     QTest::newRow("registro, vaciada") << u"TXTFechaInscRegistro"_s << kConstitucion << QString() << QString()
@@ -203,12 +205,12 @@ void TstFRMInscripciones::fechaAlSalir_data()
         << u"La fecha de inscripción en Ingresos Brutos no es válida. Formato válido: dd/mm/yyyy"_s
         << u"2005-05-10"_s;
     // No constitution rule for the other dates.
-    QTest::newRow("ingresos brutos, antes de la constitución") << u"TXTFechaInscIB"_s << kConstitucion
-                                                               << u"01/05/2001"_s << u"01/05/2001"_s << QString()
-                                                               << u"2001-05-01"_s;
-    QTest::newRow("IERIC, inexistente") << u"TXTFechaInscIERIC"_s << kConstitucion << u"30/02/2006"_s
-                                        << u"30/02/2006"_s << u"La fecha de inscripción en el IERIC no es válida."_s
-                                        << u"2005-06-01"_s;
+    QTest::newRow("ingresos brutos, antes de la constitución")
+        << u"TXTFechaInscIB"_s << kConstitucion << u"01/05/2001"_s << u"01/05/2001"_s << QString()
+        << u"2001-05-01"_s;
+    QTest::newRow("IERIC, inexistente")
+        << u"TXTFechaInscIERIC"_s << kConstitucion << u"30/02/2006"_s << u"30/02/2006"_s
+        << u"La fecha de inscripción en el IERIC no es válida."_s << u"2005-06-01"_s;
     QTest::newRow("IERIC, vaciada") << u"TXTFechaInscIERIC"_s << kConstitucion << QString() << QString()
                                     << QString() << u"2005-06-01"_s;
 }
@@ -266,9 +268,10 @@ void TstFRMInscripciones::cuit()
     BaseDePrueba base;
     DialogosGuion guion;
     if (!acepta)
-        guion.Mensaje(rechazo(u"La Clave Única de Identificación Tributaria no es válida. \rIngrese únicamente "
-                              u"los números."_s,
-                              Dialogos::Icono::Critico));
+        guion.Mensaje(
+            rechazo(u"La Clave Única de Identificación Tributaria no es válida. \rIngrese únicamente "
+                    u"los números."_s,
+                    Dialogos::Icono::Critico));
     abrir([&](FRMInscripciones& w) {
         escribir(w.Afip->TXTNroInscAFIP, cuit);
         pasarA(w.Afip->TXTCodActPcpalAfip);
@@ -307,13 +310,15 @@ void TstFRMInscripciones::modificaciones()
             MarcoModificaciones* m = w.Modificaciones;
             // A date before the constitution brings the dialog back; the second one passes.
             clic(m->CMDNuevaModif);
-            QCOMPARE(fechas(m->CBFechasRegPub), (QStringList{u"22/11/2018"_s, u"03/08/2012"_s, u"01/06/2010"_s}));
+            QCOMPARE(fechas(m->CBFechasRegPub),
+                     (QStringList{u"22/11/2018"_s, u"03/08/2012"_s, u"01/06/2010"_s}));
             QCOMPARE(m->CBFechasRegPub->currentIndex(), 2);
             QCOMPARE(m->TXTMotivo->text(), u"CAMBIO DE OBJETO"_s);
             QCOMPARE(m->TXTNroInscREgistro->text(), u"7001"_s);
             // Edited to a date before the constitution: accepted; the entry keeps its place.
             clic(m->CMDModificarRegPub);
-            QCOMPARE(fechas(m->CBFechasRegPub), (QStringList{u"22/11/2018"_s, u"03/08/2012"_s, u"01/01/2001"_s}));
+            QCOMPARE(fechas(m->CBFechasRegPub),
+                     (QStringList{u"22/11/2018"_s, u"03/08/2012"_s, u"01/01/2001"_s}));
             m->CBFechasRegPub->setCurrentIndex(0);
             clic(m->CMDEliminarModif);
             clic(m->CMDEliminarModif);
@@ -337,11 +342,13 @@ void TstFRMInscripciones::modificaciones()
                 });
         });
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(base.Valor(u"SELECT group_concat(FECHAINSRPCOM || ' ' || MOTIVO || ' ' || REGPUBCOMERCIO) "
-                        u"FROM MODIFREGPUBCOM WHERE EMPRESA = 1"_s)
-                 .toString(),
-             base.Valor(u"SELECT '2001-01-01 CAMBIO DE OBJETO ' || CODIGOPROV FROM PROVINCIA ORDER BY NOMBRE LIMIT 1"_s)
-                 .toString());
+    QCOMPARE(
+        base.Valor(u"SELECT group_concat(FECHAINSRPCOM || ' ' || MOTIVO || ' ' || REGPUBCOMERCIO) "
+                   u"FROM MODIFREGPUBCOM WHERE EMPRESA = 1"_s)
+            .toString(),
+        base.Valor(
+                u"SELECT '2001-01-01 CAMBIO DE OBJETO ' || CODIGOPROV FROM PROVINCIA ORDER BY NOMBRE LIMIT 1"_s)
+            .toString());
 }
 
 // Two modifications of the same date: each entry shows and deletes its own row.
@@ -441,10 +448,11 @@ void TstFRMInscripciones::otrasInscripciones()
             });
         });
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(base.Valor(u"SELECT group_concat(ORGANISMO || '|' || FECHAINS || '|' || NOMBREIMP || '|' || NROINSC) "
-                        u"FROM INSCREMP WHERE EMPRESA = 1"_s)
-                 .toString(),
-             u"MUNICIPALIDAD|01/02/2010|TASA|A-2"_s);
+    QCOMPARE(
+        base.Valor(u"SELECT group_concat(ORGANISMO || '|' || FECHAINS || '|' || NOMBREIMP || '|' || NROINSC) "
+                   u"FROM INSCREMP WHERE EMPRESA = 1"_s)
+            .toString(),
+        u"MUNICIPALIDAD|01/02/2010|TASA|A-2"_s);
 }
 
 // "Guardar" marks the presentation data as modified only after a change that counts.
@@ -522,16 +530,18 @@ void TstFRMInscripciones::impuestoConfirmaAunCancelado()
             clic(w.BotonSalir());
         },
         [](VentanasGuion& v) {
-            v.Esperar<FRMInscrImpuestoAfip>([](FRMInscrImpuestoAfip& d) { clic(d.BotonCancelar()); })
-                .Esperar<FRMInscrImpuestoAfip>([](FRMInscrImpuestoAfip& d) {
-                    d.TXTTextoBuscar->setText(u"10"_s);
-                    d.DGRDImpuestos->IrA(u"CODIGO"_s, 10);
-                    d.TXTFechaInsc->setText(u"01/01/2010"_s);
-                    clic(d.BotonAceptar());
-                });
+            v.Esperar<FRMInscrImpuestoAfip>([](FRMInscrImpuestoAfip& d) {
+                 clic(d.BotonCancelar());
+             }).Esperar<FRMInscrImpuestoAfip>([](FRMInscrImpuestoAfip& d) {
+                d.TXTTextoBuscar->setText(u"10"_s);
+                d.DGRDImpuestos->IrA(u"CODIGO"_s, 10);
+                d.TXTFechaInsc->setText(u"01/01/2010"_s);
+                clic(d.BotonAceptar());
+            });
         });
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(base.Valor(u"SELECT INGBRUTOS FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(), u"901-000000-1"_s);
+    QCOMPARE(base.Valor(u"SELECT INGBRUTOS FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(),
+             u"901-000000-1"_s);
     QCOMPARE(base.Contar(u"INSC_AFIP"_s, u"EMPRESA = 1 AND CODIGOAFIP = '10'"_s), 1);
     QCOMPARE(modificado(base), u"S"_s);
 }
