@@ -140,6 +140,7 @@ private slots:
     void marcaDePresentacion();
     void impuestoConfirmaAunCancelado();
     void salirDeshace();
+    void guardarFallido();
 };
 
 void TstFRMInscripciones::cargaLaEmpresa()
@@ -573,6 +574,32 @@ void TstFRMInscripciones::salirDeshace()
     QCOMPARE(base.Contar(u"ACTIVIDADESEMP"_s, u"EMPRESA = 1"_s), 2);
     QCOMPARE(base.Contar(u"ESPECHABILITADASEMP"_s, u"EMPRESA = 1"_s), 4);
     QCOMPARE(base.Valor(u"SELECT NROINSCCONSEJO FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(), u"E-2345"_s);
+}
+
+// Another window holds the database: "Guardar" tells it in the window's words and the boxes show the
+// stored row again; the change still counts for the next "Guardar".
+void TstFRMInscripciones::guardarFallido()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"No pudieron actualizarse los datos guardados."_s));
+    abrir([&](FRMInscripciones& w) {
+        escribir(w.Otras->TXTNroInscIB, u"901-000000-1"_s);
+        base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CUIT = CUIT WHERE CODIGO = 3"_s);
+        clic(w.BotonGuardar());
+        QCOMPARE(w.Otras->TXTNroInscIB->text(), u"901-123456-7"_s);
+        QVERIFY(w.Modificado());
+        base.conexion().Deshacer();
+        escribir(w.Otras->TXTNroInscIERIC, u"99999"_s);
+        clic(w.BotonGuardar());
+        clic(w.BotonSalir());
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT INGBRUTOS || ' ' || IERIC FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(),
+             u"901-123456-7 99999"_s);
+    QCOMPARE(modificado(base), u"S"_s);
 }
 
 QTEST_MAIN(TstFRMInscripciones)
