@@ -10,8 +10,8 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
+#include "company/AccionesMarco.h"
 #include "company/AfipEmpresaRepo.h"
-#include "company/EscrituraMarco.h"
 #include "company/FRMInscrImpuestoAfip.h"
 #include "company/ReglasInscripciones.h"
 
@@ -25,15 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setToolTip(texto);
-    b->setAutoDefault(false);
-    return b;
-}
-
 const QString kDuplicadaActividad = u"La actividad ingresada ya existe."_s;
 
 } // namespace
@@ -42,13 +33,13 @@ MarcoAfip::MarcoAfip(std::function<bool()> guardarVentana, QWidget* padre)
     : QGroupBox(u" Datos de Inscripciones en la AFIP "_s, padre), TXTAgenciaAfip(new CajaMayusculas(this)),
       TXTNroInscAFIP(new QLineEdit(this)), TXTCodActPcpalAfip(new QLineEdit(this)),
       LSTCodActSecunAfip(new QListWidget(this)),
-      CMDNuevoActSec(boton(u"CMDNuevoActSec"_s, u"Nueva Actividad"_s, this)),
-      CMDElimActSec(boton(u"CMDElimActSec"_s, u"Eliminar Actividad"_s, this)),
-      CMDModifActSec(boton(u"CMDModifActSec"_s, u"Modificar Actividad"_s, this)),
+      CMDNuevoActSec(BotonMarco(u"CMDNuevoActSec"_s, u"Nueva Actividad"_s, this)),
+      CMDElimActSec(BotonMarco(u"CMDElimActSec"_s, u"Eliminar Actividad"_s, this)),
+      CMDModifActSec(BotonMarco(u"CMDModifActSec"_s, u"Modificar Actividad"_s, this)),
       DGRDAfip(new GrillaConsulta(this)),
-      CMDNuevoAfip(boton(u"CMDNuevoAfip"_s, u"Nueva Inscripción"_s, this)),
-      CMDEliminarAfip(boton(u"CMDEliminarAfip"_s, u"Eliminar Inscripción"_s, this)),
-      CMDModifFechaAfip(boton(u"CMDModifFechaAfip"_s, u"Modificar Fecha Inscripción"_s, this)),
+      CMDNuevoAfip(BotonMarco(u"CMDNuevoAfip"_s, u"Nueva Inscripción"_s, this)),
+      CMDEliminarAfip(BotonMarco(u"CMDEliminarAfip"_s, u"Eliminar Inscripción"_s, this)),
+      CMDModifFechaAfip(BotonMarco(u"CMDModifFechaAfip"_s, u"Modificar Fecha Inscripción"_s, this)),
       guardarVentana_(std::move(guardarVentana))
 {
     setObjectName(u"FRMAfip"_s);
@@ -203,8 +194,7 @@ void MarcoAfip::eliminarImpuesto()
 {
     if (!conexion_ || DGRDAfip->FilaActual() < 0 || !ComprobarSalidaPendiente())
         return;
-    if (!Preguntas::Afirmativa(Preguntas::Eliminacion(u"¿Confirma la eliminación del dato seleccionado?"_s,
-                                                      Preguntas::Forma::Advertencia)))
+    if (!ConfirmarEliminacionDato())
         return;
     const QString codigo = DGRDAfip->Valor(u"CODIGOAFIP"_s).toString();
     if (!EscribirEnMarco(

@@ -2,7 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
-#include "company/EscrituraMarco.h"
+#include "company/AccionesMarco.h"
 #include "company/InscripcionesRepo.h"
 
 #include <QFocusEvent>

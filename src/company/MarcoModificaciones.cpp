@@ -6,7 +6,7 @@
 #include "common/base/Modal.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/Preguntas.h"
-#include "company/EscrituraMarco.h"
+#include "company/AccionesMarco.h"
 #include "company/FRMModifRegPubCom.h"
 #include "company/LugaresRepo.h"
 #include "company/ReglasInscripciones.h"
@@ -195,8 +195,7 @@ void MarcoModificaciones::eliminar()
     const auto* m = actual();
     if (!conexion_ || !m || !ComprobarSalidaPendiente())
         return;
-    if (!Preguntas::Afirmativa(Preguntas::Eliminacion(u"¿Confirma la eliminación del dato seleccionado?"_s,
-                                                      Preguntas::Forma::Advertencia)))
+    if (!ConfirmarEliminacionDato())
         return;
     const qint64 fila = m->fila;
     if (!EscribirEnMarco(

@@ -9,7 +9,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
-#include "company/EscrituraMarco.h"
+#include "company/AccionesMarco.h"
 #include "company/FRMOtrasInscripciones.h"
 #include "company/InscripcionesRepo.h"
 
@@ -23,15 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setToolTip(texto);
-    b->setAutoDefault(false);
-    return b;
-}
-
 InscripcionesRepo::OtraInscripcion leer(const FRMOtrasInscripciones& d)
 {
     return {d.TXTOrganismo->text(), d.TXTFechaInscr->text(), d.TXTImpuesto->text(), d.TXTNroInscr->text()};
@@ -44,9 +35,9 @@ MarcoOtrasInscripciones::MarcoOtrasInscripciones(QWidget* padre)
       TXTFechaInscIB(new CajaFecha(this)), TXTNroInscIB(new QLineEdit(this)),
       TXTFechaInscIERIC(new CajaFecha(this)), TXTNroInscIERIC(new QLineEdit(this)),
       DGRDOtrasInscripciones(new GrillaConsulta(this)),
-      CMDNuevaOtraInsc(boton(u"CMDNuevaOtraInsc"_s, u"Nueva Inscripción"_s, this)),
-      CMDEliminarOtraInsc(boton(u"CMDEliminarOtraInsc"_s, u"Eliminar Inscripción"_s, this)),
-      CMDModificarOtraInsc(boton(u"CMDModificarOtraInsc"_s, u"Modificar Inscripción"_s, this))
+      CMDNuevaOtraInsc(BotonMarco(u"CMDNuevaOtraInsc"_s, u"Nueva Inscripción"_s, this)),
+      CMDEliminarOtraInsc(BotonMarco(u"CMDEliminarOtraInsc"_s, u"Eliminar Inscripción"_s, this)),
+      CMDModificarOtraInsc(BotonMarco(u"CMDModificarOtraInsc"_s, u"Modificar Inscripción"_s, this))
 {
     setObjectName(u"FRMRentas"_s);
     TXTFechaInscIB->setObjectName(u"TXTFechaInscIB"_s);
@@ -154,8 +145,7 @@ void MarcoOtrasInscripciones::eliminar()
 {
     if (!conexion_ || DGRDOtrasInscripciones->FilaActual() < 0 || !ComprobarSalidaPendiente())
         return;
-    if (!Preguntas::Afirmativa(Preguntas::Eliminacion(u"¿Confirma la eliminación del dato seleccionado?"_s,
-                                                      Preguntas::Forma::Advertencia)))
+    if (!ConfirmarEliminacionDato())
         return;
     const qint64 fila = DGRDOtrasInscripciones->Valor(u"FILA"_s).toLongLong();
     if (!EscribirEnMarco(
