@@ -14,9 +14,9 @@
 #include "company/MarcoConsejo.h"
 #include "company/MarcoModificaciones.h"
 #include "company/MarcoOtrasInscripciones.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
-#include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
 #include <QComboBox>
@@ -30,28 +30,6 @@ using Fixture::BaseDePrueba;
 using Respuesta = Dialogos::Respuesta;
 
 namespace {
-
-void escribir(QLineEdit* cuadro, const QString& texto)
-{
-    cuadro->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-    cuadro->selectAll();
-    QTest::keyClick(cuadro, Qt::Key_Delete);
-    Teclear(cuadro, texto);
-}
-
-// Leaves the focused box for another control and lets its check run.
-void pasarA(QWidget* destino)
-{
-    destino->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-}
-
-void clic(QAbstractButton* b)
-{
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
 
 Dialogos::Mensaje rechazo(const QString& texto, Dialogos::Icono icono = Dialogos::Icono::Informacion)
 {
@@ -166,7 +144,7 @@ void TstFRMInscripciones::cargaLaEmpresa()
                               u"PUENTES Y ESTRUCTURAS ESPECIALES"_s}));
         QVERIFY(!especialidad(w.Consejo->LSTEspecialidades, u"PAVIMENTOS URBANOS"_s));
         QVERIFY(!w.Modificado());
-        clic(w.BotonSalir());
+        Pulsar(w.BotonSalir());
     });
     QCOMPARE(base.Contar(u"ESPECHABILITADASEMP"_s, u"EMPRESA = 1"_s), 4);
 }
@@ -235,17 +213,17 @@ void TstFRMInscripciones::fechaAlSalir()
         [&](FRMInscripciones& w) {
             auto* fecha = w.findChild<CajaFecha*>(caja);
             QVERIFY(fecha);
-            escribir(fecha, texto);
-            pasarA(w.TXTNroInscrRegistro);
+            Escribir(fecha, texto);
+            PasarA(w.TXTNroInscrRegistro);
             QCOMPARE(fecha->text(), queda);
             QCOMPARE(fecha->hasFocus(), !mensaje.isEmpty());
             if (!mensaje.isEmpty()) {
                 // Emptied, the box lets the user go on.
                 fecha->clear();
-                pasarA(w.TXTNroInscrRegistro);
+                PasarA(w.TXTNroInscrRegistro);
             }
-            clic(w.BotonGuardar());
-            clic(w.BotonSalir());
+            Pulsar(w.BotonGuardar());
+            Pulsar(w.BotonSalir());
         },
         {}, constitucion);
     QCOMPARE(guion.Pendientes(), 0);
@@ -274,16 +252,16 @@ void TstFRMInscripciones::cuit()
                     u"los números."_s,
                     Dialogos::Icono::Critico));
     abrir([&](FRMInscripciones& w) {
-        escribir(w.Afip->TXTNroInscAFIP, cuit);
-        pasarA(w.Afip->TXTCodActPcpalAfip);
+        Escribir(w.Afip->TXTNroInscAFIP, cuit);
+        PasarA(w.Afip->TXTCodActPcpalAfip);
         QCOMPARE(w.Afip->TXTNroInscAFIP->hasFocus(), !acepta);
         // "Guardar" cannot pass a refused CUIT: the box is checked again.
         if (!acepta)
             guion.Mensaje(rechazo(u"La Clave Única de Identificación Tributaria no es válida. \rIngrese "
                                   u"únicamente los números."_s,
                                   Dialogos::Icono::Critico));
-        clic(w.BotonGuardar());
-        clic(w.BotonSalir());
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
     });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Valor(u"SELECT CUIT FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(),
@@ -303,30 +281,30 @@ void TstFRMInscripciones::modificaciones()
             d.TXTNroInsc->setText(u"7001"_s);
             d.TXTMotivo->setText(u"CAMBIO DE OBJETO"_s);
             d.DCProvincia->setCurrentIndex(0);
-            clic(d.BotonAceptar());
+            Pulsar(d.BotonAceptar());
         };
     };
     abrir(
         [&](FRMInscripciones& w) {
             MarcoModificaciones* m = w.Modificaciones;
             // A date before the constitution brings the dialog back; the second one passes.
-            clic(m->CMDNuevaModif);
+            Pulsar(m->CMDNuevaModif);
             QCOMPARE(fechas(m->CBFechasRegPub),
                      (QStringList{u"22/11/2018"_s, u"03/08/2012"_s, u"01/06/2010"_s}));
             QCOMPARE(m->CBFechasRegPub->currentIndex(), 2);
             QCOMPARE(m->TXTMotivo->text(), u"CAMBIO DE OBJETO"_s);
             QCOMPARE(m->TXTNroInscREgistro->text(), u"7001"_s);
             // Edited to a date before the constitution: accepted; the entry keeps its place.
-            clic(m->CMDModificarRegPub);
+            Pulsar(m->CMDModificarRegPub);
             QCOMPARE(fechas(m->CBFechasRegPub),
                      (QStringList{u"22/11/2018"_s, u"03/08/2012"_s, u"01/01/2001"_s}));
             m->CBFechasRegPub->setCurrentIndex(0);
-            clic(m->CMDEliminarModif);
-            clic(m->CMDEliminarModif);
+            Pulsar(m->CMDEliminarModif);
+            Pulsar(m->CMDEliminarModif);
             QCOMPARE(fechas(m->CBFechasRegPub), QStringList{u"01/01/2001"_s});
             QVERIFY(m->CMDEliminarModif->isEnabled());
-            clic(w.BotonGuardar());
-            clic(w.BotonSalir());
+            Pulsar(w.BotonGuardar());
+            Pulsar(w.BotonSalir());
         },
         [&](VentanasGuion& v) {
             v.Esperar<FRMModifRegPubCom>(completar(u"01/06/2004"_s))
@@ -334,12 +312,12 @@ void TstFRMInscripciones::modificaciones()
                     // As the user left it.
                     QCOMPARE(d.TXTFechaInsc->text(), u"01/06/2004"_s);
                     d.TXTFechaInsc->setText(u"01/06/2010"_s);
-                    clic(d.BotonAceptar());
+                    Pulsar(d.BotonAceptar());
                 })
                 .Esperar<FRMModifRegPubCom>([](FRMModifRegPubCom& d) {
                     QCOMPARE(d.TXTNroInsc->text(), u"7001"_s);
                     d.TXTFechaInsc->setText(u"01/01/2001"_s);
-                    clic(d.BotonAceptar());
+                    Pulsar(d.BotonAceptar());
                 });
         });
     QCOMPARE(guion.Pendientes(), 0);
@@ -373,10 +351,10 @@ void TstFRMInscripciones::modificacionesDeLaMismaFecha()
         const QString primera = m->TXTNroInscREgistro->text();
         QVERIFY(primera != segunda);
         m->CBFechasRegPub->setCurrentIndex(1);
-        clic(m->CMDEliminarModif);
+        Pulsar(m->CMDEliminarModif);
         QCOMPARE(m->TXTNroInscREgistro->text(), primera);
-        clic(w.BotonGuardar());
-        clic(w.BotonSalir());
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
     });
     QCOMPARE(base.Contar(u"MODIFREGPUBCOM"_s, u"EMPRESA = 1"_s), 2);
     QCOMPARE(base.Contar(u"MODIFREGPUBCOM"_s, u"FECHAINSRPCOM = '2018-11-22'"_s), 1);
@@ -404,8 +382,8 @@ void TstFRMInscripciones::especialidades()
         QListWidgetItem* nueva = especialidad(lista, u"PERFORACIONES"_s);
         nueva->setCheckState(Qt::Checked);
         nueva->setCheckState(Qt::Unchecked);
-        clic(w.BotonGuardar());
-        clic(w.BotonSalir());
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
     });
     QCOMPARE(habilitadas(), (QStringList{u"2"_s, u"3"_s, u"4"_s, u"10"_s, u"17"_s}));
 }
@@ -419,18 +397,18 @@ void TstFRMInscripciones::otrasInscripciones()
     abrir(
         [&](FRMInscripciones& w) {
             MarcoOtrasInscripciones* o = w.Otras;
-            clic(o->CMDEliminarOtraInsc);
+            Pulsar(o->CMDEliminarOtraInsc);
             QVERIFY(!o->CMDEliminarOtraInsc->isEnabled());
             QVERIFY(!o->CMDModificarOtraInsc->isEnabled());
-            clic(o->CMDNuevaOtraInsc);
+            Pulsar(o->CMDNuevaOtraInsc);
             QVERIFY(o->CMDModificarOtraInsc->isEnabled());
-            clic(o->CMDNuevaOtraInsc);
+            Pulsar(o->CMDNuevaOtraInsc);
             o->DGRDOtrasInscripciones->EstablecerFilaActual(0);
-            clic(o->CMDModificarOtraInsc);
+            Pulsar(o->CMDModificarOtraInsc);
             o->DGRDOtrasInscripciones->EstablecerFilaActual(1);
-            clic(o->CMDEliminarOtraInsc);
-            clic(w.BotonGuardar());
-            clic(w.BotonSalir());
+            Pulsar(o->CMDEliminarOtraInsc);
+            Pulsar(w.BotonGuardar());
+            Pulsar(w.BotonSalir());
         },
         [](VentanasGuion& v) {
             // Two equal registrations, then the first changed: the second stays as it was.
@@ -440,12 +418,12 @@ void TstFRMInscripciones::otrasInscripciones()
                     d.TXTNroInscr->setText(u"A-1"_s);
                     d.TXTOrganismo->setText(u"MUNICIPALIDAD"_s);
                     d.TXTImpuesto->setText(u"TASA"_s);
-                    clic(d.BotonAceptar());
+                    Pulsar(d.BotonAceptar());
                 });
             v.Esperar<FRMOtrasInscripciones>([](FRMOtrasInscripciones& d) {
                 QCOMPARE(d.TXTFechaInscr->text(), u"01/02/2010"_s);
                 d.TXTNroInscr->setText(u"A-2"_s);
-                clic(d.BotonAceptar());
+                Pulsar(d.BotonAceptar());
             });
         });
     QCOMPARE(guion.Pendientes(), 0);
@@ -487,20 +465,20 @@ void TstFRMInscripciones::marcaDePresentacion()
             .Ingreso(u"Ingrese la nueva fecha:"_s, u"Fecha de Inscripción..."_s, u"1/2/03"_s);
     abrir([&](FRMInscripciones& w) {
         if (cambio == u"numero"_s) {
-            escribir(w.Otras->TXTNroInscIERIC, u"99999"_s);
-            pasarA(w.Otras->TXTNroInscIB);
+            Escribir(w.Otras->TXTNroInscIERIC, u"99999"_s);
+            PasarA(w.Otras->TXTNroInscIB);
         } else if (cambio == u"modificacion"_s)
             w.Modificaciones->CBFechasRegPub->setCurrentIndex(1);
         else if (cambio == u"actividad"_s)
-            clic(w.Afip->CMDNuevoActSec);
+            Pulsar(w.Afip->CMDNuevoActSec);
         else if (cambio == u"impuesto"_s)
-            clic(w.Afip->CMDEliminarAfip);
+            Pulsar(w.Afip->CMDEliminarAfip);
         else if (cambio == u"fechaImpuesto"_s) {
-            clic(w.Afip->CMDModifFechaAfip);
-            clic(w.Afip->CMDModifFechaAfip);
+            Pulsar(w.Afip->CMDModifFechaAfip);
+            Pulsar(w.Afip->CMDModifFechaAfip);
         }
-        clic(w.BotonGuardar());
-        clic(w.BotonSalir());
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
     });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(modificado(base), marca);
@@ -523,21 +501,21 @@ void TstFRMInscripciones::impuestoConfirmaAunCancelado()
     guion.Mensaje(aviso(u"El impuesto seleccionado ya existe."_s));
     abrir(
         [&](FRMInscripciones& w) {
-            escribir(w.Otras->TXTNroInscIB, u"901-000000-1"_s);
-            clic(w.Afip->CMDNuevoAfip);
+            Escribir(w.Otras->TXTNroInscIB, u"901-000000-1"_s);
+            Pulsar(w.Afip->CMDNuevoAfip);
             // A tax the company already has.
-            clic(w.Afip->CMDNuevoAfip);
+            Pulsar(w.Afip->CMDNuevoAfip);
             QCOMPARE(w.Afip->DGRDAfip->CantidadFilas(), 3);
-            clic(w.BotonSalir());
+            Pulsar(w.BotonSalir());
         },
         [](VentanasGuion& v) {
             v.Esperar<FRMInscrImpuestoAfip>([](FRMInscrImpuestoAfip& d) {
-                 clic(d.BotonCancelar());
+                 Pulsar(d.BotonCancelar());
              }).Esperar<FRMInscrImpuestoAfip>([](FRMInscrImpuestoAfip& d) {
                 d.TXTTextoBuscar->setText(u"10"_s);
                 d.DGRDImpuestos->IrA(u"CODIGO"_s, 10);
                 d.TXTFechaInsc->setText(u"01/01/2010"_s);
-                clic(d.BotonAceptar());
+                Pulsar(d.BotonAceptar());
             });
         });
     QCOMPARE(guion.Pendientes(), 0);
@@ -554,19 +532,19 @@ void TstFRMInscripciones::salirDeshace()
     guion.Ingreso(u"Código:"_s, u"Código de la actividad secundaria..."_s, u"439990"_s);
     abrir(
         [&](FRMInscripciones& w) {
-            clic(w.Modificaciones->CMDNuevaModif);
-            clic(w.Afip->CMDNuevoActSec);
+            Pulsar(w.Modificaciones->CMDNuevaModif);
+            Pulsar(w.Afip->CMDNuevoActSec);
             especialidad(w.Consejo->LSTEspecialidades, u"ARQUITECTURA"_s)->setCheckState(Qt::Unchecked);
-            escribir(w.Consejo->TXTNroInscConsejo, u"E/T"_s);
-            pasarA(w.TXTNroInscrRegistro);
-            clic(w.BotonSalir());
+            Escribir(w.Consejo->TXTNroInscConsejo, u"E/T"_s);
+            PasarA(w.TXTNroInscrRegistro);
+            Pulsar(w.BotonSalir());
         },
         [](VentanasGuion& v) {
             v.Esperar<FRMModifRegPubCom>([](FRMModifRegPubCom& d) {
                 d.TXTFechaInsc->setText(u"01/06/2010"_s);
                 d.TXTNroInsc->setText(u"7001"_s);
                 d.DCProvincia->setCurrentIndex(0);
-                clic(d.BotonAceptar());
+                Pulsar(d.BotonAceptar());
             });
         });
     QCOMPARE(guion.Pendientes(), 0);
@@ -586,15 +564,15 @@ void TstFRMInscripciones::guardarFallido()
     DialogosGuion guion;
     guion.Mensaje(aviso(u"No pudieron actualizarse los datos guardados."_s));
     abrir([&](FRMInscripciones& w) {
-        escribir(w.Otras->TXTNroInscIB, u"901-000000-1"_s);
+        Escribir(w.Otras->TXTNroInscIB, u"901-000000-1"_s);
         base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CUIT = CUIT WHERE CODIGO = 3"_s);
-        clic(w.BotonGuardar());
+        Pulsar(w.BotonGuardar());
         QCOMPARE(w.Otras->TXTNroInscIB->text(), u"901-123456-7"_s);
         QVERIFY(w.Modificado());
         base.conexion().Deshacer();
-        escribir(w.Otras->TXTNroInscIERIC, u"99999"_s);
-        clic(w.BotonGuardar());
-        clic(w.BotonSalir());
+        Escribir(w.Otras->TXTNroInscIERIC, u"99999"_s);
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
     });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Valor(u"SELECT INGBRUTOS || ' ' || IERIC FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(),
