@@ -119,6 +119,8 @@ private slots:
     void impuestoConfirmaAunCancelado();
     void salirDeshace();
     void guardarFallido();
+    void pistaDelConsejo();
+    void primeraInscripcionSinRegistro();
 };
 
 void TstFRMInscripciones::cargaLaEmpresa()
@@ -578,6 +580,59 @@ void TstFRMInscripciones::guardarFallido()
     QCOMPARE(base.Valor(u"SELECT INGBRUTOS || ' ' || IERIC FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(),
              u"901-123456-7 99999"_s);
     QCOMPARE(modificado(base), u"S"_s);
+}
+
+// The hint shows each time the user enters the empty council box, not while it holds a number or E/T.
+void TstFRMInscripciones::pistaDelConsejo()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    abrir([&](FRMInscripciones& w) {
+        QLineEdit* consejo = w.Consejo->TXTNroInscConsejo;
+        Escribir(consejo, QString());
+        PasarA(w.TXTNroInscrRegistro);
+        const Dialogos::Mensaje pista = aviso(
+            u"Si la empresa aún no está inscripta coloque E/T en el Número de Inscripción en el Consejo "
+            u"Profesional"_s);
+        guion.Mensaje(pista);
+        PasarA(consejo);
+        QCOMPARE(guion.Pendientes(), 0);
+        PasarA(w.TXTNroInscrRegistro);
+        guion.Mensaje(pista);
+        Escribir(consejo, u"E/T"_s);
+        PasarA(w.TXTNroInscrRegistro);
+        PasarA(consejo);
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT NROINSCCONSEJO FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(), u"E/T"_s);
+}
+
+// Without a registry province the first inscription's boxes stay empty whatever the row holds; choosing
+// a province writes its code.
+void TstFRMInscripciones::primeraInscripcionSinRegistro()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET REGPUBCOMERCIO = NULL WHERE CODIGO = 1"_s);
+    base.Confirmar();
+    QString elegida;
+    abrir([&](FRMInscripciones& w) {
+        QCOMPARE(w.DCProvincia->currentIndex(), -1);
+        for (QLineEdit* c : {static_cast<QLineEdit*>(w.TXTFechaInscRegistro), w.TXTNroInscrRegistro,
+                             w.TXTFolioInscrRegistro, w.TXTLibroInsRegistro})
+            QVERIFY(c->text().isEmpty());
+        w.DCProvincia->setCurrentIndex(1);
+        emit w.DCProvincia->activated(1);
+        elegida = w.DCProvincia->currentText();
+        QVERIFY(w.Modificado());
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
+    });
+    QCOMPARE(base.Valor(u"SELECT P.NOMBRE || ' ' || E.NUMINSRPCOM FROM EMPRESAIND E JOIN PROVINCIA P "
+                        u"ON P.CODIGOPROV = E.REGPUBCOMERCIO WHERE E.CODIGO = 1"_s)
+                 .toString(),
+             elegida + u" 1520"_s);
 }
 
 QTEST_MAIN(TstFRMInscripciones)
