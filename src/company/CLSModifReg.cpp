@@ -3,18 +3,40 @@
 #include "common/base/Formato.h"
 #include "common/ventanas/GrillaConsulta.h"
 
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A stored date: a date value, ISO text, or as typed day first.
+QDate leerFecha(const QVariant& fecha)
+{
+    QDate d = fecha.typeId() == QMetaType::QDate ? fecha.toDate()
+                                                 : QDate::fromString(fecha.toString().left(10), Qt::ISODate);
+    if (!d.isValid() && !fecha.isNull())
+        d = Formato::LeerFecha(fecha.toString());
+    return d;
+}
+
+} // namespace
+
+template <class Valor> void CLSModifReg::cargar(const Valor& valor)
+{
+    NroInscr = valor(u"NUMINSRPCOM"_s).toString();
+    FechaInsc = leerFecha(valor(u"FECHAINSRPCOM"_s));
+    Registro = valor(u"REGPUBCOMERCIO"_s).toString();
+    Folio = valor(u"NUMFOLIORPCOM"_s).toString();
+    Libro = valor(u"NUMLIBRORPCOM"_s).toString();
+    Motivo = valor(u"MOTIVO"_s).toString();
+}
 
 void CLSModifReg::CargarDatos(const GrillaConsulta& datos)
 {
-    NroInscr = datos.Valor(u"NUMINSRPCOM"_s).toString();
-    const QVariant fecha = datos.Valor(u"FECHAINSRPCOM"_s);
-    FechaInsc = fecha.typeId() == QMetaType::QDate ? fecha.toDate()
-                                                   : QDate::fromString(fecha.toString(), Qt::ISODate);
-    if (!FechaInsc.isValid() && !fecha.isNull())
-        FechaInsc = Formato::LeerFecha(fecha.toString());
-    Registro = datos.Valor(u"REGPUBCOMERCIO"_s).toString();
-    Folio = datos.Valor(u"NUMFOLIORPCOM"_s).toString();
-    Libro = datos.Valor(u"NUMLIBRORPCOM"_s).toString();
-    Motivo = datos.Valor(u"MOTIVO"_s).toString();
+    cargar([&](const QString& campo) { return datos.Valor(campo); });
+}
+
+void CLSModifReg::CargarDatos(const QSqlQuery& datos)
+{
+    cargar([&](const QString& campo) { return datos.value(campo); });
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class GrillaConsulta;
+class QSqlQuery;
 
 // One modification of the company's statutes recorded in the public commerce registry (a row of
 // MODIFREGPUBCOM), as the modifications list and its dialog hand it to each other. Registro is the code
@@ -23,6 +24,11 @@ public:
 
     // Copies the current row of a MODIFREGPUBCOM list; a Null text stays empty.
     void CargarDatos(const GrillaConsulta& datos);
+    // The same from the current row of a query over MODIFREGPUBCOM.
+    void CargarDatos(const QSqlQuery& datos);
 
     bool operator==(const CLSModifReg&) const = default;
+
+private:
+    template <class Valor> void cargar(const Valor& valor);
 };

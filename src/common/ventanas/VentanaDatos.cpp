@@ -113,7 +113,8 @@ bool VentanaDatos::Guardar()
             MarcarDatosModificados(*conexion_, empresa_);
         conexion_->Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarError(e, mensajeFalloGuardar_);
+        GuardadoFallido();
         return false;
     }
     modificado_ = false;

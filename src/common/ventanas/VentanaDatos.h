@@ -99,6 +99,11 @@ protected:
     void EstablecerModalResult(int resultado) { modalResult_ = resultado; }
 
     void EstablecerMarcaPresentacion(bool marca) { marcaPresentacion_ = marca; }
+    // The window's own words when "Guardar" fails on the database (else the error's text).
+    void EstablecerMensajeFalloGuardar(const QString& mensaje) { mensajeFalloGuardar_ = mensaje; }
+    // Runs after "Guardar" failed on the database and told the user: a window that edits a record in
+    // its boxes may show the stored values again.
+    virtual void GuardadoFallido() {}
     void EstablecerPreguntarAlSalir(bool preguntar) { preguntarAlSalir_ = preguntar; }
     // The form key of "Ver Borrador" (the button appears only with one), in ordinary mode.
     void EstablecerFormularioBorrador(const QString& clave);
@@ -140,6 +145,7 @@ private:
     int modalResult_ = 0;
     GuardadoBorrador guardadoBorrador_ = GuardadoBorrador::Exigido;
     QString formularioBorrador_;
+    QString mensajeFalloGuardar_;
     QPushButton* guardar_ = nullptr;
     QPushButton* salir_ = nullptr;
     QPushButton* borrador_ = nullptr;

@@ -1,4 +1,5 @@
 #include "company/FRMDatosSociales.h"
+#include "company/FRMInscripciones.h"
 #include "people/FRMApoderados.h"
 #include "people/FRMContadoresEmpresa.h"
 #include "people/FRMCorreos.h"
@@ -14,6 +15,10 @@ namespace {
 VentanasEmpresa ventanasEmpresa()
 {
     VentanasEmpresa v;
+    v.Inscripciones = [](const ContextoBarraEmpresa& c) {
+        FRMInscripciones f(c.padre);
+        f.MostrarFormulario(c.codigo, c.fechaConsSoc);
+    };
     v.Integrantes = [](const ContextoBarraEmpresa& c) {
         FRMIntegrantesSoc f(c.padre);
         f.MostrarFormulario(c.codigo);

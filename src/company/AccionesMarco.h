@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Conexion;
+class QPushButton;
+class QWidget;
+
+// What the buttons of the registrations window's frames share.
+
+// A row button of a frame: its caption is also its tip; Enter does not press it.
+QPushButton* BotonMarco(const QString& nombre, const QString& texto, QWidget* padre);
+
+// "¿Confirma la eliminación del dato seleccionado?" (Yes/No, "Advertencia!"): true on Yes.
+bool ConfirmarEliminacionDato();
+
+// A write of one of the registrations window's frames, run at once inside the window's transaction as a
+// whole step: a database failure writes nothing of it and tells the user in the frame's words (the
+// duplicate's own words when the database refused an equal key and the frame has them). Use:
+//
+//     if (EscribirEnMarco(*conexion_, [&] { AfipEmpresaRepo::AgregarActividad(...); },
+//                         u"No pudo agregarse la actividad."_s, u"La actividad ingresada ya existe."_s))
+//         ... show the new entry, emit modificado()
+bool EscribirEnMarco(Conexion& conexion, const std::function<void()>& paso, const QString& fallo,
+                     const QString& duplicado = {});
