@@ -77,8 +77,8 @@ void Agregar(const QString& ruta, const QString& titulo)
     QByteArray escrito = QByteArray(std::max<qint64>(0, posicion - largo), '\0') + registro;
     if (!archivo.seek(std::min(largo, posicion)) || archivo.write(escrito) != escrito.size() ||
         !archivo.flush())
-        throw Error(u"No se puede escribir el archivo de títulos %1: %2"_s.arg(
-            QDir::toNativeSeparators(ruta), archivo.errorString()));
+        throw Error(u"No se puede escribir el archivo de títulos %1: %2"_s.arg(QDir::toNativeSeparators(ruta),
+                                                                               archivo.errorString()));
 }
 
 } // namespace ArchivoTitulos

@@ -9,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-FRMCapacidades::FRMCapacidades(QWidget* padre) : VentanaDatos(padre), DGRDCapacidades(new GrillaConsulta(this))
+FRMCapacidades::FRMCapacidades(QWidget* padre)
+    : VentanaDatos(padre), DGRDCapacidades(new GrillaConsulta(this))
 {
     setWindowTitle(u"Capacidades de la empresa..."_s);
     setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);

@@ -20,8 +20,8 @@ FRMNuevoTitulo::FRMNuevoTitulo(QWidget* padre)
     : QDialog(padre), TXTTitulo(new CajaMayusculas(this)),
       ABTNGuardar(new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton),
                                   u"Guardar"_s, this)),
-      BTNSalir(new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton),
-                               u"Salir"_s, this))
+      BTNSalir(new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton), u"Salir"_s,
+                               this))
 {
     setWindowTitle(u"Nuevo Título..."_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -4,8 +4,8 @@
 #include "capacities/FRMNuevoTitulo.h"
 #include "capacities/Impresora.h"
 #include "capacities/PestanaRepTecnico.h"
-#include "capacities/RepTecnicosRepo.h"
 #include "capacities/ReglasCapacidades.h"
+#include "capacities/RepTecnicosRepo.h"
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
@@ -130,7 +130,8 @@ void FRMRepTecnicos::conectar(PestanaRepTecnico& p)
     p.lugar->EstablecerConexion(nullptr);
 
     const Mensaje fechaNoValida{
-        u"La fecha de inicio del acta acuerdo del representante técnico nº %1 no es válida."_s.arg(p.Numero()),
+        u"La fecha de inicio del acta acuerdo del representante técnico nº %1 no es válida."_s.arg(
+            p.Numero()),
         Dialogos::TituloAplicacion()};
     p.TXTFechaInicioActa->EstablecerMensajes(fechaNoValida, fechaNoValida);
     p.TXTFechaInicioActa->SeleccionarAlEntrar(true);
@@ -160,7 +161,8 @@ void FRMRepTecnicos::MostrarFormulario(const QString& codigo)
 void FRMRepTecnicos::Cargar()
 {
     parada_.clear();
-    const RepTecnicosRepo::DatosEmpresa datos = RepTecnicosRepo::LeerDatosEmpresa(conexion(), CodigoEmpresa());
+    const RepTecnicosRepo::DatosEmpresa datos =
+        RepTecnicosRepo::LeerDatosEmpresa(conexion(), CodigoEmpresa());
     const auto parar = [this](const QString& texto, const QString& titulo, Dialogos::Icono icono) {
         parada_ = texto;
         mensajeParada_ = Mensaje{texto, titulo, icono};
@@ -419,7 +421,8 @@ void FRMRepTecnicos::especialidadMarcada(PestanaRepTecnico& p, QListWidgetItem* 
     };
     if (item->checkState() == Qt::Checked) {
         bool habilitada = false;
-        if (!Intentar([&] { habilitada = RepTecnicosRepo::Habilitada(conexion(), CodigoEmpresa(), especialidad); }))
+        if (!Intentar(
+                [&] { habilitada = RepTecnicosRepo::Habilitada(conexion(), CodigoEmpresa(), especialidad); }))
             habilitada = false;
         if (!habilitada) {
             cambiarSinAviso(Qt::Unchecked);
@@ -428,8 +431,9 @@ void FRMRepTecnicos::especialidadMarcada(PestanaRepTecnico& p, QListWidgetItem* 
                                 Dialogos::TituloAplicacion());
             return;
         }
-        if (p.Guardada() &&
-            !Escribir([&] { RepTecnicosRepo::AgregarEspecialidad(conexion(), CodigoEmpresa(), p.guardado, especialidad); })) {
+        if (p.Guardada() && !Escribir([&] {
+                RepTecnicosRepo::AgregarEspecialidad(conexion(), CodigoEmpresa(), p.guardado, especialidad);
+            })) {
             cambiarSinAviso(Qt::Unchecked);
             return;
         }
@@ -539,7 +543,8 @@ void FRMRepTecnicos::eliminar()
             Preguntas::Forma::Confirmacion)))
         return;
     PestanaRepTecnico& p = *pestanas_.at(SSTab1->currentIndex());
-    if (p.Guardada() && !Escribir([&] { RepTecnicosRepo::Eliminar(conexion(), CodigoEmpresa(), p.guardado); }))
+    if (p.Guardada() &&
+        !Escribir([&] { RepTecnicosRepo::Eliminar(conexion(), CodigoEmpresa(), p.guardado); }))
         return;
     p.Vaciar();
     CargarProvincias(p);
@@ -552,7 +557,8 @@ bool FRMRepTecnicos::comprobar()
     for (PestanaRepTecnico* p : std::as_const(pestanas_)) {
         if (!p->Llena()) {
             if (p->ConNombres() && p->TXTNroDocumento->text().isEmpty()) {
-                avisar(u"Debe ingresar el número de documento del representante técnico nº %1"_s.arg(p->Numero()));
+                avisar(u"Debe ingresar el número de documento del representante técnico nº %1"_s.arg(
+                    p->Numero()));
                 return false;
             }
             continue;
@@ -562,7 +568,8 @@ bool FRMRepTecnicos::comprobar()
         r.Agregar(p->CBTitulos);
         r.Agregar(p->TXTUniversidad);
         r.Agregar(p->TXTMatricula);
-        r.Agregar(p->TXTFechaInicioActa, [p, sinActa] { return !sinActa || !p->TXTFechaInicioActa->Vacia(); });
+        r.Agregar(p->TXTFechaInicioActa,
+                  [p, sinActa] { return !sinActa || !p->TXTFechaInicioActa->Vacia(); });
         r.Agregar(p->TXTPlazoActa, [p, sinActa] { return !sinActa || !p->TXTPlazoActa->text().isEmpty(); });
         r.Agregar(p->lugar->DCProvincia);
         r.Agregar(p->lugar->DCLocalidad);

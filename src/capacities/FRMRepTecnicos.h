@@ -66,8 +66,8 @@ private:
     QList<PestanaRepTecnico*> pestanas_;
     QString sociedad_;
     QDate finValidez_;
-    QString parada_;            // the message that keeps the window from opening
+    QString parada_; // the message that keeps the window from opening
     Dialogos::Mensaje mensajeParada_;
-    bool cargando_ = false;     // the speciality checks are being filled from the database
-    bool enCodigo_ = false;     // a check set by the window, not by the user
+    bool cargando_ = false; // the speciality checks are being filled from the database
+    bool enCodigo_ = false; // a check set by the window, not by the user
 };

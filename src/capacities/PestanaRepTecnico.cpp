@@ -43,21 +43,20 @@ PestanaRepTecnico::PestanaRepTecnico(int numero, QWidget* padre) : QWidget(padre
     TXTTelefono = new QLineEdit(this);
     LSTEspecialidades = new QListWidget(this);
 
-    const QList<QPair<QWidget*, QString>> nombres{
-        {TXTApellido, u"TXTApellido"_s},
-        {TXTNombre, u"TXTNombre"_s},
-        {TXTMatricula, u"TXTMatricula"_s},
-        {TXTFechaInicioActa, u"TXTFechaInicioActa"_s},
-        {TXTPlazoActa, u"TXTPlazoActa"_s},
-        {CMDGenerarActa, u"CMDGenerarActa"_s},
-        {CMDGenerarDecJurada, u"CMDGenerarDecJurada"_s},
-        {CBTitulos, u"CBTitulos"_s},
-        {CMDNuevoTitulo, u"CMDNuevoTitulo"_s},
-        {TXTUniversidad, u"TXTUniversidad"_s},
-        {CHKRepresenta, u"CHKRepresenta"_s},
-        {TXTDireccion, u"TXTDireccion"_s},
-        {TXTTelefono, u"TXTTelefono"_s},
-        {LSTEspecialidades, u"LSTEspecialidades"_s}};
+    const QList<QPair<QWidget*, QString>> nombres{{TXTApellido, u"TXTApellido"_s},
+                                                  {TXTNombre, u"TXTNombre"_s},
+                                                  {TXTMatricula, u"TXTMatricula"_s},
+                                                  {TXTFechaInicioActa, u"TXTFechaInicioActa"_s},
+                                                  {TXTPlazoActa, u"TXTPlazoActa"_s},
+                                                  {CMDGenerarActa, u"CMDGenerarActa"_s},
+                                                  {CMDGenerarDecJurada, u"CMDGenerarDecJurada"_s},
+                                                  {CBTitulos, u"CBTitulos"_s},
+                                                  {CMDNuevoTitulo, u"CMDNuevoTitulo"_s},
+                                                  {TXTUniversidad, u"TXTUniversidad"_s},
+                                                  {CHKRepresenta, u"CHKRepresenta"_s},
+                                                  {TXTDireccion, u"TXTDireccion"_s},
+                                                  {TXTTelefono, u"TXTTelefono"_s},
+                                                  {LSTEspecialidades, u"LSTEspecialidades"_s}};
     for (const auto& [w, n] : nombres)
         w->setObjectName(n);
     for (QPushButton* b : {CMDGenerarActa, CMDGenerarDecJurada, CMDNuevoTitulo})
@@ -146,9 +145,10 @@ void PestanaRepTecnico::Vaciar()
     marcaEspecialidad = false;
     idDomicilio = -1;
     domicilioGuardado = false;
-    for (QLineEdit* c : {static_cast<QLineEdit*>(TXTApellido), static_cast<QLineEdit*>(TXTNombre), TXTMatricula,
-                         static_cast<QLineEdit*>(TXTFechaInicioActa), static_cast<QLineEdit*>(TXTPlazoActa),
-                         static_cast<QLineEdit*>(TXTUniversidad), TXTNroDocumento, TXTDireccion, TXTTelefono})
+    for (QLineEdit* c :
+         {static_cast<QLineEdit*>(TXTApellido), static_cast<QLineEdit*>(TXTNombre), TXTMatricula,
+          static_cast<QLineEdit*>(TXTFechaInicioActa), static_cast<QLineEdit*>(TXTPlazoActa),
+          static_cast<QLineEdit*>(TXTUniversidad), TXTNroDocumento, TXTDireccion, TXTTelefono})
         c->clear();
     CBTitulos->setCurrentIndex(-1);
     if (CBTitulos->isEditable())

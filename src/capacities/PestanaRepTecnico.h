@@ -44,11 +44,11 @@ public:
     void Vaciar();
 
     // What the window keeps of the tab.
-    PersonasRepo::Documento guardado;  // the stored representative's document; empty for none
-    QString dueno;                     // 'S', 'N' or empty: the owner of the company or a member
-    bool marcaEspecialidad = false;    // some speciality is ticked
-    qint64 idDomicilio = -1;           // the address's DOMICILIO.ID
-    bool domicilioGuardado = false;    // the representative has its address row
+    PersonasRepo::Documento guardado; // the stored representative's document; empty for none
+    QString dueno;                    // 'S', 'N' or empty: the owner of the company or a member
+    bool marcaEspecialidad = false;   // some speciality is ticked
+    qint64 idDomicilio = -1;          // the address's DOMICILIO.ID
+    bool domicilioGuardado = false;   // the representative has its address row
     bool Guardada() const { return guardado.Completo(); }
 
     DocumentoPersona* documento;

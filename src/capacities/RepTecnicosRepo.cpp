@@ -47,10 +47,11 @@ QString siNo(bool si)
 DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa)
 {
     DatosEmpresa r;
-    QSqlQuery q = conexion.Consulta(u"SELECT D.FECHACIERREEJER, E.FECHAINSRPCOM, E.CIERREEJER "
-                                    u"FROM DATOSEMP D INNER JOIN EMPRESAIND E ON D.EMPRESA = E.CODIGO "
-                                    u"WHERE D.EMPRESA = ? AND D.TIPOTRAMITE <> 'L' ORDER BY D.ROWID LIMIT 1"_s,
-                                    {empresa});
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT D.FECHACIERREEJER, E.FECHAINSRPCOM, E.CIERREEJER "
+                          u"FROM DATOSEMP D INNER JOIN EMPRESAIND E ON D.EMPRESA = E.CODIGO "
+                          u"WHERE D.EMPRESA = ? AND D.TIPOTRAMITE <> 'L' ORDER BY D.ROWID LIMIT 1"_s,
+                          {empresa});
     if (q.next()) {
         r.hayFila = true;
         r.cierre = q.value(u"FECHACIERREEJER"_s);
@@ -219,10 +220,10 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
 {
     Paso paso(conexion);
     const Documento& doc = d.documento;
-    conexion.Ejecutar(u"UPDATE DIRTECNICO SET TITULO = ?, NUMEROMATRICULA = ?, NOMBRE = ?, APELLIDO = ?, "
-                      u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                      {d.titulo, d.matricula, d.nombre, d.apellido, d.universidad, anterior.tipo,
-                       anterior.numero});
+    conexion.Ejecutar(
+        u"UPDATE DIRTECNICO SET TITULO = ?, NUMEROMATRICULA = ?, NOMBRE = ?, APELLIDO = ?, "
+        u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+        {d.titulo, d.matricula, d.nombre, d.apellido, d.universidad, anterior.tipo, anterior.numero});
     CambiarDocumento(conexion, anterior, doc);
     QString sql = u"UPDATE DIRTECNICOEMP SET \"DUEÑO\" = ?, PERTENECEEMP = ?, REPRESENTA = ?"_s;
     QVariantList valores{textoONulo(d.dueno), siNo(EsIntegrante(conexion, empresa, doc)), siNo(d.representa)};

@@ -23,13 +23,13 @@ using Documento = PersonasRepo::Documento;
 // What the window needs to compute the validity of the capacities, read when it opens.
 struct DatosEmpresa
 {
-    bool hayFila = false;    // the company's presentation row joined with its record
-    QVariant cierre;         // FECHACIERREEJER of the presentation row
-    QVariant inscripcion;    // FECHAINSRPCOM
-    QVariant mesCierre;      // CIERREEJER
-    QString sociedad;        // SOCIEDAD: 'S' legal person, 'N' natural person
-    QVariant vencimiento;    // FECHAVENCSOC
-    QVariant prorroga;       // PRORROGAVENCSOC, years
+    bool hayFila = false; // the company's presentation row joined with its record
+    QVariant cierre;      // FECHACIERREEJER of the presentation row
+    QVariant inscripcion; // FECHAINSRPCOM
+    QVariant mesCierre;   // CIERREEJER
+    QString sociedad;     // SOCIEDAD: 'S' legal person, 'N' natural person
+    QVariant vencimiento; // FECHAVENCSOC
+    QVariant prorroga;    // PRORROGAVENCSOC, years
 };
 DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa);
 

@@ -51,15 +51,16 @@ void TstFRMCapacidades::soloEspecialidadesConAmbasCapacidades()
 {
     BaseDePrueba base;
     // The legal person applies for 1 (ARQUITECTURA) and 10; it is also given 3.
-    base.Insertar(u"ESPECEMPRESA"_s, {{u"EMPRESA"_s, 1}, {u"ESPECIALIDAD"_s, 3}, {u"FECHAPRES"_s, QVariant()}});
+    base.Insertar(u"ESPECEMPRESA"_s,
+                  {{u"EMPRESA"_s, 1}, {u"ESPECIALIDAD"_s, 3}, {u"FECHAPRES"_s, QVariant()}});
     capacidad(base, 1, 1, 1, u"T"_s, 1500000);
     capacidad(base, 2, 1, 1, u"J"_s, 900000.5);
-    capacidad(base, 3, 1, 3, u"T"_s, 700000); // no execution capacity
+    capacidad(base, 3, 1, 3, u"T"_s, 700000);  // no execution capacity
     capacidad(base, 4, 1, 10, u"J"_s, 500000); // no technical capacity
     capacidad(base, 5, 2, 3, u"J"_s, 300000);  // another company's
     capacidad(base, 6, 1, 4, u"T"_s, 1);       // not applied for
     capacidad(base, 7, 1, 4, u"J"_s, 1);
-    capacidad(base, 8, 1, 3, u"T"_s, 800000);  // a second technical row
+    capacidad(base, 8, 1, 3, u"T"_s, 800000); // a second technical row
     capacidad(base, 9, 1, 3, u"J"_s, 600000);
     base.Confirmar();
     DialogosGuion guion;
@@ -68,9 +69,9 @@ void TstFRMCapacidades::soloEspecialidadesConAmbasCapacidades()
         QCOMPARE(v.windowTitle(), u"Capacidades de la empresa..."_s);
         QCOMPARE(v.DGRDCapacidades->Modelo()->headerData(1, Qt::Horizontal).toString(), u"CAP. TECNICA"_s);
         // By name; one row for each combination of matching rows.
-        QCOMPARE(filas(v), (QStringList{u"ARQUITECTURA|1500000|900000,5"_s,
-                                        u"INGENIERÍA HIDRÁULICA|700000|600000"_s,
-                                        u"INGENIERÍA HIDRÁULICA|800000|600000"_s}));
+        QCOMPARE(filas(v),
+                 (QStringList{u"ARQUITECTURA|1500000|900000,5"_s, u"INGENIERÍA HIDRÁULICA|700000|600000"_s,
+                              u"INGENIERÍA HIDRÁULICA|800000|600000"_s}));
         QVERIFY(!v.BotonGuardar()->isVisible());
         QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
     });

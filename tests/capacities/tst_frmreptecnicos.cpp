@@ -1,3 +1,5 @@
+#include "capacities/ArchivoTitulos.h"
+#include "capacities/FRMNuevoTitulo.h"
 #include "capacities/FRMRepTecnicos.h"
 #include "capacities/Impresora.h"
 #include "capacities/PestanaRepTecnico.h"
@@ -5,13 +7,12 @@
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/personas/DocumentoPersona.h"
+#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
-#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/Preguntas.h"
-#include "capacities/ArchivoTitulos.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -154,6 +155,7 @@ private slots:
     void masDeCincoSeAvisanYSeCarganCinco();
     void numeroConPuntosSeReescribeEnTodasLasTablas();
     void tituloNoUniversitarioSeRechazaConElNumeroDePestana();
+    void nuevoTituloSeAgregaYSeElige();
     void nuevoRepresentanteSeGuardaEntero();
     void faltanDatosNoSeEscribeNada_data();
     void faltanDatosNoSeEscribeNada();
@@ -214,8 +216,8 @@ void TstFRMRepTecnicos::aperturaDetenida()
     base.conexion().Ejecutar(sql);
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje({mensaje, titulo,
-                   titulo.isEmpty() ? Dialogos::Icono::Informacion : Dialogos::Icono::Ninguno});
+    guion.Mensaje(
+        {mensaje, titulo, titulo.isEmpty() ? Dialogos::Icono::Informacion : Dialogos::Icono::Ninguno});
     VentanasGuion ventanas; // no window is shown
     abrir(kJuridica);
     QCOMPARE(guion.Pendientes(), 0);
@@ -357,7 +359,7 @@ void TstFRMRepTecnicos::numeroConPuntosSeReescribeEnTodasLasTablas()
         QCOMPARE(romero->TXTNroDocumento->text(), kIngeniero);
         v.SSTab1->setCurrentIndex(1);
         QCOMPARE(romero->TXTTelefono->text(), u"0380-154778899"_s); // the address follows the person
-        salir(v);                                                  // does not undo the rewrite
+        salir(v);                                                   // does not undo the rewrite
     });
     abrir(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
@@ -389,6 +391,32 @@ void TstFRMRepTecnicos::tituloNoUniversitarioSeRechazaConElNumeroDePestana()
     abrir(kFisica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QVERIFY(!ArchivoTitulos::Leer(Rutas::RutaTitulos()).contains(u"MAESTRO MAYOR DE OBRAS"_s));
+}
+
+void TstFRMRepTecnicos::nuevoTituloSeAgregaYSeElige()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(2);
+        QTest::mouseClick(v.Pestana(2)->CMDNuevoTitulo, Qt::LeftButton); // "Salir"
+        QTest::mouseClick(v.Pestana(2)->CMDNuevoTitulo, Qt::LeftButton);
+        QCOMPARE(v.Pestana(2)->CBTitulos->currentText(), u"AGRIMENSOR"_s);
+        QCOMPARE(v.Pestana(2)->CBTitulos->itemText(2), u"ARQUITECTA"_s); // in alphabetical order
+        salir(v);
+    });
+    ventanas.Esperar<FRMNuevoTitulo>(
+        [](FRMNuevoTitulo& d) { QTest::mouseClick(d.BTNSalir, Qt::LeftButton); });
+    ventanas.Esperar<FRMNuevoTitulo>([](FRMNuevoTitulo& d) {
+        Teclear(d.TXTTitulo, u"agrimensor"_s);
+        QTest::mouseClick(d.ABTNGuardar, Qt::LeftButton);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    // After the two titles of the stored representatives, each behind an empty record.
+    QCOMPARE(ArchivoTitulos::Leer(Rutas::RutaTitulos()),
+             (QStringList{u"ARQUITECTA"_s, QString(), u"INGENIERO CIVIL"_s, QString(), u"AGRIMENSOR"_s}));
 }
 
 void TstFRMRepTecnicos::nuevoRepresentanteSeGuardaEntero()
@@ -429,7 +457,8 @@ void TstFRMRepTecnicos::nuevoRepresentanteSeGuardaEntero()
         Teclear(p->TXTTelefono, u"0380-4420000"_s);
         marcar(p, nombreEspecialidad(4)); // not enabled by the council
         marcar(p, nombreEspecialidad(1));
-        QCOMPARE(v.Pestana(2)->LSTEspecialidades->findItems(nombreEspecialidad(4), Qt::MatchExactly)
+        QCOMPARE(v.Pestana(2)
+                     ->LSTEspecialidades->findItems(nombreEspecialidad(4), Qt::MatchExactly)
                      .first()
                      ->checkState(),
                  Qt::Unchecked);
@@ -453,12 +482,14 @@ void TstFRMRepTecnicos::nuevoRepresentanteSeGuardaEntero()
         fila.append(q.value(i).toString());
     QCOMPARE(fila, (QStringList{u"LUCÍA"_s, u"GÓMEZ"_s, u"INGENIERO CIVIL"_s, u"E/T"_s, u"UTN"_s, u"N"_s,
                                 u"N"_s, u"N"_s, u"2024-03-01"_s, u"16"_s}));
-    QCOMPARE(valor(u"SELECT GROUP_CONCAT(ESPECIALIDAD) FROM DIRTECNICOEMPESPEC WHERE NUMERODOC = '30111222'"_s)
-                 .toString(),
-             u"1"_s);
-    QCOMPARE(valor(u"SELECT IDDOMICILIO || '|' || TELEFONO FROM DOMICILIOREPTEC WHERE NUMERODOC = '30111222'"_s)
-                 .toString(),
-             u"%1|0380-4429999"_s.arg(domicilio));
+    QCOMPARE(
+        valor(u"SELECT GROUP_CONCAT(ESPECIALIDAD) FROM DIRTECNICOEMPESPEC WHERE NUMERODOC = '30111222'"_s)
+            .toString(),
+        u"1"_s);
+    QCOMPARE(
+        valor(u"SELECT IDDOMICILIO || '|' || TELEFONO FROM DOMICILIOREPTEC WHERE NUMERODOC = '30111222'"_s)
+            .toString(),
+        u"%1|0380-4429999"_s.arg(domicilio));
     QCOMPARE(valor(u"SELECT DIRECCION || '|' || TIPO FROM DOMICILIO WHERE ID = ?"_s, {domicilio}).toString(),
              u"SAN MARTÍN 10|R"_s);
     QCOMPARE(valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE = 'A'"_s).toString(),
@@ -697,8 +728,9 @@ void TstFRMRepTecnicos::eliminarQuitaLosVinculosDeEstaEmpresa()
                                  doc);
     base.Confirmar();
     DialogosGuion guion;
-    const auto pregunta = Preguntas::Eliminacion(
-        u"¿Está seguro de la eliminación del representante técnico seleccionado?"_s, Preguntas::Forma::Confirmacion);
+    const auto pregunta =
+        Preguntas::Eliminacion(u"¿Está seguro de la eliminación del representante técnico seleccionado?"_s,
+                               Preguntas::Forma::Confirmacion);
     guion.Mensaje(pregunta, Respuesta::Cancelar).Mensaje(pregunta, Respuesta::Aceptar);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
@@ -738,7 +770,8 @@ void TstFRMRepTecnicos::vistasPrevias()
     {
         DialogosGuion guion;
         guion.Mensaje(sinTitulo(u"El representante Técnico N° 1 no puede ser Maestro Mayor de Obras"_s))
-            .Mensaje(sinTitulo(u"No es posible generar el acta acuerdo porque el representante técnico es el dueño"_s))
+            .Mensaje(sinTitulo(
+                u"No es posible generar el acta acuerdo porque el representante técnico es el dueño"_s))
             .Mensaje(sinImpresora, Respuesta::No)
             .Mensaje(sinImpresora, Respuesta::Si);
         GrabadorVistaPrevia grabador;

@@ -65,8 +65,10 @@ void TstReglasCapacidades::topeSociedad_data()
     QTest::addColumn<std::optional<double>>("prorroga");
     QTest::addColumn<QDate>("esperado");
     const QDate v(2025, 6, 30);
-    QTest::newRow("sin prórroga") << v << QDate(2024, 12, 31) << std::optional<double>() << QDate(2024, 12, 31);
-    QTest::newRow("prórroga 0") << v << QDate(2024, 12, 31) << std::optional<double>(0) << QDate(2024, 12, 31);
+    QTest::newRow("sin prórroga") << v << QDate(2024, 12, 31) << std::optional<double>()
+                                  << QDate(2024, 12, 31);
+    QTest::newRow("prórroga 0") << v << QDate(2024, 12, 31) << std::optional<double>(0)
+                                << QDate(2024, 12, 31);
     QTest::newRow("un año de prórroga cubre V") << v << QDate(2024, 12, 31) << std::optional<double>(1) << v;
     QTest::newRow("un año: 365 días tras el vencimiento")
         << v << QDate(2023, 12, 31) << std::optional<double>(1) << QDate(2024, 12, 30);
@@ -156,8 +158,8 @@ void TstReglasCapacidades::titulosRechazados_data()
         << u"El representante Técnico N° 2 no puede ser Maestro Mayor de Obras"_s << false;
     QTest::newRow("técnico") << u"TÉCNICO ELECTRICISTA"_s << 3
                              << u"El representante Técnico N° 3 no puede ser Técnico"_s << false;
-    QTest::newRow("técnico en minúsculas") << u"técnico químico"_s << 1
-                                           << u"El representante Técnico N° 1 no puede ser Técnico"_s << false;
+    QTest::newRow("técnico en minúsculas")
+        << u"técnico químico"_s << 1 << u"El representante Técnico N° 1 no puede ser Técnico"_s << false;
     QTest::newRow("sin tilde no es el mismo texto") << u"TECNICO VIAL"_s << 1 << QString() << true;
     QTest::newRow("ingeniero") << u"INGENIERO CIVIL"_s << 1 << QString() << true;
 }

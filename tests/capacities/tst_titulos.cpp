@@ -92,8 +92,8 @@ void TstTitulos::leeRegistrosDelPrograma()
         f.write(registro("INGENIERO EN CONSTRUCCI\xd3N") + registro("") + registro("ARQUITECTO") +
                 registro("LICENCIADO").left(8));
     }
-    QCOMPARE(ArchivoTitulos::Leer(ruta), (QStringList{u"INGENIERO EN CONSTRUCCIÓN"_s, QString(),
-                                                      u"ARQUITECTO"_s, u"LICENC"_s}));
+    QCOMPARE(ArchivoTitulos::Leer(ruta),
+             (QStringList{u"INGENIERO EN CONSTRUCCIÓN"_s, QString(), u"ARQUITECTO"_s, u"LICENC"_s}));
     ArchivoTitulos::Agregar(ruta, u"AGRIMENSOR"_s);
     QCOMPARE(QFile(ruta).size(), 5 * 255); // the cut record is completed with zeros
     QCOMPARE(ArchivoTitulos::Leer(ruta).last(), u"AGRIMENSOR"_s);
@@ -117,7 +117,8 @@ void TstTitulos::dialogo()
     QFETCH(bool, aceptado);
     DialogosGuion guion;
     if (rechazado)
-        guion.Mensaje({u"El título debe ser de grado, expedido por Universidad"_s, Dialogos::TituloAplicacion()});
+        guion.Mensaje(
+            {u"El título debe ser de grado, expedido por Universidad"_s, Dialogos::TituloAplicacion()});
     FRMNuevoTitulo d;
     QCOMPARE(d.windowTitle(), u"Nuevo Título..."_s);
     d.show();
