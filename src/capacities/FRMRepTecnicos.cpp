@@ -1,28 +1,22 @@
 #include "capacities/FRMRepTecnicos.h"
 
-#include "capacities/ArchivoTitulos.h"
-#include "capacities/FRMNuevoTitulo.h"
-#include "capacities/Impresora.h"
+#include "capacities/ActaRepTecnico.h"
+#include "capacities/GuardadoRepTecnico.h"
 #include "capacities/PestanaRepTecnico.h"
 #include "capacities/ReglasCapacidades.h"
 #include "capacities/RepTecnicosRepo.h"
+#include "capacities/TitulosPestana.h"
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
-#include "common/base/Modal.h"
-#include "common/base/OrdenEspanol.h"
 #include "common/base/Reloj.h"
-#include "common/base/Rutas.h"
 #include "common/personas/DocumentoPersona.h"
-#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
-#include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/Preguntas.h"
-#include "common/ventanas/SolicitudVistaPrevia.h"
 #include "works/SelectorLugar.h"
 
 #include <QCheckBox>
@@ -129,21 +123,12 @@ void FRMRepTecnicos::conectar(PestanaRepTecnico& p)
     });
     p.lugar->EstablecerConexion(nullptr);
 
-    const Mensaje fechaNoValida{
-        u"La fecha de inicio del acta acuerdo del representante técnico nº %1 no es válida."_s.arg(
-            p.Numero()),
-        Dialogos::TituloAplicacion()};
-    p.TXTFechaInicioActa->EstablecerMensajes(fechaNoValida, fechaNoValida);
-    p.TXTFechaInicioActa->SeleccionarAlEntrar(true);
-    p.TXTFechaInicioActa->EstablecerComprobacionAdicional([this, &p] { return salidaFecha(p); });
-    ComprobarAlSalir(p.TXTPlazoActa, [this, &p] { return salidaPlazo(p); });
+    new ActaRepTecnico(p, empresaActa_);
 
     connect(p.LSTEspecialidades, &QListWidget::itemChanged, this,
             [this, &p](QListWidgetItem* item) { especialidadMarcada(p, item); });
-    connect(p.CMDNuevoTitulo, &QPushButton::clicked, this, [this, &p] { nuevoTitulo(p); });
-    connect(p.CMDGenerarActa, &QPushButton::clicked, this, [this, &p] { generar(p, u"12"_s); });
-    connect(p.CMDGenerarDecJurada, &QPushButton::clicked, this,
-            [this, &p] { generar(p, u"DecJuradaRepTecInd"_s); });
+    connect(p.CMDNuevoTitulo, &QPushButton::clicked, this,
+            [this, &p] { TitulosPestana::AgregarTitulo(p, this); });
 }
 
 void FRMRepTecnicos::MostrarFormulario(const QString& codigo)
@@ -183,10 +168,10 @@ void FRMRepTecnicos::Cargar()
         return;
 
     const int mes = int(std::lround(Formato::LeerNumero(datos.mesCierre.toString())));
-    finValidez_ = ReglasCapacidades::FinValidez(datos.cierre.toDate(), datos.inscripcion.toDate(),
-                                                std::clamp(mes, 1, 12), Reloj::Hoy());
-    sociedad_ = datos.sociedad;
-    if (sociedad_ == u"S"_s) {
+    QDate finValidez = ReglasCapacidades::FinValidez(datos.cierre.toDate(), datos.inscripcion.toDate(),
+                                                     std::clamp(mes, 1, 12), Reloj::Hoy());
+    const QString& sociedad = datos.sociedad;
+    if (sociedad == u"S"_s) {
         if (datos.vencimiento.isNull()) {
             parar(u"Debe cargar la fecha de vencimiento de la sociedad."_s, QString(),
                   Dialogos::Icono::Informacion);
@@ -195,8 +180,9 @@ void FRMRepTecnicos::Cargar()
         std::optional<double> prorroga;
         if (!datos.prorroga.isNull())
             prorroga = Formato::LeerNumero(datos.prorroga.toString());
-        finValidez_ = ReglasCapacidades::TopeSociedad(finValidez_, datos.vencimiento.toDate(), prorroga);
+        finValidez = ReglasCapacidades::TopeSociedad(finValidez, datos.vencimiento.toDate(), prorroga);
     }
+    empresaActa_ = {CodigoEmpresa(), sociedad, finValidez};
 
     for (PestanaRepTecnico* p : std::as_const(pestanas_)) {
         p->guardado = {};
@@ -227,7 +213,7 @@ void FRMRepTecnicos::CargarRepresentantes()
         p.TXTNombre->setText(r.nombre);
 
         const QString reducido = MDLTipos::ExtraerMayusculas(r.titulo);
-        CargarTitulos(p, reducido);
+        TitulosPestana::CargarTitulos(p, reducido);
         if (p.CBTitulos->currentIndex() < 0) {
             QStringList lista;
             for (int i = 0; i < p.CBTitulos->count(); ++i)
@@ -262,7 +248,7 @@ void FRMRepTecnicos::CargarRepresentantes()
             p.TXTPlazoActa->setText(plazoMostrado(r.plazo));
 
         p.dueno = r.dueno.toString();
-        if (sociedad_ == u"S"_s)
+        if (empresaActa_.sociedad == u"S"_s)
             p.HabilitarActa(true);
         else if (!r.dueno.isNull())
             p.HabilitarActa(p.dueno != u"S"_s);
@@ -288,7 +274,7 @@ void FRMRepTecnicos::cambioPestana(int indice)
         if (p.Guardada())
             CargarDetalleRepresentante(p);
         else
-            CargarTitulos(p, QString());
+            TitulosPestana::CargarTitulos(p, QString());
     });
     p.LSTEspecialidades->setEnabled(!p.TXTApellido->text().isEmpty() || !p.TXTNombre->text().isEmpty());
 }
@@ -353,60 +339,6 @@ void FRMRepTecnicos::CargarProvincias(PestanaRepTecnico& p)
     p.lugar->Cargar();
     if (!p.Guardada())
         p.lugar->MostrarNombres({}, provincia, localidad);
-}
-
-void FRMRepTecnicos::CargarTitulos(PestanaRepTecnico& p, const QString& titulo)
-{
-    p.CBTitulos->clear();
-    QStringList titulos;
-    try {
-        titulos = ArchivoTitulos::Leer(Rutas::RutaTitulos());
-    } catch (const ArchivoTitulos::Error& e) {
-        avisar(e.Mensaje());
-    }
-    const bool encontrado = !titulo.isEmpty() && titulos.contains(titulo);
-    if (!titulo.isEmpty() && !encontrado) {
-        if (const auto rechazo = ReglasCapacidades::RechazoTitulo(titulo, p.Numero())) {
-            avisar(*rechazo);
-        } else {
-            // A title that a record cannot hold is offered, not stored.
-            if (ArchivoTitulos::Cabe(titulo)) {
-                try {
-                    ArchivoTitulos::Agregar(Rutas::RutaTitulos(), titulo);
-                } catch (const ArchivoTitulos::Error& e) {
-                    avisar(e.Mensaje());
-                }
-            }
-            titulos.append(titulo);
-        }
-    }
-    std::stable_sort(titulos.begin(), titulos.end(),
-                     [](const QString& a, const QString& b) { return CompararEspanol(a, b) < 0; });
-    p.CBTitulos->addItems(titulos);
-    p.CBTitulos->setCurrentIndex(titulo.isEmpty() ? -1 : int(titulos.indexOf(titulo)));
-    if (p.CBTitulos->currentIndex() < 0 && p.CBTitulos->isEditable())
-        p.CBTitulos->clearEditText();
-}
-
-void FRMRepTecnicos::nuevoTitulo(PestanaRepTecnico& p)
-{
-    FRMNuevoTitulo d(this);
-    EjecutarModal(d);
-    if (!d.ModalResult())
-        return;
-    const QString titulo = d.TXTTitulo->text();
-    try {
-        ArchivoTitulos::Agregar(Rutas::RutaTitulos(), titulo);
-    } catch (const ArchivoTitulos::Error& e) {
-        avisar(e.Mensaje());
-        return;
-    }
-    // Sorted like the rest of the list.
-    int i = 0;
-    while (i < p.CBTitulos->count() && CompararEspanol(p.CBTitulos->itemText(i), titulo) <= 0)
-        ++i;
-    p.CBTitulos->insertItem(i, titulo);
-    p.CBTitulos->setCurrentIndex(i);
 }
 
 void FRMRepTecnicos::especialidadMarcada(PestanaRepTecnico& p, QListWidgetItem* item)
@@ -479,63 +411,6 @@ void FRMRepTecnicos::documentoBuscado(PestanaRepTecnico& p, bool encontrada)
     p.HabilitarActa(!dueno);
 }
 
-void FRMRepTecnicos::avisarActa(PestanaRepTecnico& p)
-{
-    bool ok = false;
-    const double meses = Formato::LeerNumero(p.TXTPlazoActa->text(), &ok);
-    const QDate inicio = p.TXTFechaInicioActa->Fecha();
-    if (!ok || !inicio.isValid())
-        return;
-    const auto fin = ReglasCapacidades::FinActa(inicio, meses);
-    if (fin && ReglasCapacidades::ActaNoCubre(*fin, finValidez_))
-        dialogos().Error(ReglasCapacidades::kAvisoActa, u"Error!"_s);
-}
-
-bool FRMRepTecnicos::salidaFecha(PestanaRepTecnico& p)
-{
-    if (!p.TXTPlazoActa->text().isEmpty())
-        avisarActa(p);
-    return true;
-}
-
-bool FRMRepTecnicos::salidaPlazo(PestanaRepTecnico& p)
-{
-    const QString texto = p.TXTPlazoActa->text();
-    if (texto.isEmpty())
-        return true;
-    bool ok = false;
-    const double meses = Formato::LeerNumero(texto, &ok);
-    // A term that leaves no month to end in (a negative one) is no valid term either.
-    if (!ok || !ReglasCapacidades::FinActa(QDate(2000, 1, 1), meses)) {
-        avisar(u"El plazo de vigencia del acta acuerdo no es un número válido."_s);
-        return false;
-    }
-    if (!p.TXTFechaInicioActa->Vacia())
-        avisarActa(p);
-    return true;
-}
-
-void FRMRepTecnicos::generar(PestanaRepTecnico& p, const QString& clave)
-{
-    if (!ComprobarSalidaPendiente())
-        return;
-    if (!HayImpresoraInstalada() &&
-        dialogos().Mostrar(Mensaje{u"No hay ninguna impresora instalada. Puede tener problemas de "
-                                   u"visualización. ¿Continúa?"_s,
-                                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
-                                   Dialogos::Botones::SiNo}) != Dialogos::Respuesta::Si)
-        return;
-    if (clave == u"12"_s && p.dueno == u"S"_s && sociedad_ != u"S"_s) {
-        avisar(u"No es posible generar el acta acuerdo porque el representante técnico es el dueño"_s);
-        return;
-    }
-    SolicitudVistaPrevia s{clave, CodigoEmpresa()};
-    s.tipoEmpresa = sociedad_;
-    s.tipoDoc = p.CBTipoDoc->currentText();
-    s.numeroDoc = p.TXTNroDocumento->text();
-    PedirVistaPrevia(s, this);
-}
-
 void FRMRepTecnicos::eliminar()
 {
     if (!Preguntas::Afirmativa(Preguntas::Eliminacion(
@@ -550,111 +425,12 @@ void FRMRepTecnicos::eliminar()
     CargarProvincias(p);
 }
 
-bool FRMRepTecnicos::comprobar()
-{
-    bool completo = true;
-    QList<RepTecnicosRepo::Documento> documentos;
-    for (PestanaRepTecnico* p : std::as_const(pestanas_)) {
-        if (!p->Llena()) {
-            if (p->ConNombres() && p->TXTNroDocumento->text().isEmpty()) {
-                avisar(u"Debe ingresar el número de documento del representante técnico nº %1"_s.arg(
-                    p->Numero()));
-                return false;
-            }
-            continue;
-        }
-        const bool sinActa = p->dueno == u"N"_s;
-        CuadrosRequeridos r;
-        r.Agregar(p->CBTitulos);
-        r.Agregar(p->TXTUniversidad);
-        r.Agregar(p->TXTMatricula);
-        r.Agregar(p->TXTFechaInicioActa,
-                  [p, sinActa] { return !sinActa || !p->TXTFechaInicioActa->Vacia(); });
-        r.Agregar(p->TXTPlazoActa, [p, sinActa] { return !sinActa || !p->TXTPlazoActa->text().isEmpty(); });
-        r.Agregar(p->lugar->DCProvincia);
-        r.Agregar(p->lugar->DCLocalidad);
-        r.Agregar(p->TXTDireccion);
-        r.Agregar(p->LSTEspecialidades, [p] { return p->marcaEspecialidad; });
-        completo = r.Pintar() && completo;
-        documentos.append(p->DocumentoMostrado());
-    }
-    if (!completo) {
-        avisar(u"Para guardar los datos debe completar todos los cuadros en amarillo."_s);
-        return false;
-    }
-    for (qsizetype i = 0; i < documentos.size(); ++i)
-        if (documentos.indexOf(documentos.at(i)) != i) {
-            avisar(u"El documento %1 %2 está cargado en dos representantes técnicos."_s.arg(
-                documentos.at(i).tipo, documentos.at(i).numero));
-            return false;
-        }
-    return true;
-}
-
 bool FRMRepTecnicos::GuardarDatos()
 {
-    if (!comprobar())
+    if (!GuardadoRepTecnico::Comprobar(pestanas_))
         return false;
     for (PestanaRepTecnico* p : std::as_const(pestanas_))
         if (p->Llena())
-            guardarPestana(*p);
+            GuardadoRepTecnico::Guardar(conexion(), CodigoEmpresa(), *p);
     return true;
-}
-
-void FRMRepTecnicos::guardarPestana(PestanaRepTecnico& p)
-{
-    RepTecnicosRepo::Datos d;
-    d.documento = p.DocumentoMostrado();
-    d.nombre = p.TXTNombre->text();
-    d.apellido = p.TXTApellido->text();
-    d.titulo = p.CBTitulos->currentText();
-    d.matricula = p.TXTMatricula->text();
-    d.universidad = p.TXTUniversidad->text();
-    d.representa = p.CHKRepresenta->isChecked();
-    d.dueno = p.dueno;
-    d.direccion = p.TXTDireccion->text();
-    d.telefono = p.TXTTelefono->text();
-    d.provincia = p.lugar->CodigoProvincia();
-    d.localidad = p.lugar->CodigoLocalidad();
-    bool ok = false;
-    const double meses = Formato::LeerNumero(p.TXTPlazoActa->text(), &ok);
-    const QDate inicio = p.TXTFechaInicioActa->Fecha();
-    if (p.Guardada()) {
-        d.actaEnLink = p.dueno == u"N"_s;
-        d.fechaInicio = inicio.isValid() ? QVariant(inicio) : QVariant();
-        d.plazo = ok ? QVariant(meses) : QVariant();
-        try {
-            p.idDomicilio = RepTecnicosRepo::Modificar(conexion(), CodigoEmpresa(), p.guardado, d,
-                                                       p.domicilioGuardado ? p.idDomicilio : -1);
-        } catch (const ErrorBaseDatos& e) {
-            if (d.documento != p.guardado && e.ClaveDuplicada())
-                dialogos().Informar(u"No es posible modificar el número de documento del representante "
-                                    u"técnico. Existe otro con iguales datos"_s,
-                                    QString());
-            else
-                AvisarError(e);
-            return;
-        }
-        p.guardado = d.documento;
-        p.domicilioGuardado = p.idDomicilio >= 0;
-        return;
-    }
-    if (d.provincia && d.localidad && d.direccion.isEmpty()) {
-        avisar(u"Debe ingresar la dirección del representante técnico %1"_s.arg(p.Numero()));
-        return;
-    }
-    d.fechaInicio = p.ActaHabilitada() && inicio.isValid() ? QVariant(inicio) : QVariant();
-    d.plazo = p.ActaHabilitada() && ok ? QVariant(meses) : QVariant();
-    QList<qint64> especialidades;
-    for (int i = 0; i < p.LSTEspecialidades->count(); ++i)
-        if (p.LSTEspecialidades->item(i)->checkState() == Qt::Checked)
-            especialidades.append(p.LSTEspecialidades->item(i)->data(Qt::UserRole).toLongLong());
-    try {
-        p.idDomicilio = RepTecnicosRepo::Insertar(conexion(), CodigoEmpresa(), d, especialidades);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
-        return;
-    }
-    p.guardado = d.documento;
-    p.domicilioGuardado = p.idDomicilio >= 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capacities/ActaRepTecnico.h"
 #include "common/ventanas/VentanaDatos.h"
 
 #include <QDate>
@@ -31,7 +32,7 @@ public:
     void MostrarFormulario(const QString& codigo);
 
     // The validity end of the capacities computed when the window opened.
-    QDate FinValidez() const { return finValidez_; }
+    QDate FinValidez() const { return empresaActa_.finValidez; }
 
     QTabWidget* SSTab1;
     QPushButton* ABTNEliminar;
@@ -48,25 +49,16 @@ private:
     void CargarDomicilio(PestanaRepTecnico& p);
     void CargarDetalleRepresentante(PestanaRepTecnico& p);
     void CargarProvincias(PestanaRepTecnico& p);
-    void CargarTitulos(PestanaRepTecnico& p, const QString& titulo);
 
     void conectar(PestanaRepTecnico& p);
     void cambioPestana(int indice);
     void especialidadMarcada(PestanaRepTecnico& p, QListWidgetItem* item);
     void documentoBuscado(PestanaRepTecnico& p, bool encontrada);
-    bool salidaFecha(PestanaRepTecnico& p);
-    bool salidaPlazo(PestanaRepTecnico& p);
-    void avisarActa(PestanaRepTecnico& p);
-    void nuevoTitulo(PestanaRepTecnico& p);
-    void generar(PestanaRepTecnico& p, const QString& clave);
     void eliminar();
-    bool comprobar();
-    void guardarPestana(PestanaRepTecnico& p);
 
     QList<PestanaRepTecnico*> pestanas_;
-    QString sociedad_;
-    QDate finValidez_;
-    QString parada_; // the message that keeps the window from opening
+    ActaRepTecnico::Empresa empresaActa_; // what the agreements of the tabs need of the company
+    QString parada_;                      // the message that keeps the window from opening
     Dialogos::Mensaje mensajeParada_;
     bool cargando_ = false; // the speciality checks are being filled from the database
     bool enCodigo_ = false; // a check set by the window, not by the user
