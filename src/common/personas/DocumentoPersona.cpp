@@ -51,8 +51,13 @@ void DocumentoPersona::Buscar()
 {
     if (!numero_->text().isEmpty())
         numero_->setText(MDLTipos::QuitarPuntosDocumento(numero_->text()));
-    if (tipo_->currentIndex() < 0 || !conexion_)
+    if (!conexion_)
         return;
+    if (tipo_->currentIndex() < 0) {
+        if (terminada_)
+            terminada_(std::nullopt);
+        return;
+    }
     try {
         // No person has an empty number.
         const auto persona =
@@ -64,6 +69,8 @@ void DocumentoPersona::Buscar()
                 if (apellido_)
                     apellido_->clear();
             }
+            if (terminada_)
+                terminada_(std::nullopt);
             return;
         }
         if (nombre_)
@@ -72,6 +79,8 @@ void DocumentoPersona::Buscar()
             apellido_->setText(persona->apellido);
         if (encontrada_)
             encontrada_(*persona);
+        if (terminada_)
+            terminada_(persona);
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e);
     }

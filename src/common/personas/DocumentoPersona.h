@@ -47,6 +47,12 @@ public:
     {
         encontrada_ = std::move(encontrada);
     }
+    // What every look-up ends with, the person found or nothing (no type chosen, or no person under the
+    // document); not called when the database fails.
+    void AlTerminar(std::function<void(const std::optional<PersonasRepo::Persona>&)> terminada)
+    {
+        terminada_ = std::move(terminada);
+    }
 
     // The chosen type (empty when none) and the number without dots.
     PersonasRepo::Documento Documento() const;
@@ -65,4 +71,5 @@ private:
     SinPersona sinPersona_ = SinPersona::Conservar;
     std::function<Conexion&()> conexion_;
     std::function<void(const PersonasRepo::Persona&)> encontrada_;
+    std::function<void(const std::optional<PersonasRepo::Persona>&)> terminada_;
 };

@@ -1,8 +1,10 @@
+#include "capacities/FRMCapacidades.h"
+#include "capacities/FRMRepTecnicos.h"
 #include "shell/registro/Registro.h"
 
 // Technical representatives and capacity inputs (src/capacities).
-void RegistrarCapacidades([[maybe_unused]] VentanasRegistradas& v)
+void RegistrarCapacidades(VentanasRegistradas& v)
 {
-    // One line per window, for example:
-    // v.RepTecnicos = [](const QString& e) { FRMRepTecnicos().MostrarFormulario(e); };
+    v.RepTecnicos = [](const QString& e) { FRMRepTecnicos().MostrarFormulario(e); };
+    v.Capacidades = [](const QString& e) { FRMCapacidades().MostrarFormulario(e); };
 }

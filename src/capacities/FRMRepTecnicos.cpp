@@ -1,0 +1,436 @@
+#include "capacities/FRMRepTecnicos.h"
+
+#include "capacities/ActaRepTecnico.h"
+#include "capacities/GuardadoRepTecnico.h"
+#include "capacities/PestanaRepTecnico.h"
+#include "capacities/ReglasCapacidades.h"
+#include "capacities/RepTecnicosRepo.h"
+#include "capacities/TitulosPestana.h"
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "common/base/MDLTipos.h"
+#include "common/base/Reloj.h"
+#include "common/personas/DocumentoPersona.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/Preguntas.h"
+#include "works/SelectorLugar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using Mensaje = Dialogos::Mensaje;
+
+namespace {
+
+// The messages with no title of their own and only the OK button.
+void avisar(const QString& texto)
+{
+    dialogos().Mostrar(Mensaje{texto, Dialogos::TituloAplicacion()});
+}
+
+// "On entering" the registration box: not when the focus only comes back from a message or a list.
+class EntradaMatricula : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FocusIn) {
+            const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+            auto* caja = qobject_cast<QLineEdit*>(objeto);
+            if (caja && caja->text().isEmpty() && razon != Qt::ActiveWindowFocusReason &&
+                razon != Qt::PopupFocusReason && razon != Qt::OtherFocusReason)
+                avisar(u"Si el profesional aún no está inscripto coloque E/T en el Número de Matrícula"_s);
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+QString plazoMostrado(const QVariant& plazo)
+{
+    return plazo.isNull() ? QString() : MDLTipos::PuntoAComa(QString::number(plazo.toDouble(), 'g', 15));
+}
+
+} // namespace
+
+FRMRepTecnicos::FRMRepTecnicos(QWidget* padre) : VentanaDatos(padre), SSTab1(new QTabWidget(this))
+{
+    setWindowTitle(u"Representantes Técnicos..."_s);
+    SSTab1->setObjectName(u"SSTab1"_s);
+    ABTNEliminar = new QPushButton(u"Eliminar Rep. Tec."_s, this);
+    ABTNEliminar->setObjectName(u"ABTNEliminar"_s);
+    ABTNEliminar->setAutoDefault(false);
+    BotonGuardar()->setObjectName(u"ABTNGuardar"_s);
+    BotonSalir()->setObjectName(u"BTNSalir"_s);
+    EstablecerMarcaPresentacion(true);
+    EstablecerPreguntarAlSalir(false);
+
+    for (int n = 1; n <= kPestanas; ++n) {
+        auto* p = new PestanaRepTecnico(n, SSTab1);
+        pestanas_.append(p);
+        SSTab1->addTab(p, u"Rep. Técnico %1"_s.arg(n));
+        conectar(*p);
+    }
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(SSTab1);
+    QBoxLayout* botones = BotonesVentana();
+    botones->insertWidget(1, ABTNEliminar);
+    v->addLayout(botones);
+
+    connect(SSTab1, &QTabWidget::currentChanged, this, &FRMRepTecnicos::cambioPestana);
+    connect(ABTNEliminar, &QPushButton::clicked, this, &FRMRepTecnicos::eliminar);
+    resize(820, 680);
+}
+
+FRMRepTecnicos::~FRMRepTecnicos() = default;
+
+void FRMRepTecnicos::conectar(PestanaRepTecnico& p)
+{
+    const auto marcar = [this] { MarcarModificado(); };
+    for (QLineEdit* c : {static_cast<QLineEdit*>(p.TXTApellido), static_cast<QLineEdit*>(p.TXTNombre),
+                         p.TXTMatricula, p.TXTNroDocumento})
+        connect(c, &QLineEdit::textChanged, this, marcar);
+    connect(p.lugar->DCProvincia, &QComboBox::currentTextChanged, this, marcar);
+    connect(p.lugar->DCLocalidad, &QComboBox::currentTextChanged, this, marcar);
+    for (QLineEdit* c : {static_cast<QLineEdit*>(p.TXTApellido), static_cast<QLineEdit*>(p.TXTNombre)})
+        ComprobarAlSalir(c, [&p] {
+            p.LSTEspecialidades->setEnabled(p.ConNombres());
+            return true;
+        });
+    p.TXTMatricula->installEventFilter(new EntradaMatricula(p.TXTMatricula));
+
+    p.documento->EstablecerConexion([this]() -> Conexion& { return conexion(); });
+    p.documento->EstablecerNombres(p.TXTNombre, p.TXTApellido, DocumentoPersona::SinPersona::Conservar);
+    p.documento->AlTerminar([this, &p](const std::optional<PersonasRepo::Persona>& persona) {
+        documentoBuscado(p, persona.has_value());
+    });
+    p.lugar->EstablecerConexion(nullptr);
+
+    new ActaRepTecnico(p, empresaActa_);
+
+    connect(p.LSTEspecialidades, &QListWidget::itemChanged, this,
+            [this, &p](QListWidgetItem* item) { especialidadMarcada(p, item); });
+    connect(p.CMDNuevoTitulo, &QPushButton::clicked, this,
+            [this, &p] { TitulosPestana::AgregarTitulo(p, this); });
+}
+
+void FRMRepTecnicos::MostrarFormulario(const QString& codigo)
+{
+    if (!Abrir(codigo))
+        return;
+    if (!parada_.isEmpty()) {
+        dialogos().Mostrar(mensajeParada_);
+        Salir();
+        return;
+    }
+    MostrarModal();
+}
+
+void FRMRepTecnicos::Cargar()
+{
+    parada_.clear();
+    const RepTecnicosRepo::DatosEmpresa datos =
+        RepTecnicosRepo::LeerDatosEmpresa(conexion(), CodigoEmpresa());
+    const auto parar = [this](const QString& texto, const QString& titulo, Dialogos::Icono icono) {
+        parada_ = texto;
+        mensajeParada_ = Mensaje{texto, titulo, icono};
+    };
+    const QString sinTitulo = Dialogos::TituloAplicacion();
+    if (!datos.hayFila)
+        parar(u"Aún no se ha ingresado la fecha de cierre del presente ejercicio económico."_s, sinTitulo,
+              Dialogos::Icono::Ninguno);
+    else if (datos.cierre.isNull())
+        parar(u"Aún no ha ingresado la fecha de cierre del presente ejercicio económico."_s, sinTitulo,
+              Dialogos::Icono::Ninguno);
+    else if (datos.inscripcion.isNull())
+        parar(u"Aún no ha ingresado la fecha de inscripción en el Registro Público de Comercio."_s, sinTitulo,
+              Dialogos::Icono::Ninguno);
+    else if (datos.mesCierre.isNull() || datos.mesCierre.toString().isEmpty())
+        parar(u"Aún no ha ingresado el mes de cierre de ejercicio."_s, sinTitulo, Dialogos::Icono::Ninguno);
+    if (!parada_.isEmpty())
+        return;
+
+    const int mes = int(std::lround(Formato::LeerNumero(datos.mesCierre.toString())));
+    QDate finValidez = ReglasCapacidades::FinValidez(datos.cierre.toDate(), datos.inscripcion.toDate(),
+                                                     std::clamp(mes, 1, 12), Reloj::Hoy());
+    const QString& sociedad = datos.sociedad;
+    if (sociedad == u"S"_s) {
+        if (datos.vencimiento.isNull()) {
+            parar(u"Debe cargar la fecha de vencimiento de la sociedad."_s, QString(),
+                  Dialogos::Icono::Informacion);
+            return;
+        }
+        std::optional<double> prorroga;
+        if (!datos.prorroga.isNull())
+            prorroga = Formato::LeerNumero(datos.prorroga.toString());
+        finValidez = ReglasCapacidades::TopeSociedad(finValidez, datos.vencimiento.toDate(), prorroga);
+    }
+    empresaActa_ = {CodigoEmpresa(), sociedad, finValidez};
+
+    for (PestanaRepTecnico* p : std::as_const(pestanas_)) {
+        p->guardado = {};
+        p->dueno.clear();
+        p->marcaEspecialidad = false;
+        p->domicilioGuardado = false;
+        p->idDomicilio = -1;
+        p->lugar->EstablecerConexion(&conexion());
+    }
+    CargarEspecialidades(*pestanas_.first());
+    CargarProvincias(*pestanas_.first());
+    CargarRepresentantes();
+}
+
+void FRMRepTecnicos::CargarRepresentantes()
+{
+    QList<RepTecnicosRepo::Representante> representantes =
+        RepTecnicosRepo::Representantes(conexion(), CodigoEmpresa());
+    if (representantes.size() > kPestanas) {
+        avisar(u"La empresa tiene %1 representantes técnicos y la ventana muestra cinco: se cargan los cinco "
+               u"primeros por apellido y nombre."_s.arg(representantes.size()));
+        representantes.resize(kPestanas);
+    }
+    for (qsizetype k = 0; k < representantes.size(); ++k) {
+        const RepTecnicosRepo::Representante& r = representantes.at(k);
+        PestanaRepTecnico& p = *pestanas_.at(k);
+        p.TXTApellido->setText(r.apellido);
+        p.TXTNombre->setText(r.nombre);
+
+        const QString reducido = MDLTipos::ExtraerMayusculas(r.titulo);
+        TitulosPestana::CargarTitulos(p, reducido);
+        if (p.CBTitulos->currentIndex() < 0) {
+            QStringList lista;
+            for (int i = 0; i < p.CBTitulos->count(); ++i)
+                lista.append(p.CBTitulos->itemText(i));
+            const int parecido = ReglasCapacidades::TituloParecido(lista, reducido);
+            if (parecido >= 0)
+                p.CBTitulos->setCurrentIndex(parecido);
+        }
+
+        p.TXTMatricula->setText(r.matricula.toString());
+        if (!r.universidad.isNull())
+            p.TXTUniversidad->setText(r.universidad.toString());
+
+        const RepTecnicosRepo::Documento sinPuntos{r.documento.tipo,
+                                                   MDLTipos::QuitarPuntosDocumento(r.documento.numero)};
+        p.documento->Mostrar(sinPuntos);
+        p.guardado = sinPuntos;
+        if (sinPuntos != r.documento) {
+            // Stored with dots: the person is re-keyed everywhere at once, and kept.
+            try {
+                RepTecnicosRepo::CambiarDocumento(conexion(), r.documento, sinPuntos);
+                conexion().Confirmar();
+            } catch (const ErrorBaseDatos& e) {
+                AvisarError(e);
+                p.guardado = r.documento;
+            }
+        }
+        p.CHKRepresenta->setChecked(r.representa == u"S"_s);
+        if (!r.fechaInicio.isNull())
+            p.TXTFechaInicioActa->EstablecerFecha(r.fechaInicio.toDate());
+        if (!r.plazo.isNull())
+            p.TXTPlazoActa->setText(plazoMostrado(r.plazo));
+
+        p.dueno = r.dueno.toString();
+        if (empresaActa_.sociedad == u"S"_s)
+            p.HabilitarActa(true);
+        else if (!r.dueno.isNull())
+            p.HabilitarActa(p.dueno != u"S"_s);
+
+        CargarEspecialidades(p);
+        CargarProvincias(p);
+        CargarDetalleRepresentante(p);
+    }
+    if (SSTab1->currentIndex() != 0)
+        SSTab1->setCurrentIndex(0); // runs the tab switch
+    else
+        cambioPestana(0);
+}
+
+void FRMRepTecnicos::cambioPestana(int indice)
+{
+    if (indice < 0 || !Abierta())
+        return;
+    PestanaRepTecnico& p = *pestanas_.at(indice);
+    Intentar([&] {
+        CargarEspecialidades(p);
+        CargarProvincias(p);
+        if (p.Guardada())
+            CargarDetalleRepresentante(p);
+        else
+            TitulosPestana::CargarTitulos(p, QString());
+    });
+    p.LSTEspecialidades->setEnabled(!p.TXTApellido->text().isEmpty() || !p.TXTNombre->text().isEmpty());
+}
+
+void FRMRepTecnicos::CargarDetalleRepresentante(PestanaRepTecnico& p)
+{
+    cargando_ = true;
+    MarcarEspecialidades(p);
+    CargarDomicilio(p);
+    cargando_ = false;
+}
+
+void FRMRepTecnicos::CargarEspecialidades(PestanaRepTecnico& p)
+{
+    if (p.LSTEspecialidades->count() > 0)
+        return;
+    const QSignalBlocker bloqueo(p.LSTEspecialidades);
+    for (const auto& [id, nombre] : RepTecnicosRepo::EspecialidadesVigentes(conexion())) {
+        auto* item = new QListWidgetItem(nombre, p.LSTEspecialidades);
+        item->setData(Qt::UserRole, id);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void FRMRepTecnicos::MarcarEspecialidades(PestanaRepTecnico& p)
+{
+    cargando_ = true;
+    const QSignalBlocker bloqueo(p.LSTEspecialidades);
+    for (int i = 0; i < p.LSTEspecialidades->count(); ++i)
+        p.LSTEspecialidades->item(i)->setCheckState(Qt::Unchecked);
+    const QList<qint64> filas = RepTecnicosRepo::Especialidades(conexion(), CodigoEmpresa(), p.guardado);
+    p.marcaEspecialidad = !filas.isEmpty();
+    for (qint64 e : filas)
+        for (int i = 0; i < p.LSTEspecialidades->count(); ++i)
+            if (p.LSTEspecialidades->item(i)->data(Qt::UserRole).toLongLong() == e) {
+                p.LSTEspecialidades->item(i)->setCheckState(Qt::Checked);
+                break;
+            }
+    cargando_ = false;
+}
+
+void FRMRepTecnicos::CargarDomicilio(PestanaRepTecnico& p)
+{
+    const auto domicilio = RepTecnicosRepo::DomicilioDe(conexion(), p.DocumentoMostrado());
+    if (!domicilio) {
+        p.domicilioGuardado = false;
+        return;
+    }
+    p.idDomicilio = domicilio->id;
+    p.TXTDireccion->setText(domicilio->direccion);
+    p.TXTTelefono->setText(domicilio->telefono);
+    p.lugar->MostrarNombres({}, domicilio->provincia, domicilio->localidad);
+    p.domicilioGuardado = true;
+}
+
+void FRMRepTecnicos::CargarProvincias(PestanaRepTecnico& p)
+{
+    // A place picked on a new representative's tab survives the reload.
+    const QString provincia = p.lugar->DCProvincia->currentText();
+    const QString localidad = p.lugar->DCLocalidad->currentText();
+    p.lugar->Cargar();
+    if (!p.Guardada())
+        p.lugar->MostrarNombres({}, provincia, localidad);
+}
+
+void FRMRepTecnicos::especialidadMarcada(PestanaRepTecnico& p, QListWidgetItem* item)
+{
+    if (enCodigo_ || (p.Guardada() && cargando_))
+        return;
+    const qint64 especialidad = item->data(Qt::UserRole).toLongLong();
+    const auto cambiarSinAviso = [&](Qt::CheckState estado) {
+        enCodigo_ = true;
+        item->setCheckState(estado);
+        enCodigo_ = false;
+    };
+    if (item->checkState() == Qt::Checked) {
+        bool habilitada = false;
+        if (!Intentar(
+                [&] { habilitada = RepTecnicosRepo::Habilitada(conexion(), CodigoEmpresa(), especialidad); }))
+            habilitada = false;
+        if (!habilitada) {
+            cambiarSinAviso(Qt::Unchecked);
+            dialogos().Informar(u"La empresa no se encuentra habilitada por el Consejo Profesional en la "
+                                u"especialidad seleccionada."_s,
+                                Dialogos::TituloAplicacion());
+            return;
+        }
+        if (p.Guardada() && !Escribir([&] {
+                RepTecnicosRepo::AgregarEspecialidad(conexion(), CodigoEmpresa(), p.guardado, especialidad);
+            })) {
+            cambiarSinAviso(Qt::Unchecked);
+            return;
+        }
+        p.marcaEspecialidad = true;
+        return;
+    }
+    if (p.Guardada()) {
+        bool quedan = true;
+        if (!Escribir([&] {
+                RepTecnicosRepo::QuitarEspecialidad(conexion(), CodigoEmpresa(), p.guardado, especialidad);
+                quedan = !RepTecnicosRepo::Especialidades(conexion(), CodigoEmpresa(), p.guardado).isEmpty();
+            })) {
+            cambiarSinAviso(Qt::Checked);
+            return;
+        }
+        if (!quedan)
+            p.marcaEspecialidad = false;
+        return;
+    }
+    bool alguna = false;
+    for (int i = 0; i < p.LSTEspecialidades->count(); ++i)
+        alguna = alguna || p.LSTEspecialidades->item(i)->checkState() == Qt::Checked;
+    p.marcaEspecialidad = alguna;
+}
+
+void FRMRepTecnicos::documentoBuscado(PestanaRepTecnico& p, bool encontrada)
+{
+    if (!encontrada) {
+        p.dueno = u"N"_s;
+        p.HabilitarActa(true);
+        return;
+    }
+    p.LSTEspecialidades->setEnabled(true);
+    const RepTecnicosRepo::Documento doc = p.DocumentoMostrado();
+    bool dueno = false;
+    bool integrante = false;
+    if (!Intentar([&] {
+            dueno = RepTecnicosRepo::EsDueno(conexion(), CodigoEmpresa(), doc);
+            integrante = !dueno && RepTecnicosRepo::EsIntegrante(conexion(), CodigoEmpresa(), doc);
+        }))
+        return;
+    p.dueno = dueno || integrante ? u"S"_s : u"N"_s;
+    p.HabilitarActa(!dueno);
+}
+
+void FRMRepTecnicos::eliminar()
+{
+    if (!Preguntas::Afirmativa(Preguntas::Eliminacion(
+            u"¿Está seguro de la eliminación del representante técnico seleccionado?"_s,
+            Preguntas::Forma::Confirmacion)))
+        return;
+    PestanaRepTecnico& p = *pestanas_.at(SSTab1->currentIndex());
+    if (p.Guardada() &&
+        !Escribir([&] { RepTecnicosRepo::Eliminar(conexion(), CodigoEmpresa(), p.guardado); }))
+        return;
+    p.Vaciar();
+    CargarProvincias(p);
+}
+
+bool FRMRepTecnicos::GuardarDatos()
+{
+    if (!GuardadoRepTecnico::Comprobar(pestanas_))
+        return false;
+    for (PestanaRepTecnico* p : std::as_const(pestanas_))
+        if (p->Llena())
+            GuardadoRepTecnico::Guardar(conexion(), CodigoEmpresa(), *p);
+    return true;
+}

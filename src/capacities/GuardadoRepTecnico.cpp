@@ -1,0 +1,133 @@
+#include "capacities/GuardadoRepTecnico.h"
+
+#include "capacities/PestanaRepTecnico.h"
+#include "capacities/RepTecnicosRepo.h"
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/personas/DocumentoPersona.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/CuadrosRequeridos.h"
+#include "works/SelectorLugar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace GuardadoRepTecnico {
+
+namespace {
+
+void avisar(const QString& texto)
+{
+    dialogos().Mostrar(Dialogos::Mensaje{texto, Dialogos::TituloAplicacion()});
+}
+
+} // namespace
+
+bool Comprobar(const QList<PestanaRepTecnico*>& pestanas)
+{
+    bool completo = true;
+    QList<RepTecnicosRepo::Documento> documentos;
+    for (PestanaRepTecnico* p : pestanas) {
+        if (!p->Llena()) {
+            if (p->ConNombres() && p->TXTNroDocumento->text().isEmpty()) {
+                avisar(u"Debe ingresar el número de documento del representante técnico nº %1"_s.arg(
+                    p->Numero()));
+                return false;
+            }
+            continue;
+        }
+        const bool sinActa = p->dueno == u"N"_s;
+        CuadrosRequeridos r;
+        r.Agregar(p->CBTitulos);
+        r.Agregar(p->TXTUniversidad);
+        r.Agregar(p->TXTMatricula);
+        r.Agregar(p->TXTFechaInicioActa,
+                  [p, sinActa] { return !sinActa || !p->TXTFechaInicioActa->Vacia(); });
+        r.Agregar(p->TXTPlazoActa, [p, sinActa] { return !sinActa || !p->TXTPlazoActa->text().isEmpty(); });
+        r.Agregar(p->lugar->DCProvincia);
+        r.Agregar(p->lugar->DCLocalidad);
+        r.Agregar(p->TXTDireccion);
+        r.Agregar(p->LSTEspecialidades, [p] { return p->marcaEspecialidad; });
+        completo = r.Pintar() && completo;
+        documentos.append(p->DocumentoMostrado());
+    }
+    if (!completo) {
+        avisar(u"Para guardar los datos debe completar todos los cuadros en amarillo."_s);
+        return false;
+    }
+    for (qsizetype i = 0; i < documentos.size(); ++i)
+        if (documentos.indexOf(documentos.at(i)) != i) {
+            avisar(u"El documento %1 %2 está cargado en dos representantes técnicos."_s.arg(
+                documentos.at(i).tipo, documentos.at(i).numero));
+            return false;
+        }
+    return true;
+}
+
+void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
+{
+    RepTecnicosRepo::Datos d;
+    d.documento = p.DocumentoMostrado();
+    d.nombre = p.TXTNombre->text();
+    d.apellido = p.TXTApellido->text();
+    d.titulo = p.CBTitulos->currentText();
+    d.matricula = p.TXTMatricula->text();
+    d.universidad = p.TXTUniversidad->text();
+    d.representa = p.CHKRepresenta->isChecked();
+    d.dueno = p.dueno;
+    d.direccion = p.TXTDireccion->text();
+    d.telefono = p.TXTTelefono->text();
+    d.provincia = p.lugar->CodigoProvincia();
+    d.localidad = p.lugar->CodigoLocalidad();
+    bool ok = false;
+    const double meses = Formato::LeerNumero(p.TXTPlazoActa->text(), &ok);
+    const QDate inicio = p.TXTFechaInicioActa->Fecha();
+    if (p.Guardada()) {
+        d.actaEnLink = p.dueno == u"N"_s;
+        d.fechaInicio = inicio.isValid() ? QVariant(inicio) : QVariant();
+        d.plazo = ok ? QVariant(meses) : QVariant();
+        try {
+            p.idDomicilio = RepTecnicosRepo::Modificar(conexion, empresa, p.guardado, d,
+                                                       p.domicilioGuardado ? p.idDomicilio : -1);
+        } catch (const ErrorBaseDatos& e) {
+            if (d.documento != p.guardado && e.ClaveDuplicada())
+                dialogos().Informar(u"No es posible modificar el número de documento del representante "
+                                    u"técnico. Existe otro con iguales datos"_s,
+                                    QString());
+            else
+                AvisarError(e);
+            return;
+        }
+        p.guardado = d.documento;
+        p.domicilioGuardado = p.idDomicilio >= 0;
+        return;
+    }
+    if (d.provincia && d.localidad && d.direccion.isEmpty()) {
+        avisar(u"Debe ingresar la dirección del representante técnico %1"_s.arg(p.Numero()));
+        return;
+    }
+    d.fechaInicio = p.ActaHabilitada() && inicio.isValid() ? QVariant(inicio) : QVariant();
+    d.plazo = p.ActaHabilitada() && ok ? QVariant(meses) : QVariant();
+    QList<qint64> especialidades;
+    for (int i = 0; i < p.LSTEspecialidades->count(); ++i)
+        if (p.LSTEspecialidades->item(i)->checkState() == Qt::Checked)
+            especialidades.append(p.LSTEspecialidades->item(i)->data(Qt::UserRole).toLongLong());
+    try {
+        p.idDomicilio = RepTecnicosRepo::Insertar(conexion, empresa, d, especialidades);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+        return;
+    }
+    p.guardado = d.documento;
+    p.domicilioGuardado = p.idDomicilio >= 0;
+}
+
+} // namespace GuardadoRepTecnico

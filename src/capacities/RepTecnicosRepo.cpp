@@ -1,0 +1,273 @@
+#include "capacities/RepTecnicosRepo.h"
+
+#include "common/base/Conexion.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace RepTecnicosRepo {
+
+namespace {
+
+QVariant nulo(const std::optional<qint64>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+QVariant textoONulo(const QString& texto)
+{
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
+bool hay(Conexion& conexion, const QString& sql, const QVariantList& valores)
+{
+    return conexion.Valor(sql, valores).isValid();
+}
+
+qint64 insertarDomicilio(Conexion& conexion, const Datos& d)
+{
+    const qint64 id = conexion.SiguienteClave(u"DOMICILIO"_s, u"ID"_s);
+    conexion.Ejecutar(u"INSERT INTO DOMICILIO(ID, DIRECCION, TIPO, LOCALIDAD, PROVINCIA) "
+                      u"VALUES(?, ?, 'R', ?, ?)"_s,
+                      {id, d.direccion, nulo(d.localidad), nulo(d.provincia)});
+    conexion.Ejecutar(u"INSERT INTO DOMICILIOREPTEC(TIPODOC, NUMERODOC, IDDOMICILIO, TELEFONO) "
+                      u"VALUES(?, ?, ?, ?)"_s,
+                      {d.documento.tipo, d.documento.numero, id, d.telefono});
+    return id;
+}
+
+QString siNo(bool si)
+{
+    return si ? u"S"_s : u"N"_s;
+}
+
+} // namespace
+
+DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa)
+{
+    DatosEmpresa r;
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT D.FECHACIERREEJER, E.FECHAINSRPCOM, E.CIERREEJER "
+                          u"FROM DATOSEMP D INNER JOIN EMPRESAIND E ON D.EMPRESA = E.CODIGO "
+                          u"WHERE D.EMPRESA = ? AND D.TIPOTRAMITE <> 'L' ORDER BY D.ROWID LIMIT 1"_s,
+                          {empresa});
+    if (q.next()) {
+        r.hayFila = true;
+        r.cierre = q.value(u"FECHACIERREEJER"_s);
+        r.inscripcion = q.value(u"FECHAINSRPCOM"_s);
+        r.mesCierre = q.value(u"CIERREEJER"_s);
+    }
+    Conexion::ComprobarLectura(q);
+    QSqlQuery s = conexion.Consulta(
+        u"SELECT SOCIEDAD, FECHAVENCSOC, PRORROGAVENCSOC FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+    if (s.next()) {
+        r.sociedad = s.value(u"SOCIEDAD"_s).toString();
+        r.vencimiento = s.value(u"FECHAVENCSOC"_s);
+        r.prorroga = s.value(u"PRORROGAVENCSOC"_s);
+    }
+    Conexion::ComprobarLectura(s);
+    return r;
+}
+
+QList<Representante> Representantes(Conexion& conexion, qint64 empresa)
+{
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT D.NOMBRE, D.APELLIDO, D.TITULO, D.NUMEROMATRICULA, D.TIPODOC, D.NUMERODOC, D.UNIVERSIDAD, "
+        u"E.FECHAINICIO, E.PLAZO, E.REPRESENTA, E.\"DUEÑO\" "
+        u"FROM DIRTECNICO D INNER JOIN DIRTECNICOEMP E "
+        u"ON D.TIPODOC = E.TIPODOC AND D.NUMERODOC = E.NUMERODOC "
+        u"WHERE E.EMPRESA = ? ORDER BY D.APELLIDO, D.NOMBRE"_s,
+        {empresa});
+    QList<Representante> r;
+    while (q.next())
+        r.append({{q.value(u"TIPODOC"_s).toString(), q.value(u"NUMERODOC"_s).toString()},
+                  q.value(u"NOMBRE"_s).toString(),
+                  q.value(u"APELLIDO"_s).toString(),
+                  q.value(u"TITULO"_s).toString(),
+                  q.value(u"NUMEROMATRICULA"_s),
+                  q.value(u"UNIVERSIDAD"_s),
+                  q.value(u"REPRESENTA"_s).toString(),
+                  q.value(u"DUEÑO"_s),
+                  q.value(u"FECHAINICIO"_s),
+                  q.value(u"PLAZO"_s)});
+    Conexion::ComprobarLectura(q);
+    return r;
+}
+
+void CambiarDocumento(Conexion& conexion, const Documento& anterior, const Documento& nuevo)
+{
+    if (anterior == nuevo)
+        return;
+    Paso paso(conexion);
+    for (const QString& tabla : {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s,
+                                 u"DOMICILIOREPTEC"_s, u"REPTECOBRALIC"_s})
+        PersonasRepo::MoverDocumento(conexion, tabla, anterior, nuevo);
+    paso.Confirmar();
+}
+
+QList<qint64> Especialidades(Conexion& conexion, qint64 empresa, const Documento& documento)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT ESPECIALIDAD FROM DIRTECNICOEMPESPEC WHERE EMPRESA = ? "
+                                    u"AND TIPODOC = ? AND NUMERODOC = ? ORDER BY ESPECIALIDAD"_s,
+                                    {empresa, documento.tipo, documento.numero});
+    QList<qint64> r;
+    while (q.next())
+        r.append(q.value(u"ESPECIALIDAD"_s).toLongLong());
+    Conexion::ComprobarLectura(q);
+    return r;
+}
+
+bool Habilitada(Conexion& conexion, qint64 empresa, qint64 especialidad)
+{
+    return hay(conexion, u"SELECT 1 FROM ESPECHABILITADASEMP WHERE EMPRESA = ? AND ESPECIALIDAD = ?"_s,
+               {empresa, especialidad});
+}
+
+void AgregarEspecialidad(Conexion& conexion, qint64 empresa, const Documento& documento, qint64 especialidad)
+{
+    conexion.Ejecutar(u"INSERT OR IGNORE INTO DIRTECNICOEMPESPEC(ESPECIALIDAD, EMPRESA, TIPODOC, NUMERODOC) "
+                      u"VALUES(?, ?, ?, ?)"_s,
+                      {especialidad, empresa, documento.tipo, documento.numero});
+}
+
+void QuitarEspecialidad(Conexion& conexion, qint64 empresa, const Documento& documento, qint64 especialidad)
+{
+    conexion.Ejecutar(u"DELETE FROM DIRTECNICOEMPESPEC WHERE ESPECIALIDAD = ? AND EMPRESA = ? "
+                      u"AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {especialidad, empresa, documento.tipo, documento.numero});
+}
+
+QList<QPair<qint64, QString>> EspecialidadesVigentes(Conexion& conexion)
+{
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY NOMBRE COLLATE ESPANOL"_s);
+    QList<QPair<qint64, QString>> r;
+    while (q.next())
+        r.append({q.value(u"ID"_s).toLongLong(), q.value(u"NOMBRE"_s).toString().trimmed()});
+    Conexion::ComprobarLectura(q);
+    return r;
+}
+
+std::optional<Domicilio> DomicilioDe(Conexion& conexion, const Documento& documento)
+{
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT D.ID, D.DIRECCION, DE.TELEFONO, "
+        u"(SELECT NOMBRE FROM PROVINCIA WHERE CODIGOPROV = D.PROVINCIA) AS NOMBREPROVINCIA, "
+        u"(SELECT NOMBRE FROM LOCALIDAD WHERE CODIGOLOC = D.LOCALIDAD AND PROVINCIA = D.PROVINCIA) "
+        u"AS NOMBRELOCALIDAD "
+        u"FROM DOMICILIOREPTEC DE INNER JOIN DOMICILIO D ON DE.IDDOMICILIO = D.ID "
+        u"WHERE DE.TIPODOC = ? AND DE.NUMERODOC = ? ORDER BY DE.ROWID LIMIT 1"_s,
+        {documento.tipo, documento.numero});
+    std::optional<Domicilio> r;
+    if (q.next())
+        r = Domicilio{q.value(u"ID"_s).toLongLong(), q.value(u"DIRECCION"_s).toString(),
+                      q.value(u"TELEFONO"_s).toString(), q.value(u"NOMBREPROVINCIA"_s).toString(),
+                      q.value(u"NOMBRELOCALIDAD"_s).toString()};
+    Conexion::ComprobarLectura(q);
+    return r;
+}
+
+bool EsDueno(Conexion& conexion, qint64 empresa, const Documento& documento)
+{
+    return hay(conexion,
+               u"SELECT 1 FROM EMPUNIPERSONAL WHERE EMPRESA = ? AND \"TIPODOCDUEÑO\" = ? "
+               u"AND \"NUMERODOCDUEÑO\" = ?"_s,
+               {empresa, documento.tipo, documento.numero});
+}
+
+bool EsIntegrante(Conexion& conexion, qint64 empresa, const Documento& documento)
+{
+    return hay(conexion, u"SELECT 1 FROM INTEGRANTEEMP WHERE EMPRESA = ? AND TIPODOC = ? AND NUMERODOC = ?"_s,
+               {empresa, documento.tipo, documento.numero});
+}
+
+qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& d, const QList<qint64>& especialidades)
+{
+    Paso paso(conexion);
+    const Documento& doc = d.documento;
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT TITULO, NUMEROMATRICULA FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+        {doc.tipo, doc.numero});
+    const bool guardada = q.next();
+    const bool igual = guardada && q.value(u"TITULO"_s).toString() == d.titulo &&
+                       q.value(u"NUMEROMATRICULA"_s).toString() == d.matricula;
+    Conexion::ComprobarLectura(q);
+    q = QSqlQuery();
+    if (!guardada)
+        conexion.Ejecutar(u"INSERT INTO DIRTECNICO(TIPODOC, NUMERODOC, NOMBRE, APELLIDO, TITULO, "
+                          u"NUMEROMATRICULA, UNIVERSIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
+                          {doc.tipo, doc.numero, d.nombre, d.apellido, d.titulo, d.matricula, d.universidad});
+    else if (!igual)
+        conexion.Ejecutar(u"UPDATE DIRTECNICO SET NOMBRE = ?, APELLIDO = ?, TITULO = ?, NUMEROMATRICULA = ?, "
+                          u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {d.nombre, d.apellido, d.titulo, d.matricula, d.universidad, doc.tipo, doc.numero});
+    conexion.Ejecutar(u"INSERT INTO DIRTECNICOEMP(TIPODOC, NUMERODOC, EMPRESA, PERTENECEEMP, REPRESENTA, "
+                      u"\"DUEÑO\", FECHAINICIO, PLAZO) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                      {doc.tipo, doc.numero, empresa, siNo(EsIntegrante(conexion, empresa, doc)),
+                       siNo(d.representa), textoONulo(d.dueno), d.fechaInicio, d.plazo});
+    qint64 id = -1;
+    if (d.provincia && d.localidad)
+        id = insertarDomicilio(conexion, d);
+    for (qint64 e : especialidades)
+        AgregarEspecialidad(conexion, empresa, doc, e);
+    paso.Confirmar();
+    return id;
+}
+
+qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& d,
+                 qint64 idDomicilio)
+{
+    Paso paso(conexion);
+    const Documento& doc = d.documento;
+    conexion.Ejecutar(
+        u"UPDATE DIRTECNICO SET TITULO = ?, NUMEROMATRICULA = ?, NOMBRE = ?, APELLIDO = ?, "
+        u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+        {d.titulo, d.matricula, d.nombre, d.apellido, d.universidad, anterior.tipo, anterior.numero});
+    CambiarDocumento(conexion, anterior, doc);
+    QString sql = u"UPDATE DIRTECNICOEMP SET \"DUEÑO\" = ?, PERTENECEEMP = ?, REPRESENTA = ?"_s;
+    QVariantList valores{textoONulo(d.dueno), siNo(EsIntegrante(conexion, empresa, doc)), siNo(d.representa)};
+    if (d.actaEnLink) {
+        sql += u", FECHAINICIO = ?, PLAZO = ?"_s;
+        valores << d.fechaInicio << d.plazo;
+    }
+    sql += u" WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s;
+    valores << doc.tipo << doc.numero << empresa;
+    conexion.Ejecutar(sql, valores);
+    qint64 id = idDomicilio;
+    if (idDomicilio >= 0) {
+        conexion.Ejecutar(u"UPDATE DOMICILIO SET DIRECCION = ?, LOCALIDAD = ?, PROVINCIA = ? WHERE ID = ?"_s,
+                          {d.direccion, nulo(d.localidad), nulo(d.provincia), idDomicilio});
+        conexion.Ejecutar(u"UPDATE DOMICILIOREPTEC SET TELEFONO = ? WHERE IDDOMICILIO = ? "
+                          u"AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {d.telefono, idDomicilio, doc.tipo, doc.numero});
+    } else if (d.provincia && d.localidad)
+        id = insertarDomicilio(conexion, d);
+    paso.Confirmar();
+    return id;
+}
+
+void Eliminar(Conexion& conexion, qint64 empresa, const Documento& doc)
+{
+    Paso paso(conexion);
+    conexion.Ejecutar(u"DELETE FROM DIRTECNICOEMP WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
+                      {doc.tipo, doc.numero, empresa});
+    conexion.Ejecutar(u"DELETE FROM DIRTECNICOEMPESPEC WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
+                      {doc.tipo, doc.numero, empresa});
+    conexion.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = NULL, NUMERODOC = NULL, CARACTER = NULL "
+                      u"WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
+                      {doc.tipo, doc.numero, empresa});
+    if (!hay(conexion, u"SELECT 1 FROM DIRTECNICOEMP WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+             {doc.tipo, doc.numero})) {
+        conexion.Ejecutar(u"DELETE FROM DOMICILIO WHERE ID IN (SELECT IDDOMICILIO FROM DOMICILIOREPTEC "
+                          u"WHERE TIPODOC = ? AND NUMERODOC = ?)"_s,
+                          {doc.tipo, doc.numero});
+        conexion.Ejecutar(u"DELETE FROM DOMICILIOREPTEC WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {doc.tipo, doc.numero});
+        conexion.Ejecutar(u"DELETE FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {doc.tipo, doc.numero});
+    }
+    paso.Confirmar();
+}
+
+} // namespace RepTecnicosRepo

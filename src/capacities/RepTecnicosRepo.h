@@ -1,0 +1,117 @@
+#pragma once
+
+#include "common/personas/PersonasRepo.h"
+
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class Conexion;
+
+// The technical representatives of a company: the person (DIRTECNICO, one row per document, shared by
+// every company it serves), its link with the company (DIRTECNICOEMP, with the agreement), the
+// specialities in which the company enables it (DIRTECNICOEMPESPEC) and its address (DOMICILIOREPTEC
+// with its DOMICILIO row). Every value bound; functions throw ErrorBaseDatos; the window runs each
+// representative's save inside one Paso.
+namespace RepTecnicosRepo {
+
+using Documento = PersonasRepo::Documento;
+
+// What the window needs to compute the validity of the capacities, read when it opens.
+struct DatosEmpresa
+{
+    bool hayFila = false; // the company's presentation row joined with its record
+    QVariant cierre;      // FECHACIERREEJER of the presentation row
+    QVariant inscripcion; // FECHAINSRPCOM
+    QVariant mesCierre;   // CIERREEJER
+    QString sociedad;     // SOCIEDAD: 'S' legal person, 'N' natural person
+    QVariant vencimiento; // FECHAVENCSOC
+    QVariant prorroga;    // PRORROGAVENCSOC, years
+};
+DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa);
+
+// A representative of the company as stored.
+struct Representante
+{
+    Documento documento; // NUMERODOC as stored (it may still hold dots)
+    QString nombre;
+    QString apellido;
+    QString titulo;
+    QVariant matricula;
+    QVariant universidad;
+    QString representa;
+    QVariant dueno;
+    QVariant fechaInicio;
+    QVariant plazo;
+};
+// The company's representatives, by surname and first name.
+QList<Representante> Representantes(Conexion& conexion, qint64 empresa);
+
+// Gives a person a new document in DIRTECNICO and in every table that links it (the companies' links,
+// their specialities, its address and the tenders it is named in), so that nothing is left under the
+// old one. Throws ErrorBaseDatos (ClaveDuplicada) when another representative holds the new document.
+void CambiarDocumento(Conexion& conexion, const Documento& anterior, const Documento& nuevo);
+
+// The company's specialities of the representative, by speciality.
+QList<qint64> Especialidades(Conexion& conexion, qint64 empresa, const Documento& documento);
+// The professional council enables the company in that speciality.
+bool Habilitada(Conexion& conexion, qint64 empresa, qint64 especialidad);
+void AgregarEspecialidad(Conexion& conexion, qint64 empresa, const Documento& documento, qint64 especialidad);
+void QuitarEspecialidad(Conexion& conexion, qint64 empresa, const Documento& documento, qint64 especialidad);
+
+// The specialities in force offered to every representative, by name: id and name.
+QList<QPair<qint64, QString>> EspecialidadesVigentes(Conexion& conexion);
+
+struct Domicilio
+{
+    qint64 id = -1;
+    QString direccion;
+    QString telefono;
+    QString provincia; // names, for the place picker
+    QString localidad;
+};
+std::optional<Domicilio> DomicilioDe(Conexion& conexion, const Documento& documento);
+
+// The person of a natural-person company (its owner) or a member of the company.
+bool EsDueno(Conexion& conexion, qint64 empresa, const Documento& documento);
+bool EsIntegrante(Conexion& conexion, qint64 empresa, const Documento& documento);
+
+// What a tab saves.
+struct Datos
+{
+    Documento documento;
+    QString nombre;
+    QString apellido;
+    QString titulo;
+    QString matricula;
+    QString universidad;
+    bool representa = false;
+    QString dueno;          // 'S', 'N' or empty (NULL)
+    QVariant fechaInicio;   // a QDate or NULL
+    QVariant plazo;         // a double or NULL
+    bool actaEnLink = true; // the update writes the agreement (owner flag 'N')
+    QString direccion;
+    QString telefono;
+    std::optional<qint64> provincia;
+    std::optional<qint64> localidad;
+};
+
+// A new representative of the company. A person already stored under the document is reused: as it is
+// when its title and registration number are those typed, else corrected with the typed data.
+// Returns the address id written (or -1).
+qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& datos, const QList<qint64>& especialidades);
+
+// A stored representative, under `anterior`, corrected; its document changes everywhere when it was
+// changed. idDomicilio: the tab's address (-1: none yet). Returns the address id.
+qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& datos,
+                 qint64 idDomicilio);
+
+// Takes the representative out of the company: its link and its specialities with the company, and the
+// company's presenter when it is this person. The person, its address and its links with other companies
+// stay while some company keeps it; with the last link the person and its address go too.
+void Eliminar(Conexion& conexion, qint64 empresa, const Documento& documento);
+
+} // namespace RepTecnicosRepo

@@ -1,0 +1,815 @@
+#include "capacities/ArchivoTitulos.h"
+#include "capacities/FRMNuevoTitulo.h"
+#include "capacities/FRMRepTecnicos.h"
+#include "capacities/Impresora.h"
+#include "capacities/PestanaRepTecnico.h"
+#include "common/base/Conexion.h"
+#include "common/base/Reloj.h"
+#include "common/base/Rutas.h"
+#include "common/personas/DocumentoPersona.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/Preguntas.h"
+#include "shell/inicio/VentanasRegistradas.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/GrabadorVistaPrevia.h"
+#include "support/Teclear.h"
+#include "support/VentanasGuion.h"
+#include "works/SelectorLugar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+using Respuesta = Dialogos::Respuesta;
+
+namespace {
+
+const QString kJuridica = QString::number(Fixture::kJuridica);
+const QString kFisica = QString::number(Fixture::kFisica);
+const QString kIngeniero = Fixture::kIngenieroJuridica.numero;
+
+Dialogos::Mensaje sinTitulo(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion()};
+}
+
+// Adds a technical representative of the company, with one speciality.
+void agregarRepresentante(BaseDePrueba& base, int empresa, const QString& numero, const QString& apellido,
+                          const QString& nombre, const QString& titulo = u"INGENIERO CIVIL"_s)
+{
+    base.Insertar(u"DIRTECNICO"_s, {{u"TIPODOC"_s, u"DNI"_s},
+                                    {u"NUMERODOC"_s, numero},
+                                    {u"NOMBRE"_s, nombre},
+                                    {u"APELLIDO"_s, apellido},
+                                    {u"TITULO"_s, titulo},
+                                    {u"NUMEROMATRICULA"_s, u"900"_s},
+                                    {u"UNIVERSIDAD"_s, u"UTN"_s}});
+    base.Insertar(u"DIRTECNICOEMP"_s, {{u"TIPODOC"_s, u"DNI"_s},
+                                       {u"NUMERODOC"_s, numero},
+                                       {u"EMPRESA"_s, empresa},
+                                       {u"PERTENECEEMP"_s, u"N"_s},
+                                       {u"REPRESENTA"_s, u"N"_s},
+                                       {u"DUEÑO"_s, u"N"_s},
+                                       {u"FECHAINICIO"_s, QDate(2024, 1, 1)},
+                                       {u"PLAZO"_s, 24.0}});
+}
+
+// The architect of the legal person gets an address, so that every tab of that company can be saved.
+void domicilioArquitecta(BaseDePrueba& base)
+{
+    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 50},
+                                   {u"DIRECCION"_s, u"RIVADAVIA 77"_s},
+                                   {u"TIPO"_s, u"R"_s},
+                                   {u"LOCALIDAD"_s, 1},
+                                   {u"PROVINCIA"_s, 1},
+                                   {u"CP"_s, QVariant()}});
+    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, Fixture::kArquitectaJuridica.tipo},
+                                         {u"NUMERODOC"_s, Fixture::kArquitectaJuridica.numero},
+                                         {u"IDDOMICILIO"_s, 50},
+                                         {u"TELEFONO"_s, QVariant()}});
+}
+
+QStringList apellidos(const FRMRepTecnicos& v)
+{
+    QStringList r;
+    for (int i = 0; i < FRMRepTecnicos::kPestanas; ++i)
+        r.append(v.Pestana(i)->TXTApellido->text() + u' ' + v.Pestana(i)->TXTNombre->text());
+    return r;
+}
+
+// "TIPODOC|NUMERODOC" of the rows of a table, in key order, read as another window.
+QStringList documentos(const QString& tabla, const QString& filtro = {})
+{
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(u"SELECT TIPODOC, NUMERODOC FROM %1 %2 ORDER BY 1, 2"_s.arg(tabla, filtro));
+    QStringList r;
+    while (q.next())
+        r.append(q.value(0).toString() + u'|' + q.value(1).toString());
+    return r;
+}
+
+QVariant valor(const QString& sql, const QVariantList& valores = {})
+{
+    Conexion otra;
+    return otra.Valor(sql, valores);
+}
+
+void salir(FRMRepTecnicos& v)
+{
+    QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+}
+
+void abrir(const QString& empresa)
+{
+    FRMRepTecnicos v;
+    v.MostrarFormulario(empresa);
+}
+
+// Leaves a box as a user would: the focus moves on and the box's check runs.
+void dejar(QWidget* caja, QWidget* siguiente)
+{
+    caja->setFocus();
+    siguiente->setFocus();
+    ComprobarSalidaPendiente();
+}
+
+void marcar(PestanaRepTecnico* p, const QString& especialidad, bool marcada = true)
+{
+    const auto items = p->LSTEspecialidades->findItems(especialidad, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    items.first()->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+}
+
+QString nombreEspecialidad(int id)
+{
+    return valor(u"SELECT TRIM(NOMBRE) FROM ESPECIALIDAD WHERE ID = ?"_s, {id}).toString();
+}
+
+} // namespace
+
+class TstFRMRepTecnicos : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aperturaDetenida_data();
+    void aperturaDetenida();
+    void finDeValidez_data();
+    void finDeValidez();
+    void pestanasPorApellidoYNombreConSusDatos();
+    void masDeCincoSeAvisanYSeCarganCinco();
+    void numeroConPuntosSeReescribeEnTodasLasTablas();
+    void tituloNoUniversitarioSeRechazaConElNumeroDePestana();
+    void nuevoTituloSeAgregaYSeElige();
+    void nuevoRepresentanteSeGuardaEntero();
+    void faltanDatosNoSeEscribeNada_data();
+    void faltanDatosNoSeEscribeNada();
+    void especialidadesDeUnGuardadoSeEscribenAlMarcar();
+    void documentoDelDuenoDeshabilitaElActa();
+    void avisoDelActaAlSalirDeLosCuadros_data();
+    void avisoDelActaAlSalirDeLosCuadros();
+    void cambioDeDocumentoArrastraLosVinculos();
+    void cambioADocumentoDeOtroSeRechaza();
+    void eliminarQuitaLosVinculosDeEstaEmpresa_data();
+    void eliminarQuitaLosVinculosDeEstaEmpresa();
+    void vistasPrevias();
+    void abreDesdeLaVentanaPrincipal();
+};
+
+void TstFRMRepTecnicos::init()
+{
+    Reloj::FijarAhora(QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
+    FijarImpresoraInstalada(true);
+}
+
+void TstFRMRepTecnicos::cleanup()
+{
+    Reloj::FijarAhora({});
+    FijarImpresoraInstalada(std::nullopt);
+}
+
+void TstFRMRepTecnicos::aperturaDetenida_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("titulo");
+    const QString app = Dialogos::TituloAplicacion();
+    QTest::newRow("sin fila de presentación")
+        << u"DELETE FROM DATOSEMP WHERE EMPRESA = 1"_s
+        << u"Aún no se ha ingresado la fecha de cierre del presente ejercicio económico."_s << app;
+    QTest::newRow("sin cierre del ejercicio")
+        << u"UPDATE DATOSEMP SET FECHACIERREEJER = NULL WHERE EMPRESA = 1"_s
+        << u"Aún no ha ingresado la fecha de cierre del presente ejercicio económico."_s << app;
+    QTest::newRow("sin inscripción")
+        << u"UPDATE EMPRESAIND SET FECHAINSRPCOM = NULL WHERE CODIGO = 1"_s
+        << u"Aún no ha ingresado la fecha de inscripción en el Registro Público de Comercio."_s << app;
+    QTest::newRow("sin mes de cierre") << u"UPDATE EMPRESAIND SET CIERREEJER = NULL WHERE CODIGO = 1"_s
+                                       << u"Aún no ha ingresado el mes de cierre de ejercicio."_s << app;
+    QTest::newRow("sociedad sin vencimiento")
+        << u"UPDATE EMPRESAIND SET FECHAVENCSOC = NULL WHERE CODIGO = 1"_s
+        << u"Debe cargar la fecha de vencimiento de la sociedad."_s << QString();
+}
+
+void TstFRMRepTecnicos::aperturaDetenida()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, titulo);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DIRTECNICO SET NUMERODOC = '24.123.456' WHERE NUMERODOC = ?"_s,
+                             {kIngeniero});
+    base.conexion().Ejecutar(sql);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        {mensaje, titulo, titulo.isEmpty() ? Dialogos::Icono::Informacion : Dialogos::Icono::Ninguno});
+    VentanasGuion ventanas; // no window is shown
+    abrir(kJuridica);
+    QCOMPARE(guion.Pendientes(), 0);
+    // Nothing was loaded: the stored number keeps its dots.
+    QCOMPARE(documentos(u"DIRTECNICO"_s, u"WHERE NUMERODOC LIKE '24%'"_s), QStringList{u"DNI|24.123.456"_s});
+}
+
+void TstFRMRepTecnicos::finDeValidez_data()
+{
+    QTest::addColumn<QString>("empresa");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QDate>("esperado");
+    QTest::newRow("vence la sociedad después: V de cierre 31/12/2023")
+        << kJuridica << QString() << QDate(2025, 6, 30);
+    QTest::newRow("vence 31/12/2024 sin prórroga")
+        << kJuridica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2024-12-31', PRORROGAVENCSOC = NULL"_s
+        << QDate(2024, 12, 31);
+    QTest::newRow("vence 31/12/2024 con prórroga 0")
+        << kJuridica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2024-12-31', PRORROGAVENCSOC = 0"_s
+        << QDate(2024, 12, 31);
+    QTest::newRow("vence 31/12/2024 con un año")
+        << kJuridica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2024-12-31', PRORROGAVENCSOC = 1"_s
+        << QDate(2025, 6, 30);
+    QTest::newRow("vence 31/12/2023 con un año")
+        << kJuridica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2023-12-31', PRORROGAVENCSOC = 1"_s
+        << QDate(2024, 12, 30);
+    QTest::newRow("persona física sin tope")
+        << kFisica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2020-01-01' WHERE CODIGO = 2"_s
+        << QDate(2025, 6, 30);
+    QTest::newRow("inscripta este año, cierre en diciembre")
+        << kJuridica << u"UPDATE EMPRESAIND SET FECHAINSRPCOM = '2024-02-01'"_s << QDate(2025, 6, 30);
+}
+
+void TstFRMRepTecnicos::finDeValidez()
+{
+    QFETCH(QString, empresa);
+    QFETCH(QString, sql);
+    QFETCH(QDate, esperado);
+    BaseDePrueba base;
+    if (!sql.isEmpty())
+        base.conexion().Ejecutar(sql);
+    base.Confirmar();
+    DialogosGuion guion;
+    if (empresa == kFisica) // the owner's stored title
+        guion.Mensaje(sinTitulo(u"El representante Técnico N° 1 no puede ser Maestro Mayor de Obras"_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([esperado](FRMRepTecnicos& v) {
+        QCOMPARE(v.FinValidez(), esperado);
+        salir(v);
+    });
+    abrir(empresa);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMRepTecnicos::pestanasPorApellidoYNombreConSusDatos()
+{
+    BaseDePrueba base;
+    agregarRepresentante(base, Fixture::kJuridica, u"30000001"_s, u"PEREZ"_s, u"ANA"_s);
+    agregarRepresentante(base, Fixture::kJuridica, u"30000002"_s, u"DIAZ"_s, u"LUIS"_s);
+    agregarRepresentante(base, Fixture::kJuridica, u"30000003"_s, u"PEREZ"_s, u"ABEL"_s,
+                         u"ING. EN CONSTRUCCIONES"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        QCOMPARE(v.windowTitle(), u"Representantes Técnicos..."_s);
+        QCOMPARE(v.SSTab1->tabText(4), u"Rep. Técnico 5"_s);
+        QCOMPARE(apellidos(v), (QStringList{u"DIAZ LUIS"_s, u"OLIVERA MARÍA INÉS"_s, u"PEREZ ABEL"_s,
+                                            u"PEREZ ANA"_s, u"ROMERO CARLOS EDUARDO"_s}));
+        PestanaRepTecnico* olivera = v.Pestana(1);
+        QCOMPARE(olivera->CBTipoDoc->currentText(), u"LC"_s);
+        QCOMPARE(olivera->CBTitulos->currentText(), u"ARQUITECTA"_s);
+        QCOMPARE(olivera->TXTMatricula->text(), u"E/T"_s);
+        QCOMPARE(olivera->TXTFechaInicioActa->text(), u"01/03/2023"_s);
+        QCOMPARE(olivera->TXTPlazoActa->text(), u"24"_s);
+        QVERIFY(olivera->ActaHabilitada());
+        QVERIFY(!olivera->CHKRepresenta->isChecked());
+        // A title new to the file is appended and selected.
+        QCOMPARE(v.Pestana(2)->CBTitulos->currentText(), u"ING. EN CONSTRUCCIONES"_s);
+        QCOMPARE(v.Pestana(3)->CBTitulos->currentText(), u"INGENIERO CIVIL"_s);
+        QVERIFY(!v.Modificado());
+        PestanaRepTecnico* romero = v.Pestana(4);
+        v.SSTab1->setCurrentIndex(4);
+        QCOMPARE(romero->TXTDireccion->text(), u"JOAQUÍN V. GONZÁLEZ 312"_s);
+        QCOMPARE(romero->TXTTelefono->text(), u"0380-154778899"_s);
+        QVERIFY(!romero->lugar->DCLocalidad->currentText().isEmpty());
+        QVERIFY(romero->CHKRepresenta->isChecked());
+        QStringList marcadas;
+        for (int i = 0; i < romero->LSTEspecialidades->count(); ++i)
+            if (romero->LSTEspecialidades->item(i)->checkState() == Qt::Checked)
+                marcadas.append(romero->LSTEspecialidades->item(i)->text());
+        QCOMPARE(marcadas.size(), 3);
+        QVERIFY(romero->LSTEspecialidades->isEnabled());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    // Each title found once in the file; the empty record before each appended one.
+    QCOMPARE(ArchivoTitulos::Leer(Rutas::RutaTitulos()),
+             (QStringList{u"INGENIERO CIVIL"_s, QString(), u"ARQUITECTA"_s, QString(),
+                          u"ING. EN CONSTRUCCIONES"_s}));
+    // Opening again appends nothing.
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) { salir(v); });
+    abrir(kJuridica);
+    QCOMPARE(ArchivoTitulos::Leer(Rutas::RutaTitulos()).size(), 5);
+}
+
+void TstFRMRepTecnicos::masDeCincoSeAvisanYSeCarganCinco()
+{
+    BaseDePrueba base;
+    for (int i = 0; i < 4; ++i)
+        agregarRepresentante(base, Fixture::kJuridica, u"3000000%1"_s.arg(i), u"ZAPATA"_s,
+                             QString(QChar(u'A' + i)));
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(sinTitulo(u"La empresa tiene 6 representantes técnicos y la ventana muestra cinco: se "
+                            u"cargan los cinco primeros por apellido y nombre."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        QCOMPARE(apellidos(v).last(), u"ZAPATA C"_s);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMRepTecnicos::numeroConPuntosSeReescribeEnTodasLasTablas()
+{
+    BaseDePrueba base;
+    for (const QString& tabla :
+         {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s, u"DOMICILIOREPTEC"_s})
+        base.conexion().Ejecutar(u"UPDATE %1 SET NUMERODOC = '24.123.456' WHERE NUMERODOC = ?"_s.arg(tabla),
+                                 {kIngeniero});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        PestanaRepTecnico* romero = v.Pestana(1);
+        QCOMPARE(romero->TXTNroDocumento->text(), kIngeniero);
+        v.SSTab1->setCurrentIndex(1);
+        QCOMPARE(romero->TXTTelefono->text(), u"0380-154778899"_s); // the address follows the person
+        salir(v);                                                   // does not undo the rewrite
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    for (const QString& tabla :
+         {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s, u"DOMICILIOREPTEC"_s})
+        QVERIFY2(!documentos(tabla).join(u',').contains(u"24.123.456"_s) &&
+                     documentos(tabla).contains(u"DNI|"_s + kIngeniero),
+                 qPrintable(tabla));
+    QCOMPARE(base.Contar(u"DIRTECNICOEMPESPEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 3);
+}
+
+void TstFRMRepTecnicos::tituloNoUniversitarioSeRechazaConElNumeroDePestana()
+{
+    BaseDePrueba base;
+    agregarRepresentante(base, Fixture::kFisica, u"30000009"_s, u"ALVAREZ"_s, u"JUAN"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(sinTitulo(u"El representante Técnico N° 2 no puede ser Maestro Mayor de Obras"_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        PestanaRepTecnico* dueno = v.Pestana(1);
+        QCOMPARE(dueno->TXTApellido->text(), u"PEREYRA"_s);
+        QCOMPARE(dueno->CBTitulos->currentIndex(), -1);
+        // The owner of a natural-person company has no agreement.
+        QVERIFY(!dueno->ActaHabilitada());
+        QVERIFY(v.Pestana(0)->ActaHabilitada());
+        salir(v);
+    });
+    abrir(kFisica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QVERIFY(!ArchivoTitulos::Leer(Rutas::RutaTitulos()).contains(u"MAESTRO MAYOR DE OBRAS"_s));
+}
+
+void TstFRMRepTecnicos::nuevoTituloSeAgregaYSeElige()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(2);
+        QTest::mouseClick(v.Pestana(2)->CMDNuevoTitulo, Qt::LeftButton); // "Salir"
+        QTest::mouseClick(v.Pestana(2)->CMDNuevoTitulo, Qt::LeftButton);
+        QCOMPARE(v.Pestana(2)->CBTitulos->currentText(), u"AGRIMENSOR"_s);
+        QCOMPARE(v.Pestana(2)->CBTitulos->itemText(2), u"ARQUITECTA"_s); // in alphabetical order
+        salir(v);
+    });
+    ventanas.Esperar<FRMNuevoTitulo>(
+        [](FRMNuevoTitulo& d) { QTest::mouseClick(d.BTNSalir, Qt::LeftButton); });
+    ventanas.Esperar<FRMNuevoTitulo>([](FRMNuevoTitulo& d) {
+        Teclear(d.TXTTitulo, u"agrimensor"_s);
+        QTest::mouseClick(d.ABTNGuardar, Qt::LeftButton);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    // After the two titles of the stored representatives, each behind an empty record.
+    QCOMPARE(ArchivoTitulos::Leer(Rutas::RutaTitulos()),
+             (QStringList{u"ARQUITECTA"_s, QString(), u"INGENIERO CIVIL"_s, QString(), u"AGRIMENSOR"_s}));
+}
+
+void TstFRMRepTecnicos::nuevoRepresentanteSeGuardaEntero()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    const qint64 domicilio = base.Valor(u"SELECT MAX(ID) + 1 FROM DOMICILIO"_s).toLongLong();
+    DialogosGuion guion;
+    guion.Mensaje({u"La empresa no se encuentra habilitada por el Consejo Profesional en la especialidad "
+                   u"seleccionada."_s,
+                   Dialogos::TituloAplicacion(), Dialogos::Icono::Informacion});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(2);
+        PestanaRepTecnico* p = v.Pestana(2);
+        QVERIFY(!p->LSTEspecialidades->isEnabled());
+        QCOMPARE(p->CBTitulos->currentIndex(), -1);
+        p->CBTipoDoc->setCurrentIndex(p->CBTipoDoc->findText(u"DNI"_s));
+        Teclear(p->TXTNroDocumento, u"30.111.222"_s);
+        p->documento->Buscar();
+        QCOMPARE(p->TXTNroDocumento->text(), u"30111222"_s);
+        QVERIFY(p->ActaHabilitada()); // nobody of the company: an agreement is due
+        Teclear(p->TXTApellido, u"gómez"_s);
+        Teclear(p->TXTNombre, u"lucía"_s);
+        dejar(p->TXTNombre, p->TXTUniversidad);
+        QVERIFY(p->LSTEspecialidades->isEnabled());
+        p->CBTitulos->setCurrentIndex(p->CBTitulos->findText(u"INGENIERO CIVIL"_s));
+        Teclear(p->TXTUniversidad, u"utn"_s);
+        Teclear(p->TXTMatricula, u"E/T"_s);
+        p->TXTFechaInicioActa->setText(u"01/03/2024"_s);
+        Teclear(p->TXTPlazoActa, u"16"_s);
+        dejar(p->TXTPlazoActa, p->TXTDireccion); // covers V: no warning
+        p->lugar->DCProvincia->setCurrentIndex(0);
+        p->lugar->DCLocalidad->setCurrentIndex(0);
+        Teclear(p->TXTDireccion, u"SAN MARTÍN 10"_s);
+        Teclear(p->TXTTelefono, u"0380-4420000"_s);
+        marcar(p, nombreEspecialidad(4)); // not enabled by the council
+        marcar(p, nombreEspecialidad(1));
+        QCOMPARE(v.Pestana(2)
+                     ->LSTEspecialidades->findItems(nombreEspecialidad(4), Qt::MatchExactly)
+                     .first()
+                     ->checkState(),
+                 Qt::Unchecked);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QVERIFY(p->Guardada());
+        // A second save updates the same rows.
+        p->TXTTelefono->setText(u"0380-4429999"_s);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(
+        u"SELECT D.NOMBRE, D.APELLIDO, D.TITULO, D.NUMEROMATRICULA, D.UNIVERSIDAD, E.PERTENECEEMP, "
+        u"E.REPRESENTA, E.\"DUEÑO\", E.FECHAINICIO, E.PLAZO FROM DIRTECNICO D JOIN DIRTECNICOEMP E "
+        u"ON D.TIPODOC = E.TIPODOC AND D.NUMERODOC = E.NUMERODOC WHERE E.EMPRESA = 1 AND D.NUMERODOC = '30111222'"_s);
+    QVERIFY(q.next());
+    QStringList fila;
+    for (int i = 0; i < 10; ++i)
+        fila.append(q.value(i).toString());
+    QCOMPARE(fila, (QStringList{u"LUCÍA"_s, u"GÓMEZ"_s, u"INGENIERO CIVIL"_s, u"E/T"_s, u"UTN"_s, u"N"_s,
+                                u"N"_s, u"N"_s, u"2024-03-01"_s, u"16"_s}));
+    QCOMPARE(
+        valor(u"SELECT GROUP_CONCAT(ESPECIALIDAD) FROM DIRTECNICOEMPESPEC WHERE NUMERODOC = '30111222'"_s)
+            .toString(),
+        u"1"_s);
+    QCOMPARE(
+        valor(u"SELECT IDDOMICILIO || '|' || TELEFONO FROM DOMICILIOREPTEC WHERE NUMERODOC = '30111222'"_s)
+            .toString(),
+        u"%1|0380-4429999"_s.arg(domicilio));
+    QCOMPARE(valor(u"SELECT DIRECCION || '|' || TIPO FROM DOMICILIO WHERE ID = ?"_s, {domicilio}).toString(),
+             u"SAN MARTÍN 10|R"_s);
+    QCOMPARE(valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE = 'A'"_s).toString(),
+             u"S"_s);
+}
+
+void TstFRMRepTecnicos::faltanDatosNoSeEscribeNada_data()
+{
+    QTest::addColumn<bool>("conDocumento");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("nombres sin documento")
+        << false << u"Debe ingresar el número de documento del representante técnico nº 3"_s;
+    QTest::newRow("cuadros sin completar")
+        << true << u"Para guardar los datos debe completar todos los cuadros en amarillo."_s;
+}
+
+void TstFRMRepTecnicos::faltanDatosNoSeEscribeNada()
+{
+    QFETCH(bool, conDocumento);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(sinTitulo(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([conDocumento](FRMRepTecnicos& v) {
+        v.Pestana(0)->TXTUniversidad->setText(u"OTRA UNIVERSIDAD"_s);
+        PestanaRepTecnico* p = v.Pestana(2);
+        p->TXTApellido->setText(u"SOSA"_s);
+        p->TXTNombre->setText(u"PEDRO"_s);
+        if (conDocumento) {
+            p->CBTipoDoc->setCurrentIndex(0);
+            p->TXTNroDocumento->setText(u"31222333"_s);
+            p->dueno = u"N"_s;
+        }
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        if (conDocumento) {
+            QCOMPARE(Aspecto::FondoDe(p->TXTFechaInicioActa), Aspecto::kRequerido);
+            QCOMPARE(Aspecto::FondoDe(p->LSTEspecialidades), Aspecto::kRequerido);
+        }
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(base.Contar(u"DIRTECNICO"_s), 3);
+    QCOMPARE(valor(u"SELECT COUNT(*) FROM DIRTECNICO WHERE UNIVERSIDAD = 'OTRA UNIVERSIDAD'"_s).toInt(), 0);
+}
+
+void TstFRMRepTecnicos::especialidadesDeUnGuardadoSeEscribenAlMarcar()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        PestanaRepTecnico* olivera = v.Pestana(0);
+        // The save of a stored representative writes no speciality: the tick did.
+        marcar(olivera, nombreEspecialidad(2));
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        marcar(olivera, nombreEspecialidad(1), false);
+        QVERIFY(olivera->marcaEspecialidad);
+        marcar(olivera, nombreEspecialidad(2), false);
+        QVERIFY(!olivera->marcaEspecialidad); // the last one: "Guardar" would ask for one
+        marcar(olivera, nombreEspecialidad(3));
+        QVERIFY(v.Modificado());
+        salir(v); // discards what was not saved
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(valor(u"SELECT GROUP_CONCAT(ESPECIALIDAD) FROM (SELECT ESPECIALIDAD FROM DIRTECNICOEMPESPEC "
+                   u"WHERE NUMERODOC = ? ORDER BY 1)"_s,
+                   {Fixture::kArquitectaJuridica.numero})
+                 .toString(),
+             u"1,2"_s);
+}
+
+void TstFRMRepTecnicos::documentoDelDuenoDeshabilitaElActa()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(sinTitulo(u"El representante Técnico N° 1 no puede ser Maestro Mayor de Obras"_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        PestanaRepTecnico* p = v.Pestana(1);
+        v.SSTab1->setCurrentIndex(1);
+        p->CBTipoDoc->setCurrentIndex(p->CBTipoDoc->findText(Fixture::kDueno.tipo));
+        p->TXTNroDocumento->setText(Fixture::kDueno.numero);
+        p->documento->Buscar();
+        QCOMPARE(p->TXTApellido->text(), u"PEREYRA"_s);
+        QCOMPARE(p->dueno, u"S"_s);
+        QVERIFY(!p->ActaHabilitada());
+        QVERIFY(p->LSTEspecialidades->isEnabled());
+        // The spouse is no owner nor member: a stranger to the company.
+        p->TXTNroDocumento->setText(Fixture::kConyuge.numero);
+        p->documento->Buscar();
+        QCOMPARE(p->dueno, u"N"_s);
+        QVERIFY(p->ActaHabilitada());
+        salir(v);
+    });
+    abrir(kFisica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMRepTecnicos::avisoDelActaAlSalirDeLosCuadros_data()
+{
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<QString>("plazo");
+    QTest::addColumn<bool>("salePlazo"); // the box left: the term, or the start
+    QTest::addColumn<QString>("mensaje");
+    const QString aviso =
+        u"Con la duración del acta acuerdo no se cubre el período de validez de las capacidades."_s;
+    QTest::newRow("12 meses no cubren V, desde el plazo") << u"01/03/2024"_s << u"12"_s << true << aviso;
+    QTest::newRow("12 meses no cubren V, desde la fecha") << u"01/03/2024"_s << u"12"_s << false << aviso;
+    QTest::newRow("16 meses cubren V") << u"01/03/2024"_s << u"16"_s << true << QString();
+    QTest::newRow("sin plazo no se compara") << u"01/03/2024"_s << QString() << false << QString();
+    QTest::newRow("sin fecha no se compara") << u"dd/mm/yyyy"_s << u"12"_s << true << QString();
+    QTest::newRow("fecha de 8 caracteres")
+        << u"1/3/2024"_s << u"16"_s << false
+        << u"La fecha de inicio del acta acuerdo del representante técnico nº 3 no es válida."_s;
+    QTest::newRow("plazo no numérico") << u"01/03/2024"_s << u"doce"_s << true
+                                       << u"El plazo de vigencia del acta acuerdo no es un número válido."_s;
+    QTest::newRow("plazo negativo") << u"01/03/2024"_s << u"-3"_s << true
+                                    << u"El plazo de vigencia del acta acuerdo no es un número válido."_s;
+}
+
+void TstFRMRepTecnicos::avisoDelActaAlSalirDeLosCuadros()
+{
+    QFETCH(QString, inicio);
+    QFETCH(QString, plazo);
+    QFETCH(bool, salePlazo);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    if (mensaje.startsWith(u"Con la"_s))
+        guion.Mensaje({mensaje, u"Error!"_s, Dialogos::Icono::Critico});
+    else if (!mensaje.isEmpty())
+        guion.Mensaje(sinTitulo(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([=](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(2);
+        PestanaRepTecnico* p = v.Pestana(2);
+        p->TXTFechaInicioActa->setText(inicio);
+        p->TXTPlazoActa->setText(plazo);
+        QWidget* caja = salePlazo ? static_cast<QWidget*>(p->TXTPlazoActa) : p->TXTFechaInicioActa;
+        dejar(caja, p->TXTDireccion);
+        // A refused value keeps the focus in its box.
+        QCOMPARE(caja->hasFocus(), !mensaje.isEmpty() && !mensaje.startsWith(u"Con la"_s));
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMRepTecnicos::cambioDeDocumentoArrastraLosVinculos()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(1);
+        PestanaRepTecnico* romero = v.Pestana(1);
+        romero->TXTNroDocumento->setText(u"24123457"_s);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QCOMPARE(romero->guardado.numero, u"24123457"_s);
+        romero->TXTTelefono->setText(u"0380-1"_s);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    for (const QString& tabla : {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DOMICILIOREPTEC"_s})
+        QCOMPARE(documentos(tabla, u"WHERE NUMERODOC LIKE '2412%'"_s), QStringList{u"DNI|24123457"_s});
+    QCOMPARE(base.Contar(u"DIRTECNICOEMPESPEC"_s, u"NUMERODOC = '24123457'"_s), 3);
+    QCOMPARE(valor(u"SELECT TELEFONO FROM DOMICILIOREPTEC WHERE NUMERODOC = '24123457'"_s).toString(),
+             u"0380-1"_s);
+    // The representative still opens in its tab.
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        QCOMPARE(v.Pestana(1)->TXTNroDocumento->text(), u"24123457"_s);
+        salir(v);
+    });
+    abrir(kJuridica);
+}
+
+void TstFRMRepTecnicos::cambioADocumentoDeOtroSeRechaza()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    agregarRepresentante(base, Fixture::kFisica, u"99999999"_s, u"LUNA"_s, u"EVA"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje({u"No es posible modificar el número de documento del representante técnico. Existe otro "
+                   u"con iguales datos"_s,
+                   QString(), Dialogos::Icono::Informacion});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        PestanaRepTecnico* romero = v.Pestana(1);
+        romero->TXTNroDocumento->setText(u"99999999"_s);
+        romero->TXTUniversidad->setText(u"UNC"_s);
+        v.Pestana(0)->TXTUniversidad->setText(u"UNT"_s); // the other tab is saved all the same
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QCOMPARE(romero->guardado.numero, kIngeniero);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    // Nothing of the refused tab was written.
+    QCOMPARE(base.Contar(u"DIRTECNICOEMPESPEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 3);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 1);
+    QCOMPARE(valor(u"SELECT UNIVERSIDAD FROM DIRTECNICO WHERE NUMERODOC = ?"_s, {kIngeniero}).toString(),
+             u"UNIVERSIDAD NACIONAL DE CÓRDOBA"_s);
+    QCOMPARE(valor(u"SELECT UNIVERSIDAD FROM DIRTECNICO WHERE TIPODOC = 'LC'"_s).toString(), u"UNT"_s);
+}
+
+void TstFRMRepTecnicos::eliminarQuitaLosVinculosDeEstaEmpresa_data()
+{
+    QTest::addColumn<bool>("tambienEnOtra");
+    QTest::newRow("también representa a otra empresa") << true;
+    QTest::newRow("solo de esta empresa") << false;
+}
+
+void TstFRMRepTecnicos::eliminarQuitaLosVinculosDeEstaEmpresa()
+{
+    QFETCH(bool, tambienEnOtra);
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    const QVariantList doc{Fixture::kIngenieroJuridica.tipo, kIngeniero};
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ?"_s, doc);
+    if (tambienEnOtra)
+        base.conexion().Ejecutar(u"INSERT INTO DIRTECNICOEMP(TIPODOC, NUMERODOC, EMPRESA, \"DUEÑO\") "
+                                 u"VALUES(?, ?, 2, 'N')"_s,
+                                 doc);
+    base.Confirmar();
+    DialogosGuion guion;
+    const auto pregunta =
+        Preguntas::Eliminacion(u"¿Está seguro de la eliminación del representante técnico seleccionado?"_s,
+                               Preguntas::Forma::Confirmacion);
+    guion.Mensaje(pregunta, Respuesta::Cancelar).Mensaje(pregunta, Respuesta::Aceptar);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(1);
+        QTest::mouseClick(v.ABTNEliminar, Qt::LeftButton); // cancelled
+        QVERIFY(v.Pestana(1)->Guardada());
+        QTest::mouseClick(v.ABTNEliminar, Qt::LeftButton);
+        PestanaRepTecnico* p = v.Pestana(1);
+        QVERIFY(!p->Guardada());
+        QVERIFY(p->TXTApellido->text().isEmpty());
+        QVERIFY(p->TXTFechaInicioActa->text().isEmpty());
+        QVERIFY(!p->LSTEspecialidades->isEnabled());
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"NUMERODOC = ? AND EMPRESA = 1"_s, {kIngeniero}), 0);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMPESPEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
+    QCOMPARE(base.Contar(u"DIRTECNICO"_s, u"NUMERODOC = ?"_s, {kIngeniero}), tambienEnOtra ? 1 : 0);
+    QCOMPARE(base.Contar(u"DOMICILIOREPTEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), tambienEnOtra ? 1 : 0);
+    QCOMPARE(base.Contar(u"DOMICILIO"_s, u"ID = ?"_s, {Fixture::kDomicilioIngenieroJuridica}),
+             tambienEnOtra ? 1 : 0);
+    // Only this company's presenter goes.
+    QCOMPARE(base.Contar(u"DATOSEMP"_s, u"NUMERODOC IS NULL AND EMPRESA = 1"_s), 2);
+    QCOMPARE(base.Contar(u"DATOSEMP"_s, u"NUMERODOC = ? AND EMPRESA <> 1"_s, {kIngeniero}),
+             base.Contar(u"DATOSEMP"_s, u"EMPRESA <> 1"_s));
+}
+
+void TstFRMRepTecnicos::vistasPrevias()
+{
+    BaseDePrueba base;
+    const Dialogos::Mensaje sinImpresora{
+        u"No hay ninguna impresora instalada. Puede tener problemas de visualización. ¿Continúa?"_s,
+        Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
+    VentanasGuion ventanas;
+    {
+        DialogosGuion guion;
+        guion.Mensaje(sinTitulo(u"El representante Técnico N° 1 no puede ser Maestro Mayor de Obras"_s))
+            .Mensaje(sinTitulo(
+                u"No es posible generar el acta acuerdo porque el representante técnico es el dueño"_s))
+            .Mensaje(sinImpresora, Respuesta::No)
+            .Mensaje(sinImpresora, Respuesta::Si);
+        GrabadorVistaPrevia grabador;
+        ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+            PestanaRepTecnico* dueno = v.Pestana(0);
+            dueno->CMDGenerarActa->setEnabled(true); // were it reached: the owner has no agreement
+            QTest::mouseClick(dueno->CMDGenerarActa, Qt::LeftButton);
+            QTest::mouseClick(dueno->CMDGenerarDecJurada, Qt::LeftButton);
+            FijarImpresoraInstalada(false);
+            QTest::mouseClick(dueno->CMDGenerarDecJurada, Qt::LeftButton); // No
+            QTest::mouseClick(dueno->CMDGenerarDecJurada, Qt::LeftButton); // Yes
+            salir(v);
+        });
+        abrir(kFisica);
+        QCOMPARE(ventanas.Pendientes(), 0);
+        QCOMPARE(grabador.Resumen(), (QStringList{u"DecJuradaRepTecInd|2|N"_s, u"DecJuradaRepTecInd|2|N"_s}));
+        QCOMPARE(grabador.Pedidas().first().tipoDoc, Fixture::kDueno.tipo);
+        QCOMPARE(grabador.Pedidas().first().numeroDoc, Fixture::kDueno.numero);
+    }
+    // A legal person's representative gets the agreement form.
+    FijarImpresoraInstalada(true);
+    DialogosGuion guion;
+    GrabadorVistaPrevia grabador;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        QTest::mouseClick(v.Pestana(1)->CMDGenerarActa, Qt::LeftButton);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(grabador.Resumen(), QStringList{u"12|1|S"_s});
+    QCOMPARE(grabador.Pedidas().first().numeroDoc, kIngeniero);
+}
+
+void TstFRMRepTecnicos::abreDesdeLaVentanaPrincipal()
+{
+    const VentanasRegistradas v = VentanasDelPrograma();
+    QVERIFY(v.Disponible(Accion::RepTecnicos));
+    QVERIFY(v.Disponible(Accion::Capacidades));
+}
+
+QTEST_MAIN(TstFRMRepTecnicos)
+#include "tst_frmreptecnicos.moc"
