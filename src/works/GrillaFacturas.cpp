@@ -9,8 +9,9 @@ GrillaFacturas::GrillaFacturas(bool avisar, QWidget* padre)
     : GrillaEditable({u"Número"_s, u"Fecha"_s, u"Monto Fact. "_s}, padre), avisar_(avisar)
 {
     setObjectName(u"MSHFacturas"_s);
-    for (int c : {kNumero, kFecha, kMonto})
-        EstablecerColumnaEditable(c);
+    EstablecerColumnaEditable(kNumero, Qt::AlignLeft | Qt::AlignVCenter);
+    EstablecerColumnaEditable(kFecha, Qt::AlignCenter);
+    EstablecerColumnaEditable(kMonto);
     EstablecerMayusculas(true);
     ReemplazarAlEscribir();
     EstablecerComprobacionCelda([this](int fila, int columna) { return celdaValida(fila, columna); });
@@ -25,8 +26,7 @@ GrillaFacturas::GrillaFacturas(bool avisar, QWidget* padre)
 
 int GrillaFacturas::AgregarFactura(const CertificacionesRepo::Factura& f)
 {
-    const int fila = AgregarFila({f.numero, Formato::FechaCorta(f.fecha),
-                                  Formato::NumeroPlano(f.monto)});
+    const int fila = AgregarFila({f.numero, Formato::FechaCorta(f.fecha), Formato::NumeroPlano(f.monto)});
     PonerId(fila, f.id);
     return fila;
 }

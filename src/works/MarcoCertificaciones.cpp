@@ -11,6 +11,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,8 +60,9 @@ MarcoCertificaciones::MarcoCertificaciones(QWidget* padre) : QWidget(padre)
 {
     FG2 = new GrillaEditable({u"Mes"_s, u"Año"_s, u"Monto Cert. "_s});
     FG2->setObjectName(u"FG2"_s);
-    for (int c : {kMes, kAnio, kMonto})
-        FG2->EstablecerColumnaEditable(c);
+    FG2->EstablecerColumnaEditable(kMes, Qt::AlignCenter);
+    FG2->EstablecerColumnaEditable(kAnio, Qt::AlignCenter);
+    FG2->EstablecerColumnaEditable(kMonto);
     FG2->EstablecerMayusculas(true);
     FG2->ReemplazarAlEscribir();
     FG2->AvanzarConEnter(GrillaEditable::Avance::PorFilas,
@@ -94,8 +96,10 @@ MarcoCertificaciones::MarcoCertificaciones(QWidget* padre) : QWidget(padre)
     FRMFacturas =
         marco(u" Facturas emitidas para la obra "_s, MSHFacturas, CMDNuevaFactura, CMDEliminarFactura, this);
 
-    for (GrillaEditable* g : {FG2, static_cast<GrillaEditable*>(MSHFacturas)})
+    for (GrillaEditable* g : {FG2, static_cast<GrillaEditable*>(MSHFacturas)}) {
         g->setMinimumSize(320, 130);
+        g->horizontalHeader()->setStretchLastSection(true);
+    }
     FG2->AgregarFila({});
     MSHFacturas->AgregarVacia();
     FRMMontosCertificados->hide();
@@ -250,9 +254,9 @@ bool MarcoCertificaciones::guardarCertificacion(const QString& anio, const QStri
     }
     try {
         Paso paso(*conexion_);
-        CertificacionesRepo::GuardarMes(*conexion_, obra_,
-                                        {.mes = mes.toInt(), .anio = anio.toInt(),
-                                         .monto = Formato::LeerNumero(monto)});
+        CertificacionesRepo::GuardarMes(
+            *conexion_, obra_,
+            {.mes = mes.toInt(), .anio = anio.toInt(), .monto = Formato::LeerNumero(monto)});
         paso.Confirmar();
     } catch (const ErrorBaseDatos&) {
         simple(u"No se pudo cargar el monto certificado mensual de la obra correspondiente a "_s + mes +
@@ -274,9 +278,11 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
     try {
         Paso paso(*conexion_);
         // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-        const qint32 id = CertificacionesRepo::GuardarFactura(
-            *conexion_, obra_, MSHFacturas->Id(fila),
-            {.id = 0, .numero = numero, .fecha = Formato::LeerFecha(fecha), .monto = Formato::LeerNumero(monto)});
+        const qint32 id = CertificacionesRepo::GuardarFactura(*conexion_, obra_, MSHFacturas->Id(fila),
+                                                              {.id = 0,
+                                                               .numero = numero,
+                                                               .fecha = Formato::LeerFecha(fecha),
+                                                               .monto = Formato::LeerNumero(monto)});
         paso.Confirmar();
         MSHFacturas->PonerId(fila, id);
     } catch (const ErrorBaseDatos&) {
@@ -308,7 +314,8 @@ bool MarcoCertificaciones::Guardar(const QDate& contrato)
             return true;
         }
         for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila)
-            if (!MSHFacturas->Texto(fila, GrillaFacturas::kMonto).isEmpty() && !guardarFactura(fila, contrato))
+            if (!MSHFacturas->Texto(fila, GrillaFacturas::kMonto).isEmpty() &&
+                !guardarFactura(fila, contrato))
                 return false;
         reconstruir(contrato);
     } catch (const ErrorBaseDatos& e) {

@@ -26,9 +26,10 @@ GrillaEditable::GrillaEditable(const QStringList& titulos, QWidget* padre)
     connect(this, &QTableWidget::cellClicked, this, &GrillaEditable::Cliqueada);
 }
 
-void GrillaEditable::EstablecerColumnaEditable(int columna)
+void GrillaEditable::EstablecerColumnaEditable(int columna, Qt::Alignment alineacion)
 {
     editables_.insert(columna);
+    alineaciones_.insert(columna, alineacion);
 }
 
 void GrillaEditable::Vaciar()
@@ -60,7 +61,7 @@ void GrillaEditable::EstablecerTexto(int fila, int columna, const QString& texto
         celda = new QTableWidgetItem;
         celda->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (editables_.contains(columna))
-            celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            celda->setTextAlignment(alineaciones_.value(columna));
         setItem(fila, columna, celda);
     }
     celda->setText(texto);

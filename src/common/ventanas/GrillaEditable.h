@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTableWidget>
 #include <functional>
@@ -47,8 +48,8 @@ public:
 
     explicit GrillaEditable(const QStringList& titulos, QWidget* padre = nullptr);
 
-    // Columns whose cells take the typed keys.
-    void EstablecerColumnaEditable(int columna);
+    // Columns whose cells take the typed keys; amounts, right-aligned, unless told otherwise.
+    void EstablecerColumnaEditable(int columna, Qt::Alignment alineacion = Qt::AlignRight | Qt::AlignVCenter);
     bool ColumnaEditable(int columna) const { return editables_.contains(columna); }
 
     int CantidadFilas() const { return rowCount(); }
@@ -108,6 +109,7 @@ private:
     bool filaCompleta(int fila) const;
 
     QSet<int> editables_;
+    QHash<int, Qt::Alignment> alineaciones_;
     bool mayusculas_ = false;
     bool reemplazar_ = false;
     bool editando_ = false;     // typing has begun in the current cell
