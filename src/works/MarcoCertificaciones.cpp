@@ -131,7 +131,11 @@ void MarcoCertificaciones::EstablecerObra(Conexion* conexion, const QString& obr
 
 void MarcoCertificaciones::MostrarTipo(const QString& tipo)
 {
-    propia_ = tipo == u"C";
+    const bool propia = tipo == u"C";
+    // Between two invoiced types the grid stays as typed: reading it again would overwrite the edits.
+    if (propia == propia_ && (propia ? certificacionesLeidas_ : facturasLeidas_))
+        return;
+    propia_ = propia;
     FRMMontosCertificados->setVisible(propia_);
     FRMFacturas->setVisible(!propia_);
     if (propia_)

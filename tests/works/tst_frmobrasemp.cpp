@@ -391,6 +391,10 @@ void TstFRMObrasEmp::facturasReconstruyenLosMeses()
         factura(2, u"A-3"_s, u"14/03/2021"_s, u"10"_s);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
         QVERIFY(e.isVisible());
+        g->EstablecerTexto(0, 2, u"99"_s);
+        elegir(e.CBTipoObra, u"Privada"_s); // another invoiced type keeps what was typed
+        QCOMPARE(g->Texto(0, 2), u"99"_s);
+        g->EstablecerTexto(0, 2, u"100"_s);
         g->EstablecerTexto(2, 1, u"10/04/2021"_s);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
     });

@@ -224,6 +224,7 @@ void GrillaEditable::mouseDoubleClickEvent(QMouseEvent* evento)
 
 void GrillaEditable::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
+    const bool editando = editando_;
     QTableWidget::currentChanged(actual, anterior);
     editando_ = false;
     if (!sinComprobar_ && comprobacionCelda_ && anterior.isValid() && actual != anterior &&
@@ -231,6 +232,7 @@ void GrillaEditable::currentChanged(const QModelIndex& actual, const QModelIndex
         sinComprobar_ = true;
         setCurrentIndex(anterior);
         sinComprobar_ = false;
+        editando_ = editando; // the typing goes on where it was refused
         return;
     }
     if (anterior.isValid())
