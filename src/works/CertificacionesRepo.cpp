@@ -79,9 +79,9 @@ qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const 
     return nuevo;
 }
 
-void EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
+bool EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
 {
-    conexion.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id});
+    return conexion.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id}) > 0;
 }
 
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
@@ -104,6 +104,13 @@ void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio)
 void EliminarMeses(Conexion& conexion, const QString& obra)
 {
     conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {obra});
+}
+
+void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, double monto)
+{
+    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = ? AND ANIO = ? "
+                      "AND ROUND(MONTOCERT * 100) = ROUND(? * 100)"_s,
+                      {obra, mes, anio, monto});
 }
 
 QList<Mes> SumasMensuales(Conexion& conexion, const QString& obra)

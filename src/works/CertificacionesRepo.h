@@ -39,12 +39,15 @@ QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
 // Stores the invoice: the one of that id when it exists (id > 0), else a new one with the work's next id.
 // Returns the id it is stored under.
 qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const Factura& factura);
-void EliminarFactura(Conexion& conexion, const QString& obra, qint32 id);
+// False when the work has no invoice of that id.
+bool EliminarFactura(Conexion& conexion, const QString& obra, qint32 id);
 
 // Sets a month's amount; true when the month had no row.
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& mes);
 void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio);
 void EliminarMeses(Conexion& conexion, const QString& obra);
+// Deletes the month's amount only when it is this one (to the cent): the month held one invoice only.
+void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, double monto);
 
 // The monthly sums of the work's invoices, in year and month order.
 QList<Mes> SumasMensuales(Conexion& conexion, const QString& obra);

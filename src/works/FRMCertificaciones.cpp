@@ -8,6 +8,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "works/CertificacionesRepo.h"
+#include "works/GrillaFacturas.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,11 +23,11 @@ namespace {
 
 // Columns of both grids.
 constexpr int kMes = 0, kAnio = 1, kMonto = 2;
-constexpr int kNumero = 0, kFecha = 1;
+constexpr int kNumero = GrillaFacturas::kNumero, kFecha = GrillaFacturas::kFecha;
 
 QString numero(double valor)
 {
-    return Formato::Regional().toString(valor, 'g', 15);
+    return Formato::NumeroPlano(valor);
 }
 
 bool esNumero(const QString& texto)
@@ -57,12 +58,14 @@ FRMCertificaciones::FRMCertificaciones(QWidget* padre) : QDialog(padre)
     FG2 = new GrillaEditable({u"Mes"_s, u"Año"_s, u"Monto Cert. "_s}, marcoMeses_);
     FG2->setObjectName(u"FG2"_s);
     FG2->EstablecerColumnaEditable(kMonto);
+    FG2->EstablecerMayusculas(true);
+    FG2->ReemplazarAlEscribir();
+    FG2->AvanzarConEnter(GrillaEditable::Avance::EnColumna);
+    FG2->EstablecerComprobacionCelda([this](int fila, int columna) { return montoValido(fila, columna); });
     (new QVBoxLayout(marcoMeses_))->addWidget(FG2);
     marcoFacturas_ = new QGroupBox(u" Facturas emitidas para la obra "_s, this);
-    MSHFacturas = new GrillaEditable({u"Número"_s, u"Fecha"_s, u"Monto Fact. "_s}, marcoFacturas_);
-    MSHFacturas->setObjectName(u"MSHFacturas"_s);
-    for (int c : {kNumero, kFecha, kMonto})
-        MSHFacturas->EstablecerColumnaEditable(c);
+    MSHFacturas = new GrillaFacturas(true, marcoFacturas_);
+    MSHFacturas->EstablecerAlSalir([this] { return fechaCorrecta(); });
     CMDNuevaFactura = new QPushButton(u"Nueva Factura"_s, marcoFacturas_);
     CMDEliminarFactura = new QPushButton(u"Eliminar Factura"_s, marcoFacturas_);
     auto* botonesFactura = new QHBoxLayout;
@@ -72,7 +75,7 @@ FRMCertificaciones::FRMCertificaciones(QWidget* padre) : QDialog(padre)
     auto* f = new QVBoxLayout(marcoFacturas_);
     f->addWidget(MSHFacturas);
     f->addLayout(botonesFactura);
-    for (GrillaEditable* g : {FG2, MSHFacturas}) {
+    for (GrillaEditable* g : {FG2, static_cast<GrillaEditable*>(MSHFacturas)}) {
         g->setColumnWidth(0, 110);
         g->setColumnWidth(1, 90);
         g->setColumnWidth(2, 140);
@@ -100,14 +103,6 @@ FRMCertificaciones::FRMCertificaciones(QWidget* padre) : QDialog(padre)
     connect(CMDNuevaFactura, &QPushButton::clicked, this, &FRMCertificaciones::nuevaFactura);
     connect(CMDEliminarFactura, &QPushButton::clicked, this, &FRMCertificaciones::eliminarFactura);
     connect(FG2, &GrillaEditable::TeclaSoltada, this, &FRMCertificaciones::teclaMeses);
-    connect(MSHFacturas, &GrillaEditable::TeclaSoltada, this, [this](int tecla) {
-        if (tecla == Qt::Key_Delete)
-            MSHFacturas->EstablecerTextoActual(QString());
-    });
-    connect(FG2, &GrillaEditable::CeldaDejada, this,
-            [this](int fila, int col) { comprobarCelda(FG2, fila, col); });
-    connect(MSHFacturas, &GrillaEditable::CeldaDejada, this,
-            [this](int fila, int col) { comprobarCelda(MSHFacturas, fila, col); });
 }
 
 FRMCertificaciones::~FRMCertificaciones() = default;
@@ -154,43 +149,31 @@ void FRMCertificaciones::cargar()
     MSHFacturas->Vaciar();
     const auto facturas = CertificacionesRepo::Facturas(*conexion_, obra_, periodo_);
     for (const CertificacionesRepo::Factura& fa : facturas)
-        ponerId(MSHFacturas->AgregarFila({fa.numero, Formato::FechaCorta(fa.fecha), numero(fa.monto)}),
-                fa.id);
+        MSHFacturas->AgregarFactura(fa);
     if (facturas.isEmpty())
-        ponerId(MSHFacturas->AgregarFila({}), -1);
+        MSHFacturas->AgregarVacia();
     CMDEliminarFactura->setEnabled(!facturas.isEmpty());
     MSHFacturas->IrACelda(0, kNumero);
 }
 
-qint32 FRMCertificaciones::idFila(int fila) const
+bool FRMCertificaciones::montoValido(int fila, int columna)
 {
-    const QTableWidgetItem* celda = MSHFacturas->item(fila, kNumero);
-    return celda && celda->data(Qt::UserRole).isValid() ? celda->data(Qt::UserRole).toInt() : -1;
-}
-
-void FRMCertificaciones::ponerId(int fila, qint32 id)
-{
-    if (!MSHFacturas->item(fila, kNumero))
-        MSHFacturas->EstablecerTexto(fila, kNumero, QString());
-    MSHFacturas->item(fila, kNumero)->setData(Qt::UserRole, id);
-}
-
-bool FRMCertificaciones::comprobarCelda(GrillaEditable* grilla, int fila, int columna)
-{
-    const QString texto = grilla->Texto(fila, columna);
-    if (texto.isEmpty())
+    const QString texto = FG2->Texto(fila, columna);
+    if (columna != kMonto || texto.isEmpty() || esNumero(texto))
         return true;
-    if (columna == kMonto && !esNumero(texto)) {
-        numeroNoValido();
-        return false;
-    }
-    if (grilla == MSHFacturas && columna == kFecha && !Formato::LeerFecha(texto).isValid()) {
-        dialogos().Error(u"La fecha ingresada no es válida."_s, QString());
-        return false;
-    }
-    if (grilla == MSHFacturas && columna == kNumero)
-        grilla->EstablecerTexto(fila, columna, texto.toUpper());
-    return true;
+    numeroNoValido();
+    return false;
+}
+
+// The invoice grid is not left with a date that is not one in the current cell.
+bool FRMCertificaciones::fechaCorrecta()
+{
+    const int fila = MSHFacturas->currentRow();
+    if (fila < 0 || MSHFacturas->currentColumn() != kFecha || MSHFacturas->TextoActual().isEmpty() ||
+        MSHFacturas->Fecha(fila).isValid())
+        return true;
+    simple(u"La fecha ingresada no es correcta."_s);
+    return false;
 }
 
 void FRMCertificaciones::teclaMeses(int tecla)
@@ -262,10 +245,10 @@ bool FRMCertificaciones::guardarFacturas()
             Paso paso(*conexion_);
             // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
             const qint32 id = CertificacionesRepo::GuardarFactura(
-                *conexion_, obra_, idFila(fila),
+                *conexion_, obra_, MSHFacturas->Id(fila),
                 {.id = 0, .numero = numeroFactura, .fecha = d, .monto = Formato::LeerNumero(monto)});
             paso.Confirmar();
-            ponerId(fila, id);
+            MSHFacturas->PonerId(fila, id);
         } catch (const ErrorBaseDatos&) {
             simple(u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
             return false;
@@ -314,8 +297,7 @@ void FRMCertificaciones::reject()
 
 void FRMCertificaciones::nuevaFactura()
 {
-    const int fila = MSHFacturas->AgregarFila({});
-    ponerId(fila, -1);
+    const int fila = MSHFacturas->AgregarVacia();
     MSHFacturas->IrACelda(fila, std::max(0, MSHFacturas->currentColumn()));
     CMDEliminarFactura->setEnabled(true);
 }
@@ -332,7 +314,7 @@ void FRMCertificaciones::eliminarFactura()
                                      u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
     if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
         return;
-    const qint32 id = idFila(fila);
+    const qint32 id = MSHFacturas->Id(fila);
     try {
         if (id > 0) {
             Paso paso(*conexion_);

@@ -7,6 +7,7 @@
 
 class Conexion;
 class GrillaEditable;
+class GrillaFacturas;
 class Paso;
 class QGroupBox;
 class QLineEdit;
@@ -37,7 +38,7 @@ public:
 
     QLineEdit* TXTDesignacion;
     GrillaEditable* FG2;
-    GrillaEditable* MSHFacturas;
+    GrillaFacturas* MSHFacturas;
     QPushButton* CMDNuevaFactura;
     QPushButton* CMDEliminarFactura;
     QPushButton* CMDAceptar;
@@ -56,9 +57,8 @@ private:
     void nuevaFactura();
     void eliminarFactura();
     void teclaMeses(int tecla);
-    bool comprobarCelda(GrillaEditable* grilla, int fila, int columna);
-    qint32 idFila(int fila) const;
-    void ponerId(int fila, qint32 id);
+    bool montoValido(int fila, int columna);
+    bool fechaCorrecta();
 
     Conexion* conexion_ = nullptr;
     std::unique_ptr<Paso> paso_;

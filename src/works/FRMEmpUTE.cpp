@@ -69,6 +69,7 @@ void FRMEmpUTE::EstablecerCodigo(qint64 empresa, const QString& obra, const QStr
 int FRMEmpUTE::Mostrar()
 {
     asignado_ = 0;
+    copiado_ = false;
     try {
         Refrescar();
     } catch (const ErrorBaseDatos& e) {
@@ -84,6 +85,12 @@ void FRMEmpUTE::Refrescar()
 {
     Conexion& c = conexion();
     const QString propia = UteRepo::RazonSocialEmpresa(c, empresa_);
+    if (!copiarDe_.isEmpty() && !copiado_) {
+        // Once per showing: a copied share the user deletes stays deleted.
+        UteRepo::CopiarParticipaciones(c, obra_, copiarDe_);
+        copiado_ = true;
+        CMDModificar->setEnabled(false);
+    }
     if (!UteRepo::TieneParticipacion(c, obra_, propia)) {
         qint32 id = UteRepo::BuscarEmpresaUte(c, propia);
         if (id == 0)

@@ -49,6 +49,7 @@ private:
     qint64 empresa_ = 0;
     QString obra_;
     QString copiarDe_;
+    bool copiado_ = false;
     double porcentaje_ = 0;
     double asignado_ = 0;
     QList<UteRepo::Participacion> filas_;

@@ -14,6 +14,7 @@
 #include "common/ventanas/ListaCombo.h"
 #include "works/FRMEmpUTE.h"
 #include "works/MarcoAmpliacion.h"
+#include "works/MarcoCertificaciones.h"
 #include "works/MarcoComitente.h"
 #include "works/ObrasRepo.h"
 #include "works/ReglasObra.h"
@@ -52,6 +53,7 @@ void FRMNuevaObra::construir()
     Lugar = new SelectorLugar({.conPais = true}, c);
     Comitente = new MarcoComitente(c);
     Ampliaciones = new MarcoAmpliacion(c);
+    Certificaciones = new MarcoCertificaciones(c);
     CMDUte = new QPushButton(u"Porcentajes UTE"_s, c);
     CMDUte->hide();
     connect(CMDUte, &QPushButton::clicked, this, &FRMNuevaObra::porcentajesUte);
@@ -104,6 +106,7 @@ void FRMNuevaObra::construir()
     g->addWidget(Lugar, 5, 0, 1, 6);
     g->addWidget(Comitente, 6, 0, 1, 6);
     g->addWidget(Ampliaciones, 7, 0, 1, 6);
+    g->addWidget(Certificaciones, 5, 6, 4, 1);
     g->addWidget(CMDUte, 8, 0);
     const QList<QWidget*> orden{TXTNombreObra, TXTFechaLicitacion, TXTFechaContrato, CBTipoObra,
                                 TXTPlazo,      TXTMonto,           TXTFechaMonto,    TXTFechaInicio,
@@ -130,6 +133,18 @@ void FRMNuevaObra::reglas()
     ComprobarAlSalir(TXTPlazo, [this] { return comprobarPlazo(); });
     ComprobarAlSalir(TXTMonto, [this] { return comprobarMonto(); });
     ComprobarAlSalir(TXTFechaMonto, [this] { return comprobarFechaMonto(); });
+    connect(CBTipoObra, &QComboBox::currentIndexChanged, this, &FRMNuevaObra::tipoElegido);
+}
+
+void FRMNuevaObra::tipoElegido()
+{
+    if (!conexion_ || CBTipoObra->currentIndex() < 0)
+        return;
+    try {
+        Certificaciones->MostrarTipo(ReglasObra::LetraTipo(CBTipoObra->currentText()));
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo leer las certificaciones de la obra."_s);
+    }
 }
 
 void FRMNuevaObra::EstablecerModo(int modo, bool ute, double porcentaje)
@@ -183,6 +198,7 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
         inicio_ = std::make_unique<Paso>(*conexion_);
         if (modo_ == 0) {
             id_ = ObrasRepo::CrearObra(*conexion_, empresa_, fechaContrato_);
+            Certificaciones->EstablecerObra(conexion_, id_);
             TXTFechaContrato->EstablecerFecha(fechaContrato_);
             TXTFechaMonto->setText(fechaContrato_.toString(u"MM/yyyy"_s));
             TXTFechaFinal->setEnabled(!obraEjecucion);
@@ -192,6 +208,7 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
                     UteRepo::InsertarEmpresaUte(*conexion_, propia);
             }
         } else {
+            Certificaciones->EstablecerObra(conexion_, id_);
             CBTipoObra->setCurrentIndex(CBTipoObra->findText(ReglasObra::TextoTipo(obra_.TipoObras)));
         }
         especialidades_ = ObrasRepo::Especialidades(*conexion_);
@@ -378,6 +395,8 @@ bool FRMNuevaObra::Validar()
         return false;
     }
     obra_ = obra;
+    if (!Certificaciones->Guardar(TXTFechaContrato->Fecha()))
+        return false;
     return modo_ != 0 || !ute_ || pedirPorcentajesUte();
 }
 

@@ -12,6 +12,7 @@ class CajaFecha;
 class CajaMayusculas;
 class Conexion;
 class MarcoAmpliacion;
+class MarcoCertificaciones;
 class MarcoComitente;
 class Paso;
 class QComboBox;
@@ -68,7 +69,8 @@ public:
     SelectorLugar* Lugar;
     MarcoComitente* Comitente;
     MarcoAmpliacion* Ampliaciones;
-    QPushButton* CMDUte; // "Porcentajes UTE", only for an existing work
+    MarcoCertificaciones* Certificaciones; // monthly amounts or invoices, by the work's type
+    QPushButton* CMDUte;                   // "Porcentajes UTE", only for an existing work
 
 public slots:
     void reject() override; // "Cancelar"
@@ -84,6 +86,7 @@ private:
     bool ValidarDatos();
     CLSObra registro() const;
     void confirmarLugar();
+    void tipoElegido();
     void porcentajesUte();
     bool pedirPorcentajesUte();
 

@@ -86,4 +86,22 @@ void EliminarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa)
     conexion.Ejecutar(u"DELETE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s, {obra, empresa});
 }
 
+void CopiarParticipaciones(Conexion& conexion, const QString& obra, const QString& designacion)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT OU.EMPRESA, OU.PORCENTAJE "
+                                    "FROM (OBRAUTE AS OU INNER JOIN EMPRESAUTE AS EU ON OU.EMPRESA = EU.ID) "
+                                    "INNER JOIN OBRA AS O ON OU.IDOBRA = O.ID "
+                                    "WHERE O.DESIGNACION = ? AND O.ID <> ?"_s,
+                                    {designacion, obra});
+    QList<Participacion> origen;
+    while (q.next())
+        origen.append(
+            {.empresa = q.value(u"EMPRESA"_s).toInt(), .porcentaje = q.value(u"PORCENTAJE"_s).toDouble()});
+    Conexion::ComprobarLectura(q);
+    for (const Participacion& p : origen)
+        if (!conexion.Valor(u"SELECT 1 FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s, {obra, p.empresa})
+                 .isValid())
+            InsertarPorcentaje(conexion, obra, p.empresa, p.porcentaje);
+}
+
 } // namespace UteRepo

@@ -36,5 +36,8 @@ bool TieneParticipacion(Conexion& conexion, const QString& obra, const QString& 
 void InsertarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje);
 void ModificarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje);
 void EliminarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa);
+// Gives the work the shares of the works of that designation, for the partners it has no share of yet
+// (so copying twice adds nothing).
+void CopiarParticipaciones(Conexion& conexion, const QString& obra, const QString& designacion);
 
 } // namespace UteRepo

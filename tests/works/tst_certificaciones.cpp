@@ -1,11 +1,13 @@
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMCertificaciones.h"
 #include "works/FRMObrasSinCert.h"
+#include "works/GrillaFacturas.h"
 #include "works/ReglasCertificacion.h"
 
 #include <QLineEdit>
@@ -62,6 +64,10 @@ class TstCertificaciones : public QObject
 private slots:
     void comprobarFactura_data();
     void comprobarFactura();
+    void comprobarCertificacion_data();
+    void comprobarCertificacion();
+    void tecladoDeFacturas();
+    void tecladoDeMeses();
     void mesesDelPeriodo();
     void facturasReconstruyenLosMeses();
     void soloFacturasDelPeriodo();
@@ -93,6 +99,142 @@ void TstCertificaciones::comprobarFactura()
     QCOMPARE(m ? m->texto : QString(), mensaje);
     if (m)
         QCOMPARE(m->titulo, Dialogos::TituloAplicacion());
+}
+
+void TstCertificaciones::comprobarCertificacion_data()
+{
+    QTest::addColumn<QString>("anio");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("monto");
+    QTest::addColumn<QString>("mensaje");
+    const QString anterior =
+        u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato de la obra."_s;
+    QTest::newRow("mes del contrato") << u"2020"_s << u"6"_s << u"1234,5"_s << QString();
+    QTest::newRow("mes anterior") << u"2020"_s << u"5"_s << u"10"_s << anterior;
+    QTest::newRow("año de 5 cifras")
+        << u"20201"_s << u"7"_s << u"10"_s
+        << u"El año correspondiente a la certificación del mes 7 con monto 10 no es válido"_s;
+    QTest::newRow("mes 13") << u"2021"_s << u"13"_s << u"10"_s
+                            << u"El mes correspondiente a la certificación del año 2021 con monto 10 no es "
+                               "válido"_s;
+    QTest::newRow("mes 0") << u"2021"_s << u"0"_s << u"10"_s
+                           << u"El mes correspondiente a la certificación del año 2021 con monto 10 no es "
+                              "válido"_s;
+    QTest::newRow("monto con puntos")
+        << u"2021"_s << u"3"_s << u"1,234,5"_s
+        << u"El monto correspondiente a la certificación del 3/2021 no es válido"_s;
+}
+
+void TstCertificaciones::comprobarCertificacion()
+{
+    QFETCH(QString, anio);
+    QFETCH(QString, mes);
+    QFETCH(QString, monto);
+    QFETCH(QString, mensaje);
+    const auto m = ReglasCertificacion::ComprobarCertificacion(anio, mes, monto, QDate(2020, 6, 15));
+    QCOMPARE(m ? m->texto : QString(), mensaje);
+}
+
+// Typing an invoice as a user does: capitals, Enter along the row, a complete last row opens a new one,
+// a refused cell keeps the cursor, Esc gives the cell back, and the grid is not left with a bad date.
+void TstCertificaciones::tecladoDeFacturas()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    sinFacturas(c);
+    DialogosGuion guion;
+    guion.Mensaje({u"Debe completar todos los datos solicitados en la fila"_s, Dialogos::TituloAplicacion()})
+        .Mensaje({u"La fecha ingresada no es válida."_s, QString(), Dialogos::Icono::Critico})
+        .Mensaje(
+            {u"El valor ingresado no es un número válido"_s, u"Advertencia!"_s, Dialogos::Icono::Critico})
+        .Mensaje({u"La fecha ingresada no es correcta."_s, Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([](FRMCertificaciones& v) {
+        GrillaFacturas* g = v.MSHFacturas;
+        g->setFocus();
+        QTest::keyClicks(g, u"a-1"_s);
+        QCOMPARE(g->Texto(0, 0), u"A-1"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QTest::keyClicks(g, u"05/03/2021"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentColumn(), 2);
+        QTest::keyClick(g, Qt::Key_Return); // no amount yet
+        QCOMPARE(g->currentColumn(), 2);
+        QCOMPARE(g->CantidadFilas(), 1);
+        QTest::keyClicks(g, u"100.5"_s);
+        QCOMPARE(g->Texto(0, 2), u"100,5"_s);
+        QTest::keyClick(g, Qt::Key_Return); // the last row is complete: a new one
+        QCOMPARE(g->CantidadFilas(), 2);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 2);
+        QCOMPARE(g->Id(1), -1);
+        // A key starts the cell afresh; Esc gives the old text back.
+        g->IrACelda(0, 2);
+        QTest::keyClicks(g, u"7"_s);
+        QCOMPARE(g->Texto(0, 2), u"7"_s);
+        QTest::keyClick(g, Qt::Key_Escape);
+        QCOMPARE(g->Texto(0, 2), u"100,5"_s);
+        QVERIFY(v.isVisible());
+        // A bad date keeps the cursor, and so does an amount that is not a number.
+        g->IrACelda(1, 1);
+        QTest::keyClicks(g, u"31/04/2021"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentColumn(), 1);
+        QTest::keyClick(g, Qt::Key_Delete);
+        g->IrACelda(1, 2);
+        QTest::keyClicks(g, u"1a"_s);
+        g->IrACelda(1, 0);
+        QCOMPARE(g->currentColumn(), 2);
+        QTest::keyClick(g, Qt::Key_Delete);
+        QVERIFY(g->Texto(1, 2).isEmpty());
+        // Leaving the grid with a bad date current.
+        g->IrACelda(1, 1);
+        QTest::keyClicks(g, u"32/01/2021"_s);
+        v.CMDNuevaFactura->setFocus();
+        QVERIFY(!ComprobarSalidaPendiente());
+        QTest::mouseClick(v.CMDCancelar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(c, u"DEPÓSITO"_s, kObra, u"R"_s, {.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(v.ModalResult(), 0);
+}
+
+// An own-account work: only the amount is typed; Enter goes down the months and from the last to the first.
+void TstCertificaciones::tecladoDeMeses()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(
+        {u"El valor ingresado no es un número válido"_s, u"Advertencia!"_s, Dialogos::Icono::Critico});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([](FRMCertificaciones& v) {
+        GrillaEditable* g = v.FG2;
+        QCOMPARE(g->currentColumn(), 2);
+        QTest::keyClicks(g, u"x"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentRow(), 0);
+        QTest::keyClick(g, Qt::Key_Backspace);
+        QTest::keyClicks(g, u"1500"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentRow(), 1);
+        g->IrACelda(11, 2);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentRow(), 0);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(base.conexion(), u"GALPÓN"_s, Fixture::kObraEnEjecucionFisica, u"C"_s,
+                   {.minic = 7, .mfin = 6, .ainic = 2023, .afin = 2024});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(v.ModalResult(), -1);
+    QVERIFY(v.TieneCert());
+    QCOMPARE(
+        base.conexion()
+            .Valor(u"SELECT MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = 7 AND ANIO = 2023"_s,
+                   {Fixture::kObraEnEjecucionFisica})
+            .toDouble(),
+        1500.0);
 }
 
 void TstCertificaciones::mesesDelPeriodo()

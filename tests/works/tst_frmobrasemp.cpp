@@ -5,6 +5,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -14,7 +15,10 @@
 #include "works/FRMNuevaObra.h"
 #include "works/FRMNuevoComitente.h"
 #include "works/FRMObrasEmp.h"
+#include "works/GrillaFacturas.h"
+#include "works/MarcoCertificaciones.h"
 #include "works/MarcoComitente.h"
+#include "works/ObrasRepo.h"
 #include "works/SelectorLugar.h"
 
 #include <QComboBox>
@@ -57,6 +61,35 @@ qint64 contar(const QString& tabla, const QString& filtro, const QVariantList& v
 
 const QString kVialidad = u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s;
 
+Dialogos::Mensaje simple(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+}
+
+// The committed monthly amounts of a work, as "month/year amount".
+QStringList meses(const QString& obra)
+{
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(u"SELECT MES, ANIO, MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? "
+                                "ORDER BY ANIO, MES"_s,
+                                {obra});
+    QStringList filas;
+    while (q.next())
+        filas << u"%1/%2 %3"_s.arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toDouble());
+    return filas;
+}
+
+// Opens the editor on a stored work, as the works list does.
+void editar(Conexion& llamador, FRMNuevaObra& editor, const QString& id, qint64 empresa, bool ute)
+{
+    CLSObra obra;
+    obra.CargarDatos(ObrasRepo::LeerObra(llamador, id));
+    editor.EstablecerModo(1, ute, 0);
+    editor.CargarDatos(obra);
+    editor.CargarFecha(obra.FechaCont, empresa);
+    editor.MostrarFormulario(llamador, false);
+}
+
 } // namespace
 
 class TstFRMObrasEmp : public QObject
@@ -71,6 +104,8 @@ private slots:
     void localidadNuevaConfirmaLoEscrito();
     void eliminarDesdeLaLista();
     void calificacionSoloDeObraTerminada();
+    void facturasReconstruyenLosMeses();
+    void mesesDeObraPropia();
 };
 
 void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
@@ -323,6 +358,107 @@ void TstFRMObrasEmp::calificacionSoloDeObraTerminada()
     v.MostrarFormulario(QString::number(Fixture::kFisica));
     QCOMPARE(vistas.Resumen(), QStringList{u"Calificacion|2"_s});
     QCOMPARE(vistas.Pedidas().first().obra, Fixture::kObraTerminadaFisica);
+}
+
+// A refused invoice stops "Aceptar" after two were stored; the second "Aceptar" stores each invoice once
+// and rebuilds the monthly amounts from all of them.
+void TstFRMObrasEmp::facturasReconstruyenLosMeses()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica; // public, contracted 15/03/2021
+    base.conexion().Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ?"_s, {id});
+    base.conexion().Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {id});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        simple(u"La fecha de las facturas debe ser igual o posterior a la fecha de contrato de la obra."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        MarcoCertificaciones* m = e.Certificaciones;
+        QVERIFY(m->FRMFacturas->isVisibleTo(&e) && !m->FRMMontosCertificados->isVisibleTo(&e));
+        GrillaFacturas* g = m->MSHFacturas;
+        QCOMPARE(g->CantidadFilas(), 1);
+        const auto factura = [g](int fila, const QString& numero, const QString& fecha,
+                                 const QString& monto) {
+            g->EstablecerTexto(fila, 0, numero);
+            g->EstablecerTexto(fila, 1, fecha);
+            g->EstablecerTexto(fila, 2, monto);
+        };
+        factura(0, u"A-1"_s, u"15/03/2021"_s, u"100"_s);
+        QTest::mouseClick(m->CMDNuevaFactura, Qt::LeftButton);
+        factura(1, u"A-2"_s, u"31/03/2021"_s, u"50,5"_s);
+        QTest::mouseClick(m->CMDNuevaFactura, Qt::LeftButton);
+        factura(2, u"A-3"_s, u"14/03/2021"_s, u"10"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(e.isVisible());
+        g->EstablecerTexto(0, 2, u"99"_s);
+        elegir(e.CBTipoObra, u"Privada"_s); // another invoiced type keeps what was typed
+        QCOMPARE(g->Texto(0, 2), u"99"_s);
+        g->EstablecerTexto(0, 2, u"100"_s);
+        g->EstablecerTexto(2, 1, u"10/04/2021"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    Conexion llamador;
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kJuridica, true);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), 3);
+    QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ? AND ID = 3 AND NUMERO = 'A-3'"_s, {id}), 1);
+    QCOMPARE(meses(id), (QStringList{u"3/2021 150.5"_s, u"4/2021 10"_s}));
+}
+
+// An own-account work: its months are typed, deleted at once, and stored as the grid shows them.
+void TstFRMObrasEmp::mesesDeObraPropia()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraEnEjecucionFisica; // own account, contracted 20/02/2024
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"¿Confirma la eliminación de la certificación correspondiente al mes 3/2024?"_s,
+                  u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                 Respuesta::Si)
+        .Mensaje(simple(u"Debe ingresar el año completo."_s))
+        .Mensaje(simple(u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato "
+                        "de la obra."_s));
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        MarcoCertificaciones* m = e.Certificaciones;
+        QVERIFY(m->FRMMontosCertificados->isVisibleTo(&e) && !m->FRMFacturas->isVisibleTo(&e));
+        GrillaEditable* g = m->FG2;
+        QCOMPARE(g->CantidadFilas(), 2);
+        QCOMPARE(g->Texto(1, 2), u"260000"_s);
+        g->IrACelda(0, 0);
+        QTest::mouseClick(m->CMDEliminarCert, Qt::LeftButton);
+        QCOMPARE(g->CantidadFilas(), 1);
+        QCOMPARE(llamador.Valor(u"SELECT COUNT(*) FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {id}).toInt(), 1);
+        QTest::mouseClick(m->CMDNuevaCert, Qt::LeftButton);
+        QCOMPARE(g->currentRow(), 1);
+        g->setFocus();
+        QTest::keyClicks(g, u"1"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QTest::keyClicks(g, u"24"_s);
+        QTest::keyClick(g, Qt::Key_Return); // a year of two figures
+        QCOMPARE(g->currentColumn(), 1);
+        QTest::keyClick(g, Qt::Key_Backspace);
+        QTest::keyClick(g, Qt::Key_Backspace);
+        QTest::keyClicks(g, u"2024"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QTest::keyClicks(g, u"5"_s);
+        QTest::keyClick(g, Qt::Key_Return); // the last row is complete: a new one
+        QCOMPARE(g->CantidadFilas(), 3);
+        QCOMPARE(g->currentRow(), 2);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton); // January is before the contract's month
+        QVERIFY(e.isVisible());
+        g->EstablecerTexto(1, 0, u"2"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kFisica, false);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(meses(id), (QStringList{u"2/2024 5"_s, u"4/2024 260000"_s}));
 }
 
 QTEST_MAIN(TstFRMObrasEmp)

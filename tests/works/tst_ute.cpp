@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private slots:
     void agregarSinRestante_data();
     void agregarSinRestante();
     void obraNuevaNoSeGuardaSinPorcentajes();
+    void copiarSociosDeOtraObra();
 };
 
 // Shares are compared in hundredths, whatever the order the database sums them in.
@@ -237,6 +239,33 @@ void TstUte::obraNuevaNoSeGuardaSinPorcentajes()
                         {id, Fixture::kUtePropia})
                  .toDouble(),
              40.0);
+}
+
+void TstUte::copiarSociosDeOtraObra()
+{
+    // The shares of the work of that designation, the company's among them, come over once: showing the
+    // dialog again adds nothing, and the company's own share handed in is not needed.
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    VentanasGuion ventanas;
+    for (int i = 0; i < 2; ++i)
+        ventanas.Esperar<FRMEmpUTE>([](FRMEmpUTE& d) {
+            QCOMPARE(d.DGRDUte->rowCount(), 2);
+            QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        });
+    FRMEmpUTE d;
+    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraEnEjecucionJuridica,
+                       u"PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"_s, 10);
+    d.EstablecerConexion(&c);
+    QCOMPARE(d.Mostrar(), 1);
+    QCOMPARE(d.Mostrar(), 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QSqlQuery q = c.Consulta(u"SELECT EMPRESA, PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? ORDER BY EMPRESA"_s,
+                             {Fixture::kObraEnEjecucionJuridica});
+    QStringList filas;
+    while (q.next())
+        filas << u"%1 %2"_s.arg(q.value(0).toInt()).arg(q.value(1).toDouble());
+    QCOMPARE(filas, (QStringList{u"%1 60"_s.arg(Fixture::kUtePropia), u"%1 40"_s.arg(Fixture::kUteSocio)}));
 }
 
 QTEST_MAIN(TstUte)

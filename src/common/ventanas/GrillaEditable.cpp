@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,9 +26,10 @@ GrillaEditable::GrillaEditable(const QStringList& titulos, QWidget* padre)
     connect(this, &QTableWidget::cellClicked, this, &GrillaEditable::Cliqueada);
 }
 
-void GrillaEditable::EstablecerColumnaEditable(int columna)
+void GrillaEditable::EstablecerColumnaEditable(int columna, Qt::Alignment alineacion)
 {
     editables_.insert(columna);
+    alineaciones_.insert(columna, alineacion);
 }
 
 void GrillaEditable::Vaciar()
@@ -59,7 +61,7 @@ void GrillaEditable::EstablecerTexto(int fila, int columna, const QString& texto
         celda = new QTableWidgetItem;
         celda->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (editables_.contains(columna))
-            celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            celda->setTextAlignment(alineaciones_.value(columna));
         setItem(fila, columna, celda);
     }
     celda->setText(texto);
@@ -75,14 +77,76 @@ void GrillaEditable::EstablecerAlSalir(std::function<bool()> comprobacion)
     ComprobarAlSalir(this, std::move(comprobacion));
 }
 
+void GrillaEditable::EstablecerComprobacionCelda(std::function<bool(int, int)> comprobacion)
+{
+    comprobacionCelda_ = std::move(comprobacion);
+}
+
+void GrillaEditable::AvanzarConEnter(Avance avance, const Dialogos::Mensaje& filaIncompleta)
+{
+    avance_ = avance;
+    filaIncompleta_ = filaIncompleta;
+}
+
 void GrillaEditable::escribir(const QString& texto)
 {
     QString actual = TextoActual();
     if (actual == u"0"_s)
         actual.clear();
     for (QChar c : texto)
-        actual += c == u'.' ? u',' : c;
+        actual += c == u'.' ? u',' : mayusculas_ ? c.toUpper() : c;
     EstablecerTextoActual(actual);
+}
+
+void GrillaEditable::empezar(const QString& texto)
+{
+    textoAnterior_ = TextoActual();
+    editando_ = true;
+    EstablecerTextoActual(texto);
+}
+
+bool GrillaEditable::filaCompleta(int fila) const
+{
+    for (int c : editables_)
+        if (Texto(fila, c).isEmpty())
+            return false;
+    return true;
+}
+
+void GrillaEditable::avanzar()
+{
+    const int fila = currentRow();
+    const int columna = currentColumn();
+    if (comprobacionCelda_ && !comprobacionCelda_(fila, columna))
+        return;
+    editando_ = false;
+    const auto mover = [this](int f, int c) {
+        sinComprobar_ = true;
+        setCurrentCell(f, c);
+        sinComprobar_ = false;
+    };
+    if (avance_ == Avance::EnColumna) {
+        mover(fila + 1 < rowCount() ? fila + 1 : 0, columna);
+        return;
+    }
+    QList<int> columnas = editables_.values();
+    std::sort(columnas.begin(), columnas.end());
+    for (int c : columnas)
+        if (c > columna) {
+            mover(fila, c);
+            return;
+        }
+    if (!filaCompleta(fila)) {
+        dialogos().Mostrar(filaIncompleta_);
+        return;
+    }
+    if (fila + 1 < rowCount()) {
+        mover(fila + 1, columnas.first());
+        return;
+    }
+    AgregarFila({});
+    emit FilaAgregada(fila + 1);
+    mover(fila + 1, columna);
 }
 
 void GrillaEditable::keyPressEvent(QKeyEvent* evento)
@@ -94,22 +158,43 @@ void GrillaEditable::keyPressEvent(QKeyEvent* evento)
     switch (evento->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        evento->accept();
+        if (avance_ != Avance::Ninguno)
+            avanzar();
+        return;
     case Qt::Key_Delete:
         evento->accept();
         return;
+    case Qt::Key_Escape:
+        if (!reemplazar_ || !editando_)
+            break;
+        EstablecerTextoActual(textoAnterior_);
+        editando_ = false;
+        evento->accept();
+        return;
     case Qt::Key_Backspace: {
+        if (reemplazar_ && !editando_)
+            empezar(TextoActual());
         const QString actual = TextoActual();
         if (!actual.isEmpty())
             EstablecerTextoActual(actual.left(actual.size() - 1));
         evento->accept();
         return;
     }
+    case Qt::Key_Space:
+        if (!reemplazar_ || editando_)
+            break;
+        empezar(TextoActual());
+        evento->accept();
+        return;
     default:
         break;
     }
     const QString texto = evento->text();
     if (!texto.isEmpty() && texto.at(0).isPrint() &&
         !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (reemplazar_ && !editando_)
+            empezar(QString());
         escribir(texto);
         evento->accept();
         return;
@@ -130,9 +215,26 @@ void GrillaEditable::focusInEvent(QFocusEvent* evento)
     emit FocoGanado();
 }
 
+void GrillaEditable::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    QTableWidget::mouseDoubleClickEvent(evento);
+    if (reemplazar_ && !editando_ && currentRow() >= 0 && editables_.contains(currentColumn()))
+        empezar(TextoActual());
+}
+
 void GrillaEditable::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
 {
+    const bool editando = editando_;
     QTableWidget::currentChanged(actual, anterior);
+    editando_ = false;
+    if (!sinComprobar_ && comprobacionCelda_ && anterior.isValid() && actual != anterior &&
+        anterior.row() < rowCount() && !comprobacionCelda_(anterior.row(), anterior.column())) {
+        sinComprobar_ = true;
+        setCurrentIndex(anterior);
+        sinComprobar_ = false;
+        editando_ = editando; // the typing goes on where it was refused
+        return;
+    }
     if (anterior.isValid())
         emit CeldaDejada(anterior.row(), anterior.column());
     if (actual.isValid() && currentIndex() == actual)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/base/Dialogos.h"
+
+#include <QHash>
 #include <QSet>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 
 // A grid whose cells are typed into in place, without an editor box: the grid itself takes the keys of
 // its editable columns. The captions are the header row; rows 0 to CantidadFilas() - 1 are data rows.
@@ -18,15 +22,34 @@
 // ",", every other character is appended to the cell's text (no filter: the window checks the number),
 // Backspace removes the last character. Enter and Delete change nothing by themselves: they reach the
 // window as TeclaSoltada. Arrow keys, Tab and clicks move the current cell as in any grid.
+//
+// Grids of rows typed like a form (invoices, monthly amounts) ask for more:
+//
+//     g->EstablecerMayusculas(true);                 // letters typed become capitals
+//     g->ReemplazarAlEscribir();                     // a key starts the cell afresh, Esc puts it back
+//     g->EstablecerComprobacionCelda([](int fila, int col) { ... return ok; });
+//     g->AvanzarConEnter(Avance::PorFilas, mensajeFilaIncompleta);
 class GrillaEditable : public QTableWidget
 {
     Q_OBJECT
 
 public:
+    // Where Enter takes the cursor in an editable column.
+    enum class Avance
+    {
+        Ninguno, // the window decides (TeclaSoltada)
+        // To the next editable column; from the last one, once every editable cell of the row is filled,
+        // to the first editable column of the next row, or, on the last row, into a new row appended
+        // below, in the same column. A row with an empty cell shows its message and keeps the cursor.
+        PorFilas,
+        // Down the same column; from the last row back to the first.
+        EnColumna,
+    };
+
     explicit GrillaEditable(const QStringList& titulos, QWidget* padre = nullptr);
 
-    // Columns whose cells take the typed keys.
-    void EstablecerColumnaEditable(int columna);
+    // Columns whose cells take the typed keys; amounts, right-aligned, unless told otherwise.
+    void EstablecerColumnaEditable(int columna, Qt::Alignment alineacion = Qt::AlignRight | Qt::AlignVCenter);
     bool ColumnaEditable(int columna) const { return editables_.contains(columna); }
 
     int CantidadFilas() const { return rowCount(); }
@@ -49,6 +72,16 @@ public:
     // The check run when the focus leaves the grid for another control; false puts the focus back.
     void EstablecerAlSalir(std::function<bool()> comprobacion);
 
+    void EstablecerMayusculas(bool mayusculas) { mayusculas_ = mayusculas; }
+    // The first key typed in a cell replaces its text (that first character as typed, only in capitals);
+    // a blank, Backspace or a double click keep the text to go on after it. Esc gives the cell back the
+    // text it had before the typing began.
+    void ReemplazarAlEscribir() { reemplazar_ = true; }
+    // The check of a cell's text as the cursor leaves it (Enter, arrows, a click); it shows its own
+    // message, and false brings the cursor back to the cell.
+    void EstablecerComprobacionCelda(std::function<bool(int fila, int columna)> comprobacion);
+    void AvanzarConEnter(Avance avance, const Dialogos::Mensaje& filaIncompleta = {});
+
 signals:
     // The grid got the focus.
     void FocoGanado();
@@ -59,15 +92,30 @@ signals:
     void TeclaSoltada(int tecla);
     // A click on a cell, after the current cell has moved to it.
     void Cliqueada(int fila, int columna);
+    // Enter appended a row below the last one.
+    void FilaAgregada(int fila);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
     void escribir(const QString& texto);
+    void empezar(const QString& texto);
+    void avanzar();
+    bool filaCompleta(int fila) const;
 
     QSet<int> editables_;
+    QHash<int, Qt::Alignment> alineaciones_;
+    bool mayusculas_ = false;
+    bool reemplazar_ = false;
+    bool editando_ = false;     // typing has begun in the current cell
+    QString textoAnterior_;     // the cell's text before it, for Esc
+    bool sinComprobar_ = false; // moving by code to a checked or refused cell
+    Avance avance_ = Avance::Ninguno;
+    Dialogos::Mensaje filaIncompleta_;
+    std::function<bool(int, int)> comprobacionCelda_;
 };

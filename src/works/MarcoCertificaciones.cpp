@@ -1,0 +1,330 @@
+#include "works/MarcoCertificaciones.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/ventanas/GrillaEditable.h"
+#include "works/CertificacionesRepo.h"
+#include "works/GrillaFacturas.h"
+#include "works/ReglasCertificacion.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMes = 0, kAnio = 1, kMonto = 2;
+
+QString texto(double valor)
+{
+    return Formato::NumeroPlano(valor);
+}
+
+void simple(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+bool confirmar(const QString& pregunta)
+{
+    return dialogos().Mostrar({pregunta, u"Advertencia!"_s, Dialogos::Icono::Ninguno,
+                               Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
+}
+
+QGroupBox* marco(const QString& titulo, GrillaEditable* grilla, QPushButton* nueva, QPushButton* eliminar,
+                 QWidget* padre)
+{
+    auto* m = new QGroupBox(titulo, padre);
+    grilla->setParent(m);
+    nueva->setParent(m);
+    eliminar->setParent(m);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(nueva);
+    botones->addWidget(eliminar);
+    botones->addStretch();
+    auto* v = new QVBoxLayout(m);
+    v->addWidget(grilla);
+    v->addLayout(botones);
+    return m;
+}
+
+} // namespace
+
+MarcoCertificaciones::MarcoCertificaciones(QWidget* padre) : QWidget(padre)
+{
+    FG2 = new GrillaEditable({u"Mes"_s, u"Año"_s, u"Monto Cert. "_s});
+    FG2->setObjectName(u"FG2"_s);
+    FG2->EstablecerColumnaEditable(kMes, Qt::AlignCenter);
+    FG2->EstablecerColumnaEditable(kAnio, Qt::AlignCenter);
+    FG2->EstablecerColumnaEditable(kMonto);
+    FG2->EstablecerMayusculas(true);
+    FG2->ReemplazarAlEscribir();
+    FG2->AvanzarConEnter(GrillaEditable::Avance::PorFilas,
+                         {u"Debe completar todos los datos solicitados en la fila"_s,
+                          Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+    const auto anioCompleto = [this](int fila, int columna) {
+        const QString anio = FG2->Texto(fila, columna);
+        if (columna != kAnio || anio.isEmpty() || anio.size() >= 4)
+            return true;
+        simple(u"Debe ingresar el año completo."_s);
+        return false;
+    };
+    FG2->EstablecerComprobacionCelda(anioCompleto);
+    FG2->EstablecerAlSalir([this, anioCompleto] {
+        return FG2->currentRow() < 0 || anioCompleto(FG2->currentRow(), FG2->currentColumn());
+    });
+    FG2->setColumnWidth(kMes, 50);
+    FG2->setColumnWidth(kAnio, 60);
+    FG2->setColumnWidth(kMonto, 130);
+    CMDNuevaCert = new QPushButton(u"Nueva Certific."_s);
+    CMDEliminarCert = new QPushButton(u"Eliminar Certific."_s);
+    FRMMontosCertificados =
+        marco(u" Montos Certificados Mensuales de la Obra "_s, FG2, CMDNuevaCert, CMDEliminarCert, this);
+
+    MSHFacturas = new GrillaFacturas(false);
+    MSHFacturas->setColumnWidth(GrillaFacturas::kNumero, 110);
+    MSHFacturas->setColumnWidth(GrillaFacturas::kFecha, 80);
+    MSHFacturas->setColumnWidth(GrillaFacturas::kMonto, 110);
+    CMDNuevaFactura = new QPushButton(u"Nueva Factura"_s);
+    CMDEliminarFactura = new QPushButton(u"Eliminar Factura"_s);
+    FRMFacturas =
+        marco(u" Facturas emitidas para la obra "_s, MSHFacturas, CMDNuevaFactura, CMDEliminarFactura, this);
+
+    for (GrillaEditable* g : {FG2, static_cast<GrillaEditable*>(MSHFacturas)}) {
+        g->setMinimumSize(320, 130);
+        g->horizontalHeader()->setStretchLastSection(true);
+    }
+    FG2->AgregarFila({});
+    MSHFacturas->AgregarVacia();
+    FRMMontosCertificados->hide();
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(FRMMontosCertificados);
+    v->addWidget(FRMFacturas);
+
+    connect(CMDNuevaCert, &QPushButton::clicked, this, [this] { nuevaFila(FG2, CMDEliminarCert); });
+    connect(CMDNuevaFactura, &QPushButton::clicked, this,
+            [this] { nuevaFila(MSHFacturas, CMDEliminarFactura); });
+    connect(CMDEliminarCert, &QPushButton::clicked, this, &MarcoCertificaciones::eliminarCertificacion);
+    connect(CMDEliminarFactura, &QPushButton::clicked, this, &MarcoCertificaciones::eliminarFactura);
+    connect(FG2, &GrillaEditable::TeclaSoltada, this, [this](int tecla) {
+        if ((tecla == Qt::Key_Delete || tecla == Qt::Key_Clear) && FG2->currentRow() >= 0)
+            FG2->EstablecerTextoActual(QString());
+    });
+    connect(FG2, &GrillaEditable::FocoGanado, this,
+            [this] { CMDEliminarCert->setEnabled(FG2->CantidadFilas() > 0); });
+    connect(MSHFacturas, &GrillaEditable::FocoGanado, this,
+            [this] { CMDEliminarFactura->setEnabled(MSHFacturas->CantidadFilas() > 0); });
+}
+
+void MarcoCertificaciones::EstablecerObra(Conexion* conexion, const QString& obra)
+{
+    conexion_ = conexion;
+    obra_ = obra;
+}
+
+void MarcoCertificaciones::MostrarTipo(const QString& tipo)
+{
+    const bool propia = tipo == u"C";
+    // Between two invoiced types the grid stays as typed: reading it again would overwrite the edits.
+    if (propia == propia_ && (propia ? certificacionesLeidas_ : facturasLeidas_))
+        return;
+    propia_ = propia;
+    FRMMontosCertificados->setVisible(propia_);
+    FRMFacturas->setVisible(!propia_);
+    if (propia_)
+        cargarCertificaciones();
+    else
+        cargarFacturas();
+}
+
+// Stored rows are written over the grid from the top; rows below the last one written stay as they are.
+void MarcoCertificaciones::cargarCertificaciones()
+{
+    const auto meses = CertificacionesRepo::Certificaciones(*conexion_, obra_);
+    certificacionesLeidas_ = true;
+    CMDEliminarCert->setEnabled(!meses.isEmpty());
+    for (int i = 0; i < meses.size(); ++i) {
+        if (i >= FG2->CantidadFilas())
+            FG2->AgregarFila({});
+        FG2->EstablecerTexto(i, kMes, QString::number(meses[i].mes));
+        FG2->EstablecerTexto(i, kAnio, QString::number(meses[i].anio));
+        FG2->EstablecerTexto(i, kMonto, texto(meses[i].monto));
+    }
+}
+
+void MarcoCertificaciones::cargarFacturas()
+{
+    const auto facturas = CertificacionesRepo::Facturas(*conexion_, obra_);
+    facturasLeidas_ = true;
+    CMDEliminarFactura->setEnabled(!facturas.isEmpty());
+    for (int i = 0; i < facturas.size(); ++i) {
+        if (i >= MSHFacturas->CantidadFilas())
+            MSHFacturas->AgregarVacia();
+        const CertificacionesRepo::Factura& f = facturas[i];
+        MSHFacturas->EstablecerTexto(i, GrillaFacturas::kNumero, f.numero);
+        MSHFacturas->EstablecerTexto(i, GrillaFacturas::kFecha, Formato::FechaCorta(f.fecha));
+        MSHFacturas->EstablecerTexto(i, GrillaFacturas::kMonto, texto(f.monto));
+        MSHFacturas->PonerId(i, f.id);
+    }
+}
+
+void MarcoCertificaciones::nuevaFila(GrillaEditable* grilla, QPushButton* eliminar)
+{
+    const int fila = grilla->AgregarFila({});
+    if (grilla == MSHFacturas)
+        MSHFacturas->PonerId(fila, -1);
+    grilla->IrACelda(fila, std::max(0, grilla->currentColumn()));
+    eliminar->setEnabled(true);
+}
+
+void MarcoCertificaciones::quitarFila(GrillaEditable* grilla, int fila)
+{
+    if (grilla->CantidadFilas() > 1) {
+        grilla->removeRow(fila);
+        return;
+    }
+    for (int c = 0; c < grilla->columnCount(); ++c)
+        grilla->EstablecerTexto(fila, c, QString());
+}
+
+void MarcoCertificaciones::eliminarCertificacion()
+{
+    const int fila = FG2->currentRow();
+    if (fila < 0)
+        return;
+    const QString mes = FG2->Texto(fila, kMes);
+    const QString anio = FG2->Texto(fila, kAnio);
+    if (!confirmar(u"¿Confirma la eliminación de la certificación correspondiente al mes "_s + mes + u"/"_s +
+                   anio + u"?"_s))
+        return;
+    bool okMes = false, okAnio = false;
+    const int m = mes.toInt(&okMes);
+    const int a = anio.toInt(&okAnio);
+    if (certificacionesLeidas_ && okMes && okAnio) {
+        try {
+            CertificacionesRepo::EliminarMes(*conexion_, obra_, m, a);
+        } catch (const ErrorBaseDatos& e) {
+            AvisarError(e, u"No se pudo eliminar la certificación."_s);
+            return;
+        }
+    }
+    quitarFila(FG2, fila);
+}
+
+void MarcoCertificaciones::eliminarFactura()
+{
+    const int fila = MSHFacturas->currentRow();
+    if (fila < 0)
+        return;
+    if (!confirmar(u"¿Confirma la eliminación de la factura Nº "_s +
+                   MSHFacturas->Texto(fila, GrillaFacturas::kNumero) + u" con fecha "_s +
+                   MSHFacturas->Texto(fila, GrillaFacturas::kFecha) + u"?"_s))
+        return;
+    const qint32 id = MSHFacturas->Id(fila);
+    if (facturasLeidas_ && id > 0) {
+        try {
+            Paso paso(*conexion_);
+            if (CertificacionesRepo::EliminarFactura(*conexion_, obra_, id)) {
+                const QDate fecha = MSHFacturas->Fecha(fila);
+                bool ok = false;
+                const double monto =
+                    Formato::LeerNumero(MSHFacturas->Texto(fila, GrillaFacturas::kMonto), &ok);
+                if (fecha.isValid() && ok)
+                    CertificacionesRepo::EliminarMesDeMonto(*conexion_, obra_, fecha.month(), fecha.year(),
+                                                            monto);
+            }
+            paso.Confirmar();
+        } catch (const ErrorBaseDatos& e) {
+            AvisarError(e, u"No se pudo eliminar la factura."_s);
+            return;
+        }
+    }
+    quitarFila(MSHFacturas, fila);
+}
+
+bool MarcoCertificaciones::guardarCertificacion(const QString& anio, const QString& mes, const QString& monto,
+                                                const QDate& contrato)
+{
+    if (const auto error = ReglasCertificacion::ComprobarCertificacion(anio, mes, monto, contrato)) {
+        dialogos().Mostrar(*error);
+        return false;
+    }
+    try {
+        Paso paso(*conexion_);
+        CertificacionesRepo::GuardarMes(
+            *conexion_, obra_,
+            {.mes = mes.toInt(), .anio = anio.toInt(), .monto = Formato::LeerNumero(monto)});
+        paso.Confirmar();
+    } catch (const ErrorBaseDatos&) {
+        simple(u"No se pudo cargar el monto certificado mensual de la obra correspondiente a "_s + mes +
+               u"/"_s + anio);
+        return false;
+    }
+    return true;
+}
+
+bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
+{
+    const QString numero = MSHFacturas->Texto(fila, GrillaFacturas::kNumero);
+    const QString fecha = MSHFacturas->Texto(fila, GrillaFacturas::kFecha);
+    const QString monto = MSHFacturas->Texto(fila, GrillaFacturas::kMonto);
+    if (const auto error = ReglasCertificacion::ComprobarFactura(fecha, numero, monto, contrato)) {
+        dialogos().Mostrar(*error);
+        return false;
+    }
+    try {
+        Paso paso(*conexion_);
+        // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
+        const qint32 id = CertificacionesRepo::GuardarFactura(*conexion_, obra_, MSHFacturas->Id(fila),
+                                                              {.id = 0,
+                                                               .numero = numero,
+                                                               .fecha = Formato::LeerFecha(fecha),
+                                                               .monto = Formato::LeerNumero(monto)});
+        paso.Confirmar();
+        MSHFacturas->PonerId(fila, id);
+    } catch (const ErrorBaseDatos&) {
+        simple(u"No se pudo cargar la factura Nº "_s + numero + u" con fecha "_s + fecha);
+        return false;
+    }
+    return true;
+}
+
+// The monthly amounts become the sums of all the work's invoices; a month refused is left out.
+void MarcoCertificaciones::reconstruir(const QDate& contrato)
+{
+    const auto sumas = CertificacionesRepo::SumasMensuales(*conexion_, obra_);
+    CertificacionesRepo::EliminarMeses(*conexion_, obra_);
+    for (const CertificacionesRepo::Mes& m : sumas)
+        guardarCertificacion(QString::number(m.anio), QString::number(m.mes), texto(m.monto), contrato);
+}
+
+bool MarcoCertificaciones::Guardar(const QDate& contrato)
+{
+    try {
+        if (propia_) {
+            CertificacionesRepo::EliminarMeses(*conexion_, obra_);
+            for (int fila = 0; fila < FG2->CantidadFilas(); ++fila)
+                if (!FG2->Texto(fila, kMonto).isEmpty() &&
+                    !guardarCertificacion(FG2->Texto(fila, kAnio), FG2->Texto(fila, kMes),
+                                          FG2->Texto(fila, kMonto), contrato))
+                    return false;
+            return true;
+        }
+        for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila)
+            if (!MSHFacturas->Texto(fila, GrillaFacturas::kMonto).isEmpty() &&
+                !guardarFactura(fila, contrato))
+                return false;
+        reconstruir(contrato);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e, u"No se pudo guardar las certificaciones de la obra."_s);
+        return false;
+    }
+    return true;
+}

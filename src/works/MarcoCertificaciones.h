@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class Conexion;
+class GrillaEditable;
+class GrillaFacturas;
+class QGroupBox;
+class QPushButton;
+
+// What the work editor records of a work's progress: the monthly certified amounts of an own-account
+// work ('C'), or the invoices of any other, in two grids that share one place; the work's type shows
+// one. Deletions are written at once on the editor's connection (inside its caller's transaction);
+// Guardar stores the grid of the type shown and, for invoices, rebuilds the monthly amounts as their
+// sums. Before a type is chosen the grids may be typed into, and deleting only clears the grid. Use:
+//
+//     auto* m = new MarcoCertificaciones(this);
+//     m->EstablecerObra(&conexion, idObra);
+//     m->MostrarTipo(u"R"_s);                        // shows and fills the invoices
+//     if (!m->Guardar(fechaContrato)) return false;  // a refused row told the user; nothing committed
+class MarcoCertificaciones : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MarcoCertificaciones(QWidget* padre = nullptr);
+
+    void EstablecerObra(Conexion* conexion, const QString& obra);
+    // The frame of the type letter, filled from the database. Throws ErrorBaseDatos.
+    void MostrarTipo(const QString& tipo);
+    // Stores the rows of the grid shown; false at the first row refused (its message shown), with
+    // what was stored before it left in the caller's transaction.
+    bool Guardar(const QDate& contrato);
+
+    QGroupBox* FRMMontosCertificados;
+    GrillaEditable* FG2;
+    QPushButton* CMDNuevaCert;
+    QPushButton* CMDEliminarCert;
+    QGroupBox* FRMFacturas;
+    GrillaFacturas* MSHFacturas;
+    QPushButton* CMDNuevaFactura;
+    QPushButton* CMDEliminarFactura;
+
+private:
+    void cargarCertificaciones();
+    void cargarFacturas();
+    bool guardarCertificacion(const QString& anio, const QString& mes, const QString& monto,
+                              const QDate& contrato);
+    bool guardarFactura(int fila, const QDate& contrato);
+    void reconstruir(const QDate& contrato);
+    void nuevaFila(GrillaEditable* grilla, QPushButton* eliminar);
+    void eliminarCertificacion();
+    void eliminarFactura();
+    void quitarFila(GrillaEditable* grilla, int fila);
+
+    Conexion* conexion_ = nullptr;
+    QString obra_;
+    bool propia_ = false;
+    bool certificacionesLeidas_ = false; // the grids stand for stored rows only once read
+    bool facturasLeidas_ = false;
+};
