@@ -15,6 +15,38 @@ std::optional<Paginas> Leer(Conexion& conexion, int formulario)
     return Paginas{q.value(u"PAGINAINICIO"_s).toInt(), q.value(u"PAGINAFINAL"_s).toInt()};
 }
 
+namespace {
+
+Registro registro(const QSqlQuery& q)
+{
+    return {q.value(u"FORMULARIO"_s).toInt(),
+            {q.value(u"PAGINAINICIO"_s).toInt(), q.value(u"PAGINAFINAL"_s).toInt()}};
+}
+
+} // namespace
+
+std::optional<Registro> DePagina(Conexion& conexion, int pagina)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT FORMULARIO, PAGINAINICIO, PAGINAFINAL FROM FORMULARIOS "
+                                    "WHERE PAGINAINICIO <= ? AND PAGINAFINAL >= ?"_s,
+                                    {pagina, pagina});
+    if (!q.next())
+        return std::nullopt;
+    return registro(q);
+}
+
+QList<Registro> QueEmpiezanEntre(Conexion& conexion, int desde, int hasta, int excluido)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT FORMULARIO, PAGINAINICIO, PAGINAFINAL FROM FORMULARIOS "
+                                    "WHERE FORMULARIO <> ? AND PAGINAINICIO > ? AND PAGINAINICIO <= ? "
+                                    "ORDER BY PAGINAINICIO, FORMULARIO"_s,
+                                    {excluido, desde, hasta});
+    QList<Registro> registros;
+    while (q.next())
+        registros << registro(q);
+    return registros;
+}
+
 void Grabar(Conexion& conexion, int formulario, int inicio, int final)
 {
     if (conexion.Ejecutar(u"UPDATE FORMULARIOS SET PAGINAINICIO = ?, PAGINAFINAL = ? WHERE FORMULARIO = ?"_s,

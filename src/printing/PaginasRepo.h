@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 #include <optional>
 
@@ -43,6 +44,20 @@ struct Paginas
 
 // The form's record, nothing when it was never printed.
 std::optional<Paginas> Leer(Conexion& conexion, int formulario);
+
+// A record with its form id.
+struct Registro
+{
+    int formulario = 0;
+    Paginas paginas;
+};
+
+// The first record whose range holds the folio; nothing when none does.
+std::optional<Registro> DePagina(Conexion& conexion, int pagina);
+
+// The records, other than the form excluido, that start after the folio desde and not after hasta, by
+// first folio.
+QList<Registro> QueEmpiezanEntre(Conexion& conexion, int desde, int hasta, int excluido);
 
 // Sets the form's range, adding its row when missing.
 void Grabar(Conexion& conexion, int formulario, int inicio, int final);

@@ -45,4 +45,6 @@ CRDecJuradaRepTecTodas::CRDecJuradaRepTecTodas()
 {
 }
 
-REGISTRAR_DISENO(CRDecJuradaRepTecTodas, u"CRDecJuradaRepTecTodas"_s);
+REGISTRAR_DISENO(CRDecJuradaRepTecTodas, u"CRDecJuradaRepTecTodas"_s,
+                 {u"DecJuradaRepTecTodas"_s,
+                  u"Declaración Jurada del Representante Técnico de la Empresa..."_s});

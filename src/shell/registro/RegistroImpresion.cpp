@@ -1,4 +1,7 @@
+#include "common/base/Dialogos.h"
+#include "common/base/Modal.h"
 #include "printing/ClavesFormularios.h"
+#include "printing/FRMReimpPresentacion.h"
 #include "printing/VistaPrevia.h"
 #include "reports/designs/Catalogo.h"
 #include "shell/registro/Registro.h"
@@ -24,4 +27,12 @@ void RegistrarImpresion(VentanasRegistradas& v)
     v.VerEquipoMinimo = vistaFija(u"EquipoMinimo"_s);
     v.VerCondiciones = vistaFija(u"Condiciones"_s);
     v.VerDocumentacion = vistaFija(u"Documentacion"_s);
+    v.ReimpPresentacion = [](const QString& empresa, const QString& fechaPres, const QString& codigoControl,
+                             const QString& tipoDoc, const QString& numeroDoc, Conexion& conexion) {
+        FRMReimpPresentacion ventana(VentanaActiva());
+        ventana.CargarDatos(empresa, fechaPres, codigoControl);
+        ventana.cargarDatosPersona(tipoDoc, numeroDoc);
+        ventana.EstablecerConexion(conexion);
+        EjecutarModal(ventana);
+    };
 }
