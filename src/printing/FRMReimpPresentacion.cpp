@@ -6,8 +6,8 @@
 #include "common/ventanas/Aspecto.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/PaginasRepo.h"
-#include "printing/Reimpresion.h"
 #include "printing/ReglasVistaPrevia.h"
+#include "printing/Reimpresion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -91,8 +91,8 @@ FRMReimpPresentacion::FRMReimpPresentacion(QWidget* padre) : QDialog(padre)
     OPPorPagina = new QRadioButton(u"Páginas:"_s, paginas_);
     TXTPaginas = new QLineEdit(paginas_);
     TXTPaginas->installEventFilter(this);
-    Label8 = new QLabel(
-        u"Escriba números de página e intervalos separados por comas. Ejemplo: 1,3,5-12,14"_s, paginas_);
+    Label8 = new QLabel(u"Escriba números de página e intervalos separados por comas. Ejemplo: 1,3,5-12,14"_s,
+                        paginas_);
     Label8->setWordWrap(true);
     auto* filaPaginas = new QGridLayout(paginas_);
     filaPaginas->setContentsMargins(0, 0, 0, 0);
@@ -104,8 +104,8 @@ FRMReimpPresentacion::FRMReimpPresentacion(QWidget* padre) : QDialog(padre)
     OPTodasCaratulas = new QRadioButton(u"Todas"_s, FRMCaratulas);
     OPNumerosCaratulas = new QRadioButton(u"Obra Nº:"_s, FRMCaratulas);
     TXTObras = new QLineEdit(FRMCaratulas);
-    Label1 = new QLabel(
-        u"Escriba números de obra e intervalos separados por comas. Ejemplo: 1,3,5-12,14"_s, FRMCaratulas);
+    Label1 = new QLabel(u"Escriba números de obra e intervalos separados por comas. Ejemplo: 1,3,5-12,14"_s,
+                        FRMCaratulas);
     Label1->setWordWrap(true);
     auto* caratulas = new QGridLayout(FRMCaratulas);
     caratulas->addWidget(OPTodasCaratulas, 0, 0);

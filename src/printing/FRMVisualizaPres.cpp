@@ -92,7 +92,8 @@ FRMVisualizaPres::FRMVisualizaPres(QWidget* padre) : QDialog(padre)
     cargarLista();
 }
 
-void FRMVisualizaPres::CargarDatos(const QString& empresa, const QString& fechaPres, const QString& tipoEmpresa)
+void FRMVisualizaPres::CargarDatos(const QString& empresa, const QString& fechaPres,
+                                   const QString& tipoEmpresa)
 {
     empresa_ = empresa;
     fechaPres_ = fechaPres;
@@ -110,10 +111,9 @@ void FRMVisualizaPres::cargarLista()
 {
     LSTFormularios->clear();
     for (const ItemVista& item : kItems) {
-        QString texto = item.texto ? QString::fromUtf16(item.texto)
-                        : tipoEmpresa_ == u"S"_s
-                            ? u"Declaración Jurada de los Integrantes de la Sociedad."_s
-                            : u"Declaración Jurada del dueño de la empresa."_s;
+        QString texto = item.texto               ? QString::fromUtf16(item.texto)
+                        : tipoEmpresa_ == u"S"_s ? u"Declaración Jurada de los Integrantes de la Sociedad."_s
+                                                 : u"Declaración Jurada del dueño de la empresa."_s;
         LSTFormularios->addItem(texto);
     }
 }

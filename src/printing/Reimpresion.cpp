@@ -43,8 +43,8 @@ bool ListaValida(const QString& lista)
     return true;
 }
 
-void ReimprimirFormulario(DestinoImpresion& destino, Conexion& conexion, const DatosReimpresion& datos, int id,
-                          qint16 f, qint16 a, qint16 b)
+void ReimprimirFormulario(DestinoImpresion& destino, Conexion& conexion, const DatosReimpresion& datos,
+                          int id, qint16 f, qint16 a, qint16 b)
 {
     using namespace MDLImpresiones;
     const QString& c = datos.codigo;

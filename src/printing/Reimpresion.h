@@ -32,8 +32,8 @@ bool ListaValida(const QString& lista);
 
 // Folios a to b (b -1: to the end) of the form id whose first folio is f. Form 1 and the general
 // statement print whole through their first prints; an unknown id prints nothing.
-void ReimprimirFormulario(DestinoImpresion& destino, Conexion& conexion, const DatosReimpresion& datos, int id,
-                          qint16 f, qint16 a, qint16 b);
+void ReimprimirFormulario(DestinoImpresion& destino, Conexion& conexion, const DatosReimpresion& datos,
+                          int id, qint16 f, qint16 a, qint16 b);
 
 // A whole form of the list by its id. For the covers: every cover when todasCaratulas, else those of the
 // typed list obras.

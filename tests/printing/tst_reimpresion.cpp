@@ -47,12 +47,25 @@ public:
     }
 };
 
-const QStringList kDisenos{
-    u"CRForm1"_s,        u"CRForm2ASoc"_s,      u"CRForm2BSoc"_s,       u"CRFormHoldings"_s,
-    u"CRForm3"_s,        u"CRForm4A"_s,         u"CRForm4B"_s,          u"CRForm5"_s,
-    u"EquipoNoBalance"_s, u"CRForm6"_s,          u"CRForm7"_s,           u"CRForm8A"_s,
-    u"CRForm8B"_s,       u"CRForm9"_s,          u"CRDecJuradaInteg"_s,  u"CRDecJuradaConyuge"_s,
-    u"CRDecJuradaContador"_s, u"CRDecJuradaRepTecTodas"_s, u"CRDecJurada"_s};
+const QStringList kDisenos{u"CRForm1"_s,
+                           u"CRForm2ASoc"_s,
+                           u"CRForm2BSoc"_s,
+                           u"CRFormHoldings"_s,
+                           u"CRForm3"_s,
+                           u"CRForm4A"_s,
+                           u"CRForm4B"_s,
+                           u"CRForm5"_s,
+                           u"EquipoNoBalance"_s,
+                           u"CRForm6"_s,
+                           u"CRForm7"_s,
+                           u"CRForm8A"_s,
+                           u"CRForm8B"_s,
+                           u"CRForm9"_s,
+                           u"CRDecJuradaInteg"_s,
+                           u"CRDecJuradaConyuge"_s,
+                           u"CRDecJuradaContador"_s,
+                           u"CRDecJuradaRepTecTodas"_s,
+                           u"CRDecJurada"_s};
 
 // Each print as "design:folio,folio".
 class DestinoAnotado : public DestinoImpresion
@@ -76,8 +89,8 @@ const DatosReimpresion kDatos{u"*AB12-CD34*"_s, u"9"_s, u"31/05/2006"_s};
 using Registros = QList<std::array<int, 3>>;
 
 // Forms 1 (1-1), 2A (2-3), 2B (4-5), 3 (6-6), then one folio for each other form.
-const Registros kPresentacion{{1, 1, 1},   {2, 2, 3},   {3, 4, 5},   {4, 6, 6},   {5, 7, 7},
-                              {6, 8, 8},   {7, 9, 9},   {8, 10, 10}, {9, 11, 11}, {10, 12, 12},
+const Registros kPresentacion{{1, 1, 1},    {2, 2, 3},    {3, 4, 5},    {4, 6, 6},    {5, 7, 7},
+                              {6, 8, 8},    {7, 9, 9},    {8, 10, 10},  {9, 11, 11},  {10, 12, 12},
                               {11, 13, 13}, {12, 14, 14}, {13, 15, 15}, {14, 16, 16}, {15, 17, 17},
                               {16, 18, 18}, {18, 19, 19}, {19, 20, 20}};
 
@@ -136,12 +149,11 @@ private slots:
             << u"5-6"_s << QStringList{u"CRForm2BSoc:5"_s, u"CRForm3:6"_s} << ninguno;
         QTest::newRow("página inexistente y luego una válida")
             << u"40,2"_s << QStringList{u"CRForm2ASoc:2"_s} << QStringList{u"No existe la página 40"_s};
-        QTest::newRow("el formulario 1 sale entero")
-            << u"1"_s << QStringList{u"CRForm1:1"_s} << ninguno;
+        QTest::newRow("el formulario 1 sale entero") << u"1"_s << QStringList{u"CRForm1:1"_s} << ninguno;
         QTest::newRow("blancos y varios ítems")
             << u" 6 , 2 - 3"_s << QStringList{u"CRForm3:6"_s, u"CRForm2ASoc:2,3"_s} << ninguno;
-        QTest::newRow("ítem que no es número") << u"2-x,6"_s << QStringList{u"CRForm3:6"_s}
-                                               << QStringList{u"No existe la página 2-x"_s};
+        QTest::newRow("ítem que no es número")
+            << u"2-x,6"_s << QStringList{u"CRForm3:6"_s} << QStringList{u"No existe la página 2-x"_s};
         QTest::newRow("lista vacía") << QString() << QStringList() << ninguno;
     }
 
@@ -210,7 +222,8 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QStringList>("impresos");
         QTest::newRow("formulario 3") << Registros{} << 4 << QStringList{};
-        QTest::newRow("2B sin registro: 2A sale") << Registros{{2, 2, 3}} << 2 << QStringList{u"CRForm2ASoc:2,3"_s};
+        QTest::newRow("2B sin registro: 2A sale")
+            << Registros{{2, 2, 3}} << 2 << QStringList{u"CRForm2ASoc:2,3"_s};
         QTest::newRow("2A sin registro: nada") << Registros{{3, 4, 5}} << 2 << QStringList{};
         QTest::newRow("representante técnico") << Registros{} << 16 << QStringList{};
     }
@@ -296,8 +309,8 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("caracteres no válidos")
             << true << u"1;3"_s << u"Ha ingresado caracteres no válidos como números de páginas."_s;
-        QTest::newRow("ningún formulario") << false << QString()
-                                           << u"Seleccione el formulario que desea reimprimir."_s;
+        QTest::newRow("ningún formulario")
+            << false << QString() << u"Seleccione el formulario que desea reimprimir."_s;
     }
 
     void ventanaSinEleccionValida()
@@ -354,21 +367,22 @@ private slots:
         QTest::newRow("formulario 1 con la fecha")
             << u"S"_s << 0 << u"Solicitud de Inscripción / Actualización"_s << u"1|9"_s << fecha << QString();
         QTest::newRow("formulario 2 con el tipo")
-            << u"F"_s << 1 << u"Datos Sociales y Fiscales de la Empresa"_s << u"2|9|F"_s << QDate() << QString();
+            << u"F"_s << 1 << u"Datos Sociales y Fiscales de la Empresa"_s << u"2|9|F"_s << QDate()
+            << QString();
         QTest::newRow("cuenta bancaria con la persona")
             << u"S"_s << 10 << u"Comunicación de Cuenta Bancaria a la vista"_s << u"11|9"_s << fecha
             << u"DNI 20123456"_s;
         QTest::newRow("todos los representantes")
-            << u"S"_s << 11 << u"Declaración Jurada del Representante Técnico"_s << u"DecJuradaRepTecTodas|9"_s
-            << QDate() << QString();
+            << u"S"_s << 11 << u"Declaración Jurada del Representante Técnico"_s
+            << u"DecJuradaRepTecTodas|9"_s << QDate() << QString();
         QTest::newRow("integrantes de la sociedad")
             << u"S"_s << 12 << u"Declaración Jurada de los Integrantes de la Sociedad."_s
             << u"DecJuradaInteg|9|S"_s << QDate() << QString();
         QTest::newRow("dueño de la empresa")
             << u"F"_s << 12 << u"Declaración Jurada del dueño de la empresa."_s << u"DecJuradaInteg|9|F"_s
             << QDate() << QString();
-        QTest::newRow("grupos de empresas")
-            << u"S"_s << 13 << u"Participación en Grupos de Empresas"_s << u"Holdings|9"_s << QDate() << QString();
+        QTest::newRow("grupos de empresas") << u"S"_s << 13 << u"Participación en Grupos de Empresas"_s
+                                            << u"Holdings|9"_s << QDate() << QString();
     }
 
     void visualizar()
@@ -394,7 +408,7 @@ private slots:
         QCOMPARE(grabador.Resumen(), QStringList{resumen});
         const SolicitudVistaPrevia& s = grabador.Pedidas().constFirst();
         QCOMPARE(s.fechaPresentacion, fecha);
-        QCOMPARE((s.tipoDoc + u' ' + s.numeroDoc).trimmed(), documento);
+        QCOMPARE(QString(s.tipoDoc + u' ' + s.numeroDoc).trimmed(), documento);
     }
 };
 
