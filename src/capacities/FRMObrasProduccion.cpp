@@ -87,8 +87,9 @@ FRMObrasProduccion::FRMObrasProduccion(QWidget* padre)
     setWindowTitle(u"Antecedentes de Producción..."_s);
     DGRDObras->setObjectName(u"DGRDObras"_s);
     DGRDObrasPeriodo->setObjectName(u"DGRDObrasPeriodo"_s);
-    DGRDObras->EstablecerColumnas(columnas(4870, 2009, 1200, 1200));
-    DGRDObrasPeriodo->EstablecerColumnas(columnas(5850, 2009, 1180, 1180));
+    // Amount and dates a little wider than the classic widths, so that their bold captions fit.
+    DGRDObras->EstablecerColumnas(columnas(4870, 2600, 1500, 1500));
+    DGRDObrasPeriodo->EstablecerColumnas(columnas(5850, 2600, 1500, 1500));
     DGRDObras->PermitirOrdenar(true);
     DGRDObrasPeriodo->PermitirOrdenar(true);
     TXTMesFin->setReadOnly(true);

@@ -104,9 +104,10 @@ void FRMObrasTecnica::crearPaginas(const QList<ObrasTecnicaRepo::Especialidad>& 
                               hoja);
         p.DGRDObrasTodas = new GrillaConsulta(hoja);
         p.DGRDObrasTodas->setObjectName(u"DGRDObrasTodas"_s);
-        p.DGRDObrasTodas->EstablecerColumnas({{u"DESIGNACION"_s, u"OBRA"_s, 5355},
-                                              {u"MONTO"_s, u"MONTO CONTRACTUAL"_s, 1980},
-                                              {u"FECHAFIN"_s, u"FECHA FIN."_s, 1290}});
+        p.DGRDObrasTodas->EstablecerColumnas(
+            {{u"DESIGNACION"_s, u"OBRA"_s, 5355},
+             {u"MONTO"_s, u"MONTO CONTRACTUAL"_s, 2600}, // wide enough for its bold caption
+             {u"FECHAFIN"_s, u"FECHA FIN."_s, 1290}});
         p.DGRDObrasTodas->PermitirOrdenar(true);
         p.CMDAgregarObra = boton(u"Agregar Obra"_s, u"CMDAgregarObra"_s, hoja);
         p.CMDQuitarObra = boton(u"Quitar Obra"_s, u"CMDQuitarObra"_s, hoja);
