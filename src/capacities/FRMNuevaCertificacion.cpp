@@ -1,0 +1,139 @@
+#include "capacities/FRMNuevaCertificacion.h"
+
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/ComprobacionSalida.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A box left empty passes; a text that is not a number is told and keeps the focus.
+bool numero(const QString& texto, const QString& mensaje, double* valor = nullptr)
+{
+    bool ok = false;
+    const double v = Formato::LeerNumero(texto, &ok);
+    if (!ok) {
+        dialogos().Informar(mensaje, QString());
+        return false;
+    }
+    if (valor)
+        *valor = v;
+    return true;
+}
+
+const QString kMontoInvalido = u"El monto certificado no es un número válido."_s;
+const QString kRestanteInvalido = u"El monto restante no es un número válido."_s;
+const QString kTiempoInvalido = u"El tiempo transcurrido no es un número válido."_s;
+
+} // namespace
+
+FRMNuevaCertificacion::FRMNuevaCertificacion(QWidget* padre)
+    : DialogoRegistro(u"Nueva Certificación..."_s, u"Nueva Certificación..."_s, padre),
+      TXTMontoCert(new CajaDecimal(this)), TXTMontoRestante(new CajaDecimal(this)),
+      TXTTiempo(new CajaDecimal(this))
+{
+    TXTMontoCert->setObjectName(u"TXTMontoCert"_s);
+    TXTMontoRestante->setObjectName(u"TXTMontoRestante"_s);
+    TXTTiempo->setObjectName(u"TXTTiempo"_s);
+    TXTMontoRestante->setReadOnly(true);
+    auto* forma = new QFormLayout(Contenido());
+    forma->addRow(u"Monto Certificado: "_s, TXTMontoCert);
+    forma->addRow(u"Monto Restante:"_s, TXTMontoRestante);
+    auto* tiempo = new QHBoxLayout;
+    tiempo->addWidget(TXTTiempo);
+    tiempo->addWidget(new QLabel(u"en Meses"_s, this));
+    forma->addRow(u"Tiempo Trans.:"_s, tiempo);
+    ComprobarAlSalir(TXTMontoCert, [this] { return salidaMonto(); });
+    ComprobarAlSalir(TXTMontoRestante, [this] { return salidaRestante(); });
+    ComprobarAlSalir(TXTTiempo, [this] { return salidaTiempo(); });
+}
+
+void FRMNuevaCertificacion::CargarDatosObra(double montoActual, double plazoActual)
+{
+    montoActual_ = montoActual;
+    plazoActual_ = plazoActual;
+}
+
+void FRMNuevaCertificacion::CargarDatosCertificacionActual(const QString& montoCert, const QString& montoRest,
+                                                           const QString& tiempoTrans)
+{
+    TXTMontoCert->setText(montoCert);
+    TXTMontoRestante->setText(montoRest);
+    TXTTiempo->setText(tiempoTrans);
+}
+
+void FRMNuevaCertificacion::showEvent(QShowEvent* evento)
+{
+    DialogoRegistro::showEvent(evento);
+    QTimer::singleShot(0, TXTMontoCert, [this] { TXTMontoCert->setFocus(); });
+}
+
+bool FRMNuevaCertificacion::salidaMonto()
+{
+    if (TXTMontoCert->text().isEmpty())
+        return true;
+    double monto = 0;
+    if (!numero(TXTMontoCert->text(), kMontoInvalido, &monto))
+        return false;
+    // No bound: more than the current amount leaves a negative remainder.
+    TXTMontoRestante->setText(Formato::NumeroPlano(Formato::RedondearPar(montoActual_ - monto, 2)));
+    return true;
+}
+
+bool FRMNuevaCertificacion::salidaRestante()
+{
+    return TXTMontoRestante->text().isEmpty() || numero(TXTMontoRestante->text(), kRestanteInvalido);
+}
+
+bool FRMNuevaCertificacion::salidaTiempo()
+{
+    if (TXTTiempo->text().isEmpty())
+        return true;
+    double tiempo = 0;
+    if (!numero(TXTTiempo->text(), kTiempoInvalido, &tiempo))
+        return false;
+    if (tiempo > plazoActual_) {
+        dialogos().Mostrar({u"El tiempo transcurrido no puede ser mayor al plazo de la obra."_s,
+                            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+        return false;
+    }
+    return true;
+}
+
+bool FRMNuevaCertificacion::Validar()
+{
+    const QList<QPair<CajaDecimal*, QString>> requeridos{
+        {TXTMontoCert, u"Debe ingresar el monto certificado a la fecha."_s},
+        {TXTMontoRestante, u"Debe ingresar el monto que resta ejecutar."_s},
+        {TXTTiempo, u"Debe ingresar el tiempo transcurrido a la fecha."_s}};
+    for (const auto& [caja, mensaje] : requeridos)
+        if (caja->text().isEmpty()) {
+            dialogos().Informar(mensaje, QString());
+            return false;
+        }
+    // The boxes are read as numbers once accepted: a text that was never left is checked here.
+    return numero(TXTMontoCert->text(), kMontoInvalido) &&
+           numero(TXTMontoRestante->text(), kRestanteInvalido) && salidaTiempo();
+}
+
+double FRMNuevaCertificacion::MontoCertificado() const
+{
+    return Formato::LeerNumero(TXTMontoCert->text());
+}
+
+double FRMNuevaCertificacion::MontoRestante() const
+{
+    return Formato::LeerNumero(TXTMontoRestante->text());
+}
+
+double FRMNuevaCertificacion::TiempoTranscurrido() const
+{
+    return Formato::LeerNumero(TXTTiempo->text());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/ventanas/DialogoRegistro.h"
+
+class CajaDecimal;
+
+// "Nueva Certificación...": the total certification to date of a work in execution, typed against the
+// work's current amount and term: the amount certified, the amount that remains (computed from the
+// certified one, and editable) and the months elapsed, never more than the term.
+//
+//     FRMNuevaCertificacion d(this);
+//     d.CargarDatosObra(montoActual, plazoActual);
+//     d.CargarDatosCertificacionActual(monto, restante, tiempo);   // when changing one
+//     EjecutarModal(d);
+//     if (d.ModalResult()) ... d.MontoCertificado(), d.MontoRestante(), d.TiempoTranscurrido() ...
+class FRMNuevaCertificacion : public DialogoRegistro
+{
+    Q_OBJECT
+
+public:
+    explicit FRMNuevaCertificacion(QWidget* padre = nullptr);
+
+    void CargarDatosObra(double montoActual, double plazoActual);
+    void CargarDatosCertificacionActual(const QString& montoCert, const QString& montoRest,
+                                        const QString& tiempoTrans);
+
+    // The three boxes as numbers, once accepted.
+    double MontoCertificado() const;
+    double MontoRestante() const;
+    double TiempoTranscurrido() const;
+
+    CajaDecimal* TXTMontoCert;
+    CajaDecimal* TXTMontoRestante;
+    CajaDecimal* TXTTiempo;
+
+protected:
+    bool Validar() override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    bool salidaMonto();
+    bool salidaRestante();
+    bool salidaTiempo();
+
+    double montoActual_ = 0;
+    double plazoActual_ = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The production period as the user types it: twelve months from a start month and year, its end
+// derived, and the five-year window of the works listed beside it.
+//
+//     ReglasProduccion::MesFin(3) == 2;  ReglasProduccion::AnioFin(3, 2023) == 2024
+namespace ReglasProduccion {
+
+// The month before the start month (12 for a period starting in January).
+int MesFin(int mesInicio);
+// The start year for a period starting in January, else the next one.
+int AnioFin(int mesInicio, int anioInicio);
+
+// The first day of the works listed for the last five years: the day after today's calendar day five
+// years back, or the first of the following month when that day does not exist.
+QDate InicioCincoAnios(const QDate& hoy);
+
+// A start month as typed: empty or "mm" is no month; the message when it is not a month.
+struct Mes
+{
+    bool vacio = true;
+    int mes = 0;
+    QString error;
+};
+Mes LeerMes(const QString& texto);
+
+} // namespace ReglasProduccion
