@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 class Conexion;
 
@@ -24,6 +25,9 @@ struct Fila
     double capTecnica = 0;
     double capLibre = 0;
 };
+
+// The specialities in force, by name, for the picker: (id, name).
+QList<std::pair<int, QString>> Vigentes(Conexion& conexion);
 
 // The tender's rows by speciality id.
 QList<Fila> Cargar(Conexion& conexion, const CLSLicitacion& licitacion);

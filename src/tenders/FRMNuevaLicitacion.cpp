@@ -28,8 +28,8 @@ const QString kAnioInvalido = u"El año ingresado no es un número válido."_s;
 
 FRMNuevaLicitacion::FRMNuevaLicitacion(QWidget* padre)
     : DialogoRegistro(u"Datos de la Licitación..."_s, u"Datos de la Licitación..."_s, padre),
-      CBComitentes(new QComboBox), TXTNroLic(new QLineEdit), TXTAnioLic(new QLineEdit), CBTipoObra(new QComboBox),
-      CMDAgregarComitente(new QPushButton(u"Agregar Comitente"_s))
+      CBComitentes(new QComboBox), TXTNroLic(new QLineEdit), TXTAnioLic(new QLineEdit),
+      CBTipoObra(new QComboBox), CMDAgregarComitente(new QPushButton(u"Agregar Comitente"_s))
 {
     CBComitentes->setObjectName(u"CBComitentes"_s);
     TXTNroLic->setObjectName(u"TXTNroLic"_s);
@@ -51,9 +51,8 @@ FRMNuevaLicitacion::FRMNuevaLicitacion(QWidget* padre)
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(marco);
 
-    connect(CBTipoObra, &QComboBox::activated, this, [this](int i) {
-        TipoLic = ReglasLicitacion::CodigoTipo(CBTipoObra->itemText(i));
-    });
+    connect(CBTipoObra, &QComboBox::activated, this,
+            [this](int i) { TipoLic = ReglasLicitacion::CodigoTipo(CBTipoObra->itemText(i)); });
     connect(TXTNroLic, &QLineEdit::editingFinished, this,
             [this] { avisarSiNoEsNumero(TXTNroLic, kNumeroInvalido); });
     connect(TXTAnioLic, &QLineEdit::editingFinished, this,
@@ -158,9 +157,10 @@ bool FRMNuevaLicitacion::Validar()
         return true;
     if (Modo() != 0)
         return aviso(u"No existe una licitación con los datos ingresados."_s);
-    const auto respuesta = dialogos().Mostrar({.texto = u"Se realizará la carga de la nueva licitación. ¿Continúa?"_s,
-                                               .titulo = u"Confirmación!"_s,
-                                               .botones = Dialogos::Botones::AceptarCancelar});
+    const auto respuesta =
+        dialogos().Mostrar({.texto = u"Se realizará la carga de la nueva licitación. ¿Continúa?"_s,
+                            .titulo = u"Confirmación!"_s,
+                            .botones = Dialogos::Botones::AceptarCancelar});
     if (respuesta != Dialogos::Respuesta::Aceptar) {
         reject();
         return false;

@@ -14,7 +14,11 @@
 //     if (ReglasLicitacion::SuperaRestante(p, restante)) ... "El porcentaje ingresado supera al que resta"
 namespace ReglasLicitacion {
 
-enum class UnidadPlazo { Dias, Meses };
+enum class UnidadPlazo
+{
+    Dias,
+    Meses
+};
 
 struct Capacidad
 {
@@ -29,7 +33,8 @@ int PlazoEntero(double plazo);
 // L = C / T × 12. `redondear` rounds L to 2 decimals, halves to even (the recomputation of all rows);
 // C is never rounded. Both values are carried with at most 15 significant digits, as they are stored.
 // A zero term gives a zero free capacity rather than an infinite one.
-Capacidad Capacidades(double presupuesto, double porcentaje, double plazo, UnidadPlazo unidad, bool redondear);
+Capacidad Capacidades(double presupuesto, double porcentaje, double plazo, UnidadPlazo unidad,
+                      bool redondear);
 
 // The value that reaches the table: the number's text with at most 15 significant digits, read back.
 double ValorGuardado(double valor);

@@ -97,7 +97,8 @@ void TstFRMNuevaLicitacion::licitacionExistenteSeAceptaSinPregunta()
     d.EstablecerModo(0);
     QVERIFY(MostrarActiva(&d));
     d.CBComitentes->setCurrentIndex(d.CBComitentes->findText(u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s));
-    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero), QString::number(Fixture::kLicitacionAnio), 0);
+    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero),
+              QString::number(Fixture::kLicitacionAnio), 0);
     QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
     QCOMPARE(d.ModalResult(), -1);
     QCOMPARE(base.Contar(u"OBRALICITACION"_s), antes);
@@ -134,12 +135,15 @@ void TstFRMNuevaLicitacion::datosFaltantesOInvalidos_data()
     QTest::addColumn<QString>("anio");
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("sin número") << QString() << u"2025"_s << 0 << u"Debe ingresar el número de la licitación."_s;
+    QTest::newRow("sin número") << QString() << u"2025"_s << 0
+                                << u"Debe ingresar el número de la licitación."_s;
     QTest::newRow("sin año") << u"4"_s << QString() << 0 << u"Debe ingresar el año de la licitación."_s;
     QTest::newRow("sin tipo") << u"4"_s << u"2025"_s << -1 << u"Debe ingresar el tipo de licitacion."_s;
     QTest::newRow("número cero") << u"0"_s << u"2025"_s << 0 << u"El número de licitación no es válido."_s;
-    QTest::newRow("número con decimales") << u"4,5"_s << u"2025"_s << 0 << u"El número de licitación no es válido."_s;
-    QTest::newRow("año mayor que 32767") << u"4"_s << u"40000"_s << 0 << u"El año ingresado no es un número válido."_s;
+    QTest::newRow("número con decimales")
+        << u"4,5"_s << u"2025"_s << 0 << u"El número de licitación no es válido."_s;
+    QTest::newRow("año mayor que 32767")
+        << u"4"_s << u"40000"_s << 0 << u"El año ingresado no es un número válido."_s;
 }
 
 void TstFRMNuevaLicitacion::datosFaltantesOInvalidos()
@@ -172,10 +176,12 @@ void TstFRMNuevaLicitacion::modoDeclaracionSoloAceptaExistentes()
     QVERIFY(MostrarActiva(&d));
     QVERIFY(!d.CMDAgregarComitente->isVisible());
     d.CBComitentes->setCurrentIndex(d.CBComitentes->findText(u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s));
-    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero), QString::number(Fixture::kLicitacionAnio), 1);
+    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero),
+              QString::number(Fixture::kLicitacionAnio), 1);
     QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton); // 'R' is not recorded for this client
     QVERIFY(d.isVisible());
-    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero), QString::number(Fixture::kLicitacionAnio), 0);
+    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero),
+              QString::number(Fixture::kLicitacionAnio), 0);
     QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
     QCOMPARE(d.ModalResult(), -1);
     QCOMPARE(d.GetTipoLicitacion(), u"P"_s);

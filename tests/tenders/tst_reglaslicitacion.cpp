@@ -32,18 +32,20 @@ void TstReglasLicitacion::capacidades_data()
     QTest::addColumn<bool>("redondear");
     QTest::addColumn<QString>("tecnica");
     QTest::addColumn<QString>("libre");
-    QTest::newRow("18 meses, alta sin redondeo") << 1000.0 << 25.0 << 18.0 << false << false << u"250"_s
-                                                 << u"166,666666666667"_s;
-    QTest::newRow("18 meses, recálculo a 2 decimales") << 1000.0 << 25.0 << 18.0 << false << true << u"250"_s
-                                                       << u"166,67"_s;
-    QTest::newRow("365 días cuentan como 360") << 1000.0 << 25.0 << 365.0 << true << false << u"250"_s << u"250"_s;
+    QTest::newRow("18 meses, alta sin redondeo")
+        << 1000.0 << 25.0 << 18.0 << false << false << u"250"_s << u"166,666666666667"_s;
+    QTest::newRow("18 meses, recálculo a 2 decimales")
+        << 1000.0 << 25.0 << 18.0 << false << true << u"250"_s << u"166,67"_s;
+    QTest::newRow("365 días cuentan como 360")
+        << 1000.0 << 25.0 << 365.0 << true << false << u"250"_s << u"250"_s;
     QTest::newRow("364 días no") << 1000.0 << 25.0 << 364.0 << true << false << u"250"_s
                                  << u"247,252747252747"_s;
-    QTest::newRow("12,5 meses cuentan 12") << 1000.0 << 25.0 << 12.5 << false << false << u"250"_s << u"250"_s;
-    QTest::newRow("13,5 meses cuentan 14") << 1000.0 << 25.0 << 13.5 << false << false << u"250"_s
-                                           << u"214,285714285714"_s;
-    QTest::newRow("plazo cero: sin capacidad libre") << 1000.0 << 25.0 << 0.0 << false << false << u"250"_s
-                                                     << u"0"_s;
+    QTest::newRow("12,5 meses cuentan 12")
+        << 1000.0 << 25.0 << 12.5 << false << false << u"250"_s << u"250"_s;
+    QTest::newRow("13,5 meses cuentan 14")
+        << 1000.0 << 25.0 << 13.5 << false << false << u"250"_s << u"214,285714285714"_s;
+    QTest::newRow("plazo cero: sin capacidad libre")
+        << 1000.0 << 25.0 << 0.0 << false << false << u"250"_s << u"0"_s;
 }
 
 void TstReglasLicitacion::capacidades()
