@@ -31,11 +31,11 @@ void mensaje(const QString& texto)
 } // namespace
 
 FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
-    : VentanaDatos(padre), TXTComitente(new CajaMayusculas), TXTNroLic(new QLineEdit), TXTAnioLic(new QLineEdit),
-      CBTipoObra(new QComboBox), TXTDenominacion(new CajaMayusculas), TXTPlazo(new QLineEdit),
-      OPDias(new QRadioButton(u"Días"_s)), OPMeses(new QRadioButton(u"Meses"_s)), TXTMontoPres(new CajaDecimal),
-      TXTFechaApertura(new CajaFecha), TXTHoraApertura(new QLineEdit), TXTMinutoApertura(new QLineEdit),
-      TXTLugarApertura(new CajaMayusculas)
+    : VentanaDatos(padre), TXTComitente(new CajaMayusculas), TXTNroLic(new QLineEdit),
+      TXTAnioLic(new QLineEdit), CBTipoObra(new QComboBox), TXTDenominacion(new CajaMayusculas),
+      TXTPlazo(new QLineEdit), OPDias(new QRadioButton(u"Días"_s)), OPMeses(new QRadioButton(u"Meses"_s)),
+      TXTMontoPres(new CajaDecimal), TXTFechaApertura(new CajaFecha), TXTHoraApertura(new QLineEdit),
+      TXTMinutoApertura(new QLineEdit), TXTLugarApertura(new CajaMayusculas)
 {
     setWindowTitle(u"Pedido de Certificado para Licitación..."_s);
     EstablecerPreguntarAlSalir(false);
@@ -97,12 +97,12 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     apertura->addStretch();
     f->addRow(u"Fecha Apertura:"_s, apertura);
     f->addRow(u"Lugar Apertura:"_s, TXTLugarApertura);
-    Especialidades = new MarcoEspecialidadesLic(
-        [this]() -> Conexion& { return conexion(); }, [this]() -> const CLSLicitacion& { return *licitacion_; },
-        {.textoPlazo = [this] { return TXTPlazo->text(); },
-         .textoMonto = [this] { return TXTMontoPres->text(); },
-         .montoFila = [this] { return fila_.montoPres.value_or(0); },
-         .unidad = [this] { return unidad(); }});
+    Especialidades = new MarcoEspecialidadesLic([this]() -> Conexion& { return conexion(); },
+                                                [this]() -> const CLSLicitacion& { return *licitacion_; },
+                                                {.textoPlazo = [this] { return TXTPlazo->text(); },
+                                                 .textoMonto = [this] { return TXTMontoPres->text(); },
+                                                 .montoFila = [this] { return fila_.montoPres.value_or(0); },
+                                                 .unidad = [this] { return unidad(); }});
     auto* v = new QVBoxLayout(this);
     v->addWidget(obra);
     v->addWidget(Especialidades, 1);
@@ -141,7 +141,8 @@ void FRMDatosLicitacion::Cargar()
 {
     const auto fila = LicitacionesRepo::Leer(conexion(), *licitacion_);
     if (!fila)
-        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"No existe una licitación con los datos ingresados."_s);
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                             u"No existe una licitación con los datos ingresados."_s);
     fila_ = *fila;
     if (fila_.medidaPlazo.isEmpty())
         fila_.medidaPlazo = u"M"_s;
@@ -152,7 +153,8 @@ void FRMDatosLicitacion::Cargar()
     CBTipoObra->clear();
     CBTipoObra->addItems(ReglasLicitacion::EtiquetasOfrecidas());
     // A kind that the list does not offer is shown by its own label.
-    const QString etiqueta = ReglasLicitacion::EtiquetaTipo(licitacion_->TipoLic.isEmpty() ? QChar() : licitacion_->TipoLic.at(0));
+    const QString etiqueta =
+        ReglasLicitacion::EtiquetaTipo(licitacion_->TipoLic.isEmpty() ? QChar() : licitacion_->TipoLic.at(0));
     if (CBTipoObra->findText(etiqueta) < 0)
         CBTipoObra->addItem(etiqueta);
     CBTipoObra->setCurrentIndex(CBTipoObra->findText(etiqueta));
@@ -205,7 +207,8 @@ bool FRMDatosLicitacion::alSalirMonto()
         return true;
     bool recalculado = false;
     try {
-        recalculado = EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, plazoActual(), unidad());
+        recalculado =
+            EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, plazoActual(), unidad());
         if (recalculado) {
             conexion().Confirmar();
             Especialidades->Cargar();

@@ -25,12 +25,12 @@ void mensaje(const QString& texto)
 } // namespace
 
 MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexion,
-                                               std::function<const CLSLicitacion&()> licitacion, Entradas entradas,
-                                               QWidget* padre)
+                                               std::function<const CLSLicitacion&()> licitacion,
+                                               Entradas entradas, QWidget* padre)
     : QGroupBox(u" Especialidades"_s, padre), DGRDEspecialidades(new QTableWidget(0, 4)),
       CMDNuevaEspec(new QPushButton(u"Nueva"_s)), CMDModificarEspec(new QPushButton(u"Modificar"_s)),
-      CMDEliminarEspec(new QPushButton(u"Eliminar"_s)), conexion_(std::move(conexion)), licitacion_(std::move(licitacion)),
-      entradas_(std::move(entradas))
+      CMDEliminarEspec(new QPushButton(u"Eliminar"_s)), conexion_(std::move(conexion)),
+      licitacion_(std::move(licitacion)), entradas_(std::move(entradas))
 {
     DGRDEspecialidades->setObjectName(u"DGRDEspecialidades"_s);
     DGRDEspecialidades->setHorizontalHeaderLabels(
@@ -61,8 +61,8 @@ void MarcoEspecialidadesLic::Cargar()
     DGRDEspecialidades->setRowCount(int(filas_.size()));
     for (int i = 0; i < filas_.size(); ++i) {
         const auto& f = filas_[i];
-        const QStringList textos{f.nombre, Formato::NumeroPlano(f.porcentaje), Formato::Numero(f.capTecnica, 2),
-                                 Formato::Numero(f.capLibre, 2)};
+        const QStringList textos{f.nombre, Formato::NumeroPlano(f.porcentaje),
+                                 Formato::Numero(f.capTecnica, 2), Formato::Numero(f.capLibre, 2)};
         for (int c = 0; c < textos.size(); ++c) {
             auto* item = new QTableWidgetItem(textos[c]);
             if (c > 0)
@@ -149,9 +149,8 @@ void MarcoEspecialidadesLic::modificar()
         return;
     }
     // The figures of a change start from the tender row's budget, whatever the box shows.
-    const auto capacidad = ReglasLicitacion::Capacidades(entradas_.montoFila(), p,
-                                                         Formato::LeerNumero(entradas_.textoPlazo()),
-                                                         entradas_.unidad(), false);
+    const auto capacidad = ReglasLicitacion::Capacidades(
+        entradas_.montoFila(), p, Formato::LeerNumero(entradas_.textoPlazo()), entradas_.unidad(), false);
     try {
         EspecialidadesLicRepo::Modificar(conexion_(), licitacion_(), fila->especialidad, p, capacidad);
     } catch (const ErrorBaseDatos&) {

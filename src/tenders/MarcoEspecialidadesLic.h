@@ -31,8 +31,9 @@ public:
     };
 
     // conexion and licitacion are the window's, read when the frame works (its connection opens later).
-    MarcoEspecialidadesLic(std::function<Conexion&()> conexion, std::function<const CLSLicitacion&()> licitacion,
-                           Entradas entradas, QWidget* padre = nullptr);
+    MarcoEspecialidadesLic(std::function<Conexion&()> conexion,
+                           std::function<const CLSLicitacion&()> licitacion, Entradas entradas,
+                           QWidget* padre = nullptr);
 
     // Reads the rows and the share they cover. May throw ErrorBaseDatos.
     void Cargar();

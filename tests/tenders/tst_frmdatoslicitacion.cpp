@@ -129,7 +129,8 @@ void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()
             QTest::mouseClick(v.Especialidades->CMDModificarEspec, Qt::LeftButton);
         QCOMPARE(v.Especialidades->PorcentajeEspecRestante(), 30.0);
         QCOMPARE(filas(*v.Especialidades).first(), u"INGENIERÍA VIAL|50|12.000.000,00|14.400.000,00"_s);
-        guion.Mensaje({u"El porcentaje ingresado supera al que resta"_s, QString(), Dialogos::Icono::Critico});
+        guion.Mensaje(
+            {u"El porcentaje ingresado supera al que resta"_s, QString(), Dialogos::Icono::Critico});
         QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
         Pulsar(v.BotonSalir());
     });
@@ -157,7 +158,8 @@ void TstFRMDatosLicitacion::guardarHoraYSalirSinGuardar()
         Pulsar(v.BotonGuardar());
         v.TXTDenominacion->setText(u"OTRA OBRA"_s); // never saved
         v.TXTFechaApertura->clear();
-        guion.Mensaje({u"Debe ingresar la fecha de apertura de la licitación."_s, Dialogos::TituloAplicacion()});
+        guion.Mensaje(
+            {u"Debe ingresar la fecha de apertura de la licitación."_s, Dialogos::TituloAplicacion()});
         Pulsar(v.BotonGuardar());
         Pulsar(v.BotonSalir());
     });
@@ -165,7 +167,8 @@ void TstFRMDatosLicitacion::guardarHoraYSalirSinGuardar()
     CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
     v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(base.Valor(u"SELECT HORAAPERTURA FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toString(), u"9:00"_s);
+    QCOMPARE(base.Valor(u"SELECT HORAAPERTURA FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toString(),
+             u"9:00"_s);
     QCOMPARE(base.Valor(u"SELECT LUGARAPERTURA FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toString(),
              u"MESA DE ENTRADAS"_s);
     QCOMPARE(base.Valor(u"SELECT DENOMINACION FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toString(),
