@@ -39,9 +39,10 @@ MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexi
     DGRDEspecialidades->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGRDEspecialidades->setSelectionMode(QAbstractItemView::SingleSelection);
     DGRDEspecialidades->verticalHeader()->hide();
-    // Twips of the original layout at 15 per pixel.
-    for (const auto& [columna, ancho] : {std::pair{0, 255}, {1, 81}, {2, 101}, {3, 101}})
+    // The original widths, a little wider for the headings' font; the grid shows all four columns.
+    for (const auto& [columna, ancho] : {std::pair{0, 255}, {1, 95}, {2, 110}, {3, 110}})
         DGRDEspecialidades->setColumnWidth(columna, ancho);
+    DGRDEspecialidades->setMinimumWidth(255 + 95 + 110 + 110 + 24);
     auto* botones = new QVBoxLayout;
     for (QPushButton* b : {CMDNuevaEspec, CMDModificarEspec, CMDEliminarEspec})
         botones->addWidget(b);
