@@ -1,8 +1,24 @@
+#include "common/base/Modal.h"
 #include "shell/registro/Registro.h"
+#include "tenders/FRMDatosLicitacion.h"
+#include "tenders/FRMNuevaLicitacion.h"
 
 // Tenders and the certificate to bid (src/tenders).
-void RegistrarLicitaciones([[maybe_unused]] VentanasRegistradas& v)
+void RegistrarLicitaciones(VentanasRegistradas& v)
 {
-    // One line per window, for example:
-    // v.NuevaLicitacion = [] { ... FRMNuevaLicitacion, EstablecerModo(0) ... };
+    v.NuevaLicitacion = []() -> std::optional<LicitacionElegida> {
+        FRMNuevaLicitacion d;
+        d.EstablecerModo(0);
+        EjecutarModal(d);
+        if (!d.ModalResult())
+            return std::nullopt;
+        // The picker has checked year and number; they go on as plain whole numbers.
+        const CLSLicitacion l = d.Licitacion();
+        return LicitacionElegida{l.Comitente, QString::number(l.AnioLic), QString::number(l.NroLic),
+                                 l.TipoLic};
+    };
+    v.DatosLicitacion = [](const QString& e, const QString& razonSocial, const QString& codigoQern,
+                           CLSLicitacion& licitacion) {
+        FRMDatosLicitacion().MostrarFormulario(e, razonSocial, codigoQern, licitacion);
+    };
 }

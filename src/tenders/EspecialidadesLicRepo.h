@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/registros/CLSLicitacion.h"
+#include "tenders/ReglasLicitacion.h"
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+class Conexion;
+
+// The specialities of a tender (ESPECOBRALIC) with their share of the budget and their capacity
+// figures, on the tender window's connection and inside its transaction. Use:
+//
+//     const auto filas = EspecialidadesLicRepo::Cargar(conexion, licitacion);
+//     EspecialidadesLicRepo::Agregar(conexion, licitacion, id, p, ReglasLicitacion::Capacidades(...));
+//     if (!EspecialidadesLicRepo::Recalcular(conexion, licitacion, monto, plazo, unidad)) ...
+namespace EspecialidadesLicRepo {
+
+struct Fila
+{
+    int especialidad = 0; // ESPECIALIDAD.ID
+    QString nombre;
+    double porcentaje = 0;
+    double capTecnica = 0;
+    double capLibre = 0;
+};
+
+// The specialities in force, by name, for the picker: (id, name).
+QList<std::pair<int, QString>> Vigentes(Conexion& conexion);
+
+// The tender's rows by speciality id.
+QList<Fila> Cargar(Conexion& conexion, const CLSLicitacion& licitacion);
+// The share of the budget the rows cover (0 without rows).
+double PorcentajeCubierto(Conexion& conexion, const CLSLicitacion& licitacion);
+
+void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, double porcentaje,
+             const ReglasLicitacion::Capacidad& capacidad);
+void Modificar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, double porcentaje,
+               const ReglasLicitacion::Capacidad& capacidad);
+void Eliminar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad);
+
+// Stores the budget and the term with every row's figures recomputed from them (free capacity rounded
+// to cents), as one whole step: a failure throws and leaves the tender as it was. Returns false,
+// writing nothing, when the tender has no speciality.
+bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, double presupuesto, double plazo,
+                ReglasLicitacion::UnidadPlazo unidad);
+
+} // namespace EspecialidadesLicRepo

@@ -1,0 +1,267 @@
+#include "tenders/FRMDatosLicitacion.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "tenders/EspecialidadesLicRepo.h"
+#include "tenders/MarcoEspecialidadesLic.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void mensaje(const QString& texto)
+{
+    dialogos().Mostrar({.texto = texto, .titulo = Dialogos::TituloAplicacion()});
+}
+
+} // namespace
+
+FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
+    : VentanaDatos(padre), TXTComitente(new CajaMayusculas), TXTNroLic(new QLineEdit),
+      TXTAnioLic(new QLineEdit), CBTipoObra(new QComboBox), TXTDenominacion(new CajaMayusculas),
+      TXTPlazo(new QLineEdit), OPDias(new QRadioButton(u"Días"_s)), OPMeses(new QRadioButton(u"Meses"_s)),
+      TXTMontoPres(new CajaDecimal), TXTFechaApertura(new CajaFecha), TXTHoraApertura(new QLineEdit),
+      TXTMinutoApertura(new QLineEdit), TXTLugarApertura(new CajaMayusculas)
+{
+    setWindowTitle(u"Pedido de Certificado para Licitación..."_s);
+    EstablecerPreguntarAlSalir(false);
+    EstablecerMensajeFalloGuardar(u"No se pudo cargar los datos de la licitación. Verifíquelos."_s);
+    for (const auto& [w, nombre] : {std::pair<QWidget*, QString>{TXTComitente, u"TXTComitente"_s},
+                                    {TXTNroLic, u"TXTNroLic"_s},
+                                    {TXTAnioLic, u"TXTAnioLic"_s},
+                                    {CBTipoObra, u"CBTipoObra"_s},
+                                    {TXTDenominacion, u"TXTDenominacion"_s},
+                                    {TXTPlazo, u"TXTPlazo"_s},
+                                    {OPDias, u"OPDias"_s},
+                                    {OPMeses, u"OPMeses"_s},
+                                    {TXTMontoPres, u"TXTMontoPres"_s},
+                                    {TXTFechaApertura, u"TXTFechaApertura"_s},
+                                    {TXTHoraApertura, u"TXTHoraApertura"_s},
+                                    {TXTMinutoApertura, u"TXTMinutoApertura"_s},
+                                    {TXTLugarApertura, u"TXTLugarApertura"_s}})
+        w->setObjectName(nombre);
+    // The key is fixed here: the specialities and the caller's record are tied to it.
+    TXTNroLic->setReadOnly(true);
+    TXTAnioLic->setReadOnly(true);
+    CBTipoObra->setEnabled(false);
+    TXTHoraApertura->setMaxLength(2);
+    TXTMinutoApertura->setMaxLength(2);
+    TXTHoraApertura->setMaximumWidth(40);
+    TXTMinutoApertura->setMaximumWidth(40);
+    OPMeses->setChecked(true);
+    TXTFechaApertura->EstablecerMensajes(
+        {u"La fecha de apertura de la licitación no es válida"_s, Dialogos::TituloAplicacion()},
+        {u"La fecha de apertura de la licitación no es válida. Formato válido: dd/mm/yyyy"_s,
+         Dialogos::TituloAplicacion()});
+    TXTFechaApertura->MascaraAlEntrar(true);
+    TXTFechaApertura->SeleccionarAlEntrar(true);
+
+    auto* obra = new QGroupBox(u" Datos de la Obra "_s);
+    auto* f = new QFormLayout(obra);
+    f->addRow(u"Comitente:"_s, TXTComitente);
+    auto* clave = new QHBoxLayout;
+    clave->addWidget(TXTNroLic);
+    clave->addWidget(new QLabel(u"Año:"_s));
+    clave->addWidget(TXTAnioLic);
+    clave->addWidget(new QLabel(u"Tipo:"_s));
+    clave->addWidget(CBTipoObra);
+    f->addRow(u"Nº Licitación:"_s, clave);
+    f->addRow(u"Denominación:"_s, TXTDenominacion);
+    auto* plazo = new QHBoxLayout;
+    plazo->addWidget(TXTPlazo);
+    plazo->addWidget(OPDias);
+    plazo->addWidget(OPMeses);
+    plazo->addStretch();
+    f->addRow(u"Plazo:"_s, plazo);
+    f->addRow(u"Presupuesto Oficial:"_s, TXTMontoPres);
+    auto* apertura = new QHBoxLayout;
+    apertura->addWidget(TXTFechaApertura);
+    apertura->addWidget(new QLabel(u"Hora:"_s));
+    apertura->addWidget(TXTHoraApertura);
+    apertura->addWidget(new QLabel(u":"_s));
+    apertura->addWidget(TXTMinutoApertura);
+    apertura->addStretch();
+    f->addRow(u"Fecha Apertura:"_s, apertura);
+    f->addRow(u"Lugar Apertura:"_s, TXTLugarApertura);
+    Especialidades = new MarcoEspecialidadesLic([this]() -> Conexion& { return conexion(); },
+                                                [this]() -> const CLSLicitacion& { return *licitacion_; },
+                                                {.textoPlazo = [this] { return TXTPlazo->text(); },
+                                                 .textoMonto = [this] { return TXTMontoPres->text(); },
+                                                 .montoFila = [this] { return fila_.montoPres.value_or(0); },
+                                                 .unidad = [this] { return unidad(); }});
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(obra);
+    v->addWidget(Especialidades, 1);
+    v->addLayout(BotonesVentana());
+
+    ComprobarAlSalir(TXTMontoPres, [this] { return alSalirMonto(); });
+    ComprobarAlSalir(TXTPlazo, [this] { return alSalirPlazo(); });
+    ComprobarAlSalir(TXTHoraApertura, [this] { return horaValida(TXTHoraApertura); });
+    ComprobarAlSalir(TXTMinutoApertura, [this] { return horaValida(TXTMinutoApertura); });
+    // A new unit leaves the figures as they are until the next recomputation.
+    connect(OPDias, &QRadioButton::clicked, this, [this] { fila_.medidaPlazo = u"D"_s; });
+    connect(OPMeses, &QRadioButton::clicked, this, [this] { fila_.medidaPlazo = u"M"_s; });
+}
+
+void FRMDatosLicitacion::MostrarFormulario(const QString& Empresa, const QString& RazonSoc,
+                                           const QString& CodQERN, CLSLicitacion& Licitacion)
+{
+    licitacion_ = &Licitacion;
+    razonSocial_ = RazonSoc;
+    codigoQern_ = CodQERN;
+    if (Abrir(Empresa))
+        MostrarModal();
+}
+
+ReglasLicitacion::UnidadPlazo FRMDatosLicitacion::unidad() const
+{
+    return OPDias->isChecked() ? ReglasLicitacion::UnidadPlazo::Dias : ReglasLicitacion::UnidadPlazo::Meses;
+}
+
+double FRMDatosLicitacion::plazoActual() const
+{
+    return fila_.plazo.value_or(Formato::LeerNumero(TXTPlazo->text()));
+}
+
+void FRMDatosLicitacion::Cargar()
+{
+    const auto fila = LicitacionesRepo::Leer(conexion(), *licitacion_);
+    if (!fila)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                             u"No existe una licitación con los datos ingresados."_s);
+    fila_ = *fila;
+    if (fila_.medidaPlazo.isEmpty())
+        fila_.medidaPlazo = u"M"_s;
+    guardada_ = fila_;
+    TXTComitente->setText(LicitacionesRepo::NombreComitente(conexion(), licitacion_->Comitente.toInt()));
+    TXTNroLic->setText(QString::number(licitacion_->NroLic));
+    TXTAnioLic->setText(QString::number(licitacion_->AnioLic));
+    CBTipoObra->clear();
+    CBTipoObra->addItems(ReglasLicitacion::EtiquetasOfrecidas());
+    // A kind that the list does not offer is shown by its own label.
+    const QString etiqueta =
+        ReglasLicitacion::EtiquetaTipo(licitacion_->TipoLic.isEmpty() ? QChar() : licitacion_->TipoLic.at(0));
+    if (CBTipoObra->findText(etiqueta) < 0)
+        CBTipoObra->addItem(etiqueta);
+    CBTipoObra->setCurrentIndex(CBTipoObra->findText(etiqueta));
+    mostrarFila();
+    Especialidades->Cargar();
+}
+
+void FRMDatosLicitacion::mostrarFila()
+{
+    TXTDenominacion->setText(fila_.denominacion);
+    TXTLugarApertura->setText(fila_.lugarApertura);
+    TXTPlazo->setText(fila_.plazo ? Formato::NumeroPlano(*fila_.plazo) : QString());
+    TXTMontoPres->setText(fila_.montoPres ? Formato::NumeroPlano(*fila_.montoPres) : QString());
+    (fila_.medidaPlazo == u"D"_s ? OPDias : OPMeses)->setChecked(true);
+    if (fila_.fechaApertura.isValid())
+        TXTFechaApertura->setText(Formato::FechaCorta(fila_.fechaApertura));
+    else
+        TXTFechaApertura->clear();
+    if (!fila_.horaApertura.isEmpty()) {
+        const auto [hora, minutos] = ReglasLicitacion::PartesHora(fila_.horaApertura);
+        TXTHoraApertura->setText(hora);
+        TXTMinutoApertura->setText(minutos);
+    }
+}
+
+bool FRMDatosLicitacion::horaValida(QLineEdit* caja)
+{
+    bool ok = false;
+    if (caja->text().isEmpty() || (Formato::LeerNumero(caja->text(), &ok), ok))
+        return true;
+    mensaje(u"La hora de apertura no es válida."_s);
+    return false;
+}
+
+bool FRMDatosLicitacion::alSalirMonto()
+{
+    if (TXTMontoPres->text().isEmpty())
+        return true;
+    bool ok = false;
+    const double monto = Formato::LeerNumero(TXTMontoPres->text(), &ok);
+    if (!ok) {
+        mensaje(u"El Monto del Presupuesto no es un número válido."_s);
+        return false;
+    }
+    const auto anterior = fila_.montoPres;
+    // A text comparison, as the box shows it: 1234,50 against 1234,5 counts as a change.
+    const bool cambio = anterior && TXTMontoPres->text() != Formato::NumeroPlano(*anterior);
+    fila_.montoPres = monto;
+    if (!cambio || Especialidades->Filas() == 0)
+        return true;
+    bool recalculado = false;
+    try {
+        recalculado =
+            EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, plazoActual(), unidad());
+        if (recalculado) {
+            conexion().Confirmar();
+            Especialidades->Cargar();
+        }
+    } catch (const ErrorBaseDatos&) {
+        recalculado = false;
+    }
+    if (!recalculado) {
+        dialogos().Error(u"No se pudo modificar el monto del presupuesto."_s, Dialogos::TituloAplicacion());
+        fila_.montoPres = anterior;
+        TXTMontoPres->setText(Formato::NumeroPlano(*anterior));
+    }
+    return true;
+}
+
+bool FRMDatosLicitacion::alSalirPlazo()
+{
+    if (TXTPlazo->text().isEmpty())
+        return true;
+    bool ok = false;
+    const double plazo = Formato::LeerNumero(TXTPlazo->text(), &ok);
+    if (!ok) {
+        mensaje(u"El plazo ingresado no es un número válido."_s);
+        return false;
+    }
+    fila_.plazo = plazo;
+    // Stored with the budget in the tender's transaction; the grid shows the new figures at its next load.
+    if (Especialidades->Filas() > 0 && fila_.montoPres)
+        Intentar([&] {
+            EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, *fila_.montoPres, plazo, unidad());
+        });
+    return true;
+}
+
+bool FRMDatosLicitacion::GuardarDatos()
+{
+    if (const auto hora = ReglasLicitacion::HoraApertura(TXTHoraApertura->text(), TXTMinutoApertura->text()))
+        fila_.horaApertura = *hora;
+    if (TXTFechaApertura->Vacia() && fila_.fechaApertura.isValid()) {
+        mensaje(u"Debe ingresar la fecha de apertura de la licitación."_s);
+        return false;
+    }
+    if (!TXTFechaApertura->Vacia())
+        fila_.fechaApertura = TXTFechaApertura->Fecha();
+    fila_.denominacion = TXTDenominacion->text();
+    fila_.lugarApertura = TXTLugarApertura->text();
+    LicitacionesRepo::Guardar(conexion(), *licitacion_, fila_);
+    guardada_ = fila_;
+    return true;
+}
+
+void FRMDatosLicitacion::GuardadoFallido()
+{
+    fila_ = guardada_;
+    mostrarFila();
+}

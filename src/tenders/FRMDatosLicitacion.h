@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/registros/CLSLicitacion.h"
+#include "common/ventanas/VentanaDatos.h"
+#include "tenders/LicitacionesRepo.h"
+#include "tenders/ReglasLicitacion.h"
+
+class CajaDecimal;
+class CajaFecha;
+class CajaMayusculas;
+class MarcoEspecialidadesLic;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+// The tendered work of a request of a certificate to bid ("Pedido de Certificado para Licitación..."):
+// name, term and its unit, official budget, opening date, time and place, and the specialities with
+// their capacity figures. "Guardar" writes the tender row; the specialities commit each change at once;
+// "Salir" discards the rest without asking. A change of budget or term recomputes the figures and is
+// stored together with them. Use:
+//
+//     FRMDatosLicitacion w(this);
+//     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal
+class FRMDatosLicitacion : public VentanaDatos
+{
+    Q_OBJECT
+
+public:
+    explicit FRMDatosLicitacion(QWidget* padre = nullptr);
+
+    void MostrarFormulario(const QString& Empresa, const QString& RazonSoc, const QString& CodQERN,
+                           CLSLicitacion& Licitacion);
+
+    CajaMayusculas* TXTComitente;
+    QLineEdit* TXTNroLic;
+    QLineEdit* TXTAnioLic;
+    QComboBox* CBTipoObra;
+    CajaMayusculas* TXTDenominacion;
+    QLineEdit* TXTPlazo;
+    QRadioButton* OPDias;
+    QRadioButton* OPMeses;
+    CajaDecimal* TXTMontoPres;
+    CajaFecha* TXTFechaApertura;
+    QLineEdit* TXTHoraApertura;
+    QLineEdit* TXTMinutoApertura;
+    CajaMayusculas* TXTLugarApertura;
+    MarcoEspecialidadesLic* Especialidades = nullptr;
+
+protected:
+    void Cargar() override;
+    bool GuardarDatos() override;
+    void GuardadoFallido() override;
+
+private:
+    void mostrarFila();
+    bool alSalirMonto();
+    bool alSalirPlazo();
+    bool horaValida(QLineEdit* caja);
+    ReglasLicitacion::UnidadPlazo unidad() const;
+    double plazoActual() const;
+
+    CLSLicitacion vacia_;
+    CLSLicitacion* licitacion_ = &vacia_;
+    QString razonSocial_;
+    QString codigoQern_;
+    LicitacionesRepo::Fila fila_;     // the row as edited
+    LicitacionesRepo::Fila guardada_; // the row as last read or written
+};

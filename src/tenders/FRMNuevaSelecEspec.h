@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/ventanas/DialogoRegistro.h"
+
+#include <QList>
+#include <utility>
+
+class QComboBox;
+class QLineEdit;
+
+// Chooses one speciality in force and its share of the tender's budget ("Especialidad de la Obra...").
+// It writes nothing: the caller reads especialidad and the percentage box after acceptance. Use:
+//
+//     FRMNuevaSelecEspec d(this);
+//     if (d.MostrarFormulario({}) && d.ModalResult()) agregar(d.especialidad, d.TXTPorcentaje->text());
+class FRMNuevaSelecEspec : public DialogoRegistro
+{
+    Q_OBJECT
+
+public:
+    explicit FRMNuevaSelecEspec(QWidget* padre = nullptr);
+
+    // Loads the list and shows the picker modally; false (the user told) when there is nothing to choose.
+    bool MostrarFormulario(const QString& NombreEspec);
+
+    bool UnaEspec = false; // opens with "100" in the percentage box
+    int especialidad = 0;
+    QComboBox* DCEspecialidad;
+    QLineEdit* TXTPorcentaje;
+
+protected:
+    bool Validar() override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    QList<std::pair<int, QString>> lista_;
+};

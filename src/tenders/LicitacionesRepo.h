@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/registros/CLSLicitacion.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class Conexion;
+
+// The tenders (OBRALICITACION), named by their key: year, number, client and kind. The picker writes a
+// new tender's key row; the tender window writes the other columns. Use:
+//
+//     if (!LicitacionesRepo::Existe(conexion, licitacion)) LicitacionesRepo::InsertarClave(conexion,
+//     licitacion);
+namespace LicitacionesRepo {
+
+bool Existe(Conexion& conexion, const CLSLicitacion& licitacion);
+// The row with its four key columns only.
+void InsertarClave(Conexion& conexion, const CLSLicitacion& licitacion);
+
+// The columns the tender window edits; nothing for a Null.
+struct Fila
+{
+    std::optional<double> plazo;
+    QString medidaPlazo; // "D" days, "M" months
+    QDate fechaApertura;
+    QString horaApertura;
+    QString lugarApertura;
+    QString denominacion;
+    std::optional<double> montoPres;
+    QString tipoPresEmp; // 'I', 'U', 'N' or empty
+};
+
+// The tender's row; nothing when it is not recorded.
+std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion);
+// Writes the edited columns (the key, the base period and the public office stay).
+void Guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila);
+// The client's name (empty for an unknown client).
+QString NombreComitente(Conexion& conexion, int comitente);
+
+} // namespace LicitacionesRepo

@@ -1,0 +1,185 @@
+#include "tenders/MarcoEspecialidadesLic.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "tenders/FRMNuevaSelecEspec.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void mensaje(const QString& texto)
+{
+    dialogos().Mostrar({.texto = texto, .titulo = Dialogos::TituloAplicacion()});
+}
+
+} // namespace
+
+MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexion,
+                                               std::function<const CLSLicitacion&()> licitacion,
+                                               Entradas entradas, QWidget* padre)
+    : QGroupBox(u" Especialidades"_s, padre), DGRDEspecialidades(new QTableWidget(0, 4)),
+      CMDNuevaEspec(new QPushButton(u"Nueva"_s)), CMDModificarEspec(new QPushButton(u"Modificar"_s)),
+      CMDEliminarEspec(new QPushButton(u"Eliminar"_s)), conexion_(std::move(conexion)),
+      licitacion_(std::move(licitacion)), entradas_(std::move(entradas))
+{
+    DGRDEspecialidades->setObjectName(u"DGRDEspecialidades"_s);
+    DGRDEspecialidades->setHorizontalHeaderLabels(
+        {u"ESPECIALIDAD"_s, u"PORCENTAJE"_s, u"CAP. TECNICA"_s, u"CAP. LIBRE"_s});
+    DGRDEspecialidades->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DGRDEspecialidades->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DGRDEspecialidades->setSelectionMode(QAbstractItemView::SingleSelection);
+    DGRDEspecialidades->verticalHeader()->hide();
+    // The original widths, a little wider for the headings' font; the grid shows all four columns.
+    for (const auto& [columna, ancho] : {std::pair{0, 255}, {1, 95}, {2, 110}, {3, 110}})
+        DGRDEspecialidades->setColumnWidth(columna, ancho);
+    DGRDEspecialidades->setMinimumWidth(255 + 95 + 110 + 110 + 24);
+    auto* botones = new QVBoxLayout;
+    for (QPushButton* b : {CMDNuevaEspec, CMDModificarEspec, CMDEliminarEspec})
+        botones->addWidget(b);
+    botones->addStretch();
+    auto* h = new QHBoxLayout(this);
+    h->addWidget(DGRDEspecialidades, 1);
+    h->addLayout(botones);
+    connect(CMDNuevaEspec, &QPushButton::clicked, this, &MarcoEspecialidadesLic::nueva);
+    connect(CMDModificarEspec, &QPushButton::clicked, this, &MarcoEspecialidadesLic::modificar);
+    connect(CMDEliminarEspec, &QPushButton::clicked, this, &MarcoEspecialidadesLic::eliminar);
+}
+
+void MarcoEspecialidadesLic::Cargar()
+{
+    filas_ = EspecialidadesLicRepo::Cargar(conexion_(), licitacion_());
+    cubierto_ = EspecialidadesLicRepo::PorcentajeCubierto(conexion_(), licitacion_());
+    DGRDEspecialidades->setRowCount(int(filas_.size()));
+    for (int i = 0; i < filas_.size(); ++i) {
+        const auto& f = filas_[i];
+        const QStringList textos{f.nombre, Formato::NumeroPlano(f.porcentaje),
+                                 Formato::Numero(f.capTecnica, 2), Formato::Numero(f.capLibre, 2)};
+        for (int c = 0; c < textos.size(); ++c) {
+            auto* item = new QTableWidgetItem(textos[c]);
+            if (c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            DGRDEspecialidades->setItem(i, c, item);
+        }
+    }
+    const bool hay = !filas_.isEmpty();
+    if (hay)
+        DGRDEspecialidades->selectRow(0);
+    for (QWidget* w : {static_cast<QWidget*>(DGRDEspecialidades), static_cast<QWidget*>(CMDModificarEspec),
+                       static_cast<QWidget*>(CMDEliminarEspec)})
+        w->setEnabled(hay);
+}
+
+const EspecialidadesLicRepo::Fila* MarcoEspecialidadesLic::actual()
+{
+    const int fila = DGRDEspecialidades->currentRow();
+    if (fila < 0 || fila >= filas_.size()) {
+        mensaje(u"Seleccione una especialidad."_s);
+        return nullptr;
+    }
+    return &filas_[fila];
+}
+
+void MarcoEspecialidadesLic::confirmarYCargar()
+{
+    conexion_().Confirmar();
+    Cargar();
+}
+
+void MarcoEspecialidadesLic::nueva()
+{
+    if (entradas_.textoPlazo().isEmpty()) {
+        dialogos().Informar(u"Debe ingresar el plazo de la obra."_s, QString());
+        return;
+    }
+    if (entradas_.textoMonto().isEmpty()) {
+        dialogos().Informar(u"Debe ingresar el monto del presupuesto oficial de la obra."_s, QString());
+        return;
+    }
+    if (PorcentajeEspecRestante() <= 0)
+        return;
+    FRMNuevaSelecEspec picker(this);
+    if (!picker.MostrarFormulario({}) || !picker.ModalResult())
+        return;
+    const double p = Formato::LeerNumero(picker.TXTPorcentaje->text());
+    if (ReglasLicitacion::SuperaRestante(p, PorcentajeEspecRestante())) {
+        dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
+        return;
+    }
+    const auto capacidad =
+        ReglasLicitacion::Capacidades(Formato::LeerNumero(entradas_.textoMonto()), p,
+                                      Formato::LeerNumero(entradas_.textoPlazo()), entradas_.unidad(), false);
+    try {
+        EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, p, capacidad);
+    } catch (const ErrorBaseDatos&) {
+        mensaje(u"No se pudo cargar la nueva especialidad de la obra."_s);
+        return;
+    }
+    try {
+        confirmarYCargar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+    }
+}
+
+void MarcoEspecialidadesLic::modificar()
+{
+    const EspecialidadesLicRepo::Fila* fila = actual();
+    if (!fila)
+        return;
+    const auto respuesta = dialogos().Entrada(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s);
+    if (!respuesta || respuesta->isEmpty())
+        return;
+    bool ok = false;
+    const double p = Formato::LeerNumero(*respuesta, &ok);
+    if (!ok) {
+        mensaje(u"El porcentaje ingresado no es un número válido."_s);
+        return;
+    }
+    if (ReglasLicitacion::SuperaRestante(p, fila->porcentaje + PorcentajeEspecRestante())) {
+        dialogos().Error(u"El porcentaje ingresado supera lo que resta"_s, QString());
+        return;
+    }
+    // The figures of a change start from the tender row's budget, whatever the box shows.
+    const auto capacidad = ReglasLicitacion::Capacidades(
+        entradas_.montoFila(), p, Formato::LeerNumero(entradas_.textoPlazo()), entradas_.unidad(), false);
+    try {
+        EspecialidadesLicRepo::Modificar(conexion_(), licitacion_(), fila->especialidad, p, capacidad);
+    } catch (const ErrorBaseDatos&) {
+        mensaje(u"No se pudo modificar la especialidad de la obra."_s);
+        return;
+    }
+    try {
+        confirmarYCargar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+    }
+}
+
+void MarcoEspecialidadesLic::eliminar()
+{
+    const EspecialidadesLicRepo::Fila* fila = actual();
+    if (!fila)
+        return;
+    const auto respuesta =
+        dialogos().Mostrar({.texto = u"¿Está seguro de la eliminación de la especialidad seleccionada?"_s,
+                            .titulo = u"Confirmación!"_s,
+                            .botones = Dialogos::Botones::AceptarCancelar});
+    if (respuesta != Dialogos::Respuesta::Aceptar)
+        return;
+    try {
+        EspecialidadesLicRepo::Eliminar(conexion_(), licitacion_(), fila->especialidad);
+        confirmarYCargar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+    }
+}

@@ -1,0 +1,214 @@
+#include "common/base/Conexion.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "support/Conducir.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/VentanasGuion.h"
+#include "tenders/FRMDatosLicitacion.h"
+#include "tenders/FRMNuevaSelecEspec.h"
+#include "tenders/MarcoEspecialidadesLic.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+CLSLicitacion licitacion(int numero, int comitente, const QString& tipo)
+{
+    CLSLicitacion l;
+    l.AnioLic = Fixture::kLicitacionAnio;
+    l.NroLic = numero;
+    l.Comitente = QString::number(comitente);
+    l.TipoLic = tipo;
+    return l;
+}
+
+// Types into the box and leaves it for the name box, so that its check runs.
+void salir(FRMDatosLicitacion& v, QLineEdit* caja, const QString& texto)
+{
+    Escribir(caja, texto);
+    PasarA(v.TXTDenominacion);
+}
+
+QStringList filas(const MarcoEspecialidadesLic& m)
+{
+    QStringList r;
+    for (int i = 0; i < m.DGRDEspecialidades->rowCount(); ++i) {
+        QStringList celdas;
+        for (int c = 0; c < 4; ++c)
+            celdas << m.DGRDEspecialidades->item(i, c)->text();
+        r << celdas.join(u'|');
+    }
+    return r;
+}
+
+std::function<void(FRMNuevaSelecEspec&)> elegir(const QString& nombre, const QString& porcentaje)
+{
+    return [=](FRMNuevaSelecEspec& d) {
+        QCOMPARE(d.windowTitle(), u"Especialidad de la Obra..."_s);
+        d.DCEspecialidad->setCurrentIndex(d.DCEspecialidad->findText(nombre));
+        d.TXTPorcentaje->setText(porcentaje);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    };
+}
+
+} // namespace
+
+class TstFRMDatosLicitacion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void figurasAlAgregarYAlCambiarElPresupuesto();
+    void porcentajesQueSuperanLoQueResta();
+    void guardarHoraYSalirSinGuardar();
+    void sinEspecialidadesNuevaPideDatos();
+};
+
+void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 40},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"C"_s}});
+    base.Confirmar();
+    const QString caplibre = u"SELECT CAPLIBRE FROM ESPECOBRALIC WHERE NROLIC = 40"_s;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.windowTitle(), u"Pedido de Certificado para Licitación..."_s);
+        QCOMPARE(v.TXTComitente->text(), u"COOPERATIVA DE VIVIENDA LOS ANDES LTDA."_s);
+        QCOMPARE(v.CBTipoObra->currentText(), u"Conc."_s);
+        QVERIFY(v.OPMeses->isChecked());
+        QVERIFY(!v.Especialidades->CMDModificarEspec->isEnabled());
+        salir(v, v.TXTPlazo, u"18"_s);
+        salir(v, v.TXTMontoPres, u"1000"_s);
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|25|250,00|166,67"_s});
+        QCOMPARE(base.Valor(caplibre).toDouble(), 166.666666666667); // committed, not rounded
+        salir(v, v.TXTMontoPres, u"2000"_s);
+        QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|25|500,00|333,33"_s});
+        salir(v, v.TXTMontoPres, u"1000"_s);
+        QCOMPARE(base.Valor(caplibre).toDouble(), 166.67);
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"25"_s));
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(40, Fixture::kComitentePrivado, u"C"_s);
+    v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    // The budget went in with its figures, though "Guardar" was never pressed.
+    QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 1000.0);
+    QCOMPARE(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 18.0);
+}
+
+void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()
+{
+    BaseDePrueba base; // the legal person's tender: 80 % and 20 %
+    const QString porcentajes = u"SELECT GROUP_CONCAT(PORCENTAJE, ';') FROM ESPECOBRALIC WHERE NROLIC = ?"_s;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton); // nothing left: silent
+        guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"100,5"_s)
+            .Mensaje({u"El porcentaje ingresado supera lo que resta"_s, QString(), Dialogos::Icono::Critico})
+            .Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"5a"_s)
+            .Mensaje({u"El porcentaje ingresado no es un número válido."_s, Dialogos::TituloAplicacion()})
+            .Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"50"_s);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(v.Especialidades->CMDModificarEspec, Qt::LeftButton);
+        QCOMPARE(v.Especialidades->PorcentajeEspecRestante(), 30.0);
+        QCOMPARE(filas(*v.Especialidades).first(), u"INGENIERÍA VIAL|50|12.000.000,00|14.400.000,00"_s);
+        guion.Mensaje(
+            {u"El porcentaje ingresado supera al que resta"_s, QString(), Dialogos::Icono::Critico});
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"ARQUITECTURA"_s, u"30,01"_s));
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
+    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(porcentajes, {Fixture::kLicitacionJuridicaNumero}).toString(), u"50.0;20.0"_s);
+}
+
+void TstFRMDatosLicitacion::guardarHoraYSalirSinGuardar()
+{
+    BaseDePrueba base;
+    const QVariantList clave{Fixture::kLicitacionJuridicaNumero};
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.TXTHoraApertura->text(), u"10"_s);
+        QCOMPARE(v.TXTMinutoApertura->text(), u"30"_s);
+        v.TXTHoraApertura->setText(u"9"_s);
+        v.TXTMinutoApertura->clear();
+        v.TXTLugarApertura->setText(u"MESA DE ENTRADAS"_s);
+        Pulsar(v.BotonGuardar());
+        v.TXTDenominacion->setText(u"OTRA OBRA"_s); // never saved
+        v.TXTFechaApertura->clear();
+        guion.Mensaje(
+            {u"Debe ingresar la fecha de apertura de la licitación."_s, Dialogos::TituloAplicacion()});
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
+    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT HORAAPERTURA FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toString(),
+             u"9:00"_s);
+    QCOMPARE(base.Valor(u"SELECT LUGARAPERTURA FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toString(),
+             u"MESA DE ENTRADAS"_s);
+    QCOMPARE(base.Valor(u"SELECT DENOMINACION FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toString(),
+             u"REPAVIMENTACIÓN RUTA PROVINCIAL 9"_s);
+    QCOMPARE(base.Valor(u"SELECT FECHAAPERTURA FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toDate(),
+             QDate(2024, 5, 20));
+}
+
+void TstFRMDatosLicitacion::sinEspecialidadesNuevaPideDatos()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 41},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"R"_s}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        guion.Mensaje({u"Debe ingresar el plazo de la obra."_s, QString(), Dialogos::Icono::Informacion});
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        salir(v, v.TXTPlazo, u"12"_s);
+        guion.Mensaje({u"Debe ingresar el monto del presupuesto oficial de la obra."_s, QString(),
+                       Dialogos::Icono::Informacion});
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        guion.Mensaje({u"El Monto del Presupuesto no es un número válido."_s, Dialogos::TituloAplicacion()});
+        salir(v, v.TXTMontoPres, u"12a"_s);
+        QCOMPARE(QApplication::focusWidget(), v.TXTMontoPres);
+        Escribir(v.TXTMontoPres, QString());
+        guion.Mensaje({u"La hora de apertura no es válida."_s, Dialogos::TituloAplicacion()});
+        salir(v, v.TXTHoraApertura, u"9a"_s);
+        Pulsar(v.BotonSalir());
+    });
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(41, Fixture::kComitentePrivado, u"R"_s);
+    v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 41"_s).isNull());
+}
+
+QTEST_MAIN(TstFRMDatosLicitacion)
+#include "tst_frmdatoslicitacion.moc"

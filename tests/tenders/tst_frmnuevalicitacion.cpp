@@ -1,0 +1,191 @@
+#include "common/base/Conexion.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/VentanasGuion.h"
+#include "tenders/FRMNuevaLicitacion.h"
+#include "works/FRMNuevoComitente.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+const Dialogos::Mensaje kConfirmacion{u"Se realizará la carga de la nueva licitación. ¿Continúa?"_s,
+                                      u"Confirmación!"_s, Dialogos::Icono::Ninguno,
+                                      Dialogos::Botones::AceptarCancelar};
+
+Dialogos::Mensaje informacion(const QString& texto)
+{
+    return {texto, QString(), Dialogos::Icono::Informacion};
+}
+
+void completar(FRMNuevaLicitacion& d, const QString& numero, const QString& anio, int tipo)
+{
+    d.TXTNroLic->setText(numero);
+    d.TXTAnioLic->setText(anio);
+    if (tipo >= 0) {
+        d.CBTipoObra->setCurrentIndex(tipo);
+        emit d.CBTipoObra->activated(tipo);
+    }
+}
+
+} // namespace
+
+class TstFRMNuevaLicitacion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void abreConElPrimerComitente();
+    void nuevaLicitacionGuardaSoloLaClave();
+    void licitacionExistenteSeAceptaSinPregunta();
+    void cancelarLaPreguntaNoGuardaElComitenteAgregado();
+    void datosFaltantesOInvalidos_data();
+    void datosFaltantesOInvalidos();
+    void modoDeclaracionSoloAceptaExistentes();
+};
+
+void TstFRMNuevaLicitacion::abreConElPrimerComitente()
+{
+    BaseDePrueba base;
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(0);
+    QVERIFY(MostrarActiva(&d));
+    QCOMPARE(d.windowTitle(), u"Datos de la Licitación..."_s);
+    QCOMPARE(d.CBComitentes->currentText(), u"COOPERATIVA DE VIVIENDA LOS ANDES LTDA."_s);
+    QVERIFY(d.CMDAgregarComitente->isVisible());
+    QCOMPARE(d.CBTipoObra->count(), 4);
+    QCOMPARE(d.CBTipoObra->currentIndex(), -1);
+}
+
+void TstFRMNuevaLicitacion::nuevaLicitacionGuardaSoloLaClave()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(kConfirmacion, Dialogos::Respuesta::Aceptar);
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(0);
+    QVERIFY(MostrarActiva(&d));
+    d.CBComitentes->setCurrentIndex(d.CBComitentes->findText(u"MUNICIPALIDAD DE VALDORA"_s));
+    completar(d, u"12"_s, u"2025"_s, 3); // "Nac."
+    QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    QCOMPARE(d.ModalResult(), -1);
+    const CLSLicitacion l = d.Licitacion();
+    QCOMPARE(l.TipoLic, u"N"_s);
+    QCOMPARE(l.AnioLic, 2025);
+    QCOMPARE(l.NroLic, 12);
+    QCOMPARE(l.Comitente, QString::number(Fixture::kComitenteMunicipalidad));
+    // Committed: the fixture's own connection sees it.
+    QCOMPARE(base.Contar(u"OBRALICITACION"_s,
+                         u"\"AÑO\" = 2025 AND NUMERO = 12 AND COMITENTE = ? AND TIPOLIC = 'N' "
+                         "AND PLAZO IS NULL AND MONTOPRES IS NULL AND TIPOPRESEMP IS NULL"_s,
+                         {Fixture::kComitenteMunicipalidad}),
+             1);
+}
+
+void TstFRMNuevaLicitacion::licitacionExistenteSeAceptaSinPregunta()
+{
+    BaseDePrueba base;
+    const qint64 antes = base.Contar(u"OBRALICITACION"_s);
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(0);
+    QVERIFY(MostrarActiva(&d));
+    d.CBComitentes->setCurrentIndex(d.CBComitentes->findText(u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s));
+    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero),
+              QString::number(Fixture::kLicitacionAnio), 0);
+    QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    QCOMPARE(d.ModalResult(), -1);
+    QCOMPARE(base.Contar(u"OBRALICITACION"_s), antes);
+}
+
+void TstFRMNuevaLicitacion::cancelarLaPreguntaNoGuardaElComitenteAgregado()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevoComitente>([](FRMNuevoComitente& c) {
+        c.TXTNombre->setText(u"ENTE PORTUARIO"_s);
+        c.TXTDomicilio->setText(u"COSTANERA 1"_s);
+        c.TXTTelefono->setText(u"0380-154411"_s);
+        QTest::mouseClick(c.BotonAceptar(), Qt::LeftButton);
+    });
+    DialogosGuion guion;
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(0);
+    QVERIFY(MostrarActiva(&d));
+    QTest::mouseClick(d.CMDAgregarComitente, Qt::LeftButton);
+    QCOMPARE(d.CBComitentes->currentText(), u"ENTE PORTUARIO"_s);
+    completar(d, u"1"_s, u"2025"_s, 1);
+    guion.Mensaje(kConfirmacion, Dialogos::Respuesta::Cancelar);
+    QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    QCOMPARE(d.ModalResult(), 0);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(base.Contar(u"COMITENTE"_s, u"NOMBRE = 'ENTE PORTUARIO'"_s), 0);
+    QCOMPARE(base.Contar(u"OBRALICITACION"_s, u"\"AÑO\" = 2025 AND NUMERO = 1"_s), 0);
+}
+
+void TstFRMNuevaLicitacion::datosFaltantesOInvalidos_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("anio");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("sin número") << QString() << u"2025"_s << 0
+                                << u"Debe ingresar el número de la licitación."_s;
+    QTest::newRow("sin año") << u"4"_s << QString() << 0 << u"Debe ingresar el año de la licitación."_s;
+    QTest::newRow("sin tipo") << u"4"_s << u"2025"_s << -1 << u"Debe ingresar el tipo de licitacion."_s;
+    QTest::newRow("número cero") << u"0"_s << u"2025"_s << 0 << u"El número de licitación no es válido."_s;
+    QTest::newRow("número con decimales")
+        << u"4,5"_s << u"2025"_s << 0 << u"El número de licitación no es válido."_s;
+    QTest::newRow("año mayor que 32767")
+        << u"4"_s << u"40000"_s << 0 << u"El año ingresado no es un número válido."_s;
+}
+
+void TstFRMNuevaLicitacion::datosFaltantesOInvalidos()
+{
+    QFETCH(QString, numero);
+    QFETCH(QString, anio);
+    QFETCH(int, tipo);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    const qint64 antes = base.Contar(u"OBRALICITACION"_s);
+    DialogosGuion guion;
+    guion.Mensaje(informacion(mensaje));
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(0);
+    QVERIFY(MostrarActiva(&d));
+    completar(d, numero, anio, tipo);
+    QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(d.isVisible());
+    QCOMPARE(base.Contar(u"OBRALICITACION"_s), antes);
+}
+
+void TstFRMNuevaLicitacion::modoDeclaracionSoloAceptaExistentes()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(informacion(u"No existe una licitación con los datos ingresados."_s));
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(1);
+    QVERIFY(MostrarActiva(&d));
+    QVERIFY(!d.CMDAgregarComitente->isVisible());
+    d.CBComitentes->setCurrentIndex(d.CBComitentes->findText(u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s));
+    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero),
+              QString::number(Fixture::kLicitacionAnio), 1);
+    QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton); // 'R' is not recorded for this client
+    QVERIFY(d.isVisible());
+    completar(d, QString::number(Fixture::kLicitacionJuridicaNumero),
+              QString::number(Fixture::kLicitacionAnio), 0);
+    QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    QCOMPARE(d.ModalResult(), -1);
+    QCOMPARE(d.GetTipoLicitacion(), u"P"_s);
+}
+
+QTEST_MAIN(TstFRMNuevaLicitacion)
+#include "tst_frmnuevalicitacion.moc"
