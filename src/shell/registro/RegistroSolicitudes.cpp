@@ -1,9 +1,14 @@
+#include "requests/FRMPresentaCuenta.h"
+#include "requests/FRMPresentaNota.h"
 #include "shell/registro/Registro.h"
 
 // Corrections and other requests (src/requests).
-void RegistrarSolicitudes([[maybe_unused]] VentanasRegistradas& v)
+void RegistrarSolicitudes(VentanasRegistradas& v)
 {
-    // One line per window, for example:
-    // v.PresentaCuenta = [](const QString& e, const QString& n) { FRMPresentaCuenta().Mostrar_Formulario(e,
-    // n); };
+    v.PresentaCuenta = [](const QString& e, const QString& n) {
+        FRMPresentaCuenta().Mostrar_Formulario(e, n);
+    };
+    v.PresentaNota = [](const QString& e, const QString& n, const QString& q, const QString& c) {
+        FRMPresentaNota().Mostrar_Formulario(e, n, q, c);
+    };
 }

@@ -1,0 +1,345 @@
+#include "requests/FRMPresentaCuenta.h"
+
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Reloj.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "presentation/FRMPersonasTramitan.h"
+#include "presentation/PresentacionRepo.h"
+#include "printing/DestinoImpresion.h"
+#include "printing/MDLImpresiones.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using ComunicacionCuentaRepo::Comunicacion;
+
+namespace {
+
+// A message of this window: OK, no icon, the application's title.
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+const QString kSinFecha = u"Debe ingresar la fecha de presentación de datos."_s;
+
+} // namespace
+
+FRMPresentaCuenta::FRMPresentaCuenta(QWidget* padre) : VentanaDatos(padre)
+{
+    setWindowTitle(u"Comunicación de Cuenta Bancaria a la Vista..."_s);
+    construir();
+}
+
+FRMPresentaCuenta::~FRMPresentaCuenta() = default;
+
+void FRMPresentaCuenta::construir()
+{
+    auto* encabezado =
+        new QLabel(u"Datos Referentes a la Comunicación de la Cuenta Bancaria de la Empresa:"_s, this);
+    QFont titulo = encabezado->font();
+    titulo.setBold(true);
+    encabezado->setFont(titulo);
+    LBLNombreEmpresa = new QLabel(this);
+    LBLNombreEmpresa->setFont(titulo);
+
+    TXTFechaPres = new CajaFecha(this);
+    TXTFechaPres->setObjectName(u"TXTFechaPres"_s);
+    const QString noValida = u"La fecha de presentación ingresada no es válida."_s;
+    TXTFechaPres->EstablecerMensajes(
+        {noValida, Dialogos::TituloAplicacion()},
+        {noValida + u" Formato válido: dd/mm/yyyy"_s, Dialogos::TituloAplicacion()});
+    TXTFechaPres->EstablecerComprobacionAdicional([this] { return aceptarFecha(); });
+    TXTFechaPres->MostrarMascara();
+    TXTFechaPres->SeleccionarAlEntrar(true);
+    TXTFechaPres->setFixedWidth(90);
+
+    auto* superior = new QGridLayout;
+    superior->addWidget(encabezado, 0, 0, 1, 3);
+    superior->addWidget(LBLNombreEmpresa, 1, 0);
+    superior->addWidget(new QLabel(u"Fecha de la presentación:"_s, this), 1, 1, Qt::AlignRight);
+    superior->addWidget(TXTFechaPres, 1, 2);
+    superior->setColumnStretch(0, 1);
+
+    auto* marco = new QGroupBox(u" Datos de la persona que realiza el trámite "_s, this);
+    CMDSeleccionar = new QPushButton(u"Seleccionar"_s, marco);
+    CMDSeleccionar->setAutoDefault(false);
+    TXTTipoDoc = new QLineEdit(marco);
+    TXTDNIInsc = new QLineEdit(marco);
+    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc})
+        c->setReadOnly(true);
+    TXTTipoDoc->setFixedWidth(50);
+    TXTDNIInsc->setFixedWidth(90);
+    TXTCaracterInsc = new CajaMayusculas(marco);
+    TXTApellidoInsc = new CajaMayusculas(marco);
+    TXTNombreInsc = new CajaMayusculas(marco);
+    TXTCaracterInsc->setMinimumWidth(
+        TXTCaracterInsc->fontMetrics().horizontalAdvance(u"REPRESENTANTE TÉCNICO  "_s) + 12);
+    auto* fila1 = new QHBoxLayout;
+    fila1->addWidget(CMDSeleccionar);
+    fila1->addSpacing(12);
+    fila1->addWidget(new QLabel(u"Tipo Doc.:"_s, marco));
+    fila1->addWidget(TXTTipoDoc);
+    fila1->addWidget(new QLabel(u"Nº Doc.:"_s, marco));
+    fila1->addWidget(TXTDNIInsc);
+    fila1->addWidget(new QLabel(u"Caracter en la empresa:"_s, marco));
+    fila1->addWidget(TXTCaracterInsc, 1);
+    auto* fila2 = new QHBoxLayout;
+    fila2->addWidget(new QLabel(u"Apellido:"_s, marco));
+    fila2->addWidget(TXTApellidoInsc, 3);
+    fila2->addWidget(new QLabel(u"Nombre:"_s, marco));
+    fila2->addWidget(TXTNombreInsc, 5);
+    auto* persona = new QVBoxLayout(marco);
+    persona->addLayout(fila1);
+    persona->addLayout(fila2);
+
+    const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
+        auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
+        b->setAutoDefault(false);
+        return b;
+    };
+    ABTNGuardar = BotonGuardar();
+    BTNSalir = BotonSalir();
+    ABTNVisualizar = boton(u"Visualizar "_s, QStyle::SP_FileDialogContentsView);
+    ABTNImprimir = boton(u"Imprimir"_s, QStyle::SP_DialogApplyButton);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    for (QPushButton* b : {ABTNGuardar, ABTNVisualizar, ABTNImprimir, BTNSalir})
+        botones->addWidget(b);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->addLayout(superior);
+    principal->addWidget(marco);
+    principal->addLayout(botones);
+    setMinimumWidth(690);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    MarcarAlEditar({TXTFechaPres, TXTApellidoInsc, TXTNombreInsc, TXTCaracterInsc});
+    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc, static_cast<QLineEdit*>(TXTCaracterInsc),
+                         static_cast<QLineEdit*>(TXTApellidoInsc), static_cast<QLineEdit*>(TXTNombreInsc)})
+        requeridos_.Agregar(c);
+    // The placeholder counts as filled here: "Imprimir" checks the date itself.
+    requeridos_.Agregar(TXTFechaPres, [this] { return !TXTFechaPres->text().isEmpty(); });
+
+    connect(CMDSeleccionar, &QPushButton::clicked, this, &FRMPresentaCuenta::Seleccionar);
+    connect(ABTNVisualizar, &QPushButton::clicked, this, &FRMPresentaCuenta::Visualizar);
+    connect(ABTNImprimir, &QPushButton::clicked, this, &FRMPresentaCuenta::Imprimir);
+    connect(TXTCaracterInsc, &QLineEdit::editingFinished, this, [this] {
+        if (actual_)
+            actual_->caracter = TXTCaracterInsc->text();
+    });
+}
+
+void FRMPresentaCuenta::Mostrar_Formulario(const QString& codigo, const QString& nombre)
+{
+    nombre_ = nombre;
+    agregada_ = false;
+    rechazada_ = false;
+    if (!Abrir(codigo) || rechazada_)
+        return;
+    MostrarModal();
+}
+
+void FRMPresentaCuenta::Cargar()
+{
+    LBLNombreEmpresa->setText(nombre_);
+    const QVariant cuenta = PresentacionRepo::CuentaActual(conexion(), CodigoEmpresa());
+    cuenta_ = cuenta.isNull() ? -1 : cuenta.toLongLong();
+    if (cuenta_ == -1) {
+        avisar(u"No es posible continuar. Aún no ha registrado la información de la cuenta bancaria."_s);
+        rechazada_ = true;
+        return;
+    }
+    bloquearPersona(true);
+    CargarDatosCuenta();
+}
+
+void FRMPresentaCuenta::CargarDatosCuenta()
+{
+    Conexion& cx = conexion();
+    actual_ = ComunicacionCuentaRepo::Actual(cx, CodigoEmpresa());
+    if (actual_) {
+        TXTFechaPres->EstablecerFecha(actual_->fecha);
+        if (!actual_->tipoDoc.isEmpty())
+            mostrarPersona(actual_->tipoDoc, actual_->numeroDoc, actual_->caracter);
+        return;
+    }
+    // No communication yet: the presentation's date and person are shown, not stored.
+    const auto fila = PresentacionRepo::LeerFila(cx, CodigoEmpresa());
+    if (!fila)
+        return;
+    if (fila->fechaPres.isValid())
+        TXTFechaPres->EstablecerFecha(fila->fechaPres);
+    if (!fila->tipoDoc.isNull() && !fila->numeroDoc.isNull() && !fila->tipoDoc.toString().isEmpty())
+        mostrarPersona(fila->tipoDoc.toString(), fila->numeroDoc.toString(), fila->caracter.toString());
+}
+
+void FRMPresentaCuenta::mostrarPersona(const QString& tipoDoc, const QString& numeroDoc,
+                                       const QString& caracter)
+{
+    const auto p =
+        PresentacionRepo::LeerPresentador(conexion(), CodigoEmpresa(), tipoDoc, numeroDoc, caracter);
+    tabla_ = p ? p->tabla : QString();
+    TXTTipoDoc->setText(tipoDoc);
+    TXTDNIInsc->setText(numeroDoc);
+    TXTCaracterInsc->setText(caracter);
+    TXTApellidoInsc->setText(p ? p->apellido : QString());
+    TXTNombreInsc->setText(p ? p->nombre : QString());
+}
+
+void FRMPresentaCuenta::bloquearPersona(bool bloquear)
+{
+    for (QLineEdit* c : {static_cast<QLineEdit*>(TXTCaracterInsc), static_cast<QLineEdit*>(TXTApellidoInsc),
+                         static_cast<QLineEdit*>(TXTNombreInsc)})
+        c->setReadOnly(bloquear);
+}
+
+bool FRMPresentaCuenta::aceptarFecha()
+{
+    const QDate fecha = TXTFechaPres->Fecha();
+    return Intentar([&] {
+        Conexion& cx = conexion();
+        if (agregada_ && actual_ && actual_->fila != 0)
+            ComunicacionCuentaRepo::Borrar(cx, actual_->fila);
+        agregada_ = false;
+        actual_ = ComunicacionCuentaRepo::DeFecha(cx, CodigoEmpresa(), cuenta_, fecha);
+        if (!actual_) {
+            Comunicacion nueva;
+            nueva.fecha = fecha;
+            if (!TXTTipoDoc->text().isEmpty() && !TXTDNIInsc->text().isEmpty()) {
+                nueva.tipoDoc = TXTTipoDoc->text();
+                nueva.numeroDoc = TXTDNIInsc->text();
+                nueva.caracter = TXTCaracterInsc->text();
+            }
+            actual_ = nueva;
+            agregada_ = true;
+            return;
+        }
+        mostrarPersona(actual_->tipoDoc, actual_->numeroDoc, actual_->caracter);
+        bloquearPersona(false);
+    });
+}
+
+void FRMPresentaCuenta::Seleccionar()
+{
+    if (TXTFechaPres->Vacia()) {
+        avisar(u"Ingrese la fecha en la que se va a realizar la presentación."_s);
+        return;
+    }
+    FRMPersonasTramitan picker(this);
+    picker.MostrarFormulario(Empresa());
+    if (!picker.ModalResult())
+        return;
+    if (actual_) {
+        actual_->tipoDoc = picker.TipoDoc();
+        actual_->numeroDoc = picker.NroDoc();
+        actual_->caracter = picker.Caracter();
+    }
+    if (!Intentar([&] { mostrarPersona(picker.TipoDoc(), picker.NroDoc(), picker.Caracter()); }))
+        return;
+    tabla_ = picker.Tabla();
+    bloquearPersona(false);
+}
+
+bool FRMPresentaCuenta::GuardarDatos()
+{
+    sinFecha_ = false;
+    if (TXTFechaPres->Vacia()) {
+        avisar(kSinFecha);
+        sinFecha_ = true;
+        return false;
+    }
+    // A date shown but never accepted (the presentation's date) is accepted now.
+    if (!actual_ || actual_->fecha != TXTFechaPres->Fecha()) {
+        if (!TXTFechaPres->Comprobar()) {
+            TXTFechaPres->setFocus();
+            return false;
+        }
+    }
+    if (!actual_)
+        return false;
+    Comunicacion c = *actual_;
+    if (!c.tipoDoc.isEmpty())
+        c.caracter = TXTCaracterInsc->text();
+    Conexion& cx = conexion();
+    Paso paso(cx);
+    if (!TXTTipoDoc->text().isEmpty() && !TXTDNIInsc->text().isEmpty())
+        PresentacionRepo::ActualizarPresentador(cx, tabla_, TXTTipoDoc->text(), TXTDNIInsc->text(),
+                                                TXTNombreInsc->text(), TXTApellidoInsc->text());
+    if (c.fila == 0)
+        c.fila = ComunicacionCuentaRepo::Insertar(cx, CodigoEmpresa(), cuenta_, c);
+    else
+        ComunicacionCuentaRepo::Actualizar(cx, c);
+    paso.Confirmar();
+    actual_ = c;
+    return true;
+}
+
+bool FRMPresentaCuenta::DatosCompletos()
+{
+    return requeridos_.Pintar();
+}
+
+void FRMPresentaCuenta::Visualizar()
+{
+    if (!DatosCompletos()) {
+        dialogos().Informar(u"Falta completar los datos señalados en amarillo"_s, QString());
+        return;
+    }
+    // The form needs a date: the placeholder is refused as by "Imprimir".
+    if (TXTFechaPres->Vacia() || !TXTFechaPres->Fecha().isValid()) {
+        avisar(kSinFecha);
+        return;
+    }
+    SolicitudVistaPrevia s{u"11"_s, CodigoEmpresa()};
+    s.fechaPresentacion = TXTFechaPres->Fecha();
+    s.tipoDoc = TXTTipoDoc->text();
+    s.numeroDoc = TXTDNIInsc->text();
+    PedirVistaPrevia(s, this);
+}
+
+void FRMPresentaCuenta::Imprimir()
+{
+    if (!DatosCompletos()) {
+        dialogos().Informar(u"Falta completar los datos señalados en amarillo"_s, QString());
+        return;
+    }
+    if (TXTFechaPres->Vacia()) {
+        avisar(kSinFecha);
+        return;
+    }
+    if (Modificado() && !Guardar())
+        return;
+    const QDate fecha = TXTFechaPres->Fecha();
+    if (!fecha.isValid())
+        return;
+    if (fecha < Reloj::Hoy()) {
+        avisar(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s);
+        return;
+    }
+    QPrinter impresora;
+    if (!dialogos().ElegirImpresora(impresora)) {
+        avisar(u"Impresión cancelada por el usuario."_s);
+        return;
+    }
+    try {
+        DestinoImpresora destino(impresora);
+        MDLImpresiones::ImprimirFormulario11(destino, 0, Empresa(), TXTFechaPres->text(), TXTTipoDoc->text(),
+                                             TXTDNIInsc->text());
+        destino.Terminar();
+    } catch (const std::exception&) {
+        // A failed print ends the operation; nothing was stored by it.
+    }
+}

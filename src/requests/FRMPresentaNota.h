@@ -1,0 +1,66 @@
+#pragma once
+
+#include "common/ventanas/VentanaDatos.h"
+
+#include <QString>
+
+class CajaFecha;
+class CajaMayusculas;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// "Nota a presentar...": a free-text note from the company to the registry: who files it, its date, its
+// reference and what the company asks. "Generar Nota" makes the note document (CLSGenNota) and opens it;
+// "Visualizar Notas" opens one made earlier. The window only reads the database. The main window opens
+// it:
+//
+//     FRMPresentaNota f;
+//     f.Mostrar_Formulario(empresa, razonSocial, codigoQern, cuit);   // modal
+class FRMPresentaNota : public VentanaDatos
+{
+    Q_OBJECT
+
+public:
+    explicit FRMPresentaNota(QWidget* padre = nullptr);
+    ~FRMPresentaNota() override;
+
+    void Mostrar_Formulario(const QString& codigo, const QString& nombre, const QString& codigoQern,
+                            const QString& cuit);
+
+    // The person on screen was found among those entitled to act for the company.
+    bool Habilitado() const { return habilitado_; }
+
+    QLabel* LBLEncabezado;
+    QLabel* LBLNombreEmpresa;
+    CajaFecha* TXTFechaPres;
+    QPushButton* CMDSeleccionar;
+    QLineEdit* TXTTipoDoc;
+    QLineEdit* TXTDNIInsc;
+    CajaMayusculas* TXTApellidoInsc;
+    CajaMayusculas* TXTNombreInsc;
+    CajaMayusculas* TXTCaracterInsc;
+    QLineEdit* TXTReferencia;
+    QPlainTextEdit* TXTSolicitud;
+    QPushButton* ABTNGenerar;
+    QPushButton* ABTNVisualizar;
+    QPushButton* BTNSalir;
+
+public slots:
+    void Seleccionar();
+    void BuscarPersona(); // leaving the number box
+    void GenerarNota();
+    void VisualizarNotas();
+
+protected:
+    void Cargar() override;
+
+private:
+    void construir();
+
+    QString nombre_;
+    QString codigoQern_;
+    QString cuit_;
+    bool habilitado_ = false;
+};
