@@ -204,7 +204,7 @@ void FRMReimpPresentacion::imprimir()
     }
 
     QPrinter impresora;
-    if (!dialogos().ElegirImpresora(impresora)) {
+    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::SoloImpresora)) {
         avisar(u"Impresión cancelada por el usuario."_s);
         return;
     }

@@ -297,6 +297,8 @@ private slots:
         guion.Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
         ventana.ABTNImprimir->click();
         QCOMPARE(guion.Pendientes(), 0);
+        // The printer dialog offers no file, selection or page range: the window chooses the pages.
+        QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::SoloImpresora);
         QVERIFY(ventana.isVisible());
         QCOMPARE(ventana.CBFormularios->currentIndex(), 1);
     }

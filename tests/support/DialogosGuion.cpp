@@ -252,8 +252,9 @@ std::optional<QString> DialogosGuion::elegido(const Archivo& archivo, TipoArchiv
     return paso->ruta;
 }
 
-bool DialogosGuion::ElegirImpresora(QPrinter& impresora)
+bool DialogosGuion::ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones)
 {
+    opcionesImpresora = opciones;
     const auto paso = siguiente<PasoImpresora>(u"elección de impresora"_s);
     if (!paso || !paso->aceptar)
         return false;

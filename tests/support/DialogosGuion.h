@@ -43,6 +43,8 @@ public:
     const QList<Dialogos::Mensaje>& Mostrados() const { return mostrados_; }
     QStringList Textos() const;
     const QList<Archivo>& Archivos() const { return archivos_; }
+    // What the last printer dialog offered.
+    OpcionesImpresora opcionesImpresora = OpcionesImpresora::Todas;
     int Pendientes() const { return int(pasos_.size()); }
     const QStringList& Fallas() const { return fallas_; }
 
@@ -58,7 +60,7 @@ public:
     std::optional<QString> AbrirArchivo(const Archivo& archivo) override;
     std::optional<QString> GuardarArchivo(const Archivo& archivo) override;
     std::optional<QString> ElegirCarpeta(const Archivo& archivo) override;
-    bool ElegirImpresora(QPrinter& impresora) override;
+    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones) override;
 
 private:
     struct PasoMensaje

@@ -66,8 +66,16 @@ public:
     virtual std::optional<QString> GuardarArchivo(const Archivo& archivo) = 0;
     // A folder dialog (caption and starting folder of archivo); nothing when cancelled.
     virtual std::optional<QString> ElegirCarpeta(const Archivo& archivo) = 0;
+    // What the printer dialog offers besides the printer: everything, or the printer and copies only (no
+    // printing to a file, no selection, no page range).
+    enum class OpcionesImpresora
+    {
+        Todas,
+        SoloImpresora
+    };
     // Lets the user choose and set up the printer; false when cancelled.
-    virtual bool ElegirImpresora(QPrinter& impresora) = 0;
+    virtual bool ElegirImpresora(QPrinter& impresora,
+                                 OpcionesImpresora opciones = OpcionesImpresora::Todas) = 0;
 
     // Shortcuts for the common shapes.
     Respuesta Informar(const QString& texto, const QString& titulo, Icono icono = Icono::Informacion);

@@ -151,8 +151,13 @@ std::optional<QString> DialogosQt::ElegirCarpeta(const Archivo& a)
     return ruta;
 }
 
-bool DialogosQt::ElegirImpresora(QPrinter& impresora)
+bool DialogosQt::ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones)
 {
     QPrintDialog dialogo(&impresora, VentanaActiva());
+    if (opciones == OpcionesImpresora::SoloImpresora) {
+        dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    }
     return dialogo.exec() == QDialog::Accepted;
 }
