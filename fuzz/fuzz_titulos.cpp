@@ -1,0 +1,52 @@
+// The titles file on any bytes: reading ends with the titles found or with ArchivoTitulos::Error, and
+// a title appended to a readable file is read back at the record the file reserves for it.
+#include "capacities/ArchivoTitulos.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QTemporaryDir* carpeta = nullptr;
+QString ruta;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    carpeta = QFileInfo(u"/dev/shm"_s).isWritable() ? new QTemporaryDir(u"/dev/shm/vorane-fuzz-XXXXXX"_s)
+                                                    : new QTemporaryDir;
+    ruta = carpeta->filePath(u"Titulos.dat"_s);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    archivo.write(reinterpret_cast<const char*>(datos), qint64(tamano));
+    archivo.close();
+
+    try {
+        (void)ArchivoTitulos::Leer(ruta);
+        const qint64 registro = ArchivoTitulos::RegistroNuevo(qint64(tamano));
+        const QString titulo = u"INGENIERO CIVIL"_s;
+        ArchivoTitulos::Agregar(ruta, titulo);
+        const QStringList titulos = ArchivoTitulos::Leer(ruta);
+        if (registro < 1 || titulos.size() < registro || titulos.at(registro - 1) != titulo)
+            std::abort();
+    } catch (const ArchivoTitulos::Error& e) {
+        if (e.Mensaje().isEmpty())
+            std::abort();
+    }
+    return 0;
+}
