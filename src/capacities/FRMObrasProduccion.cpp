@@ -8,9 +8,9 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/ModeloConsulta.h"
+#include "works/AltaObra.h"
 #include "works/CLSObra.h"
 #include "works/EliminacionObra.h"
-#include "works/FRMInfoNuevaObra.h"
 #include "works/FRMNuevaObra.h"
 #include "works/FRMObrasSinCert.h"
 #include "works/ObrasRepo.h"
@@ -477,23 +477,11 @@ void FRMObrasProduccion::agregarObra()
 
 void FRMObrasProduccion::nuevaObra()
 {
-    FRMInfoNuevaObra info(this);
-    EjecutarModal(info);
-    if (!info.ModalResult())
-        return;
-    if (info.FechaContrato() >= Reloj::Hoy()) {
-        dialogos().Informar(u"La fecha de contrato de la obra debe ser anterior a la fecha actual"_s,
-                            QString());
-        return;
-    }
-    FRMNuevaObra editor(this);
-    editor.CargarFecha(info.FechaContrato(), CodigoEmpresa());
-    editor.EstablecerModo(0, info.ObraEnUte(), info.Porcentaje());
-    editor.MostrarFormulario(conexion(), false);
-    if (!editor.ModalResult())
+    const auto id = AltaObra(this, conexion(), CodigoEmpresa());
+    if (!id)
         return;
     MarcarModificado();
-    Intentar([&] { cargarObrasCincoAnios(editor.RetornarIdObra()); });
+    Intentar([&] { cargarObrasCincoAnios(*id); });
     CMDAgregarObra->setVisible(guardado_);
 }
 

@@ -5,9 +5,9 @@
 #include "common/base/Reloj.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
+#include "works/AltaObra.h"
 #include "works/CLSObra.h"
 #include "works/EliminacionObra.h"
-#include "works/FRMInfoNuevaObra.h"
 #include "works/FRMNuevaObra.h"
 #include "works/ObrasRepo.h"
 
@@ -93,23 +93,11 @@ void FRMObrasEmp::CargarObras(const QString& id)
 
 void FRMObrasEmp::Nuevo()
 {
-    FRMInfoNuevaObra info(this);
-    EjecutarModal(info);
-    if (!info.ModalResult())
-        return;
-    if (info.FechaContrato() >= Reloj::Hoy()) {
-        dialogos().Informar(u"La fecha de contrato de la obra debe ser anterior a la fecha actual"_s,
-                            QString());
-        return;
-    }
-    FRMNuevaObra editor(this);
-    editor.CargarFecha(info.FechaContrato(), CodigoEmpresa());
-    editor.EstablecerModo(0, info.ObraEnUte(), info.Porcentaje());
-    editor.MostrarFormulario(conexion(), false);
-    if (!editor.ModalResult())
+    const auto id = AltaObra(this, conexion(), CodigoEmpresa());
+    if (!id)
         return;
     MarcarModificado();
-    Intentar([&] { CargarObras(editor.RetornarIdObra()); });
+    Intentar([&] { CargarObras(*id); });
 }
 
 void FRMObrasEmp::Modificar()
