@@ -2,14 +2,10 @@
 
 #include "capacities/ReglasObrasTecnica.h"
 #include "common/base/Conexion.h"
-#include "common/base/Modal.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/GrillaConsulta.h"
-#include "works/CLSObra.h"
+#include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
-#include "works/FRMInfoNuevaObra.h"
-#include "works/FRMNuevaObra.h"
-#include "works/ObrasRepo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -223,24 +219,12 @@ void FRMObrasTecnica::quitarObra()
 
 void FRMObrasTecnica::nuevaObra()
 {
-    FRMInfoNuevaObra info(this);
-    EjecutarModal(info);
-    if (!info.ModalResult())
-        return;
-    if (info.FechaContrato() >= Reloj::Hoy()) {
-        dialogos().Informar(u"La fecha de contrato de la obra debe ser anterior a la fecha actual"_s,
-                            QString());
-        return;
-    }
-    FRMNuevaObra editor(this);
-    editor.CargarFecha(info.FechaContrato(), CodigoEmpresa());
-    editor.EstablecerModo(0, info.ObraEnUte(), info.Porcentaje());
-    editor.MostrarFormulario(conexion(), false);
-    if (!editor.ModalResult())
+    const std::optional<QString> nueva = EdicionObra::Nueva(this, conexion(), CodigoEmpresa(), false);
+    if (!nueva)
         return;
     MarcarModificado();
     Pagina& p = actual();
-    Intentar([&] { cargarCandidatas(p, editor.RetornarIdObra()); });
+    Intentar([&] { cargarCandidatas(p, *nueva); });
 }
 
 void FRMObrasTecnica::modificarObra()
@@ -251,19 +235,9 @@ void FRMObrasTecnica::modificarObra()
         return;
     }
     const QString id = p.DGRDObrasTodas->Valor(u"IDOBRA"_s).toString();
-    CLSObra obra;
-    bool ute = false;
-    if (!Intentar([&] {
-            obra.CargarDatos(ObrasRepo::LeerObra(conexion(), id));
-            ute = ObrasRepo::EnUte(conexion(), id);
-        }))
-        return;
-    FRMNuevaObra editor(this);
-    editor.CargarFecha(obra.FechaCont, CodigoEmpresa());
-    editor.EstablecerModo(1, ute, 0);
-    editor.CargarDatos(obra);
-    editor.MostrarFormulario(conexion(), false);
-    if (!editor.ModalResult())
+    bool aceptada = false;
+    if (!Intentar([&] { aceptada = EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id); }) ||
+        !aceptada)
         return;
     MarcarModificado();
     Intentar([&] {

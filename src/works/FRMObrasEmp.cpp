@@ -1,14 +1,10 @@
 #include "works/FRMObrasEmp.h"
 
 #include "common/base/Conexion.h"
-#include "common/base/Modal.h"
-#include "common/base/Reloj.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
-#include "works/CLSObra.h"
+#include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
-#include "works/FRMInfoNuevaObra.h"
-#include "works/FRMNuevaObra.h"
 #include "works/ObrasRepo.h"
 
 #include <QGroupBox>
@@ -93,23 +89,11 @@ void FRMObrasEmp::CargarObras(const QString& id)
 
 void FRMObrasEmp::Nuevo()
 {
-    FRMInfoNuevaObra info(this);
-    EjecutarModal(info);
-    if (!info.ModalResult())
-        return;
-    if (info.FechaContrato() >= Reloj::Hoy()) {
-        dialogos().Informar(u"La fecha de contrato de la obra debe ser anterior a la fecha actual"_s,
-                            QString());
-        return;
-    }
-    FRMNuevaObra editor(this);
-    editor.CargarFecha(info.FechaContrato(), CodigoEmpresa());
-    editor.EstablecerModo(0, info.ObraEnUte(), info.Porcentaje());
-    editor.MostrarFormulario(conexion(), false);
-    if (!editor.ModalResult())
+    const std::optional<QString> nueva = EdicionObra::Nueva(this, conexion(), CodigoEmpresa(), false);
+    if (!nueva)
         return;
     MarcarModificado();
-    Intentar([&] { CargarObras(editor.RetornarIdObra()); });
+    Intentar([&] { CargarObras(*nueva); });
 }
 
 void FRMObrasEmp::Modificar()
@@ -119,19 +103,10 @@ void FRMObrasEmp::Modificar()
         return;
     }
     const QString id = Grilla()->Valor(u"ID"_s).toString();
-    CLSObra obra;
-    bool ute = false;
-    if (!Intentar([&] {
-            obra.CargarDatos(ObrasRepo::LeerObra(conexion(), id));
-            ute = ObrasRepo::EnUte(conexion(), id);
-        }))
+    bool aceptada = false;
+    if (!Intentar([&] { aceptada = EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id); }))
         return;
-    FRMNuevaObra editor(this);
-    editor.EstablecerModo(1, ute, 0);
-    editor.CargarDatos(obra);
-    editor.CargarFecha(obra.FechaCont, CodigoEmpresa());
-    editor.MostrarFormulario(conexion(), false);
-    if (editor.ModalResult())
+    if (aceptada)
         MarcarModificado();
     Intentar([&] { CargarObras(id); });
 }
