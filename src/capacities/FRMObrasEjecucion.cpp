@@ -77,11 +77,12 @@ FRMObrasEjecucion::FRMObrasEjecucion(QWidget* padre)
     setWindowTitle(u"Obras en Ejecución..."_s);
     DGRDObras->setObjectName(u"DGRDObras"_s);
     DGRDObras->EstablecerColumnas({{u"ESPECIALIDAD"_s, u"ESPECIALIDAD"_s, 2270},
-                                   {u"DESIGNACION"_s, u"NOMBRE"_s, 4305},
-                                   {u"FECHALICITACION"_s, u"FECHA LIC."_s, 1135},
-                                   {u"FECHAINICIO"_s, u"FECHA INICIO"_s, 1135},
-                                   {u"MONTOCONTRACTUALORIGN"_s, u"MONTO CONT. ORIG."_s, 1740},
-                                   {u"PLAZOSCONTRATO"_s, u"PLAZO TOTAL"_s, 1275}});
+                                   {u"DESIGNACION"_s, u"NOMBRE"_s, 5200},
+                                   // Wide enough for their bold captions and whole dates.
+                                   {u"FECHALICITACION"_s, u"FECHA LIC."_s, 1500},
+                                   {u"FECHAINICIO"_s, u"FECHA INICIO"_s, 1700},
+                                   {u"MONTOCONTRACTUALORIGN"_s, u"MONTO CONT. ORIG."_s, 2500},
+                                   {u"PLAZOSCONTRATO"_s, u"PLAZO TOTAL"_s, 1700}});
     DGRDObras->PermitirOrdenar(true);
     DGRDAmpliaciones->setObjectName(u"DGRDAmpliaciones"_s);
     DGRDAmpliaciones->EstablecerColumnas({{u"FECHAAMPL"_s, u"FECHA"_s, 1200},
@@ -157,7 +158,7 @@ FRMObrasEjecucion::FRMObrasEjecucion(QWidget* padre)
     EstablecerFormularioBorrador(u"9"_s);
     EstablecerMarcaPresentacion(true);
     EstablecerPreguntarAlSalir(false);
-    resize(1000, 640);
+    resize(1160, 640);
 }
 
 void FRMObrasEjecucion::MostrarFormulario(const QString& codigo, const QString& razonSocial,
