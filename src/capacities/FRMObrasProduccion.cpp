@@ -8,12 +8,9 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/ModeloConsulta.h"
-#include "works/AltaObra.h"
-#include "works/CLSObra.h"
+#include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
-#include "works/FRMNuevaObra.h"
 #include "works/FRMObrasSinCert.h"
-#include "works/ObrasRepo.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -477,11 +474,11 @@ void FRMObrasProduccion::agregarObra()
 
 void FRMObrasProduccion::nuevaObra()
 {
-    const auto id = AltaObra(this, conexion(), CodigoEmpresa());
-    if (!id)
+    const std::optional<QString> nueva = EdicionObra::Nueva(this, conexion(), CodigoEmpresa(), false);
+    if (!nueva)
         return;
     MarcarModificado();
-    Intentar([&] { cargarObrasCincoAnios(*id); });
+    Intentar([&] { cargarObrasCincoAnios(*nueva); });
     CMDAgregarObra->setVisible(guardado_);
 }
 
@@ -492,19 +489,9 @@ void FRMObrasProduccion::modificarObra()
         return;
     }
     const QString id = DGRDObras->Valor(u"ID"_s).toString();
-    CLSObra obra;
-    bool ute = false;
-    if (!Intentar([&] {
-            obra.CargarDatos(ObrasRepo::LeerObra(conexion(), id));
-            ute = ObrasRepo::EnUte(conexion(), id);
-        }))
-        return;
-    FRMNuevaObra editor(this);
-    editor.CargarFecha(obra.FechaCont, CodigoEmpresa());
-    editor.EstablecerModo(1, ute, 0);
-    editor.CargarDatos(obra);
-    editor.MostrarFormulario(conexion(), false);
-    if (!editor.ModalResult())
+    bool aceptada = false;
+    if (!Intentar([&] { aceptada = EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id); }) ||
+        !aceptada)
         return;
     Intentar([&] { cargarObrasCincoAnios(id); });
     CMDAgregarObra->setVisible(guardado_);

@@ -2,14 +2,10 @@
 
 #include "capacities/ReglasObrasTecnica.h"
 #include "common/base/Conexion.h"
-#include "common/base/Modal.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/GrillaConsulta.h"
-#include "works/AltaObra.h"
-#include "works/CLSObra.h"
+#include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
-#include "works/FRMNuevaObra.h"
-#include "works/ObrasRepo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -223,12 +219,12 @@ void FRMObrasTecnica::quitarObra()
 
 void FRMObrasTecnica::nuevaObra()
 {
-    const auto id = AltaObra(this, conexion(), CodigoEmpresa());
-    if (!id)
+    const std::optional<QString> nueva = EdicionObra::Nueva(this, conexion(), CodigoEmpresa(), false);
+    if (!nueva)
         return;
     MarcarModificado();
     Pagina& p = actual();
-    Intentar([&] { cargarCandidatas(p, *id); });
+    Intentar([&] { cargarCandidatas(p, *nueva); });
 }
 
 void FRMObrasTecnica::modificarObra()
@@ -239,19 +235,9 @@ void FRMObrasTecnica::modificarObra()
         return;
     }
     const QString id = p.DGRDObrasTodas->Valor(u"IDOBRA"_s).toString();
-    CLSObra obra;
-    bool ute = false;
-    if (!Intentar([&] {
-            obra.CargarDatos(ObrasRepo::LeerObra(conexion(), id));
-            ute = ObrasRepo::EnUte(conexion(), id);
-        }))
-        return;
-    FRMNuevaObra editor(this);
-    editor.CargarFecha(obra.FechaCont, CodigoEmpresa());
-    editor.EstablecerModo(1, ute, 0);
-    editor.CargarDatos(obra);
-    editor.MostrarFormulario(conexion(), false);
-    if (!editor.ModalResult())
+    bool aceptada = false;
+    if (!Intentar([&] { aceptada = EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id); }) ||
+        !aceptada)
         return;
     MarcarModificado();
     Intentar([&] {

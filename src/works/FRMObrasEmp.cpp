@@ -1,14 +1,10 @@
 #include "works/FRMObrasEmp.h"
 
 #include "common/base/Conexion.h"
-#include "common/base/Modal.h"
-#include "common/base/Reloj.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
-#include "works/AltaObra.h"
-#include "works/CLSObra.h"
+#include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
-#include "works/FRMNuevaObra.h"
 #include "works/ObrasRepo.h"
 
 #include <QGroupBox>
@@ -93,11 +89,11 @@ void FRMObrasEmp::CargarObras(const QString& id)
 
 void FRMObrasEmp::Nuevo()
 {
-    const auto id = AltaObra(this, conexion(), CodigoEmpresa());
-    if (!id)
+    const std::optional<QString> nueva = EdicionObra::Nueva(this, conexion(), CodigoEmpresa(), false);
+    if (!nueva)
         return;
     MarcarModificado();
-    Intentar([&] { CargarObras(*id); });
+    Intentar([&] { CargarObras(*nueva); });
 }
 
 void FRMObrasEmp::Modificar()
@@ -107,19 +103,10 @@ void FRMObrasEmp::Modificar()
         return;
     }
     const QString id = Grilla()->Valor(u"ID"_s).toString();
-    CLSObra obra;
-    bool ute = false;
-    if (!Intentar([&] {
-            obra.CargarDatos(ObrasRepo::LeerObra(conexion(), id));
-            ute = ObrasRepo::EnUte(conexion(), id);
-        }))
+    bool aceptada = false;
+    if (!Intentar([&] { aceptada = EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id); }))
         return;
-    FRMNuevaObra editor(this);
-    editor.EstablecerModo(1, ute, 0);
-    editor.CargarDatos(obra);
-    editor.CargarFecha(obra.FechaCont, CodigoEmpresa());
-    editor.MostrarFormulario(conexion(), false);
-    if (editor.ModalResult())
+    if (aceptada)
         MarcarModificado();
     Intentar([&] { CargarObras(id); });
 }

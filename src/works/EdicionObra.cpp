@@ -1,14 +1,18 @@
-#include "works/AltaObra.h"
+#include "works/EdicionObra.h"
 
 #include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
 #include "common/base/Reloj.h"
+#include "works/CLSObra.h"
 #include "works/FRMInfoNuevaObra.h"
 #include "works/FRMNuevaObra.h"
+#include "works/ObrasRepo.h"
 
 using namespace Qt::StringLiterals;
 
-std::optional<QString> AltaObra(QWidget* padre, Conexion& conexion, qint64 empresa)
+namespace EdicionObra {
+
+std::optional<QString> Nueva(QWidget* padre, Conexion& conexion, qint64 empresa, bool obraEjecucion)
 {
     FRMInfoNuevaObra info(padre);
     EjecutarModal(info);
@@ -22,8 +26,23 @@ std::optional<QString> AltaObra(QWidget* padre, Conexion& conexion, qint64 empre
     FRMNuevaObra editor(padre);
     editor.CargarFecha(info.FechaContrato(), empresa);
     editor.EstablecerModo(0, info.ObraEnUte(), info.Porcentaje());
-    editor.MostrarFormulario(conexion, false);
+    editor.MostrarFormulario(conexion, obraEjecucion);
     if (!editor.ModalResult())
         return std::nullopt;
     return editor.RetornarIdObra();
 }
+
+bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id)
+{
+    CLSObra obra;
+    obra.CargarDatos(ObrasRepo::LeerObra(conexion, id));
+    const bool ute = ObrasRepo::EnUte(conexion, id);
+    FRMNuevaObra editor(padre);
+    editor.CargarFecha(obra.FechaCont, empresa);
+    editor.EstablecerModo(1, ute, 0);
+    editor.CargarDatos(obra);
+    editor.MostrarFormulario(conexion, false);
+    return editor.ModalResult() != 0;
+}
+
+} // namespace EdicionObra

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/base/Consulta.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class Conexion;
+
+// The works in execution of a company (its works without end date, one line per speciality) and the
+// total certification to date of each (OBRAEJECUCION: one row per work in ordinary use), inside the
+// window's transaction. Every value bound.
+//
+//     grilla->Consultar(conexion, ObrasEjecucionRepo::Lista(empresa));
+//     if (auto c = ObrasEjecucionRepo::Certificacion(conexion, obra)) ... c->montoCertificado ...
+namespace ObrasEjecucionRepo {
+
+// ESPECIALIDAD, ID, DESIGNACION, FECHAINICIO, FECHALICITACION, MONTOCONTRACTUALORIGN, PLAZOSCONTRATO,
+// FECHAMONTOCONT; by speciality name. A work without speciality is not listed.
+Consulta Lista(qint64 empresa);
+
+// The extensions of a work as its grid shows them: IDAMPL, FECHAAMPL, MONTOAMPL, PLAZOAMPL, TIPOAMPL.
+Consulta Ampliaciones(const QString& obra);
+
+struct FilaCertificacion
+{
+    int id = 0;
+    double montoCertificado = 0;
+    double plazoCertificado = 0;
+    double montoRestante = 0;
+    double tiempoRestante = 0;
+};
+
+// The work's first certification row, when it has one.
+std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString& obra);
+// Adds a row numbered one past the work's largest; returns the row as stored.
+FilaCertificacion InsertarCertificacion(Conexion& conexion, const QString& obra, FilaCertificacion fila);
+// Writes the four figures of the row.
+void ModificarCertificacion(Conexion& conexion, const QString& obra, const FilaCertificacion& fila);
+void EliminarCertificacion(Conexion& conexion, const QString& obra, int id);
+
+// The statement's file: whether the company has a started unfinished work with a designation, and an
+// unfinished work with a designation whose total certification is missing.
+bool HayObrasIniciadas(Conexion& conexion, qint64 empresa);
+bool HayObrasSinCertificacion(Conexion& conexion, qint64 empresa);
+
+} // namespace ObrasEjecucionRepo

@@ -1,0 +1,35 @@
+#include "capacities/ReglasDeclaracion.h"
+
+#include "common/base/Formato.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace ReglasDeclaracion {
+
+qint64 Base(const QVariant& suma)
+{
+    if (!suma.isValid() || suma.isNull())
+        return 0;
+    return qint64(Formato::RedondearPar(suma.toDouble(), 0));
+}
+
+qint64 ParteAleatoria(qint64 base, double r)
+{
+    const auto digitos = QString::number(base).size();
+    return qint64(Formato::RedondearPar(r * std::pow(10.0, double(digitos - 1)), 0)) + 1;
+}
+
+qint64 NumeroControl(const QVariant& suma, double r)
+{
+    const qint64 b = Base(suma);
+    return b + ParteAleatoria(b, r);
+}
+
+QString NombreArchivo(const QString& cuit, const QDate& fecha)
+{
+    return cuit + u'_' + fecha.toString(u"ddMMyyyy"_s) + u"_IF.txt"_s;
+}
+
+} // namespace ReglasDeclaracion

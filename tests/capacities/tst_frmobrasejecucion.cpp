@@ -1,0 +1,582 @@
+#include "capacities/ArchivoDeclaracionObras.h"
+#include "capacities/FRMNuevaCertificacion.h"
+#include "capacities/FRMObrasEjecucion.h"
+#include "capacities/ReglasDeclaracion.h"
+#include "common/base/Reloj.h"
+#include "common/base/Rutas.h"
+#include "common/base/Unidades.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/GrillaConsulta.h"
+#include "presentation/LectorContenedor.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/GrabadorVistaPrevia.h"
+#include "support/VentanasGuion.h"
+#include "works/FRMNuevaAmpl.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace Fixture;
+
+namespace {
+
+const QString kObra = u"1_000003001022024"_s;
+const QString kFaltaCertificacion = u"Imposible generar el archivo. \rFalta cargar la certificación total de "
+                                    u"algunas obras que están en ejecución."_s;
+const Dialogos::Mensaje kSinObrasEnEjecucion{
+    u"No ha registrado obras en ejecución. Si tiene obras en ejecución, presione el botón Cancel"_s,
+    Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar};
+const Dialogos::Mensaje kPedidoDiskette{
+    u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más de una "
+    u"disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera unidad disponible "
+    u"se hará la copia."_s,
+    QString(), Dialogos::Icono::Informacion};
+
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+}
+
+Dialogos::Mensaje preguntaDisco(const QString& unidades)
+{
+    return {
+        u"Aún no ha ingresado el diskette en la unidad %1. \r¿Guarda el archivo en el disco rígido?"_s.arg(
+            unidades),
+        u"Información..."_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar};
+}
+
+// A started work in execution of the legal person: contract 1000 for 12 months, extended by A (100 and
+// 2 months), M (50) and P (3 months); speciality 2.
+void obraConAmpliaciones(BaseDePrueba& base)
+{
+    base.Insertar(u"OBRA"_s, {{u"ID"_s, kObra},
+                              {u"DESIGNACION"_s, u"DEFENSA COSTERA"_s},
+                              {u"FECHACONTRATO"_s, QDate(2024, 2, 1)},
+                              {u"FECHAINICIO"_s, QDate(2024, 3, 1)},
+                              {u"MONTOCONTRACTUALORIGN"_s, 1000.0},
+                              {u"PLAZOSCONTRATO"_s, 12.0}});
+    base.Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, kObra}, {u"EMPRESA"_s, kJuridica}});
+    base.Insertar(u"ESPECOBRA"_s, {{u"OBRA"_s, kObra}, {u"ESPECIALIDAD"_s, 2}, {u"PORCENTAJE"_s, 100}});
+    const QList<std::tuple<int, QString, QVariant, QVariant>> ampliaciones{
+        {50, u"A"_s, 100.0, 2.0}, {51, u"M"_s, 50.0, QVariant()}, {52, u"P"_s, QVariant(), 3.0}};
+    for (const auto& [id, tipo, monto, plazo] : ampliaciones)
+        base.Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, id},
+                                        {u"OBRA"_s, kObra},
+                                        {u"TIPOAMPL"_s, tipo},
+                                        {u"FECHAAMPL"_s, QDate(2024, 6, 1)},
+                                        {u"MONTOAMPL"_s, monto},
+                                        {u"PLAZOAMPL"_s, plazo}});
+}
+
+bool irAObra(FRMObrasEjecucion& v, const QString& obra)
+{
+    return v.DGRDObras->IrA(u"ID"_s, obra);
+}
+
+QVariantList certificacion(BaseDePrueba& base, const QString& obra)
+{
+    QSqlQuery q = base.conexion().Consulta(
+        u"SELECT MONTOCERTIFICADO, PLAZOCERTIFICADO, MONTORESTANTE, TIEMPORESTANTE FROM OBRAEJECUCION "
+        "WHERE OBRA = ?"_s,
+        {obra});
+    if (!q.next())
+        return {};
+    return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()};
+}
+
+// Drives the certification dialog with an amount and the months elapsed.
+void certificar(VentanasGuion& ventanas, const QString& monto, const QString& tiempo)
+{
+    ventanas.Esperar<FRMNuevaCertificacion>([monto, tiempo](FRMNuevaCertificacion& d) {
+        d.TXTMontoCert->setFocus();
+        d.TXTMontoCert->setText(monto);
+        d.TXTTiempo->setFocus(); // leaving the amount computes the remainder
+        QVERIFY(ComprobarSalidaPendiente());
+        d.TXTTiempo->setText(tiempo);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+}
+
+// Drives and states of the diskette drives, replaced while the object lives.
+class UnidadesFalsas : public Unidades
+{
+public:
+    UnidadesFalsas() { anterior_ = EstablecerUnidades(this); }
+    ~UnidadesFalsas() override { EstablecerUnidades(anterior_); }
+    Estado Consultar(QChar letra) const override { return estados.value(letra); }
+
+    static Estado Lista(const QString& raiz, qint64 libre = 1 << 20)
+    {
+        return {raiz, true, true, true, libre};
+    }
+
+    QMap<QChar, Estado> estados;
+
+private:
+    Unidades* anterior_ = nullptr;
+};
+
+ContenidoContenedor leer(const QString& ruta)
+{
+    return LeerArchivoContenedor(ruta, 5);
+}
+
+QStringList bloques(const ContenidoContenedor& c)
+{
+    QStringList nombres;
+    for (const BloqueLeido& b : c.Bloques)
+        nombres.append(b.Nombre);
+    return nombres;
+}
+
+} // namespace
+
+class TstFRMObrasEjecucion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Reloj::FijarAhora(QDateTime(QDate(2025, 6, 15), QTime(10, 0)));
+        Reloj::FijarAleatorio([](int limite) { return limite / 2; }); // r = 0,5
+    }
+    void cleanup()
+    {
+        Reloj::FijarAhora(QDateTime());
+        Reloj::FijarAleatorio({});
+    }
+
+    void configuraciones_data();
+    void configuraciones();
+    void listaYCertificacion();
+    void obraSinInicio();
+    void numeroDeControl_data();
+    void numeroDeControl();
+    void mapaDelArchivo();
+    void obrasSinCertificacion_data();
+    void obrasSinCertificacion();
+    void destino_data();
+    void destino();
+    void declaracionParaLicitacion();
+    void disketteLleno();
+};
+
+// The six callers: the statement's print button and the draft's form.
+void TstFRMObrasEjecucion::configuraciones_data()
+{
+    QTest::addColumn<int>("declaracion");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("imprimir");
+    QTest::addColumn<QString>("borrador");
+    QTest::newRow("lista de obras") << 0 << 1 << false << u"9"_s;
+    QTest::newRow("declaración para licitación") << 1 << 1 << true << u"9"_s;
+    QTest::newRow("declaración sola") << 2 << 1 << true << u"9"_s;
+    QTest::newRow("declaración sola, modo omitido") << 2 << 0 << true << u"9"_s;
+    QTest::newRow("ventana de la licitación") << 0 << 1 << false << u"9"_s;
+    QTest::newRow("corrección") << 0 << 2 << false << u"9Reimp"_s;
+}
+
+void TstFRMObrasEjecucion::configuraciones()
+{
+    QFETCH(int, declaracion);
+    QFETCH(int, modo);
+    QFETCH(bool, imprimir);
+    QFETCH(QString, borrador);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    GrabadorVistaPrevia grabador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([imprimir](FRMObrasEjecucion& v) {
+        QCOMPARE(v.windowTitle(), u"Obras en Ejecución..."_s);
+        QCOMPARE(v.CMDImprimir->isVisible(), imprimir);
+        QCOMPARE(v.CMDImprimir->toolTip(), u"Generar Presentación"_s);
+        QTest::mouseClick(v.BotonBorrador(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, kCuitJuridica, kCodigoQernJuridica,
+                                          declaracion, modo);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(grabador.Resumen(), QStringList{borrador + u"|1"_s});
+}
+
+// Contract 1000 and 12 months with A(100, 2), M(50) and P(3): 1150 and 17; a certification of 400 with
+// 5 months leaves 750 and 12. An extension M of 200 raises the remainder to 950; deleting it, back to 750.
+void TstFRMObrasEjecucion::listaYCertificacion()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    // A second speciality lists the work twice; a finished work and one without speciality are left out.
+    base.Insertar(u"ESPECOBRA"_s, {{u"OBRA"_s, kObra}, {u"ESPECIALIDAD"_s, 3}, {u"PORCENTAJE"_s, 0}});
+    base.Insertar(u"OBRA"_s, {{u"ID"_s, u"1_000003101022024"_s}, {u"DESIGNACION"_s, u"SIN ESPECIALIDAD"_s}});
+    base.Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, u"1_000003101022024"_s}, {u"EMPRESA"_s, kJuridica}});
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
+    base.Confirmar();
+
+    DialogosGuion guion;
+    guion.Mensaje({u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s, u"Confirmación!"_s,
+                   Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QCOMPARE(v.DGRDObras->CantidadFilas(), 3); // the work twice, the fixture's work in execution
+        QVERIFY(irAObra(v, kObra));
+        QCOMPARE(v.DGRDAmpliaciones->CantidadFilas(), 3);
+        QVERIFY(v.CMDIngresarCert->isEnabled());
+        QVERIFY(!v.CMDModificarCert->isEnabled());
+        QTest::mouseClick(v.CMDIngresarCert, Qt::LeftButton);
+        QCOMPARE(v.TXTMontoCert->text(), u"400,0"_s);
+        QCOMPARE(v.TXTTiempo->text(), u"5"_s);
+        QCOMPARE(v.TXTMontoRestante->text(), u"750,0"_s);
+        QCOMPARE(v.TXTPlazoRestante->text(), u"12"_s);
+        QVERIFY(!v.CMDIngresarCert->isEnabled());
+        QVERIFY(v.CMDModificarCert->isEnabled());
+
+        QTest::mouseClick(v.CMDNuevaAmpl, Qt::LeftButton);
+        QCOMPARE(v.TXTMontoRestante->text(), u"950,0"_s);
+        QCOMPARE(v.TXTPlazoRestante->text(), u"12"_s);
+        QCOMPARE(certificacion(base, kObra), QVariantList{}); // nothing saved yet
+        QTest::mouseClick(v.CMDEliminarAmpl, Qt::LeftButton);
+        QCOMPARE(v.TXTMontoRestante->text(), u"750,0"_s);
+
+        // From the work's other line the same row is changed.
+        v.DGRDObras->EstablecerFilaActual(v.DGRDObras->FilaActual() == 1 ? 2 : 1);
+        QCOMPARE(v.DGRDObras->Valor(u"ID"_s).toString(), kObra);
+        QTest::mouseClick(v.CMDModificarCert, Qt::LeftButton);
+        QCOMPARE(v.TXTMontoRestante->text(), u"650,0"_s);
+        QCOMPARE(v.TXTPlazoRestante->text(), u"10"_s);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    certificar(ventanas, u"400"_s, u"5"_s);
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        d.OPMonto->click();
+        d.TXTFecha->setText(u"01/05/2025"_s);
+        d.TXTDatoAmpl->setText(u"200"_s);
+        d.TXTFechaBase->setText(u"05/2025"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    certificar(ventanas, u"500"_s, u"7"_s);
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(certificacion(base, kObra), (QVariantList{500.0, 7.0, 650.0, 10.0}));
+    QCOMPARE(base.conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {kObra}).toInt(), 3);
+    QCOMPARE(base.conexion().Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1"_s).toString(),
+             u"S"_s);
+}
+
+// A work that has not started takes only an empty certification (0,6 months rounds to 1).
+void TstFRMObrasEjecucion::obraSinInicio()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAINICIO = NULL WHERE ID = ?"_s, {kObra});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"No puede cargar la certificación de la obra porque \rno ha ingresado la fecha de "
+                        u"inicio de la misma."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        QTest::mouseClick(v.CMDIngresarCert, Qt::LeftButton);
+        QVERIFY(v.TXTMontoCert->text().isEmpty());
+        QTest::mouseClick(v.CMDIngresarCert, Qt::LeftButton);
+        QCOMPARE(v.TXTMontoCert->text(), u"0,0"_s);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    certificar(ventanas, u"0"_s, u"0,6"_s);
+    certificar(ventanas, u"0"_s, u"0"_s);
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(certificacion(base, kObra), (QVariantList{0.0, 0.0, 1150.0, 17.0}));
+}
+
+void TstFRMObrasEjecucion::numeroDeControl_data()
+{
+    QTest::addColumn<QVariant>("suma");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<qint64>("numero");
+    QTest::newRow("sin obras, r = 0") << QVariant() << 0.0 << qint64(1);
+    QTest::newRow("sin obras, r casi 1") << QVariant() << 0.99 << qint64(2);
+    QTest::newRow("1.234.567,50 sube al par, r = 0") << QVariant(1234567.5) << 0.0 << qint64(1234569);
+    QTest::newRow("1.234.567,50, r = 0,5") << QVariant(1234567.5) << 0.5 << qint64(1234568 + 500001);
+    QTest::newRow("1.234.567,50, r casi 1") << QVariant(1234567.5) << 0.9999999 << qint64(1234568 + 1000001);
+    QTest::newRow("2,5 baja al par") << QVariant(2.5) << 0.25 << qint64(2 + 1);
+}
+
+void TstFRMObrasEjecucion::numeroDeControl()
+{
+    QFETCH(QVariant, suma);
+    QFETCH(double, r);
+    QFETCH(qint64, numero);
+    QCOMPARE(ReglasDeclaracion::NumeroControl(suma, r), numero);
+}
+
+// Records 1 to 5 the header (markers plain), the first block from record 6, each block right after
+// the previous one, only blocks with rows.
+void TstFRMObrasEjecucion::mapaDelArchivo()
+{
+    BaseDePrueba base;
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"f.txt"_s);
+    const auto archivo = ArchivoDeclaracionObras::Definicion(kJuridica, u"*CODIGO*"_s, kCodigoQernJuridica,
+                                                             kRazonSocialJuridica);
+    QVERIFY(GeneradorArchivo::Generar(base.conexion(), archivo, ruta));
+
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray datos = f.readAll();
+    const LectorRegistros registros(datos);
+    QVERIFY(registros.EsInicio(1));
+    QCOMPARE(registros.Bytes(1), QByteArrayView("<START>"));
+    QCOMPARE(registros.Texto(2), u"*CODIGO*"_s);
+    QVERIFY(registros.Bytes(2) != QByteArrayView("*CODIGO*")); // scrambled
+    QCOMPARE(registros.Texto(3), kCodigoQernJuridica);
+    QCOMPARE(registros.Texto(4), kRazonSocialJuridica);
+    QCOMPARE(registros.Bytes(5), QByteArrayView("<FIN>"));
+    QVERIFY(registros.EsInicio(6));
+    QCOMPARE(registros.Texto(7), u"OBRA"_s);
+
+    const ContenidoContenedor c = LeerContenedor(datos, 5);
+    QCOMPARE(bloques(c), (QStringList{u"OBRA"_s, u"AMPLIACION"_s, u"FACTURASOBRA"_s, u"CERTIFICACIONOBRA"_s,
+                                      u"ESPECOBRA"_s, u"OBRAEJECUCION"_s, u"OBRAUTE"_s}));
+    for (qsizetype i = 1; i < c.Bloques.size(); ++i)
+        QCOMPARE(c.Bloques[i].Registro, c.Bloques[i - 1].RegistroFin + 1);
+    const BloqueLeido* ejecucion = c.Bloque(u"OBRAEJECUCION"_s);
+    QCOMPARE(ejecucion->Filas.size(), 1);
+    const QStringList campos = ejecucion->Filas[0].Campos;
+    QCOMPARE(campos.first(), kObraEnEjecucionJuridica);
+    QCOMPARE(campos.size(), 7); // the table's six columns and the registry code
+    QCOMPARE(campos.last(), kCodigoQernJuridica);
+}
+
+// The certification rows of the works in execution decide whether the file is written.
+void TstFRMObrasEjecucion::obrasSinCertificacion_data()
+{
+    QTest::addColumn<QStringList>("sql");
+    QTest::addColumn<bool>("pregunta");
+    QTest::addColumn<bool>("aceptar");
+    QTest::addColumn<bool>("escrito");
+    const QString sinFilas = u"DELETE FROM OBRAEJECUCION"_s;
+    const QString sinIniciar = u"UPDATE OBRA SET FECHAINICIO = NULL"_s;
+    QTest::newRow("obra iniciada sin certificación") << QStringList{sinFilas} << false << false << false;
+    QTest::newRow("sin obras iniciadas: Aceptar")
+        << QStringList{sinFilas, sinIniciar} << true << true << true;
+    QTest::newRow("sin obras iniciadas: Cancelar")
+        << QStringList{sinFilas, sinIniciar} << true << false << false;
+    QTest::newRow("otra obra sin iniciar y sin fila")
+        << QStringList{u"INSERT INTO OBRA (ID, DESIGNACION) VALUES ('1_000003201022024', 'NUEVA')"_s,
+                       u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('1_000003201022024', 1)"_s}
+        << false << false << false;
+    QTest::newRow("obra sin designación no cuenta")
+        << QStringList{u"INSERT INTO OBRA (ID, DESIGNACION) VALUES ('1_000003201022024', '')"_s,
+                       u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('1_000003201022024', 1)"_s}
+        << false << false << true;
+}
+
+void TstFRMObrasEjecucion::obrasSinCertificacion()
+{
+    QFETCH(QStringList, sql);
+    QFETCH(bool, pregunta);
+    QFETCH(bool, aceptar);
+    QFETCH(bool, escrito);
+    BaseDePrueba base;
+    for (const QString& s : sql)
+        base.conexion().Ejecutar(s);
+    base.Confirmar();
+    DialogosGuion guion;
+    if (pregunta)
+        guion.Mensaje(kSinObrasEnEjecucion,
+                      aceptar ? Dialogos::Respuesta::Aceptar : Dialogos::Respuesta::Cancelar);
+    else if (!escrito)
+        guion.Mensaje({kFaltaCertificacion, u"Error!"_s, Dialogos::Icono::Critico});
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"f.txt"_s);
+    QFile::copy(QFINDTESTDATA("tst_frmobrasejecucion.cpp"), ruta); // an older file of the same name
+    const auto archivo =
+        ArchivoDeclaracionObras::Definicion(kJuridica, u"*C*"_s, kCodigoQernJuridica, kRazonSocialJuridica);
+    QCOMPARE(GeneradorArchivo::Generar(base.conexion(), archivo, ruta), escrito);
+    QCOMPARE(QFile::exists(ruta), escrito);
+    if (escrito && pregunta)
+        QVERIFY(!bloques(leer(ruta)).contains(u"OBRAEJECUCION"_s));
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// Where the file goes: the first ready drive, A before B, else the presentations folder when the user
+// agrees.
+void TstFRMObrasEjecucion::destino_data()
+{
+    QTest::addColumn<QString>("a"); // "lista", "llena", "sin disco", "" (no drive)
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QList<Dialogos::Mensaje>>("mensajes");
+    QTest::addColumn<bool>("aceptar");
+    QTest::addColumn<QString>("destino"); // "A", "B", "carpeta" or ""
+    const QString nombre = u"30712345671_15062025_IF.txt"_s;
+    QTest::newRow("A lista") << u"lista"_s << u"lista"_s << QList<Dialogos::Mensaje>{} << true << u"A"_s;
+    QTest::newRow("A llena, B lista")
+        << u"llena"_s << u"lista"_s << QList{aviso(u"No hay espacio disponible en la unidad A:"_s)} << true
+        << QString();
+    QTest::newRow("sin disco en A, B lista")
+        << u"sin disco"_s << u"lista"_s << QList<Dialogos::Mensaje>{} << true << u"B"_s;
+    QTest::newRow("B llena") << QString() << u"llena"_s
+                             << QList{aviso(u"No hay espacio disponible en la unidad B:"_s)} << true
+                             << QString();
+    QTest::newRow("B sin disco: al disco rígido")
+        << u"sin disco"_s << u"sin disco"_s << QList{preguntaDisco(u"A: o B:"_s)} << true << u"carpeta"_s;
+    QTest::newRow("sin B: cancelar") << QString() << QString() << QList{preguntaDisco(u"A:"_s)} << false
+                                     << QString();
+}
+
+void TstFRMObrasEjecucion::destino()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QList<Dialogos::Mensaje>, mensajes);
+    QFETCH(bool, aceptar);
+    QFETCH(QString, destino);
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    QTemporaryDir dir;
+    UnidadesFalsas falsas;
+    for (const auto& [letra, estado] : {std::pair{QChar(u'A'), a}, std::pair{QChar(u'B'), b}}) {
+        if (estado.isEmpty())
+            continue;
+        auto e = UnidadesFalsas::Lista(dir.filePath(letra), estado == u"llena"_s ? 0 : 1 << 20);
+        e.lista = estado != u"sin disco"_s;
+        falsas.estados.insert(letra, e);
+    }
+    const QString nombre = u"30712345671_15062025_IF.txt"_s;
+    DialogosGuion guion;
+    guion.Mensaje(kPedidoDiskette);
+    for (const auto& m : mensajes)
+        guion.Mensaje(m, m.botones == Dialogos::Botones::Aceptar || aceptar ? Dialogos::Respuesta::Aceptar
+                                                                            : Dialogos::Respuesta::Cancelar);
+    if (destino == u"carpeta"_s)
+        guion.Mensaje(aviso(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
+            nombre, QDir::toNativeSeparators(Rutas::CarpetaPresentaciones()))));
+    const auto elegido = DeclaracionObras::ElegirDestino(nombre);
+    QCOMPARE(elegido.has_value(), !destino.isEmpty());
+    if (destino == u"carpeta"_s) {
+        QVERIFY(elegido->unidad.isNull());
+        QCOMPARE(elegido->carpeta, Rutas::CarpetaPresentaciones());
+    } else if (!destino.isEmpty()) {
+        QCOMPARE(QString(elegido->unidad), destino);
+    }
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// The statement for a tender from its window: saved first, then the date, the tender, the file on the
+// diskette and Form 9 printed with the code.
+void TstFRMObrasEjecucion::declaracionParaLicitacion()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, kObra},
+                                       {u"ID"_s, 1},
+                                       {u"MONTOCERTIFICADO"_s, 100.0},
+                                       {u"PLAZOCERTIFICADO"_s, 1.0},
+                                       {u"MONTORESTANTE"_s, 1050.0},
+                                       {u"TIEMPORESTANTE"_s, 16.0}});
+    base.Confirmar();
+    QTemporaryDir dir;
+    UnidadesFalsas falsas;
+    falsas.estados.insert(u'A', UnidadesFalsas::Lista(dir.filePath(u"A"_s)));
+    QDir().mkpath(dir.filePath(u"A"_s));
+    const QString pdf = dir.filePath(u"form9.pdf"_s);
+    // The code: the technical works' 18.500.000 (8 digits) plus round(0,5 * 10^7) + 1.
+    const QString codigo =
+        u"*"_s + kCuitJuridica + u"16062025"_s + QString::number(18500000 + 5000001) + u"*"_s;
+
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s, u"Confirmación!"_s,
+                  Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar})
+        .Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"31/02/2025"_s)
+        .Mensaje(aviso(u"La fecha ingresada no es válida."_s))
+        .Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"14/06/2025"_s)
+        .Mensaje(
+            aviso(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s))
+        .Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"16/06/2025"_s)
+        .Mensaje(aviso(u"Debe indicar la licitación para la cual se le solicita la declaración."_s))
+        .Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"16/06/2025"_s)
+        .Mensaje(kPedidoDiskette)
+        .Impresora(true, pdf);
+    int elecciones = 0;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        v.EstablecerSelectorLicitacion([&]() -> std::optional<CLSLicitacion> {
+            if (elecciones++ == 0)
+                return std::nullopt;
+            CLSLicitacion l;
+            l.TipoLic = u"P"_s;
+            l.AnioLic = kLicitacionAnio;
+            l.NroLic = kLicitacionJuridicaNumero;
+            l.NombreComitente = u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s;
+            return l;
+        });
+        QVERIFY(irAObra(v, kObra));
+        QTest::mouseClick(v.CMDEliminarAmpl, Qt::LeftButton); // unsaved: the file must carry it
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(v.CMDImprimir, Qt::LeftButton);
+        QVERIFY(!v.FRMProgreso->isVisible());
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, kCuitJuridica, kCodigoQernJuridica,
+                                          1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(elecciones, 2);
+
+    const QString ruta = dir.filePath(u"A/"_s + kCuitJuridica + u"_16062025_IF.txt"_s);
+    QVERIFY(QFile::exists(ruta));
+    const ContenidoContenedor c = leer(ruta);
+    QCOMPARE(c.Encabezados.mid(1, 3), (QStringList{codigo, kCodigoQernJuridica, kRazonSocialJuridica}));
+    int ampliaciones = 0;
+    for (const FilaLeida& f : c.Bloque(u"AMPLIACION"_s)->Filas)
+        ampliaciones += f.Campos.contains(kObra) ? 1 : 0;
+    QCOMPARE(ampliaciones, 2); // the deleted extension was saved before the file was written
+    QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+// A copy that fails leaves nothing under the file's name, not even the statement it was to replace, and
+// nothing is printed.
+void TstFRMObrasEjecucion::disketteLleno()
+{
+    BaseDePrueba base;
+    QTemporaryDir dir;
+    UnidadesFalsas falsas;
+    falsas.estados.insert(u'A', UnidadesFalsas::Lista(dir.path(), 100));
+    const QString anterior = dir.filePath(kCuitJuridica + u"_15062025_IF.txt"_s);
+    QFile f(anterior);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("declaración anterior");
+    f.close();
+
+    DialogosGuion guion;
+    guion.Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"15/06/2025"_s)
+        .Mensaje(kPedidoDiskette)
+        .Mensaje({u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(),
+                  Dialogos::Icono::Critico});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QTest::mouseClick(v.CMDImprimir, Qt::LeftButton);
+        QVERIFY(!v.FRMProgreso->isVisible());
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, kCuitJuridica, QString(), 2, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!QFile::exists(anterior));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+QTEST_MAIN(TstFRMObrasEjecucion)
+#include "tst_frmobrasejecucion.moc"
