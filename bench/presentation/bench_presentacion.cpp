@@ -97,8 +97,8 @@ void clonar(Conexion& c, const QString& tabla, const QString& columnaObra, const
     }
     c.Ejecutar(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                "INSERT INTO "_s +
-                   tabla + u" ("_s + cols.join(u", "_s) + u") SELECT "_s + valores.join(u", "_s) + u" FROM "_s +
-                   tabla + u" AS T, n WHERE T."_s + columnaObra + u" = ?"_s,
+                   tabla + u" ("_s + cols.join(u", "_s) + u") SELECT "_s + valores.join(u", "_s) +
+                   u" FROM "_s + tabla + u" AS T, n WHERE T."_s + columnaObra + u" = ?"_s,
                {n, obra});
 }
 
@@ -175,7 +175,8 @@ Medida medir(int escala)
         m.minimo = tiempos.first();
     }
     m.bytesArchivo =
-        QFileInfo(QDir(Rutas::CarpetaPresentaciones()).filePath(Fixture::kCuitJuridica + u"_10042025_AO.txt"_s))
+        QFileInfo(
+            QDir(Rutas::CarpetaPresentaciones()).filePath(Fixture::kCuitJuridica + u"_10042025_AO.txt"_s))
             .size();
     m.bytesPdf = QFileInfo(pdf).size();
     return m;

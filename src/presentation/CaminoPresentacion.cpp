@@ -32,7 +32,8 @@ namespace {
 class ErrorCarpeta : public std::runtime_error
 {
 public:
-    explicit ErrorCarpeta(const QString& mensaje) : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje)
+    explicit ErrorCarpeta(const QString& mensaje)
+        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje)
     {
     }
     const QString& Mensaje() const { return mensaje_; }
@@ -167,8 +168,8 @@ void imprimirPresentacion(VentanaCamino& v, const VarianteCamino& variante, cons
     panel.hide();
 
     if (dialogos().Mostrar({u"¿Se ha realizado correctamente la impresión de los formularios?"_s,
-                            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo}) ==
-        Dialogos::Respuesta::Si)
+                            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
+                            Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si)
         return;
     FRMReimpPresentacion reimpresion(v.WidgetCamino());
     reimpresion.CargarDatos(empresa, v.TextoFechaPres(), codigo);
@@ -231,8 +232,8 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     const auto total = totalDeControl(cx, empresa, variante.comprobaciones, bienesDeUso);
     if (!total)
         return;
-    const auto codigo = CalcularCodigoControl(
-        cx, {CodigoControl::Variante::Presentacion, empresa, *total, cuit, fecha});
+    const auto codigo =
+        CalcularCodigoControl(cx, {CodigoControl::Variante::Presentacion, empresa, *total, cuit, fecha});
     if (!codigo)
         return;
 
@@ -283,13 +284,15 @@ VarianteCamino VarianteCamino::Ordinaria(const QString& tipoTramite, const QStri
 
 std::optional<double> VerificarBienesDeUso(Conexion& conexion, qint64 empresa)
 {
-    const double total = ReglasCamino::SumaCortada(CaminoPresentacionRepo::SumaEquiposEnBalance(conexion, empresa)) +
-                         ReglasCamino::SumaCortada(CaminoPresentacionRepo::SumaInmuebles(conexion, empresa));
+    const double total =
+        ReglasCamino::SumaCortada(CaminoPresentacionRepo::SumaEquiposEnBalance(conexion, empresa)) +
+        ReglasCamino::SumaCortada(CaminoPresentacionRepo::SumaInmuebles(conexion, empresa));
     const auto cuenta = CaminoPresentacionRepo::CuentaBienesDeUso(conexion, empresa);
     if (!cuenta) {
         if (total == 0)
             return total;
-        avisar(u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de Uso en el Balance."_s);
+        avisar(
+            u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de Uso en el Balance."_s);
         return std::nullopt;
     }
     if (ReglasCamino::BienesDeUsoCoinciden(cuenta->toDouble(), total))

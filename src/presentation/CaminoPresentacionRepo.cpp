@@ -24,11 +24,12 @@ QVariant SumaInmuebles(Conexion& conexion, qint64 empresa)
 
 std::optional<QVariant> CuentaBienesDeUso(Conexion& conexion, qint64 empresa)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT EP.SALDOHISTORICO FROM ESTPATRIMONIAL AS EP "
-                                    "WHERE EP.EMPRESA = ? AND EP.CUENTA = 9 AND substr(EP.FECHAFINEJER, 1, 10) = "
-                                    "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
-                                    "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
-                                    {empresa, empresa});
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT EP.SALDOHISTORICO FROM ESTPATRIMONIAL AS EP "
+                          "WHERE EP.EMPRESA = ? AND EP.CUENTA = 9 AND substr(EP.FECHAFINEJER, 1, 10) = "
+                          "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
+                          "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
+                          {empresa, empresa});
     if (!q.next()) {
         Conexion::ComprobarLectura(q);
         return std::nullopt;

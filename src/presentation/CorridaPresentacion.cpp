@@ -9,13 +9,13 @@ namespace CorridaPresentacion {
 QList<Paso> CorridaOrdinaria()
 {
     QList<Paso> pasos;
-    for (Formulario f : {Formulario::Formulario1, Formulario::Formulario2, Formulario::Holdings,
-                         Formulario::Formulario3, Formulario::Formulario4, Formulario::Formulario5,
-                         Formulario::Formulario6, Formulario::Formulario7, Formulario::Formulario8,
-                         Formulario::Formulario9, Formulario::DecJuradaIntegrantes, Formulario::DecJuradaRepTec,
-                         Formulario::DecJuradaContador, Formulario::DecJurada, Formulario::CondicionesGrales,
-                         Formulario::DocAPresentar, Formulario::Formulario11, Formulario::CaratulasObrasTecnica,
-                         Formulario::CaratulasObras})
+    for (Formulario f :
+         {Formulario::Formulario1, Formulario::Formulario2, Formulario::Holdings, Formulario::Formulario3,
+          Formulario::Formulario4, Formulario::Formulario5, Formulario::Formulario6, Formulario::Formulario7,
+          Formulario::Formulario8, Formulario::Formulario9, Formulario::DecJuradaIntegrantes,
+          Formulario::DecJuradaRepTec, Formulario::DecJuradaContador, Formulario::DecJurada,
+          Formulario::CondicionesGrales, Formulario::DocAPresentar, Formulario::Formulario11,
+          Formulario::CaratulasObrasTecnica, Formulario::CaratulasObras})
         pasos.append({f});
     return pasos;
 }

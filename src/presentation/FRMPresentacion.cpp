@@ -160,11 +160,11 @@ void FRMPresentacion::construir()
     principal->addWidget(marcoPersona);
     principal->addWidget(marcoEspecialidades);
     principal->addLayout(vencimiento);
-    PNLMensaje = new PanelMensaje(this);
-    principal->addWidget(PNLMensaje);
     principal->addLayout(botones);
     setMinimumWidth(690);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    PNLMensaje = new PanelMensaje(this);
 
     MarcarAlEditar({TXTFechaPres, TXTApellidoInsc, TXTNombreInsc, TXTCaracterInsc});
     for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc, static_cast<QLineEdit*>(TXTCaracterInsc),

@@ -11,6 +11,7 @@ PanelMensaje::PanelMensaje(QWidget* padre) : QFrame(padre)
     setObjectName(u"PNLMensaje"_s);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
     LBLMensaje = new QLabel(this);
     PGBRMensaje = new QProgressBar(this);
     PGBRMensaje->setTextVisible(false);
@@ -25,6 +26,13 @@ void PanelMensaje::Preparar(const QString& texto, int maximo)
     LBLMensaje->setText(texto);
     PGBRMensaje->setRange(0, maximo);
     PGBRMensaje->setValue(0);
+    // Over the middle of the window, above its boxes, without changing its size.
+    if (QWidget* ventana = parentWidget()) {
+        const int ancho = ventana->width() * 4 / 5;
+        const int alto = sizeHint().height();
+        setGeometry((ventana->width() - ancho) / 2, (ventana->height() - alto) / 2, ancho, alto);
+    }
+    raise();
     show();
     LBLMensaje->setEnabled(true);
     LBLMensaje->show();

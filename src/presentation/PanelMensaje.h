@@ -5,8 +5,8 @@
 class QLabel;
 class QProgressBar;
 
-// The progress panel of the presentation windows: a caption and a bar, hidden until the presentation
-// writes its file and prints its forms.
+// The progress panel of the presentation windows: a caption and a bar over the middle of the window
+// (a child outside its layout), hidden until the presentation writes its file and prints its forms.
 //
 //     PNLMensaje->Preparar(u"Generando el archivo..."_s, 500);
 //     PNLMensaje->Avanzar(10);

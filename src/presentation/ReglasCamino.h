@@ -11,7 +11,8 @@
 //
 //     const double total = ReglasCamino::SumaCortada(equipos) + ReglasCamino::SumaCortada(inmuebles);
 //     if (!ReglasCamino::BienesDeUsoCoinciden(cuenta9, total)) ...
-//     const QString nombre = ReglasCamino::NombreArchivo(cuit, fecha, u"AO"_s); // 30712345671_10042025_AO.txt
+//     const QString nombre = ReglasCamino::NombreArchivo(cuit, fecha, u"AO"_s); //
+//     30712345671_10042025_AO.txt
 namespace ReglasCamino {
 
 // A sum of net values as the check counts it: 0 when Null; otherwise its number text cut after the

@@ -77,8 +77,9 @@ const Dialogos::Mensaje kInsertarDiskette = informacion(
     u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más de una "
     "disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera unidad disponible "
     "se hará la copia."_s);
-const Dialogos::Mensaje kImpresionCorrecta{u"¿Se ha realizado correctamente la impresión de los formularios?"_s,
-                                           Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::SiNo};
+const Dialogos::Mensaje kImpresionCorrecta{
+    u"¿Se ha realizado correctamente la impresión de los formularios?"_s, Dialogos::TituloAplicacion(),
+    Icono::Ninguno, Botones::SiNo};
 
 Dialogos::Mensaje discoRigido(const QString& falta)
 {
@@ -111,8 +112,9 @@ QString codigoGuardado()
 {
     Conexion otra;
     return otra
-        .Valor(u"SELECT CODIGOB FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1"_s,
-               {Fixture::kJuridica})
+        .Valor(
+            u"SELECT CODIGOB FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1"_s,
+            {Fixture::kJuridica})
         .toString();
 }
 
@@ -206,9 +208,9 @@ void TstCaminoPresentacion::bienesDeUso_data()
     QTest::addColumn<QVariant>("cuenta9"); // invalid: no row for account 9
     QTest::addColumn<double>("equipo");    // the one item in the balance
     QTest::addColumn<QString>("mensaje");  // empty: it passes
-    const QString distinto =
-        u"Imposible continuar. El valor cargado en la cuenta Bienes de Uso en el Balance \nno coincide con la "
-        "suma del Valor Neto de Amortización de los equipos e inmuebles declarados."_s;
+    const QString distinto = u"Imposible continuar. El valor cargado en la cuenta Bienes de Uso en el "
+                             u"Balance \nno coincide con la "
+                             "suma del Valor Neto de Amortización de los equipos e inmuebles declarados."_s;
     QTest::newRow("1000,12 pasa") << QVariant(1000.12) << 1000.1239 << QString();
     QTest::newRow("1001,12 detiene") << QVariant(1001.12) << 1000.1239 << distinto;
     QTest::newRow("sin cuenta 9 con bienes")
@@ -240,7 +242,8 @@ void TstCaminoPresentacion::bienesDeUso()
 
     DialogosGuion guion;
     if (!mensaje.isEmpty())
-        guion.Mensaje(cuenta9.isValid() ? Dialogos::Mensaje{mensaje, QString(), Icono::Critico} : aviso(mensaje));
+        guion.Mensaje(cuenta9.isValid() ? Dialogos::Mensaje{mensaje, QString(), Icono::Critico}
+                                        : aviso(mensaje));
     const auto total = VerificarBienesDeUso(c, e);
     QCOMPARE(total.has_value(), mensaje.isEmpty());
     if (total)
@@ -265,10 +268,12 @@ void TstCaminoPresentacion::presentacionCompleta_data()
                                                 otraEmpresa}
                                  << true;
     QTest::newRow("actualización") << u"A"_s << u"O"_s
-                                   << QStringList{kCuit + u"_01032025_AO.txt"_s, kCuit + u"_15022025_AE.txt"_s,
-                                                  kCuit + u"_01012025_I.txt"_s, kOtroCuit + u"_01032025_AO.txt"_s}
+                                   << QStringList{kCuit + u"_01032025_AO.txt"_s,
+                                                  kCuit + u"_15022025_AE.txt"_s, kCuit + u"_01012025_I.txt"_s,
+                                                  kOtroCuit + u"_01032025_AO.txt"_s}
                                    << kCuit + u"_10042025_AO.txt"_s
-                                   << QStringList{kCuit + u"_01012025_I.txt"_s, kOtroCuit + u"_01032025_AO.txt"_s}
+                                   << QStringList{kCuit + u"_01012025_I.txt"_s,
+                                                  kOtroCuit + u"_01032025_AO.txt"_s}
                                    << false;
     QTest::newRow("actualización extraordinaria del menú")
         << u"A"_s << u"E"_s << QStringList{kCuit + u"_01032025_AO.txt"_s, kCuit + u"_10042025_AE.txt"_s}
@@ -295,8 +300,9 @@ void TstCaminoPresentacion::presentacionCompleta()
     const QString pdf = medios.filePath(u"formularios.pdf"_s);
 
     DialogosGuion guion;
-    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf).Mensaje(
-        kImpresionCorrecta, impresionCorrecta ? Respuesta::Si : Respuesta::No);
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(true, pdf)
+        .Mensaje(kImpresionCorrecta, impresionCorrecta ? Respuesta::Si : Respuesta::No);
     QString reimpresion;
     const int progreso = presentar(tipoTramite, tipoAct, u"10/04/2025"_s, [&](VentanasGuion& ventanas) {
         if (!impresionCorrecta)
@@ -326,11 +332,12 @@ void TstCaminoPresentacion::presentacionCompleta()
     Conexion otra;
     int siguiente = 1;
     QStringList orden;
-    for (int f : {PaginasRepo::kForm1, PaginasRepo::kForm2A, PaginasRepo::kForm2B, PaginasRepo::kHoldings,
-                  PaginasRepo::kForm3, PaginasRepo::kForm4A, PaginasRepo::kForm4B, PaginasRepo::kForm5,
-                  PaginasRepo::kEquipoNoBalance, PaginasRepo::kForm6, PaginasRepo::kForm7, PaginasRepo::kForm8A,
-                  PaginasRepo::kForm8B, PaginasRepo::kForm9, PaginasRepo::kDecJuradaIntegrantes,
-                  PaginasRepo::kDecJuradaRepTec, PaginasRepo::kDecJuradaContador, PaginasRepo::kDecJurada}) {
+    for (int f :
+         {PaginasRepo::kForm1, PaginasRepo::kForm2A, PaginasRepo::kForm2B, PaginasRepo::kHoldings,
+          PaginasRepo::kForm3, PaginasRepo::kForm4A, PaginasRepo::kForm4B, PaginasRepo::kForm5,
+          PaginasRepo::kEquipoNoBalance, PaginasRepo::kForm6, PaginasRepo::kForm7, PaginasRepo::kForm8A,
+          PaginasRepo::kForm8B, PaginasRepo::kForm9, PaginasRepo::kDecJuradaIntegrantes,
+          PaginasRepo::kDecJuradaRepTec, PaginasRepo::kDecJuradaContador, PaginasRepo::kDecJurada}) {
         const auto p = PaginasRepo::Leer(otra, f);
         if (!p)
             continue;
@@ -358,7 +365,8 @@ void TstCaminoPresentacion::destino_data()
         << true << false << qint64(-1) << true << QList<Dialogos::Mensaje>{cancelada}
         << QList<Respuesta>{Respuesta::Aceptar} << true << u"B"_s;
     QTest::newRow("A llena") << true << true << qint64(0) << false
-                             << QList<Dialogos::Mensaje>{aviso(u"No hay espacio disponible en la unidad A:"_s)}
+                             << QList<Dialogos::Mensaje>{aviso(
+                                    u"No hay espacio disponible en la unidad A:"_s)}
                              << QList<Respuesta>{Respuesta::Aceptar} << false << QString();
     QTest::newRow("sin lugar para el archivo en A")
         << true << true << qint64(100) << false
@@ -461,13 +469,15 @@ void TstCaminoPresentacion::detieneAntesDelArchivo_data()
         << aviso(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s)
         << false;
     QTest::newRow("sin fecha: Guardar la pide y el camino se detiene")
-        << u"I"_s << u"dd/mm/yyyy"_s << QString() << aviso(u"Debe ingresar la fecha de presentación de datos."_s)
-        << false;
-    QTest::newRow("sin CUIT") << u"I"_s << u"10/04/2025"_s << u"UPDATE EMPRESAIND SET CUIT = NULL WHERE CODIGO = 1"_s
+        << u"I"_s << u"dd/mm/yyyy"_s << QString()
+        << aviso(u"Debe ingresar la fecha de presentación de datos."_s) << false;
+    QTest::newRow("sin CUIT") << u"I"_s << u"10/04/2025"_s
+                              << u"UPDATE EMPRESAIND SET CUIT = NULL WHERE CODIGO = 1"_s
                               << informacion(u"Debe ingresar el Nº de Cuit de la empresa."_s) << true;
     QTest::newRow("CUIT con guiones")
         << u"I"_s << u"10/04/2025"_s << u"UPDATE EMPRESAIND SET CUIT = '30-71234567-1' WHERE CODIGO = 1"_s
-        << informacion(u"El Nº de Cuit de la empresa debe tener 11 dígitos, sin guiones ni espacios."_s) << true;
+        << informacion(u"El Nº de Cuit de la empresa debe tener 11 dígitos, sin guiones ni espacios."_s)
+        << true;
     QTest::newRow("actualización sin código del registro")
         << u"A"_s << u"10/04/2025"_s << u"UPDATE EMPRESAIND SET CODIGOQERN = NULL WHERE CODIGO = 1"_s
         << informacion(u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s)
@@ -497,8 +507,9 @@ void TstCaminoPresentacion::detieneAntesDelArchivo()
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(codigoGuardado().isEmpty());
     Conexion otra;
-    QCOMPARE(otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toDate(),
-             guardado ? QDate(2025, 4, 10) : QDate(2024, 4, 15));
+    QCOMPARE(
+        otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toDate(),
+        guardado ? QDate(2025, 4, 10) : QDate(2024, 4, 15));
     QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
 }
 
