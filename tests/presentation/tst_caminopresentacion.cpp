@@ -6,6 +6,7 @@
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
 #include "common/ventanas/CajaFecha.h"
+#include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacion.h"
 #include "presentation/FRMPresentacion.h"
 #include "presentation/PanelMensaje.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +148,44 @@ int presentar(const QString& tipoTramite, const QString& tipoAct, const QString&
     return progreso;
 }
 
+// A window of another kind of presentation: its "Guardar" stores the date and the kind, its file is the
+// full file.
+class VentanaFalsa : public VentanaCamino
+{
+public:
+    Conexion conexion;
+    PanelMensaje panel;
+    QString codigoQern = u"sin establecer"_s;
+
+    Conexion& ConexionCamino() override { return conexion; }
+    qint64 EmpresaCamino() const override { return Fixture::kJuridica; }
+    bool DatosCompletos() override { return true; }
+    QString TextoFechaPres() const override { return u"10/04/2025"_s; }
+    bool GuardarCamino() override
+    {
+        conexion.Ejecutar(u"UPDATE DATOSEMP SET TIPOTRAMITE = 'A', TIPOACT = 'E', FECHAPRES = ? "
+                          "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
+                          {QDate(2025, 4, 10), Fixture::kJuridica});
+        conexion.Confirmar();
+        return true;
+    }
+    void EstablecerCodigoQern(const QString& codigo) override { codigoQern = codigo; }
+    bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                              const std::function<void(int)>& avanzar) override
+    {
+        const Presentador presentador{Fixture::kPresidente.tipo, Fixture::kPresidente.numero, u"I"_s,
+                                      u"MARTÍNEZ"_s, u"JORGE ALBERTO"_s};
+        return GenerarArchivo(conexion,
+                              {Fixture::kJuridica, Fixture::kRazonSocialJuridica, codigoQern, kCuit,
+                               codigoControl, presentador, false},
+                              ruta, avanzar);
+    }
+    QString TipoDocCamino() const override { return Fixture::kPresidente.tipo; }
+    QString NumeroDocCamino() const override { return Fixture::kPresidente.numero; }
+    PanelMensaje& PanelCamino() override { return panel; }
+    QWidget* WidgetCamino() override { return nullptr; }
+};
+
 } // namespace
 
 class TstCaminoPresentacion : public QObject
@@ -165,6 +205,7 @@ private slots:
     void destino_data();
     void destino();
     void archivoIncompletoNoReemplaza();
+    void otraVarianteDelCamino();
     void detieneAntesDelArchivo_data();
     void detieneAntesDelArchivo();
 };
@@ -454,6 +495,56 @@ void TstCaminoPresentacion::archivoIncompletoNoReemplaza()
     QCOMPARE(contenido(QDir(carpeta).filePath(anterior)), QByteArray("anterior"));
     QCOMPARE(archivos(medios.path()), QStringList{});
     QVERIFY(!codigoGuardado().isEmpty());
+}
+
+void TstCaminoPresentacion::otraVarianteDelCamino()
+{
+    // An extraordinary update's road: no fixed-assets rule (account 9 disagrees), no works rules, only its
+    // own kind replaced, and a print run of its own forms with a form's turn passed over.
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 1 WHERE EMPRESA = 1 AND CUENTA = 9"_s);
+    base.Confirmar();
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QStringList quedan{kCuit + u"_01032025_AO.txt"_s, kOtroCuit + u"_15022025_AE.txt"_s};
+    crear(carpeta, quedan + QStringList{kCuit + u"_15022025_AE.txt"_s});
+
+    using CorridaPresentacion::Formulario;
+    VarianteCamino variante;
+    variante.tipoArchivo = u"AE"_s;
+    variante.tiposReemplazados = {u"AE"_s};
+    variante.bienesDeUso = false;
+    variante.obras = std::nullopt;
+    variante.comprobaciones = VarianteCamino::Comprobaciones::Extraordinarias;
+    variante.corrida = {
+        {Formulario::Formulario1}, {Formulario::Formulario2, false}, {Formulario::DecJuradaRepTec, true, 50}};
+    variante.maximoCorrida = 190;
+
+    const QString pdf = medios.filePath(u"formularios.pdf"_s);
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf).Mensaje(kImpresionCorrecta, Respuesta::Si);
+    VentanaFalsa ventana;
+    RecorrerCamino(ventana, variante);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    const QString nuevo = kCuit + u"_10042025_AE.txt"_s;
+    QStringList esperados = quedan + QStringList{nuevo};
+    esperados.sort();
+    QCOMPARE(archivos(carpeta), esperados);
+    QCOMPARE(archivos(medios.path()), (QStringList{nuevo, u"formularios.pdf"_s}));
+    QCOMPARE(ventana.codigoQern, Fixture::kCodigoQernJuridica);
+    QCOMPARE(ventana.panel.Valor(), 70);
+    QCOMPARE(ventana.panel.PGBRMensaje->maximum(), 190);
+    Conexion otra;
+    const auto f1 = PaginasRepo::Leer(otra, PaginasRepo::kForm1);
+    const auto repTec = PaginasRepo::Leer(otra, PaginasRepo::kDecJuradaRepTec);
+    QVERIFY(f1 && repTec);
+    QCOMPARE(f1->inicio, 1);
+    QCOMPARE(repTec->inicio, f1->final + 1);
+    QVERIFY(!PaginasRepo::Leer(otra, PaginasRepo::kForm2A));
 }
 
 void TstCaminoPresentacion::detieneAntesDelArchivo_data()
