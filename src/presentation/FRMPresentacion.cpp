@@ -10,8 +10,10 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/ReglaFecha.h"
+#include "presentation/ArchivoOrdinario.h"
 #include "presentation/FRMDocumentacion.h"
 #include "presentation/FRMPersonasTramitan.h"
+#include "presentation/PanelMensaje.h"
 #include "presentation/ReglasEspecialidad.h"
 
 #include <QApplication>
@@ -28,7 +30,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using PresentacionRepo::Presentador;
+using FilaPresentador = PresentacionRepo::Presentador;
 
 namespace {
 
@@ -147,7 +149,6 @@ void FRMPresentacion::construir()
     BTNSalir = BotonSalir();
     ABTNImprimir = boton(u"Presentación"_s, QStyle::SP_DialogApplyButton);
     ABTNImprimir->setToolTip(u"Generar Presentación"_s);
-    ABTNImprimir->setEnabled(false); // the presentation road is not part of this window yet
     ABTArmarIndice = boton(u"Armar Índice"_s, QStyle::SP_FileDialogDetailedView);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -163,6 +164,8 @@ void FRMPresentacion::construir()
     setMinimumWidth(690);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    PNLMensaje = new PanelMensaje(this);
+
     MarcarAlEditar({TXTFechaPres, TXTApellidoInsc, TXTNombreInsc, TXTCaracterInsc});
     for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc, static_cast<QLineEdit*>(TXTCaracterInsc),
                          static_cast<QLineEdit*>(TXTApellidoInsc), static_cast<QLineEdit*>(TXTNombreInsc)})
@@ -173,6 +176,7 @@ void FRMPresentacion::construir()
 
     connect(CMDSeleccionar, &QPushButton::clicked, this, &FRMPresentacion::Seleccionar);
     connect(ABTArmarIndice, &QPushButton::clicked, this, &FRMPresentacion::ArmarIndice);
+    connect(ABTNImprimir, &QPushButton::clicked, this, &FRMPresentacion::Presentar);
     connect(LSTEspecialidades, &QListWidget::itemChanged, this, &FRMPresentacion::marcarEspecialidad);
 }
 
@@ -295,7 +299,7 @@ void FRMPresentacion::CalcularVencimientoCapacidad()
     TXTFechaVencCap->setText(Formato::FechaCorta(fin));
 }
 
-void FRMPresentacion::mostrarPresentador(const std::optional<Presentador>& presentador)
+void FRMPresentacion::mostrarPresentador(const std::optional<FilaPresentador>& presentador)
 {
     TXTTipoDoc->setText(presentador ? fila_.tipoDoc.toString() : QString());
     TXTDNIInsc->setText(presentador ? fila_.numeroDoc.toString() : QString());
@@ -354,14 +358,14 @@ void FRMPresentacion::Seleccionar()
     picker.MostrarFormulario(Empresa());
     if (!picker.ModalResult())
         return;
-    std::optional<Presentador> leido;
+    std::optional<FilaPresentador> leido;
     if (!Intentar([&] {
             leido = PresentacionRepo::LeerPresentador(conexion(), CodigoEmpresa(), picker.TipoDoc(),
                                                       picker.NroDoc(), picker.Caracter());
         }))
         return;
     // The role the user picked, whatever other roles the person has.
-    Presentador p = leido.value_or(Presentador{});
+    FilaPresentador p = leido.value_or(FilaPresentador{});
     p.tipoDoc = picker.TipoDoc();
     p.numeroDoc = picker.NroDoc();
     p.caracter = picker.Caracter();
@@ -440,6 +444,38 @@ bool FRMPresentacion::GuardarDatos()
 bool FRMPresentacion::DatosCompletos()
 {
     return requeridos_.Pintar();
+}
+
+void FRMPresentacion::Presentar()
+{
+    RecorrerCamino(*this, VarianteCamino::Ordinaria(TipoTramite, TipoAct));
+}
+
+QString FRMPresentacion::TextoFechaPres() const
+{
+    return TXTFechaPres->text();
+}
+
+QString FRMPresentacion::TipoDocCamino() const
+{
+    return TXTTipoDoc->text();
+}
+
+QString FRMPresentacion::NumeroDocCamino() const
+{
+    return TXTDNIInsc->text();
+}
+
+bool FRMPresentacion::GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                                           const std::function<void(int)>& avanzar)
+{
+    // The presenter as the boxes show it, with the table it was chosen from.
+    const Presentador presentador{TXTTipoDoc->text(), TXTDNIInsc->text(),
+                                  presentador_ ? presentador_->tabla : QString(), TXTApellidoInsc->text(),
+                                  TXTNombreInsc->text()};
+    const DatosArchivoPresentacion datos{CodigoEmpresa(), razonSocial_, codigoQernArchivo_, cuit_,
+                                         codigoControl,   presentador,  EstadoResultados()};
+    return GenerarArchivo(conexion(), datos, ruta, avanzar);
 }
 
 void FRMPresentacion::ArmarIndice()

@@ -2,6 +2,7 @@
 
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/VentanaDatos.h"
+#include "presentation/CaminoPresentacion.h"
 #include "presentation/PresentacionRepo.h"
 #include "presentation/ReglasPresentacion.h"
 
@@ -10,6 +11,7 @@
 
 class CajaFecha;
 class CajaMayusculas;
+class PanelMensaje;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -29,8 +31,9 @@ class QPushButton;
 // A company without equipment is refused before the window shows. The presentation row of DATOSEMP is
 // created at once when missing, and the balance closing date is filled at once when empty; everything
 // else (date, presenter, bank-account communication, speciality ticks) waits for "Guardar", which
-// writes it in one transaction; "Salir" drops it.
-class FRMPresentacion : public VentanaDatos
+// writes it in one transaction; "Salir" drops it. "Presentación" runs the presentation's way
+// (CaminoPresentacion.h): checks, control code, file, diskette and the first print run.
+class FRMPresentacion : public VentanaDatos, private VentanaCamino
 {
     Q_OBJECT
 
@@ -45,7 +48,7 @@ public:
                             const QString& CodigoQERN, const QString& Cuit);
 
     // Paints the required controls (empty ones yellow) and answers whether all are filled.
-    bool DatosCompletos();
+    bool DatosCompletos() override;
     // The balance presented closes within the first fiscal year (plus 180 days): a missing income
     // statement does not stop the file.
     bool EstadoResultados() const { return estadoResultados_; }
@@ -65,6 +68,11 @@ public:
     QPushButton* ABTNImprimir; // "Presentación"
     QPushButton* ABTArmarIndice;
     QPushButton* BTNSalir;
+    PanelMensaje* PNLMensaje; // progress of the file and of the print run
+
+public slots:
+    // "Presentación".
+    void Presentar();
 
 protected:
     void Cargar() override;
@@ -84,10 +92,24 @@ private:
     void Seleccionar();
     void ArmarIndice();
 
+    // What the presentation's way reads and writes here.
+    Conexion& ConexionCamino() override { return conexion(); }
+    qint64 EmpresaCamino() const override { return CodigoEmpresa(); }
+    QString TextoFechaPres() const override;
+    bool GuardarCamino() override { return Guardar(); }
+    void EstablecerCodigoQern(const QString& codigo) override { codigoQernArchivo_ = codigo; }
+    bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                              const std::function<void(int)>& avanzar) override;
+    QString TipoDocCamino() const override;
+    QString NumeroDocCamino() const override;
+    PanelMensaje& PanelCamino() override { return *PNLMensaje; }
+    QWidget* WidgetCamino() override { return this; }
+
     QString razonSocial_;
     QString fechaInsRPCom_;
     QString codigoQern_;
     QString cuit_;
+    QString codigoQernArchivo_; // the registry code of the file, set by the way
 
     PresentacionRepo::FilaPresentacion fila_;
     std::optional<PresentacionRepo::Presentador> presentador_;

@@ -294,7 +294,7 @@ void TstFRMPresentacion::tipoDeTramite()
             QCOMPARE(v.TXTDNIInsc->text(), Fixture::kRepLegalFisica.numero);
             QCOMPARE(v.TXTCaracterInsc->text(), u"REPRESENTANTE LEGAL"_s);
             QVERIFY(!v.TXTApellidoInsc->isReadOnly());
-            QVERIFY(!v.ABTNImprimir->isEnabled());
+            QVERIFY(v.ABTNImprimir->isEnabled());
             QVERIFY(!v.Modificado());
             QTest::mouseClick(v.ABTNGuardar, Qt::LeftButton);
             v.BTNSalir->click();

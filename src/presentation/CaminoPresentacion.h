@@ -1,0 +1,103 @@
+#pragma once
+
+#include "presentation/CorridaPresentacion.h"
+#include "presentation/ReglasObras.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class Conexion;
+class PanelMensaje;
+class QWidget;
+
+// The way of a presentation from its "Presentación" button to the printed forms: the window's input and
+// date, "Guardar", the checks of the company's data (fixed assets against the balance, CUIT, works rules,
+// registry code, the questions about works), the control code, the diskette or hard disk, the file in the
+// presentations folder and its copy, and the first print run with its closing question. Any step that
+// fails stops the way with its message; the window stays open.
+//
+// The window lends what the way reads and writes (VentanaCamino); what differs between a registration,
+// an ordinary update and an extraordinary update is data (VarianteCamino):
+//
+//     void FRMPresentacion::Presentar()
+//     {
+//         RecorrerCamino(*this, VarianteCamino::Ordinaria(TipoTramite, TipoAct));
+//     }
+//
+// An extraordinary update window builds its own variant:
+//
+//     VarianteCamino v;
+//     v.tipoArchivo = u"AE"_s;
+//     v.tiposReemplazados = {u"AE"_s};
+//     v.bienesDeUso = false;
+//     v.obras = conObras ? std::optional(PasosObras::Extraordinaria(produccion, tecnica)) : std::nullopt;
+//     v.comprobaciones = VarianteCamino::Comprobaciones::Extraordinarias;
+//     v.corrida = {{Formulario::Formulario1}, {Formulario::Formulario2, datosSociales}, ...};
+//     v.maximoCorrida = 190;
+//     RecorrerCamino(*this, v);
+//
+// Messages, questions and the printer go through Dialogos; the drives through Unidades; the reprint
+// window through EjecutarModal.
+class VentanaCamino
+{
+public:
+    virtual ~VentanaCamino() = default;
+
+    // The window's connection: the way commits on it (nothing else may be pending there).
+    virtual Conexion& ConexionCamino() = 0;
+    virtual qint64 EmpresaCamino() const = 0;
+    // True when the required boxes are filled (they are painted).
+    virtual bool DatosCompletos() = 0;
+    // The text of the presentation date box.
+    virtual QString TextoFechaPres() const = 0;
+    // "Guardar" as if pressed: true when the window's data are stored and committed.
+    virtual bool GuardarCamino() = 0;
+    // The registry code that the file carries (empty for a registration).
+    virtual void EstablecerCodigoQern(const QString& codigo) = 0;
+    // Writes the whole file at ruta with the control code, reporting progress; false when it stopped
+    // (its message shown), leaving nothing at ruta. Throws what the file writer throws.
+    virtual bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                                      const std::function<void(int)>& avanzar) = 0;
+    // The document of the person who presents.
+    virtual QString TipoDocCamino() const = 0;
+    virtual QString NumeroDocCamino() const = 0;
+    virtual PanelMensaje& PanelCamino() = 0;
+    // The parent of the reprint window.
+    virtual QWidget* WidgetCamino() = 0;
+};
+
+struct VarianteCamino
+{
+    // The questions about works and the control total: the six terms with the hard stop of a company
+    // without chosen works and fixed assets (Ordinarias), or terms 1, 3, 5 and 6 with the questions
+    // asked only of a company with works (Extraordinarias).
+    enum class Comprobaciones
+    {
+        Ordinarias,
+        Extraordinarias
+    };
+
+    QString tipoArchivo;           // the kind in the file name: "I", "AO" or "AE"
+    QStringList tiposReemplazados; // the kinds of the company's older files that the new file replaces
+    bool bienesDeUso = true;       // the fixed assets against account 9
+    std::optional<PasosObras> obras = PasosObras::Ordinaria(); // the works rules; nothing: not run
+    Comprobaciones comprobaciones = Comprobaciones::Ordinarias;
+    QList<CorridaPresentacion::Paso> corrida = CorridaPresentacion::CorridaOrdinaria();
+    int maximoCorrida = CorridaPresentacion::kMaximoOrdinario;
+
+    // A registration ("I") or an update ("A" with "O" or "E") of the presentation window: everything is
+    // checked and printed; an update replaces the AO and AE files alike, a registration its I files.
+    static VarianteCamino Ordinaria(const QString& tipoTramite, const QString& tipoAct);
+};
+
+// Runs the way on the window. Returns when it ends, whatever the outcome (the user has been told).
+void RecorrerCamino(VentanaCamino& ventana, const VarianteCamino& variante);
+
+// The fixed-assets rule: the net values of the equipment in the balance and of the real estate, each cut
+// to three decimals, against account 9 at the balance's closing date. The total when they agree, or when
+// there is no account 9 and nothing declared; otherwise nothing, after the message. Throws ErrorBaseDatos.
+std::optional<double> VerificarBienesDeUso(Conexion& conexion, qint64 empresa);

@@ -1,0 +1,70 @@
+#include "presentation/CaminoPresentacionRepo.h"
+
+#include "common/base/Conexion.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace CaminoPresentacionRepo {
+
+QVariant SumaEquiposEnBalance(Conexion& conexion, qint64 empresa)
+{
+    return conexion.Valor(u"SELECT SUM(EE.VALORNETOAMORT) AS SUMA FROM EQUIPOEMP AS EE "
+                          "WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
+                          {empresa});
+}
+
+QVariant SumaInmuebles(Conexion& conexion, qint64 empresa)
+{
+    return conexion.Valor(u"SELECT SUM(BE.VALORNETOAMORT) AS SUMA FROM BIENESRAICESEMP AS BE "
+                          "WHERE BE.EMPRESA = ?"_s,
+                          {empresa});
+}
+
+std::optional<QVariant> CuentaBienesDeUso(Conexion& conexion, qint64 empresa)
+{
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT EP.SALDOHISTORICO FROM ESTPATRIMONIAL AS EP "
+                          "WHERE EP.EMPRESA = ? AND EP.CUENTA = 9 AND substr(EP.FECHAFINEJER, 1, 10) = "
+                          "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
+                          "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
+                          {empresa, empresa});
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
+        return std::nullopt;
+    }
+    return q.value(u"SALDOHISTORICO"_s);
+}
+
+QVariant Cuit(Conexion& conexion, qint64 empresa)
+{
+    return conexion.Valor(u"SELECT CUIT FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+}
+
+QVariant CodigoQern(Conexion& conexion, qint64 empresa)
+{
+    return conexion.Valor(u"SELECT CODIGOQERN FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+}
+
+bool TieneObras(Conexion& conexion, qint64 empresa)
+{
+    return !conexion.Valor(u"SELECT 1 FROM OBRAEMP WHERE EMPRESA = ? LIMIT 1"_s, {empresa}).isNull();
+}
+
+bool TieneObrasTecnicas(Conexion& conexion, qint64 empresa)
+{
+    return !conexion
+                .Valor(u"SELECT 1 FROM OBRAEMP AS OE INNER JOIN OBRATECNICA AS OT ON OE.IDOBRA = OT.IDOBRA "
+                       "WHERE OE.EMPRESA = ? LIMIT 1"_s,
+                       {empresa})
+                .isNull();
+}
+
+bool TieneObrasProduccion(Conexion& conexion, qint64 empresa)
+{
+    return !conexion.Valor(u"SELECT 1 FROM OBRAPERPRODUCCION AS OP WHERE OP.EMPRESA = ? LIMIT 1"_s, {empresa})
+                .isNull();
+}
+
+} // namespace CaminoPresentacionRepo

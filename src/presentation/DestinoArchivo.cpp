@@ -1,0 +1,138 @@
+#include "presentation/DestinoArchivo.h"
+
+#include "common/base/Dialogos.h"
+#include "common/base/Rutas.h"
+#include "common/base/Unidades.h"
+#include "presentation/ReglasCamino.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace DestinoArchivo {
+namespace {
+
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+bool conMedio(const Unidades::Estado& estado)
+{
+    return estado.existe && estado.extraible;
+}
+
+} // namespace
+
+std::optional<QChar> ElegirDestinoArchivo(const QString& nombreArchivo)
+{
+    dialogos().Informar(u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
+                        u"En caso de tener más de una disketera, el sistema explorará la unidad A: "
+                        u"y luego la unidad B:. En la primera unidad disponible se hará la copia."_s,
+                        QString(), Dialogos::Icono::Informacion);
+
+    const Unidades::Estado a = unidades().Consultar(u'A');
+    if (conMedio(a) && a.lista) {
+        if (a.libre <= 0) {
+            avisar(u"No hay espacio disponible en la unidad A:"_s);
+            return std::nullopt;
+        }
+        return QChar(u'A');
+    }
+    const Unidades::Estado b = unidades().Consultar(u'B');
+    if (conMedio(b) && b.lista) {
+        if (b.libre <= 0) {
+            avisar(u"No hay espacio disponible en la unidad B:"_s);
+            return std::nullopt;
+        }
+        return QChar(u'B');
+    }
+
+    const QString falta = conMedio(b) ? u"Aún no ha ingresado el diskette en la unidad A: o B:. "_s
+                                      : u"Aún no ha ingresado el diskette en la unidad A:. "_s;
+    if (dialogos().Mostrar({falta + u"\n¿Guarda el archivo en el disco rígido?"_s, u"Información..."_s,
+                            Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) !=
+        Dialogos::Respuesta::Aceptar)
+        return std::nullopt;
+    avisar(u"El archivo se guardará con el nombre \""_s + nombreArchivo + u"\" en el directorio "_s +
+           QDir::toNativeSeparators(Rutas::CarpetaPresentaciones()));
+    return kDiscoRigido;
+}
+
+QStringList BorrarArchivosAnteriores(const QString& carpeta, const QString& cuit, const QStringList& tipos,
+                                     const QString& conservar)
+{
+    QStringList fallidos;
+    QDir dir(carpeta);
+    for (const QString& nombre : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (nombre == conservar || !ReglasCamino::EsArchivoDeTipo(nombre, cuit, tipos))
+            continue;
+        if (!dir.remove(nombre))
+            fallidos.append(nombre);
+    }
+    return fallidos;
+}
+
+} // namespace DestinoArchivo
+
+namespace {
+
+// A failure of the probe: a medium that is write-protected or refuses the file counts as damaged, as
+// any other file error on it; full and missing media keep their names.
+Unidades::Falla fallaSonda(int numero)
+{
+    switch (numero) {
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return Unidades::Falla::Otra;
+    default:
+        return Unidades::FallaDeErrno(numero);
+    }
+}
+
+} // namespace
+
+SondaUnidad::SondaUnidad(QChar destino, const QString& nombreArchivo)
+{
+    if (destino == DestinoArchivo::kDiscoRigido)
+        return;
+    const Unidades::Estado estado = unidades().Consultar(destino);
+    const QString unidad = QString(destino) + u':';
+    if (!estado.existe)
+        throw Unidades::Error(Unidades::Falla::NoDisponible, nombreArchivo,
+                              u"La unidad %1 no existe."_s.arg(unidad));
+    if (!estado.lista)
+        throw Unidades::Error(Unidades::Falla::NoPreparada, nombreArchivo,
+                              u"La unidad %1 no está lista."_s.arg(unidad));
+    const QString ruta = QDir(estado.raiz).filePath(nombreArchivo);
+    const QByteArray nativa = QFile::encodeName(ruta);
+    const bool existia = QFileInfo::exists(ruta);
+    const int fd = ::open(nativa.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int numero = errno;
+        throw Unidades::Error(fallaSonda(numero), ruta, QString::fromLocal8Bit(std::strerror(numero)));
+    }
+    struct stat datos
+    {
+    };
+    const bool conContenido = ::fstat(fd, &datos) == 0 && datos.st_size > 0;
+    ::close(fd);
+    if (conContenido)
+        ::unlink(nativa.constData());
+    else if (!existia)
+        creado_ = ruta;
+}
+
+SondaUnidad::~SondaUnidad()
+{
+    if (!creado_.isEmpty())
+        QFile::remove(creado_);
+}

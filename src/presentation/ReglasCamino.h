@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The plain rules of a presentation's way from the window to its file: how the fixed assets declared
+// are summed and compared with account 9 of the balance, what a CUIT must be before it names a file,
+// the file's name and which older files of the company a new one replaces.
+//
+//     const double total = ReglasCamino::SumaCortada(equipos) + ReglasCamino::SumaCortada(inmuebles);
+//     if (!ReglasCamino::BienesDeUsoCoinciden(cuenta9, total)) ...
+//     const QString nombre = ReglasCamino::NombreArchivo(cuit, fecha, u"AO"_s); //
+//     30712345671_10042025_AO.txt
+namespace ReglasCamino {
+
+// A sum of net values as the check counts it: 0 when Null; otherwise its number text cut after the
+// third decimal, not rounded (1000,12345 counts as 1000,123).
+double SumaCortada(const QVariant& suma);
+
+// Whether account 9 agrees with the fixed-assets total: both rounded to 2 decimals, halves to the even
+// neighbour, are equal; or account 9 has a fraction and the two differ by less than kToleranciaBienesDeUso
+// (a difference that only the last binary digits make).
+inline constexpr double kToleranciaBienesDeUso = 0.00001;
+bool BienesDeUsoCoinciden(double cuentaBienesDeUso, double total);
+
+// A CUIT that may name a file: exactly 11 digits.
+bool CuitValido(const QString& cuit);
+
+// CUIT + "_" + ddmmyyyy + "_" + kind ("I", "AO", "AE") + ".txt".
+QString NombreArchivo(const QString& cuit, const QDate& fecha, const QString& tipo);
+
+// Whether a file name is a presentation file of this CUIT of one of the kinds: CUIT_ddmmyyyy_<kind>.txt.
+bool EsArchivoDeTipo(const QString& nombre, const QString& cuit, const QStringList& tipos);
+
+} // namespace ReglasCamino

@@ -1,0 +1,608 @@
+// The "Presentación" button of the presentation window on the fixture's society: checks, control code,
+// file in the presentations folder and on the diskette (a folder standing for each drive), the older
+// files it replaces, and the first print run into a PDF printer.
+#include "common/base/Conexion.h"
+#include "common/base/Reloj.h"
+#include "common/base/Rutas.h"
+#include "common/base/Unidades.h"
+#include "common/ventanas/CajaFecha.h"
+#include "presentation/ArchivoOrdinario.h"
+#include "presentation/CaminoPresentacion.h"
+#include "presentation/FRMPresentacion.h"
+#include "presentation/PanelMensaje.h"
+#include "presentation/ReglasCamino.h"
+#include "printing/FRMReimpPresentacion.h"
+#include "printing/PaginasRepo.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/Teclear.h"
+#include "support/VentanasGuion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+using Icono = Dialogos::Icono;
+using Botones = Dialogos::Botones;
+using Respuesta = Dialogos::Respuesta;
+
+Q_DECLARE_METATYPE(Dialogos::Respuesta)
+Q_DECLARE_METATYPE(Dialogos::Mensaje)
+
+namespace {
+
+const QString kCuit = Fixture::kCuitJuridica;
+const QString kOtroCuit = Fixture::kCuitFisica;
+
+// Drives A: and B: as the test sets them: a folder each, present or not, with the room it is given.
+class UnidadesPrueba : public Unidades
+{
+public:
+    UnidadesPrueba() : anterior_(EstablecerUnidades(this)) {}
+    ~UnidadesPrueba() override { EstablecerUnidades(anterior_); }
+
+    // A drive with a medium in it (lista) or empty; libre < 0: the folder's real room.
+    void Poner(QChar letra, const QString& carpeta, bool lista = true, qint64 libre = -1)
+    {
+        Estado e;
+        e.raiz = carpeta;
+        e.existe = true;
+        e.extraible = true;
+        e.lista = lista;
+        e.libre = libre < 0 ? qint64(1) << 30 : libre;
+        estados_[letra] = e;
+    }
+    Estado Consultar(QChar letra) const override { return estados_.value(letra); }
+
+private:
+    QMap<QChar, Estado> estados_;
+    Unidades* anterior_;
+};
+
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion()};
+}
+
+Dialogos::Mensaje informacion(const QString& texto)
+{
+    return {texto, QString(), Icono::Informacion};
+}
+
+const Dialogos::Mensaje kInsertarDiskette = informacion(
+    u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más de una "
+    "disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera unidad disponible "
+    "se hará la copia."_s);
+const Dialogos::Mensaje kImpresionCorrecta{
+    u"¿Se ha realizado correctamente la impresión de los formularios?"_s, Dialogos::TituloAplicacion(),
+    Icono::Ninguno, Botones::SiNo};
+
+Dialogos::Mensaje discoRigido(const QString& falta)
+{
+    return {falta + u"\n¿Guarda el archivo en el disco rígido?"_s, u"Información..."_s, Icono::Ninguno,
+            Botones::AceptarCancelar};
+}
+
+QStringList archivos(const QString& carpeta)
+{
+    return QDir(carpeta).entryList(QDir::Files, QDir::Name);
+}
+
+void crear(const QString& carpeta, const QStringList& nombres)
+{
+    QDir().mkpath(carpeta);
+    for (const QString& n : nombres) {
+        QFile f(QDir(carpeta).filePath(n));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+}
+
+QByteArray contenido(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString codigoGuardado()
+{
+    Conexion otra;
+    return otra
+        .Valor(
+            u"SELECT CODIGOB FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1"_s,
+            {Fixture::kJuridica})
+        .toString();
+}
+
+// Opens the society's presentation window, types the date and presses "Presentación"; then "Salir".
+// despues: modal windows the way opens (the reprint window).
+int presentar(const QString& tipoTramite, const QString& tipoAct, const QString& fecha,
+              const std::function<void(VentanasGuion&)>& despues = {})
+{
+    int progreso = -1;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPresentacion>([&](FRMPresentacion& v) {
+        v.TXTFechaPres->setFocus();
+        v.TXTFechaPres->selectAll();
+        Teclear(v.TXTFechaPres, fecha);
+        v.ABTNImprimir->setFocus();
+        v.ABTNImprimir->click();
+        QVERIFY(v.PNLMensaje->isHidden());
+        progreso = v.PNLMensaje->Valor();
+        v.BTNSalir->click();
+    });
+    if (despues)
+        despues(ventanas);
+    FRMPresentacion f;
+    f.TipoTramite = tipoTramite;
+    f.TipoAct = tipoAct;
+    f.Mostrar_Formulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, u"20/04/2005"_s,
+                         Fixture::kCodigoQernJuridica, kCuit);
+    [&] { QCOMPARE(ventanas.Pendientes(), 0); }();
+    return progreso;
+}
+
+// A window of another kind of presentation: its "Guardar" stores the date and the kind, its file is the
+// full file.
+class VentanaFalsa : public VentanaCamino
+{
+public:
+    Conexion conexion;
+    PanelMensaje panel;
+    QString codigoQern = u"sin establecer"_s;
+
+    Conexion& ConexionCamino() override { return conexion; }
+    qint64 EmpresaCamino() const override { return Fixture::kJuridica; }
+    bool DatosCompletos() override { return true; }
+    QString TextoFechaPres() const override { return u"10/04/2025"_s; }
+    bool GuardarCamino() override
+    {
+        conexion.Ejecutar(u"UPDATE DATOSEMP SET TIPOTRAMITE = 'A', TIPOACT = 'E', FECHAPRES = ? "
+                          "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
+                          {QDate(2025, 4, 10), Fixture::kJuridica});
+        conexion.Confirmar();
+        return true;
+    }
+    void EstablecerCodigoQern(const QString& codigo) override { codigoQern = codigo; }
+    bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                              const std::function<void(int)>& avanzar) override
+    {
+        const Presentador presentador{Fixture::kPresidente.tipo, Fixture::kPresidente.numero, u"I"_s,
+                                      u"MARTÍNEZ"_s, u"JORGE ALBERTO"_s};
+        return GenerarArchivo(conexion,
+                              {Fixture::kJuridica, Fixture::kRazonSocialJuridica, codigoQern, kCuit,
+                               codigoControl, presentador, false},
+                              ruta, avanzar);
+    }
+    QString TipoDocCamino() const override { return Fixture::kPresidente.tipo; }
+    QString NumeroDocCamino() const override { return Fixture::kPresidente.numero; }
+    PanelMensaje& PanelCamino() override { return panel; }
+    QWidget* WidgetCamino() override { return nullptr; }
+};
+
+} // namespace
+
+class TstCaminoPresentacion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Reloj::FijarAhora(QDateTime(QDate(2025, 4, 10), QTime(9, 30))); }
+    void cleanup() { Reloj::FijarAhora(QDateTime()); }
+
+    void reglas_data();
+    void reglas();
+    void bienesDeUso_data();
+    void bienesDeUso();
+    void presentacionCompleta_data();
+    void presentacionCompleta();
+    void destino_data();
+    void destino();
+    void archivoIncompletoNoReemplaza();
+    void otraVarianteDelCamino();
+    void detieneAntesDelArchivo_data();
+    void detieneAntesDelArchivo();
+};
+
+void TstCaminoPresentacion::reglas_data()
+{
+    QTest::addColumn<double>("cuenta");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<bool>("coinciden");
+    QTest::newRow("iguales a dos decimales") << 1000.12 << 1000.123 << true;
+    QTest::newRow("medio al par") << 1000.12 << 1000.125 << true;
+    QTest::newRow("un centavo") << 1000.13 << 1000.125 << false;
+    QTest::newRow("diferencia ínfima sobre el medio") << 1000.1250001 << 1000.125 << true;
+    QTest::newRow("diferencia ínfima sin fracción") << 1001.0 << 1000.9999999 << true; // equal rounded
+    QTest::newRow("diferencia de un peso") << 1001.12 << 1000.123 << false;
+}
+
+void TstCaminoPresentacion::reglas()
+{
+    QFETCH(double, cuenta);
+    QFETCH(double, total);
+    QFETCH(bool, coinciden);
+    QCOMPARE(ReglasCamino::BienesDeUsoCoinciden(cuenta, total), coinciden);
+    // The file name and the files it replaces.
+    QCOMPARE(ReglasCamino::SumaCortada(QVariant(1000.12345)), 1000.123);
+    QCOMPARE(ReglasCamino::SumaCortada(QVariant(-7.9999)), -7.999);
+    QCOMPARE(ReglasCamino::SumaCortada(QVariant()), 0.0);
+    QCOMPARE(ReglasCamino::NombreArchivo(kCuit, QDate(2025, 4, 10), u"AO"_s), kCuit + u"_10042025_AO.txt"_s);
+    QVERIFY(ReglasCamino::CuitValido(kCuit));
+    for (const QString& mal : {u"30-71234567-1"_s, u"3071234567"_s, u"*"_s, QString()})
+        QVERIFY2(!ReglasCamino::CuitValido(mal), qPrintable(mal));
+    const QStringList actualizacion{u"AO"_s, u"AE"_s};
+    QVERIFY(ReglasCamino::EsArchivoDeTipo(kCuit + u"_15022025_AE.txt"_s, kCuit, actualizacion));
+    QVERIFY(!ReglasCamino::EsArchivoDeTipo(kCuit + u"_15022025_AEC.txt"_s, kCuit, actualizacion));
+    QVERIFY(!ReglasCamino::EsArchivoDeTipo(kCuit + u"_15022025_IF.txt"_s, kCuit, {u"I"_s}));
+    QVERIFY(!ReglasCamino::EsArchivoDeTipo(kCuit + u"9_15022025_I.txt"_s, kCuit, {u"I"_s}));
+}
+
+void TstCaminoPresentacion::bienesDeUso_data()
+{
+    QTest::addColumn<QVariant>("cuenta9"); // invalid: no row for account 9
+    QTest::addColumn<double>("equipo");    // the one item in the balance
+    QTest::addColumn<QString>("mensaje");  // empty: it passes
+    const QString distinto = u"Imposible continuar. El valor cargado en la cuenta Bienes de Uso en el "
+                             u"Balance \nno coincide con la "
+                             "suma del Valor Neto de Amortización de los equipos e inmuebles declarados."_s;
+    QTest::newRow("1000,12 pasa") << QVariant(1000.12) << 1000.1239 << QString();
+    QTest::newRow("1001,12 detiene") << QVariant(1001.12) << 1000.1239 << distinto;
+    QTest::newRow("sin cuenta 9 con bienes")
+        << QVariant() << 1000.1239
+        << u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de Uso en el Balance."_s;
+    QTest::newRow("sin cuenta 9 ni bienes") << QVariant() << 0.0 << QString();
+}
+
+void TstCaminoPresentacion::bienesDeUso()
+{
+    QFETCH(QVariant, cuenta9);
+    QFETCH(double, equipo);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    const int e = Fixture::kJuridica;
+    // One item in the balance; the item outside it (500) does not count.
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = CASE ENBALANCE WHEN 'S' THEN 0 ELSE 500 END "
+               "WHERE EMPRESA = ?"_s,
+               {e});
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ? WHERE EMPRESA = ? AND EQUIPO = ?"_s,
+               {equipo, e, Fixture::kEquipoAfectadoJuridica});
+    c.Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = ?"_s, {e});
+    if (cuenta9.isValid())
+        c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = ? WHERE EMPRESA = ? AND CUENTA = 9"_s,
+                   {cuenta9, e});
+    else
+        c.Ejecutar(u"DELETE FROM ESTPATRIMONIAL WHERE EMPRESA = ? AND CUENTA = 9"_s, {e});
+
+    DialogosGuion guion;
+    if (!mensaje.isEmpty())
+        guion.Mensaje(cuenta9.isValid() ? Dialogos::Mensaje{mensaje, QString(), Icono::Critico}
+                                        : aviso(mensaje));
+    const auto total = VerificarBienesDeUso(c, e);
+    QCOMPARE(total.has_value(), mensaje.isEmpty());
+    if (total)
+        QCOMPARE(*total, equipo == 0 ? 0.0 : 1000.123);
+}
+
+void TstCaminoPresentacion::presentacionCompleta_data()
+{
+    QTest::addColumn<QString>("tipoTramite");
+    QTest::addColumn<QString>("tipoAct");
+    QTest::addColumn<QStringList>("previos");
+    QTest::addColumn<QString>("nuevo");
+    QTest::addColumn<QStringList>("quedan");
+    QTest::addColumn<bool>("impresionCorrecta");
+
+    const QString otraEmpresa = kOtroCuit + u"_01032025_I.txt"_s;
+    QTest::newRow("inscripción") << u"I"_s << u"O"_s
+                                 << QStringList{kCuit + u"_01032025_I.txt"_s, kCuit + u"_01032025_IF.txt"_s,
+                                                kCuit + u"_15022025_AO.txt"_s, otraEmpresa}
+                                 << kCuit + u"_10042025_I.txt"_s
+                                 << QStringList{kCuit + u"_01032025_IF.txt"_s, kCuit + u"_15022025_AO.txt"_s,
+                                                otraEmpresa}
+                                 << true;
+    QTest::newRow("actualización") << u"A"_s << u"O"_s
+                                   << QStringList{kCuit + u"_01032025_AO.txt"_s,
+                                                  kCuit + u"_15022025_AE.txt"_s, kCuit + u"_01012025_I.txt"_s,
+                                                  kOtroCuit + u"_01032025_AO.txt"_s}
+                                   << kCuit + u"_10042025_AO.txt"_s
+                                   << QStringList{kCuit + u"_01012025_I.txt"_s,
+                                                  kOtroCuit + u"_01032025_AO.txt"_s}
+                                   << false;
+    QTest::newRow("actualización extraordinaria del menú")
+        << u"A"_s << u"E"_s << QStringList{kCuit + u"_01032025_AO.txt"_s, kCuit + u"_10042025_AE.txt"_s}
+        << kCuit + u"_10042025_AE.txt"_s << QStringList{} << true;
+}
+
+void TstCaminoPresentacion::presentacionCompleta()
+{
+    QFETCH(QString, tipoTramite);
+    QFETCH(QString, tipoAct);
+    QFETCH(QStringList, previos);
+    QFETCH(QString, nuevo);
+    QFETCH(QStringList, quedan);
+    QFETCH(bool, impresionCorrecta);
+
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    const QString a = medios.filePath(u"A"_s);
+    QDir().mkpath(a);
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', a);
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    crear(carpeta, previos);
+    const QString pdf = medios.filePath(u"formularios.pdf"_s);
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(true, pdf)
+        .Mensaje(kImpresionCorrecta, impresionCorrecta ? Respuesta::Si : Respuesta::No);
+    QString reimpresion;
+    const int progreso = presentar(tipoTramite, tipoAct, u"10/04/2025"_s, [&](VentanasGuion& ventanas) {
+        if (!impresionCorrecta)
+            ventanas.Esperar<FRMReimpPresentacion>([&](FRMReimpPresentacion& r) {
+                reimpresion = codigoGuardado();
+                r.BTNSalir->click();
+            });
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(progreso, 190); // ten steps for each of the nineteen forms, of 200
+
+    QStringList esperados = quedan + QStringList{nuevo};
+    esperados.sort();
+    QCOMPARE(archivos(carpeta), esperados);
+    const QByteArray archivo = contenido(QDir(carpeta).filePath(nuevo));
+    QVERIFY(archivo.size() > 255 * 40);
+    QCOMPARE(archivo.size() % 255, 0);
+    QCOMPARE(archivos(a), QStringList{nuevo});
+    QCOMPARE(contenido(QDir(a).filePath(nuevo)), archivo);
+    QVERIFY(!codigoGuardado().isEmpty());
+    if (!impresionCorrecta)
+        QCOMPARE(reimpresion, codigoGuardado());
+
+    // The forms went to the printer with one folio from Form 1 on, without gaps, and their records are
+    // committed.
+    QVERIFY(QFile::exists(pdf));
+    Conexion otra;
+    int siguiente = 1;
+    QStringList orden;
+    for (int f :
+         {PaginasRepo::kForm1, PaginasRepo::kForm2A, PaginasRepo::kForm2B, PaginasRepo::kHoldings,
+          PaginasRepo::kForm3, PaginasRepo::kForm4A, PaginasRepo::kForm4B, PaginasRepo::kForm5,
+          PaginasRepo::kEquipoNoBalance, PaginasRepo::kForm6, PaginasRepo::kForm7, PaginasRepo::kForm8A,
+          PaginasRepo::kForm8B, PaginasRepo::kForm9, PaginasRepo::kDecJuradaIntegrantes,
+          PaginasRepo::kDecJuradaRepTec, PaginasRepo::kDecJuradaContador, PaginasRepo::kDecJurada}) {
+        const auto p = PaginasRepo::Leer(otra, f);
+        if (!p)
+            continue;
+        orden << QString::number(f);
+        QVERIFY2(p->inicio == siguiente, qPrintable(u"formulario %1 desde %2"_s.arg(f).arg(p->inicio)));
+        siguiente = p->final + 1;
+    }
+    QVERIFY2(orden.size() >= 15, qPrintable(orden.join(u',')));
+}
+
+void TstCaminoPresentacion::destino_data()
+{
+    QTest::addColumn<bool>("conA");
+    QTest::addColumn<bool>("aLista");
+    QTest::addColumn<qint64>("libreA");
+    QTest::addColumn<bool>("conB");
+    QTest::addColumn<QList<Dialogos::Mensaje>>("mensajes"); // after the diskette message
+    QTest::addColumn<QList<Respuesta>>("respuestas");
+    QTest::addColumn<bool>("archivo");  // the new file in the presentations folder
+    QTest::addColumn<QString>("copia"); // the drive that got the copy
+
+    const QString nuevo = kCuit + u"_10042025_I.txt"_s;
+    const Dialogos::Mensaje cancelada = aviso(u"Impresión cancelada por el usuario."_s);
+    QTest::newRow("B cuando A está vacía")
+        << true << false << qint64(-1) << true << QList<Dialogos::Mensaje>{cancelada}
+        << QList<Respuesta>{Respuesta::Aceptar} << true << u"B"_s;
+    QTest::newRow("A llena") << true << true << qint64(0) << false
+                             << QList<Dialogos::Mensaje>{aviso(
+                                    u"No hay espacio disponible en la unidad A:"_s)}
+                             << QList<Respuesta>{Respuesta::Aceptar} << false << QString();
+    QTest::newRow("sin lugar para el archivo en A")
+        << true << true << qint64(100) << false
+        << QList<Dialogos::Mensaje>{{u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(),
+                                     Icono::Critico}}
+        << QList<Respuesta>{Respuesta::Aceptar} << true << QString();
+    QTest::newRow("sin disketera, cancela")
+        << false << false << qint64(-1) << false
+        << QList<Dialogos::Mensaje>{discoRigido(u"Aún no ha ingresado el diskette en la unidad A:. "_s)}
+        << QList<Respuesta>{Respuesta::Cancelar} << false << QString();
+    QTest::newRow("disketeras vacías, disco rígido")
+        << true << false << qint64(-1) << false
+        << QList<Dialogos::Mensaje>{discoRigido(u"Aún no ha ingresado el diskette en la unidad A:. "_s),
+                                    aviso(u"El archivo se guardará con el nombre \""_s + nuevo +
+                                          u"\" en el directorio <carpeta>"_s),
+                                    cancelada}
+        << QList<Respuesta>{Respuesta::Aceptar, Respuesta::Aceptar, Respuesta::Aceptar} << true << QString();
+}
+
+void TstCaminoPresentacion::destino()
+{
+    QFETCH(bool, conA);
+    QFETCH(bool, aLista);
+    QFETCH(qint64, libreA);
+    QFETCH(bool, conB);
+    QFETCH(QList<Dialogos::Mensaje>, mensajes);
+    QFETCH(QList<Respuesta>, respuestas);
+    QFETCH(bool, archivo);
+    QFETCH(QString, copia);
+
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    for (const QString& u : {u"A"_s, u"B"_s})
+        QDir().mkpath(medios.filePath(u));
+    if (conA)
+        unidades.Poner(u'A', medios.filePath(u"A"_s), aLista, libreA);
+    if (conB)
+        unidades.Poner(u'B', medios.filePath(u"B"_s));
+    const QString anterior = kCuit + u"_01032025_I.txt"_s;
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    crear(carpeta, {anterior});
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette);
+    // The message that the rows put last comes after the printer dialog when the way gets that far.
+    for (qsizetype i = 0; i < mensajes.size(); ++i) {
+        const bool impresion = mensajes[i].texto == u"Impresión cancelada por el usuario."_s;
+        if (impresion)
+            guion.Impresora(false);
+        Dialogos::Mensaje m = mensajes[i];
+        m.texto.replace(u"<carpeta>"_s, QDir::toNativeSeparators(carpeta));
+        guion.Mensaje(m, respuestas[i]);
+    }
+    presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    const QString nuevo = kCuit + u"_10042025_I.txt"_s;
+    QCOMPARE(archivos(carpeta), archivo ? QStringList{nuevo} : QStringList{anterior});
+    QCOMPARE(archivos(medios.filePath(u"A"_s)), copia == u"A"_s ? QStringList{nuevo} : QStringList{});
+    QCOMPARE(archivos(medios.filePath(u"B"_s)), copia == u"B"_s ? QStringList{nuevo} : QStringList{});
+}
+
+void TstCaminoPresentacion::archivoIncompletoNoReemplaza()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM CONTADORESEMP WHERE EMPRESA = ?"_s, {Fixture::kJuridica});
+    base.Confirmar();
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString anterior = kCuit + u"_01032025_AO.txt"_s;
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    crear(carpeta, {anterior});
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Mensaje({u"Imposible generar el archivo. Falta cargar los datos referidos a los contadores de la "
+                  "empresa."_s,
+                  u"Error!"_s, Icono::Critico});
+    presentar(u"A"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    // The older file stays the company's one update file; the probe's empty file is gone from the diskette.
+    QCOMPARE(archivos(carpeta), QStringList{anterior});
+    QCOMPARE(contenido(QDir(carpeta).filePath(anterior)), QByteArray("anterior"));
+    QCOMPARE(archivos(medios.path()), QStringList{});
+    QVERIFY(!codigoGuardado().isEmpty());
+}
+
+void TstCaminoPresentacion::otraVarianteDelCamino()
+{
+    // An extraordinary update's road: no fixed-assets rule (account 9 disagrees), no works rules, only its
+    // own kind replaced, and a print run of its own forms with a form's turn passed over.
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 1 WHERE EMPRESA = 1 AND CUENTA = 9"_s);
+    base.Confirmar();
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QStringList quedan{kCuit + u"_01032025_AO.txt"_s, kOtroCuit + u"_15022025_AE.txt"_s};
+    crear(carpeta, quedan + QStringList{kCuit + u"_15022025_AE.txt"_s});
+
+    using CorridaPresentacion::Formulario;
+    VarianteCamino variante;
+    variante.tipoArchivo = u"AE"_s;
+    variante.tiposReemplazados = {u"AE"_s};
+    variante.bienesDeUso = false;
+    variante.obras = std::nullopt;
+    variante.comprobaciones = VarianteCamino::Comprobaciones::Extraordinarias;
+    variante.corrida = {
+        {Formulario::Formulario1}, {Formulario::Formulario2, false}, {Formulario::DecJuradaRepTec, true, 50}};
+    variante.maximoCorrida = 190;
+
+    const QString pdf = medios.filePath(u"formularios.pdf"_s);
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf).Mensaje(kImpresionCorrecta, Respuesta::Si);
+    VentanaFalsa ventana;
+    RecorrerCamino(ventana, variante);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    const QString nuevo = kCuit + u"_10042025_AE.txt"_s;
+    QStringList esperados = quedan + QStringList{nuevo};
+    esperados.sort();
+    QCOMPARE(archivos(carpeta), esperados);
+    QCOMPARE(archivos(medios.path()), (QStringList{nuevo, u"formularios.pdf"_s}));
+    QCOMPARE(ventana.codigoQern, Fixture::kCodigoQernJuridica);
+    QCOMPARE(ventana.panel.Valor(), 70);
+    QCOMPARE(ventana.panel.PGBRMensaje->maximum(), 190);
+    Conexion otra;
+    const auto f1 = PaginasRepo::Leer(otra, PaginasRepo::kForm1);
+    const auto repTec = PaginasRepo::Leer(otra, PaginasRepo::kDecJuradaRepTec);
+    QVERIFY(f1 && repTec);
+    QCOMPARE(f1->inicio, 1);
+    QCOMPARE(repTec->inicio, f1->final + 1);
+    QVERIFY(!PaginasRepo::Leer(otra, PaginasRepo::kForm2A));
+}
+
+void TstCaminoPresentacion::detieneAntesDelArchivo_data()
+{
+    QTest::addColumn<QString>("tipoTramite");
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<QString>("sql"); // run on the society before the window opens
+    QTest::addColumn<Dialogos::Mensaje>("mensaje");
+    QTest::addColumn<bool>("guardado"); // whether "Guardar" ran and stored the window
+
+    QTest::newRow("fecha de ayer")
+        << u"I"_s << u"09/04/2025"_s << QString()
+        << aviso(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s)
+        << false;
+    QTest::newRow("sin fecha: Guardar la pide y el camino se detiene")
+        << u"I"_s << u"dd/mm/yyyy"_s << QString()
+        << aviso(u"Debe ingresar la fecha de presentación de datos."_s) << false;
+    QTest::newRow("sin CUIT") << u"I"_s << u"10/04/2025"_s
+                              << u"UPDATE EMPRESAIND SET CUIT = NULL WHERE CODIGO = 1"_s
+                              << informacion(u"Debe ingresar el Nº de Cuit de la empresa."_s) << true;
+    QTest::newRow("CUIT con guiones")
+        << u"I"_s << u"10/04/2025"_s << u"UPDATE EMPRESAIND SET CUIT = '30-71234567-1' WHERE CODIGO = 1"_s
+        << informacion(u"El Nº de Cuit de la empresa debe tener 11 dígitos, sin guiones ni espacios."_s)
+        << true;
+    QTest::newRow("actualización sin código del registro")
+        << u"A"_s << u"10/04/2025"_s << u"UPDATE EMPRESAIND SET CODIGOQERN = NULL WHERE CODIGO = 1"_s
+        << informacion(u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s)
+        << true;
+}
+
+void TstCaminoPresentacion::detieneAntesDelArchivo()
+{
+    QFETCH(QString, tipoTramite);
+    QFETCH(QString, fecha);
+    QFETCH(QString, sql);
+    QFETCH(Dialogos::Mensaje, mensaje);
+    QFETCH(bool, guardado);
+
+    BaseDePrueba base;
+    if (!sql.isEmpty())
+        base.conexion().Ejecutar(sql);
+    base.Confirmar();
+    UnidadesPrueba unidades;
+    DialogosGuion guion;
+    guion.Mensaje(mensaje);
+    if (!guardado)
+        guion.Mensaje({u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s, u"Advertencia!"_s,
+                       Icono::Ninguno, Botones::SiNo},
+                      Respuesta::No);
+    presentar(tipoTramite, u"O"_s, fecha);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(codigoGuardado().isEmpty());
+    Conexion otra;
+    QCOMPARE(
+        otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toDate(),
+        guardado ? QDate(2025, 4, 10) : QDate(2024, 4, 15));
+    QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
+}
+
+QTEST_MAIN(TstCaminoPresentacion)
+#include "tst_caminopresentacion.moc"
