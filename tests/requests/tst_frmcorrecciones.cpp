@@ -1,5 +1,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Reloj.h"
+#include "common/base/Rutas.h"
+#include "common/base/Unidades.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/Preguntas.h"
 #include "presentation/LectorContenedor.h"
@@ -7,9 +9,11 @@
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/Referencias.h"
 #include "support/VentanasGuion.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +78,27 @@ private:
     QTemporaryDir dir_;
 };
 
+// Drives without a diskette: A: absent, B: absent or present without a medium.
+class SinDiskette : public Unidades
+{
+public:
+    explicit SinDiskette(bool conB) : conB_(conB), anterior_(EstablecerUnidades(this)) {}
+    ~SinDiskette() override { EstablecerUnidades(anterior_); }
+    Estado Consultar(QChar letra) const override
+    {
+        Estado e;
+        if (letra == u'B' && conB_) {
+            e.existe = true;
+            e.extraible = true;
+        }
+        return e;
+    }
+
+private:
+    bool conB_;
+    Unidades* anterior_;
+};
+
 // Ticks the boxes, types the date and presses "Presentación"; the printer dialog is cancelled.
 void presentar(FRMCorrecciones& v, const QList<QCheckBox*>& casillas)
 {
@@ -118,6 +143,12 @@ private slots:
     void codigoQern();
     void codigoControlDeLasObras();
     void codigoControlSinObras();
+    void obrasYTotales_data();
+    void obrasYTotales();
+    void destinoDiscoRigido_data();
+    void destinoDiscoRigido();
+    void archivoDetenidoNoQueda();
+    void carpetaQueNoSePuedeCrear();
     void soloEstadoDeResultados();
     void soloEquipos();
     void imprimeTodo();
@@ -221,6 +252,8 @@ void TstFRMCorrecciones::abreLasVentanasEnModoCorreccion()
                                 }};
     abrir(
         [](FRMCorrecciones& v) {
+            if (const QString artefactos = Referencias::CarpetaArtefactos(); !artefactos.isEmpty())
+                v.grab().save(QDir(artefactos).filePath(u"FRMCorrecciones.png"_s));
             for (QPushButton* b : {v.ABTNBalance, v.ABTNEquipos, v.ABTNInmuebles, v.ABTNObrasTecnica,
                                    v.ABTNObrasProduccion, v.ABTNObrasEjecucion})
                 Pulsar(b);
@@ -447,6 +480,139 @@ void TstFRMCorrecciones::codigoControlSinObras()
     QVERIFY(QFile::exists(a.Ruta()));
 }
 
+void TstFRMCorrecciones::obrasYTotales_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("produccion"); // ticked, else only the works in execution
+    QTest::addColumn<QString>("mensaje"); // nothing: the road goes on to the file
+    const QString obra = Fixture::kObraEnEjecucionJuridica;
+    QTest::newRow("sin obras para la capacidad técnica")
+        << u"DELETE FROM OBRATECNICA"_s << false
+        << u"No se han seleccionado las obras para el Cálculo de la Capacidad Técnica"_s;
+    QTest::newRow("obras de producción de monto cero")
+        << u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 0 WHERE ID = '%1'"_s.arg(obra) << false
+        << u"No se ha seleccionado el período de producción"_s;
+    QTest::newRow("sin obras de producción") << u"DELETE FROM OBRAPERPRODUCCION"_s << false << QString();
+    QTest::newRow("sin obras: se pregunta")
+        << u"DELETE FROM OBRAEMP WHERE EMPRESA = 1"_s << true << u"No se han registrado obras. ¿Continúa?"_s;
+}
+
+void TstFRMCorrecciones::obrasYTotales()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, produccion);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(sql);
+    base.Confirmar();
+    UnidadA a;
+    DialogosGuion guion;
+    if (mensaje.startsWith(u"No se han registrado obras"))
+        guion.Mensaje({mensaje, u"Advertencia..."_s, Icono::Ninguno, Botones::SiNo}, Dialogos::Respuesta::No);
+    else if (!mensaje.isEmpty())
+        guion.Mensaje({mensaje, QString(), Icono::Informacion});
+    else
+        guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+            .Impresora(false)
+            .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    abrir([produccion](FRMCorrecciones& v) {
+        presentar(v, {produccion ? v.CHKProduccion : v.CHKObrasEjecucion});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QFile::exists(a.Ruta()), mensaje.isEmpty());
+}
+
+void TstFRMCorrecciones::destinoDiscoRigido_data()
+{
+    QTest::addColumn<bool>("conB");
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("solo A:, al disco") << false << int(Dialogos::Respuesta::Aceptar);
+    QTest::newRow("A: y B: sin diskette, al disco") << true << int(Dialogos::Respuesta::Aceptar);
+    QTest::newRow("no se guarda") << false << int(Dialogos::Respuesta::Cancelar);
+}
+
+void TstFRMCorrecciones::destinoDiscoRigido()
+{
+    QFETCH(bool, conB);
+    QFETCH(int, respuesta);
+    BaseDePrueba base;
+    SinDiskette unidades(conB);
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const bool alDisco = Dialogos::Respuesta(respuesta) == Dialogos::Respuesta::Aceptar;
+    DialogosGuion guion;
+    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Mensaje({(conB ? u"Aún no ha ingresado el diskette en la unidad A: o B:. "_s
+                        : u"Aún no ha ingresado el diskette en la unidad A:. "_s) +
+                      u"\n¿Guarda el archivo en el disco rígido?"_s,
+                  u"Información..."_s, Icono::Ninguno, Botones::AceptarCancelar},
+                 Dialogos::Respuesta(respuesta));
+    if (alDisco)
+        guion
+            .Mensaje(aviso(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
+                kArchivo, QDir::toNativeSeparators(carpeta))))
+            .Impresora(false)
+            .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKInmuebles});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QFile::exists(QDir(carpeta).filePath(kArchivo)), alDisco);
+}
+
+void TstFRMCorrecciones::archivoDetenidoNoQueda()
+{
+    // No balance row for the date presented: the writer stops, and neither its part nor an earlier file of
+    // that name is left under the name (the registry would take it as complete).
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"DELETE FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = '2023-12-31'"_s);
+    base.Confirmar();
+    UnidadA a;
+    QFile anterior(a.Ruta());
+    QVERIFY(anterior.open(QIODevice::WriteOnly));
+    anterior.write("anterior");
+    anterior.close();
+    DialogosGuion guion;
+    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Mensaje({u"Imposible generar el archivo. Falta cargar el balance a presentar."_s, u"Error!"_s,
+                  Icono::Critico});
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKInmuebles, v.CHKEstadoPatrimonial});
+        QVERIFY(v.PNLMensaje->isHidden());
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!QFile::exists(a.Ruta()));
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TstFRMCorrecciones::carpetaQueNoSePuedeCrear()
+{
+    // A failure is told by what failed, not as a damaged diskette.
+    BaseDePrueba base;
+    SinDiskette unidades(false);
+    QFile estorbo(Rutas::RaizDocumentos());
+    QVERIFY(estorbo.open(QIODevice::WriteOnly)); // a file where the folder should be
+    estorbo.close();
+    const QString carpeta = QDir::toNativeSeparators(Rutas::CarpetaPresentaciones());
+    DialogosGuion guion;
+    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Mensaje(
+            {u"Aún no ha ingresado el diskette en la unidad A:. \n¿Guarda el archivo en el disco rígido?"_s,
+             u"Información..."_s, Icono::Ninguno, Botones::AceptarCancelar})
+        .Mensaje(aviso(
+            u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(kArchivo, carpeta)))
+        .Mensaje({u"No se pudo crear la carpeta \"%1\"."_s.arg(carpeta), Dialogos::TituloAplicacion(),
+                  Icono::Critico});
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKInmuebles});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
 void TstFRMCorrecciones::soloEstadoDeResultados()
 {
     // All three balance blocks are written; BALANCEEMP starts two records after the header.
@@ -518,6 +684,12 @@ void TstFRMCorrecciones::imprimeTodo()
     });
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(QFile(pdf).size() > 0);
+    if (const QString artefactos = Referencias::CarpetaArtefactos(); !artefactos.isEmpty()) {
+        QFile::remove(QDir(artefactos).filePath(u"correcciones.pdf"_s));
+        QFile::copy(pdf, QDir(artefactos).filePath(u"correcciones.pdf"_s));
+        QFile::remove(QDir(artefactos).filePath(kArchivo));
+        QFile::copy(a.Ruta(), QDir(artefactos).filePath(kArchivo));
+    }
     // The production work's months were rebuilt from its invoices, and kept by the road's commit.
     QCOMPARE(base.Contar(u"CERTIFICACIONOBRA"_s, u"OBRA = ?"_s, {Fixture::kObraEnEjecucionJuridica}), 2);
     QStringList bloques;
