@@ -3,6 +3,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaFechaPresentacion.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "presentation/PresentacionRepo.h"
 #include "requests/CorreccionesRepo.h"
@@ -64,15 +65,7 @@ void FRMCorrecciones::construir()
     LBLNombreEmpresa = new QLabel(this);
     LBLNombreEmpresa->setFont(titulo);
 
-    TXTFechaPres = new CajaFecha(this);
-    TXTFechaPres->setObjectName(u"TXTFechaPres"_s);
-    const QString noValida = u"La fecha de presentación ingresada no es válida."_s;
-    TXTFechaPres->EstablecerMensajes(
-        {noValida, Dialogos::TituloAplicacion()},
-        {noValida + u" Formato válido: dd/mm/yyyy"_s, Dialogos::TituloAplicacion()});
-    TXTFechaPres->MostrarMascara();
-    TXTFechaPres->SeleccionarAlEntrar(true);
-    TXTFechaPres->setFixedWidth(90);
+    TXTFechaPres = NuevaCajaFechaPresentacion(this);
 
     auto* superior = new QGridLayout;
     superior->addWidget(LBLEncabezado, 0, 0, 1, 3);

@@ -41,6 +41,15 @@ Dialogos::Mensaje aviso(const QString& texto)
     return {texto, Dialogos::TituloAplicacion()};
 }
 
+// The road up to the printer, the file going to the drive A:. The diskette notice, then the printer dialog
+// cancelled.
+DialogosGuion& hastaLaImpresora(DialogosGuion& guion)
+{
+    return guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Impresora(false)
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+}
+
 // Opens the window as the main window does, with the data windows given, and runs the action on it.
 void abrir(const std::function<void(FRMCorrecciones&)>& accion, VentanasCorreccion ventanas = {},
            int empresa = Fixture::kJuridica)
@@ -405,9 +414,7 @@ void TstFRMCorrecciones::codigoQern()
         guion.Mensaje({u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s,
                        QString(), Icono::Informacion});
     } else {
-        guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
-            .Impresora(false)
-            .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+        hastaLaImpresora(guion);
     }
     QString enVentana;
     abrir([&](FRMCorrecciones& v) {
@@ -437,9 +444,7 @@ void TstFRMCorrecciones::codigoControlDeLasObras()
     base.Confirmar();
     UnidadA a;
     DialogosGuion guion;
-    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
-        .Impresora(false)
-        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    hastaLaImpresora(guion);
     QString codigo;
     abrir([&](FRMCorrecciones& v) {
         presentar(v, {v.CHKObrasEjecucion});
@@ -466,9 +471,7 @@ void TstFRMCorrecciones::codigoControlSinObras()
     Reloj::FijarAleatorio([](int limite) { return limite / 4; });
     UnidadA a;
     DialogosGuion guion;
-    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
-        .Impresora(false)
-        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    hastaLaImpresora(guion);
     QString codigo;
     abrir([&](FRMCorrecciones& v) {
         presentar(v, {v.CHKInmuebles});
@@ -512,9 +515,7 @@ void TstFRMCorrecciones::obrasYTotales()
     else if (!mensaje.isEmpty())
         guion.Mensaje({mensaje, QString(), Icono::Informacion});
     else
-        guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
-            .Impresora(false)
-            .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+        hastaLaImpresora(guion);
     abrir([produccion](FRMCorrecciones& v) {
         presentar(v, {produccion ? v.CHKProduccion : v.CHKObrasEjecucion});
         salirSinGuardar(v);
@@ -619,9 +620,7 @@ void TstFRMCorrecciones::soloEstadoDeResultados()
     BaseDePrueba base;
     UnidadA a;
     DialogosGuion guion;
-    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
-        .Impresora(false)
-        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    hastaLaImpresora(guion);
     abrir([](FRMCorrecciones& v) {
         presentar(v, {v.CHKEstadoResultado});
         salirSinGuardar(v);
@@ -650,9 +649,7 @@ void TstFRMCorrecciones::soloEquipos()
     BaseDePrueba base;
     UnidadA a;
     DialogosGuion guion;
-    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
-        .Impresora(false)
-        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    hastaLaImpresora(guion);
     abrir([](FRMCorrecciones& v) {
         presentar(v, {v.CHKEquipos});
         salirSinGuardar(v);
