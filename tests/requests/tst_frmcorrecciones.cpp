@@ -1,3 +1,5 @@
+#include "balance/FRMEquiposEmp.h"
+#include "capacities/FRMObrasTecnica.h"
 #include "common/base/Conexion.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
@@ -6,6 +8,7 @@
 #include "common/ventanas/Preguntas.h"
 #include "presentation/LectorContenedor.h"
 #include "requests/FRMCorrecciones.h"
+#include "shell/inicio/VentanasRegistradas.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -144,6 +147,7 @@ private slots:
     void guardarSinFecha();
     void abreLasVentanasEnModoCorreccion();
     void guardaLoPendienteAntesDeAbrirUnaVentana();
+    void elProgramaAbreSusVentanasDeDatos();
 
     void presentacionSinFechaNiBloques();
     void bienesDeUso_data();
@@ -317,6 +321,29 @@ void TstFRMCorrecciones::guardaLoPendienteAntesDeAbrirUnaVentana()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(elegidasAlAbrir, 0);
     QCOMPARE(base.Contar(u"OBRATECNICA"_s), 1);
+}
+
+void TstFRMCorrecciones::elProgramaAbreSusVentanasDeDatos()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas
+        .Esperar<FRMCorrecciones>([](FRMCorrecciones& v) {
+            Pulsar(v.ABTNEquipos);
+            Pulsar(v.ABTNObrasTecnica);
+            Pulsar(v.BTNSalir);
+        })
+        .Esperar<FRMEquiposEmp>([](FRMEquiposEmp& e) {
+            QCOMPARE(e.Modo(), 2);
+            Pulsar(e.BotonSalir());
+        })
+        .Esperar<FRMObrasTecnica>([](FRMObrasTecnica& o) {
+            QCOMPARE(o.Modo(), 2);
+            Pulsar(o.BotonSalir());
+        });
+    VentanasDelPrograma().Correcciones(kJuridica, Fixture::kCodigoQernJuridica, Fixture::kCuitJuridica,
+                                       Fixture::kRazonSocialJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstFRMCorrecciones::presentacionSinFechaNiBloques()
