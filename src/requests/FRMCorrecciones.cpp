@@ -75,22 +75,20 @@ void FRMCorrecciones::construir()
     superior->setColumnStretch(0, 1);
 
     const VentanasCorreccion& v = ventanas_;
-    const auto empresa = [this] { return Empresa(); };
     ABTNBalance = botonVentana(u"Balance"_s, bool(v.BalancesExistentes),
-                               [this, empresa] { ventanas_.BalancesExistentes(empresa(), 2); });
-    ABTNEquipos = botonVentana(u"Equipos"_s, bool(v.EquiposEmp),
-                               [this, empresa] { ventanas_.EquiposEmp(empresa(), 2); });
-    ABTNInmuebles = botonVentana(u"Inmuebles"_s, bool(v.Inmuebles),
-                                 [this, empresa] { ventanas_.Inmuebles(empresa(), 2); });
+                               [this] { ventanas_.BalancesExistentes(Empresa(), 2); });
+    ABTNEquipos =
+        botonVentana(u"Equipos"_s, bool(v.EquiposEmp), [this] { ventanas_.EquiposEmp(Empresa(), 2); });
+    ABTNInmuebles =
+        botonVentana(u"Inmuebles"_s, bool(v.Inmuebles), [this] { ventanas_.Inmuebles(Empresa(), 2); });
     ABTNObrasTecnica = botonVentana(u"Datos para Capacidad Técnica"_s, bool(v.ObrasTecnica),
-                                    [this, empresa] { ventanas_.ObrasTecnica(empresa(), nombre_, 2); });
+                                    [this] { ventanas_.ObrasTecnica(Empresa(), nombre_, 2); });
     ABTNObrasProduccion = botonVentana(u"Antecedentes de Producción"_s, bool(v.ObrasProduccion),
-                                       [this, empresa] { ventanas_.ObrasProduccion(empresa(), nombre_, 2); });
+                                       [this] { ventanas_.ObrasProduccion(Empresa(), nombre_, 2); });
     // No CUIT, no registry code and no declaration: the window's print button stays hidden.
-    ABTNObrasEjecucion =
-        botonVentana(u"Declaración Obras en Ejecución"_s, bool(v.ObrasEjecucion), [this, empresa] {
-            ventanas_.ObrasEjecucion(empresa(), nombre_, QString(), QString(), 0, 2);
-        });
+    ABTNObrasEjecucion = botonVentana(u"Declaración Obras en Ejecución"_s, bool(v.ObrasEjecucion), [this] {
+        ventanas_.ObrasEjecucion(Empresa(), nombre_, QString(), QString(), 0, 2);
+    });
     auto* ventanas = new QGroupBox(u" Seleccione los datos que debe corregir "_s, this);
     auto* rejillaVentanas = new QGridLayout(ventanas);
     QPushButton* const botones[] = {ABTNBalance,      ABTNEquipos,         ABTNInmuebles,
