@@ -1,0 +1,233 @@
+#include "requests/CaminoCorrecciones.h"
+
+#include "common/base/AvisoError.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "presentation/CodigoControl.h"
+#include "presentation/CodigoControlRepo.h"
+#include "presentation/ContenedorPresentacion.h"
+#include "presentation/PresentacionRepo.h"
+#include "printing/ReglasVistaPrevia.h"
+#include "reports/engine/Salida.h"
+#include "requests/ArchivoCorrecciones.h"
+#include "requests/CorreccionesRepo.h"
+#include "requests/DestinoArchivo.h"
+#include "requests/ImpresionCorrecciones.h"
+#include "requests/ReglasCorrecciones.h"
+#include "requests/ValidacionCapacidades.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace CaminoCorrecciones {
+namespace {
+
+// OK, no icon, the application's title.
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+void informar(const QString& texto)
+{
+    dialogos().Informar(texto, QString(), Dialogos::Icono::Informacion);
+}
+
+bool soloDigitos(const QString& texto)
+{
+    return !texto.isEmpty() &&
+           std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A whole sum as the rule reads it: cut after its third decimal.
+double sumaCortada(const QVariant& suma)
+{
+    return ReglasCorrecciones::SinCuartoDecimal(suma.toDouble());
+}
+
+// Steps 4 to 8: the registry code, the works and the control code. Nothing when the road stops.
+bool codigos(Conexion& conexion, const DatosCorrecciones& datos,
+             const PresentacionRepo::FilaPresentacion& fila, const QDate& fecha, EstadoCorrecciones& estado)
+{
+    using namespace CodigoControl;
+    if (fila.tipoTramite != u"I") {
+        const QVariant codigo = CorreccionesRepo::CodigoQern(conexion, datos.empresa);
+        if (codigo.isNull()) {
+            informar(u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s);
+            return false;
+        }
+        estado.codigoQern = codigo.toString();
+    } else {
+        estado.codigoQern.clear();
+    }
+
+    const bool tieneObras = CorreccionesRepo::TieneObras(conexion, datos.empresa);
+    const SeleccionCorrecciones& s = datos.seleccion;
+    if (s.Capacidades()) {
+        if (!ValidarCapacidades(conexion, datos.empresa, datos.fechaPresentacion, s.produccion,
+                                s.capacidadTecnica))
+            return false;
+        if (!tieneObras && dialogos().Mostrar({u"No se han registrado obras. ¿Continúa?"_s,
+                                               u"Advertencia..."_s, Dialogos::Icono::Ninguno,
+                                               Dialogos::Botones::SiNo}) != Dialogos::Respuesta::Si)
+            return false;
+    }
+
+    double total = Termino(CodigoControlRepo::SumaObrasTecnicas(conexion, datos.empresa));
+    if (tieneObras && total == 0) {
+        informar(u"No se han seleccionado las obras para el Cálculo de la Capacidad Técnica"_s);
+        return false;
+    }
+    const QVariant produccion = CodigoControlRepo::SumaObrasProduccion(conexion, datos.empresa);
+    if (!produccion.isNull()) {
+        total += Termino(produccion);
+        if (tieneObras && produccion.toDouble() == 0) {
+            informar(u"No se ha seleccionado el período de producción"_s);
+            return false;
+        }
+    }
+    // The corrections' code is not stored: the call cannot fail.
+    estado.codigoControl =
+        CalcularCodigoControl(conexion, {Variante::Correcciones, datos.empresa, total, datos.cuit, fecha})
+            .value_or(QString());
+    return true;
+}
+
+// Steps 10 to 13: the file and the print run; errors are the caller's.
+bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
+                       const PresentacionRepo::FilaPresentacion& fila, const QDate& fecha,
+                       const EstadoCorrecciones& estado, const PanelProgreso& panel)
+{
+    const QString nombre = ReglasCorrecciones::NombreArchivo(datos.cuit, fila.fechaPres, fila.tipoTramite);
+    const auto carpeta = DestinoArchivo::Elegir(nombre);
+    if (!carpeta)
+        return false;
+    panel.mostrar(u"Generando el archivo..."_s, 500);
+    const DatosArchivoCorrecciones archivo{datos.empresa,     estado.codigoControl, estado.codigoQern,
+                                           datos.razonSocial, datos.cuit,           datos.seleccion};
+    if (!ArchivoCorrecciones::EscribirArchivo(conexion, archivo, QDir(*carpeta).filePath(nombre),
+                                              panel.avanzar)) {
+        panel.ocultar();
+        return false;
+    }
+
+    // The barcode is drawn by the program itself: there is no font to look for before printing.
+    panel.mostrar(u"Imprimiendo los formularios..."_s, 90);
+    QPrinter impresora;
+    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::SoloImpresora)) {
+        avisar(u"Impresión cancelada por el usuario."_s);
+        panel.ocultar();
+        return false;
+    }
+    if (!impresora.isValid()) {
+        avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
+        panel.ocultar();
+        return false;
+    }
+    DestinoImpresora destino(impresora);
+    ImpresionCorrecciones::Imprimir(destino,
+                                    {estado.codigoControl, qint32(datos.empresa), fecha, datos.seleccion},
+                                    conexion, panel.avanzar);
+    destino.Terminar();
+    panel.ocultar();
+    return true;
+}
+
+} // namespace
+
+bool ComprobarBienesDeUso(Conexion& conexion, qint64 empresa)
+{
+    const QVariant equipos = CorreccionesRepo::SumaEquiposEnBalance(conexion, empresa);
+    if (equipos.isNull()) {
+        dialogos().Error(u"Imposible continuar. Aún no ha cargado el equipo de la empresa."_s, QString());
+        return false;
+    }
+    double suma = sumaCortada(equipos);
+    const QVariant inmuebles = CorreccionesRepo::SumaInmuebles(conexion, empresa);
+    if (!inmuebles.isNull())
+        suma += sumaCortada(inmuebles);
+
+    const auto fila = PresentacionRepo::LeerFila(conexion, empresa);
+    const QVariant cuenta =
+        CorreccionesRepo::CuentaBienesDeUso(conexion, empresa, fila ? fila->fechaCierreEjer : QDate());
+    if (!cuenta.isValid() || cuenta.isNull()) {
+        avisar(
+            u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de Uso en el Balance."_s);
+        return false;
+    }
+    if (ReglasCorrecciones::BienesDeUsoCoinciden(cuenta.toDouble(), suma))
+        return true;
+    dialogos().Error(u"Imposible continuar. El valor cargado en la cuenta Bienes de Uso en el Balance \n"
+                     u"no coincide con la suma del Valor Neto de Amortización de los equipos e inmuebles "
+                     u"declarados."_s,
+                     QString());
+    return false;
+}
+
+bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecciones& estado,
+               const PanelProgreso& panel)
+{
+    const QDate fecha = Formato::LeerFecha(datos.fechaPresentacion);
+    if (!fecha.isValid()) {
+        avisar(u"Debe ingresar la fecha en la que va a realizar la presentación de los datos."_s);
+        return false;
+    }
+    if (!datos.seleccion.Alguna()) {
+        avisar(u"Debe seleccionar los datos corregidos que va a imprimir."_s);
+        return false;
+    }
+    // The CUIT names the file: digits only.
+    if (!soloDigitos(datos.cuit)) {
+        avisar(u"La CUIT de la empresa debe tener sólo números."_s);
+        return false;
+    }
+
+    std::optional<PresentacionRepo::FilaPresentacion> fila;
+    try {
+        if (datos.seleccion.BienesDeUso() && !ComprobarBienesDeUso(conexion, datos.empresa))
+            return false;
+        fila = PresentacionRepo::LeerFila(conexion, datos.empresa);
+        if (!fila) {
+            avisar(
+                u"No es posible reimprimir los datos porque nunca realizó una presentación desde el sistema"_s);
+            return false;
+        }
+        // The file is named after the stored date.
+        if (!fila->fechaPres.isValid()) {
+            avisar(
+                u"La presentación que se corrige no tiene fecha: ingrésela y presione \"Guardar\" antes de "
+                u"generar el archivo."_s);
+            return false;
+        }
+        if (!codigos(conexion, datos, *fila, fecha, estado))
+            return false;
+        conexion.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+        return false;
+    }
+
+    QString falla;
+    Dialogos::Icono icono = Dialogos::Icono::Ninguno;
+    try {
+        return archivoEImpresion(conexion, datos, *fila, fecha, estado, panel);
+    } catch (const ErrorContenedor& e) {
+        falla = e.Mensaje();
+        icono = Dialogos::Icono::Critico;
+    } catch (const ErrorBaseDatos& e) {
+        falla = e.Mensaje();
+    } catch (const ReglasVistaPrevia::ErrorDatos& e) {
+        falla = u"No se pudieron imprimir los formularios.\n"_s + e.Mensaje();
+    } catch (const Reporte::ErrorSalida& e) {
+        falla = u"No se pudieron imprimir los formularios.\n"_s + e.Mensaje();
+    }
+    panel.ocultar();
+    dialogos().Informar(falla, Dialogos::TituloAplicacion(), icono);
+    return false;
+}
+
+} // namespace CaminoCorrecciones

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "requests/SeleccionCorrecciones.h"
+
+#include <QString>
+#include <functional>
+
+class Conexion;
+
+// "Presentación" of the corrections window: the request of corrections handed in. On the window's own
+// connection and transaction, in this order: the date and the ticked blocks, the goods-in-use rule (for
+// the balance, equipment and real-estate blocks), the registry code (from the company's record; none for
+// a registration), the capacity rules of the works (ValidarCapacidades) and the works totals, a new control
+// code, the commit of the window's transaction, the corrections file on the diskette or in the
+// presentations folder, the printer, and the print run (ImpresionCorrecciones).
+//
+//     DatosCorrecciones datos{empresa, cuit, razonSocial, TXTFechaPres->text(), seleccion};
+//     CaminoCorrecciones::Presentar(conexion(), datos, estado_, panel);
+//
+// Every stop is a message; the window stays open. Nothing before the commit writes by itself; what
+// ValidarCapacidades changed stays pending in the window until then.
+struct DatosCorrecciones
+{
+    qint64 empresa = 0;
+    QString cuit;
+    QString razonSocial;
+    QString fechaPresentacion; // the date box's text, "dd/mm/yyyy" (the placeholder: no date)
+    SeleccionCorrecciones seleccion;
+};
+
+// What the road leaves on the window for the next run: both replaced by each run that gets that far.
+struct EstadoCorrecciones
+{
+    QString codigoQern;
+    QString codigoControl;
+};
+
+// The window's progress panel: shown with a text and the bar's maximum, advanced, hidden.
+struct PanelProgreso
+{
+    std::function<void(const QString& texto, int maximo)> mostrar;
+    std::function<void(int pasos)> avanzar;
+    std::function<void()> ocultar;
+};
+
+namespace CaminoCorrecciones {
+
+// True when the file was written and the forms printed.
+bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecciones& estado,
+               const PanelProgreso& panel);
+
+// The goods-in-use rule on its own: account 9 of the balance presented against the net values of the
+// equipment in the balance and of the real estate. False when it fails (the user has been told why).
+bool ComprobarBienesDeUso(Conexion& conexion, qint64 empresa);
+
+} // namespace CaminoCorrecciones

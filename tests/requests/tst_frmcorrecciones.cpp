@@ -1,0 +1,730 @@
+#include "balance/FRMEquiposEmp.h"
+#include "capacities/FRMObrasTecnica.h"
+#include "common/base/Conexion.h"
+#include "common/base/Reloj.h"
+#include "common/base/Rutas.h"
+#include "common/base/Unidades.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/Preguntas.h"
+#include "presentation/LectorContenedor.h"
+#include "requests/FRMCorrecciones.h"
+#include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/Referencias.h"
+#include "support/VentanasGuion.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+using Icono = Dialogos::Icono;
+using Botones = Dialogos::Botones;
+
+namespace {
+
+const QString kJuridica = QString::number(Fixture::kJuridica);
+// The legal person's update was presented on 15/04/2024; the corrections are typed for 10/06/2025.
+const QString kFechaTipeada = u"10/06/2025"_s;
+const QString kArchivo = u"30712345671_15042024_A_Reimp.txt"_s;
+
+const QString kAvisoDiskette = u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
+                               u"En caso de tener más de una disketera, el sistema explorará la unidad A: "
+                               u"y luego la unidad B:. En la primera unidad disponible se hará la copia."_s;
+
+Dialogos::Mensaje aviso(const QString& texto)
+{
+    return {texto, Dialogos::TituloAplicacion()};
+}
+
+// The road up to the printer, the file going to the drive A:. The diskette notice, then the printer dialog
+// cancelled.
+DialogosGuion& hastaLaImpresora(DialogosGuion& guion)
+{
+    return guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Impresora(false)
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+}
+
+// Opens the window as the main window does, with the data windows given, and runs the action on it.
+void abrir(const std::function<void(FRMCorrecciones&)>& accion, VentanasCorreccion ventanas = {},
+           int empresa = Fixture::kJuridica)
+{
+    VentanasGuion guion;
+    guion.Esperar<FRMCorrecciones>(accion);
+    FRMCorrecciones(std::move(ventanas))
+        .Mostrar_Formulario(QString::number(empresa), Fixture::kCodigoQernJuridica, Fixture::kCuitJuridica,
+                            Fixture::kRazonSocialJuridica);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void fecha(FRMCorrecciones& v, const QString& texto)
+{
+    Escribir(v.TXTFechaPres, texto);
+    PasarA(v.CHKEstadoPatrimonial);
+}
+
+QVariant fechaPresentacion()
+{
+    Conexion otra;
+    return otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
+                      {Fixture::kJuridica});
+}
+
+// A: is a folder of the test; the file goes there.
+class UnidadA
+{
+public:
+    UnidadA() { qputenv("VORANE_UNIDAD_A", dir_.path().toUtf8()); }
+    ~UnidadA() { qunsetenv("VORANE_UNIDAD_A"); }
+    QString Ruta(const QString& nombre = kArchivo) const { return dir_.filePath(nombre); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Drives without a diskette: A: absent, B: absent or present without a medium.
+class SinDiskette : public Unidades
+{
+public:
+    explicit SinDiskette(bool conB) : conB_(conB), anterior_(EstablecerUnidades(this)) {}
+    ~SinDiskette() override { EstablecerUnidades(anterior_); }
+    Estado Consultar(QChar letra) const override
+    {
+        Estado e;
+        if (letra == u'B' && conB_) {
+            e.existe = true;
+            e.extraible = true;
+        }
+        return e;
+    }
+
+private:
+    bool conB_;
+    Unidades* anterior_;
+};
+
+// Ticks the boxes, types the date and presses "Presentación"; the printer dialog is cancelled.
+void presentar(FRMCorrecciones& v, const QList<QCheckBox*>& casillas)
+{
+    fecha(v, kFechaTipeada);
+    for (QCheckBox* c : casillas)
+        c->setChecked(true);
+    Pulsar(v.ABTNImprimir);
+}
+
+// Leaves the window after a date was typed: the question answered No.
+void salirSinGuardar(FRMCorrecciones& v)
+{
+    DialogosGuion salida;
+    salida.Mensaje(Preguntas::GuardarAntesDeSalir(), Dialogos::Respuesta::No);
+    Pulsar(v.BTNSalir);
+}
+
+} // namespace
+
+class TstFRMCorrecciones : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Reloj::FijarAleatorio([](int limite) { return limite / 2; });
+    }
+    void cleanup() { Reloj::FijarAleatorio({}); }
+
+    void rechazos_data();
+    void rechazos();
+    void salirPreguntaSoloTrasTipearLaFecha();
+    void guardarSinFecha();
+    void abreLasVentanasEnModoCorreccion();
+    void guardaLoPendienteAntesDeAbrirUnaVentana();
+    void elProgramaAbreSusVentanasDeDatos();
+
+    void presentacionSinFechaNiBloques();
+    void bienesDeUso_data();
+    void bienesDeUso();
+    void codigoQern_data();
+    void codigoQern();
+    void codigoControlDeLasObras();
+    void codigoControlSinObras();
+    void obrasYTotales_data();
+    void obrasYTotales();
+    void destinoDiscoRigido_data();
+    void destinoDiscoRigido();
+    void archivoDetenidoNoQueda();
+    void carpetaQueNoSePuedeCrear();
+    void soloEstadoDeResultados();
+    void soloEquipos();
+    void imprimeTodo();
+};
+
+void TstFRMCorrecciones::rechazos_data()
+{
+    QTest::addColumn<QStringList>("sql");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<int>("icono");
+    const QString sinEquipo = u"DELETE FROM EQUIPOEMP WHERE EMPRESA = 1"_s;
+    const QString soloCertificado = u"DELETE FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s;
+    const QString equipo = u"Primero debe cargar el equipo que posee la empresa."_s;
+    QTest::newRow("sin equipo") << QStringList{sinEquipo} << equipo << int(Icono::Informacion);
+    QTest::newRow("solo un certificado para licitar")
+        << QStringList{soloCertificado}
+        << u"No es posible reimprimir los datos porque nunca realizó una presentación desde el sistema"_s
+        << int(Icono::Ninguno);
+    QTest::newRow("el equipo se mira primero")
+        << QStringList{sinEquipo, soloCertificado} << equipo << int(Icono::Informacion);
+}
+
+void TstFRMCorrecciones::rechazos()
+{
+    QFETCH(QStringList, sql);
+    QFETCH(QString, mensaje);
+    QFETCH(int, icono);
+    BaseDePrueba base;
+    for (const QString& s : sql)
+        base.conexion().Ejecutar(s);
+    base.Confirmar();
+    DialogosGuion guion;
+    const QString titulo = icono == int(Icono::Informacion) ? QString() : Dialogos::TituloAplicacion();
+    guion.Mensaje({mensaje, titulo, Icono(icono)});
+    VentanasGuion ventanas; // never shown
+    FRMCorrecciones().Mostrar_Formulario(kJuridica, u"1520"_s, Fixture::kCuitJuridica, u"X"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMCorrecciones::salirPreguntaSoloTrasTipearLaFecha()
+{
+    BaseDePrueba base;
+    abrir([](FRMCorrecciones& v) {
+        QCOMPARE(v.LBLNombreEmpresa->text(), Fixture::kRazonSocialJuridica);
+        QCOMPARE(v.TXTFechaPres->text(), u"dd/mm/yyyy"_s);
+        Pulsar(v.BTNSalir); // nothing typed: no question
+    });
+    QCOMPARE(fechaPresentacion(), QVariant(u"2024-04-15"_s));
+
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"La fecha de presentación ingresada no es válida. Formato válido: dd/mm/yyyy"_s))
+        .Mensaje(Preguntas::GuardarAntesDeSalir(), Dialogos::Respuesta::Si);
+    abrir([](FRMCorrecciones& v) {
+        fecha(v, u"1/2/2005"_s);
+        QVERIFY(v.TXTFechaPres->hasFocus());
+        fecha(v, u"01/02/2005"_s);
+        Pulsar(v.BTNSalir);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(fechaPresentacion(), QVariant(u"2005-02-01"_s));
+}
+
+void TstFRMCorrecciones::guardarSinFecha()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"Debe ingresar la fecha en la que va a realizar la presentación de los datos."_s));
+    abrir([](FRMCorrecciones& v) {
+        Pulsar(v.ABTNGuardar);
+        Pulsar(v.BTNSalir);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(fechaPresentacion(), QVariant(u"2024-04-15"_s));
+}
+
+void TstFRMCorrecciones::abreLasVentanasEnModoCorreccion()
+{
+    BaseDePrueba base;
+    QStringList abiertas;
+    const auto conModo = [&](const QString& nombre) {
+        return [&abiertas, nombre](const QString& e, int modo) {
+            abiertas << u"%1(%2, %3)"_s.arg(nombre, e).arg(modo);
+        };
+    };
+    const auto conNombre = [&](const QString& nombre) {
+        return [&abiertas, nombre](const QString& e, const QString& n, int modo) {
+            abiertas << u"%1(%2, %3, %4)"_s.arg(nombre, e, n).arg(modo);
+        };
+    };
+    VentanasCorreccion ventanas{conModo(u"Balances"_s),
+                                conModo(u"Equipos"_s),
+                                conModo(u"Inmuebles"_s),
+                                conNombre(u"ObrasTecnica"_s),
+                                conNombre(u"ObrasProduccion"_s),
+                                [&](const QString& e, const QString& n, const QString& cuit,
+                                    const QString& qern, int declaracion, int modo) {
+                                    abiertas << u"ObrasEjecucion(%1, %2, '%3', '%4', %5, %6)"_s
+                                                    .arg(e, n, cuit, qern)
+                                                    .arg(declaracion)
+                                                    .arg(modo);
+                                }};
+    abrir(
+        [](FRMCorrecciones& v) {
+            if (const QString artefactos = Referencias::CarpetaArtefactos(); !artefactos.isEmpty())
+                v.grab().save(QDir(artefactos).filePath(u"FRMCorrecciones.png"_s));
+            for (QPushButton* b : {v.ABTNBalance, v.ABTNEquipos, v.ABTNInmuebles, v.ABTNObrasTecnica,
+                                   v.ABTNObrasProduccion, v.ABTNObrasEjecucion})
+                Pulsar(b);
+            Pulsar(v.BTNSalir);
+        },
+        ventanas);
+    const QString n = Fixture::kRazonSocialJuridica;
+    QCOMPARE(abiertas, (QStringList{u"Balances(1, 2)"_s, u"Equipos(1, 2)"_s, u"Inmuebles(1, 2)"_s,
+                                    u"ObrasTecnica(1, %1, 2)"_s.arg(n), u"ObrasProduccion(1, %1, 2)"_s.arg(n),
+                                    u"ObrasEjecucion(1, %1, '', '', 0, 2)"_s.arg(n)}));
+
+    // A window not registered yet leaves its button disabled.
+    abrir([](FRMCorrecciones& v) {
+        QVERIFY(!v.ABTNObrasEjecucion->isEnabled());
+        Pulsar(v.BTNSalir);
+    });
+}
+
+void TstFRMCorrecciones::guardaLoPendienteAntesDeAbrirUnaVentana()
+{
+    // A technical work finished more than ten years before the typed date is taken out of the selection;
+    // the user stops there, and then opens the works window, which must see (and may change) the
+    // selection as it stands.
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2010-01-31' WHERE ID = ?"_s,
+                             {Fixture::kObraTerminadaJuridica});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        {u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD TÉCNICA por haber \n"
+         u"sido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la fecha de presentación.\n\n"
+         u"- PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA\n\n"
+         u"CONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
+         Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::SiNo},
+        Dialogos::Respuesta::No);
+    qint64 elegidasAlAbrir = -1;
+    VentanasCorreccion ventanas;
+    ventanas.ObrasTecnica = [&](const QString&, const QString&, int) {
+        Conexion otra;
+        elegidasAlAbrir = otra.Valor(u"SELECT COUNT(*) FROM OBRATECNICA"_s).toLongLong();
+        otra.Ejecutar(u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES (?, 'T')"_s,
+                      {Fixture::kObraEnEjecucionJuridica});
+        otra.Confirmar();
+    };
+    abrir(
+        [](FRMCorrecciones& v) {
+            presentar(v, {v.CHKCapacidadTecnica});
+            Pulsar(v.ABTNObrasTecnica);
+            salirSinGuardar(v);
+        },
+        ventanas);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(elegidasAlAbrir, 0);
+    QCOMPARE(base.Contar(u"OBRATECNICA"_s), 1);
+}
+
+void TstFRMCorrecciones::elProgramaAbreSusVentanasDeDatos()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas
+        .Esperar<FRMCorrecciones>([](FRMCorrecciones& v) {
+            Pulsar(v.ABTNEquipos);
+            Pulsar(v.ABTNObrasTecnica);
+            Pulsar(v.BTNSalir);
+        })
+        .Esperar<FRMEquiposEmp>([](FRMEquiposEmp& e) {
+            QCOMPARE(e.Modo(), 2);
+            Pulsar(e.BotonSalir());
+        })
+        .Esperar<FRMObrasTecnica>([](FRMObrasTecnica& o) {
+            QCOMPARE(o.Modo(), 2);
+            Pulsar(o.BotonSalir());
+        });
+    VentanasDelPrograma().Correcciones(kJuridica, Fixture::kCodigoQernJuridica, Fixture::kCuitJuridica,
+                                       Fixture::kRazonSocialJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMCorrecciones::presentacionSinFechaNiBloques()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"Debe ingresar la fecha en la que va a realizar la presentación de los datos."_s))
+        .Mensaje(aviso(u"Debe seleccionar los datos corregidos que va a imprimir."_s));
+    abrir([](FRMCorrecciones& v) {
+        v.CHKEquipos->setChecked(true);
+        Pulsar(v.ABTNImprimir);
+        v.CHKEquipos->setChecked(false);
+        fecha(v, kFechaTipeada);
+        Pulsar(v.ABTNImprimir);
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMCorrecciones::bienesDeUso_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<int>("icono");
+    QTest::addColumn<QString>("titulo");
+    const QString noCoincide =
+        u"Imposible continuar. El valor cargado en la cuenta Bienes de Uso en el Balance \n"
+        u"no coincide con la suma del Valor Neto de Amortización de los equipos e "
+        u"inmuebles declarados."_s;
+    QTest::newRow("sin equipo en el balance")
+        << u"UPDATE EQUIPOEMP SET ENBALANCE = 'N' WHERE EMPRESA = 1"_s
+        << u"Imposible continuar. Aún no ha cargado el equipo de la empresa."_s << int(Icono::Critico)
+        << QString();
+    QTest::newRow("sin la cuenta 9")
+        << u"DELETE FROM ESTPATRIMONIAL WHERE EMPRESA = 1 AND CUENTA = 9"_s
+        << u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de "
+           u"Uso en el Balance."_s
+        << int(Icono::Ninguno) << Dialogos::TituloAplicacion();
+    QTest::newRow("la cuenta 9 de otro balance")
+        << u"UPDATE DATOSEMP SET FECHACIERREEJER = '2021-12-31' WHERE EMPRESA = 1"_s
+        << u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de Uso en el Balance."_s
+        << int(Icono::Ninguno) << Dialogos::TituloAplicacion();
+    QTest::newRow("no coincide")
+        << u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 4700000.01 WHERE EMPRESA = 1 AND CUENTA = 9"_s
+        << noCoincide << int(Icono::Critico) << QString();
+}
+
+void TstFRMCorrecciones::bienesDeUso()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, mensaje);
+    QFETCH(int, icono);
+    QFETCH(QString, titulo);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(sql);
+    base.Confirmar();
+    // Any of the four blocks brings the rule; the works blocks alone do not.
+    for (auto casilla : {&FRMCorrecciones::CHKEstadoPatrimonial, &FRMCorrecciones::CHKEstadoResultado,
+                         &FRMCorrecciones::CHKEquipos, &FRMCorrecciones::CHKInmuebles}) {
+        DialogosGuion guion;
+        guion.Mensaje({mensaje, titulo, Icono(icono)});
+        abrir([casilla](FRMCorrecciones& v) {
+            presentar(v, {v.*casilla});
+            salirSinGuardar(v);
+        });
+        QCOMPARE(guion.Pendientes(), 0);
+    }
+}
+
+void TstFRMCorrecciones::codigoQern_data()
+{
+    QTest::addColumn<QString>("tipoTramite");
+    QTest::addColumn<QVariant>("codigoQern");
+    QTest::addColumn<QString>("enArchivo"); // nothing: the road stops at the registry code
+    QTest::newRow("actualización") << u"A"_s << QVariant(u"1520"_s) << u"1520"_s;
+    QTest::newRow("actualización con código vacío") << u"A"_s << QVariant(u""_s) << u""_s;
+    QTest::newRow("actualización sin código")
+        << u"A"_s << QVariant(QMetaType::fromType<QString>()) << QString();
+    QTest::newRow("inscripción: no se lee") << u"I"_s << QVariant(QMetaType::fromType<QString>()) << u""_s;
+}
+
+void TstFRMCorrecciones::codigoQern()
+{
+    QFETCH(QString, tipoTramite);
+    QFETCH(QVariant, codigoQern);
+    QFETCH(QString, enArchivo);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET TIPOTRAMITE = ? WHERE EMPRESA = 1 AND TIPOTRAMITE = 'A'"_s,
+                             {tipoTramite});
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CODIGOQERN = ? WHERE CODIGO = 1"_s, {codigoQern});
+    base.Confirmar();
+    UnidadA a;
+    DialogosGuion guion;
+    if (enArchivo.isNull()) {
+        guion.Mensaje({u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s,
+                       QString(), Icono::Informacion});
+    } else {
+        hastaLaImpresora(guion);
+    }
+    QString enVentana;
+    abrir([&](FRMCorrecciones& v) {
+        presentar(v, {v.CHKObrasEjecucion});
+        enVentana = v.CodigoQern();
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    if (enArchivo.isNull()) {
+        QCOMPARE(enVentana, Fixture::kCodigoQernJuridica); // as the main window handed it
+        return;
+    }
+    QCOMPARE(enVentana, enArchivo);
+    const QString nombre = u"30712345671_15042024_%1_Reimp.txt"_s.arg(tipoTramite);
+    QCOMPARE(LeerArchivoContenedor(a.Ruta(nombre), 4).Encabezados.value(1), enArchivo);
+}
+
+void TstFRMCorrecciones::codigoControlDeLasObras()
+{
+    // T: the technical work's 1000,5 (to 1000) and the production work's 2001,5 (to 2002); with r = 0,5
+    // R = 10^3 * 0,5 + 1 = 501, and the number is 3503.
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 1000.5 WHERE ID = ?"_s,
+                             {Fixture::kObraTerminadaJuridica});
+    base.conexion().Ejecutar(u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 2001.5 WHERE ID = ?"_s,
+                             {Fixture::kObraEnEjecucionJuridica});
+    base.Confirmar();
+    UnidadA a;
+    DialogosGuion guion;
+    hastaLaImpresora(guion);
+    QString codigo;
+    abrir([&](FRMCorrecciones& v) {
+        presentar(v, {v.CHKObrasEjecucion});
+        codigo = v.CodigoControl();
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    const QString esperado = u"*30712345671"_s + u"10062025"_s + u"3503*"_s;
+    QCOMPARE(codigo, esperado);
+    // Named after the stored date; the code carries the typed one.
+    const ContenidoContenedor archivo = LeerArchivoContenedor(a.Ruta(), 4);
+    QCOMPARE(archivo.Encabezados,
+             (QStringList{esperado, u"1520"_s, Fixture::kRazonSocialJuridica, Fixture::kCuitJuridica}));
+    QCOMPARE(fechaPresentacion(), QVariant(u"2024-04-15"_s));
+}
+
+void TstFRMCorrecciones::codigoControlSinObras()
+{
+    // No works at all: no question without the works blocks, T = 0 and with r = 0,25 N is "1,25".
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM OBRAEMP WHERE EMPRESA = 1"_s);
+    base.conexion().Ejecutar(u"DELETE FROM OBRAPERPRODUCCION WHERE EMPRESA = 1"_s);
+    base.Confirmar();
+    Reloj::FijarAleatorio([](int limite) { return limite / 4; });
+    UnidadA a;
+    DialogosGuion guion;
+    hastaLaImpresora(guion);
+    QString codigo;
+    abrir([&](FRMCorrecciones& v) {
+        presentar(v, {v.CHKInmuebles});
+        codigo = v.CodigoControl();
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(codigo, u"*30712345671100620251,25*"_s);
+    QVERIFY(QFile::exists(a.Ruta()));
+}
+
+void TstFRMCorrecciones::obrasYTotales_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("produccion"); // ticked, else only the works in execution
+    QTest::addColumn<QString>("mensaje"); // nothing: the road goes on to the file
+    const QString obra = Fixture::kObraEnEjecucionJuridica;
+    QTest::newRow("sin obras para la capacidad técnica")
+        << u"DELETE FROM OBRATECNICA"_s << false
+        << u"No se han seleccionado las obras para el Cálculo de la Capacidad Técnica"_s;
+    QTest::newRow("obras de producción de monto cero")
+        << u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 0 WHERE ID = '%1'"_s.arg(obra) << false
+        << u"No se ha seleccionado el período de producción"_s;
+    QTest::newRow("sin obras de producción") << u"DELETE FROM OBRAPERPRODUCCION"_s << false << QString();
+    QTest::newRow("sin obras: se pregunta")
+        << u"DELETE FROM OBRAEMP WHERE EMPRESA = 1"_s << true << u"No se han registrado obras. ¿Continúa?"_s;
+}
+
+void TstFRMCorrecciones::obrasYTotales()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, produccion);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(sql);
+    base.Confirmar();
+    UnidadA a;
+    DialogosGuion guion;
+    if (mensaje.startsWith(u"No se han registrado obras"))
+        guion.Mensaje({mensaje, u"Advertencia..."_s, Icono::Ninguno, Botones::SiNo}, Dialogos::Respuesta::No);
+    else if (!mensaje.isEmpty())
+        guion.Mensaje({mensaje, QString(), Icono::Informacion});
+    else
+        hastaLaImpresora(guion);
+    abrir([produccion](FRMCorrecciones& v) {
+        presentar(v, {produccion ? v.CHKProduccion : v.CHKObrasEjecucion});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QFile::exists(a.Ruta()), mensaje.isEmpty());
+}
+
+void TstFRMCorrecciones::destinoDiscoRigido_data()
+{
+    QTest::addColumn<bool>("conB");
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("solo A:, al disco") << false << int(Dialogos::Respuesta::Aceptar);
+    QTest::newRow("A: y B: sin diskette, al disco") << true << int(Dialogos::Respuesta::Aceptar);
+    QTest::newRow("no se guarda") << false << int(Dialogos::Respuesta::Cancelar);
+}
+
+void TstFRMCorrecciones::destinoDiscoRigido()
+{
+    QFETCH(bool, conB);
+    QFETCH(int, respuesta);
+    BaseDePrueba base;
+    SinDiskette unidades(conB);
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const bool alDisco = Dialogos::Respuesta(respuesta) == Dialogos::Respuesta::Aceptar;
+    DialogosGuion guion;
+    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Mensaje({(conB ? u"Aún no ha ingresado el diskette en la unidad A: o B:. "_s
+                        : u"Aún no ha ingresado el diskette en la unidad A:. "_s) +
+                      u"\n¿Guarda el archivo en el disco rígido?"_s,
+                  u"Información..."_s, Icono::Ninguno, Botones::AceptarCancelar},
+                 Dialogos::Respuesta(respuesta));
+    if (alDisco)
+        guion
+            .Mensaje(aviso(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
+                kArchivo, QDir::toNativeSeparators(carpeta))))
+            .Impresora(false)
+            .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKInmuebles});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QFile::exists(QDir(carpeta).filePath(kArchivo)), alDisco);
+}
+
+void TstFRMCorrecciones::archivoDetenidoNoQueda()
+{
+    // No balance row for the date presented: the writer stops, and neither its part nor an earlier file of
+    // that name is left under the name (the registry would take it as complete).
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"DELETE FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = '2023-12-31'"_s);
+    base.Confirmar();
+    UnidadA a;
+    QFile anterior(a.Ruta());
+    QVERIFY(anterior.open(QIODevice::WriteOnly));
+    anterior.write("anterior");
+    anterior.close();
+    DialogosGuion guion;
+    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Mensaje({u"Imposible generar el archivo. Falta cargar el balance a presentar."_s, u"Error!"_s,
+                  Icono::Critico});
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKInmuebles, v.CHKEstadoPatrimonial});
+        QVERIFY(v.PNLMensaje->isHidden());
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!QFile::exists(a.Ruta()));
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TstFRMCorrecciones::carpetaQueNoSePuedeCrear()
+{
+    // A failure is told by what failed, not as a damaged diskette.
+    BaseDePrueba base;
+    SinDiskette unidades(false);
+    QFile estorbo(Rutas::RaizDocumentos());
+    QVERIFY(estorbo.open(QIODevice::WriteOnly)); // a file where the folder should be
+    estorbo.close();
+    const QString carpeta = QDir::toNativeSeparators(Rutas::CarpetaPresentaciones());
+    DialogosGuion guion;
+    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Mensaje(
+            {u"Aún no ha ingresado el diskette en la unidad A:. \n¿Guarda el archivo en el disco rígido?"_s,
+             u"Información..."_s, Icono::Ninguno, Botones::AceptarCancelar})
+        .Mensaje(aviso(
+            u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(kArchivo, carpeta)))
+        .Mensaje({u"No se pudo crear la carpeta \"%1\"."_s.arg(carpeta), Dialogos::TituloAplicacion(),
+                  Icono::Critico});
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKInmuebles});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMCorrecciones::soloEstadoDeResultados()
+{
+    // All three balance blocks are written; BALANCEEMP starts two records after the header.
+    BaseDePrueba base;
+    UnidadA a;
+    DialogosGuion guion;
+    hastaLaImpresora(guion);
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKEstadoResultado});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QFile f(a.Ruta());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray datos = f.readAll();
+    const LectorRegistros r(datos);
+    QVERIFY(r.Vacio(5));
+    QVERIFY(r.EsInicio(6));
+    QCOMPARE(r.Texto(7), u"BALANCEEMP"_s);
+    QVERIFY(r.Texto(8).startsWith(u"1/*/31/12/2023/*/"_s));
+    QVERIFY(r.EsFin(9));
+    QVERIFY(r.EsInicio(10));
+    QCOMPARE(r.Texto(11), u"ESTPATRIMONIAL"_s);
+    const ContenidoContenedor c = LeerContenedor(datos, 4);
+    QStringList bloques;
+    for (const BloqueLeido& b : c.Bloques)
+        bloques << b.Nombre;
+    QCOMPARE(bloques, (QStringList{u"BALANCEEMP"_s, u"ESTPATRIMONIAL"_s, u"ESTRESULTADO"_s}));
+}
+
+void TstFRMCorrecciones::soloEquipos()
+{
+    BaseDePrueba base;
+    UnidadA a;
+    DialogosGuion guion;
+    hastaLaImpresora(guion);
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKEquipos});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    const ContenidoContenedor c = LeerArchivoContenedor(a.Ruta(), 4);
+    QCOMPARE(c.Bloques.size(), 1);
+    const BloqueLeido& equipos = c.Bloques.first();
+    QCOMPARE(equipos.Nombre, u"EQUIPOEMP"_s);
+    QCOMPARE(equipos.Registro, 5u);
+    QCOMPARE(equipos.Filas.size(), 3);
+    for (const FilaLeida& fila : equipos.Filas)
+        QCOMPARE(fila.Campos.size(), 18);
+}
+
+void TstFRMCorrecciones::imprimeTodo()
+{
+    BaseDePrueba base;
+    UnidadA a;
+    QTemporaryDir salida;
+    const QString pdf = salida.filePath(u"correcciones.pdf"_s);
+    DialogosGuion guion;
+    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion}).Impresora(true, pdf);
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKEstadoPatrimonial, v.CHKEstadoResultado, v.CHKEquipos, v.CHKInmuebles,
+                      v.CHKCapacidadTecnica, v.CHKProduccion, v.CHKObrasEjecucion});
+        QVERIFY(v.PNLMensaje->isHidden());
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(QFile(pdf).size() > 0);
+    if (const QString artefactos = Referencias::CarpetaArtefactos(); !artefactos.isEmpty()) {
+        QFile::remove(QDir(artefactos).filePath(u"correcciones.pdf"_s));
+        QFile::copy(pdf, QDir(artefactos).filePath(u"correcciones.pdf"_s));
+        QFile::remove(QDir(artefactos).filePath(kArchivo));
+        QFile::copy(a.Ruta(), QDir(artefactos).filePath(kArchivo));
+    }
+    // The production work's months were rebuilt from its invoices, and kept by the road's commit.
+    QCOMPARE(base.Contar(u"CERTIFICACIONOBRA"_s, u"OBRA = ?"_s, {Fixture::kObraEnEjecucionJuridica}), 2);
+    QStringList bloques;
+    for (const BloqueLeido& b : LeerArchivoContenedor(a.Ruta(), 4).Bloques)
+        bloques << b.Nombre;
+    QCOMPARE(bloques, (QStringList{u"BIENESRAICES"_s, u"BALANCEEMP"_s, u"ESTPATRIMONIAL"_s, u"ESTRESULTADO"_s,
+                                   u"OBRA"_s, u"ESPECOBRA"_s, u"OBRAEJECUCION"_s, u"OBRA"_s, u"ESPECOBRA"_s,
+                                   u"FACTURASOBRA"_s, u"CERTIFICACIONOBRA"_s, u"PERIODOPRODUCCION"_s,
+                                   u"OBRAPERPRODUCCION"_s, u"OBRA"_s, u"AMPLIACION"_s, u"ESPECOBRA"_s,
+                                   u"OBRAUTE"_s, u"OBRATECNICA"_s, u"EQUIPOEMP"_s}));
+}
+
+QTEST_MAIN(TstFRMCorrecciones)
+#include "tst_frmcorrecciones.moc"
