@@ -126,7 +126,7 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     izquierda->addWidget(obra);
     izquierda->addWidget(Especialidades, 1);
     auto* columnas = new QHBoxLayout;
-    columnas->addLayout(izquierda, 1);
+    columnas->addLayout(izquierda);
     columnas->addWidget(presentacion, 1);
     auto* v = new QVBoxLayout(this);
     v->addLayout(columnas, 1);

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,8 +40,10 @@ FRMSelecEmpLic::FRMSelecEmpLic(QWidget* padre)
     CMDNuevaEmpresa->setAutoDefault(false);
     DGRDEmpresas->EstablecerColumnas({{u"RAZONSOCIAL"_s, u"Razón Social"_s, 5190},
                                       {u"CUIT"_s, u"CUIT"_s, 1515},
-                                      {u"CODIGOQERN"_s, u"Código QERN"_s, 1125}});
-    DGRDEmpresas->setMinimumSize(GrillaConsulta::TwipsAPixeles(5190 + 1515 + 1125) + 24, 220);
+                                      {u"CODIGOQERN"_s, u"Código QERN"_s, 1500}});
+    // The original widths, the code wider for its heading; the name takes what is left.
+    DGRDEmpresas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    DGRDEmpresas->setMinimumSize(GrillaConsulta::TwipsAPixeles(5190 + 1515 + 1500) + 40, 220);
     TXTPorcentaje->setMaximumWidth(100);
     CHKAportaTecnica->hide();
     auto* caption = new QLabel(u"Listado de Empresas Registradas"_s);

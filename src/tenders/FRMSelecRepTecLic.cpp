@@ -9,6 +9,7 @@
 #include "tenders/RepTecLicRepo.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,7 @@ FRMSelecRepTecLic::FRMSelecRepTecLic(QWidget* padre)
     RepTec.EstablecerTipo(CLSList::RepresentantesTecnicos);
     DGRDRepTec->EstablecerColumnas({{u"NOMBRE"_s, u"NOMBRE"_s, 5400}});
     DGRDRepTec->setMinimumSize(GrillaConsulta::TwipsAPixeles(5400) + 24, 150);
+    DGRDRepTec->horizontalHeader()->setStretchLastSection(true);
     TXTDirTecnico->setReadOnly(true);
     LSTDirTecnicos->setMaximumHeight(80);
     for (QPushButton* b : {CMDSelecRep, CMDQuitarDir})

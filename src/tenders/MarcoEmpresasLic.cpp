@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,9 +65,11 @@ MarcoEmpresasLic::MarcoEmpresasLic(Entradas entradas, QWidget* padre)
     DGRDEmpUte->setObjectName(u"DGRDEmpUte"_s);
     for (QRadioButton* o : {OpIndividual, OpUte, OPUteVLD})
         formas_->addButton(o);
-    DGRDEmpUte->EstablecerColumnas({{u"RAZONSOCIAL"_s, u"RAZON SOCIAL"_s, 6645},
+    DGRDEmpUte->EstablecerColumnas({{u"RAZONSOCIAL"_s, u"RAZON SOCIAL"_s, 5390},
                                     {u"PORCENTAJE"_s, u"PORCENTAJE"_s, 1515},
-                                    {u"APORTACAPTEC"_s, u"APORTA CAP. TEC."_s, 1560}});
+                                    {u"APORTACAPTEC"_s, u"APORTA CAP. TEC."_s, 1920}});
+    // The name takes what the share and the capacity leave, so that they always show whole.
+    DGRDEmpUte->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     DGRDEmpUte->setColumnHidden(2, true);
     DGRDEmpUte->setMinimumHeight(90);
     FRMUte->setEnabled(false);
@@ -128,8 +131,6 @@ void MarcoEmpresasLic::cargarEmpresas()
     DGRDEmpUte->Consultar(conexion(), EmpresasLicRepo::Lista(licitacion()));
     const bool aporta = entradas_.tipoPresEmp() == kUteValdorina;
     DGRDEmpUte->setColumnHidden(2, !aporta);
-    DGRDEmpUte->setColumnWidth(0, GrillaConsulta::TwipsAPixeles(aporta ? 5390 : 6645));
-    DGRDEmpUte->setColumnWidth(1, GrillaConsulta::TwipsAPixeles(aporta ? 1215 : 1515));
     FRMUte->setEnabled(true);
     restante_ = 100 - EmpresasLicRepo::SumaPorcentajes(conexion(), licitacion());
 }
@@ -138,8 +139,6 @@ void MarcoEmpresasLic::vaciarEmpresas()
 {
     DGRDEmpUte->Vaciar();
     DGRDEmpUte->setColumnHidden(2, true);
-    DGRDEmpUte->setColumnWidth(0, GrillaConsulta::TwipsAPixeles(6645));
-    DGRDEmpUte->setColumnWidth(1, GrillaConsulta::TwipsAPixeles(1515));
     FRMUte->setEnabled(false);
 }
 

@@ -9,6 +9,7 @@
 #include "tenders/RepTecLicRepo.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,17 +22,20 @@ MarcoRepTecLic::MarcoRepTecLic(Entradas entradas, QWidget* padre)
     DGRDRepTec->setObjectName(u"DGRDRepTec"_s);
     CMDSeleccionar->setObjectName(u"CMDSeleccionar"_s);
     CMDSeleccionar->setAutoDefault(false);
-    DGRDRepTec->EstablecerColumnas({{u"TIPODOC"_s, u"TIPO DOC."_s, 885},
-                                    {u"NUMERODOC"_s, u"NUMERO DOC."_s, 1305},
+    // The documents at their original widths, wider for the headings' font; the names share the rest.
+    DGRDRepTec->EstablecerColumnas({{u"TIPODOC"_s, u"TIPO DOC."_s, 1200},
+                                    {u"NUMERODOC"_s, u"NUMERO DOC."_s, 1560},
                                     {u"APELLIDO"_s, u"APELLIDO"_s, 2520},
                                     {u"NOMBRE"_s, u"NOMBRE"_s, 3000}});
-    DGRDRepTec->setMinimumHeight(70);
-    auto* botones = new QVBoxLayout;
-    botones->addWidget(CMDSeleccionar);
+    for (int columna : {2, 3})
+        DGRDRepTec->horizontalHeader()->setSectionResizeMode(columna, QHeaderView::Stretch);
+    DGRDRepTec->setMinimumSize(GrillaConsulta::TwipsAPixeles(1200 + 1560 + 2520 + 3000) + 24, 70);
+    auto* botones = new QHBoxLayout;
     botones->addStretch();
-    auto* h = new QHBoxLayout(this);
-    h->addWidget(DGRDRepTec, 1);
-    h->addLayout(botones);
+    botones->addWidget(CMDSeleccionar);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(DGRDRepTec, 1);
+    v->addLayout(botones);
     connect(CMDSeleccionar, &QPushButton::clicked, this, &MarcoRepTecLic::seleccionar);
 }
 
