@@ -140,6 +140,16 @@ void MarcoEmpresasLic::vaciarEmpresas()
     DGRDEmpUte->Vaciar();
     DGRDEmpUte->setColumnHidden(2, true);
     FRMUte->setEnabled(false);
+    restante_ = 0;
+}
+
+void MarcoEmpresasLic::mostrarOAvisar(const QString& tipo)
+{
+    try {
+        mostrar(tipo);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+    }
 }
 
 bool MarcoEmpresasLic::cambiarForma(const QString& tipo, double porcentaje, bool aporta)
@@ -157,11 +167,7 @@ bool MarcoEmpresasLic::cambiarForma(const QString& tipo, double porcentaje, bool
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         avisarRechazo(e, u"No se pudo cambiar la forma en que se presenta la empresa."_s);
-        try {
-            mostrar(anterior);
-        } catch (const ErrorBaseDatos& otro) {
-            AvisarError(otro);
-        }
+        mostrarOAvisar(anterior);
         return false;
     }
     entradas_.tipoPresEmpGuardado(tipo);
@@ -172,21 +178,13 @@ void MarcoEmpresasLic::individual()
 {
     if (entradas_.tipoPresEmp() == kIndividual)
         return;
-    if (!cambiarForma(kIndividual, 100, false))
-        return;
-    vaciarEmpresas();
-    restante_ = 0;
+    if (cambiarForma(kIndividual, 100, false))
+        mostrarOAvisar(kIndividual);
 }
 
 void MarcoEmpresasLic::enUte(const QString& tipo)
 {
-    const auto volver = [this] {
-        try {
-            mostrar(entradas_.tipoPresEmp());
-        } catch (const ErrorBaseDatos& e) {
-            AvisarError(e);
-        }
-    };
+    const auto volver = [this] { mostrarOAvisar(entradas_.tipoPresEmp()); };
     const auto respuesta =
         dialogos().Entrada(u"Porcentaje en que participa: "_s + entradas_.razonSocial(), u"Porcentaje:"_s);
     if (!respuesta || respuesta->isEmpty()) {
@@ -204,13 +202,8 @@ void MarcoEmpresasLic::enUte(const QString& tipo)
         aporta = dialogos().Mostrar({.texto = u"¿Aporta capacidad técnica la empresa?"_s,
                                      .titulo = u"Información!"_s,
                                      .botones = Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
-    if (!cambiarForma(tipo, *porcentaje.valor, aporta))
-        return;
-    try {
-        cargarEmpresas();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
-    }
+    if (cambiarForma(tipo, *porcentaje.valor, aporta))
+        mostrarOAvisar(tipo);
 }
 
 void MarcoEmpresasLic::nueva()
@@ -250,11 +243,7 @@ void MarcoEmpresasLic::nueva()
         }
         break;
     }
-    try {
-        cargarEmpresas();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
-    }
+    mostrarOAvisar(entradas_.tipoPresEmp());
 }
 
 void MarcoEmpresasLic::modificar()
@@ -307,11 +296,7 @@ void MarcoEmpresasLic::modificar()
         }
         break;
     }
-    try {
-        cargarEmpresas();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
-    }
+    mostrarOAvisar(entradas_.tipoPresEmp());
 }
 
 void MarcoEmpresasLic::eliminar()

@@ -66,6 +66,7 @@ private:
     void eliminar();
     // Shows the way of bidding the row holds, with its companies in a joint venture.
     void mostrar(const QString& tipo);
+    void mostrarOAvisar(const QString& tipo); // a database failure is told, not thrown
     void cargarEmpresas();
     void vaciarEmpresas();
     bool valdorina() const;

@@ -86,6 +86,17 @@ void abrir(int numero)
     v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
 }
 
+// Deletes the partner of the legal person's tender, answering the question.
+void eliminarSocio(DialogosGuion& guion, MarcoEmpresasLic& m)
+{
+    QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kSocioLicitacion));
+    guion.Mensaje({u"¿Está seguro de la eliminación de la empresa seleccionada?"_s, u"Advertencia!"_s,
+                   Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                   Dialogos::Respuesta::Cancelar},
+                  Dialogos::Respuesta::Aceptar);
+    Pulsar(m.CMDEliminarEmp);
+}
+
 // Picks a company in the partner picker and accepts with the share.
 std::function<void(FRMSelecEmpLic&)> elegir(int codigo, const QString& porcentaje)
 {
@@ -237,12 +248,7 @@ void TstEmpresasLic::sociosConSusPorcentajes()
             {u"Con las empresas indicadas se cubre el 100%"_s, QString(), Dialogos::Icono::Critico});
         Pulsar(m.CMDNuevaEmp);
         // The partner goes: 40 % remain.
-        QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kSocioLicitacion));
-        guion.Mensaje({u"¿Está seguro de la eliminación de la empresa seleccionada?"_s, u"Advertencia!"_s,
-                       Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
-                       Dialogos::Respuesta::Cancelar},
-                      Dialogos::Respuesta::Aceptar);
-        Pulsar(m.CMDEliminarEmp);
+        eliminarSocio(guion, m);
         QCOMPARE(m.PorcentajeRestante(), 40.0);
         guion
             .Mensaje({u"El porcentaje ingresado para la nueva empresa supera al que resta."_s,
@@ -291,12 +297,7 @@ void TstEmpresasLic::empresaAsociadaCreadaDesdeElSelector()
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
         MarcoEmpresasLic& m = *v.Empresas;
-        QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kSocioLicitacion));
-        guion.Mensaje({u"¿Está seguro de la eliminación de la empresa seleccionada?"_s, u"Advertencia!"_s,
-                       Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
-                       Dialogos::Respuesta::Cancelar},
-                      Dialogos::Respuesta::Aceptar);
-        Pulsar(m.CMDEliminarEmp);
+        eliminarSocio(guion, m);
         Pulsar(m.CMDNuevaEmp);
         QCOMPARE(grilla(m).last(), u"O'HIGGINS OBRAS S.R.L.|40"_s);
         Pulsar(v.BotonSalir()); // the tender's row goes, the company stays
