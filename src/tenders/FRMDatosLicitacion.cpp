@@ -9,7 +9,9 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "tenders/EspecialidadesLicRepo.h"
+#include "tenders/MarcoEmpresasLic.h"
 #include "tenders/MarcoEspecialidadesLic.h"
+#include "tenders/MarcoRepTecLic.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -103,9 +105,31 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
                                                  .textoMonto = [this] { return TXTMontoPres->text(); },
                                                  .montoFila = [this] { return fila_.montoPres.value_or(0); },
                                                  .unidad = [this] { return unidad(); }});
+    Empresas = new MarcoEmpresasLic(
+        {.conexion = [this]() -> Conexion& { return conexion(); },
+         .licitacion = [this]() -> const CLSLicitacion& { return *licitacion_; },
+         .empresa = [this] { return CodigoEmpresa(); },
+         .razonSocial = [this] { return razonSocial_; },
+         .tipoPresEmp = [this] { return fila_.tipoPresEmp; },
+         .tipoPresEmpGuardado =
+             [this](const QString& tipo) { fila_.tipoPresEmp = guardada_.tipoPresEmp = tipo; },
+         .guardar = [this] { return Guardar(); }});
+    RepTecnicos = new MarcoRepTecLic({.conexion = [this]() -> Conexion& { return conexion(); },
+                                      .licitacion = [this]() -> const CLSLicitacion& { return *licitacion_; },
+                                      .empresa = [this] { return CodigoEmpresa(); },
+                                      .especialidades = [this] { return Especialidades->Filas(); }});
+    auto* presentacion = new QGroupBox(u" Datos de la presentación "_s);
+    auto* p = new QVBoxLayout(presentacion);
+    p->addWidget(Empresas, 1);
+    p->addWidget(RepTecnicos, 1);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(obra);
+    izquierda->addWidget(Especialidades, 1);
+    auto* columnas = new QHBoxLayout;
+    columnas->addLayout(izquierda);
+    columnas->addWidget(presentacion, 1);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(obra);
-    v->addWidget(Especialidades, 1);
+    v->addLayout(columnas, 1);
     v->addLayout(BotonesVentana());
 
     ComprobarAlSalir(TXTMontoPres, [this] { return alSalirMonto(); });
@@ -159,6 +183,8 @@ void FRMDatosLicitacion::Cargar()
         CBTipoObra->addItem(etiqueta);
     CBTipoObra->setCurrentIndex(CBTipoObra->findText(etiqueta));
     mostrarFila();
+    Empresas->Cargar();
+    RepTecnicos->Cargar();
     Especialidades->Cargar();
 }
 

@@ -8,16 +8,19 @@
 class CajaDecimal;
 class CajaFecha;
 class CajaMayusculas;
+class MarcoEmpresasLic;
 class MarcoEspecialidadesLic;
+class MarcoRepTecLic;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
 // The tendered work of a request of a certificate to bid ("Pedido de Certificado para Licitación..."):
 // name, term and its unit, official budget, opening date, time and place, and the specialities with
-// their capacity figures. "Guardar" writes the tender row; the specialities commit each change at once;
-// "Salir" discards the rest without asking. A change of budget or term recomputes the figures and is
-// stored together with them. Use:
+// their capacity figures, the way the company bids with its partners, and the technical representatives.
+// "Guardar" writes the tender row; the specialities commit each change at once; "Salir" discards the rest
+// without asking. A change of budget or term recomputes the figures and is stored together with them; a
+// change of the way of bidding is stored together with the rows of the bidding companies. Use:
 //
 //     FRMDatosLicitacion w(this);
 //     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal
@@ -45,6 +48,8 @@ public:
     QLineEdit* TXTMinutoApertura;
     CajaMayusculas* TXTLugarApertura;
     MarcoEspecialidadesLic* Especialidades = nullptr;
+    MarcoEmpresasLic* Empresas = nullptr;
+    MarcoRepTecLic* RepTecnicos = nullptr;
 
 protected:
     void Cargar() override;

@@ -85,6 +85,12 @@ void Guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fi
                           clave(licitacion));
 }
 
+void GuardarTipoPresEmp(Conexion& conexion, const CLSLicitacion& licitacion, const QString& tipo)
+{
+    conexion.Ejecutar(u"UPDATE OBRALICITACION SET TIPOPRESEMP = ? WHERE "_s + kClave,
+                      QVariantList{tipo} + clave(licitacion));
+}
+
 QString NombreComitente(Conexion& conexion, int comitente)
 {
     return conexion.Valor(u"SELECT NOMBRE FROM COMITENTE WHERE ID = ?"_s, {comitente}).toString();

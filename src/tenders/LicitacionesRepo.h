@@ -36,6 +36,8 @@ struct Fila
 std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion);
 // Writes the edited columns (the key, the base period and the public office stay).
 void Guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila);
+// Stores the way of bidding ('I', 'U' or 'N'), which goes with the rows of the bidding companies.
+void GuardarTipoPresEmp(Conexion& conexion, const CLSLicitacion& licitacion, const QString& tipo);
 // The client's name (empty for an unknown client).
 QString NombreComitente(Conexion& conexion, int comitente);
 

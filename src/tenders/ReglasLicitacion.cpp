@@ -112,4 +112,38 @@ std::optional<int> ClaveValida(const QString& texto)
     return static_cast<int>(valor);
 }
 
+PorcentajeUte LeerPorcentajeUte(const QString& texto)
+{
+    bool ok = false;
+    const double valor = Formato::LeerNumero(texto.trimmed(), &ok);
+    if (!ok)
+        return {std::nullopt, u"El porcentaje ingresado no es un número válido."_s};
+    if (valor <= 0 || valor > 100)
+        return {std::nullopt, u"El porcentaje debe ser mayor que 0 y no superar el 100%."_s};
+    return {valor, {}};
+}
+
+namespace {
+
+// Sums of stored shares leave traces far below a cent (100 - 66,66 is 33,340000000000003).
+constexpr double kTraza = 1e-7;
+constexpr double kCentavo = 0.01;
+
+} // namespace
+
+bool SuperaRestanteUte(double porcentaje, double restante)
+{
+    return porcentaje > restante + kTraza;
+}
+
+bool SinRestanteUte(double restante)
+{
+    return restante < kCentavo - kTraza;
+}
+
+bool UteCompleta(double restante)
+{
+    return std::abs(restante) <= kCentavo + kTraza;
+}
+
 } // namespace ReglasLicitacion

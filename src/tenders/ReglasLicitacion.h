@@ -58,4 +58,20 @@ QChar CodigoTipo(const QString& etiqueta);
 // A tender's year or number as typed: a whole number from 1 to 32767, or nothing.
 std::optional<int> ClaveValida(const QString& texto);
 
+// A joint-venture share as typed ("40", "33,5"): its value, or the message that refuses it (not a
+// number, or outside 0 < share <= 100).
+struct PorcentajeUte
+{
+    std::optional<double> valor;
+    QString error;
+};
+PorcentajeUte LeerPorcentajeUte(const QString& texto);
+
+// The shares of a joint venture are compared to the cent: a share above what remains by more than a
+// rounding trace; nothing left once less than a cent remains; complete when the total is 100 within a
+// cent.
+bool SuperaRestanteUte(double porcentaje, double restante);
+bool SinRestanteUte(double restante);
+bool UteCompleta(double restante);
+
 } // namespace ReglasLicitacion

@@ -21,6 +21,9 @@ private slots:
     void partesHora();
     void tiposDeLicitacion();
     void superaRestante();
+    void porcentajeUte_data();
+    void porcentajeUte();
+    void porcentajesDeLaUteAlCentavo();
 };
 
 void TstReglasLicitacion::capacidades_data()
@@ -120,6 +123,47 @@ void TstReglasLicitacion::superaRestante()
     QVERIFY(R::SuperaRestante(50, 40));
     QVERIFY(!R::SuperaRestante(40, 40));
     QVERIFY(!R::SuperaRestante(-5, 40)); // percentages of 0 or below pass
+}
+
+void TstReglasLicitacion::porcentajeUte_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<double>("valor"); // -1: refused
+    QTest::addColumn<QString>("error");
+    const QString rango = u"El porcentaje debe ser mayor que 0 y no superar el 100%."_s;
+    const QString numero = u"El porcentaje ingresado no es un número válido."_s;
+    QTest::newRow("entero") << u"40"_s << 40.0 << QString();
+    QTest::newRow("con decimales") << u"33,34"_s << 33.34 << QString();
+    QTest::newRow("cien") << u"100"_s << 100.0 << QString();
+    QTest::newRow("un centésimo") << u"0,01"_s << 0.01 << QString();
+    QTest::newRow("cero") << u"0"_s << -1.0 << rango;
+    QTest::newRow("negativo") << u"-5"_s << -1.0 << rango;
+    QTest::newRow("más de cien") << u"100,01"_s << -1.0 << rango;
+    QTest::newRow("letras") << u"4O"_s << -1.0 << numero;
+}
+
+void TstReglasLicitacion::porcentajeUte()
+{
+    QFETCH(QString, texto);
+    QFETCH(double, valor);
+    QFETCH(QString, error);
+    const auto p = R::LeerPorcentajeUte(texto);
+    QCOMPARE(p.valor.value_or(-1), valor);
+    QCOMPARE(p.error, error);
+}
+
+void TstReglasLicitacion::porcentajesDeLaUteAlCentavo()
+{
+    const double resta = 100 - (33.33 + 33.33); // 33,340000000000003
+    QVERIFY(!R::SuperaRestanteUte(33.34, resta));
+    QVERIFY(R::SuperaRestanteUte(33.35, resta));
+    QVERIFY(!R::SinRestanteUte(0.01));
+    QVERIFY(R::SinRestanteUte(0.005));
+    QVERIFY(R::SinRestanteUte(-20));
+    QVERIFY(R::UteCompleta(100 - 99.99));
+    QVERIFY(R::UteCompleta(100 - 100.01));
+    QVERIFY(!R::UteCompleta(0.02));
+    QVERIFY(!R::UteCompleta(-0.02));
 }
 
 QTEST_GUILESS_MAIN(TstReglasLicitacion)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/ventanas/CajaDecimal.h"
+
+#include <optional>
+
+// The share box of the joint-venture dialogs (`TXTPorcentaje`): a typed "." becomes the decimal comma and
+// leaving it with a text that is not a number shows "El porcentaje ingresado no es un número válido." and
+// keeps the focus. Use:
+//
+//     TXTPorcentaje = new CajaPorcentajeUte;
+//     if (const auto p = TXTPorcentaje->PorcentajeValido()) ...   // else the user was told
+class CajaPorcentajeUte : public CajaDecimal
+{
+    Q_OBJECT
+
+public:
+    explicit CajaPorcentajeUte(QWidget* padre = nullptr);
+
+    // The share typed, when it is a number above 0 and not above 100; otherwise tells the user why.
+    std::optional<double> PorcentajeValido() const;
+};

@@ -1,0 +1,66 @@
+#include "tenders/FRMNuevaEmpUte.h"
+
+#include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
+#include "tenders/CajaPorcentajeUte.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
+
+FRMNuevaEmpUte::FRMNuevaEmpUte(QWidget* padre)
+    : DialogoRegistro(u"Datos de la Empresa..."_s, u"Datos de la Empresa..."_s, padre),
+      TXTCodigo(new QLineEdit), TXTRazonSocial(new QLineEdit), TXTPorcentaje(new CajaPorcentajeUte),
+      CHKAportaTecnica(new QCheckBox(u"Aporta Capacidad Técnica"_s))
+{
+    TXTCodigo->setObjectName(u"TXTCodigo"_s);
+    TXTRazonSocial->setObjectName(u"TXTRazonSocial"_s);
+    CHKAportaTecnica->setObjectName(u"CHKAportaTecnica"_s);
+    TXTCodigo->setReadOnly(true);
+    TXTRazonSocial->setReadOnly(true);
+    TXTCodigo->setMaximumWidth(80);
+    TXTRazonSocial->setMinimumWidth(360);
+    TXTPorcentaje->setMaximumWidth(100);
+    auto* f = new QFormLayout(Contenido());
+    f->addRow(u"Código:"_s, TXTCodigo);
+    f->addRow(u"Razón Social:"_s, TXTRazonSocial);
+    f->addRow(u"Porc. Capital:"_s, TXTPorcentaje);
+    f->addRow(QString(), CHKAportaTecnica);
+}
+
+void FRMNuevaEmpUte::EstablecerDatosEdicion(bool valdorina)
+{
+    CHKAportaTecnica->setVisible(valdorina);
+}
+
+void FRMNuevaEmpUte::CargarDatos(const QString& Empresa, double porcCapital, const QString& NombreEmp,
+                                 bool Aporta)
+{
+    EstablecerModo(1);
+    TXTCodigo->setText(Empresa);
+    TXTPorcentaje->setText(Formato::NumeroPlano(porcCapital));
+    TXTRazonSocial->setText(NombreEmp);
+    CHKAportaTecnica->setChecked(Aporta);
+}
+
+bool FRMNuevaEmpUte::Validar()
+{
+    if (TXTPorcentaje->text().isEmpty()) {
+        dialogos().Mostrar({.texto = u"Debe ingresar el porcentaje que aporta la empresa."_s,
+                            .titulo = Dialogos::TituloAplicacion()});
+        return false;
+    }
+    return TXTPorcentaje->PorcentajeValido().has_value();
+}
+
+void FRMNuevaEmpUte::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
+        evento->accept();
+        Aceptar();
+        return;
+    }
+    DialogoRegistro::keyPressEvent(evento);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/ventanas/DialogoRegistro.h"
+
+class CajaPorcentajeUte;
+class QCheckBox;
+class QLineEdit;
+
+// The share of the company itself in a joint venture ("Datos de la Empresa..."), opened by "Modificar" of
+// the tender window on the company's own row. It writes nothing: the caller reads the share box and the
+// capacity box after acceptance. Use:
+//
+//     FRMNuevaEmpUte d(this);
+//     d.EstablecerDatosEdicion(valdorina);
+//     d.CargarDatos(codigo, 60, razonSocial, true);
+//     EjecutarModal(d);
+//     if (d.ModalResult()) guardar(d.TXTPorcentaje->text(), d.CHKAportaTecnica->isChecked());
+class FRMNuevaEmpUte : public DialogoRegistro
+{
+    Q_OBJECT
+
+public:
+    explicit FRMNuevaEmpUte(QWidget* padre = nullptr);
+
+    // True in a joint venture of the province: "Aporta Capacidad Técnica" is offered.
+    void EstablecerDatosEdicion(bool valdorina);
+    void CargarDatos(const QString& Empresa, double porcCapital, const QString& NombreEmp, bool Aporta);
+
+    QLineEdit* TXTCodigo;
+    QLineEdit* TXTRazonSocial;
+    CajaPorcentajeUte* TXTPorcentaje;
+    QCheckBox* CHKAportaTecnica;
+
+protected:
+    bool Validar() override;
+    void keyPressEvent(QKeyEvent* evento) override; // Enter presses "Aceptar"
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class CajaMayusculas;
+class CajaPorcentajeUte;
+class Conexion;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// An associated company ("Registro..."): a company the system knows only as a partner of a joint
+// venture, created or edited with its name and person kind, and the share it takes in the tender. Each
+// "Guardar" stores the company at once and the dialog stays open; "Salir" closes it. The caller reads
+// ModalResult (true once saved), IDEmpresa, the share box and the capacity box. Use:
+//
+//     FRMNuevaEmpresa d(this);
+//     d.EstablecerModoNueva();                    // or d.EditarDatosEmpresa(codigo, 40, false)
+//     d.EstablecerUteValdorina(valdorina);
+//     EjecutarModal(d);
+//     if (d.ModalResult) agregar(d.IDEmpresa, d.TXTPorcentaje->text());
+//
+// It writes on a connection of its own, unless the caller hands it its connection (EstablecerConexion)
+// because it holds uncommitted writes that would lock the database: each save then commits the caller's
+// transaction.
+class FRMNuevaEmpresa : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FRMNuevaEmpresa(QWidget* padre = nullptr);
+    ~FRMNuevaEmpresa() override;
+
+    void EstablecerModoNueva();
+    void EditarDatosEmpresa(const QString& codigo, double porcentaje, bool aportaCapTec);
+    void EstablecerUteValdorina(bool valdorina);
+    void PedirAporteUte(bool Pedir);
+    // Prepares the dialog, saved and closed, to be shown and saved again.
+    void VolverAMostrar();
+    void EstablecerConexion(Conexion* conexion) { conexionLlamador_ = conexion; }
+
+    QString IDEmpresa;
+    bool ModalResult = false;
+
+    CajaMayusculas* TXTRazonSocial;
+    QRadioButton* OPFisica;
+    QRadioButton* OPJuridica;
+    QLabel* LBLPorcentaje;
+    CajaPorcentajeUte* TXTPorcentaje;
+    QCheckBox* CHKAportaTecnica;
+    QPushButton* ABTNGuardar;
+    QPushButton* BTNSalir;
+
+public slots:
+    bool Guardar();
+    void Salir();
+    void reject() override; // as "Salir"
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void cargar();
+    Conexion& conexion();
+
+    int modo_ = 0; // 0 new company, 1 edit
+    bool valdorina_ = false;
+    bool pedirAporte_ = false;
+    double porcentaje_ = 0;
+    bool aportaCapTec_ = false;
+    bool cargado_ = false;
+    Conexion* conexionLlamador_ = nullptr;
+    std::unique_ptr<Conexion> propia_;
+};

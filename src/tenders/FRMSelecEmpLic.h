@@ -1,0 +1,55 @@
+#pragma once
+
+#include "common/ventanas/DialogoRegistro.h"
+
+class CajaPorcentajeUte;
+class FRMNuevaEmpresa;
+class GrillaConsulta;
+class QCheckBox;
+class QPushButton;
+
+// The partner picker of a joint venture ("Datos de la Empresa..."): every company recorded, the share of
+// the one picked and, in a joint venture of the province, whether it brings technical capacity. "Nueva
+// Empresa" records an associated company on the spot; with only the company itself recorded the picker
+// goes straight to that dialog. It writes no tender row: the caller reads codigo, the share box and the
+// capacity box after acceptance, and may show it again. Use:
+//
+//     FRMSelecEmpLic d(this);
+//     d.EstablecerConexion(&conexion());              // reads the companies there
+//     d.EstablecerTipoUte(valdorina);
+//     d.EstablecerRestoPorcentaje(restante);
+//     d.MostrarFormulario();
+//     if (d.ModalResult()) agregar(d.codigo, d.TXTPorcentaje->text(), d.CHKAportaTecnica->isChecked());
+class FRMSelecEmpLic : public DialogoRegistro
+{
+    Q_OBJECT
+
+public:
+    explicit FRMSelecEmpLic(QWidget* padre = nullptr);
+
+    void EstablecerTipoUte(bool valdorina);
+    void EstablecerRestoPorcentaje(double restante) { restante_ = restante; }
+    // The connection that "Registro..." writes on when the caller holds uncommitted writes (else its own).
+    void EstablecerConexionEscritura(Conexion* conexion) { escritura_ = conexion; }
+    // Reads the list and shows the picker modally, or goes straight to "Registro..." (see above).
+    void MostrarFormulario();
+
+    int codigo = 0;
+    GrillaConsulta* DGRDEmpresas;
+    CajaPorcentajeUte* TXTPorcentaje;
+    QCheckBox* CHKAportaTecnica;
+    QPushButton* CMDNuevaEmpresa;
+
+protected:
+    bool Validar() override;
+
+private:
+    void nuevaEmpresa();
+    // Accepts with a company that is not in the list (one just recorded).
+    void aceptarRegistrada(const FRMNuevaEmpresa& registro);
+
+    double restante_ = 0;
+    bool valdorina_ = false;
+    bool registrada_ = false;
+    Conexion* escritura_ = nullptr;
+};

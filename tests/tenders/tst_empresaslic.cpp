@@ -1,0 +1,435 @@
+#include "common/base/Conexion.h"
+#include "common/ventanas/Aspecto.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/GrillaConsulta.h"
+#include "support/Conducir.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/VentanasGuion.h"
+#include "tenders/CajaPorcentajeUte.h"
+#include "tenders/FRMDatosLicitacion.h"
+#include "tenders/FRMNuevaEmpUte.h"
+#include "tenders/FRMNuevaEmpresa.h"
+#include "tenders/FRMSelecEmpLic.h"
+#include "tenders/MarcoEmpresasLic.h"
+#include "tenders/ReglasLicitacion.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+const int kNueva = 40; // a tender of the legal person with no way of bidding yet
+
+CLSLicitacion licitacion(int numero)
+{
+    CLSLicitacion l;
+    l.AnioLic = Fixture::kLicitacionAnio;
+    l.NroLic = numero;
+    l.Comitente = QString::number(Fixture::kComitenteVialidad);
+    l.TipoLic = u"P"_s;
+    return l;
+}
+
+void insertarLicitacion(BaseDePrueba& base, int numero, const QVariant& tipoPres)
+{
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, numero},
+                                        {u"COMITENTE"_s, Fixture::kComitenteVialidad},
+                                        {u"TIPOLIC"_s, u"P"_s},
+                                        {u"TIPOPRESEMP"_s, tipoPres}});
+}
+
+// The stored rows of the tender: "company|share|capacity", by company.
+QString filas(BaseDePrueba& base, int numero)
+{
+    return base
+        .Valor(
+            u"SELECT GROUP_CONCAT(F, ';') FROM (SELECT EMPRESA || '|' || PORCENTAJE || '|' || APORTACAPTEC "
+            "AS F FROM EMPLICITACION WHERE NUMERO = ? ORDER BY EMPRESA)"_s,
+            {numero})
+        .toString();
+}
+
+QString tipoPres(BaseDePrueba& base, int numero)
+{
+    return base.Valor(u"SELECT TIPOPRESEMP FROM OBRALICITACION WHERE NUMERO = ?"_s, {numero}).toString();
+}
+
+// The grid as shown: its visible cells joined by "|", one text per row.
+QStringList grilla(const MarcoEmpresasLic& m)
+{
+    QStringList r;
+    const auto* modelo = m.DGRDEmpUte->Modelo();
+    for (int f = 0; f < modelo->rowCount(); ++f) {
+        QStringList celdas;
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (!m.DGRDEmpUte->isColumnHidden(c))
+                celdas << modelo->index(f, c).data().toString();
+        r << celdas.join(u'|');
+    }
+    return r;
+}
+
+const QString kPregunta = u"Porcentaje en que participa: "_s + Fixture::kRazonSocialJuridica;
+
+void abrir(int numero)
+{
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(numero);
+    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+}
+
+// Deletes the partner of the legal person's tender, answering the question.
+void eliminarSocio(DialogosGuion& guion, MarcoEmpresasLic& m)
+{
+    QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kSocioLicitacion));
+    guion.Mensaje({u"¿Está seguro de la eliminación de la empresa seleccionada?"_s, u"Advertencia!"_s,
+                   Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                   Dialogos::Respuesta::Cancelar},
+                  Dialogos::Respuesta::Aceptar);
+    Pulsar(m.CMDEliminarEmp);
+}
+
+// Picks a company in the partner picker and accepts with the share.
+std::function<void(FRMSelecEmpLic&)> elegir(int codigo, const QString& porcentaje)
+{
+    return [=](FRMSelecEmpLic& d) {
+        QCOMPARE(d.windowTitle(), u"Datos de la Empresa..."_s);
+        QVERIFY(d.DGRDEmpresas->IrA(u"CODIGO"_s, codigo));
+        d.TXTPorcentaje->setText(porcentaje);
+        Pulsar(d.BotonAceptar());
+    };
+}
+
+} // namespace
+
+class TstEmpresasLic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formasDeLicitarReemplazanLasFilas();
+    void preguntaCanceladaOInvalidaNoCambiaNada();
+    void insercionRechazadaConservaLaForma();
+    void sociosConSusPorcentajes();
+    void empresaAsociadaCreadaDesdeElSelector();
+    void soloLaPropiaVaDirectoAlRegistro();
+    void registroConCambiosPendientesEscribeEnLaVentana();
+};
+
+void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
+{
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, QVariant());
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        for (QRadioButton* o : {m.OpIndividual, m.OpUte, m.OPUteVLD})
+            QVERIFY(!o->isChecked());
+        QVERIFY(!m.FRMUte->isEnabled());
+        Pulsar(m.OpIndividual);
+        QVERIFY(!m.FRMUte->isEnabled());
+        QVERIFY(grilla(m).isEmpty());
+        Pulsar(v.BotonGuardar());
+        QCOMPARE(filas(base, kNueva), u"1|100.0|N"_s);
+        QCOMPARE(tipoPres(base, kNueva), u"I"_s);
+
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"55.5"_s);
+        Pulsar(m.OpUte);
+        QVERIFY(m.FRMUte->isEnabled());
+        QCOMPARE(grilla(m), QStringList{Fixture::kRazonSocialJuridica + u"|55,5"_s});
+        QCOMPARE(m.PorcentajeRestante(), 44.5);
+
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"60"_s)
+            .Mensaje({u"¿Aporta capacidad técnica la empresa?"_s, u"Información!"_s, Dialogos::Icono::Ninguno,
+                      Dialogos::Botones::SiNo},
+                     Dialogos::Respuesta::Si);
+        Pulsar(m.OPUteVLD);
+        QCOMPARE(grilla(m), QStringList{Fixture::kRazonSocialJuridica + u"|60|S"_s}); // capacity column shown
+        Pulsar(v.BotonSalir());
+    });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    // Leaving without "Guardar" discards the joint venture with its way of bidding.
+    QCOMPARE(filas(base, kNueva), u"1|100.0|N"_s);
+    QCOMPARE(tipoPres(base, kNueva), u"I"_s);
+}
+
+void TstEmpresasLic::preguntaCanceladaOInvalidaNoCambiaNada()
+{
+    BaseDePrueba base; // the legal person's tender: own 60 % and the partner 40 %, in joint venture
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    const QString antes = filas(base, numero);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        QVERIFY(m.OpUte->isChecked());
+        QCOMPARE(grilla(m).size(), 2);
+        const auto intentar = [&](QRadioButton* opcion) {
+            Pulsar(opcion);
+            QVERIFY(m.OpUte->isChecked());
+            QVERIFY(!opcion->isChecked() || opcion == m.OpUte);
+            QCOMPARE(grilla(m).size(), 2);
+            QVERIFY(m.FRMUte->isEnabled());
+        };
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, std::nullopt);
+        intentar(m.OPUteVLD);
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, QString());
+        intentar(m.OpUte);
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"100,5"_s)
+            .Mensaje({u"El porcentaje debe ser mayor que 0 y no superar el 100%."_s,
+                      Dialogos::TituloAplicacion()});
+        intentar(m.OPUteVLD);
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"0"_s)
+            .Mensaje({u"El porcentaje debe ser mayor que 0 y no superar el 100%."_s,
+                      Dialogos::TituloAplicacion()});
+        intentar(m.OpUte);
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"6o"_s)
+            .Mensaje({u"El porcentaje ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
+        intentar(m.OpUte);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(numero);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(base, numero), antes);
+    QCOMPARE(tipoPres(base, numero), u"U"_s);
+}
+
+void TstEmpresasLic::insercionRechazadaConservaLaForma()
+{
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    const QString antes = filas(base, numero);
+    base.conexion().Ejecutar(u"CREATE TRIGGER RECHAZO BEFORE INSERT ON EMPLICITACION "
+                             "BEGIN SELECT RAISE(ABORT, 'rechazada'); END"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        guion.Mensaje(
+            {u"No se pudo cambiar la forma en que se presenta la empresa."_s, Dialogos::TituloAplicacion()});
+        Pulsar(m.OpIndividual);
+        QVERIFY(m.OpUte->isChecked());
+        QVERIFY(m.FRMUte->isEnabled());
+        QCOMPARE(grilla(m).size(), 2);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(numero);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(base, numero), antes); // the deletes of the earlier way were undone too
+    QCOMPARE(tipoPres(base, numero), u"U"_s);
+}
+
+void TstEmpresasLic::sociosConSusPorcentajes()
+{
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        guion.Mensaje(
+            {u"Con las empresas indicadas se cubre el 100%"_s, QString(), Dialogos::Icono::Critico});
+        Pulsar(m.CMDNuevaEmp);
+        // The partner goes: 40 % remain.
+        eliminarSocio(guion, m);
+        QCOMPARE(m.PorcentajeRestante(), 40.0);
+        guion
+            .Mensaje({u"El porcentaje ingresado para la nueva empresa supera al que resta."_s,
+                      Dialogos::TituloAplicacion()})
+            .Mensaje({u"La empresa que está intentando agregar ya forma parte de la ute."_s,
+                      Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
+        Pulsar(m.CMDNuevaEmp);
+        QCOMPARE(grilla(m), (QStringList{Fixture::kRazonSocialJuridica + u"|60"_s,
+                                         Fixture::kRazonSocialAsociada + u"|40"_s}));
+        QVERIFY(ReglasLicitacion::UteCompleta(m.PorcentajeRestante()));
+        // The company's own share: at most what remains plus its own.
+        QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kJuridica));
+        guion.Mensaje({u"El porcentaje ingresado supera al restante."_s, Dialogos::TituloAplicacion()});
+        Pulsar(m.CMDModificar);
+        QCOMPARE(grilla(m).first(), Fixture::kRazonSocialJuridica + u"|55"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMSelecEmpLic>(elegir(Fixture::kAsociada, u"40,01"_s))
+        .Esperar<FRMSelecEmpLic>(elegir(Fixture::kJuridica, u"10"_s))
+        .Esperar<FRMSelecEmpLic>(elegir(Fixture::kAsociada, u"40"_s))
+        .Esperar<FRMNuevaEmpUte>([](FRMNuevaEmpUte& d) {
+            QCOMPARE(d.TXTCodigo->text(), u"1"_s);
+            QCOMPARE(d.TXTRazonSocial->text(), Fixture::kRazonSocialJuridica);
+            QCOMPARE(d.TXTPorcentaje->text(), u"60"_s);
+            QVERIFY(d.CHKAportaTecnica->isHidden());
+            d.TXTPorcentaje->setText(u"60,01"_s);
+            Pulsar(d.BotonAceptar());
+        })
+        .Esperar<FRMNuevaEmpUte>([](FRMNuevaEmpUte& d) {
+            d.TXTPorcentaje->setText(u"55"_s);
+            Pulsar(d.BotonAceptar());
+        });
+    abrir(numero);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(base, numero), u"1|55.0|S;3|40.0|N"_s);
+}
+
+void TstEmpresasLic::empresaAsociadaCreadaDesdeElSelector()
+{
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    const qint64 codigo = base.Valor(u"SELECT MAX(CODIGO) + 1 FROM EMPRESAS"_s).toLongLong();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        eliminarSocio(guion, m);
+        Pulsar(m.CMDNuevaEmp);
+        QCOMPARE(grilla(m).last(), u"O'HIGGINS OBRAS S.R.L.|40"_s);
+        Pulsar(v.BotonSalir()); // the tender's row goes, the company stays
+    });
+    ventanas.Esperar<FRMSelecEmpLic>([&](FRMSelecEmpLic& d) {
+        QVERIFY(d.CHKAportaTecnica->isHidden());
+        Pulsar(d.CMDNuevaEmpresa);
+    });
+    ventanas.Esperar<FRMNuevaEmpresa>([&](FRMNuevaEmpresa& d) {
+        QCOMPARE(d.windowTitle(), u"Registro..."_s);
+        QVERIFY(d.CHKAportaTecnica->isHidden());
+        Escribir(d.TXTRazonSocial, u"o'higgins obras srl"_s);
+        QCOMPARE(d.TXTRazonSocial->text(), u"O'HIGGINS OBRAS SRL"_s);
+        guion.Mensaje({u"Debe seleccionar el tipo de persona."_s, Dialogos::TituloAplicacion()});
+        Pulsar(d.ABTNGuardar);
+        Pulsar(d.OPFisica);
+        guion.Mensaje({u"Para guardar los datos debe completar todos los cuadros en amarillo."_s,
+                       Dialogos::TituloAplicacion()});
+        Pulsar(d.ABTNGuardar);
+        QCOMPARE(Aspecto::FondoDe(d.TXTPorcentaje), Aspecto::kRequerido);
+        Escribir(d.TXTPorcentaje, u"45.5"_s);
+        QCOMPARE(d.TXTPorcentaje->text(), u"45,5"_s);
+        Pulsar(d.ABTNGuardar);
+        d.TXTRazonSocial->setText(u"O'HIGGINS OBRAS S.R.L."_s);
+        Pulsar(d.ABTNGuardar); // the same company, updated
+        Pulsar(d.BTNSalir);
+        guion.Mensaje({u"El porcentaje ingresado supera al que resta."_s, Dialogos::TituloAplicacion()});
+    });
+    ventanas.Esperar<FRMNuevaEmpresa>([&](FRMNuevaEmpresa& d) {
+        QCOMPARE(d.IDEmpresa, QString::number(codigo));
+        QVERIFY(!d.ModalResult);
+        d.TXTPorcentaje->setText(u"40"_s);
+        Pulsar(d.ABTNGuardar);
+        Pulsar(d.BTNSalir);
+    });
+    abrir(numero);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Contar(u"EMPRESAS"_s, u"CODIGO >= ?"_s, {codigo}), 1);
+    QCOMPARE(base.Valor(u"SELECT TIPO FROM EMPRESAS WHERE CODIGO = ?"_s, {codigo}).toString(), u"U"_s);
+    QCOMPARE(base.Valor(u"SELECT RAZONSOCIAL || '|' || SOCIEDAD || '|' || TIPOLOC FROM EMPRESAIND "
+                        "WHERE CODIGO = ?"_s,
+                        {codigo})
+                 .toString(),
+             u"O'HIGGINS OBRAS S.R.L.|N|S"_s);
+    // "Nueva" saved the window first: the partner's delete is kept; the new row was never saved.
+    QCOMPARE(filas(base, numero), u"1|60.0|S"_s);
+}
+
+void TstEmpresasLic::soloLaPropiaVaDirectoAlRegistro()
+{
+    BaseDePrueba base;
+    const int numero = kNueva;
+    insertarLicitacion(base, numero, u"N"_s);
+    base.Insertar(u"EMPLICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                       {u"NUMERO"_s, numero},
+                                       {u"COMITENTE"_s, Fixture::kComitenteVialidad},
+                                       {u"TIPOLIC"_s, u"P"_s},
+                                       {u"EMPRESA"_s, Fixture::kJuridica},
+                                       {u"PORCENTAJE"_s, 70.0},
+                                       {u"APORTACAPTEC"_s, u"N"_s}});
+    base.conexion().Ejecutar(u"DELETE FROM EMPRESAIND WHERE CODIGO <> ?"_s, {Fixture::kJuridica});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        QVERIFY(m.OPUteVLD->isChecked());
+        QCOMPARE(grilla(m), QStringList{Fixture::kRazonSocialJuridica + u"|70|N"_s});
+        Pulsar(m.CMDNuevaEmp);
+        QCOMPARE(grilla(m).last(), u"HORMIGONERA SUR S.A.|30|S"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaEmpresa>([](FRMNuevaEmpresa& d) {
+        QVERIFY(d.CHKAportaTecnica->isVisible());
+        QVERIFY(d.TXTPorcentaje->isVisible());
+        d.TXTRazonSocial->setText(u"HORMIGONERA SUR S.A."_s);
+        Pulsar(d.OPJuridica);
+        d.TXTPorcentaje->setText(u"30"_s);
+        d.CHKAportaTecnica->setChecked(true);
+        Pulsar(d.ABTNGuardar);
+        Pulsar(d.BTNSalir);
+    });
+    abrir(numero);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(ventanas.Mostradas().size(), 2); // the picker itself never showed
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT SOCIEDAD FROM EMPRESAIND WHERE RAZONSOCIAL = 'HORMIGONERA SUR S.A.'"_s)
+                 .toString(),
+             u"S"_s);
+    QCOMPARE(filas(base, numero).section(u';', 1).section(u'|', 1), u"30.0|S"_s);
+}
+
+void TstEmpresasLic::registroConCambiosPendientesEscribeEnLaVentana()
+{
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kJuridica));
+        Pulsar(m.CMDModificar); // 60 → 50, pending in the window's transaction
+        QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kSocioLicitacion));
+        Pulsar(m.CMDModificar);
+        QCOMPARE(grilla(m), (QStringList{Fixture::kRazonSocialJuridica + u"|50"_s,
+                                         u"VIALIDAD Y MONTAJES SOCIEDAD ANÓNIMA|50"_s}));
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaEmpUte>([](FRMNuevaEmpUte& d) {
+        d.TXTPorcentaje->setText(u"50"_s);
+        Pulsar(d.BotonAceptar());
+    });
+    ventanas.Esperar<FRMNuevaEmpresa>([](FRMNuevaEmpresa& d) {
+        QCOMPARE(d.TXTRazonSocial->text(), Fixture::kRazonSocialSocio);
+        QVERIFY(d.OPJuridica->isChecked());
+        QCOMPARE(d.TXTPorcentaje->text(), u"40"_s);
+        d.TXTRazonSocial->setText(u"VIALIDAD Y MONTAJES SOCIEDAD ANÓNIMA"_s);
+        d.TXTPorcentaje->setText(u"50"_s);
+        Pulsar(d.ABTNGuardar);
+        Pulsar(d.BTNSalir);
+    });
+    abrir(numero);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    // The company's save committed the window's transaction as it stood: the own share with it.
+    QCOMPARE(base.Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kSocioLicitacion})
+                 .toString(),
+             u"VIALIDAD Y MONTAJES SOCIEDAD ANÓNIMA"_s);
+    QCOMPARE(filas(base, numero), u"1|50.0|S;4|40.0|N"_s);
+}
+
+QTEST_MAIN(TstEmpresasLic)
+#include "tst_empresaslic.moc"
