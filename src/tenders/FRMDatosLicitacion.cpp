@@ -8,15 +8,20 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "tenders/CertLicitarRepo.h"
 #include "tenders/EspecialidadesLicRepo.h"
+#include "tenders/FRMPresentaCertLicitar.h"
 #include "tenders/MarcoEspecialidadesLic.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +31,12 @@ namespace {
 void mensaje(const QString& texto)
 {
     dialogos().Mostrar({.texto = texto, .titulo = Dialogos::TituloAplicacion()});
+}
+
+// The request cannot be handed in: error icon, title "Error!".
+void imposiblePresentacion(const QString& texto)
+{
+    dialogos().Error(u"Imposible generar la presentación. \r"_s + texto, u"Error!"_s);
 }
 
 } // namespace
@@ -106,7 +117,13 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     auto* v = new QVBoxLayout(this);
     v->addWidget(obra);
     v->addWidget(Especialidades, 1);
-    v->addLayout(BotonesVentana());
+    QBoxLayout* botones = BotonesVentana();
+    ABTNImprimir = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                   u"Presentación"_s, this);
+    ABTNImprimir->setAutoDefault(false);
+    botones->insertWidget(botones->indexOf(BotonSalir()), ABTNImprimir);
+    v->addLayout(botones);
+    connect(ABTNImprimir, &QPushButton::clicked, this, &FRMDatosLicitacion::Presentacion);
 
     ComprobarAlSalir(TXTMontoPres, [this] { return alSalirMonto(); });
     ComprobarAlSalir(TXTPlazo, [this] { return alSalirPlazo(); });
@@ -264,4 +281,49 @@ void FRMDatosLicitacion::GuardadoFallido()
 {
     fila_ = guardada_;
     mostrarFila();
+}
+
+void FRMDatosLicitacion::Presentacion()
+{
+    // What follows reads the saved tender, and the request writes on its own connection: nothing may stay
+    // pending here.
+    if (!Guardar())
+        return;
+    QVariant cuit;
+    bool faltanDatos = false;
+    int especialidades = 0;
+    int representantes = 0;
+    double restante = 0;
+    const bool enUte = fila_.tipoPresEmp == u"U" || fila_.tipoPresEmp == u"N";
+    if (!Intentar([&] {
+            Conexion& cx = conexion();
+            if (enUte)
+                restante = CertLicitarRepo::PorcentajeRestante(cx, *licitacion_);
+            cuit = CertLicitarRepo::Cuit(cx, CodigoEmpresa());
+            faltanDatos = CertLicitarRepo::FaltanDatosObra(cx, *licitacion_);
+            especialidades = CertLicitarRepo::CantidadEspecialidades(cx, *licitacion_);
+            representantes = CertLicitarRepo::CantidadRepresentantes(cx, *licitacion_);
+        }))
+        return;
+    if (enUte && restante > 0) {
+        dialogos().Error(u"Las empresas que conforman la ute no cubren el 100% de la obra."_s,
+                         Dialogos::TituloAplicacion());
+        return;
+    }
+    if (cuit.isNull() || cuit.toString().isEmpty()) {
+        dialogos().Informar(u"Debe ingresar el Nº de Cuit de la empresa."_s, QString());
+        return;
+    }
+    if (faltanDatos)
+        return imposiblePresentacion(u"Falta cargar datos de la obra que se licita."_s);
+    if (especialidades == 0)
+        return imposiblePresentacion(u"Falta cargar la/s especialidad/es de la obra que se licita."_s);
+    if (representantes == 0)
+        return imposiblePresentacion(u"Falta cargar el representante técnico de la obra que se licita."_s);
+    licitacion_->TipoPres = fila_.tipoPresEmp;
+    licitacion_->FechaApertura = Formato::FechaCorta(fila_.fechaApertura);
+    licitacion_->NombreComitente = TXTComitente->text();
+    FRMPresentaCertLicitar presentacion(this);
+    presentacion.Mostrar_Formulario(QString::number(static_cast<qint16>(Empresa().toInt())), razonSocial_,
+                                    codigoQern_, cuit.toString(), *licitacion_);
 }

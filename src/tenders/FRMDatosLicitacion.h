@@ -11,13 +11,15 @@ class CajaMayusculas;
 class MarcoEspecialidadesLic;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 // The tendered work of a request of a certificate to bid ("Pedido de Certificado para Licitación..."):
 // name, term and its unit, official budget, opening date, time and place, and the specialities with
 // their capacity figures. "Guardar" writes the tender row; the specialities commit each change at once;
-// "Salir" discards the rest without asking. A change of budget or term recomputes the figures and is
-// stored together with them. Use:
+// "Salir" discards the rest without asking. "Presentación" saves, checks that the request is complete and
+// opens the request of the certificate to bid (FRMPresentaCertLicitar). A change of budget or term recomputes
+// the figures and is stored together with them. Use:
 //
 //     FRMDatosLicitacion w(this);
 //     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal
@@ -45,6 +47,10 @@ public:
     QLineEdit* TXTMinutoApertura;
     CajaMayusculas* TXTLugarApertura;
     MarcoEspecialidadesLic* Especialidades = nullptr;
+    QPushButton* ABTNImprimir; // "Presentación"
+
+public slots:
+    void Presentacion();
 
 protected:
     void Cargar() override;
