@@ -1,6 +1,7 @@
 #include "presentation/MarcoPresentador.h"
 
 #include "common/ventanas/CajaMayusculas.h"
+#include "presentation/FRMPersonasTramitan.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,4 +61,33 @@ void MarcoPresentador::Limpiar()
     for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc, static_cast<QLineEdit*>(TXTCaracterInsc),
                          static_cast<QLineEdit*>(TXTApellidoInsc), static_cast<QLineEdit*>(TXTNombreInsc)})
         c->clear();
+    Bloquear(true);
+}
+
+void MarcoPresentador::Mostrar(const PresentacionRepo::Presentador& presentador)
+{
+    TXTTipoDoc->setText(presentador.tipoDoc);
+    TXTDNIInsc->setText(presentador.numeroDoc);
+    TXTCaracterInsc->setText(presentador.caracter);
+    TXTApellidoInsc->setText(presentador.apellido);
+    TXTNombreInsc->setText(presentador.nombre);
+    Bloquear(false);
+}
+
+std::optional<PresentacionRepo::Presentador> MarcoPresentador::Elegir(Conexion& conexion,
+                                                                      const QString& empresa)
+{
+    FRMPersonasTramitan picker(window());
+    picker.MostrarFormulario(empresa);
+    if (!picker.ModalResult())
+        return std::nullopt;
+    const auto leido = PresentacionRepo::LeerPresentador(conexion, empresa.toLongLong(), picker.TipoDoc(),
+                                                         picker.NroDoc(), picker.Caracter());
+    // The capacity the user picked, whatever other capacities the person has.
+    PresentacionRepo::Presentador p = leido.value_or(PresentacionRepo::Presentador{});
+    p.tipoDoc = picker.TipoDoc();
+    p.numeroDoc = picker.NroDoc();
+    p.caracter = picker.Caracter();
+    p.tabla = picker.Tabla();
+    return p;
 }

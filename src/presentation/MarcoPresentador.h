@@ -1,8 +1,12 @@
 #pragma once
 
+#include "presentation/PresentacionRepo.h"
+
 #include <QGroupBox>
+#include <optional>
 
 class CajaMayusculas;
+class Conexion;
 class QLineEdit;
 class QPushButton;
 
@@ -13,7 +17,9 @@ class QPushButton;
 //
 //     auto* marco = new MarcoPresentador(this);
 //     connect(marco->CMDSeleccionar, &QPushButton::clicked, this, &Ventana::Seleccionar);
-//     marco->Bloquear(true);
+//     ...
+//     if (const auto p = marco->Elegir(conexion(), Empresa()))   // in Seleccionar
+//         marco->Mostrar(*p);
 class MarcoPresentador : public QGroupBox
 {
     Q_OBJECT
@@ -23,8 +29,15 @@ public:
 
     // Locks or unlocks the capacity, surname and names.
     void Bloquear(bool bloquear);
-    // Empties every box.
+    // Empties every box and locks them: no presenter is known.
     void Limpiar();
+    // Shows the presenter, with its document and capacity, and unlocks the boxes.
+    void Mostrar(const PresentacionRepo::Presentador& presentador);
+
+    // The presenter picker for the company (modal). The person chosen with the capacity chosen, and the
+    // names of the person's row in PRESENTADORES for this company; nothing when the user left the picker.
+    // Throws ErrorBaseDatos.
+    std::optional<PresentacionRepo::Presentador> Elegir(Conexion& conexion, const QString& empresa);
 
     QPushButton* CMDSeleccionar;
     QLineEdit* TXTTipoDoc;

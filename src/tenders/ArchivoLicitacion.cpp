@@ -47,14 +47,14 @@ quint32 escribirEmpresasUte(QSqlQuery& consulta, Conexion&, ArchivoPresentacion&
 quint32 escribirEmpresaIndividual(QSqlQuery& consulta, Conexion&, ArchivoPresentacion& archivo,
                                   quint32& registro)
 {
-    const QString fila = FilaContenedor::Unir(
-        {consulta.value(0).toString(), consulta.value(1).toString()},
-        {u"EMPRESAIND.CODIGOQERN"_s, u"EMPRESAIND.RAZONSOCIAL"_s});
+    const QString fila = FilaContenedor::Unir({consulta.value(0).toString(), consulta.value(1).toString()},
+                                              {u"EMPRESAIND.CODIGOQERN"_s, u"EMPRESAIND.RAZONSOCIAL"_s});
     archivo.GrabarRegistro(registro, fila);
     return ++registro;
 }
 
-quint32 escribirObras(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo, quint32& registro)
+quint32 escribirObras(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
+                      quint32& registro)
 {
     return MDLGenArchivoPres::GrabarObras(consulta, conexion, archivo, registro);
 }
@@ -75,15 +75,17 @@ bool comprobarObrasEnEjecucion(Generacion& generacion, QSqlQuery& consulta)
     const bool incompletas = hayFilas ? ArchivoPresentacionRepo::HayObrasSinCertificacionTotal(cx, empresa)
                                       : CertLicitarRepo::HayObrasEnCurso(cx, empresa);
     if (incompletas) {
-        GeneradorArchivo::Falta(u"Falta cargar la certificación total de algunas obras que están en ejecución."_s);
+        GeneradorArchivo::Falta(
+            u"Falta cargar la certificación total de algunas obras que están en ejecución."_s);
         return false;
     }
     if (hayFilas)
         return true;
-    return dialogos().Mostrar({u"No ha registrado obras en ejecución. Si tiene obras en ejecución, presione el "
-                               u"botón Cancel"_s,
-                               Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
-                               Dialogos::Botones::AceptarCancelar}) == Dialogos::Respuesta::Aceptar;
+    return dialogos().Mostrar(
+               {u"No ha registrado obras en ejecución. Si tiene obras en ejecución, presione el "
+                u"botón Cancel"_s,
+                Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
+                Dialogos::Botones::AceptarCancelar}) == Dialogos::Respuesta::Aceptar;
 }
 
 } // namespace
@@ -103,7 +105,8 @@ GeneradorArchivo::Archivo ArchivoLicitacion(const DatosArchivoLicitacion& datos,
 {
     const CLSLicitacion& l = datos.licitacion;
     GeneradorArchivo::Archivo a;
-    a.encabezados = {codigo, lineaPresentador, datos.codigoQern, datos.razonSocial, datos.cuit, l.FechaApertura};
+    a.encabezados = {codigo,     lineaPresentador, datos.codigoQern, datos.razonSocial,
+                     datos.cuit, l.FechaApertura};
     a.contador = GeneradorArchivo::Contador::TrasFin;
     a.parametros = {{u":empresa"_s, datos.empresa},
                     {u":anio"_s, l.AnioLic},
@@ -118,8 +121,9 @@ GeneradorArchivo::Archivo ArchivoLicitacion(const DatosArchivoLicitacion& datos,
 
     a.bloques = {
         {.nombre = u"DATOSEMP"_s,
-         .consulta = u"SELECT TIPOTRAMITE, TIPOACT, TIPODOC, NUMERODOC, CARACTER FROM DATOSEMP "
-                     u"WHERE EMPRESA = :empresa AND TIPOTRAMITE = 'L' AND substr(FECHAPRES, 1, 10) = :fechapres"_s,
+         .consulta =
+             u"SELECT TIPOTRAMITE, TIPOACT, TIPODOC, NUMERODOC, CARACTER FROM DATOSEMP "
+             u"WHERE EMPRESA = :empresa AND TIPOTRAMITE = 'L' AND substr(FECHAPRES, 1, 10) = :fechapres"_s,
          .regla = Regla::Siempre,
          .ubicacion = {1, 1}},
         {.nombre = u"COMITENTE"_s,
@@ -135,7 +139,8 @@ GeneradorArchivo::Archivo ArchivoLicitacion(const DatosArchivoLicitacion& datos,
                      u"WHERE OL.\"AÑO\" = :anio AND OL.NUMERO = :numero AND OL.COMITENTE = :comitente "
                      u"AND OL.TIPOLIC = :tipolic"_s,
          .regla = Regla::Requerida,
-         .falta = GeneradorArchivo::TextoFalta(u"No se encuentran los datos de la licitación o de su comitente."_s)},
+         .falta = GeneradorArchivo::TextoFalta(
+             u"No se encuentran los datos de la licitación o de su comitente."_s)},
         {.nombre = u"ESPECOBRALIC"_s,
          .consulta = u"SELECT EOL.*, E.NOMBRE, E.ID FROM ESPECOBRALIC EOL INNER JOIN ESPECIALIDAD E "
                      u"ON EOL.ESPECIALIDAD = E.ID WHERE EOL.\"AÑOLIC\" = :anio AND EOL.NROLIC = :numero AND "

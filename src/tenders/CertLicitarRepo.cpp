@@ -37,7 +37,8 @@ std::optional<FilaCertificado> LeerFila(Conexion& conexion, qint64 empresa)
 
 FilaCertificado CrearFila(Conexion& conexion, qint64 empresa)
 {
-    conexion.Ejecutar(u"INSERT INTO DATOSEMP (EMPRESA, TIPOTRAMITE, TIPOACT) VALUES (?, 'L', 'O')"_s, {empresa});
+    conexion.Ejecutar(u"INSERT INTO DATOSEMP (EMPRESA, TIPOTRAMITE, TIPOACT) VALUES (?, 'L', 'O')"_s,
+                      {empresa});
     FilaCertificado f;
     f.fila = conexion.Valor(u"SELECT last_insert_rowid()"_s).toLongLong();
     return f;
@@ -59,9 +60,10 @@ QVariant Cuit(Conexion& conexion, qint64 empresa)
 
 double PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion)
 {
-    const QVariant suma = conexion.Valor(u"SELECT SUM(PORCENTAJE) FROM EMPLICITACION "
-                                         "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
-                                         clave(licitacion));
+    const QVariant suma =
+        conexion.Valor(u"SELECT SUM(PORCENTAJE) FROM EMPLICITACION "
+                       "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+                       clave(licitacion));
     return 100.0 - suma.toDouble();
 }
 

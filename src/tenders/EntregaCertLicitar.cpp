@@ -49,8 +49,8 @@ private:
 };
 
 // Writes the file in ruta; false after telling the user why not.
-bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo, const QString& ruta,
-             const ProgresoEntrega& progreso)
+bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
+             const QString& ruta, const ProgresoEntrega& progreso)
 {
     try {
         return GenerarArchivoLicitacion(conexion, datos, codigo, ruta, progreso.avanzar);
@@ -140,15 +140,15 @@ std::optional<DestinoArchivo> ElegirDestinoArchivo(const QString& nombreArchivo)
         return DestinoArchivo{letra, {}};
     }
     const QString unidadesNombradas = b.existe && b.extraible ? u"A: o B:"_s : u"A:"_s;
-    const auto respuesta =
-        dialogos().Mostrar({u"Aún no ha ingresado el diskette en la unidad %1. \r¿Guarda el archivo en el disco "
-                            u"rígido?"_s.arg(unidadesNombradas),
-                            u"Información..."_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar});
+    const auto respuesta = dialogos().Mostrar(
+        {u"Aún no ha ingresado el diskette en la unidad %1. \r¿Guarda el archivo en el disco "
+         u"rígido?"_s.arg(unidadesNombradas),
+         u"Información..."_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar});
     if (respuesta != Dialogos::Respuesta::Aceptar)
         return std::nullopt;
     const QString carpeta = Rutas::CarpetaPresentaciones();
-    avisar(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(nombreArchivo,
-                                                                                   QDir::toNativeSeparators(carpeta)));
+    avisar(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
+        nombreArchivo, QDir::toNativeSeparators(carpeta)));
     if (!QDir().mkpath(carpeta)) {
         imposibleArchivo(u"No se pudo crear la carpeta \"%1\"."_s.arg(QDir::toNativeSeparators(carpeta)));
         return std::nullopt;
@@ -156,7 +156,8 @@ std::optional<DestinoArchivo> ElegirDestinoArchivo(const QString& nombreArchivo)
     return DestinoArchivo{QChar(), carpeta};
 }
 
-bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos, const ProgresoEntrega& progreso)
+bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos,
+                         const ProgresoEntrega& progreso)
 {
     double total = 0;
     try {
@@ -178,9 +179,10 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
     FinProgreso fin(progreso);
     if (progreso.etapa)
         progreso.etapa(u"Generando el archivo..."_s, 130);
-    const bool escrito = destino->unidad.isNull()
-                             ? generar(conexion, datos, *codigo, QDir(destino->carpeta).filePath(nombre), progreso)
-                             : escribirEnDisquete(conexion, datos, *codigo, destino->unidad, progreso);
+    const bool escrito =
+        destino->unidad.isNull()
+            ? generar(conexion, datos, *codigo, QDir(destino->carpeta).filePath(nombre), progreso)
+            : escribirEnDisquete(conexion, datos, *codigo, destino->unidad, progreso);
     if (!escrito)
         return false;
     if (progreso.etapa)

@@ -38,4 +38,5 @@ struct ProgresoEntrega
 // true when the forms went to the printer. Use:
 //
 //     EntregarCertLicitar(conexion(), datos, {mostrar, avanzar, ocultar});
-bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos, const ProgresoEntrega& progreso);
+bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos,
+                         const ProgresoEntrega& progreso);

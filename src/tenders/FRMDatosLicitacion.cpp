@@ -324,6 +324,6 @@ void FRMDatosLicitacion::Presentacion()
     licitacion_->FechaApertura = Formato::FechaCorta(fila_.fechaApertura);
     licitacion_->NombreComitente = TXTComitente->text();
     FRMPresentaCertLicitar presentacion(this);
-    presentacion.Mostrar_Formulario(QString::number(static_cast<qint16>(Empresa().toInt())), razonSocial_,
-                                    codigoQern_, cuit.toString(), *licitacion_);
+    presentacion.Mostrar_Formulario(QString::number(CodigoEmpresa()), razonSocial_, codigoQern_,
+                                    cuit.toString(), *licitacion_);
 }

@@ -3,11 +3,10 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Reloj.h"
-#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
-#include "presentation/FRMPersonasTramitan.h"
+#include "presentation/EncabezadoPresentacion.h"
 #include "presentation/MarcoPresentador.h"
 #include "reports/designs/Formulario10.h"
 #include "tenders/ArchivoLicitacion.h"
@@ -15,7 +14,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -47,32 +45,10 @@ FRMPresentaCertLicitar::~FRMPresentaCertLicitar() = default;
 
 void FRMPresentaCertLicitar::construir()
 {
-    LBLEncabezado = new QLabel(u"Datos Referentes a la Solicitud de la Empresa:"_s, this);
-    QFont titulo = LBLEncabezado->font();
-    titulo.setBold(true);
-    LBLEncabezado->setFont(titulo);
-    LBLNombreEmpresa = new QLabel(this);
-    LBLNombreEmpresa->setFont(titulo);
-    QPalette rojo = LBLNombreEmpresa->palette();
-    rojo.setColor(QPalette::WindowText, Aspecto::kTextoCuadro);
-    LBLNombreEmpresa->setPalette(rojo);
-
-    TXTFechaPres = new CajaFecha(this);
-    TXTFechaPres->setObjectName(u"TXTFechaPres"_s);
-    const QString noValida = u"La fecha de presentación ingresada no es válida."_s;
-    TXTFechaPres->EstablecerMensajes(
-        {noValida, Dialogos::TituloAplicacion()},
-        {noValida + u" Formato válido: dd/mm/yyyy"_s, Dialogos::TituloAplicacion()});
-    TXTFechaPres->MostrarMascara();
-    TXTFechaPres->SeleccionarAlEntrar(true);
-    TXTFechaPres->setFixedWidth(90);
-
-    auto* superior = new QGridLayout;
-    superior->addWidget(LBLEncabezado, 0, 0, 1, 3);
-    superior->addWidget(LBLNombreEmpresa, 1, 0);
-    superior->addWidget(new QLabel(u"Fecha de la presentación:"_s, this), 1, 1, Qt::AlignRight);
-    superior->addWidget(TXTFechaPres, 1, 2);
-    superior->setColumnStretch(0, 1);
+    auto* encabezado = new EncabezadoPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s, this);
+    LBLEncabezado = encabezado->LBLEncabezado;
+    LBLNombreEmpresa = encabezado->LBLNombreEmpresa;
+    TXTFechaPres = encabezado->TXTFechaPres;
 
     Frame3 = new MarcoPresentador(this);
     CMDSeleccionar = Frame3->CMDSeleccionar;
@@ -108,7 +84,7 @@ void FRMPresentaCertLicitar::construir()
         botones->addWidget(b);
 
     auto* principal = new QVBoxLayout(this);
-    principal->addLayout(superior);
+    principal->addWidget(encabezado);
     principal->addWidget(Frame3);
     principal->addWidget(PNLMensaje);
     principal->addLayout(botones);
@@ -163,41 +139,25 @@ void FRMPresentaCertLicitar::CargarDatosEmp()
 
 void FRMPresentaCertLicitar::mostrarPresentador()
 {
-    if (!presentador_) {
-        Frame3->Limpiar();
-        Frame3->Bloquear(true);
-        return;
-    }
-    TXTTipoDoc->setText(fila_.tipoDoc.toString());
-    TXTDNIInsc->setText(fila_.numeroDoc.toString());
-    TXTCaracterInsc->setText(fila_.caracter.toString());
-    TXTApellidoInsc->setText(presentador_->apellido);
-    TXTNombreInsc->setText(presentador_->nombre);
-    Frame3->Bloquear(false);
+    if (!presentador_)
+        return Frame3->Limpiar();
+    // The document and capacity as the presentation row holds them.
+    PresentacionRepo::Presentador p = *presentador_;
+    p.tipoDoc = fila_.tipoDoc.toString();
+    p.numeroDoc = fila_.numeroDoc.toString();
+    p.caracter = fila_.caracter.toString();
+    Frame3->Mostrar(p);
 }
 
 void FRMPresentaCertLicitar::Seleccionar()
 {
-    FRMPersonasTramitan picker(this);
-    picker.MostrarFormulario(Empresa());
-    if (!picker.ModalResult())
+    std::optional<PresentacionRepo::Presentador> elegido;
+    if (!Intentar([&] { elegido = Frame3->Elegir(conexion(), Empresa()); }) || !elegido)
         return;
-    std::optional<PresentacionRepo::Presentador> leido;
-    if (!Intentar([&] {
-            leido = PresentacionRepo::LeerPresentador(conexion(), CodigoEmpresa(), picker.TipoDoc(),
-                                                      picker.NroDoc(), picker.Caracter());
-        }))
-        return;
-    // The capacity the user picked, whatever other capacities the person has.
-    PresentacionRepo::Presentador p = leido.value_or(PresentacionRepo::Presentador{});
-    p.tipoDoc = picker.TipoDoc();
-    p.numeroDoc = picker.NroDoc();
-    p.caracter = picker.Caracter();
-    p.tabla = picker.Tabla();
-    fila_.tipoDoc = p.tipoDoc;
-    fila_.numeroDoc = p.numeroDoc;
-    fila_.caracter = p.caracter;
-    presentador_ = p;
+    fila_.tipoDoc = elegido->tipoDoc;
+    fila_.numeroDoc = elegido->numeroDoc;
+    fila_.caracter = elegido->caracter;
+    presentador_ = elegido;
     mostrarPresentador();
     MarcarModificado();
 }

@@ -23,8 +23,8 @@ qint16 ImprimirFormulario10(DestinoImpresion& destino, const CLSLicitacion& lici
     std::unique_ptr<Formulario> diseno = Corrida::Diseno(DisenoForm10(licitacion.TipoPres));
     diseno->EstablecerCodigo(codigo);
     const qint32 comitente = licitacion.Comitente.toInt();
-    const QVariantList valores{licitacion.NroLic, licitacion.AnioLic, comitente, fecha, licitacion.TipoLic,
-                               empresa};
+    const QVariantList valores{
+        licitacion.NroLic, licitacion.AnioLic, comitente, fecha, licitacion.TipoLic, empresa};
     for (int i = 0; i < valores.size(); ++i)
         Corrida::Parametro(*diseno, i + 1, valores.at(i));
     for (const QString& nombre : SubinformesForm10())

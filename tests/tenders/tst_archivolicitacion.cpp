@@ -39,7 +39,8 @@ DatosArchivoLicitacion datosFisica()
     d.razonSocial = Fixture::kRazonSocialFisica;
     d.codigoQern = Fixture::kCodigoQernFisica;
     d.cuit = Fixture::kCuitFisica;
-    d.licitacion = licitacion(Fixture::kLicitacionFisicaNumero, Fixture::kComitenteMunicipalidad, u"R"_s, u"I"_s);
+    d.licitacion =
+        licitacion(Fixture::kLicitacionFisicaNumero, Fixture::kComitenteMunicipalidad, u"R"_s, u"I"_s);
     d.licitacion.FechaApertura = u"12/06/2024"_s;
     d.fecha = kFecha;
     d.presentador = {Fixture::kRepLegalFisica.tipo, Fixture::kRepLegalFisica.numero, u"R"_s, u"PEREYRA"_s,
@@ -124,9 +125,9 @@ void TstArchivoLicitacion::numeracionDeUnaEmpresaIndividual()
                                            {u"MES"_s, 5},
                                            {u"ANIO"_s, 2024},
                                            {u"MONTOCERT"_s, 90000.0}});
-    base.Insertar(u"ESPECOBRA"_s, {{u"OBRA"_s, Fixture::kObraEnEjecucionFisica},
-                                   {u"ESPECIALIDAD"_s, 1},
-                                   {u"PORCENTAJE"_s, 40.0}});
+    base.Insertar(
+        u"ESPECOBRA"_s,
+        {{u"OBRA"_s, Fixture::kObraEnEjecucionFisica}, {u"ESPECIALIDAD"_s, 1}, {u"PORCENTAJE"_s, 40.0}});
     filaL(base, Fixture::kFisica, Fixture::kRepLegalFisica, u"REPRESENTANTE LEGAL"_s);
     base.Confirmar();
 
@@ -146,12 +147,11 @@ void TstArchivoLicitacion::numeracionDeUnaEmpresaIndividual()
     QCOMPARE(r.Texto(4), Fixture::kRazonSocialFisica);
     QCOMPARE(r.Texto(5), Fixture::kCuitFisica);
     QCOMPARE(r.Texto(6), u"12/06/2024"_s);
-    const QStringList esperado = QStringList{u"<START>"_s, u"DATOSEMP"_s, u"fila"_s, QString(), u"<FIN>"_s} +
-                                 bloque(u"COMITENTE"_s, 1) + bloque(u"OBRALICITACION"_s, 1) +
-                                 bloque(u"ESPECOBRALIC"_s, 2) + bloque(u"EMPLICITACION"_s, 1) +
-                                 bloque(u"REPTECOBRALIC"_s, 1) + bloque(u"OBRA"_s, 1) +
-                                 bloque(u"CERTIFICACIONOBRA"_s, 3) + bloque(u"ESPECOBRA"_s, 2) +
-                                 bloque(u"OBRAEJECUCION"_s, 1);
+    const QStringList esperado =
+        QStringList{u"<START>"_s, u"DATOSEMP"_s, u"fila"_s, QString(), u"<FIN>"_s} +
+        bloque(u"COMITENTE"_s, 1) + bloque(u"OBRALICITACION"_s, 1) + bloque(u"ESPECOBRALIC"_s, 2) +
+        bloque(u"EMPLICITACION"_s, 1) + bloque(u"REPTECOBRALIC"_s, 1) + bloque(u"OBRA"_s, 1) +
+        bloque(u"CERTIFICACIONOBRA"_s, 3) + bloque(u"ESPECOBRA"_s, 2) + bloque(u"OBRAEJECUCION"_s, 1);
     QCOMPARE(mapa(r), esperado);
     QVERIFY(r.Vacio(10));
     QCOMPARE(r.Texto(9), u"L/*/O/*/DNI/*/30555777/*/REPRESENTANTE LEGAL"_s);
@@ -180,7 +180,8 @@ void TstArchivoLicitacion::empresasDeUnaUte()
     d.razonSocial = u"ALFA S.A."_s;
     d.codigoQern = Fixture::kCodigoQernJuridica;
     d.cuit = Fixture::kCuitJuridica;
-    d.licitacion = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s, u"U"_s);
+    d.licitacion =
+        licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s, u"U"_s);
     d.fecha = kFecha;
     d.presentador = {Fixture::kPresidente.tipo, Fixture::kPresidente.numero, u"I"_s, u"MARTÍNEZ"_s,
                      u"JORGE ALBERTO"_s};
@@ -197,7 +198,8 @@ void TstArchivoLicitacion::empresasDeUnaUte()
     QCOMPARE(ute->Filas.size(), 3);
     QCOMPARE(ute->Filas[0].Campos, QStringList{u"ALFA S.A.-BETA S.R.L."_s});
     QCOMPARE(ute->Filas[2].Campos,
-             (QStringList{QString(), u"BETA S.R.L."_s, QString::number(Fixture::kSocioLicitacion), u"40"_s, u"N"_s}));
+             (QStringList{QString(), u"BETA S.R.L."_s, QString::number(Fixture::kSocioLicitacion), u"40"_s,
+                          u"N"_s}));
     // A member presents: ten fields in record 2.
     QCOMPARE(FilaContenedor::Separar(contenido.Encabezados.value(1)).size(), 10);
 }
@@ -218,8 +220,9 @@ void TstArchivoLicitacion::obrasEnEjecucion()
     Conexion& c = base.conexion();
     const QString obra = Fixture::kObraEnEjecucionFisica;
     if (obras == Obras::SinCertificacionTotal) {
-        c.Ejecutar(u"UPDATE OBRAEJECUCION SET MONTOCERTIFICADO = NULL, PLAZOCERTIFICADO = NULL WHERE OBRA = ?"_s,
-                   {obra});
+        c.Ejecutar(
+            u"UPDATE OBRAEJECUCION SET MONTOCERTIFICADO = NULL, PLAZOCERTIFICADO = NULL WHERE OBRA = ?"_s,
+            {obra});
     } else {
         c.Ejecutar(u"DELETE FROM OBRAEJECUCION WHERE OBRA = ?"_s, {obra});
         if (obras != Obras::EnCursoSinFila)
@@ -235,9 +238,10 @@ void TstArchivoLicitacion::obrasEnEjecucion()
     switch (obras) {
     case Obras::EnCursoSinFila:
     case Obras::SinCertificacionTotal:
-        guion.Mensaje({u"Imposible generar el archivo. \rFalta cargar la certificación total de algunas obras que "
-                       u"están en ejecución."_s,
-                       u"Error!"_s, Dialogos::Icono::Critico});
+        guion.Mensaje(
+            {u"Imposible generar el archivo. \rFalta cargar la certificación total de algunas obras que "
+             u"están en ejecución."_s,
+             u"Error!"_s, Dialogos::Icono::Critico});
         break;
     case Obras::NingunaCancelar:
         guion.Mensaje(pregunta, Dialogos::Respuesta::Cancelar);

@@ -353,14 +353,16 @@ void TstFRMPresentaCertLicitar::entrega_data()
     QTest::addColumn<int>("disco");     // the answer to the hard-disk question: -1 not asked, 0 Cancel, 1 OK
     QTest::addColumn<bool>("imprimir"); // the printer dialog accepted
     QTest::addColumn<Donde>("donde");
-    QTest::newRow("sin disqueteras: al disco rígido") << Unidad::Ausente << Unidad::Ausente << 1 << true
-                                                      << Donde::Disco;
-    QTest::newRow("sin disqueteras: cancelado") << Unidad::Ausente << Unidad::Ausente << 0 << true << Donde::Ninguno;
+    QTest::newRow("sin disqueteras: al disco rígido")
+        << Unidad::Ausente << Unidad::Ausente << 1 << true << Donde::Disco;
+    QTest::newRow("sin disqueteras: cancelado")
+        << Unidad::Ausente << Unidad::Ausente << 0 << true << Donde::Ninguno;
     QTest::newRow("disquete en A") << Unidad::Lista << Unidad::Lista << -1 << true << Donde::A;
-    QTest::newRow("A sin disquete, disquete en B") << Unidad::SinDisquete << Unidad::Lista << -1 << true << Donde::B;
+    QTest::newRow("A sin disquete, disquete en B")
+        << Unidad::SinDisquete << Unidad::Lista << -1 << true << Donde::B;
     QTest::newRow("A llena") << Unidad::Llena << Unidad::Lista << -1 << true << Donde::Ninguno;
-    QTest::newRow("A y B sin disquete") << Unidad::SinDisquete << Unidad::SinDisquete << 0 << true
-                                        << Donde::Ninguno;
+    QTest::newRow("A y B sin disquete")
+        << Unidad::SinDisquete << Unidad::SinDisquete << 0 << true << Donde::Ninguno;
     QTest::newRow("impresión cancelada") << Unidad::Lista << Unidad::Ausente << -1 << false << Donde::A;
 }
 
@@ -384,10 +386,11 @@ void TstFRMPresentaCertLicitar::entrega()
     anterior.close();
 
     DialogosGuion guion;
-    guion.Mensaje({u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
-                   u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
-                   u"unidad disponible se hará la copia."_s,
-                   QString(), Icono::Informacion});
+    guion.Mensaje(
+        {u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
+         u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
+         u"unidad disponible se hará la copia."_s,
+         QString(), Icono::Informacion});
     if (a == Unidad::Llena)
         guion.Mensaje(aviso(u"No hay espacio disponible en la unidad A:"_s));
     if (disco >= 0) {
@@ -443,10 +446,11 @@ void TstFRMPresentaCertLicitar::presentacionDesdeLaLicitacion_data()
     const QString imposible = u"Imposible generar la presentación. \r"_s;
     QTest::newRow("UTE que no cubre el 100 %")
         << Fixture::kJuridica << u"UPDATE EMPLICITACION SET PORCENTAJE = 30 WHERE EMPRESA = 4"_s
-        << u"Las empresas que conforman la ute no cubren el 100% de la obra."_s << Dialogos::TituloAplicacion()
-        << Icono::Critico;
+        << u"Las empresas que conforman la ute no cubren el 100% de la obra."_s
+        << Dialogos::TituloAplicacion() << Icono::Critico;
     QTest::newRow("sin CUIT") << Fixture::kFisica << u"UPDATE EMPRESAIND SET CUIT = NULL WHERE CODIGO = 2"_s
-                              << u"Debe ingresar el Nº de Cuit de la empresa."_s << QString() << Icono::Informacion;
+                              << u"Debe ingresar el Nº de Cuit de la empresa."_s << QString()
+                              << Icono::Informacion;
     QTest::newRow("sin lugar de apertura")
         << Fixture::kFisica << u"UPDATE OBRALICITACION SET LUGARAPERTURA = NULL WHERE NUMERO = 7"_s
         << imposible + u"Falta cargar datos de la obra que se licita."_s << u"Error!"_s << Icono::Critico;
@@ -498,9 +502,10 @@ void TstFRMPresentaCertLicitar::presentacionDesdeLaLicitacion()
             Pulsar(v.BTNSalir);
         });
     FRMDatosLicitacion w;
-    w.MostrarFormulario(QString::number(empresa),
-                        empresa == Fixture::kFisica ? Fixture::kRazonSocialFisica : Fixture::kRazonSocialJuridica,
-                        empresa == Fixture::kFisica ? Fixture::kCodigoQernFisica : Fixture::kCodigoQernJuridica, l);
+    w.MostrarFormulario(
+        QString::number(empresa),
+        empresa == Fixture::kFisica ? Fixture::kRazonSocialFisica : Fixture::kRazonSocialJuridica,
+        empresa == Fixture::kFisica ? Fixture::kCodigoQernFisica : Fixture::kCodigoQernJuridica, l);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     if (!texto.isEmpty())
@@ -508,7 +513,8 @@ void TstFRMPresentaCertLicitar::presentacionDesdeLaLicitacion()
     QCOMPARE(l.TipoPres, u"I"_s);
     QCOMPARE(l.FechaApertura, u"12/06/2024"_s);
     QCOMPARE(l.NombreComitente,
-             base.Valor(u"SELECT NOMBRE FROM COMITENTE WHERE ID = ?"_s, {Fixture::kComitenteMunicipalidad}).toString());
+             base.Valor(u"SELECT NOMBRE FROM COMITENTE WHERE ID = ?"_s, {Fixture::kComitenteMunicipalidad})
+                 .toString());
 }
 
 QTEST_MAIN(TstFRMPresentaCertLicitar)
