@@ -10,8 +10,8 @@ class QLabel;
 // date that is not valid, or not written dd/mm/yyyy, is refused with "La fecha de presentación ingresada
 // no es válida." and its format variant, OK, no icon, the application's title). Use:
 //
-//     auto* encabezado = new EncabezadoPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s, this);
-//     encabezado->LBLNombreEmpresa->setText(razonSocial);
+//     auto* encabezado = new EncabezadoPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s,
+//     this); encabezado->LBLNombreEmpresa->setText(razonSocial);
 class EncabezadoPresentacion : public QWidget
 {
     Q_OBJECT

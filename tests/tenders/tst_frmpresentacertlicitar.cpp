@@ -10,6 +10,7 @@
 #include "common/ventanas/ModeloConsulta.h"
 #include "presentation/FRMPersonasTramitan.h"
 #include "presentation/LectorContenedor.h"
+#include "reports/designs/Formulario.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -18,6 +19,7 @@
 #include "support/VentanasGuion.h"
 #include "tenders/FRMDatosLicitacion.h"
 #include "tenders/FRMPresentaCertLicitar.h"
+#include "tenders/ImpresionCertLicitar.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +146,21 @@ private:
     Unidades* anterior_ = nullptr;
 };
 
+// Keeps, for each page put out, "design:folio".
+class DestinoContado : public DestinoPdf
+{
+public:
+    using DestinoPdf::DestinoPdf;
+    int Imprimir(const Reporte::Documento& documento, const Reporte::RangoPaginas& rango) override
+    {
+        for (int i : rango.Indices(documento.CantidadPaginas()))
+            folios << documento.nombre + u':' +
+                          documento.paginas[i].TextoDe(QString::fromUtf16(ObjetosMarco::kNumeroPagina));
+        return DestinoPdf::Imprimir(documento, rango);
+    }
+    QStringList folios;
+};
+
 enum class Donde
 {
     Ninguno,
@@ -183,6 +200,8 @@ private slots:
     void imprimirSeNiega();
     void entrega_data();
     void entrega();
+    void formulariosPorFormaDePresentarse_data();
+    void formulariosPorFormaDePresentarse();
     void presentacionDesdeLaLicitacion_data();
     void presentacionDesdeLaLicitacion();
 };
@@ -434,6 +453,40 @@ void TstFRMPresentaCertLicitar::entrega()
     QCOMPARE(contenido.Encabezados.value(0), u"*"_s + Fixture::kCuitFisica + u"150520241800001*"_s);
     QCOMPARE(contenido.Bloques.size(), 10);
     QCOMPARE(QFile::exists(pdf), imprimir);
+}
+
+void TstFRMPresentaCertLicitar::formulariosPorFormaDePresentarse_data()
+{
+    QTest::addColumn<int>("empresa");
+    QTest::addColumn<QString>("tipoPres");
+    QTest::addColumn<QString>("diseno");
+    QTest::newRow("individual") << Fixture::kFisica << u"I"_s << u"CRForm10"_s;
+    QTest::newRow("en UTE") << Fixture::kJuridica << u"U"_s << u"CRForm10Ute"_s;
+    QTest::newRow("en UTE Valdorina") << Fixture::kJuridica << u"N"_s << u"CRForm10UteVLD"_s;
+}
+
+void TstFRMPresentaCertLicitar::formulariosPorFormaDePresentarse()
+{
+    QFETCH(int, empresa);
+    QFETCH(QString, tipoPres);
+    QFETCH(QString, diseno);
+    BaseDePrueba base;
+    // Enough works in execution for Form 9 to run over a page.
+    base.CargarObrasNumerosas(empresa, 40);
+    base.Confirmar();
+    CLSLicitacion l = licitacion(empresa);
+    l.TipoPres = tipoPres;
+    QTemporaryDir carpeta;
+    DestinoContado destino(carpeta.filePath(u"formularios.pdf"_s));
+    const qint16 p = ImprimirFormulario10(destino, l, kFecha, empresa, u"*CODIGO*"_s);
+    const qint16 fin = ImprimirFormulario9(destino, p, l, kFecha, empresa, u"*CODIGO*"_s);
+    destino.Terminar();
+    // Form 10 from page 1, Form 9 from the page after its last, with no gap.
+    QStringList esperado;
+    for (int folio = 1; folio < fin; ++folio)
+        esperado << (folio < p ? diseno : u"CRForm9"_s) + u':' + QString::number(folio);
+    QCOMPARE(destino.folios, esperado);
+    QVERIFY(fin - p > 1);
 }
 
 void TstFRMPresentaCertLicitar::presentacionDesdeLaLicitacion_data()
