@@ -85,6 +85,15 @@ int CantidadRepresentantes(Conexion& conexion, const CLSLicitacion& licitacion)
         .toInt();
 }
 
+QString FormaDePresentarse(Conexion& conexion, const CLSLicitacion& licitacion)
+{
+    return conexion
+        .Valor(u"SELECT TIPOPRESEMP FROM OBRALICITACION "
+               "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+               clave(licitacion))
+        .toString();
+}
+
 bool FaltanDatosObra(Conexion& conexion, const CLSLicitacion& licitacion)
 {
     return conexion

@@ -41,6 +41,8 @@ QVariant Cuit(Conexion& conexion, qint64 empresa); // CUIT of EMPRESAIND; Null w
 double PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion);
 int CantidadEspecialidades(Conexion& conexion, const CLSLicitacion& licitacion);
 int CantidadRepresentantes(Conexion& conexion, const CLSLicitacion& licitacion);
+// TIPOPRESEMP of the tender as stored: "I", "U", "N", or empty.
+QString FormaDePresentarse(Conexion& conexion, const CLSLicitacion& licitacion);
 // Whether any of the tender's own columns that the request carries is Null.
 bool FaltanDatosObra(Conexion& conexion, const CLSLicitacion& licitacion);
 

@@ -294,17 +294,20 @@ void FRMDatosLicitacion::Presentacion()
     int especialidades = 0;
     int representantes = 0;
     double restante = 0;
-    const bool enUte = fila_.tipoPresEmp == u"U" || fila_.tipoPresEmp == u"N";
+    QString forma;
     if (!Intentar([&] {
             Conexion& cx = conexion();
-            if (enUte)
-                restante = CertLicitarRepo::PorcentajeRestante(cx, *licitacion_);
+            // The way of bidding as saved, whoever wrote it.
+            forma = CertLicitarRepo::FormaDePresentarse(cx, *licitacion_);
+            restante = CertLicitarRepo::PorcentajeRestante(cx, *licitacion_);
             cuit = CertLicitarRepo::Cuit(cx, CodigoEmpresa());
             faltanDatos = CertLicitarRepo::FaltanDatosObra(cx, *licitacion_);
             especialidades = CertLicitarRepo::CantidadEspecialidades(cx, *licitacion_);
             representantes = CertLicitarRepo::CantidadRepresentantes(cx, *licitacion_);
         }))
         return;
+    // With no way of bidding chosen yet no share is missing: the check of the tender's data says so.
+    const bool enUte = forma == u"U" || forma == u"N";
     if (enUte && restante > 0) {
         dialogos().Error(u"Las empresas que conforman la ute no cubren el 100% de la obra."_s,
                          Dialogos::TituloAplicacion());
@@ -320,7 +323,7 @@ void FRMDatosLicitacion::Presentacion()
         return imposiblePresentacion(u"Falta cargar la/s especialidad/es de la obra que se licita."_s);
     if (representantes == 0)
         return imposiblePresentacion(u"Falta cargar el representante técnico de la obra que se licita."_s);
-    licitacion_->TipoPres = fila_.tipoPresEmp;
+    licitacion_->TipoPres = forma;
     licitacion_->FechaApertura = Formato::FechaCorta(fila_.fechaApertura);
     licitacion_->NombreComitente = TXTComitente->text();
     FRMPresentaCertLicitar presentacion(this);
