@@ -8,17 +8,24 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "capacities/FRMObrasEjecucion.h"
+#include "tenders/CertLicitarRepo.h"
 #include "tenders/EspecialidadesLicRepo.h"
 #include "tenders/MarcoEmpresasLic.h"
+#include "tenders/FRMPresentaCertLicitar.h"
 #include "tenders/MarcoEspecialidadesLic.h"
 #include "tenders/MarcoRepTecLic.h"
+#include "tenders/ReglasLicitacion.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +35,12 @@ namespace {
 void mensaje(const QString& texto)
 {
     dialogos().Mostrar({.texto = texto, .titulo = Dialogos::TituloAplicacion()});
+}
+
+// The request cannot be handed in: error icon, title "Error!".
+void imposiblePresentacion(const QString& texto)
+{
+    dialogos().Error(u"Imposible generar la presentación. \r"_s + texto, u"Error!"_s);
 }
 
 } // namespace
@@ -130,7 +143,17 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     columnas->addWidget(presentacion, 1);
     auto* v = new QVBoxLayout(this);
     v->addLayout(columnas, 1);
-    v->addLayout(BotonesVentana());
+    QBoxLayout* botones = BotonesVentana();
+    ABTNObrasEjec = new QPushButton(u"Obras Ejecución"_s, this);
+    ABTNObrasEjec->setAutoDefault(false);
+    botones->insertWidget(botones->indexOf(BotonGuardar()), ABTNObrasEjec);
+    connect(ABTNObrasEjec, &QPushButton::clicked, this, &FRMDatosLicitacion::ObrasEjecucion);
+    ABTNImprimir = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton),
+                                   u"Presentación"_s, this);
+    ABTNImprimir->setAutoDefault(false);
+    botones->insertWidget(botones->indexOf(BotonSalir()), ABTNImprimir);
+    v->addLayout(botones);
+    connect(ABTNImprimir, &QPushButton::clicked, this, &FRMDatosLicitacion::Presentacion);
 
     ComprobarAlSalir(TXTMontoPres, [this] { return alSalirMonto(); });
     ComprobarAlSalir(TXTPlazo, [this] { return alSalirPlazo(); });
@@ -290,4 +313,62 @@ void FRMDatosLicitacion::GuardadoFallido()
 {
     fila_ = guardada_;
     mostrarFila();
+}
+
+void FRMDatosLicitacion::ObrasEjecucion()
+{
+    // The works window writes on its own connection: what this window holds unsaved is saved first, or
+    // each would wait on the other's lock.
+    if (conexion().EnTransaccion() && !Guardar())
+        return;
+    FRMObrasEjecucion ventana(this);
+    ventana.MostrarFormulario(QString::number(CodigoEmpresa()), razonSocial_, QString(), QString(), 0, 1);
+}
+
+void FRMDatosLicitacion::Presentacion()
+{
+    // What follows reads the saved tender, and the request writes on its own connection: nothing may stay
+    // pending here.
+    if (!Guardar())
+        return;
+    QVariant cuit;
+    bool faltanDatos = false;
+    int especialidades = 0;
+    int representantes = 0;
+    double restante = 0;
+    QString forma;
+    if (!Intentar([&] {
+            Conexion& cx = conexion();
+            // The way of bidding as saved, whoever wrote it.
+            forma = CertLicitarRepo::FormaDePresentarse(cx, *licitacion_);
+            restante = CertLicitarRepo::PorcentajeRestante(cx, *licitacion_);
+            cuit = CertLicitarRepo::Cuit(cx, CodigoEmpresa());
+            faltanDatos = CertLicitarRepo::FaltanDatosObra(cx, *licitacion_);
+            especialidades = CertLicitarRepo::CantidadEspecialidades(cx, *licitacion_);
+            representantes = CertLicitarRepo::CantidadRepresentantes(cx, *licitacion_);
+        }))
+        return;
+    // With no way of bidding chosen yet no share is missing: the check of the tender's data says so.
+    const bool enUte = forma == u"U" || forma == u"N";
+    if (enUte && !ReglasLicitacion::UteCompleta(restante)) {
+        dialogos().Error(u"Las empresas que conforman la ute no cubren el 100% de la obra."_s,
+                         Dialogos::TituloAplicacion());
+        return;
+    }
+    if (cuit.isNull() || cuit.toString().isEmpty()) {
+        dialogos().Informar(u"Debe ingresar el Nº de Cuit de la empresa."_s, QString());
+        return;
+    }
+    if (faltanDatos)
+        return imposiblePresentacion(u"Falta cargar datos de la obra que se licita."_s);
+    if (especialidades == 0)
+        return imposiblePresentacion(u"Falta cargar la/s especialidad/es de la obra que se licita."_s);
+    if (representantes == 0)
+        return imposiblePresentacion(u"Falta cargar el representante técnico de la obra que se licita."_s);
+    licitacion_->TipoPres = forma;
+    licitacion_->FechaApertura = Formato::FechaCorta(fila_.fechaApertura);
+    licitacion_->NombreComitente = TXTComitente->text();
+    FRMPresentaCertLicitar presentacion(this);
+    presentacion.Mostrar_Formulario(QString::number(CodigoEmpresa()), razonSocial_, codigoQern_,
+                                    cuit.toString(), *licitacion_);
 }

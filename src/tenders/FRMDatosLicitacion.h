@@ -13,6 +13,7 @@ class MarcoEspecialidadesLic;
 class MarcoRepTecLic;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 // The tendered work of a request of a certificate to bid ("Pedido de Certificado para Licitación..."):
@@ -20,7 +21,9 @@ class QRadioButton;
 // their capacity figures, the way the company bids with its partners, and the technical representatives.
 // "Guardar" writes the tender row; the specialities commit each change at once; "Salir" discards the rest
 // without asking. A change of budget or term recomputes the figures and is stored together with them; a
-// change of the way of bidding is stored together with the rows of the bidding companies. Use:
+// change of the way of bidding is stored together with the rows of the bidding companies. "Presentación"
+// saves, checks that the request is complete and opens the request of the certificate to bid
+// (FRMPresentaCertLicitar). Use:
 //
 //     FRMDatosLicitacion w(this);
 //     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal
@@ -50,6 +53,13 @@ public:
     MarcoEspecialidadesLic* Especialidades = nullptr;
     MarcoEmpresasLic* Empresas = nullptr;
     MarcoRepTecLic* RepTecnicos = nullptr;
+    
+    QPushButton* ABTNObrasEjec; // "Obras Ejecución"
+    QPushButton* ABTNImprimir;  // "Presentación"
+
+public slots:
+    void ObrasEjecucion();
+    void Presentacion();
 
 protected:
     void Cargar() override;

@@ -1,3 +1,4 @@
+#include "capacities/FRMObrasEjecucion.h"
 #include "common/base/Conexion.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
@@ -8,6 +9,7 @@
 #include "support/VentanasGuion.h"
 #include "tenders/FRMDatosLicitacion.h"
 #include "tenders/FRMNuevaSelecEspec.h"
+#include "tenders/MarcoEmpresasLic.h"
 #include "tenders/MarcoEspecialidadesLic.h"
 
 #include <QApplication>
@@ -72,6 +74,7 @@ private slots:
     void porcentajesQueSuperanLoQueResta();
     void guardarHoraYSalirSinGuardar();
     void sinEspecialidadesNuevaPideDatos();
+    void obrasEjecucionGuardaAntesLoPendiente();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -208,6 +211,39 @@ void TstFRMDatosLicitacion::sinEspecialidadesNuevaPideDatos()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 41"_s).isNull());
+}
+
+void TstFRMDatosLicitacion::obrasEjecucionGuardaAntesLoPendiente()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 42},
+                                        {u"COMITENTE"_s, Fixture::kComitenteVialidad},
+                                        {u"TIPOLIC"_s, u"P"_s}});
+    base.Confirmar();
+    const QString forma = u"SELECT TIPOPRESEMP FROM OBRALICITACION WHERE NUMERO = 42"_s;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        Pulsar(v.Empresas->OpIndividual); // written on the window's connection, not yet saved
+        guion.Mensaje(
+            {u"Debe ingresar la fecha de apertura de la licitación."_s, Dialogos::TituloAplicacion()});
+        Pulsar(v.ABTNObrasEjec); // the save is refused: the works window does not open
+        QCOMPARE(ventanas.Pendientes(), 1);
+        Escribir(v.TXTFechaApertura, u"20/05/2024"_s);
+        Pulsar(v.ABTNObrasEjec);
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& w) {
+        QVERIFY(w.CMDImprimir->isHidden()); // no sworn statement from a tender
+        QCOMPARE(base.Valor(forma).toString(), u"I"_s); // saved before the window opened
+        Pulsar(w.BotonSalir());
+    });
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(42, Fixture::kComitenteVialidad, u"P"_s);
+    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "presentation/PresentacionRepo.h"
+
+#include <QGroupBox>
+#include <optional>
+
+class CajaMayusculas;
+class Conexion;
+class QLineEdit;
+class QPushButton;
+
+// The group " Datos de la persona que realiza el trámite " of the windows that hand in a presentation:
+// "Seleccionar" (the window connects it to the presenter picker), the document type and number (never
+// editable) and the capacity, surname and names (capitals as typed; locked while no presenter is known).
+// Use:
+//
+//     auto* marco = new MarcoPresentador(this);
+//     connect(marco->CMDSeleccionar, &QPushButton::clicked, this, &Ventana::Seleccionar);
+//     ...
+//     if (const auto p = marco->Elegir(conexion(), Empresa()))   // in Seleccionar
+//         marco->Mostrar(*p);
+class MarcoPresentador : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit MarcoPresentador(QWidget* padre = nullptr);
+
+    // Locks or unlocks the capacity, surname and names.
+    void Bloquear(bool bloquear);
+    // Empties every box and locks them: no presenter is known.
+    void Limpiar();
+    // Shows the presenter, with its document and capacity, and unlocks the boxes.
+    void Mostrar(const PresentacionRepo::Presentador& presentador);
+
+    // The presenter picker for the company (modal). The person chosen with the capacity chosen, and the
+    // names of the person's row in PRESENTADORES for this company; nothing when the user left the picker.
+    // Throws ErrorBaseDatos.
+    std::optional<PresentacionRepo::Presentador> Elegir(Conexion& conexion, const QString& empresa);
+
+    QPushButton* CMDSeleccionar;
+    QLineEdit* TXTTipoDoc;
+    QLineEdit* TXTDNIInsc;
+    CajaMayusculas* TXTCaracterInsc;
+    CajaMayusculas* TXTApellidoInsc;
+    CajaMayusculas* TXTNombreInsc;
+};

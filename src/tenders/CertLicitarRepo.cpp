@@ -1,0 +1,119 @@
+#include "tenders/CertLicitarRepo.h"
+
+#include "common/base/Conexion.h"
+
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace CertLicitarRepo {
+namespace {
+
+QVariantList clave(const CLSLicitacion& l)
+{
+    return {l.AnioLic, l.NroLic, l.Comitente.toLongLong(), l.TipoLic};
+}
+
+} // namespace
+
+std::optional<FilaCertificado> LeerFila(Conexion& conexion, qint64 empresa)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT rowid AS FILA, TIPODOC, NUMERODOC, CARACTER, FECHAPRES "
+                                    "FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE = 'L' "
+                                    "ORDER BY rowid LIMIT 1"_s,
+                                    {empresa});
+    if (!q.next())
+        return std::nullopt;
+    FilaCertificado f;
+    f.fila = q.value(u"FILA"_s).toLongLong();
+    f.tipoDoc = q.value(u"TIPODOC"_s);
+    f.numeroDoc = q.value(u"NUMERODOC"_s);
+    f.caracter = q.value(u"CARACTER"_s);
+    const QVariant fecha = q.value(u"FECHAPRES"_s);
+    if (!fecha.isNull())
+        f.fechaPres = QDate::fromString(fecha.toString().left(10), Qt::ISODate);
+    return f;
+}
+
+FilaCertificado CrearFila(Conexion& conexion, qint64 empresa)
+{
+    conexion.Ejecutar(u"INSERT INTO DATOSEMP (EMPRESA, TIPOTRAMITE, TIPOACT) VALUES (?, 'L', 'O')"_s,
+                      {empresa});
+    FilaCertificado f;
+    f.fila = conexion.Valor(u"SELECT last_insert_rowid()"_s).toLongLong();
+    return f;
+}
+
+void GuardarFila(Conexion& conexion, const FilaCertificado& f)
+{
+    conexion.Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'S', TIPODOC = ?, NUMERODOC = ?, CARACTER = ?, "
+                      "FECHAPRES = ? WHERE rowid = ?"_s,
+                      {f.tipoDoc, f.numeroDoc, f.caracter,
+                       f.fechaPres.isValid() ? QVariant(f.fechaPres) : QVariant(), f.fila});
+}
+
+QVariant Cuit(Conexion& conexion, qint64 empresa)
+{
+    const QVariant cuit = conexion.Valor(u"SELECT CUIT FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+    return cuit.isValid() ? cuit : QVariant();
+}
+
+double PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion)
+{
+    const QVariant suma =
+        conexion.Valor(u"SELECT SUM(PORCENTAJE) FROM EMPLICITACION "
+                       "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+                       clave(licitacion));
+    return 100.0 - suma.toDouble();
+}
+
+int CantidadEspecialidades(Conexion& conexion, const CLSLicitacion& licitacion)
+{
+    return conexion
+        .Valor(u"SELECT COUNT(*) FROM ESPECOBRALIC "
+               "WHERE \"AÑOLIC\" = ? AND NROLIC = ? AND COMITENTELIC = ? AND TIPOLIC = ?"_s,
+               clave(licitacion))
+        .toInt();
+}
+
+int CantidadRepresentantes(Conexion& conexion, const CLSLicitacion& licitacion)
+{
+    return conexion
+        .Valor(u"SELECT COUNT(*) FROM REPTECOBRALIC "
+               "WHERE \"AÑOOBRA\" = ? AND NROOBRA = ? AND COMITENTE = ? AND TIPOOBRA = ?"_s,
+               clave(licitacion))
+        .toInt();
+}
+
+QString FormaDePresentarse(Conexion& conexion, const CLSLicitacion& licitacion)
+{
+    return conexion
+        .Valor(u"SELECT TIPOPRESEMP FROM OBRALICITACION "
+               "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+               clave(licitacion))
+        .toString();
+}
+
+bool FaltanDatosObra(Conexion& conexion, const CLSLicitacion& licitacion)
+{
+    return conexion
+        .Valor(u"SELECT 1 FROM OBRALICITACION "
+               "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ? AND "
+               "(DENOMINACION IS NULL OR PLAZO IS NULL OR MEDIDAPLAZO IS NULL OR FECHAAPERTURA IS NULL "
+               "OR HORAAPERTURA IS NULL OR LUGARAPERTURA IS NULL OR MONTOPRES IS NULL "
+               "OR TIPOPRESEMP IS NULL)"_s,
+               clave(licitacion))
+        .isValid();
+}
+
+bool HayObrasEnCurso(Conexion& conexion, qint64 empresa)
+{
+    return conexion
+        .Valor(u"SELECT 1 FROM OBRA O INNER JOIN OBRAEMP OE ON O.ID = OE.IDOBRA "
+               "WHERE OE.EMPRESA = ? AND O.FECHAFINALIZACION IS NULL AND O.FECHAINICIO IS NOT NULL "
+               "AND O.DESIGNACION IS NOT NULL AND O.DESIGNACION <> '' LIMIT 1"_s,
+               {empresa})
+        .isValid();
+}
+
+} // namespace CertLicitarRepo

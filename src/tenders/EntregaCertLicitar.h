@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tenders/ArchivoLicitacion.h"
+
+#include <QChar>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class Conexion;
+
+// Where the file of a request goes: a diskette (unidad 'A' or 'B', through Unidades) or, when the user
+// agrees, the presentations folder on the hard disk (carpeta).
+struct DestinoArchivo
+{
+    QChar unidad;
+    QString carpeta;
+};
+
+// The drive choice: asks for the diskette, takes the first ready removable drive of A: and B: (refusing
+// one without free space), else offers the hard disk. Nothing when the user cancels or a drive is full;
+// the user has been told.
+std::optional<DestinoArchivo> ElegirDestinoArchivo(const QString& nombreArchivo);
+
+// What the window shows while the request is handed in: a stage with its bar's maximum, the bar's steps,
+// and the end of the run.
+struct ProgresoEntrega
+{
+    std::function<void(const QString& texto, int maximo)> etapa;
+    std::function<void(int pasos)> avanzar;
+    std::function<void()> terminar;
+};
+
+// The hand-in of a request whose data were saved: the control code (variant of the certificate to bid,
+// never stored), the drive choice, the file (written under a temporary name, then placed on the
+// diskette or renamed in the folder), the printer, Form 10 from page 1 and Form 9 after it. Every
+// failure is told in the words of the step that failed; nothing is written to the database. Returns
+// true when the forms went to the printer. Use:
+//
+//     EntregarCertLicitar(conexion(), datos, {mostrar, avanzar, ocultar});
+bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos,
+                         const ProgresoEntrega& progreso);

@@ -1,0 +1,248 @@
+#include "tenders/FRMPresentaCertLicitar.h"
+
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "common/base/Reloj.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "presentation/EncabezadoPresentacion.h"
+#include "presentation/MarcoPresentador.h"
+#include "reports/designs/Formulario10.h"
+#include "tenders/ArchivoLicitacion.h"
+#include "tenders/EntregaCertLicitar.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A message of this window: OK, no icon, the application's title.
+void avisar(const QString& texto)
+{
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+const QString kSinFecha = u"Debe ingresar la fecha de presentación de datos."_s;
+
+} // namespace
+
+FRMPresentaCertLicitar::FRMPresentaCertLicitar(QWidget* padre) : VentanaDatos(padre)
+{
+    setWindowTitle(u"Presentación de la Solicitud del Certificado para Licitar..."_s);
+    construir();
+}
+
+FRMPresentaCertLicitar::~FRMPresentaCertLicitar() = default;
+
+void FRMPresentaCertLicitar::construir()
+{
+    auto* encabezado = new EncabezadoPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s, this);
+    LBLEncabezado = encabezado->LBLEncabezado;
+    LBLNombreEmpresa = encabezado->LBLNombreEmpresa;
+    TXTFechaPres = encabezado->TXTFechaPres;
+
+    Frame3 = new MarcoPresentador(this);
+    CMDSeleccionar = Frame3->CMDSeleccionar;
+    TXTTipoDoc = Frame3->TXTTipoDoc;
+    TXTDNIInsc = Frame3->TXTDNIInsc;
+    TXTCaracterInsc = Frame3->TXTCaracterInsc;
+    TXTApellidoInsc = Frame3->TXTApellidoInsc;
+    TXTNombreInsc = Frame3->TXTNombreInsc;
+
+    // The progress of "Imprimir", shown only while it writes and prints.
+    PNLMensaje = new QFrame(this);
+    PNLMensaje->setFrameShape(QFrame::StyledPanel);
+    LBLMensaje = new QLabel(u"Imprimiendo el Formulario Nº 1"_s, PNLMensaje);
+    PGBRMensaje = new QProgressBar(PNLMensaje);
+    PGBRMensaje->setTextVisible(false);
+    auto* panel = new QVBoxLayout(PNLMensaje);
+    panel->addWidget(LBLMensaje);
+    panel->addWidget(PGBRMensaje);
+    PNLMensaje->hide();
+
+    const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
+        auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
+        b->setAutoDefault(false);
+        return b;
+    };
+    ABTNGuardar = BotonGuardar();
+    BTNSalir = BotonSalir();
+    ABTNVisualizar = boton(u"Ver Borrador"_s, QStyle::SP_FileDialogContentsView);
+    ABTNImprimir = boton(u"Imprimir"_s, QStyle::SP_DialogApplyButton);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    for (QPushButton* b : {ABTNGuardar, ABTNVisualizar, ABTNImprimir, BTNSalir})
+        botones->addWidget(b);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(encabezado);
+    principal->addWidget(Frame3);
+    principal->addWidget(PNLMensaje);
+    principal->addLayout(botones);
+    setMinimumWidth(690);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    MarcarAlEditar({TXTFechaPres, TXTApellidoInsc, TXTNombreInsc, TXTCaracterInsc});
+    connect(CMDSeleccionar, &QPushButton::clicked, this, &FRMPresentaCertLicitar::Seleccionar);
+    connect(ABTNVisualizar, &QPushButton::clicked, this, &FRMPresentaCertLicitar::Visualizar);
+    connect(ABTNImprimir, &QPushButton::clicked, this, &FRMPresentaCertLicitar::Imprimir);
+}
+
+void FRMPresentaCertLicitar::Mostrar_Formulario(const QString& empresa, const QString& razonSocial,
+                                                const QString& codigoQern, const QString& cuit,
+                                                const CLSLicitacion& Licitacion)
+{
+    razonSocial_ = razonSocial;
+    codigoQern_ = codigoQern;
+    cuit_ = cuit;
+    licitacion_ = Licitacion;
+    if (Abrir(empresa))
+        MostrarModal();
+}
+
+void FRMPresentaCertLicitar::Cargar()
+{
+    LBLNombreEmpresa->setText(razonSocial_);
+    CargarDatosEmp();
+}
+
+void FRMPresentaCertLicitar::CargarDatosEmp()
+{
+    Conexion& cx = conexion();
+    presentador_.reset();
+    const auto fila = CertLicitarRepo::LeerFila(cx, CodigoEmpresa());
+    if (!fila) {
+        // Inside the window's transaction: "Salir" without "Guardar" leaves no row.
+        fila_ = CertLicitarRepo::CrearFila(cx, CodigoEmpresa());
+        mostrarPresentador();
+        return;
+    }
+    fila_ = *fila;
+    if (fila_.fechaPres.isValid())
+        TXTFechaPres->EstablecerFecha(fila_.fechaPres);
+    const QString tipoDoc = fila_.tipoDoc.toString();
+    const QString numeroDoc = fila_.numeroDoc.toString();
+    if (!tipoDoc.isEmpty() && !numeroDoc.isEmpty())
+        presentador_ = PresentacionRepo::LeerPresentador(cx, CodigoEmpresa(), tipoDoc, numeroDoc,
+                                                         fila_.caracter.toString());
+    mostrarPresentador();
+}
+
+void FRMPresentaCertLicitar::mostrarPresentador()
+{
+    if (!presentador_)
+        return Frame3->Limpiar();
+    // The document and capacity as the presentation row holds them.
+    PresentacionRepo::Presentador p = *presentador_;
+    p.tipoDoc = fila_.tipoDoc.toString();
+    p.numeroDoc = fila_.numeroDoc.toString();
+    p.caracter = fila_.caracter.toString();
+    Frame3->Mostrar(p);
+}
+
+void FRMPresentaCertLicitar::Seleccionar()
+{
+    std::optional<PresentacionRepo::Presentador> elegido;
+    if (!Intentar([&] { elegido = Frame3->Elegir(conexion(), Empresa()); }) || !elegido)
+        return;
+    fila_.tipoDoc = elegido->tipoDoc;
+    fila_.numeroDoc = elegido->numeroDoc;
+    fila_.caracter = elegido->caracter;
+    presentador_ = elegido;
+    mostrarPresentador();
+    MarcarModificado();
+}
+
+bool FRMPresentaCertLicitar::GuardarDatos()
+{
+    sinFecha_ = false;
+    if (TXTFechaPres->Vacia()) {
+        avisar(kSinFecha);
+        sinFecha_ = true;
+        return false;
+    }
+    const QDate fecha = TXTFechaPres->Fecha();
+    if (!fecha.isValid()) {
+        TXTFechaPres->Comprobar();
+        TXTFechaPres->setFocus();
+        return false;
+    }
+    CertLicitarRepo::FilaCertificado fila = fila_;
+    fila.fechaPres = fecha;
+    if (presentador_)
+        fila.caracter = TXTCaracterInsc->text();
+    Conexion& cx = conexion();
+    Paso paso(cx);
+    CertLicitarRepo::GuardarFila(cx, fila);
+    if (!TXTTipoDoc->text().isEmpty() && !TXTDNIInsc->text().isEmpty())
+        PresentacionRepo::ActualizarPresentador(cx, presentador_ ? presentador_->tabla : QString(),
+                                                TXTTipoDoc->text(), TXTDNIInsc->text(), TXTNombreInsc->text(),
+                                                TXTApellidoInsc->text());
+    paso.Confirmar();
+    fila_ = fila;
+    return true;
+}
+
+void FRMPresentaCertLicitar::Visualizar()
+{
+    Guardar();
+    if (TXTFechaPres->Vacia() || !TXTFechaPres->Fecha().isValid())
+        return;
+    SolicitudVistaPrevia s{ClaveForm10(licitacion_.TipoPres), CodigoEmpresa()};
+    s.fechaPresentacion = TXTFechaPres->Fecha();
+    s.licitacion = licitacion_;
+    PedirVistaPrevia(s, this);
+}
+
+DatosArchivoLicitacion FRMPresentaCertLicitar::datosArchivo() const
+{
+    return {CodigoEmpresa(),
+            razonSocial_,
+            codigoQern_,
+            cuit_,
+            licitacion_,
+            TXTFechaPres->Fecha(),
+            {TXTTipoDoc->text(), TXTDNIInsc->text(), presentador_ ? presentador_->tabla : QString(),
+             TXTApellidoInsc->text(), TXTNombreInsc->text()}};
+}
+
+void FRMPresentaCertLicitar::Imprimir()
+{
+    if (!ComprobarSalidaPendiente())
+        return;
+    if (TXTDNIInsc->text().isEmpty()) {
+        avisar(u"Debe seleccionar la persona que realiza el trámite."_s);
+        return;
+    }
+    if (TXTFechaPres->Vacia()) {
+        avisar(kSinFecha);
+        return;
+    }
+    if (TXTFechaPres->Fecha() < Reloj::Hoy()) {
+        avisar(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s);
+        return;
+    }
+    if (!Guardar())
+        return;
+    const ProgresoEntrega progreso{
+        .etapa =
+            [this](const QString& texto, int maximo) {
+                LBLMensaje->setText(texto);
+                PGBRMensaje->setRange(0, maximo);
+                PGBRMensaje->setValue(0);
+                PNLMensaje->show();
+                PNLMensaje->repaint();
+            },
+        .avanzar = [this](int pasos) { PGBRMensaje->setValue(PGBRMensaje->value() + pasos); },
+        .terminar = [this] { PNLMensaje->hide(); }};
+    EntregarCertLicitar(conexion(), datosArchivo(), progreso);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/registros/CLSLicitacion.h"
+#include "common/ventanas/VentanaDatos.h"
+#include "presentation/PresentacionRepo.h"
+#include "tenders/CertLicitarRepo.h"
+
+#include <QString>
+#include <optional>
+
+class CajaFecha;
+class CajaMayusculas;
+class MarcoPresentador;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+struct DatosArchivoLicitacion;
+
+// "Presentación de la Solicitud del Certificado para Licitar...": the request of a certificate to bid for
+// one tender. It keeps the company's own presentation row for the request (DATOSEMP, TIPOTRAMITE 'L';
+// created when missing and kept only by "Guardar"), the person who files it and the presentation date;
+// "Ver Borrador" previews Form 10 in the variant of the way of bidding; "Imprimir" saves, builds the
+// control code, writes the file "CUIT_ddmmyyyy_L.txt" to a diskette or the presentations folder and
+// prints Forms 10 and 9. The tender window opens it:
+//
+//     FRMPresentaCertLicitar w(this);
+//     w.Mostrar_Formulario(empresa, razonSocial, codigoQern, cuit, licitacion);   // modal
+class FRMPresentaCertLicitar : public VentanaDatos
+{
+    Q_OBJECT
+
+public:
+    explicit FRMPresentaCertLicitar(QWidget* padre = nullptr);
+    ~FRMPresentaCertLicitar() override;
+
+    void Mostrar_Formulario(const QString& empresa, const QString& razonSocial, const QString& codigoQern,
+                            const QString& cuit, const CLSLicitacion& Licitacion);
+
+    QLabel* LBLEncabezado;
+    QLabel* LBLNombreEmpresa;
+    CajaFecha* TXTFechaPres;
+    MarcoPresentador* Frame3;
+    QPushButton* CMDSeleccionar;
+    QLineEdit* TXTTipoDoc;
+    QLineEdit* TXTDNIInsc;
+    CajaMayusculas* TXTCaracterInsc;
+    CajaMayusculas* TXTApellidoInsc;
+    CajaMayusculas* TXTNombreInsc;
+    QPushButton* ABTNGuardar;
+    QPushButton* ABTNVisualizar; // "Ver Borrador"
+    QPushButton* ABTNImprimir;
+    QPushButton* BTNSalir;
+    QFrame* PNLMensaje;
+    QLabel* LBLMensaje;
+    QProgressBar* PGBRMensaje;
+
+public slots:
+    void Seleccionar();
+    void Visualizar();
+    void Imprimir();
+
+protected:
+    void Cargar() override;
+    bool GuardarDatos() override;
+    bool SalirTrasGuardadoRechazado() const override { return sinFecha_; }
+
+private:
+    void construir();
+    void CargarDatosEmp();
+    void mostrarPresentador();
+    DatosArchivoLicitacion datosArchivo() const;
+
+    QString razonSocial_;
+    QString codigoQern_;
+    QString cuit_;
+    CLSLicitacion licitacion_;
+    CertLicitarRepo::FilaCertificado fila_;
+    std::optional<PresentacionRepo::Presentador> presentador_;
+    bool sinFecha_ = false;
+};
