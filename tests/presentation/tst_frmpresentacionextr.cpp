@@ -98,6 +98,8 @@ private slots:
 
     void comprobarSeleccion_data();
     void comprobarSeleccion();
+    void reglasDeObras_data();
+    void reglasDeObras();
     void totalDeControl_data();
     void totalDeControl();
     void archivosAnteriores_data();
@@ -200,6 +202,39 @@ void TstFRMPresentacionExtr::comprobarSeleccion()
     if (!alguno)
         guion.Mensaje({u"Debe seleccionar el dato que va a imprimir"_s, Dialogos::TituloAplicacion()});
     QCOMPARE(Camino::ComprobarSeleccion(datos), alguno);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// The works rules run only with the technical capacity or the production ticked, and then those of the
+// ticked groups: a production period older than five years stops only a presentation of production.
+void TstFRMPresentacionExtr::reglasDeObras_data()
+{
+    QTest::addColumn<DatosCorregidos>("datos");
+    QTest::addColumn<bool>("detiene");
+    QTest::newRow("solo datos sociales") << corregidos("SDE") << false;
+    QTest::newRow("capacidad técnica") << corregidos("T") << false;
+    QTest::newRow("producción") << corregidos("P") << true;
+}
+
+void TstFRMPresentacionExtr::reglasDeObras()
+{
+    QFETCH(DatosCorregidos, datos);
+    QFETCH(bool, detiene);
+
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    base.Insertar(u"PERIODOPRODUCCION"_s, {{u"EMPRESA"_s, 1},
+                                           {u"ID"_s, 1},
+                                           {u"MESINICIO"_s, 1},
+                                           {u"ANIOINICIO"_s, 2015},
+                                           {u"MESFIN"_s, 12},
+                                           {u"ANIOFIN"_s, 2015}});
+    base.Confirmar();
+    DialogosGuion guion;
+    if (detiene)
+        guion.Mensaje({u"El inicio del período de producción es anterior a cinco años anteriores a la fecha "
+                       u"de presentación."_s,
+                       Dialogos::TituloAplicacion()});
+    QCOMPARE(Camino::AplicarReglasObras(base.conexion(), 1, u"10/04/2025"_s, datos), !detiene);
     QCOMPARE(guion.Pendientes(), 0);
 }
 
