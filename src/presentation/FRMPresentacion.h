@@ -73,7 +73,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // The stored specialities as they are read while the window opens, before they are ticked: the
     // extraordinary update takes out those whose equipment the company lacks.
-    virtual void DepurarEspecialidades(ReglasPresentacion::Especialidades& guardadas) { Q_UNUSED(guardadas); }
+    virtual void DepurarEspecialidades(ReglasPresentacion::Especialidades& /*guardadas*/) {}
 
 private:
     void construir();
