@@ -7,6 +7,13 @@ using namespace Qt::StringLiterals;
 bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos, const QString& ruta,
                     const std::function<void(int)>& avanzar)
 {
+    return GenerarArchivo(conexion, datos, BloquesOrdinarios(datos.resultadosOpcionales), ruta, avanzar);
+}
+
+bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
+                    const QList<GeneradorArchivo::Bloque>& bloques, const QString& ruta,
+                    const std::function<void(int)>& avanzar)
+{
     const std::optional<QString> presentador = LineaPresentador(conexion, datos.empresa, datos.presentador);
     if (!presentador)
         return false;
@@ -16,6 +23,6 @@ bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos, c
                            datos.cuit};
     archivo.parametros = {{u":empresa"_s, datos.empresa},
                           {u":balance"_s, ArchivoPresentacionRepo::FechaBalance(conexion, datos.empresa)}};
-    archivo.bloques = BloquesOrdinarios(datos.resultadosOpcionales);
+    archivo.bloques = bloques;
     return GeneradorArchivo::Generar(conexion, archivo, ruta, avanzar);
 }

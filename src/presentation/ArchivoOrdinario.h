@@ -44,6 +44,12 @@ struct DatosArchivoPresentacion
 bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos, const QString& ruta,
                     const std::function<void(int)>& avanzar = {});
 
+// The same file with other blocks after the header: the extraordinary update's choice
+// (BloquesExtraordinarios).
+bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
+                    const QList<GeneradorArchivo::Bloque>& bloques, const QString& ruta,
+                    const std::function<void(int)>& avanzar = {});
+
 // The 44 blocks of the file, in order (BloquesOrdinarios.cpp). The results-statement flag makes the
 // ESTRESULTADO block optional.
 QList<GeneradorArchivo::Bloque> BloquesOrdinarios(bool resultadosOpcionales);

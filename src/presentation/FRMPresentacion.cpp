@@ -247,6 +247,7 @@ void FRMPresentacion::CargarDatosEmp()
 void FRMPresentacion::CargarEspecialidadesEmpresa()
 {
     guardadas_ = PresentacionRepo::EspecialidadesEmpresa(conexion(), CodigoEmpresa());
+    DepurarEspecialidades(guardadas_);
     actuales_ = guardadas_;
     // A stored speciality no longer in force ticks nothing and stays stored.
     cargando_ = true;

@@ -79,6 +79,9 @@ protected:
     bool GuardarDatos() override;
     bool SalirTrasGuardadoRechazado() const override { return sinFecha_; }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // The stored specialities as they are read while the window opens, before they are ticked: the
+    // extraordinary update takes out those whose equipment the company lacks.
+    virtual void DepurarEspecialidades(ReglasPresentacion::Especialidades& /*guardadas*/) {}
 
 private:
     void construir();

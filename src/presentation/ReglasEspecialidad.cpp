@@ -38,17 +38,22 @@ bool TieneRepTecnico(Conexion& conexion, qint64 empresa, int especialidad)
 
 bool TieneEquipoRequerido(Conexion& conexion, qint64 empresa, int especialidad)
 {
+    return ComprobarEquipoRequerido(conexion, empresa, especialidad).value_or(false);
+}
+
+std::optional<bool> ComprobarEquipoRequerido(Conexion& conexion, qint64 empresa, int especialidad)
+{
     try {
         if (!PresentacionRepo::RequiereEquipo(conexion, especialidad))
             return true;
     } catch (const ErrorBaseDatos&) {
         problema(u"Problema al seleccionar el equipo requerido por la especialidad."_s);
-        return false;
+        return std::nullopt;
     }
     try {
         return !PresentacionRepo::FaltaEquipo(conexion, empresa, especialidad);
     } catch (const ErrorBaseDatos&) {
         problema(u"Problema al realizar SELECT anidado para obtener equipo faltante."_s);
-        return false;
+        return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <optional>
 
 class Conexion;
 
@@ -16,3 +17,5 @@ class Conexion;
 bool TieneHabilitacion(Conexion& conexion, qint64 empresa, int especialidad);
 bool TieneRepTecnico(Conexion& conexion, qint64 empresa, int especialidad);
 bool TieneEquipoRequerido(Conexion& conexion, qint64 empresa, int especialidad);
+// The equipment rule with a database failure told apart: nothing after its message.
+std::optional<bool> ComprobarEquipoRequerido(Conexion& conexion, qint64 empresa, int especialidad);
