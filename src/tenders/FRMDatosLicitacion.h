@@ -23,7 +23,8 @@ class QRadioButton;
 // without asking. A change of budget or term recomputes the figures and is stored together with them; a
 // change of the way of bidding is stored together with the rows of the bidding companies. "Presentación"
 // saves, checks that the request is complete and opens the request of the certificate to bid
-// (FRMPresentaCertLicitar). Use:
+// (FRMPresentaCertLicitar); "Obras Ejecución" opens the company's works in execution, saving first what the
+// window holds unsaved (the works window writes on its own connection). Use:
 //
 //     FRMDatosLicitacion w(this);
 //     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal
@@ -53,7 +54,7 @@ public:
     MarcoEspecialidadesLic* Especialidades = nullptr;
     MarcoEmpresasLic* Empresas = nullptr;
     MarcoRepTecLic* RepTecnicos = nullptr;
-    
+
     QPushButton* ABTNObrasEjec; // "Obras Ejecución"
     QPushButton* ABTNImprimir;  // "Presentación"
 

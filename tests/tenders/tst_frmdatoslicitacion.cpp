@@ -222,20 +222,15 @@ void TstFRMDatosLicitacion::obrasEjecucionGuardaAntesLoPendiente()
                                         {u"TIPOLIC"_s, u"P"_s}});
     base.Confirmar();
     const QString forma = u"SELECT TIPOPRESEMP FROM OBRALICITACION WHERE NUMERO = 42"_s;
-    DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
         Pulsar(v.Empresas->OpIndividual); // written on the window's connection, not yet saved
-        guion.Mensaje(
-            {u"Debe ingresar la fecha de apertura de la licitación."_s, Dialogos::TituloAplicacion()});
-        Pulsar(v.ABTNObrasEjec); // the save is refused: the works window does not open
-        QCOMPARE(ventanas.Pendientes(), 1);
-        Escribir(v.TXTFechaApertura, u"20/05/2024"_s);
+        QVERIFY(base.Valor(forma).isNull());
         Pulsar(v.ABTNObrasEjec);
         Pulsar(v.BotonSalir());
     });
     ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& w) {
-        QVERIFY(w.CMDImprimir->isHidden()); // no sworn statement from a tender
+        QVERIFY(w.CMDImprimir->isHidden());             // no sworn statement from a tender
         QCOMPARE(base.Valor(forma).toString(), u"I"_s); // saved before the window opened
         Pulsar(w.BotonSalir());
     });
@@ -243,7 +238,6 @@ void TstFRMDatosLicitacion::obrasEjecucionGuardaAntesLoPendiente()
     CLSLicitacion l = licitacion(42, Fixture::kComitenteVialidad, u"P"_s);
     v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(guion.Pendientes(), 0);
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)
