@@ -282,6 +282,12 @@ VarianteCamino VarianteCamino::Ordinaria(const QString& tipoTramite, const QStri
     return v;
 }
 
+std::optional<double> TotalDeControl(Conexion& conexion, qint64 empresa, VarianteCamino::Comprobaciones modo,
+                                     double bienesDeUso)
+{
+    return totalDeControl(conexion, empresa, modo, bienesDeUso);
+}
+
 std::optional<double> VerificarBienesDeUso(Conexion& conexion, qint64 empresa)
 {
     const double total =

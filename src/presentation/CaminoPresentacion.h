@@ -28,17 +28,9 @@ class QWidget;
 //         RecorrerCamino(*this, VarianteCamino::Ordinaria(TipoTramite, TipoAct));
 //     }
 //
-// An extraordinary update window builds its own variant:
-//
-//     VarianteCamino v;
-//     v.tipoArchivo = u"AE"_s;
-//     v.tiposReemplazados = {u"AE"_s};
-//     v.bienesDeUso = false;
-//     v.obras = conObras ? std::optional(PasosObras::Extraordinaria(produccion, tecnica)) : std::nullopt;
-//     v.comprobaciones = VarianteCamino::Comprobaciones::Extraordinarias;
-//     v.corrida = {{Formulario::Formulario1}, {Formulario::Formulario2, datosSociales}, ...};
-//     v.maximoCorrida = 190;
-//     RecorrerCamino(*this, v);
+// An extraordinary update window builds its variant from the groups ticked
+// (CaminoExtraordinario::Variante): an "AE" file replacing only AE files, no fixed-assets rule, the
+// works rules of the ticked groups, terms 1, 3, 5 and 6, and its own print run on a bar of 190.
 //
 // Messages, questions and the printer go through Dialogos; the drives through Unidades; the reprint
 // window through EjecutarModal.
@@ -96,6 +88,12 @@ struct VarianteCamino
 
 // Runs the way on the window. Returns when it ends, whatever the outcome (the user has been told).
 void RecorrerCamino(VentanaCamino& ventana, const VarianteCamino& variante);
+
+// The questions about works and the control total T of the control code (terms of Comprobaciones; the
+// fixed-assets total takes part in the ordinary hard stop). Nothing when the user answered No or the
+// ordinary hard stop was shown. Throws ErrorBaseDatos.
+std::optional<double> TotalDeControl(Conexion& conexion, qint64 empresa, VarianteCamino::Comprobaciones modo,
+                                     double bienesDeUso = 0);
 
 // The fixed-assets rule: the net values of the equipment in the balance and of the real estate, each cut
 // to three decimals, against account 9 at the balance's closing date. The total when they agree, or when

@@ -79,11 +79,6 @@ QVariant SumaObrasEnEjecucion(Conexion& conexion, qint64 empresa)
                           {empresa});
 }
 
-bool HayObras(Conexion& conexion, qint64 empresa)
-{
-    return conexion.Valor(u"SELECT 1 FROM OBRAEMP WHERE EMPRESA = ?"_s, {empresa}).isValid();
-}
-
 double TotalPresentacion(Conexion& conexion, qint64 empresa)
 {
     using CodigoControl::Termino;

@@ -28,9 +28,6 @@ QVariant SumaResultados(Conexion& conexion, qint64 empresa);
 // The contractual amounts of the company's works in execution (one per OBRAEJECUCION row).
 QVariant SumaObrasEnEjecucion(Conexion& conexion, qint64 empresa);
 
-// Whether the company has any work (OBRAEMP).
-bool HayObras(Conexion& conexion, qint64 empresa);
-
 // Control totals: the sum of their rounded terms.
 double TotalPresentacion(Conexion& conexion, qint64 empresa); // the six terms of a registration or update
 double TotalLicitacion(Conexion& conexion, qint64 empresa);   // works in execution

@@ -476,7 +476,12 @@ bool FRMPresentacion::GenerarArchivoCamino(const QString& ruta, const QString& c
                                   TXTNombreInsc->text()};
     const DatosArchivoPresentacion datos{CodigoEmpresa(), razonSocial_, codigoQernArchivo_, cuit_,
                                          codigoControl,   presentador,  EstadoResultados()};
-    return GenerarArchivo(conexion(), datos, ruta, avanzar);
+    return GenerarArchivo(conexion(), datos, BloquesArchivo(), ruta, avanzar);
+}
+
+QList<GeneradorArchivo::Bloque> FRMPresentacion::BloquesArchivo() const
+{
+    return BloquesOrdinarios(EstadoResultados());
 }
 
 void FRMPresentacion::ArmarIndice()

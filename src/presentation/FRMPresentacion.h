@@ -3,6 +3,7 @@
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/VentanaDatos.h"
 #include "presentation/CaminoPresentacion.h"
+#include "presentation/GeneradorArchivo.h"
 #include "presentation/PresentacionRepo.h"
 #include "presentation/ReglasPresentacion.h"
 
@@ -33,7 +34,7 @@ class QPushButton;
 // else (date, presenter, bank-account communication, speciality ticks) waits for "Guardar", which
 // writes it in one transaction; "Salir" drops it. "Presentación" runs the presentation's way
 // (CaminoPresentacion.h): checks, control code, file, diskette and the first print run.
-class FRMPresentacion : public VentanaDatos, private VentanaCamino
+class FRMPresentacion : public VentanaDatos, protected VentanaCamino
 {
     Q_OBJECT
 
@@ -72,7 +73,7 @@ public:
 
 public slots:
     // "Presentación".
-    void Presentar();
+    virtual void Presentar();
 
 protected:
     void Cargar() override;
@@ -82,6 +83,8 @@ protected:
     // The stored specialities as they are read while the window opens, before they are ticked: the
     // extraordinary update takes out those whose equipment the company lacks.
     virtual void DepurarEspecialidades(ReglasPresentacion::Especialidades& /*guardadas*/) {}
+    // The blocks of the file after its header: all of them here.
+    virtual QList<GeneradorArchivo::Bloque> BloquesArchivo() const;
 
 private:
     void construir();

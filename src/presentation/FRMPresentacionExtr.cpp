@@ -2,6 +2,8 @@
 
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
+#include "presentation/ArchivoExtraordinario.h"
+#include "presentation/CaminoExtraordinario.h"
 #include "presentation/PresentacionRepo.h"
 #include "presentation/ReglasEspecialidad.h"
 
@@ -63,6 +65,20 @@ DatosCorregidos FRMPresentacionExtr::Corregidos() const
 {
     return {CHKDatosSociales->isChecked(), CHKDecJuradaRepTec->isChecked(), CHKEquipos->isChecked(),
             CHKCapacidadTecnica->isChecked(), CHKProduccion->isChecked()};
+}
+
+void FRMPresentacionExtr::Presentar()
+{
+    // The boxes cannot change while the road runs: every step of it is modal.
+    const DatosCorregidos corregidos = Corregidos();
+    if (!CaminoExtraordinario::ComprobarSeleccion(corregidos))
+        return;
+    RecorrerCamino(*this, CaminoExtraordinario::Variante(corregidos));
+}
+
+QList<GeneradorArchivo::Bloque> FRMPresentacionExtr::BloquesArchivo() const
+{
+    return BloquesExtraordinarios(Corregidos());
 }
 
 void FRMPresentacionExtr::DepurarEspecialidades(ReglasPresentacion::Especialidades& guardadas)

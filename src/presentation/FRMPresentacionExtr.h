@@ -19,6 +19,10 @@ class QGroupBox;
 // class assigned to the activity) is deleted from ESPECEMPRESA at once, committed, and shown unticked;
 // "Salir" does not bring it back. A speciality not in force is left alone. The boxes start unticked at
 // every opening and nothing stores them.
+//
+// "Presentación" asks for at least one group ticked, then runs the road of an extraordinary update
+// (CaminoExtraordinario.h): its file holds the blocks of the ticked groups (ArchivoExtraordinario.h) and
+// its print run Form 1 and the forms of the ticked groups.
 class FRMPresentacionExtr : public FRMPresentacion
 {
     Q_OBJECT
@@ -29,6 +33,9 @@ public:
     // The groups ticked now.
     DatosCorregidos Corregidos() const;
 
+    // "Presentación".
+    void Presentar() override;
+
     QGroupBox* Frame4;
     QCheckBox* CHKDatosSociales;
     QCheckBox* CHKDecJuradaRepTec;
@@ -38,6 +45,7 @@ public:
 
 protected:
     void DepurarEspecialidades(ReglasPresentacion::Especialidades& guardadas) override;
+    QList<GeneradorArchivo::Bloque> BloquesArchivo() const override;
 
 private:
     void construirMarco();

@@ -9,6 +9,7 @@
 #include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacion.h"
 #include "presentation/FRMPresentacion.h"
+#include "presentation/FRMPresentacionExtr.h"
 #include "presentation/PanelMensaje.h"
 #include "presentation/ReglasCamino.h"
 #include "printing/FRMReimpPresentacion.h"
@@ -18,6 +19,7 @@
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -120,10 +122,10 @@ QString codigoGuardado()
         .toString();
 }
 
-// Opens the society's presentation window, types the date and presses "Presentación"; then "Salir".
-// despues: modal windows the way opens (the reprint window).
-int presentar(const QString& tipoTramite, const QString& tipoAct, const QString& fecha,
-              const std::function<void(VentanasGuion&)>& despues = {})
+// Opens the society's presentation window f, types the date, gets it ready and presses "Presentación";
+// then "Salir". despues: modal windows the way opens (the reprint window).
+int presentarEn(FRMPresentacion& f, const QString& fecha, const std::function<void(VentanasGuion&)>& despues,
+                const std::function<void(FRMPresentacion&)>& preparar = {})
 {
     int progreso = -1;
     VentanasGuion ventanas;
@@ -131,6 +133,8 @@ int presentar(const QString& tipoTramite, const QString& tipoAct, const QString&
         v.TXTFechaPres->setFocus();
         v.TXTFechaPres->selectAll();
         Teclear(v.TXTFechaPres, fecha);
+        if (preparar)
+            preparar(v);
         v.ABTNImprimir->setFocus();
         v.ABTNImprimir->click();
         QVERIFY(v.PNLMensaje->isHidden());
@@ -139,13 +143,58 @@ int presentar(const QString& tipoTramite, const QString& tipoAct, const QString&
     });
     if (despues)
         despues(ventanas);
-    FRMPresentacion f;
-    f.TipoTramite = tipoTramite;
-    f.TipoAct = tipoAct;
     f.Mostrar_Formulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, u"20/04/2005"_s,
                          Fixture::kCodigoQernJuridica, kCuit);
     [&] { QCOMPARE(ventanas.Pendientes(), 0); }();
     return progreso;
+}
+
+int presentar(const QString& tipoTramite, const QString& tipoAct, const QString& fecha,
+              const std::function<void(VentanasGuion&)>& despues = {})
+{
+    FRMPresentacion f;
+    f.TipoTramite = tipoTramite;
+    f.TipoAct = tipoAct;
+    return presentarEn(f, fecha, despues);
+}
+
+// The extraordinary update of the toolbar with the groups ticked: S social, D representatives' statement,
+// E equipment, T technical capacity, P production.
+int presentarExtraordinaria(const QString& grupos, const QString& fecha = u"10/04/2025"_s)
+{
+    FRMPresentacionExtr f;
+    return presentarEn(f, fecha, {}, [&grupos](FRMPresentacion& ventana) {
+        auto& v = static_cast<FRMPresentacionExtr&>(ventana);
+        v.CHKDatosSociales->setChecked(grupos.contains(u'S'));
+        v.CHKDecJuradaRepTec->setChecked(grupos.contains(u'D'));
+        v.CHKEquipos->setChecked(grupos.contains(u'E'));
+        v.CHKCapacidadTecnica->setChecked(grupos.contains(u'T'));
+        v.CHKProduccion->setChecked(grupos.contains(u'P'));
+    });
+}
+
+// The folios recorded for the forms, in the order of the run: each form starts where the one before
+// ended. Empty after a gap or an overlap.
+QList<int> formulariosImpresos()
+{
+    Conexion otra;
+    QList<int> impresos;
+    int siguiente = 1;
+    for (int f :
+         {PaginasRepo::kForm1, PaginasRepo::kForm2A, PaginasRepo::kForm2B, PaginasRepo::kHoldings,
+          PaginasRepo::kForm3, PaginasRepo::kForm4A, PaginasRepo::kForm4B, PaginasRepo::kForm5,
+          PaginasRepo::kEquipoNoBalance, PaginasRepo::kForm6, PaginasRepo::kForm7, PaginasRepo::kForm8A,
+          PaginasRepo::kForm8B, PaginasRepo::kForm9, PaginasRepo::kDecJuradaIntegrantes,
+          PaginasRepo::kDecJuradaRepTec, PaginasRepo::kDecJuradaContador, PaginasRepo::kDecJurada}) {
+        const auto p = PaginasRepo::Leer(otra, f);
+        if (!p)
+            continue;
+        if (p->inicio != siguiente)
+            return {};
+        impresos.append(f);
+        siguiente = p->final + 1;
+    }
+    return impresos;
 }
 
 // A window of another kind of presentation: its "Guardar" stores the date and the kind, its file is the
@@ -208,6 +257,12 @@ private slots:
     void otraVarianteDelCamino();
     void detieneAntesDelArchivo_data();
     void detieneAntesDelArchivo();
+    void presentacionExtraordinaria_data();
+    void presentacionExtraordinaria();
+    void extraordinariaSinSeleccion();
+    void archivoExtraordinarioIncompleto();
+    void totalExtraordinario_data();
+    void totalExtraordinario();
 };
 
 void TstCaminoPresentacion::reglas_data()
@@ -370,23 +425,8 @@ void TstCaminoPresentacion::presentacionCompleta()
     // The forms went to the printer with one folio from Form 1 on, without gaps, and their records are
     // committed.
     QVERIFY(QFile::exists(pdf));
-    Conexion otra;
-    int siguiente = 1;
-    QStringList orden;
-    for (int f :
-         {PaginasRepo::kForm1, PaginasRepo::kForm2A, PaginasRepo::kForm2B, PaginasRepo::kHoldings,
-          PaginasRepo::kForm3, PaginasRepo::kForm4A, PaginasRepo::kForm4B, PaginasRepo::kForm5,
-          PaginasRepo::kEquipoNoBalance, PaginasRepo::kForm6, PaginasRepo::kForm7, PaginasRepo::kForm8A,
-          PaginasRepo::kForm8B, PaginasRepo::kForm9, PaginasRepo::kDecJuradaIntegrantes,
-          PaginasRepo::kDecJuradaRepTec, PaginasRepo::kDecJuradaContador, PaginasRepo::kDecJurada}) {
-        const auto p = PaginasRepo::Leer(otra, f);
-        if (!p)
-            continue;
-        orden << QString::number(f);
-        QVERIFY2(p->inicio == siguiente, qPrintable(u"formulario %1 desde %2"_s.arg(f).arg(p->inicio)));
-        siguiente = p->final + 1;
-    }
-    QVERIFY2(orden.size() >= 15, qPrintable(orden.join(u',')));
+    const QList<int> orden = formulariosImpresos();
+    QVERIFY2(orden.size() >= 15, qPrintable(QString::number(orden.size())));
 }
 
 void TstCaminoPresentacion::destino_data()
@@ -602,6 +642,193 @@ void TstCaminoPresentacion::detieneAntesDelArchivo()
         otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toDate(),
         guardado ? QDate(2025, 4, 10) : QDate(2024, 4, 15));
     QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
+}
+
+// The toolbar's extraordinary update: Form 1 and the forms of the ticked groups, one folio running through
+// them; its AE file replaces only the company's earlier AE file. Account 9 that disagrees with the fixed
+// assets does not stop it.
+void TstCaminoPresentacion::presentacionExtraordinaria_data()
+{
+    QTest::addColumn<QString>("grupos");
+    QTest::addColumn<QList<int>>("impresos");
+    QTest::addColumn<int>("progreso");
+
+    QTest::newRow("solo la declaración del representante")
+        << u"D"_s << QList<int>{PaginasRepo::kForm1, PaginasRepo::kDecJuradaRepTec} << 140;
+    QTest::newRow("datos sociales y producción")
+        << u"SP"_s
+        << QList<int>{PaginasRepo::kForm1, PaginasRepo::kForm2A, PaginasRepo::kForm2B, PaginasRepo::kForm8A,
+                      PaginasRepo::kForm8B}
+        << 140;
+    QTest::newRow("equipos y capacidad técnica")
+        << u"ET"_s << QList<int>{PaginasRepo::kForm1, PaginasRepo::kEquipoNoBalance, PaginasRepo::kForm7}
+        << 150;
+}
+
+void TstCaminoPresentacion::presentacionExtraordinaria()
+{
+    QFETCH(QString, grupos);
+    QFETCH(QList<int>, impresos);
+    QFETCH(int, progreso);
+
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 1 WHERE EMPRESA = 1 AND CUENTA = 9"_s);
+    base.Confirmar();
+    QTemporaryDir medios;
+    const QString a = medios.filePath(u"A"_s);
+    QDir().mkpath(a);
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', a);
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QStringList quedan{kCuit + u"_01032025_AO.txt"_s, kCuit + u"_01012025_I.txt"_s,
+                             kOtroCuit + u"_15022025_AE.txt"_s};
+    crear(carpeta, quedan + QStringList{kCuit + u"_15022025_AE.txt"_s});
+    const QString pdf = medios.filePath(u"formularios.pdf"_s);
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf).Mensaje(kImpresionCorrecta, Respuesta::Si);
+    QCOMPARE(presentarExtraordinaria(grupos), progreso);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    const QString nuevo = kCuit + u"_10042025_AE.txt"_s;
+    QStringList esperados = quedan + QStringList{nuevo};
+    esperados.sort();
+    QCOMPARE(archivos(carpeta), esperados);
+    const QByteArray archivo = contenido(QDir(carpeta).filePath(nuevo));
+    QVERIFY(archivo.size() > 255 * 6);
+    QCOMPARE(archivo.size() % 255, 0);
+    QCOMPARE(contenido(QDir(a).filePath(nuevo)), archivo);
+    QVERIFY(!codigoGuardado().isEmpty());
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(formulariosImpresos(), impresos);
+}
+
+// With no group ticked only the message shows: nothing is saved and no code is stored.
+void TstCaminoPresentacion::extraordinariaSinSeleccion()
+{
+    BaseDePrueba base;
+    UnidadesPrueba unidades;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"Debe seleccionar el dato que va a imprimir"_s))
+        .Mensaje({u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s, u"Advertencia!"_s,
+                  Icono::Ninguno, Botones::SiNo},
+                 Respuesta::No);
+    presentarExtraordinaria(QString());
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(codigoGuardado().isEmpty());
+    Conexion otra;
+    QCOMPARE(
+        otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toDate(),
+        QDate(2024, 4, 15));
+    QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
+}
+
+// A file that a check stops half-way is not left in the folder, and the earlier AE file stays the
+// company's one extraordinary update.
+void TstCaminoPresentacion::archivoExtraordinarioIncompleto()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM ESPECHABILITADASEMP WHERE EMPRESA = ?"_s, {Fixture::kJuridica});
+    base.Confirmar();
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString anterior = kCuit + u"_15022025_AE.txt"_s;
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    crear(carpeta, {anterior});
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Mensaje({u"Imposible generar el archivo. \rFalta cargar las especialidades en las que el Consejo "
+                  u"Profesional habilita a la empresa."_s,
+                  u"Error!"_s, Icono::Critico});
+    presentarExtraordinaria(u"D"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(archivos(carpeta), QStringList{anterior});
+    QCOMPARE(contenido(QDir(carpeta).filePath(anterior)), QByteArray("anterior"));
+    QCOMPARE(archivos(medios.path()), QStringList{});
+    QVERIFY(!codigoGuardado().isEmpty());
+    QVERIFY(formulariosImpresos().isEmpty());
+}
+
+// An extraordinary update's T counts the technical-capacity works, the production works and the balance at
+// its closing date (1000 + 1000 in the fixture), each rounded half to even; extensions and certifications do
+// not count. The questions come only where the company has works.
+void TstCaminoPresentacion::totalExtraordinario_data()
+{
+    QTest::addColumn<QStringList>("cambios");
+    QTest::addColumn<QStringList>("preguntas");
+    QTest::addColumn<Respuesta>("ultima");
+    QTest::addColumn<double>("total"); // -1: stopped
+
+    const QString sinObras = u"No se han registrado obras. ¿Continúa?"_s;
+    const QString tecnica =
+        u"No se han seleccionado las obras para el Cálculo de la Capacidad Técnica. ¿Continúa?"_s;
+    const QString periodo = u"No se ha seleccionado el período de producción. ¿Continúa?"_s;
+    const auto obra = [](const char* id, double monto) {
+        return QStringList{
+            u"INSERT INTO OBRA (ID, MONTOCONTRACTUALORIGN) VALUES ('%1', %2)"_s.arg(QLatin1StringView(id))
+                .arg(monto),
+            u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('%1', 1)"_s.arg(QLatin1StringView(id))};
+    };
+    const QStringList elegidas =
+        obra("1_0000001", 1000.5) + obra("1_0000002", 2001.5) +
+        QStringList{
+            u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES ('1_0000001', 'T')"_s,
+            u"INSERT INTO OBRAPERPRODUCCION (EMPRESA, IDPERIODO, OBRA) VALUES (1, 1, '1_0000002')"_s,
+            u"INSERT INTO AMPLIACION (IDAMPL, OBRA, MONTOAMPL) VALUES (1, '1_0000001', 700)"_s,
+            u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('1_0000002', 5, 2023, 900)"_s};
+
+    QTest::newRow("obras elegidas, sin preguntas") << elegidas << QStringList() << Respuesta::Si << 5002.0;
+    QTest::newRow("sin obras: solo el balance")
+        << QStringList() << QStringList{sinObras} << Respuesta::Si << 2000.0;
+    QTest::newRow("sin obras, No") << QStringList() << QStringList{sinObras} << Respuesta::No << -1.0;
+    QTest::newRow("obras sin elegir: sin período no pregunta")
+        << obra("1_0000001", 1000.0) << QStringList{tecnica} << Respuesta::Si << 2000.0;
+    QTest::newRow("obras sin elegir, No")
+        << obra("1_0000001", 1000.0) << QStringList{tecnica} << Respuesta::No << -1.0;
+    QTest::newRow("producción que suma cero")
+        << obra("1_0000001", 1000.5) + obra("1_0000002", 0) +
+               QStringList{
+                   u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES ('1_0000001', 'T')"_s,
+                   u"INSERT INTO OBRAPERPRODUCCION (EMPRESA, IDPERIODO, OBRA) VALUES (1, 1, '1_0000002')"_s}
+        << QStringList{periodo} << Respuesta::Si << 3000.0;
+    QTest::newRow("técnica que redondea a cero")
+        << obra("1_0000001", 0.5) +
+               QStringList{u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES ('1_0000001', 'T')"_s}
+        << QStringList{tecnica} << Respuesta::No << -1.0;
+}
+
+void TstCaminoPresentacion::totalExtraordinario()
+{
+    QFETCH(QStringList, cambios);
+    QFETCH(QStringList, preguntas);
+    QFETCH(Respuesta, ultima);
+    QFETCH(double, total);
+
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    base.Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"A"_s},
+                                  {u"TIPOACT"_s, u"E"_s},
+                                  {u"EMPRESA"_s, 1},
+                                  {u"FECHACIERREEJER"_s, QDate(2023, 12, 31)}});
+    for (const QString& tabla : {u"ESTPATRIMONIAL"_s, u"ESTRESULTADO"_s})
+        base.Insertar(tabla, {{u"EMPRESA"_s, 1},
+                              {u"CUENTA"_s, 1},
+                              {u"FECHAFINEJER"_s, QDate(2023, 12, 31)},
+                              {u"SALDOHISTORICO"_s, 1000.0}});
+    for (const QString& sql : cambios)
+        base.conexion().Ejecutar(sql);
+    base.Confirmar();
+
+    DialogosGuion guion;
+    for (qsizetype i = 0; i < preguntas.size(); ++i)
+        guion.Mensaje({preguntas.at(i), u"Advertencia..."_s, Icono::Ninguno, Botones::SiNo},
+                      i + 1 == preguntas.size() ? ultima : Respuesta::Si);
+    const std::optional<double> t =
+        TotalDeControl(base.conexion(), 1, VarianteCamino::Comprobaciones::Extraordinarias);
+    QCOMPARE(t.value_or(-1.0), total);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 QTEST_MAIN(TstCaminoPresentacion)

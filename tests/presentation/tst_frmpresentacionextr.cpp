@@ -1,32 +1,28 @@
 #include "common/base/Conexion.h"
 #include "presentation/CaminoExtraordinario.h"
 #include "presentation/FRMPresentacionExtr.h"
+#include "presentation/ReglasObras.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
-using Respuesta = Dialogos::Respuesta;
 namespace Camino = CaminoExtraordinario;
 
 Q_DECLARE_METATYPE(DatosCorregidos)
-Q_DECLARE_METATYPE(Dialogos::Respuesta)
-Q_DECLARE_METATYPE(QList<CaminoExtraordinario::Formulario>)
+Q_DECLARE_METATYPE(QList<CorridaPresentacion::Formulario>)
 
 namespace {
 
@@ -80,11 +76,6 @@ void agregarEspecialidades(BaseDePrueba& base, const QList<int>& lista)
                                           {u"FECHAPRES"_s, QDate(2024, 4, 15)}});
 }
 
-Dialogos::Mensaje pregunta(const QString& texto)
-{
-    return {texto, u"Advertencia..."_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
-}
-
 } // namespace
 
 class TstFRMPresentacionExtr : public QObject
@@ -100,12 +91,8 @@ private slots:
     void comprobarSeleccion();
     void reglasDeObras_data();
     void reglasDeObras();
-    void totalDeControl_data();
-    void totalDeControl();
-    void archivosAnteriores_data();
-    void archivosAnteriores();
-    void turnosImpresion_data();
-    void turnosImpresion();
+    void variante_data();
+    void variante();
 };
 
 // The presentation window with the frame of corrected data below the expiry date; the boxes start
@@ -234,165 +221,61 @@ void TstFRMPresentacionExtr::reglasDeObras()
         guion.Mensaje({u"El inicio del período de producción es anterior a cinco años anteriores a la fecha "
                        u"de presentación."_s,
                        Dialogos::TituloAplicacion()});
-    QCOMPARE(Camino::AplicarReglasObras(base.conexion(), 1, u"10/04/2025"_s, datos), !detiene);
+    const VarianteCamino v = Camino::Variante(datos);
+    QCOMPARE(v.obras.has_value(), datos.Obras());
+    QCOMPARE(!v.obras || ValidarObras(base.conexion(), 1, u"10/04/2025"_s, *v.obras), !detiene);
     QCOMPARE(guion.Pendientes(), 0);
 }
 
-// T counts the technical-capacity works, the production works and the balance at its closing date
-// (1000 + 1000 in the fixture), each rounded half to even; extensions and certifications do not count.
-// The questions come only where the company has works.
-void TstFRMPresentacionExtr::totalDeControl_data()
+// The variant of the road: an AE file that replaces only AE files, no fixed-assets rule, the questions
+// and total of an extraordinary update; Form 1 always, then the forms of the ticked groups in the
+// registry's order; the bar advances at every turn, printed or not, and stops at 140 (150 with the
+// equipment).
+void TstFRMPresentacionExtr::variante_data()
 {
-    QTest::addColumn<QStringList>("cambios");
-    QTest::addColumn<QStringList>("preguntas");
-    QTest::addColumn<Respuesta>("ultima");
-    QTest::addColumn<double>("total"); // -1: stopped
-
-    const QString sinObras = u"No se han registrado obras. ¿Continúa?"_s;
-    const QString tecnica =
-        u"No se han seleccionado las obras para el Cálculo de la Capacidad Técnica. ¿Continúa?"_s;
-    const QString periodo = u"No se ha seleccionado el período de producción. ¿Continúa?"_s;
-    const auto obra = [](const char* id, double monto) {
-        return QStringList{
-            u"INSERT INTO OBRA (ID, MONTOCONTRACTUALORIGN) VALUES ('%1', %2)"_s.arg(QLatin1StringView(id))
-                .arg(monto),
-            u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('%1', 1)"_s.arg(QLatin1StringView(id))};
-    };
-    const QStringList elegidas =
-        obra("1_0000001", 1000.5) + obra("1_0000002", 2001.5) +
-        QStringList{
-            u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES ('1_0000001', 'T')"_s,
-            u"INSERT INTO OBRAPERPRODUCCION (EMPRESA, IDPERIODO, OBRA) VALUES (1, 1, '1_0000002')"_s,
-            u"INSERT INTO AMPLIACION (IDAMPL, OBRA, MONTOAMPL) VALUES (1, '1_0000001', 700)"_s,
-            u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('1_0000002', 5, 2023, 900)"_s};
-
-    QTest::newRow("obras elegidas, sin preguntas") << elegidas << QStringList() << Respuesta::Si << 5002.0;
-    QTest::newRow("sin obras: solo el balance")
-        << QStringList() << QStringList{sinObras} << Respuesta::Si << 2000.0;
-    QTest::newRow("sin obras, No") << QStringList() << QStringList{sinObras} << Respuesta::No << -1.0;
-    QTest::newRow("obras sin elegir: sin período no pregunta")
-        << obra("1_0000001", 1000.0) << QStringList{tecnica} << Respuesta::Si << 2000.0;
-    QTest::newRow("obras sin elegir, No")
-        << obra("1_0000001", 1000.0) << QStringList{tecnica} << Respuesta::No << -1.0;
-    QTest::newRow("producción que suma cero")
-        << obra("1_0000001", 1000.5) + obra("1_0000002", 0) +
-               QStringList{
-                   u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES ('1_0000001', 'T')"_s,
-                   u"INSERT INTO OBRAPERPRODUCCION (EMPRESA, IDPERIODO, OBRA) VALUES (1, 1, '1_0000002')"_s}
-        << QStringList{periodo} << Respuesta::Si << 3000.0;
-    QTest::newRow("técnica que redondea a cero")
-        << obra("1_0000001", 0.5) +
-               QStringList{u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES ('1_0000001', 'T')"_s}
-        << QStringList{tecnica} << Respuesta::No << -1.0;
-}
-
-void TstFRMPresentacionExtr::totalDeControl()
-{
-    QFETCH(QStringList, cambios);
-    QFETCH(QStringList, preguntas);
-    QFETCH(Respuesta, ultima);
-    QFETCH(double, total);
-
-    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
-    base.Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"A"_s},
-                                  {u"TIPOACT"_s, u"E"_s},
-                                  {u"EMPRESA"_s, 1},
-                                  {u"FECHACIERREEJER"_s, QDate(2023, 12, 31)}});
-    for (const QString& tabla : {u"ESTPATRIMONIAL"_s, u"ESTRESULTADO"_s})
-        base.Insertar(tabla, {{u"EMPRESA"_s, 1},
-                              {u"CUENTA"_s, 1},
-                              {u"FECHAFINEJER"_s, QDate(2023, 12, 31)},
-                              {u"SALDOHISTORICO"_s, 1000.0}});
-    for (const QString& sql : cambios)
-        base.conexion().Ejecutar(sql);
-    base.Confirmar();
-
-    DialogosGuion guion;
-    for (qsizetype i = 0; i < preguntas.size(); ++i)
-        guion.Mensaje(pregunta(preguntas.at(i)), i + 1 == preguntas.size() ? ultima : Respuesta::Si);
-    const std::optional<double> t = Camino::TotalDeControl(base.conexion(), 1);
-    QCOMPARE(t.value_or(-1.0), total);
-    QCOMPARE(guion.Pendientes(), 0);
-}
-
-// The new file is always of kind AE; the company's earlier AE files go, its other kinds and other
-// companies' files stay. The CUIT is no pattern.
-void TstFRMPresentacionExtr::archivosAnteriores_data()
-{
-    QTest::addColumn<QString>("cuit");
-    QTest::addColumn<QStringList>("antes");
-    QTest::addColumn<QStringList>("despues");
-
-    QTest::newRow("actualizaciones de la empresa")
-        << u"30712345671"_s
-        << QStringList{u"30712345671_01032025_AO.txt"_s, u"30712345671_15022025_AE.txt"_s,
-                       u"30712345671_01012025_I.txt"_s, u"20178445635_15022025_AE.txt"_s}
-        << QStringList{u"20178445635_15022025_AE.txt"_s, u"30712345671_01012025_I.txt"_s,
-                       u"30712345671_01032025_AO.txt"_s, u"30712345671_10042025_AE.txt"_s};
-    QTest::newRow("un CUIT con comodines")
-        << u"3071*"_s << QStringList{u"30712345671_15022025_AE.txt"_s, u"3071*_15022025_AE.txt"_s}
-        << QStringList{u"3071*_10042025_AE.txt"_s, u"30712345671_15022025_AE.txt"_s};
-}
-
-void TstFRMPresentacionExtr::archivosAnteriores()
-{
-    QFETCH(QString, cuit);
-    QFETCH(QStringList, antes);
-    QFETCH(QStringList, despues);
-
-    QTemporaryDir carpeta;
-    for (const QString& nombre : antes) {
-        QFile f(carpeta.filePath(nombre));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    QCOMPARE(Camino::BorrarAnteriores(carpeta.path(), cuit, u"AE"_s), QStringList());
-    const QString nuevo = Camino::NombreArchivo(cuit, QDate(2025, 4, 10));
-    QFile f(carpeta.filePath(nuevo));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files, QDir::Name), despues);
-}
-
-// Form 1 always, then the forms of the ticked groups in the registry's order; the bar advances at every
-// turn, printed or not, and stops at 140 (150 with the equipment).
-void TstFRMPresentacionExtr::turnosImpresion_data()
-{
-    using enum Camino::Formulario;
+    using enum CorridaPresentacion::Formulario;
     QTest::addColumn<DatosCorregidos>("datos");
-    QTest::addColumn<QList<Camino::Formulario>>("impresos");
+    QTest::addColumn<QList<CorridaPresentacion::Formulario>>("impresos");
     QTest::addColumn<int>("barra");
 
     QTest::newRow("solo la declaración")
-        << corregidos("D") << QList<Camino::Formulario>{Formulario1, DecJuradaRepTec} << 140;
+        << corregidos("D") << QList<CorridaPresentacion::Formulario>{Formulario1, DecJuradaRepTec} << 140;
     QTest::newRow("solo equipos") << corregidos("E")
-                                  << QList<Camino::Formulario>{Formulario1, EquipoNoBalance} << 150;
+                                  << QList<CorridaPresentacion::Formulario>{Formulario1, EquipoNoBalance}
+                                  << 150;
     QTest::newRow("datos sociales y producción")
         << corregidos("SP")
-        << QList<Camino::Formulario>{Formulario1, Formulario2, Formulario8, CaratulasObrasProduccion} << 140;
+        << QList<CorridaPresentacion::Formulario>{Formulario1, Formulario2, Formulario8, CaratulasObras}
+        << 140;
     QTest::newRow("todos") << corregidos("SDETP")
-                           << QList<Camino::Formulario>{Formulario1,           Formulario2,
-                                                        EquipoNoBalance,       Formulario7,
-                                                        Formulario8,           DecJuradaRepTec,
-                                                        CaratulasObrasTecnica, CaratulasObrasProduccion}
+                           << QList<CorridaPresentacion::Formulario>{Formulario1,           Formulario2,
+                                                                     EquipoNoBalance,       Formulario7,
+                                                                     Formulario8,           DecJuradaRepTec,
+                                                                     CaratulasObrasTecnica, CaratulasObras}
                            << 150;
 }
 
-void TstFRMPresentacionExtr::turnosImpresion()
+void TstFRMPresentacionExtr::variante()
 {
     QFETCH(DatosCorregidos, datos);
-    QFETCH(QList<Camino::Formulario>, impresos);
+    QFETCH(QList<CorridaPresentacion::Formulario>, impresos);
     QFETCH(int, barra);
 
-    QList<Camino::Formulario> obtenidos;
+    const VarianteCamino v = Camino::Variante(datos);
+    QCOMPARE(v.tipoArchivo, u"AE"_s);
+    QCOMPARE(v.tiposReemplazados, QStringList{u"AE"_s});
+    QVERIFY(!v.bienesDeUso);
+    QVERIFY(v.comprobaciones == VarianteCamino::Comprobaciones::Extraordinarias);
+    QList<CorridaPresentacion::Formulario> obtenidos;
     int avance = 0;
-    for (const Camino::TurnoImpresion& t : Camino::TurnosImpresion(datos)) {
-        if (t.imprime)
-            obtenidos.append(t.formulario);
-        avance += t.avance;
+    for (const CorridaPresentacion::Paso& p : v.corrida) {
+        if (p.imprimir)
+            obtenidos.append(p.formulario);
+        avance += p.avance;
     }
     QCOMPARE(obtenidos, impresos);
     QCOMPARE(avance, barra);
-    QVERIFY(avance < Camino::kMaximoBarraImpresion);
+    QCOMPARE(v.maximoCorrida, 190);
 }
 
 QTEST_MAIN(TstFRMPresentacionExtr)
