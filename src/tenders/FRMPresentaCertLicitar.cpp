@@ -46,6 +46,7 @@ FRMPresentaCertLicitar::~FRMPresentaCertLicitar() = default;
 void FRMPresentaCertLicitar::construir()
 {
     auto* encabezado = new EncabezadoPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s, this);
+    encabezado->DestacarNombre();
     LBLEncabezado = encabezado->LBLEncabezado;
     LBLNombreEmpresa = encabezado->LBLNombreEmpresa;
     TXTFechaPres = encabezado->TXTFechaPres;
