@@ -262,14 +262,7 @@ void FRMPresentacion::CalcularVencimientoCapacidad()
 
 void FRMPresentacion::mostrarPresentador(const std::optional<FilaPresentador>& presentador)
 {
-    if (!presentador)
-        return Frame3->Limpiar();
-    // The document and capacity as the presentation row holds them.
-    FilaPresentador p = *presentador;
-    p.tipoDoc = fila_.tipoDoc.toString();
-    p.numeroDoc = fila_.numeroDoc.toString();
-    p.caracter = fila_.caracter.toString();
-    Frame3->Mostrar(p);
+    Frame3->MostrarDeFila(presentador, fila_.tipoDoc, fila_.numeroDoc, fila_.caracter);
 }
 
 void FRMPresentacion::marcarEspecialidad(QListWidgetItem* item)

@@ -70,6 +70,19 @@ void MarcoPresentador::Mostrar(const PresentacionRepo::Presentador& presentador)
     Bloquear(false);
 }
 
+void MarcoPresentador::MostrarDeFila(const std::optional<PresentacionRepo::Presentador>& presentador,
+                                     const QVariant& tipoDoc, const QVariant& numeroDoc,
+                                     const QVariant& caracter)
+{
+    if (!presentador)
+        return Limpiar();
+    PresentacionRepo::Presentador p = *presentador;
+    p.tipoDoc = tipoDoc.toString();
+    p.numeroDoc = numeroDoc.toString();
+    p.caracter = caracter.toString();
+    Mostrar(p);
+}
+
 void MarcoPresentador::Escribir(const PresentacionRepo::Presentador& presentador)
 {
     TXTTipoDoc->setText(presentador.tipoDoc);

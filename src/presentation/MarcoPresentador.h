@@ -33,6 +33,10 @@ public:
     void Limpiar();
     // Shows the presenter, with its document and capacity, and unlocks the boxes.
     void Mostrar(const PresentacionRepo::Presentador& presentador);
+    // The presenter of a presentation row, with the document and capacity the row holds; no presenter
+    // empties and locks the boxes (Limpiar).
+    void MostrarDeFila(const std::optional<PresentacionRepo::Presentador>& presentador,
+                       const QVariant& tipoDoc, const QVariant& numeroDoc, const QVariant& caracter);
     // Shows the presenter and leaves the boxes locked or unlocked as they are.
     void Escribir(const PresentacionRepo::Presentador& presentador);
 

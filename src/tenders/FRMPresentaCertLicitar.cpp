@@ -140,14 +140,7 @@ void FRMPresentaCertLicitar::CargarDatosEmp()
 
 void FRMPresentaCertLicitar::mostrarPresentador()
 {
-    if (!presentador_)
-        return Frame3->Limpiar();
-    // The document and capacity as the presentation row holds them.
-    PresentacionRepo::Presentador p = *presentador_;
-    p.tipoDoc = fila_.tipoDoc.toString();
-    p.numeroDoc = fila_.numeroDoc.toString();
-    p.caracter = fila_.caracter.toString();
-    Frame3->Mostrar(p);
+    Frame3->MostrarDeFila(presentador_, fila_.tipoDoc, fila_.numeroDoc, fila_.caracter);
 }
 
 void FRMPresentaCertLicitar::Seleccionar()
