@@ -5,19 +5,23 @@
 class CajaFecha;
 class QLabel;
 
-// The top of the windows that hand in a presentation: the heading, the company's name below it and, at
-// the right, "Fecha de la presentación:" with its date box (the placeholder "dd/mm/yyyy" when new; a
-// date that is not valid, or not written dd/mm/yyyy, is refused with "La fecha de presentación ingresada
-// no es válida." and its format variant, OK, no icon, the application's title). Use:
+// The top of the windows that hand in a presentation: the heading and the company's name below it, in
+// bold, and at the right "Fecha de la presentación:" with the presentation-date box
+// (NuevaCajaFechaPresentacion: the placeholder when new, its messages). Use:
 //
 //     auto* encabezado = new EncabezadoPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s,
-//     this); encabezado->LBLNombreEmpresa->setText(razonSocial);
+//                                                   this);
+//     encabezado->DestacarNombre();   // the name in dark red, where the window shows it so
+//     encabezado->LBLNombreEmpresa->setText(razonSocial);
 class EncabezadoPresentacion : public QWidget
 {
     Q_OBJECT
 
 public:
     EncabezadoPresentacion(const QString& encabezado, QWidget* padre = nullptr);
+
+    // Writes the company's name in the dark red of the boxes.
+    void DestacarNombre();
 
     QLabel* LBLEncabezado;
     QLabel* LBLNombreEmpresa;

@@ -5,20 +5,19 @@
 #include "common/base/Formato.h"
 #include "common/base/MarcaPresentacion.h"
 #include "common/base/Modal.h"
-#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/ReglaFecha.h"
 #include "presentation/ArchivoOrdinario.h"
+#include "presentation/EncabezadoPresentacion.h"
 #include "presentation/FRMDocumentacion.h"
-#include "presentation/FRMPersonasTramitan.h"
+#include "presentation/MarcoPresentador.h"
 #include "presentation/PanelMensaje.h"
 #include "presentation/ReglasEspecialidad.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,67 +60,28 @@ FRMPresentacion::~FRMPresentacion() = default;
 
 void FRMPresentacion::construir()
 {
-    LBLEncabezado = new QLabel(this);
+    auto* superior = new EncabezadoPresentacion(QString(), this);
+    superior->DestacarNombre();
+    LBLEncabezado = superior->LBLEncabezado;
+    LBLNombreEmpresa = superior->LBLNombreEmpresa;
+    TXTFechaPres = superior->TXTFechaPres;
     LBLEncabezado->setFont(fuenteTitulo());
     QPalette negro = LBLEncabezado->palette();
     negro.setColor(QPalette::WindowText, Qt::black);
     LBLEncabezado->setPalette(negro);
-    LBLNombreEmpresa = new QLabel(this);
     LBLNombreEmpresa->setFont(fuenteTitulo());
-    QPalette rojo = LBLNombreEmpresa->palette();
-    rojo.setColor(QPalette::WindowText, Aspecto::kTextoCuadro);
-    LBLNombreEmpresa->setPalette(rojo);
-
-    TXTFechaPres = new CajaFecha(this);
-    TXTFechaPres->setObjectName(u"TXTFechaPres"_s);
-    const QString noValida = u"La fecha de presentación ingresada no es válida."_s;
-    TXTFechaPres->EstablecerMensajes(
-        {noValida, Dialogos::TituloAplicacion()},
-        {noValida + u" Formato válido: dd/mm/yyyy"_s, Dialogos::TituloAplicacion()});
-    TXTFechaPres->MostrarMascara();
-    TXTFechaPres->setFixedWidth(90);
+    // Only the placeholder is selected on entering (eventFilter).
+    TXTFechaPres->SeleccionarAlEntrar(false);
     TXTFechaPres->installEventFilter(this);
 
-    auto* superior = new QGridLayout;
-    superior->addWidget(LBLEncabezado, 0, 0, 1, 3);
-    superior->addWidget(LBLNombreEmpresa, 1, 0);
-    superior->addWidget(new QLabel(u"Fecha de la presentación:"_s, this), 1, 1, Qt::AlignRight);
-    superior->addWidget(TXTFechaPres, 1, 2);
-    superior->setColumnStretch(0, 1);
-
     // The person who files the presentation.
-    auto* marcoPersona = new QGroupBox(u" Datos de la persona que realiza el trámite "_s, this);
-    CMDSeleccionar = new QPushButton(u"Seleccionar"_s, marcoPersona);
-    CMDSeleccionar->setAutoDefault(false);
-    TXTTipoDoc = new QLineEdit(marcoPersona);
-    TXTDNIInsc = new QLineEdit(marcoPersona);
-    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc})
-        c->setReadOnly(true);
-    TXTTipoDoc->setFixedWidth(50);
-    TXTDNIInsc->setFixedWidth(90);
-    TXTCaracterInsc = new CajaMayusculas(marcoPersona);
-    TXTApellidoInsc = new CajaMayusculas(marcoPersona);
-    TXTNombreInsc = new CajaMayusculas(marcoPersona);
-    // Room for the longest capacity, "REPRESENTANTE TÉCNICO".
-    TXTCaracterInsc->setMinimumWidth(
-        TXTCaracterInsc->fontMetrics().horizontalAdvance(u"REPRESENTANTE TÉCNICO  "_s) + 12);
-    auto* persona = new QGridLayout(marcoPersona);
-    auto* fila1 = new QHBoxLayout;
-    fila1->addWidget(CMDSeleccionar);
-    fila1->addSpacing(12);
-    fila1->addWidget(new QLabel(u"Tipo Doc.:"_s, marcoPersona));
-    fila1->addWidget(TXTTipoDoc);
-    fila1->addWidget(new QLabel(u"Nº Doc.:"_s, marcoPersona));
-    fila1->addWidget(TXTDNIInsc);
-    fila1->addWidget(new QLabel(u"Caracter en la empresa:"_s, marcoPersona));
-    fila1->addWidget(TXTCaracterInsc, 1);
-    auto* fila2 = new QHBoxLayout;
-    fila2->addWidget(new QLabel(u"Apellido:"_s, marcoPersona));
-    fila2->addWidget(TXTApellidoInsc, 3);
-    fila2->addWidget(new QLabel(u"Nombre:"_s, marcoPersona));
-    fila2->addWidget(TXTNombreInsc, 5);
-    persona->addLayout(fila1, 0, 0);
-    persona->addLayout(fila2, 1, 0);
+    Frame3 = new MarcoPresentador(this);
+    CMDSeleccionar = Frame3->CMDSeleccionar;
+    TXTTipoDoc = Frame3->TXTTipoDoc;
+    TXTDNIInsc = Frame3->TXTDNIInsc;
+    TXTCaracterInsc = Frame3->TXTCaracterInsc;
+    TXTApellidoInsc = Frame3->TXTApellidoInsc;
+    TXTNombreInsc = Frame3->TXTNombreInsc;
 
     auto* marcoEspecialidades = new QGroupBox(u" Especialidades en las que desea ejecutar obras "_s, this);
     LSTEspecialidades = new QListWidget(marcoEspecialidades);
@@ -156,8 +116,8 @@ void FRMPresentacion::construir()
         botones->addWidget(b);
 
     auto* principal = new QVBoxLayout(this);
-    principal->addLayout(superior);
-    principal->addWidget(marcoPersona);
+    principal->addWidget(superior);
+    principal->addWidget(Frame3);
     principal->addWidget(marcoEspecialidades);
     principal->addLayout(vencimiento);
     principal->addLayout(botones);
@@ -302,19 +262,7 @@ void FRMPresentacion::CalcularVencimientoCapacidad()
 
 void FRMPresentacion::mostrarPresentador(const std::optional<FilaPresentador>& presentador)
 {
-    TXTTipoDoc->setText(presentador ? fila_.tipoDoc.toString() : QString());
-    TXTDNIInsc->setText(presentador ? fila_.numeroDoc.toString() : QString());
-    TXTCaracterInsc->setText(presentador ? fila_.caracter.toString() : QString());
-    TXTApellidoInsc->setText(presentador ? presentador->apellido : QString());
-    TXTNombreInsc->setText(presentador ? presentador->nombre : QString());
-    bloquearPresentador(!presentador);
-}
-
-void FRMPresentacion::bloquearPresentador(bool bloquear)
-{
-    for (QLineEdit* c : {static_cast<QLineEdit*>(TXTCaracterInsc), static_cast<QLineEdit*>(TXTApellidoInsc),
-                         static_cast<QLineEdit*>(TXTNombreInsc)})
-        c->setReadOnly(bloquear);
+    Frame3->MostrarDeFila(presentador, fila_.tipoDoc, fila_.numeroDoc, fila_.caracter);
 }
 
 void FRMPresentacion::marcarEspecialidad(QListWidgetItem* item)
@@ -355,26 +303,13 @@ void FRMPresentacion::marcarEspecialidad(QListWidgetItem* item)
 
 void FRMPresentacion::Seleccionar()
 {
-    FRMPersonasTramitan picker(this);
-    picker.MostrarFormulario(Empresa());
-    if (!picker.ModalResult())
+    std::optional<FilaPresentador> elegido;
+    if (!Intentar([&] { elegido = Frame3->Elegir(conexion(), Empresa()); }) || !elegido)
         return;
-    std::optional<FilaPresentador> leido;
-    if (!Intentar([&] {
-            leido = PresentacionRepo::LeerPresentador(conexion(), CodigoEmpresa(), picker.TipoDoc(),
-                                                      picker.NroDoc(), picker.Caracter());
-        }))
-        return;
-    // The role the user picked, whatever other roles the person has.
-    FilaPresentador p = leido.value_or(FilaPresentador{});
-    p.tipoDoc = picker.TipoDoc();
-    p.numeroDoc = picker.NroDoc();
-    p.caracter = picker.Caracter();
-    p.tabla = picker.Tabla();
-    fila_.tipoDoc = p.tipoDoc;
-    fila_.numeroDoc = p.numeroDoc;
-    fila_.caracter = p.caracter;
-    presentador_ = p;
+    fila_.tipoDoc = elegido->tipoDoc;
+    fila_.numeroDoc = elegido->numeroDoc;
+    fila_.caracter = elegido->caracter;
+    presentador_ = elegido;
     mostrarPresentador(presentador_);
     MarcarModificado();
 }

@@ -12,6 +12,7 @@
 
 class CajaFecha;
 class CajaMayusculas;
+class MarcoPresentador;
 class PanelMensaje;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,7 @@ public:
     QLabel* LBLEncabezado;
     QLabel* LBLNombreEmpresa;
     CajaFecha* TXTFechaPres;
+    MarcoPresentador* Frame3; // the person who files the presentation
     QPushButton* CMDSeleccionar;
     QLineEdit* TXTTipoDoc;
     QLineEdit* TXTDNIInsc;
@@ -93,7 +95,6 @@ private:
     void CargarEspecialidadesEmpresa();
     void CalcularVencimientoCapacidad();
     void mostrarPresentador(const std::optional<PresentacionRepo::Presentador>& presentador);
-    void bloquearPresentador(bool bloquear);
     void marcarEspecialidad(QListWidgetItem* item);
     void Seleccionar();
     void ArmarIndice();

@@ -66,12 +66,43 @@ void MarcoPresentador::Limpiar()
 
 void MarcoPresentador::Mostrar(const PresentacionRepo::Presentador& presentador)
 {
+    Escribir(presentador);
+    Bloquear(false);
+}
+
+void MarcoPresentador::MostrarDeFila(const std::optional<PresentacionRepo::Presentador>& presentador,
+                                     const QVariant& tipoDoc, const QVariant& numeroDoc,
+                                     const QVariant& caracter)
+{
+    if (!presentador)
+        return Limpiar();
+    PresentacionRepo::Presentador p = *presentador;
+    p.tipoDoc = tipoDoc.toString();
+    p.numeroDoc = numeroDoc.toString();
+    p.caracter = caracter.toString();
+    Mostrar(p);
+}
+
+void MarcoPresentador::Escribir(const PresentacionRepo::Presentador& presentador)
+{
     TXTTipoDoc->setText(presentador.tipoDoc);
     TXTDNIInsc->setText(presentador.numeroDoc);
     TXTCaracterInsc->setText(presentador.caracter);
     TXTApellidoInsc->setText(presentador.apellido);
     TXTNombreInsc->setText(presentador.nombre);
-    Bloquear(false);
+}
+
+PresentacionRepo::Presentador MarcoPresentador::Buscar(Conexion& conexion, qint64 empresa,
+                                                       const QString& tipoDoc, const QString& numeroDoc,
+                                                       const QString& caracter)
+{
+    const auto leido = PresentacionRepo::LeerPresentador(conexion, empresa, tipoDoc, numeroDoc, caracter);
+    // The capacity asked for, whatever other capacities the person has.
+    PresentacionRepo::Presentador p = leido.value_or(PresentacionRepo::Presentador{});
+    p.tipoDoc = tipoDoc;
+    p.numeroDoc = numeroDoc;
+    p.caracter = caracter;
+    return p;
 }
 
 std::optional<PresentacionRepo::Presentador> MarcoPresentador::Elegir(Conexion& conexion,
@@ -81,13 +112,8 @@ std::optional<PresentacionRepo::Presentador> MarcoPresentador::Elegir(Conexion& 
     picker.MostrarFormulario(empresa);
     if (!picker.ModalResult())
         return std::nullopt;
-    const auto leido = PresentacionRepo::LeerPresentador(conexion, empresa.toLongLong(), picker.TipoDoc(),
-                                                         picker.NroDoc(), picker.Caracter());
-    // The capacity the user picked, whatever other capacities the person has.
-    PresentacionRepo::Presentador p = leido.value_or(PresentacionRepo::Presentador{});
-    p.tipoDoc = picker.TipoDoc();
-    p.numeroDoc = picker.NroDoc();
-    p.caracter = picker.Caracter();
+    PresentacionRepo::Presentador p =
+        Buscar(conexion, empresa.toLongLong(), picker.TipoDoc(), picker.NroDoc(), picker.Caracter());
     p.tabla = picker.Tabla();
     return p;
 }

@@ -33,10 +33,23 @@ public:
     void Limpiar();
     // Shows the presenter, with its document and capacity, and unlocks the boxes.
     void Mostrar(const PresentacionRepo::Presentador& presentador);
+    // The presenter of a presentation row, with the document and capacity the row holds; no presenter
+    // empties and locks the boxes (Limpiar).
+    void MostrarDeFila(const std::optional<PresentacionRepo::Presentador>& presentador,
+                       const QVariant& tipoDoc, const QVariant& numeroDoc, const QVariant& caracter);
+    // Shows the presenter and leaves the boxes locked or unlocked as they are.
+    void Escribir(const PresentacionRepo::Presentador& presentador);
 
-    // The presenter picker for the company (modal). The person chosen with the capacity chosen, and the
-    // names of the person's row in PRESENTADORES for this company; nothing when the user left the picker.
-    // Throws ErrorBaseDatos.
+    // The company's presenter with the document given acting with the capacity given: the document and
+    // capacity as given, with the names and table of the person's row in PRESENTADORES (the row with
+    // that capacity preferred); empty names and table when the company has no such person. Throws
+    // ErrorBaseDatos.
+    static PresentacionRepo::Presentador Buscar(Conexion& conexion, qint64 empresa, const QString& tipoDoc,
+                                                const QString& numeroDoc, const QString& caracter);
+
+    // The presenter picker for the company (modal): the person and capacity chosen (Buscar), with the
+    // table the picker took the person from; nothing when the user left the picker. Throws
+    // ErrorBaseDatos.
     std::optional<PresentacionRepo::Presentador> Elegir(Conexion& conexion, const QString& empresa);
 
     QPushButton* CMDSeleccionar;

@@ -3,8 +3,8 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/ventanas/CajaFecha.h"
-#include "common/ventanas/CajaFechaPresentacion.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "presentation/EncabezadoPresentacion.h"
 #include "presentation/PresentacionRepo.h"
 #include "requests/CorreccionesRepo.h"
 
@@ -58,21 +58,10 @@ QPushButton* FRMCorrecciones::botonVentana(const QString& texto, bool disponible
 
 void FRMCorrecciones::construir()
 {
-    LBLEncabezado = new QLabel(u"Datos Referentes a la Presentación de la Empresa:"_s, this);
-    QFont titulo = LBLEncabezado->font();
-    titulo.setBold(true);
-    LBLEncabezado->setFont(titulo);
-    LBLNombreEmpresa = new QLabel(this);
-    LBLNombreEmpresa->setFont(titulo);
-
-    TXTFechaPres = NuevaCajaFechaPresentacion(this);
-
-    auto* superior = new QGridLayout;
-    superior->addWidget(LBLEncabezado, 0, 0, 1, 3);
-    superior->addWidget(LBLNombreEmpresa, 1, 0);
-    superior->addWidget(new QLabel(u"Fecha de la presentación:"_s, this), 1, 1, Qt::AlignRight);
-    superior->addWidget(TXTFechaPres, 1, 2);
-    superior->setColumnStretch(0, 1);
+    auto* superior = new EncabezadoPresentacion(u"Datos Referentes a la Presentación de la Empresa:"_s, this);
+    LBLEncabezado = superior->LBLEncabezado;
+    LBLNombreEmpresa = superior->LBLNombreEmpresa;
+    TXTFechaPres = superior->TXTFechaPres;
 
     const VentanasCorreccion& v = ventanas_;
     ABTNBalance = botonVentana(u"Balance"_s, bool(v.BalancesExistentes),
@@ -132,7 +121,7 @@ void FRMCorrecciones::construir()
         pie->addWidget(b);
 
     auto* principal = new QVBoxLayout(this);
-    principal->addLayout(superior);
+    principal->addWidget(superior);
     principal->addWidget(ventanas);
     principal->addWidget(corregidos);
     principal->addWidget(PNLMensaje);

@@ -5,14 +5,13 @@
 #include "common/base/Reloj.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
-#include "presentation/FRMPersonasTramitan.h"
+#include "presentation/EncabezadoPresentacion.h"
+#include "presentation/MarcoPresentador.h"
 #include "presentation/PresentacionRepo.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/MDLImpresiones.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,63 +46,19 @@ FRMPresentaCuenta::~FRMPresentaCuenta() = default;
 
 void FRMPresentaCuenta::construir()
 {
-    auto* encabezado =
-        new QLabel(u"Datos Referentes a la Comunicación de la Cuenta Bancaria de la Empresa:"_s, this);
-    QFont titulo = encabezado->font();
-    titulo.setBold(true);
-    encabezado->setFont(titulo);
-    LBLNombreEmpresa = new QLabel(this);
-    LBLNombreEmpresa->setFont(titulo);
-
-    TXTFechaPres = new CajaFecha(this);
-    TXTFechaPres->setObjectName(u"TXTFechaPres"_s);
-    const QString noValida = u"La fecha de presentación ingresada no es válida."_s;
-    TXTFechaPres->EstablecerMensajes(
-        {noValida, Dialogos::TituloAplicacion()},
-        {noValida + u" Formato válido: dd/mm/yyyy"_s, Dialogos::TituloAplicacion()});
+    auto* superior = new EncabezadoPresentacion(
+        u"Datos Referentes a la Comunicación de la Cuenta Bancaria de la Empresa:"_s, this);
+    LBLNombreEmpresa = superior->LBLNombreEmpresa;
+    TXTFechaPres = superior->TXTFechaPres;
     TXTFechaPres->EstablecerComprobacionAdicional([this] { return aceptarFecha(); });
-    TXTFechaPres->MostrarMascara();
-    TXTFechaPres->SeleccionarAlEntrar(true);
-    TXTFechaPres->setFixedWidth(90);
 
-    auto* superior = new QGridLayout;
-    superior->addWidget(encabezado, 0, 0, 1, 3);
-    superior->addWidget(LBLNombreEmpresa, 1, 0);
-    superior->addWidget(new QLabel(u"Fecha de la presentación:"_s, this), 1, 1, Qt::AlignRight);
-    superior->addWidget(TXTFechaPres, 1, 2);
-    superior->setColumnStretch(0, 1);
-
-    auto* marco = new QGroupBox(u" Datos de la persona que realiza el trámite "_s, this);
-    CMDSeleccionar = new QPushButton(u"Seleccionar"_s, marco);
-    CMDSeleccionar->setAutoDefault(false);
-    TXTTipoDoc = new QLineEdit(marco);
-    TXTDNIInsc = new QLineEdit(marco);
-    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc})
-        c->setReadOnly(true);
-    TXTTipoDoc->setFixedWidth(50);
-    TXTDNIInsc->setFixedWidth(90);
-    TXTCaracterInsc = new CajaMayusculas(marco);
-    TXTApellidoInsc = new CajaMayusculas(marco);
-    TXTNombreInsc = new CajaMayusculas(marco);
-    TXTCaracterInsc->setMinimumWidth(
-        TXTCaracterInsc->fontMetrics().horizontalAdvance(u"REPRESENTANTE TÉCNICO  "_s) + 12);
-    auto* fila1 = new QHBoxLayout;
-    fila1->addWidget(CMDSeleccionar);
-    fila1->addSpacing(12);
-    fila1->addWidget(new QLabel(u"Tipo Doc.:"_s, marco));
-    fila1->addWidget(TXTTipoDoc);
-    fila1->addWidget(new QLabel(u"Nº Doc.:"_s, marco));
-    fila1->addWidget(TXTDNIInsc);
-    fila1->addWidget(new QLabel(u"Caracter en la empresa:"_s, marco));
-    fila1->addWidget(TXTCaracterInsc, 1);
-    auto* fila2 = new QHBoxLayout;
-    fila2->addWidget(new QLabel(u"Apellido:"_s, marco));
-    fila2->addWidget(TXTApellidoInsc, 3);
-    fila2->addWidget(new QLabel(u"Nombre:"_s, marco));
-    fila2->addWidget(TXTNombreInsc, 5);
-    auto* persona = new QVBoxLayout(marco);
-    persona->addLayout(fila1);
-    persona->addLayout(fila2);
+    marco_ = new MarcoPresentador(this);
+    CMDSeleccionar = marco_->CMDSeleccionar;
+    TXTTipoDoc = marco_->TXTTipoDoc;
+    TXTDNIInsc = marco_->TXTDNIInsc;
+    TXTCaracterInsc = marco_->TXTCaracterInsc;
+    TXTApellidoInsc = marco_->TXTApellidoInsc;
+    TXTNombreInsc = marco_->TXTNombreInsc;
 
     const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
         auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
@@ -120,8 +75,8 @@ void FRMPresentaCuenta::construir()
         botones->addWidget(b);
 
     auto* principal = new QVBoxLayout(this);
-    principal->addLayout(superior);
-    principal->addWidget(marco);
+    principal->addWidget(superior);
+    principal->addWidget(marco_);
     principal->addLayout(botones);
     setMinimumWidth(690);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -162,7 +117,7 @@ void FRMPresentaCuenta::Cargar()
         rechazada_ = true;
         return;
     }
-    bloquearPersona(true);
+    marco_->Bloquear(true);
     CargarDatosCuenta();
 }
 
@@ -189,21 +144,9 @@ void FRMPresentaCuenta::CargarDatosCuenta()
 void FRMPresentaCuenta::mostrarPersona(const QString& tipoDoc, const QString& numeroDoc,
                                        const QString& caracter)
 {
-    const auto p =
-        PresentacionRepo::LeerPresentador(conexion(), CodigoEmpresa(), tipoDoc, numeroDoc, caracter);
-    tabla_ = p ? p->tabla : QString();
-    TXTTipoDoc->setText(tipoDoc);
-    TXTDNIInsc->setText(numeroDoc);
-    TXTCaracterInsc->setText(caracter);
-    TXTApellidoInsc->setText(p ? p->apellido : QString());
-    TXTNombreInsc->setText(p ? p->nombre : QString());
-}
-
-void FRMPresentaCuenta::bloquearPersona(bool bloquear)
-{
-    for (QLineEdit* c : {static_cast<QLineEdit*>(TXTCaracterInsc), static_cast<QLineEdit*>(TXTApellidoInsc),
-                         static_cast<QLineEdit*>(TXTNombreInsc)})
-        c->setReadOnly(bloquear);
+    const auto p = MarcoPresentador::Buscar(conexion(), CodigoEmpresa(), tipoDoc, numeroDoc, caracter);
+    tabla_ = p.tabla;
+    marco_->Escribir(p);
 }
 
 bool FRMPresentaCuenta::aceptarFecha()
@@ -228,7 +171,7 @@ bool FRMPresentaCuenta::aceptarFecha()
             return;
         }
         mostrarPersona(actual_->tipoDoc, actual_->numeroDoc, actual_->caracter);
-        bloquearPersona(false);
+        marco_->Bloquear(false);
     });
 }
 
@@ -238,19 +181,16 @@ void FRMPresentaCuenta::Seleccionar()
         avisar(u"Ingrese la fecha en la que se va a realizar la presentación."_s);
         return;
     }
-    FRMPersonasTramitan picker(this);
-    picker.MostrarFormulario(Empresa());
-    if (!picker.ModalResult())
+    std::optional<PresentacionRepo::Presentador> elegido;
+    if (!Intentar([&] { elegido = marco_->Elegir(conexion(), Empresa()); }) || !elegido)
         return;
     if (actual_) {
-        actual_->tipoDoc = picker.TipoDoc();
-        actual_->numeroDoc = picker.NroDoc();
-        actual_->caracter = picker.Caracter();
+        actual_->tipoDoc = elegido->tipoDoc;
+        actual_->numeroDoc = elegido->numeroDoc;
+        actual_->caracter = elegido->caracter;
     }
-    if (!Intentar([&] { mostrarPersona(picker.TipoDoc(), picker.NroDoc(), picker.Caracter()); }))
-        return;
-    tabla_ = picker.Tabla();
-    bloquearPersona(false);
+    tabla_ = elegido->tabla;
+    marco_->Mostrar(*elegido);
 }
 
 bool FRMPresentaCuenta::GuardarDatos()

@@ -9,6 +9,7 @@
 
 class CajaFecha;
 class CajaMayusculas;
+class MarcoPresentador;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -65,8 +66,8 @@ private:
     // The date box accepted a valid date: its communication becomes current.
     bool aceptarFecha();
     void mostrarPersona(const QString& tipoDoc, const QString& numeroDoc, const QString& caracter);
-    void bloquearPersona(bool bloquear);
 
+    MarcoPresentador* marco_ = nullptr;
     QString nombre_;
     qint64 cuenta_ = -1;
     bool rechazada_ = false;

@@ -5,7 +5,8 @@
 #include "common/documentos/Escritorio.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
-#include "presentation/FRMPersonasTramitan.h"
+#include "presentation/EncabezadoPresentacion.h"
+#include "presentation/MarcoPresentador.h"
 #include "presentation/PresentacionRepo.h"
 #include "requests/CLSGenNota.h"
 #include "requests/NotaRepo.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,58 +46,23 @@ FRMPresentaNota::~FRMPresentaNota() = default;
 
 void FRMPresentaNota::construir()
 {
-    LBLEncabezado = new QLabel(u"Datos de la Nota a presentar por la empresa:"_s, this);
-    QFont titulo = LBLEncabezado->font();
-    titulo.setBold(true);
-    LBLEncabezado->setFont(titulo);
-    LBLNombreEmpresa = new QLabel(this);
-    LBLNombreEmpresa->setFont(titulo);
+    auto* superior = new EncabezadoPresentacion(u"Datos de la Nota a presentar por la empresa:"_s, this);
+    LBLEncabezado = superior->LBLEncabezado;
+    LBLNombreEmpresa = superior->LBLNombreEmpresa;
+    TXTFechaPres = superior->TXTFechaPres;
 
-    TXTFechaPres = new CajaFecha(this);
-    const QString noValida = u"La fecha de presentación ingresada no es válida."_s;
-    TXTFechaPres->EstablecerMensajes(
-        {noValida, Dialogos::TituloAplicacion()},
-        {noValida + u" Formato válido: dd/mm/yyyy"_s, Dialogos::TituloAplicacion()});
-    TXTFechaPres->MostrarMascara();
-    TXTFechaPres->SeleccionarAlEntrar(true);
-    TXTFechaPres->setFixedWidth(90);
-
-    auto* superior = new QGridLayout;
-    superior->addWidget(LBLEncabezado, 0, 0, 1, 3);
-    superior->addWidget(LBLNombreEmpresa, 1, 0);
-    superior->addWidget(new QLabel(u"Fecha de la presentación:"_s, this), 1, 1, Qt::AlignRight);
-    superior->addWidget(TXTFechaPres, 1, 2);
-    superior->setColumnStretch(0, 1);
-
-    auto* marco = new QGroupBox(u" Datos de la persona que presenta la nota "_s, this);
-    CMDSeleccionar = new QPushButton(u"Seleccionar"_s, marco);
-    CMDSeleccionar->setAutoDefault(false);
-    TXTTipoDoc = new QLineEdit(marco);
-    TXTTipoDoc->setFixedWidth(50);
-    TXTDNIInsc = new QLineEdit(marco);
-    TXTDNIInsc->setFixedWidth(90);
-    TXTCaracterInsc = new CajaMayusculas(marco);
-    TXTApellidoInsc = new CajaMayusculas(marco);
-    TXTNombreInsc = new CajaMayusculas(marco);
-    TXTCaracterInsc->setMinimumWidth(
-        TXTCaracterInsc->fontMetrics().horizontalAdvance(u"REPRESENTANTE TÉCNICO  "_s) + 12);
-    auto* fila1 = new QHBoxLayout;
-    fila1->addWidget(CMDSeleccionar);
-    fila1->addSpacing(12);
-    fila1->addWidget(new QLabel(u"Tipo Doc.:"_s, marco));
-    fila1->addWidget(TXTTipoDoc);
-    fila1->addWidget(new QLabel(u"Nº Doc.:"_s, marco));
-    fila1->addWidget(TXTDNIInsc);
-    fila1->addWidget(new QLabel(u"Caracter en la empresa:"_s, marco));
-    fila1->addWidget(TXTCaracterInsc, 1);
-    auto* fila2 = new QHBoxLayout;
-    fila2->addWidget(new QLabel(u"Apellido:"_s, marco));
-    fila2->addWidget(TXTApellidoInsc, 3);
-    fila2->addWidget(new QLabel(u"Nombre:"_s, marco));
-    fila2->addWidget(TXTNombreInsc, 5);
-    auto* persona = new QVBoxLayout(marco);
-    persona->addLayout(fila1);
-    persona->addLayout(fila2);
+    auto* marco = new MarcoPresentador(this);
+    marco->setTitle(u" Datos de la persona que presenta la nota "_s);
+    // The document may be typed: leaving the number looks the person up.
+    for (QLineEdit* c : {marco->TXTTipoDoc, marco->TXTDNIInsc})
+        c->setReadOnly(false);
+    marco_ = marco;
+    CMDSeleccionar = marco->CMDSeleccionar;
+    TXTTipoDoc = marco->TXTTipoDoc;
+    TXTDNIInsc = marco->TXTDNIInsc;
+    TXTCaracterInsc = marco->TXTCaracterInsc;
+    TXTApellidoInsc = marco->TXTApellidoInsc;
+    TXTNombreInsc = marco->TXTNombreInsc;
 
     TXTReferencia = new QLineEdit(this);
     TXTReferencia->setMaxLength(50);
@@ -126,7 +91,7 @@ void FRMPresentaNota::construir()
         botones->addWidget(b);
 
     auto* principal = new QVBoxLayout(this);
-    principal->addLayout(superior);
+    principal->addWidget(superior);
     principal->addWidget(marco);
     principal->addLayout(referencia);
     principal->addWidget(marcoSolicitud);
@@ -158,20 +123,11 @@ void FRMPresentaNota::Cargar()
 
 void FRMPresentaNota::Seleccionar()
 {
-    FRMPersonasTramitan picker(this);
-    picker.MostrarFormulario(Empresa());
-    if (!picker.ModalResult())
+    std::optional<PresentacionRepo::Presentador> elegido;
+    if (!Intentar([&] { elegido = marco_->Elegir(conexion(), Empresa()); }) || !elegido)
         return;
     habilitado_ = true;
-    TXTTipoDoc->setText(picker.TipoDoc());
-    TXTDNIInsc->setText(picker.NroDoc());
-    TXTCaracterInsc->setText(picker.Caracter());
-    Intentar([&] {
-        const auto p = PresentacionRepo::LeerPresentador(conexion(), CodigoEmpresa(), picker.TipoDoc(),
-                                                         picker.NroDoc(), picker.Caracter());
-        TXTNombreInsc->setText(p ? p->nombre : QString());
-        TXTApellidoInsc->setText(p ? p->apellido : QString());
-    });
+    marco_->Mostrar(*elegido);
 }
 
 void FRMPresentaNota::BuscarPersona()

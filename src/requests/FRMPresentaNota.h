@@ -6,6 +6,7 @@
 
 class CajaFecha;
 class CajaMayusculas;
+class MarcoPresentador;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -59,6 +60,7 @@ protected:
 private:
     void construir();
 
+    MarcoPresentador* marco_ = nullptr;
     QString nombre_;
     QString codigoQern_;
     QString cuit_;

@@ -46,6 +46,7 @@ FRMPresentaCertLicitar::~FRMPresentaCertLicitar() = default;
 void FRMPresentaCertLicitar::construir()
 {
     auto* encabezado = new EncabezadoPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s, this);
+    encabezado->DestacarNombre();
     LBLEncabezado = encabezado->LBLEncabezado;
     LBLNombreEmpresa = encabezado->LBLNombreEmpresa;
     TXTFechaPres = encabezado->TXTFechaPres;
@@ -139,14 +140,7 @@ void FRMPresentaCertLicitar::CargarDatosEmp()
 
 void FRMPresentaCertLicitar::mostrarPresentador()
 {
-    if (!presentador_)
-        return Frame3->Limpiar();
-    // The document and capacity as the presentation row holds them.
-    PresentacionRepo::Presentador p = *presentador_;
-    p.tipoDoc = fila_.tipoDoc.toString();
-    p.numeroDoc = fila_.numeroDoc.toString();
-    p.caracter = fila_.caracter.toString();
-    Frame3->Mostrar(p);
+    Frame3->MostrarDeFila(presentador_, fila_.tipoDoc, fila_.numeroDoc, fila_.caracter);
 }
 
 void FRMPresentaCertLicitar::Seleccionar()

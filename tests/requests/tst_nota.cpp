@@ -3,13 +3,18 @@
 #include "common/documentos/Escritorio.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/ModeloConsulta.h"
+#include "presentation/FRMPersonasTramitan.h"
 #include "requests/CLSGenNota.h"
 #include "requests/FRMPresentaNota.h"
 #include "requests/TextoNota.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/LecturaDocx.h"
+#include "support/Referencias.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
@@ -53,6 +58,7 @@ private slots:
     void rutaNota();
     void notaCompleta();
     void personaQueNoPresentaIgualGeneraLaNota();
+    void personaElegida();
     void visualizarNotas();
 
 private:
@@ -190,6 +196,39 @@ void TstNota::personaQueNoPresentaIgualGeneraLaNota()
     const QString texto = textoDe(abiertos_.first());
     QVERIFY(texto.contains(u"OTRO , DNI 99999999"_s));
     QVERIFY(texto.contains(u"con domicilio legal en AV. BELGRANO 845-"_s));
+}
+
+void TstNota::personaElegida()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPresentaNota>([&](FRMPresentaNota& v) {
+        Pulsar(v.CMDSeleccionar);
+        if (const QString artefactos = Referencias::CarpetaArtefactos(); !artefactos.isEmpty())
+            v.grab().save(QDir(artefactos).filePath(u"FRMPresentaNota.png"_s));
+        QVERIFY(v.Habilitado());
+        QCOMPARE(v.TXTTipoDoc->text(), Fixture::kPresidente.tipo);
+        QCOMPARE(v.TXTDNIInsc->text(), Fixture::kPresidente.numero);
+        QCOMPARE(v.TXTApellidoInsc->text(),
+                 base.Valor(u"SELECT APELLIDO FROM PRESENTADORES WHERE EMPRESA = ? AND NUMERODOC = ?"_s,
+                            {Fixture::kJuridica, Fixture::kPresidente.numero})
+                     .toString());
+        QVERIFY(!v.TXTCaracterInsc->text().isEmpty());
+        // The document stays open to typing: another number looks another person up.
+        QVERIFY(!v.TXTTipoDoc->isReadOnly());
+        QVERIFY(!v.TXTDNIInsc->isReadOnly());
+        QVERIFY(!v.TXTApellidoInsc->isReadOnly());
+        v.BTNSalir->click();
+    });
+    ventanas.Esperar<FRMPersonasTramitan>([](FRMPersonasTramitan& d) {
+        const int fila = d.DGRDPersonas->Modelo()->BuscarFila(u"NUMERODOC"_s, Fixture::kPresidente.numero);
+        QVERIFY(fila >= 0);
+        d.DGRDPersonas->EstablecerFilaActual(fila);
+        Pulsar(d.ABTNGuardar);
+    });
+    VentanasDelPrograma().PresentaNota(QString::number(Fixture::kJuridica), u"CONSTRUCTORA"_s, u"1520"_s,
+                                       u"30-71234567-1"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstNota::visualizarNotas()
