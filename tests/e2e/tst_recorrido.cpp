@@ -8,12 +8,16 @@
 #include "common/base/MDLTipos.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
+#include "common/documentos/Escritorio.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
 #include "company/FRMDatosSociales.h"
 #include "presentation/FRMPresentacion.h"
 #include "presentation/LectorContenedor.h"
 #include "presentation/PanelMensaje.h"
 #include "printing/PaginasRepo.h"
+#include "requests/FRMPresentaCuenta.h"
+#include "requests/FRMPresentaNota.h"
 #include "shell/ArchivoPrueba.h"
 #include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
@@ -22,6 +26,7 @@
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/LecturaDocx.h"
 #include "support/LecturaPdf.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
@@ -29,11 +34,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -153,6 +160,7 @@ private slots:
     // In the order a contractor goes; each step works on what the previous ones left.
     void inscripcion();
     void actualizacionOrdinaria();
+    void comunicacionCuentaYNota();
     void importacionEnOtraInstalacion();
 
 private:
@@ -266,6 +274,61 @@ void TstRecorrido::actualizacionOrdinaria()
 {
     Reloj::FijarAhora(QDateTime(kHoy.addDays(30), QTime(9, 30)));
     presentarYComprobar(u"A"_s, u"O"_s, Fixture::kRazonSocialJuridica);
+}
+
+// The bank account's communication printed into a PDF, and a note to the registry written as a document,
+// both presented by the society's president.
+void TstRecorrido::comunicacionCuentaYNota()
+{
+    Reloj::FijarAhora(QDateTime(kHoy.addDays(40), QTime(9, 30)));
+    const QString hoy = Reloj::Hoy().toString(u"dd/MM/yyyy"_s);
+    const QString empresa = QString::number(Fixture::kJuridica);
+    const QString pdf = medios_.filePath(u"cuenta.pdf"_s);
+    QStringList abiertos;
+    Escritorio::EstablecerAbridor([&](const QUrl& documento) {
+        abiertos << documento.toLocalFile();
+        return true;
+    });
+
+    DialogosGuion guion;
+    guion.Impresora(true, pdf);
+    VentanasGuion ventanas;
+    ventanas
+        .Esperar<FRMPresentaCuenta>([&](FRMPresentaCuenta& v) {
+            v.TXTFechaPres->setFocus();
+            v.TXTFechaPres->selectAll();
+            Teclear(v.TXTFechaPres, hoy);
+            QTest::mouseClick(v.ABTNImprimir, Qt::LeftButton);
+            v.BTNSalir->click();
+        })
+        .Esperar<FRMPresentaNota>([&](FRMPresentaNota& v) {
+            v.TXTTipoDoc->setText(Fixture::kPresidente.tipo);
+            v.TXTDNIInsc->setText(Fixture::kPresidente.numero);
+            v.BuscarPersona();
+            v.TXTFechaPres->setText(hoy);
+            v.TXTSolicitud->setPlainText(u"Solicito la baja del equipo vendido."_s);
+            QTest::mouseClick(v.ABTNGenerar, Qt::LeftButton);
+            v.BTNSalir->click();
+        });
+    VentanasDelPrograma().PresentaCuenta(empresa, Fixture::kRazonSocialJuridica);
+    VentanasDelPrograma().PresentaNota(empresa, Fixture::kRazonSocialJuridica, Fixture::kCodigoQernJuridica,
+                                       Fixture::kCuitJuridica);
+    Escritorio::EstablecerAbridor({});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QVERIFY(TextoPaginasPdf(pdf).join(QString()).contains(Fixture::kRazonSocialJuridica));
+    QCOMPARE(base_
+                 ->Valor(u"SELECT COUNT(*) FROM PRESENTACUENTABANCARIA WHERE EMPRESA = ? AND FECHA = ?"_s,
+                         {Fixture::kJuridica, Reloj::Hoy()})
+                 .toInt(),
+             1);
+    QCOMPARE(abiertos.size(), 1);
+    const QString nota =
+        LecturaDocx::Parrafos(LecturaDocx::Partes(abiertos.first()).value(u"word/document.xml"_s))
+            .join(u'\n');
+    QVERIFY(nota.contains(Fixture::kRazonSocialJuridica));
+    QVERIFY(nota.contains(u"Solicito la baja del equipo vendido."_s));
 }
 
 // The blocks whose rows the presentation writes as the table's own columns, which the registry hands
