@@ -273,7 +273,32 @@ void TstRecorrido::inscripcion()
 void TstRecorrido::actualizacionOrdinaria()
 {
     Reloj::FijarAhora(QDateTime(kHoy.addDays(30), QTime(9, 30)));
-    presentarYComprobar(u"A"_s, u"O"_s, Fixture::kRazonSocialJuridica);
+    const QString nuevoNombre = u"CONSTRUCTORA DEL VALLE Y ASOCIADOS S.A."_s;
+    {
+        // The society changes its name: "Modificación" of the main window, in the company window.
+        DialogosGuion guion;
+        VentanasGuion ventanas;
+        ventanas.Esperar<FRMDatosSociales>([&](FRMDatosSociales& w) {
+            auto* razon = w.findChild<QLineEdit*>(u"TXTRazonSocial"_s);
+            razon->setFocus();
+            razon->selectAll();
+            QTest::keyClick(razon, Qt::Key_Delete);
+            Teclear(razon, nuevoNombre);
+            w.BotonGuardar()->click();
+            w.BotonSalir()->click();
+        });
+        FRMInicio inicio;
+        QVERIFY(inicio.Iniciar());
+        for (int fila = 0; fila < inicio.CantidadEmpresas(); ++fila) {
+            inicio.EstablecerFilaActual(fila);
+            if (inicio.EmpresaActual()->Codigo() == QString::number(Fixture::kJuridica))
+                break;
+        }
+        inicio.Boton(u"CMDModificar"_s)->click();
+        QCOMPARE(ventanas.Pendientes(), 0);
+        QCOMPARE(inicio.EmpresaActual()->RazonSocial, nuevoNombre);
+    }
+    presentarYComprobar(u"A"_s, u"O"_s, nuevoNombre);
 }
 
 // The bank account's communication printed into a PDF, and a note to the registry written as a document,
