@@ -11,11 +11,13 @@
 #include "common/documentos/Escritorio.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/Preguntas.h"
 #include "company/FRMDatosSociales.h"
 #include "presentation/FRMPresentacion.h"
 #include "presentation/LectorContenedor.h"
 #include "presentation/PanelMensaje.h"
 #include "printing/PaginasRepo.h"
+#include "requests/FRMCorrecciones.h"
 #include "requests/FRMPresentaCuenta.h"
 #include "requests/FRMPresentaNota.h"
 #include "shell/ArchivoPrueba.h"
@@ -24,6 +26,7 @@
 #include "shell/importacion/TablasDatosEmpresa.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/LecturaDocx.h"
@@ -31,6 +34,7 @@
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -160,6 +164,7 @@ private slots:
     // In the order a contractor goes; each step works on what the previous ones left.
     void inscripcion();
     void actualizacionOrdinaria();
+    void correcciones();
     void comunicacionCuentaYNota();
     void importacionEnOtraInstalacion();
 
@@ -299,6 +304,57 @@ void TstRecorrido::actualizacionOrdinaria()
         QCOMPARE(inicio.EmpresaActual()->RazonSocial, nuevoNombre);
     }
     presentarYComprobar(u"A"_s, u"O"_s, nuevoNombre);
+}
+
+// A request of corrections of the equipment and the works in execution: its file on the diskette, read
+// back against the database, and its forms printed with the file's control code in the barcode.
+void TstRecorrido::correcciones()
+{
+    Reloj::FijarAhora(QDateTime(kHoy.addDays(35), QTime(9, 30)));
+    const QString pdf = medios_.filePath(u"correcciones.pdf"_s);
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCorrecciones>([](FRMCorrecciones& v) {
+        Escribir(v.TXTFechaPres, Reloj::Hoy().toString(u"dd/MM/yyyy"_s));
+        PasarA(v.CHKEquipos);
+        v.CHKEquipos->setChecked(true);
+        v.CHKObrasEjecucion->setChecked(true);
+        Pulsar(v.ABTNImprimir);
+        QVERIFY(v.PNLMensaje->isHidden());
+        DialogosGuion salida;
+        salida.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+        Pulsar(v.BTNSalir);
+    });
+    VentanasDelPrograma().Correcciones(QString::number(Fixture::kJuridica), Fixture::kCodigoQernJuridica,
+                                       Fixture::kCuitJuridica, Fixture::kRazonSocialJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    const QStringList archivos = QDir(medios_.filePath(u"A"_s)).entryList({u"*_Reimp.txt"_s}, QDir::Files);
+    QCOMPARE(archivos.size(), 1);
+    const ContenidoContenedor leido =
+        LeerArchivoContenedor(QDir(medios_.filePath(u"A"_s)).filePath(archivos.first()), 4);
+    qsizetype equipos = 0;
+    qsizetype enEjecucion = 0;
+    for (const BloqueLeido& b : leido.Bloques) {
+        if (b.Nombre == u"EQUIPOEMP"_s)
+            equipos += b.Filas.size();
+        if (b.Nombre == u"OBRAEJECUCION"_s)
+            enEjecucion += b.Filas.size();
+    }
+    QCOMPARE(equipos, base_->Contar(u"EQUIPOEMP"_s, u"EMPRESA = ?"_s, {Fixture::kJuridica}));
+    QCOMPARE(
+        enEjecucion,
+        qsizetype(base_
+                      ->Valor(u"SELECT COUNT(*) FROM OBRAEJECUCION X JOIN OBRAEMP E ON E.IDOBRA = X.OBRA "
+                              u"WHERE E.EMPRESA = ?"_s,
+                              {Fixture::kJuridica})
+                      .toLongLong()));
+    const QString codigo = leido.Encabezados.value(0);
+    QVERIFY(codigo.startsWith(u'*') && codigo.endsWith(u'*'));
+    QVERIFY(!TextoPaginasPdf(pdf).isEmpty());
+    QCOMPARE(CodigosBarrasPdf(pdf, 1), QStringList{codigo.mid(1, codigo.size() - 2)});
 }
 
 // The bank account's communication printed into a PDF, and a note to the registry written as a document,

@@ -29,7 +29,36 @@ inline QStringList TextoPaginasPdf(const QString& pdf)
     return paginas;
 }
 
-// The Code 39 symbols found on the page (from 1), rendered in grey levels at 200 dots per inch.
+// The text of a Full ASCII Code 39 symbol: each pair that stands for a character outside Code 39 ("/L"
+// for ",", "+A" for "a"...) read as that character.
+inline QString TextoAsciiCompleto(const QString& simbolos)
+{
+    QString texto;
+    for (qsizetype i = 0; i < simbolos.size(); ++i) {
+        const QChar c = simbolos[i];
+        const QChar s = i + 1 < simbolos.size() ? simbolos[i + 1] : QChar();
+        const bool letra = s >= u'A' && s <= u'Z';
+        const int n = letra ? s.unicode() - u'A' : 0;
+        if (c == u'$' && letra)
+            texto += QChar(1 + n);
+        else if (c == u'+' && letra)
+            texto += QChar(u'a' + n);
+        else if (c == u'/' && letra && (n <= 14 || s == u'Z'))
+            texto += s == u'Z' ? QChar(u':') : QChar(u'!' + n);
+        else if (c == u'%' && letra) {
+            static const char16_t kPorciento[] = u"\x1b\x1c\x1d\x1e\x1f;<=>?[\\]^_{|}~\x7f\0@`\x7f\x7f\x7f";
+            texto += QChar(kPorciento[n]);
+        } else {
+            texto += c;
+            continue;
+        }
+        ++i;
+    }
+    return texto;
+}
+
+// The Code 39 symbols found on the page, read as Full ASCII (from 1), rendered in grey levels at 200 dots per
+// inch.
 inline QStringList CodigosBarrasPdf(const QString& pdf, int pagina)
 {
     QTemporaryDir dir;
@@ -57,7 +86,7 @@ inline QStringList CodigosBarrasPdf(const QString& pdf, int pagina)
     zbar::zbar_scan_image(lector, z);
     for (const zbar::zbar_symbol_t* s = zbar::zbar_image_first_symbol(z); s; s = zbar::zbar_symbol_next(s))
         if (zbar::zbar_symbol_get_type(s) == zbar::ZBAR_CODE39)
-            leidos << QString::fromLatin1(zbar::zbar_symbol_get_data(s));
+            leidos << TextoAsciiCompleto(QString::fromLatin1(zbar::zbar_symbol_get_data(s)));
     zbar::zbar_image_destroy(z);
     zbar::zbar_image_scanner_destroy(lector);
     return leidos;
