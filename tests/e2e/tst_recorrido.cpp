@@ -1,8 +1,11 @@
-// A contractor's road through the program, end to end, on fresh databases: the society registered with
-// all it carries, its registration presented through the presentation window's own button (file, copy
-// on the diskette, print run into a PDF), then everything checked as the registry would: the file read
-// back block by block against the database, the printed forms in order with running folios and the
-// control code in the barcode, and the file imported into another installation.
+// A contractor's road through the program, end to end, on fresh databases, each step through the window
+// the main window opens for it: the society, with all it carries, presents its registration (file, copy
+// on the diskette, print run into a PDF with the documents checklist and the index), changes its name
+// through "Modificación" and presents an ordinary update, asks the certificate to bid for a tender and
+// the corrections of its equipment and works, communicates its bank account and writes a note. Each
+// presentation is checked as the registry would: the file read back block by block against the
+// database, the printed forms in order with running folios and the control code in the barcode; the
+// registration's data, handed back by the registry, imported into another installation.
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
@@ -33,6 +36,7 @@
 #include "support/LecturaPdf.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
+#include "tenders/FRMPresentaCertLicitar.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -164,6 +168,7 @@ private slots:
     // In the order a contractor goes; each step works on what the previous ones left.
     void inscripcion();
     void actualizacionOrdinaria();
+    void certificadoParaLicitar();
     void correcciones();
     void comunicacionCuentaYNota();
     void importacionEnOtraInstalacion();
@@ -304,6 +309,54 @@ void TstRecorrido::actualizacionOrdinaria()
         QCOMPARE(inicio.EmpresaActual()->RazonSocial, nuevoNombre);
     }
     presentarYComprobar(u"A"_s, u"O"_s, nuevoNombre);
+}
+
+// The certificate to bid for the fixture's public tender in joint venture, asked by the legal
+// representative: its file read back and its forms printed with the file's control code in the barcode.
+void TstRecorrido::certificadoParaLicitar()
+{
+    Reloj::FijarAhora(QDateTime(kHoy.addDays(32), QTime(9, 30)));
+    // The person who presents, as the persons window leaves it.
+    base_->conexion().Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ?, CARACTER = ?, FECHAPRES = ? "
+                               u"WHERE EMPRESA = ? AND TIPOTRAMITE = 'L'"_s,
+                               {Fixture::kRepLegalJuridica.tipo, Fixture::kRepLegalJuridica.numero,
+                                u"REPRESENTANTE LEGAL"_s, Reloj::Hoy(), Fixture::kJuridica});
+    base_->Confirmar();
+    CLSLicitacion l;
+    l.AnioLic = Fixture::kLicitacionAnio;
+    l.NroLic = Fixture::kLicitacionJuridicaNumero;
+    l.Comitente = QString::number(Fixture::kComitenteVialidad);
+    l.TipoLic = u"P"_s;
+    l.TipoPres = u"U"_s;
+    l.FechaApertura = Reloj::Hoy().addDays(10).toString(u"dd/MM/yyyy"_s);
+
+    const QString nombre =
+        base_->Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kJuridica})
+            .toString();
+    const QString pdf = medios_.filePath(u"licitacion.pdf"_s);
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPresentaCertLicitar>([](FRMPresentaCertLicitar& v) {
+        Pulsar(v.ABTNImprimir);
+        QVERIFY(v.PNLMensaje->isHidden());
+        Pulsar(v.BTNSalir);
+    });
+    FRMPresentaCertLicitar w;
+    w.Mostrar_Formulario(QString::number(Fixture::kJuridica), nombre, Fixture::kCodigoQernJuridica,
+                         Fixture::kCuitJuridica, l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    const QString archivo =
+        Fixture::kCuitJuridica + u"_"_s + Reloj::Hoy().toString(u"ddMMyyyy"_s) + u"_L.txt"_s;
+    const ContenidoContenedor leido =
+        LeerArchivoContenedor(QDir(medios_.filePath(u"A"_s)).filePath(archivo), 6);
+    const QString codigo = leido.Encabezados.value(0);
+    QVERIFY(codigo.startsWith(u"*"_s + Fixture::kCuitJuridica));
+    QVERIFY(!leido.Bloques.isEmpty());
+    QVERIFY(TextoPaginasPdf(pdf).join(QString()).contains(nombre));
+    QCOMPARE(CodigosBarrasPdf(pdf, 1), QStringList{codigo.mid(1, codigo.size() - 2)});
 }
 
 // A request of corrections of the equipment and the works in execution: its file on the diskette, read
