@@ -17,6 +17,7 @@
 #include "common/ventanas/Preguntas.h"
 #include "company/FRMDatosSociales.h"
 #include "presentation/FRMPresentacion.h"
+#include "presentation/FRMPresentacionExtr.h"
 #include "presentation/LectorContenedor.h"
 #include "presentation/PanelMensaje.h"
 #include "printing/PaginasRepo.h"
@@ -168,6 +169,7 @@ private slots:
     // In the order a contractor goes; each step works on what the previous ones left.
     void inscripcion();
     void actualizacionOrdinaria();
+    void actualizacionExtraordinaria();
     void certificadoParaLicitar();
     void correcciones();
     void comunicacionCuentaYNota();
@@ -309,6 +311,47 @@ void TstRecorrido::actualizacionOrdinaria()
         QCOMPARE(inicio.EmpresaActual()->RazonSocial, nuevoNombre);
     }
     presentarYComprobar(u"A"_s, u"O"_s, nuevoNombre);
+}
+
+// An extraordinary update of two kinds of data, the equipment and the production, through the window's
+// "Presentación": its file on the diskette holds the blocks of those data, its forms carry the stored code.
+void TstRecorrido::actualizacionExtraordinaria()
+{
+    Reloj::FijarAhora(QDateTime(kHoy.addDays(31), QTime(9, 30)));
+    const QString nombre =
+        base_->Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kJuridica})
+            .toString();
+    const QString pdf = medios_.filePath(u"AE.pdf"_s);
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf).Mensaje(kImpresionCorrecta, Respuesta::Si);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPresentacionExtr>([](FRMPresentacionExtr& v) {
+        v.CHKEquipos->click();
+        v.CHKProduccion->click();
+        v.TXTFechaPres->setFocus();
+        v.TXTFechaPres->selectAll();
+        Teclear(v.TXTFechaPres, Reloj::Hoy().toString(u"dd/MM/yyyy"_s));
+        v.ABTNImprimir->setFocus();
+        v.ABTNImprimir->click();
+        QVERIFY(v.PNLMensaje->isHidden());
+        v.BTNSalir->click();
+    });
+    VentanasDelPrograma().PresentacionExtr(u"A"_s, u"E"_s, QString::number(Fixture::kJuridica), nombre,
+                                           u"20/04/2005"_s, Fixture::kCodigoQernJuridica,
+                                           Fixture::kCuitJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    const QString archivo =
+        Fixture::kCuitJuridica + u"_"_s + Reloj::Hoy().toString(u"ddMMyyyy"_s) + u"_AE.txt"_s;
+    const ContenidoContenedor leido =
+        LeerArchivoContenedor(QDir(medios_.filePath(u"A"_s)).filePath(archivo), 5);
+    Conexion otra;
+    const QString codigo = codigoControl(otra, Fixture::kJuridica);
+    QCOMPARE(leido.Encabezados.value(0), codigo);
+    QVERIFY(leido.Bloque(u"EQUIPOEMP"_s));
+    QVERIFY(leido.Bloque(u"PERIODOPRODUCCION"_s));
+    QCOMPARE(CodigosBarrasPdf(pdf, 1), QStringList{codigo.mid(1, codigo.size() - 2)});
 }
 
 // The certificate to bid for the fixture's public tender in joint venture, asked by the legal
