@@ -107,20 +107,23 @@ QString codigoControl(Conexion& conexion, qint64 empresa)
             .toString());
 }
 
-// Opens the society's presentation window as the main window does, types the date, presses
-// "Presentación" and leaves.
+// In an open presentation window: types today's date, presses "Presentación" and leaves.
+void presentarHoy(FRMPresentacion& v)
+{
+    v.TXTFechaPres->setFocus();
+    v.TXTFechaPres->selectAll();
+    Teclear(v.TXTFechaPres, Reloj::Hoy().toString(u"dd/MM/yyyy"_s));
+    v.ABTNImprimir->setFocus();
+    v.ABTNImprimir->click();
+    QVERIFY(v.PNLMensaje->isHidden());
+    v.BTNSalir->click();
+}
+
+// Opens the society's presentation window as the main window does and presents today.
 void presentar(const QString& tipoTramite, const QString& tipoAct, const QString& nombre)
 {
     VentanasGuion ventanas;
-    ventanas.Esperar<FRMPresentacion>([](FRMPresentacion& v) {
-        v.TXTFechaPres->setFocus();
-        v.TXTFechaPres->selectAll();
-        Teclear(v.TXTFechaPres, Reloj::Hoy().toString(u"dd/MM/yyyy"_s));
-        v.ABTNImprimir->setFocus();
-        v.ABTNImprimir->click();
-        QVERIFY(v.PNLMensaje->isHidden());
-        v.BTNSalir->click();
-    });
+    ventanas.Esperar<FRMPresentacion>(presentarHoy);
     VentanasDelPrograma().Presentacion(tipoTramite, tipoAct, QString::number(Fixture::kJuridica), nombre,
                                        u"20/04/2005"_s, Fixture::kCodigoQernJuridica, Fixture::kCuitJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
@@ -328,13 +331,7 @@ void TstRecorrido::actualizacionExtraordinaria()
     ventanas.Esperar<FRMPresentacionExtr>([](FRMPresentacionExtr& v) {
         v.CHKEquipos->click();
         v.CHKProduccion->click();
-        v.TXTFechaPres->setFocus();
-        v.TXTFechaPres->selectAll();
-        Teclear(v.TXTFechaPres, Reloj::Hoy().toString(u"dd/MM/yyyy"_s));
-        v.ABTNImprimir->setFocus();
-        v.ABTNImprimir->click();
-        QVERIFY(v.PNLMensaje->isHidden());
-        v.BTNSalir->click();
+        presentarHoy(v);
     });
     VentanasDelPrograma().PresentacionExtr(u"A"_s, u"E"_s, QString::number(Fixture::kJuridica), nombre,
                                            u"20/04/2005"_s, Fixture::kCodigoQernJuridica,
