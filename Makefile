@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 PACKAGES := build-essential cmake pkg-config clang-format sqlite3 qt6-base-dev libqt6sql6-sqlite libsqlite3-dev \
-            libzint-dev libzip-dev libpugixml-dev fonts-liberation2 qt6-translations-l10n libzbar-dev
+            libzint-dev libzip-dev libpugixml-dev fonts-liberation2 qt6-translations-l10n libzbar-dev poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test asan bench fuzz format format-check clean
