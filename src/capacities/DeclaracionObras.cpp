@@ -6,7 +6,6 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Reloj.h"
-#include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
@@ -17,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -32,25 +30,12 @@ void avisar(const QString& texto)
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }
 
-bool guardarEnDisco(const QString& texto)
-{
-    return dialogos().Mostrar({texto + u"\r¿Guarda el archivo en el disco rígido?"_s, u"Información..."_s,
-                               Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) ==
-           Dialogos::Respuesta::Aceptar;
-}
-
 // The name's file on the drive, when one is there: it belonged to a statement that this one replaces.
 void borrarEnUnidad(QChar unidad, const QString& nombre)
 {
     const QString raiz = unidades().Consultar(unidad).raiz;
     if (!raiz.isEmpty())
         QFile::remove(QDir(raiz).filePath(nombre));
-}
-
-void avisarDanado(const QString& detalle)
-{
-    dialogos().Informar(u"El diskette que ha ingresado está dañado. Intente con uno nuevo "_s + detalle,
-                        Dialogos::TituloAplicacion(), Dialogos::Icono::Critico);
 }
 
 // Writes the file where it goes; false when it was refused or failed (told), nothing then left under its
@@ -69,25 +54,17 @@ bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo, cons
                                              avanzar);
         }
         // Written whole on the disk first, then copied to the diskette under a temporary name.
-        QTemporaryDir temporal;
-        const QString ruta = QDir(temporal.path()).filePath(nombre);
-        if (!temporal.isValid())
-            throw ErrorContenedor(u"No se pudo crear una carpeta temporal."_s);
-        if (!GeneradorArchivo::Generar(conexion, archivo, ruta, avanzar)) {
+        const bool escrito = DestinoArchivo::EscribirEnUnidad(
+            destino.unidad, nombre,
+            [&](const QString& ruta) { return GeneradorArchivo::Generar(conexion, archivo, ruta, avanzar); },
+            u"No se pudo crear una carpeta temporal."_s);
+        if (!escrito)
             borrarEnUnidad(destino.unidad, nombre);
-            return false;
-        }
-        try {
-            unidades().Copiar(ruta, destino.unidad);
-        } catch (const Unidades::Error& e) {
-            borrarEnUnidad(destino.unidad, nombre);
-            if (e.falla() == Unidades::Falla::Otra)
-                avisarDanado(e.detalle());
-            else
-                Unidades::InformarFalla(e);
-            return false;
-        }
-        return true;
+        return escrito;
+    } catch (const Unidades::Error& e) {
+        borrarEnUnidad(destino.unidad, nombre);
+        DestinoArchivo::InformarFallaCopia(e, Dialogos::Icono::Critico);
+        return false;
     } catch (const ErrorContenedor& e) {
         detalle = e.Mensaje();
     } catch (const ErrorBaseDatos& e) {
@@ -95,7 +72,7 @@ bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo, cons
     }
     if (!destino.unidad.isNull())
         borrarEnUnidad(destino.unidad, nombre);
-    avisarDanado(detalle);
+    DestinoArchivo::AvisarDisketteDanado(detalle, Dialogos::Icono::Critico);
     return false;
 }
 
@@ -161,35 +138,7 @@ std::optional<QDate> PedirFecha()
 
 std::optional<Destino> ElegirDestino(const QString& nombreArchivo)
 {
-    dialogos().Informar(u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
-                        u"En caso de tener más de una disketera, el sistema explorará la unidad A: "
-                        u"y luego la unidad B:. En la primera unidad disponible se hará la copia."_s,
-                        QString(), Dialogos::Icono::Informacion);
-    const auto lista = [](QChar letra) -> std::optional<Destino> {
-        if (unidades().Consultar(letra).libre <= 0) {
-            avisar(u"No hay espacio disponible en la unidad %1:"_s.arg(letra));
-            return std::nullopt;
-        }
-        return Destino{letra, QString()};
-    };
-    const Unidades::Estado a = unidades().Consultar(u'A');
-    if (a.existe && a.extraible && a.lista)
-        return lista(u'A');
-    const Unidades::Estado b = unidades().Consultar(u'B');
-    bool aceptado = false;
-    if (b.existe && b.extraible) {
-        if (b.lista)
-            return lista(u'B');
-        aceptado = guardarEnDisco(u"Aún no ha ingresado el diskette en la unidad A: o B:. "_s);
-    } else {
-        aceptado = guardarEnDisco(u"Aún no ha ingresado el diskette en la unidad A:. "_s);
-    }
-    if (!aceptado)
-        return std::nullopt;
-    const QString carpeta = Rutas::CarpetaPresentaciones();
-    avisar(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
-        nombreArchivo, QDir::toNativeSeparators(carpeta)));
-    return Destino{QChar(), carpeta};
+    return DestinoArchivo::Elegir(nombreArchivo, {.saltoPregunta = u'\r'});
 }
 
 void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& elegirLicitacion,

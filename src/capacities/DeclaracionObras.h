@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/registros/CLSLicitacion.h"
+#include "presentation/DestinoArchivo.h"
 
-#include <QChar>
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -46,11 +46,7 @@ struct Panel
 };
 
 // Where the file goes: a drive (A or B), or the folder when the drive is null.
-struct Destino
-{
-    QChar unidad;
-    QString carpeta;
-};
+using Destino = DestinoArchivo::Destino;
 
 // The presentation date typed by the user: today or later. Nothing when the user cancels or the date
 // is refused (the user has been told).

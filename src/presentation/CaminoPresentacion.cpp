@@ -320,12 +320,7 @@ void RecorrerCamino(VentanaCamino& ventana, const VarianteCamino& variante)
     try {
         recorrer(ventana, variante);
     } catch (const Unidades::Error& e) {
-        terminar([&e] {
-            if (e.falla() == Unidades::Falla::Otra)
-                avisar(u"El diskette que ha ingresado está dañado. Intente con uno nuevo "_s + e.detalle());
-            else
-                Unidades::InformarFalla(e);
-        });
+        terminar([&e] { DestinoArchivo::InformarFallaCopia(e, Dialogos::Icono::Ninguno); });
     } catch (const ErrorBaseDatos& e) {
         terminar([&e] { AvisarError(e); });
     } catch (const ErrorContenedor& e) {

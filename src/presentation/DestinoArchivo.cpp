@@ -3,11 +3,13 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
+#include "presentation/ContenedorPresentacion.h"
 #include "presentation/ReglasCamino.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,39 +33,74 @@ bool conMedio(const Unidades::Estado& estado)
 
 } // namespace
 
-std::optional<QChar> ElegirDestinoArchivo(const QString& nombreArchivo)
+std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opciones)
 {
     dialogos().Informar(u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
                         u"En caso de tener más de una disketera, el sistema explorará la unidad A: "
                         u"y luego la unidad B:. En la primera unidad disponible se hará la copia."_s,
                         QString(), Dialogos::Icono::Informacion);
-
-    const Unidades::Estado a = unidades().Consultar(u'A');
-    if (conMedio(a) && a.lista) {
-        if (a.libre <= 0) {
-            avisar(u"No hay espacio disponible en la unidad A:"_s);
+    Unidades::Estado b;
+    for (const QChar letra : {QChar(u'A'), QChar(u'B')}) {
+        const Unidades::Estado estado = unidades().Consultar(letra);
+        if (letra == u'B')
+            b = estado;
+        if (!conMedio(estado) || !estado.lista)
+            continue;
+        if (estado.libre <= 0) {
+            avisar(u"No hay espacio disponible en la unidad %1:"_s.arg(letra));
             return std::nullopt;
         }
-        return QChar(u'A');
-    }
-    const Unidades::Estado b = unidades().Consultar(u'B');
-    if (conMedio(b) && b.lista) {
-        if (b.libre <= 0) {
-            avisar(u"No hay espacio disponible en la unidad B:"_s);
-            return std::nullopt;
-        }
-        return QChar(u'B');
+        return Destino{letra, estado.raiz};
     }
 
     const QString falta = conMedio(b) ? u"Aún no ha ingresado el diskette en la unidad A: o B:. "_s
                                       : u"Aún no ha ingresado el diskette en la unidad A:. "_s;
-    if (dialogos().Mostrar({falta + u"\n¿Guarda el archivo en el disco rígido?"_s, u"Información..."_s,
-                            Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) !=
-        Dialogos::Respuesta::Aceptar)
+    if (dialogos().Mostrar({falta + opciones.saltoPregunta + u"¿Guarda el archivo en el disco rígido?"_s,
+                            u"Información..."_s, Dialogos::Icono::Ninguno,
+                            Dialogos::Botones::AceptarCancelar}) != Dialogos::Respuesta::Aceptar)
         return std::nullopt;
-    avisar(u"El archivo se guardará con el nombre \""_s + nombreArchivo + u"\" en el directorio "_s +
-           QDir::toNativeSeparators(Rutas::CarpetaPresentaciones()));
-    return kDiscoRigido;
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    avisar(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
+        nombreArchivo, QDir::toNativeSeparators(carpeta)));
+    if (opciones.crearCarpeta && !QDir().mkpath(carpeta))
+        throw ErrorContenedor(
+            u"No se pudo crear la carpeta \"%1\"."_s.arg(QDir::toNativeSeparators(carpeta)));
+    return Destino{QChar(), carpeta};
+}
+
+bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
+                      const std::function<bool(const QString& ruta)>& escribir, const QString& sinTemporal)
+{
+    QTemporaryDir aparte;
+    if (!aparte.isValid())
+        throw ErrorContenedor(sinTemporal);
+    const QString ruta = aparte.filePath(nombreArchivo);
+    if (!escribir(ruta))
+        return false;
+    unidades().Copiar(ruta, unidad);
+    return true;
+}
+
+void AvisarDisketteDanado(const QString& detalle, Dialogos::Icono icono)
+{
+    dialogos().Informar(u"El diskette que ha ingresado está dañado. Intente con uno nuevo "_s + detalle,
+                        Dialogos::TituloAplicacion(), icono);
+}
+
+void InformarFallaCopia(const Unidades::Error& error, Dialogos::Icono iconoDanado)
+{
+    if (error.falla() == Unidades::Falla::Otra)
+        AvisarDisketteDanado(error.detalle(), iconoDanado);
+    else
+        Unidades::InformarFalla(error);
+}
+
+std::optional<QChar> ElegirDestinoArchivo(const QString& nombreArchivo)
+{
+    const auto destino = Elegir(nombreArchivo, {});
+    if (!destino)
+        return std::nullopt;
+    return destino->EsDiscoRigido() ? kDiscoRigido : destino->unidad;
 }
 
 QStringList BorrarArchivosAnteriores(const QString& carpeta, const QString& cuit, const QStringList& tipos,

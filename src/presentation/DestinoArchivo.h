@@ -1,20 +1,29 @@
 #pragma once
 
+#include "common/base/Dialogos.h"
+#include "common/base/Unidades.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
-// Where a presentation file goes besides the presentations folder: the diskette in A: or B: (the first
-// removable medium ready, A: first) or, when the user agrees, the hard disk alone; and what the file
-// does there: the probe of the medium before the file is written, the copy once it is complete, and the
-// older files of the company that the new one replaces in the presentations folder.
+// Where a presentation file goes: the diskette in A: or B: (the first removable medium ready, A: first)
+// or, when the user agrees, the presentations folder on the hard disk; how a complete file reaches the
+// diskette; and how a failed copy is told. Every road that hands in a file goes through here, each with
+// its own wording where the roads differ (Opciones):
 //
-//     const auto destino = ElegirDestinoArchivo(nombre);   // asks and tells; nothing: stop
-//     SondaUnidad sonda(*destino, nombre);                  // throws Unidades::Error
-//     ... write the file in the presentations folder ...
-//     BorrarArchivosAnteriores(carpeta, cuit, {u"AO"_s, u"AE"_s}, nombre);
-//     unidades().Copiar(carpeta + u'/' + nombre, *destino); sonda.Copiado();
+//     const auto destino = DestinoArchivo::Elegir(nombre, {.saltoPregunta = u'\r'});  // nothing: stop
+//     if (destino->EsDiscoRigido())
+//         escribir(QDir(destino->carpeta).filePath(nombre));
+//     else
+//         DestinoArchivo::EscribirEnUnidad(destino->unidad, nombre, escribir, textoSinTemporal);
+//     ... catch (const Unidades::Error& e) { DestinoArchivo::InformarFallaCopia(e, icono); }
+//
+// The registration road keeps the file in the presentations folder as well: it probes the diskette before
+// writing (SondaUnidad), replaces the company's older files (BorrarArchivosAnteriores) and copies the
+// file once complete.
 //
 // Messages go through Dialogos; the drives through Unidades.
 namespace DestinoArchivo {
@@ -22,9 +31,48 @@ namespace DestinoArchivo {
 // 'A' or 'B' for a diskette, 'C' for the hard disk (the presentations folder alone).
 inline constexpr QChar kDiscoRigido = u'C';
 
+// Where the user chose to put the file.
+struct Destino
+{
+    QChar unidad;    // 'A' or 'B'; null for the hard disk
+    QString carpeta; // the drive's root, or the presentations folder for the hard disk
+
+    bool EsDiscoRigido() const { return unidad.isNull(); }
+};
+
+// What tells one road's choice from another's.
+struct Opciones
+{
+    // Joins "Aún no ha ingresado el diskette en la unidad A:. " to "¿Guarda el archivo en el disco
+    // rígido?": a line feed, or a carriage return for the works-in-execution statement and the
+    // certificate to bid.
+    QChar saltoPregunta = u'\n';
+    // Whether the presentations folder is made when the hard disk is chosen; ErrorContenedor ("No se
+    // pudo crear la carpeta …") when it cannot be.
+    bool crearCarpeta = false;
+};
+
 // Shows where to put the diskette, looks for a ready medium in A:, then B:; without one asks whether the
 // file goes to the hard disk and, on OK, names the file and the folder. Nothing when a drive is full
 // (after its message) or the user cancels.
+std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opciones);
+
+// The file is written whole aside, in a temporary folder, by `escribir` (false: refused or failed, the
+// user told), and then copied to the root of the drive, where Unidades::Copiar writes it under a
+// temporary name and renames it: the drive never holds part of a file under its name. Returns what
+// `escribir` returned. Throws ErrorContenedor(sinTemporal) when no temporary folder can be made,
+// Unidades::Error when the copy fails, and what `escribir` throws.
+bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
+                      const std::function<bool(const QString& ruta)>& escribir, const QString& sinTemporal);
+
+// Tells the user about a failed copy to the diskette: a medium that refuses the file is damaged (with
+// the icon the road uses for it), the named failures have their messages (Unidades::InformarFalla).
+void InformarFallaCopia(const Unidades::Error& error, Dialogos::Icono iconoDanado);
+
+// The damaged-diskette message, followed by the detail of the failure.
+void AvisarDisketteDanado(const QString& detalle, Dialogos::Icono icono);
+
+// Elegir for the registration road: the drive's letter, or kDiscoRigido.
 std::optional<QChar> ElegirDestinoArchivo(const QString& nombreArchivo);
 
 // Deletes from the folder every presentation file of the CUIT of one of the kinds (ReglasCamino::

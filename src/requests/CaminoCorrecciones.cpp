@@ -7,12 +7,12 @@
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/ContenedorPresentacion.h"
+#include "presentation/DestinoArchivo.h"
 #include "presentation/PresentacionRepo.h"
 #include "printing/ReglasVistaPrevia.h"
 #include "reports/engine/Salida.h"
 #include "requests/ArchivoCorrecciones.h"
 #include "requests/CorreccionesRepo.h"
-#include "requests/DestinoArchivo.h"
 #include "requests/ImpresionCorrecciones.h"
 #include "requests/ReglasCorrecciones.h"
 #include "requests/ValidacionCapacidades.h"
@@ -103,13 +103,13 @@ bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
                        const EstadoCorrecciones& estado, const PanelProgreso& panel)
 {
     const QString nombre = ReglasCorrecciones::NombreArchivo(datos.cuit, fila.fechaPres, fila.tipoTramite);
-    const auto carpeta = DestinoArchivo::Elegir(nombre);
-    if (!carpeta)
+    const auto lugar = DestinoArchivo::Elegir(nombre, {.crearCarpeta = true});
+    if (!lugar)
         return false;
     panel.mostrar(u"Generando el archivo..."_s, 500);
     const DatosArchivoCorrecciones archivo{datos.empresa,     estado.codigoControl, estado.codigoQern,
                                            datos.razonSocial, datos.cuit,           datos.seleccion};
-    if (!ArchivoCorrecciones::EscribirArchivo(conexion, archivo, QDir(*carpeta).filePath(nombre),
+    if (!ArchivoCorrecciones::EscribirArchivo(conexion, archivo, QDir(lugar->carpeta).filePath(nombre),
                                               panel.avanzar)) {
         panel.ocultar();
         return false;

@@ -3,18 +3,18 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
-#include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/ContenedorPresentacion.h"
+#include "presentation/DestinoArchivo.h"
 #include "printing/ReglasVistaPrevia.h"
 #include "reports/engine/Salida.h"
 #include "tenders/ImpresionCertLicitar.h"
 
 #include <QDir>
 #include <QPrinter>
-#include <QTemporaryDir>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -67,24 +67,17 @@ bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QStr
 bool escribirEnDisquete(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
                         QChar unidad, const ProgresoEntrega& progreso)
 {
-    QTemporaryDir aparte;
-    if (!aparte.isValid()) {
-        imposibleArchivo(u"No se pudo crear una carpeta temporal para preparar el archivo."_s);
-        return false;
-    }
-    const QString ruta = aparte.filePath(NombreArchivoLicitacion(datos.cuit, datos.fecha));
-    if (!generar(conexion, datos, codigo, ruta, progreso))
-        return false;
     try {
-        unidades().Copiar(ruta, unidad);
+        return DestinoArchivo::EscribirEnUnidad(
+            unidad, NombreArchivoLicitacion(datos.cuit, datos.fecha),
+            [&](const QString& ruta) { return generar(conexion, datos, codigo, ruta, progreso); },
+            u"No se pudo crear una carpeta temporal para preparar el archivo."_s);
+    } catch (const ErrorContenedor& e) {
+        imposibleArchivo(e.Mensaje());
     } catch (const Unidades::Error& e) {
-        if (e.falla() == Unidades::Falla::Otra)
-            avisar(u"El diskette que ha ingresado está dañado. Intente con uno nuevo "_s + e.detalle());
-        else
-            Unidades::InformarFalla(e);
-        return false;
+        DestinoArchivo::InformarFallaCopia(e, Dialogos::Icono::Ninguno);
     }
-    return true;
+    return false;
 }
 
 bool imprimir(const DatosArchivoLicitacion& datos, const QString& codigo, const ProgresoEntrega& progreso)
@@ -118,43 +111,18 @@ bool imprimir(const DatosArchivoLicitacion& datos, const QString& codigo, const 
     return false;
 }
 
-} // namespace
-
-std::optional<DestinoArchivo> ElegirDestinoArchivo(const QString& nombreArchivo)
+// The hard disk's folder is made when chosen; failing that, nothing is written.
+std::optional<DestinoArchivo::Destino> elegirDestino(const QString& nombreArchivo)
 {
-    dialogos().Informar(u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. "
-                        u"En caso de tener más de una disketera, el sistema explorará la unidad A: "
-                        u"y luego la unidad B:. En la primera unidad disponible se hará la copia."_s,
-                        QString(), Dialogos::Icono::Informacion);
-    Unidades::Estado b;
-    for (const QChar letra : {QChar(u'A'), QChar(u'B')}) {
-        const Unidades::Estado estado = unidades().Consultar(letra);
-        if (letra == u'B')
-            b = estado;
-        if (!estado.existe || !estado.extraible || !estado.lista)
-            continue;
-        if (estado.libre <= 0) {
-            avisar(u"No hay espacio disponible en la unidad %1:"_s.arg(letra));
-            return std::nullopt;
-        }
-        return DestinoArchivo{letra, {}};
+    try {
+        return DestinoArchivo::Elegir(nombreArchivo, {.saltoPregunta = u'\r', .crearCarpeta = true});
+    } catch (const ErrorContenedor& e) {
+        imposibleArchivo(e.Mensaje());
     }
-    const QString unidadesNombradas = b.existe && b.extraible ? u"A: o B:"_s : u"A:"_s;
-    const auto respuesta = dialogos().Mostrar(
-        {u"Aún no ha ingresado el diskette en la unidad %1. \r¿Guarda el archivo en el disco "
-         u"rígido?"_s.arg(unidadesNombradas),
-         u"Información..."_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar});
-    if (respuesta != Dialogos::Respuesta::Aceptar)
-        return std::nullopt;
-    const QString carpeta = Rutas::CarpetaPresentaciones();
-    avisar(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
-        nombreArchivo, QDir::toNativeSeparators(carpeta)));
-    if (!QDir().mkpath(carpeta)) {
-        imposibleArchivo(u"No se pudo crear la carpeta \"%1\"."_s.arg(QDir::toNativeSeparators(carpeta)));
-        return std::nullopt;
-    }
-    return DestinoArchivo{QChar(), carpeta};
+    return std::nullopt;
 }
+
+} // namespace
 
 bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos,
                          const ProgresoEntrega& progreso)
@@ -172,7 +140,7 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
         return false;
 
     const QString nombre = NombreArchivoLicitacion(datos.cuit, datos.fecha);
-    const std::optional<DestinoArchivo> destino = ElegirDestinoArchivo(nombre);
+    const auto destino = elegirDestino(nombre);
     if (!destino)
         return false;
 
@@ -180,7 +148,7 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
     if (progreso.etapa)
         progreso.etapa(u"Generando el archivo..."_s, 130);
     const bool escrito =
-        destino->unidad.isNull()
+        destino->EsDiscoRigido()
             ? generar(conexion, datos, *codigo, QDir(destino->carpeta).filePath(nombre), progreso)
             : escribirEnDisquete(conexion, datos, *codigo, destino->unidad, progreso);
     if (!escrito)

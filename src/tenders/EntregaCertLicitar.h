@@ -2,25 +2,10 @@
 
 #include "tenders/ArchivoLicitacion.h"
 
-#include <QChar>
 #include <QString>
 #include <functional>
-#include <optional>
 
 class Conexion;
-
-// Where the file of a request goes: a diskette (unidad 'A' or 'B', through Unidades) or, when the user
-// agrees, the presentations folder on the hard disk (carpeta).
-struct DestinoArchivo
-{
-    QChar unidad;
-    QString carpeta;
-};
-
-// The drive choice: asks for the diskette, takes the first ready removable drive of A: and B: (refusing
-// one without free space), else offers the hard disk. Nothing when the user cancels or a drive is full;
-// the user has been told.
-std::optional<DestinoArchivo> ElegirDestinoArchivo(const QString& nombreArchivo);
 
 // What the window shows while the request is handed in: a stage with its bar's maximum, the bar's steps,
 // and the end of the run.

@@ -1,0 +1,136 @@
+// The file's way to the diskette shared by every road that hands in a presentation file: only a complete
+// file reaches the drive under its name, and a failed copy is told by what failed.
+
+#include "common/base/Dialogos.h"
+#include "common/base/Unidades.h"
+#include "presentation/DestinoArchivo.h"
+#include "support/DialogosGuion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kNombre = u"30712345671_15062025_IF.txt"_s;
+
+// Drive A: as a folder, with or without a medium in it.
+class UnidadA : public Unidades
+{
+public:
+    UnidadA(const QString& raiz, bool lista) : anterior_(EstablecerUnidades(this))
+    {
+        estado_ = {raiz, true, true, lista, qint64(1) << 20};
+    }
+    ~UnidadA() override { EstablecerUnidades(anterior_); }
+    UnidadA(const UnidadA&) = delete;
+    UnidadA& operator=(const UnidadA&) = delete;
+    Estado Consultar(QChar letra) const override { return letra == u'A' ? estado_ : Estado{}; }
+
+private:
+    Estado estado_;
+    Unidades* anterior_;
+};
+
+} // namespace
+
+class TstDestinoArchivo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void escrituraEnUnidad_data();
+    void escrituraEnUnidad();
+    void fallaDeCopia_data();
+    void fallaDeCopia();
+};
+
+void TstDestinoArchivo::escrituraEnUnidad_data()
+{
+    QTest::addColumn<bool>("lista");
+    QTest::addColumn<bool>("escrito");  // what the writer answers
+    QTest::addColumn<QString>("falla"); // the copy's failure, empty when none
+    QTest::newRow("completo") << true << true << QString();
+    QTest::newRow("rechazado por quien escribe") << true << false << QString();
+    QTest::newRow("unidad sin diskette") << false << true << u"no preparada"_s;
+}
+
+// The writer works on a file aside; the drive gets that file whole or keeps its older one.
+void TstDestinoArchivo::escrituraEnUnidad()
+{
+    QFETCH(bool, lista);
+    QFETCH(bool, escrito);
+    QFETCH(QString, falla);
+    QTemporaryDir dir;
+    const QString destino = QDir(dir.path()).filePath(kNombre);
+    {
+        QFile anterior(destino);
+        QVERIFY(anterior.open(QIODevice::WriteOnly));
+        anterior.write("anterior");
+    }
+    UnidadA unidad(dir.path(), lista);
+
+    QString aparte;
+    const auto escribir = [&](const QString& ruta) {
+        aparte = ruta;
+        QFile archivo(ruta);
+        if (!archivo.open(QIODevice::WriteOnly))
+            return false;
+        archivo.write(escrito ? "nuevo" : "a medias");
+        return escrito;
+    };
+    bool resultado = false;
+    QString fallaVista;
+    try {
+        resultado = DestinoArchivo::EscribirEnUnidad(u'A', kNombre, escribir, u"sin temporal"_s);
+    } catch (const Unidades::Error& e) {
+        QCOMPARE(e.falla(), Unidades::Falla::NoPreparada);
+        fallaVista = u"no preparada"_s;
+    }
+    QCOMPARE(fallaVista, falla);
+    QCOMPARE(resultado, escrito && falla.isEmpty());
+    QVERIFY(!aparte.startsWith(dir.path()));
+    QVERIFY(!QFile::exists(aparte)); // the temporary folder goes with the call
+    QFile enUnidad(destino);
+    QVERIFY(enUnidad.open(QIODevice::ReadOnly));
+    QCOMPARE(enUnidad.readAll(), resultado ? QByteArray("nuevo") : QByteArray("anterior"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kNombre});
+}
+
+void TstDestinoArchivo::fallaDeCopia_data()
+{
+    QTest::addColumn<int>("falla");
+    QTest::addColumn<Dialogos::Icono>("iconoDanado");
+    QTest::addColumn<Dialogos::Mensaje>("mensaje");
+    const QString danado = u"El diskette que ha ingresado está dañado. Intente con uno nuevo Error de E/S"_s;
+    QTest::newRow("dañado, sin ícono")
+        << int(Unidades::Falla::Otra) << Dialogos::Icono::Ninguno
+        << Dialogos::Mensaje{danado, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
+    QTest::newRow("dañado, crítico") << int(Unidades::Falla::Otra) << Dialogos::Icono::Critico
+                                     << Dialogos::Mensaje{danado, Dialogos::TituloAplicacion(),
+                                                          Dialogos::Icono::Critico};
+    QTest::newRow("lleno") << int(Unidades::Falla::Llena) << Dialogos::Icono::Critico
+                           << Dialogos::Mensaje{u"No hay espacio suficiente en el disco"_s,
+                                                Dialogos::TituloAplicacion(), Dialogos::Icono::Critico};
+    QTest::newRow("sin diskette") << int(Unidades::Falla::NoPreparada) << Dialogos::Icono::Critico
+                                  << Dialogos::Mensaje{u"Coloque el diskette en la unidad correspondiente."_s,
+                                                       QString(), Dialogos::Icono::Informacion};
+}
+
+void TstDestinoArchivo::fallaDeCopia()
+{
+    QFETCH(int, falla);
+    QFETCH(Dialogos::Icono, iconoDanado);
+    QFETCH(Dialogos::Mensaje, mensaje);
+    DialogosGuion guion;
+    guion.Mensaje(mensaje);
+    DestinoArchivo::InformarFallaCopia(
+        Unidades::Error(Unidades::Falla(falla), u"/media/a/"_s + kNombre, u"Error de E/S"_s), iconoDanado);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+QTEST_GUILESS_MAIN(TstDestinoArchivo)
+#include "tst_destinoarchivo.moc"
