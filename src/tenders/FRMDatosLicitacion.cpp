@@ -85,16 +85,16 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     TXTFechaApertura->MascaraAlEntrar(true);
     TXTFechaApertura->SeleccionarAlEntrar(true);
 
-    auto* obra = new QGroupBox(u" Datos de la Obra "_s);
+    auto* obra = new QGroupBox(u" Datos de la Licitación "_s);
     auto* f = new QFormLayout(obra);
     f->addRow(u"Comitente:"_s, TXTComitente);
     auto* clave = new QHBoxLayout;
-    clave->addWidget(TXTNroLic);
-    clave->addWidget(new QLabel(u"Año:"_s));
     clave->addWidget(TXTAnioLic);
-    clave->addWidget(new QLabel(u"Tipo:"_s));
+    clave->addWidget(new QLabel(u"Número:"_s));
+    clave->addWidget(TXTNroLic);
+    clave->addWidget(new QLabel(u"Tipo Lic.:"_s));
     clave->addWidget(CBTipoObra);
-    f->addRow(u"Nº Licitación:"_s, clave);
+    f->addRow(u"Año:"_s, clave);
     f->addRow(u"Denominación:"_s, TXTDenominacion);
     auto* plazo = new QHBoxLayout;
     plazo->addWidget(TXTPlazo);
@@ -102,10 +102,10 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     plazo->addWidget(OPMeses);
     plazo->addStretch();
     f->addRow(u"Plazo:"_s, plazo);
-    f->addRow(u"Presupuesto Oficial:"_s, TXTMontoPres);
+    f->addRow(u"Monto Presup.:"_s, TXTMontoPres);
     auto* apertura = new QHBoxLayout;
     apertura->addWidget(TXTFechaApertura);
-    apertura->addWidget(new QLabel(u"Hora:"_s));
+    apertura->addWidget(new QLabel(u"Hora Apertura:"_s));
     apertura->addWidget(TXTHoraApertura);
     apertura->addWidget(new QLabel(u":"_s));
     apertura->addWidget(TXTMinutoApertura);
