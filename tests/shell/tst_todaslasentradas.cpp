@@ -381,4 +381,4 @@ void TestRecorrido::clavesDeVistaPrevia()
 }
 
 QTEST_MAIN(TestRecorrido)
-#include "tst_recorrido.moc"
+#include "tst_todaslasentradas.moc"
