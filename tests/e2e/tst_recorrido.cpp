@@ -30,6 +30,7 @@
 #include "shell/importacion/TablasDatosEmpresa.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/AltaLicitacion.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -37,7 +38,6 @@
 #include "support/LecturaPdf.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
-#include "tenders/FRMPresentaCertLicitar.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -351,50 +351,59 @@ void TstRecorrido::actualizacionExtraordinaria()
     QCOMPARE(CodigosBarrasPdf(pdf, 1), QStringList{codigo.mid(1, codigo.size() - 2)});
 }
 
-// The certificate to bid for the fixture's public tender in joint venture, asked by the legal
-// representative: its file read back and its forms printed with the file's control code in the barcode.
+// The certificate to bid for a new public tender in joint venture, entered through the main window's
+// "Certificado para Licitar" and asked by the legal representative: the tender's rows as entered, its
+// file read back against them and its forms printed with the file's control code in the barcode.
 void TstRecorrido::certificadoParaLicitar()
 {
     Reloj::FijarAhora(QDateTime(kHoy.addDays(32), QTime(9, 30)));
-    // The person who presents, as the persons window leaves it.
-    base_->conexion().Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ?, CARACTER = ?, FECHAPRES = ? "
-                               u"WHERE EMPRESA = ? AND TIPOTRAMITE = 'L'"_s,
-                               {Fixture::kRepLegalJuridica.tipo, Fixture::kRepLegalJuridica.numero,
-                                u"REPRESENTANTE LEGAL"_s, Reloj::Hoy(), Fixture::kJuridica});
-    base_->Confirmar();
-    CLSLicitacion l;
-    l.AnioLic = Fixture::kLicitacionAnio;
-    l.NroLic = Fixture::kLicitacionJuridicaNumero;
-    l.Comitente = QString::number(Fixture::kComitenteVialidad);
-    l.TipoLic = u"P"_s;
-    l.TipoPres = u"U"_s;
-    l.FechaApertura = Reloj::Hoy().addDays(10).toString(u"dd/MM/yyyy"_s);
+    const QString pdf = medios_.filePath(u"licitacion.pdf"_s);
+    Alta::CertificadoParaLicitar(Fixture::kJuridica, pdf);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The tender is the fixture's one, under its own number.
+    const QMap<QString, QStringList> filas =
+        Alta::FilasLicitacion(base_->conexion(), Fixture::kJuridica, Alta::kNumeroLicitacion);
+    {
+        BaseDePrueba referencia(BaseDePrueba::Contenido::Empresas);
+        QCOMPARE(filas, Alta::FilasLicitacion(referencia.conexion(), Fixture::kJuridica,
+                                              Fixture::kLicitacionJuridicaNumero));
+    }
+    QCOMPARE(base_
+                 ->Valor(u"SELECT TIPODOC || '|' || NUMERODOC || '|' || CARACTER || '|' || FECHAPRES "
+                         u"FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE = 'L'"_s,
+                         {Fixture::kJuridica})
+                 .toString(),
+             Fixture::kRepLegalJuridica.tipo + u'|' + Fixture::kRepLegalJuridica.numero +
+                 u"|REPRESENTANTE LEGAL|"_s + Reloj::Hoy().toString(Qt::ISODate));
 
     const QString nombre =
         base_->Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kJuridica})
             .toString();
-    const QString pdf = medios_.filePath(u"licitacion.pdf"_s);
-    DialogosGuion guion;
-    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf);
-    VentanasGuion ventanas;
-    ventanas.Esperar<FRMPresentaCertLicitar>([](FRMPresentaCertLicitar& v) {
-        Pulsar(v.ABTNImprimir);
-        QVERIFY(v.PNLMensaje->isHidden());
-        Pulsar(v.BTNSalir);
-    });
-    FRMPresentaCertLicitar w;
-    w.Mostrar_Formulario(QString::number(Fixture::kJuridica), nombre, Fixture::kCodigoQernJuridica,
-                         Fixture::kCuitJuridica, l);
-    QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(guion.Pendientes(), 0);
-
     const QString archivo =
         Fixture::kCuitJuridica + u"_"_s + Reloj::Hoy().toString(u"ddMMyyyy"_s) + u"_L.txt"_s;
     const ContenidoContenedor leido =
         LeerArchivoContenedor(QDir(medios_.filePath(u"A"_s)).filePath(archivo), 6);
     const QString codigo = leido.Encabezados.value(0);
     QVERIFY(codigo.startsWith(u"*"_s + Fixture::kCuitJuridica));
-    QVERIFY(!leido.Bloques.isEmpty());
+    QCOMPARE(leido.Encabezados.value(5),
+             base_
+                 ->Valor(u"SELECT FECHAAPERTURA FROM OBRALICITACION WHERE NUMERO = ? AND \"AÑO\" = ?"_s,
+                         {Alta::kNumeroLicitacion, Fixture::kLicitacionAnio})
+                 .toDate()
+                 .toString(u"dd/MM/yyyy"_s));
+    // Each block of the tender carries its rows; the joint venture's names all in its first row.
+    const auto filasBloque = [&](const QString& bloque) {
+        const BloqueLeido* b = leido.Bloque(bloque);
+        return b ? b->Filas : QList<FilaLeida>();
+    };
+    for (const QString& tabla : {u"OBRALICITACION"_s, u"ESPECOBRALIC"_s, u"REPTECOBRALIC"_s})
+        QVERIFY2(filasBloque(tabla).size() == filas[tabla].size(), qPrintable(tabla));
+    const QList<FilaLeida> ute = filasBloque(u"EMPRESASUTE"_s);
+    QCOMPARE(ute.size(), filas[u"EMPLICITACION"_s].size() + 1);
+    QVERIFY(ute.first().Campos.join(u'|').contains(Fixture::kRazonSocialSocio));
+    QVERIFY(filasBloque(u"DATOSEMP"_s).value(0).Campos.contains(Fixture::kRepLegalJuridica.numero));
     QVERIFY(TextoPaginasPdf(pdf).join(QString()).contains(nombre));
     QCOMPARE(CodigosBarrasPdf(pdf, 1), QStringList{codigo.mid(1, codigo.size() - 2)});
 }
