@@ -67,6 +67,8 @@ void TstFormato::numero_data()
     QTest::newRow("negativo") << -1234.5 << 2 << true << u"-1.234,50"_s;
     QTest::newRow("mitad a par abajo") << 2.125 << 2 << true << u"2,12"_s;
     QTest::newRow("mitad a par arriba") << 2.135 << 2 << true << u"2,14"_s;
+    QTest::newRow("millones con centavos") << 6749999.75 << 2 << true << u"6.749.999,75"_s;
+    QTest::newRow("mitad a par en millones") << 5000000.125 << 2 << true << u"5.000.000,12"_s;
     QTest::newRow("mitad entera par") << 2.5 << 0 << true << u"2"_s;
     QTest::newRow("mitad entera impar") << 3.5 << 0 << true << u"4"_s;
     QTest::newRow("cero") << 0.0 << 2 << true << u"0,00"_s;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -57,10 +58,13 @@ double RedondearPar(double valor, int decimales)
 {
     const double escala = std::pow(10.0, decimales);
     const double x = valor * escala;
-    // Values that are a half only by binary noise (2.675 * 100) are treated as the decimal text says.
+    // Values that are a half only by binary noise (2.675 * 100) are treated as the decimal text says. The
+    // noise is a few units of the last place of x: a wider margin would take millions with whole cents
+    // (674999975) for halves.
     const double redondeado = std::nearbyint(x); // FE_TONEAREST: half to even
     const double distancia = std::fabs(x - std::trunc(x));
-    if (std::fabs(distancia - 0.5) < 1e-9 * std::max(1.0, std::fabs(x))) {
+    const double ruido = 64 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(x));
+    if (std::fabs(distancia - 0.5) < ruido) {
         const double base = std::trunc(x);
         const double arriba = base + (x < 0 ? -1.0 : 1.0);
         return (std::fmod(std::fabs(base), 2.0) == 0.0 ? base : arriba) / escala;
