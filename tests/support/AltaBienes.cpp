@@ -271,6 +271,18 @@ void nuevoBalance(DialogosGuion& guion, FRMBalancesExistentes& lista, const QDat
     Pulsar(lista.BotonNuevo());
 }
 
+// The grid of the balance window that lists the account.
+GrillaEditable* grillaDeCuenta(const FRMBalance& v, const QString& cuenta)
+{
+    for (int g = 0; g < EdicionBalance::kGrupos; ++g) {
+        GrillaEditable* grilla = v.Grilla(EdicionBalance::Grupo(g));
+        for (int f = 0; f < grilla->CantidadFilas(); ++f)
+            if (grilla->Texto(f, 0) == cuenta)
+                return grilla;
+    }
+    return nullptr;
+}
+
 // The balance window on `b`: its capital and accounts typed, then "Guardar" and "Salir".
 void llenarBalance(VentanasGuion& ventanas, const Balance& b, bool ultimo)
 {
@@ -279,16 +291,9 @@ void llenarBalance(VentanasGuion& ventanas, const Balance& b, bool ultimo)
         QCOMPARE(v.EsUltimoBalance(), ultimo);
         Escribir(v.TXTCapitalSocial(), b.capital);
         for (const auto& [cuenta, valor] : b.cuentas) {
-            bool hallada = false;
-            for (int g = 0; g < EdicionBalance::kGrupos && !hallada; ++g) {
-                GrillaEditable* grilla = v.Grilla(EdicionBalance::Grupo(g));
-                for (int f = 0; f < grilla->CantidadFilas() && !hallada; ++f)
-                    if (grilla->Texto(f, 0) == cuenta) {
-                        hallada = true;
-                        teclearValor(grilla, cuenta, 0, 1, valor);
-                    }
-            }
-            QVERIFY2(hallada, qPrintable(cuenta));
+            GrillaEditable* grilla = grillaDeCuenta(v, cuenta);
+            QVERIFY2(grilla, qPrintable(cuenta));
+            teclearValor(grilla, cuenta, 0, 1, valor);
         }
         Pulsar(v.BotonGuardar());
         QVERIFY(!v.Modificado());
