@@ -152,8 +152,8 @@ void TstCertificaciones::tecladoDeFacturas()
     ventanas.Esperar<FRMCertificaciones>([](FRMCertificaciones& v) {
         GrillaFacturas* g = v.MSHFacturas;
         g->setFocus();
-        QTest::keyClicks(g, u"a-1"_s);
-        QCOMPARE(g->Texto(0, 0), u"A-1"_s);
+        QTest::keyClicks(g, u"0001-a1"_s); // the point of sale's zeros stay
+        QCOMPARE(g->Texto(0, 0), u"0001-A1"_s);
         QTest::keyClick(g, Qt::Key_Return);
         QTest::keyClicks(g, u"05/03/2021"_s);
         QTest::keyClick(g, Qt::Key_Return);

@@ -91,7 +91,9 @@ void GrillaEditable::AvanzarConEnter(Avance avance, const Dialogos::Mensaje& fil
 void GrillaEditable::escribir(const QString& texto)
 {
     QString actual = TextoActual();
-    if (actual == u"0"_s)
+    // A cell showing a plain zero takes the typed figures in its place; a cell typed afresh keeps every
+    // character, so an invoice "0001-00000125" keeps its zeros.
+    if (!reemplazar_ && actual == u"0"_s)
         actual.clear();
     for (QChar c : texto)
         actual += c == u'.' ? u',' : mayusculas_ ? c.toUpper() : c;

@@ -26,7 +26,8 @@
 // Grids of rows typed like a form (invoices, monthly amounts) ask for more:
 //
 //     g->EstablecerMayusculas(true);                 // letters typed become capitals
-//     g->ReemplazarAlEscribir();                     // a key starts the cell afresh, Esc puts it back
+//     g->ReemplazarAlEscribir();                     // a key starts the cell afresh (all it types
+//                                                    // kept, zeros first too), Esc puts it back
 //     g->EstablecerComprobacionCelda([](int fila, int col) { ... return ok; });
 //     g->AvanzarConEnter(Avance::PorFilas, mensajeFilaIncompleta);
 class GrillaEditable : public QTableWidget
