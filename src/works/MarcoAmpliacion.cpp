@@ -29,6 +29,9 @@ MarcoAmpliacion::MarcoAmpliacion(QWidget* padre)
 {
     CBFechas = new QComboBox(this);
     CBFechas->setObjectName(u"CBFechas"_s);
+    // Wide enough for a whole date from the start: the list is empty when a new work opens.
+    CBFechas->setMinimumContentsLength(10);
+    CBFechas->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     TXTDatoAmpl = new QLineEdit(this);
     LBLTipoAmpl = new QLabel(u"Plazo:"_s, this);
     LBLAdicionalAmpl = new QLabel(u"(meses)"_s, this);

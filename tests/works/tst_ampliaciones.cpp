@@ -5,15 +5,19 @@
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMNuevaAmpl.h"
+#include "works/FRMNuevaObra.h"
 #include "works/MarcoAmpliacion.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +64,7 @@ private slots:
     void ambosConservaElPlazo();
     void altasConIdGlobalYFechasRepetidas();
     void eliminarLaUltimaDeshabilita();
+    void fechaEnteraEnElEditor();
 };
 
 void TstAmpliaciones::aceptarRechaza_data()
@@ -207,6 +212,22 @@ void TstAmpliaciones::eliminarLaUltimaDeshabilita()
     QVERIFY(!marco.CBFechas->isEnabled());
     QVERIFY(!marco.CMDEliminarAmpl->isEnabled());
     QCOMPARE(marco.TXTDatoAmpl->text(), QString());
+}
+
+// The work editor shows an extension added after it opened whole in the dates list.
+void TstAmpliaciones::fechaEnteraEnElEditor()
+{
+    FRMNuevaObra editor;
+    QComboBox* fechas = editor.Ampliaciones->CBFechas;
+    editor.show(); // no extension yet, as a new work opens
+    fechas->addItem(u"05/03/2022"_s);
+    editor.layout()->activate();
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(fechas);
+    const QRect campo =
+        fechas->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, fechas);
+    QVERIFY2(campo.width() >= fechas->fontMetrics().horizontalAdvance(fechas->currentText()),
+             qPrintable(QString::number(campo.width())));
 }
 
 QTEST_MAIN(TstAmpliaciones)
