@@ -1,5 +1,6 @@
 // A contractor's road through the program, end to end, on fresh databases, each step through the window
-// the main window opens for it: the society, with all it carries, presents its registration (file, copy
+// the main window opens for it: the society is entered with all it carries, through "Alta" and every data
+// window, and is then what the fixture describes; it presents its registration (file, copy
 // on the diskette, print run into a PDF with the documents checklist and the index), changes its name
 // through "Modificación" and presents an ordinary update, asks the certificate to bid for a tender and
 // the corrections of its equipment and works, communicates its bank account and writes a note. Each
@@ -14,8 +15,10 @@
 #include "common/documentos/Escritorio.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
 #include "company/FRMDatosSociales.h"
+#include "presentation/FRMPersonasTramitan.h"
 #include "presentation/FRMPresentacion.h"
 #include "presentation/FRMPresentacionExtr.h"
 #include "presentation/LectorContenedor.h"
@@ -30,12 +33,18 @@
 #include "shell/importacion/TablasDatosEmpresa.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/AltaBienes.h"
+#include "support/AltaCapacidades.h"
 #include "support/AltaLicitacion.h"
+#include "support/AltaObras.h"
+#include "support/AltaPersonas.h"
+#include "support/AltaSociedad.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/LecturaDocx.h"
 #include "support/LecturaPdf.h"
+#include "support/Recorrido.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
@@ -43,6 +52,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -58,6 +68,8 @@ using Respuesta = Dialogos::Respuesta;
 namespace {
 
 const QDate kHoy{2025, 4, 10};
+// The specialities the society applies for, as the fixture holds them.
+const QList<int> kEspecialidadesSolicitadas{1, 10};
 
 // The society's own rows, table by table, as the file carries them and the import writes them back: the
 // block's name, the query of the company's rows (bound to its code) and what compares them between
@@ -107,25 +119,38 @@ QString codigoControl(Conexion& conexion, qint64 empresa)
             .toString());
 }
 
-// In an open presentation window: types today's date, presses "Presentación" and leaves.
+// In an open presentation window: the president files it, chosen with "Seleccionar"; today's date typed;
+// the specialities applied for ticked; "Presentación", then "Salir".
 void presentarHoy(FRMPresentacion& v)
 {
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPersonasTramitan>([](FRMPersonasTramitan& d) {
+        QVERIFY(d.DGRDPersonas->IrA(u"NUMERODOC"_s, Fixture::kPresidente.numero));
+        Pulsar(d.ABTNGuardar);
+    });
+    Pulsar(v.CMDSeleccionar);
+    QCOMPARE(ventanas.Pendientes(), 0);
     v.TXTFechaPres->setFocus();
     v.TXTFechaPres->selectAll();
     Teclear(v.TXTFechaPres, Reloj::Hoy().toString(u"dd/MM/yyyy"_s));
+    v.LSTEspecialidades->setFocus();
+    for (int i = 0; i < v.LSTEspecialidades->count(); ++i) {
+        QListWidgetItem* item = v.LSTEspecialidades->item(i);
+        if (kEspecialidadesSolicitadas.contains(item->data(Qt::UserRole).toInt()))
+            item->setCheckState(Qt::Checked);
+    }
     v.ABTNImprimir->setFocus();
     v.ABTNImprimir->click();
     QVERIFY(v.PNLMensaje->isHidden());
     v.BTNSalir->click();
 }
 
-// Opens the society's presentation window as the main window does and presents today.
-void presentar(const QString& tipoTramite, const QString& tipoAct, const QString& nombre)
+// Opens the society's presentation window from the main window's menu and presents today.
+void presentar(const QString& menu)
 {
     VentanasGuion ventanas;
     ventanas.Esperar<FRMPresentacion>(presentarHoy);
-    VentanasDelPrograma().Presentacion(tipoTramite, tipoAct, QString::number(Fixture::kJuridica), nombre,
-                                       u"20/04/2005"_s, Fixture::kCodigoQernJuridica, Fixture::kCuitJuridica);
+    Recorrido::AbrirMenu(menu, Fixture::kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
@@ -170,6 +195,7 @@ private slots:
     void cleanup() { Reloj::FijarAhora(QDateTime()); }
 
     // In the order a contractor goes; each step works on what the previous ones left.
+    void altaDeLaEmpresa();
     void inscripcion();
     void actualizacionOrdinaria();
     void actualizacionExtraordinaria();
@@ -197,11 +223,39 @@ void TstRecorrido::initTestCase()
     const QString disquete = medios_.filePath(u"A"_s);
     QDir().mkpath(disquete);
     qputenv("VORANE_UNIDAD_A", disquete.toUtf8());
-    // The society with everything it carries: company data, registrations, people in every role,
-    // references, bank account, e-mails, group, balances with their accounts, equipment, real estate,
-    // works with their extensions, shares and certifications, technical representatives with their
-    // specialities, the production period and works in execution.
-    base_ = std::make_unique<BaseDePrueba>(BaseDePrueba::Contenido::Empresas);
+    // A fresh installation: the society is entered through the windows by the first step.
+    base_ = std::make_unique<BaseDePrueba>(BaseDePrueba::Contenido::SoloDatosIniciales);
+}
+
+// The society with everything it carries, entered as its people would: "Alta" and the company window
+// (company data, addresses, representative, registrations, e-mails), its people and relations, balances,
+// equipment and real estate, clients and works with their extensions, shares, invoices and
+// certifications, then its technical representatives, technical capacity, production and works in
+// execution; each step leans on the ones before. What the windows stored is the society the fixture
+// describes, table by table.
+void TstRecorrido::altaDeLaEmpresa()
+{
+    Reloj::FijarAhora(QDateTime(kHoy, QTime(9, 0)));
+    const QList<std::pair<void (*)(qint64), const QList<Recorrido::TablaComparada>*>> areas{
+        {Alta::Sociedad, &Alta::kTablasSociedad},
+        {Alta::Personas, &Alta::kTablasPersonas},
+        {Alta::Bienes, &Alta::kTablasBienes},
+        {Alta::Obras, &Alta::kTablasObras},
+        {Alta::Capacidades, &Alta::kTablasCapacidades}};
+    QList<Recorrido::TablaComparada> tablas;
+    for (const auto& [entrar, tablasArea] : areas) {
+        entrar(Fixture::kJuridica);
+        if (QTest::currentTestFailed())
+            return;
+        tablas += *tablasArea;
+    }
+    const QMap<QString, QStringList> entradas =
+        Recorrido::Filas(base_->conexion(), Fixture::kJuridica, tablas);
+    const QMap<QString, QStringList> referencia = Recorrido::FilasDeReferencia(tablas);
+    for (const Recorrido::TablaComparada& t : tablas)
+        QVERIFY2(entradas[t.tabla] == referencia[t.tabla],
+                 qPrintable(u"%1:\n%2\nen el fixture:\n%3"_s.arg(t.tabla, entradas[t.tabla].join(u'\n'),
+                                                                 referencia[t.tabla].join(u'\n'))));
 }
 
 QMap<QString, QStringList> TstRecorrido::datosEmpresa(Conexion& conexion, qint64 empresa) const
@@ -222,7 +276,7 @@ QByteArray TstRecorrido::presentarYComprobar(const QString& tipoTramite, const Q
 
     DialogosGuion guion;
     guion.Mensaje(kInsertarDiskette).Impresora(true, pdf).Mensaje(kImpresionCorrecta, Respuesta::Si);
-    presentar(tipoTramite, tipoAct, nombre);
+    presentar(tipoTramite == u"I"_s ? u"MNUInscripcion"_s : u"MNUActOrd"_s);
     [&] { QCOMPARE(guion.Pendientes(), 0); }();
 
     Conexion otra;
@@ -333,9 +387,7 @@ void TstRecorrido::actualizacionExtraordinaria()
         v.CHKProduccion->click();
         presentarHoy(v);
     });
-    VentanasDelPrograma().PresentacionExtr(u"A"_s, u"E"_s, QString::number(Fixture::kJuridica), nombre,
-                                           u"20/04/2005"_s, Fixture::kCodigoQernJuridica,
-                                           Fixture::kCuitJuridica);
+    Recorrido::AbrirBarra(u"MNUActExt"_s, Fixture::kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
 
@@ -428,8 +480,7 @@ void TstRecorrido::correcciones()
         salida.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
         Pulsar(v.BTNSalir);
     });
-    VentanasDelPrograma().Correcciones(QString::number(Fixture::kJuridica), Fixture::kCodigoQernJuridica,
-                                       Fixture::kCuitJuridica, Fixture::kRazonSocialJuridica);
+    Recorrido::AbrirBarra(u"MNUCorreciones"_s, Fixture::kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
 
@@ -493,14 +544,17 @@ void TstRecorrido::comunicacionCuentaYNota()
             QTest::mouseClick(v.ABTNGenerar, Qt::LeftButton);
             v.BTNSalir->click();
         });
-    VentanasDelPrograma().PresentaCuenta(empresa, Fixture::kRazonSocialJuridica);
-    VentanasDelPrograma().PresentaNota(empresa, Fixture::kRazonSocialJuridica, Fixture::kCodigoQernJuridica,
-                                       Fixture::kCuitJuridica);
+    Recorrido::AbrirBarra(u"MNUCuentaBancaria"_s, Fixture::kJuridica);
+    Recorrido::AbrirBarra(u"MNUNotas"_s, Fixture::kJuridica);
     Escritorio::EstablecerAbridor({});
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
 
-    QVERIFY(TextoPaginasPdf(pdf).join(QString()).contains(Fixture::kRazonSocialJuridica));
+    // The society's name as it stands since the ordinary update.
+    const QString nombre =
+        base_->Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kJuridica})
+            .toString();
+    QVERIFY(TextoPaginasPdf(pdf).join(QString()).contains(nombre));
     QCOMPARE(base_
                  ->Valor(u"SELECT COUNT(*) FROM PRESENTACUENTABANCARIA WHERE EMPRESA = ? AND FECHA = ?"_s,
                          {Fixture::kJuridica, Reloj::Hoy()})
@@ -510,7 +564,7 @@ void TstRecorrido::comunicacionCuentaYNota()
     const QString nota =
         LecturaDocx::Parrafos(LecturaDocx::Partes(abiertos.first()).value(u"word/document.xml"_s))
             .join(u'\n');
-    QVERIFY(nota.contains(Fixture::kRazonSocialJuridica));
+    QVERIFY(nota.contains(nombre));
     QVERIFY(nota.contains(u"Solicito la baja del equipo vendido."_s));
 }
 

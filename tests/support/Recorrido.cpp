@@ -43,6 +43,15 @@ void AbrirMenu(const QString& menu, qint64 empresa)
     });
 }
 
+void AbrirBarra(const QString& clave, qint64 empresa)
+{
+    conInicio(empresa, [&](FRMInicio& inicio) {
+        QAction* item = inicio.AccionBarra(clave);
+        QVERIFY2(item && item->isEnabled(), qPrintable(clave));
+        item->trigger();
+    });
+}
+
 void EnVentanaEmpresa(qint64 empresa, const std::function<void(FRMDatosSociales&)>& accion)
 {
     VentanasGuion ventanas;

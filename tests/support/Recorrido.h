@@ -19,6 +19,8 @@ namespace Recorrido {
 // `menu` (its name, e.g. "MNUBalance") triggered. The windows it opens are driven by the caller's
 // VentanasGuion and DialogosGuion; the main window closes when the item's windows have.
 void AbrirMenu(const QString& menu, qint64 empresa = 0);
+// The same for a toolbar button or a drop-down entry of the toolbars (its key, e.g. "MNUNotas").
+void AbrirBarra(const QString& clave, qint64 empresa);
 
 // The company window of the company, opened with the main window's "Modificación"; `accion` drives it
 // (PulsarBarra for its toolbar keys), then "Guardar" and "Salir" close it.
