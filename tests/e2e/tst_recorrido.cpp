@@ -15,10 +15,8 @@
 #include "common/documentos/Escritorio.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
-#include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
 #include "company/FRMDatosSociales.h"
-#include "presentation/FRMPersonasTramitan.h"
 #include "presentation/FRMPresentacion.h"
 #include "presentation/FRMPresentacionExtr.h"
 #include "presentation/LectorContenedor.h"
@@ -123,13 +121,7 @@ QString codigoControl(Conexion& conexion, qint64 empresa)
 // the specialities applied for ticked; "Presentación", then "Salir".
 void presentarHoy(FRMPresentacion& v)
 {
-    VentanasGuion ventanas;
-    ventanas.Esperar<FRMPersonasTramitan>([](FRMPersonasTramitan& d) {
-        QVERIFY(d.DGRDPersonas->IrA(u"NUMERODOC"_s, Fixture::kPresidente.numero));
-        Pulsar(d.ABTNGuardar);
-    });
-    Pulsar(v.CMDSeleccionar);
-    QCOMPARE(ventanas.Pendientes(), 0);
+    Recorrido::ElegirPresentador(v.CMDSeleccionar, Fixture::kPresidente.numero);
     v.TXTFechaPres->setFocus();
     v.TXTFechaPres->selectAll();
     Teclear(v.TXTFechaPres, Reloj::Hoy().toString(u"dd/MM/yyyy"_s));

@@ -5,7 +5,6 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/GrillaConsulta.h"
-#include "presentation/FRMPersonasTramitan.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -173,13 +172,7 @@ void representanteTecnico(FRMDatosLicitacion& v)
 // The request: the legal representative chosen with "Seleccionar", today's date, "Imprimir", "Salir".
 void solicitarHoy(FRMPresentaCertLicitar& p, const QString& pdf)
 {
-    VentanasGuion ventanas;
-    ventanas.Esperar<FRMPersonasTramitan>([](FRMPersonasTramitan& d) {
-        QVERIFY(d.DGRDPersonas->IrA(u"NUMERODOC"_s, Fixture::kRepLegalJuridica.numero));
-        Pulsar(d.ABTNGuardar);
-    });
-    Pulsar(p.CMDSeleccionar);
-    QCOMPARE(ventanas.Pendientes(), 0);
+    Recorrido::ElegirPresentador(p.CMDSeleccionar, Fixture::kRepLegalJuridica.numero);
     QCOMPARE(p.TXTDNIInsc->text(), Fixture::kRepLegalJuridica.numero);
 
     p.TXTFechaPres->setFocus();

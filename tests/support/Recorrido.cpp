@@ -1,7 +1,10 @@
 #include "support/Recorrido.h"
 
+#include "common/ventanas/GrillaConsulta.h"
 #include "company/FRMDatosSociales.h"
+#include "presentation/FRMPersonasTramitan.h"
 #include "shell/inicio/FRMInicio.h"
+#include "support/Conducir.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
 
@@ -69,6 +72,17 @@ void PulsarBarra(FRMDatosSociales& ventana, const QString& clave)
     auto* accion = ventana.findChild<QToolBar*>(u"Barra"_s)->findChild<QAction*>(clave);
     QVERIFY2(accion && accion->isEnabled(), qPrintable(clave));
     accion->trigger();
+}
+
+void ElegirPresentador(QAbstractButton* seleccionar, const QString& numeroDoc)
+{
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
+        QVERIFY(d.DGRDPersonas->IrA(u"NUMERODOC"_s, numeroDoc));
+        Pulsar(d.ABTNGuardar);
+    });
+    Pulsar(seleccionar);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 QMap<QString, QStringList> Filas(Conexion& conexion, qint64 empresa, const QList<TablaComparada>& tablas)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class FRMDatosSociales;
+class QAbstractButton;
 
 // What the end-to-end scenario needs to go through the program as a user: the main window's items on
 // the selected company, the company window and its toolbar keys, and the comparison of what the windows
@@ -28,6 +29,10 @@ void EnVentanaEmpresa(qint64 empresa, const std::function<void(FRMDatosSociales&
 
 // Triggers the company window's toolbar key (e.g. "MNUIntegrantes", "MNUDatosBancarios").
 void PulsarBarra(FRMDatosSociales& ventana, const QString& clave);
+
+// The person who files a presentation, picked by document number in the persons window that the
+// presentation window's "Seleccionar" opens.
+void ElegirPresentador(QAbstractButton* seleccionar, const QString& numeroDoc);
 
 // The rows of one table that tell a society's data, without generated ids or the company code: the
 // query is bound to the company code and orders its rows by every column it gives.
