@@ -1,4 +1,5 @@
 #include "common/base/TraduccionesQt.h"
+#include "common/ventanas/EstiloPrograma.h"
 #include "printing/VistaPrevia.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMInicio.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"vorane"_s);
     CargarTraduccionesQt();
+    InstalarEstiloPrograma();
     InstalarVistaPrevia();
 
     const std::unique_ptr<QLockFile> bloqueo = TomarInstanciaUnica();

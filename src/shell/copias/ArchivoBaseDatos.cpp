@@ -271,10 +271,12 @@ QString PrefijoTemporal()
 int BorrarTemporalesHuerfanos(const QString& carpeta, const QDateTime& antesDe)
 {
     int borrados = 0;
-    QDirIterator it(carpeta, {kPrefijo + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    // The prefix is compared by hand: a name filter would build a regular expression at every start.
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
-        if (info.lastModified() < antesDe && QFile::remove(info.absoluteFilePath()))
+        if (info.fileName().startsWith(kPrefijo, Qt::CaseInsensitive) && info.lastModified() < antesDe &&
+            QFile::remove(info.absoluteFilePath()))
             ++borrados;
     }
     return borrados;

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
+#include <QtEndian>
 #include <cerrno>
 #include <unistd.h>
 
@@ -17,12 +18,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A database this program created carries its mark and the schema's version in the file's 100-byte
+// header (big-endian, at bytes 68 and 60): read there, they need no connection.
+bool cabeceraPropia(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray cabecera = archivo.read(100);
+    return cabecera.size() == 100 && cabecera.startsWith(QByteArrayView("SQLite format 3", 16)) &&
+           qFromBigEndian<qint32>(cabecera.constData() + 68) == BaseDatos::kIdAplicacion &&
+           qFromBigEndian<qint32>(cabecera.constData() + 60) == BaseDatos::kVersionEsquema;
+}
+
 bool tieneLasTablas(const QString& ruta)
 {
+    if (cabeceraPropia(ruta))
+        return true;
     try {
         Conexion lectura(ruta, Conexion::Modo::SoloLectura);
-        // A database this program created carries its mark and the schema's version: no need to read
-        // its tables.
+        // The mark may still be in the write-ahead log only.
         if (lectura.Valor(u"PRAGMA application_id"_s).toInt() == BaseDatos::kIdAplicacion &&
             lectura.Valor(u"PRAGMA user_version"_s).toInt() == BaseDatos::kVersionEsquema)
             return true;

@@ -10,11 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The preview of a fixed-text form (FRMViewForm with no company), once the form's design is built.
+// The preview of a fixed-text form (FRMViewForm with no company), once the form's design is in the catalogue.
 std::function<void(const QString&)> vistaFija(const QString& clave)
 {
     const ClaveFormulario* c = BuscarClave(clave);
-    if (!c || !CrearFormulario(DisenoDeClave(*c, {})))
+    if (!c || !BuscarDiseno(DisenoDeClave(*c, {})))
         return {};
     return [](const QString& formulario) { MostrarVistaPrevia(SolicitudVistaPrevia{formulario}); };
 }
