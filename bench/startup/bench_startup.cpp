@@ -138,7 +138,7 @@ int main(int argc, char** argv)
                 kRepeticiones);
     std::printf("ventana con texto: %7.1f  %7.1f ms\n", mediana(vacia), minimo(vacia));
     std::printf("ventana principal: %7.1f  %7.1f ms\n", mediana(inicio), minimo(inicio));
-    std::printf("relación:          %7.2f  %7.2f x (meta <= 1.30 x)\n", mediana(inicio) / mediana(vacia),
-                minimo(inicio) / minimo(vacia));
+    std::printf("relación:          %7.2f  %7.2f x (meta: mediana <= 1.30 x)\n",
+                mediana(inicio) / mediana(vacia), minimo(inicio) / minimo(vacia));
     return 0;
 }
