@@ -7,6 +7,7 @@
 #include "common/base/MDLTipos.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/OrdenTabulacion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,6 +121,9 @@ FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
     todo->addWidget(especificacion);
     todo->addWidget(adicionales);
     todo->addLayout(valores);
+    OrdenTabulacion({CBDesignacion, TXTDesignacionEdit, CMDNuevaEspecificacion, TXTMarca, TXTModelo, TXTTipo,
+                     TXTAnioAdq, TXTPotencia, TXTCapacidad, TXTCantidad, TXTUbicacion, TXTCtoBalance,
+                     TXTValorNetoAmort, CBEstadoUso, CBXAfectadoAct, CBXEnBalance, CHKPrendado});
 
     ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s);
     ComprobarNumeroAlSalir(TXTCantidad, u"La cantidad ingresada no es un número válido."_s);

@@ -7,6 +7,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/OrdenTabulacion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,9 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
     fila(5, 2, u"Valor Neto de Amort.:"_s, TXTValorAmort);
     fila(6, 0, u"Observaciones"_s, TXTObservacion);
     g->addWidget(TXTObservacion, 6, 1, 1, 3);
+    OrdenTabulacion({DCProvincia, CBXAfectadoAct, TXTNomenclatura, TXTNroInscr, TXTDestino, TXTAnioAdq,
+                     TXTSupTerreno, TXTAnioConst, TXTSupCubierta, TXTCtoSBal, CHKPrendado, TXTValorAmort,
+                     TXTObservacion});
 
     ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s);
     ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s);

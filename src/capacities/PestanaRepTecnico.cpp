@@ -4,6 +4,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "works/SelectorLugar.h"
 
 #include <QCheckBox>
@@ -110,6 +111,10 @@ PestanaRepTecnico::PestanaRepTecnico(int numero, QWidget* padre) : QWidget(padre
     v->addWidget(Frame2);
     v->addWidget(etiqueta(u"Especialidades en las que se habilita al representante técnico"_s));
     v->addWidget(LSTEspecialidades, 1);
+    OrdenTabulacion({CBTipoDoc, TXTNroDocumento, TXTApellido, TXTNombre, CBTitulos, CMDNuevoTitulo,
+                     TXTUniversidad, TXTMatricula, CHKRepresenta, TXTFechaInicioActa, TXTPlazoActa,
+                     CMDGenerarActa, CMDGenerarDecJurada, lugar, TXTDireccion, TXTTelefono,
+                     LSTEspecialidades});
 }
 
 bool PestanaRepTecnico::ConNombres() const

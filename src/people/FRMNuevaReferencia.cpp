@@ -9,6 +9,7 @@
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "company/LugaresRepo.h"
 #include "people/ProvinciasRepo.h"
 
@@ -71,6 +72,9 @@ FRMNuevaReferencia::FRMNuevaReferencia(QWidget* padre)
     g->addWidget(TXTTelefono, fila++, 1);
     g->addWidget(etiqueta(u"Email:"_s), fila, 0);
     g->addWidget(TXTEmail, fila++, 1, 1, 2);
+    OrdenTabulacion({CBTipoReferencia, TXTNombre, TXTDomicilio, DCProvincia, CMDNuevaProvincia, DCLocalidad,
+                     CMDNuevaLocalidad, TXTCP, TXTTelefono, TXTEmail});
+    AceptarConEnter();
 
     connect(DCProvincia, &QComboBox::currentIndexChanged, this, &FRMNuevaReferencia::provinciaElegida);
     connect(CMDNuevaProvincia, &QPushButton::clicked, this, &FRMNuevaReferencia::nuevaProvincia);

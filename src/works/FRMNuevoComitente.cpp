@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "works/SelectorLugar.h"
 
 #include <QFormLayout>
@@ -30,6 +31,7 @@ FRMNuevoComitente::FRMNuevoComitente(QWidget* padre)
     f->addRow(Lugar);
     f->addRow(u"Teléfono:"_s, TXTTelefono);
     f->addRow(u"Email:"_s, TXTEmail);
+    OrdenTabulacion({TXTNombre, TXTDomicilio, Lugar, TXTTelefono, TXTEmail});
 }
 
 void FRMNuevoComitente::EstablecerConfirmacionLugar(std::function<void()> confirmar)

@@ -8,6 +8,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -80,6 +81,7 @@ private slots:
     void cancelarNoAgregaEspecificacion();
     void nuevoDesdeSegundaPestanaSiempreFuera();
     void aceptarCompruebaEnOrden();
+    void tabulacionEnOrdenDeLectura();
     void modificarVaciaLosOpcionales();
     void eliminar_data();
     void eliminar();
@@ -328,6 +330,30 @@ void TstFRMEquiposEmp::nuevoDesdeSegundaPestanaSiempreFuera()
         u"N|S|2"_s);
     QCOMPARE(Valor(u"SELECT ANIOADQUISICION || '|' || MODELO FROM TIPOEQUIPOEMP WHERE ID = 6"_s).toString(),
              u"2020|1998"_s);
+}
+
+// The dialog opens in its first box, and Tab goes along the rows of what it shows, buttons last.
+void TstFRMEquiposEmp::tabulacionEnOrdenDeLectura()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
+        Clic(v.PestanaBalance->CMDNuevoEquipo);
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoEquipo>([](FRMNuevoEquipo& d) {
+        QCOMPARE(Foco(), u"CBDesignacion"_s);
+        QCOMPARE(RecorridoTab(17),
+                 (QStringList{u"CMDNuevaEspecificacion"_s, u"TXTMarca"_s, u"TXTModelo"_s, u"TXTTipo"_s,
+                              u"TXTAnioAdq"_s, u"TXTPotencia"_s, u"TXTCapacidad"_s, u"TXTCantidad"_s,
+                              u"TXTUbicacion"_s, u"TXTCtoBalance"_s, u"TXTValorNetoAmort"_s, u"CBEstadoUso"_s,
+                              u"CBXAfectadoAct"_s, u"CBXEnBalance"_s, u"CHKPrendado"_s, u"Aceptar"_s,
+                              u"Cancelar"_s}));
+        Clic(d.BotonCancelar());
+    });
+    FRMEquiposEmp v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstFRMEquiposEmp::aceptarCompruebaEnOrden()

@@ -7,6 +7,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -65,6 +66,7 @@ private slots:
     void sinInmuebles();
     void nuevoSinOpcionalesGuardaNulos();
     void aceptarCompruebaEnOrden();
+    void tabulacionEnOrdenDeLectura();
     void modificarVaciaLosOpcionales();
     void eliminar_data();
     void eliminar();
@@ -201,6 +203,29 @@ void TstFRMInmuebles::aceptarCompruebaEnOrden()
         QTest::keyClicks(d.TXTNomenclatura, u"X"_s);
         Clic(d.BotonAceptar());
         QCOMPARE(guion.Pendientes(), 0);
+        Clic(d.BotonCancelar());
+    });
+    FRMInmuebles v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// The dialog opens in its first box, and Tab goes along its two columns row by row, buttons last.
+void TstFRMInmuebles::tabulacionEnOrdenDeLectura()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
+        Clic(v.BotonNuevo());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
+        QCOMPARE(Foco(), u"DCProvincia"_s);
+        QCOMPARE(RecorridoTab(14),
+                 (QStringList{u"CBXAfectadoAct"_s, u"TXTNomenclatura"_s, u"TXTNroInscr"_s, u"TXTDestino"_s,
+                              u"TXTAnioAdq"_s, u"TXTSupTerreno"_s, u"TXTAnioConst"_s, u"TXTSupCubierta"_s,
+                              u"TXTCtoSBal"_s, u"CHKPrendado"_s, u"TXTValorAmort"_s, u"TXTObservacion"_s,
+                              u"Aceptar"_s, u"Cancelar"_s}));
         Clic(d.BotonCancelar());
     });
     FRMInmuebles v;

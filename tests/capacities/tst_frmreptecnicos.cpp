@@ -14,6 +14,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/Preguntas.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -152,6 +153,7 @@ private slots:
     void finDeValidez_data();
     void finDeValidez();
     void pestanasPorApellidoYNombreConSusDatos();
+    void tabulacionEnOrdenDeLectura();
     void masDeCincoSeAvisanYSeCarganCinco();
     void numeroConPuntosSeReescribeEnTodasLasTablas();
     void tituloNoUniversitarioSeRechazaConElNumeroDePestana();
@@ -323,6 +325,23 @@ void TstFRMRepTecnicos::pestanasPorApellidoYNombreConSusDatos()
     ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) { salir(v); });
     abrir(kJuridica);
     QCOMPARE(ArchivoTitulos::Leer(Rutas::RutaTitulos()).size(), 5);
+}
+
+// Tab goes down the boxes of a representative as they read: the degree and its university before the
+// registration number.
+void TstFRMRepTecnicos::tabulacionEnOrdenDeLectura()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        PestanaRepTecnico* p = v.Pestana(0);
+        p->TXTApellido->setFocus();
+        QCOMPARE(RecorridoTab(6), (QStringList{u"TXTNombre"_s, u"CBTitulos"_s, u"CMDNuevoTitulo"_s,
+                                               u"TXTUniversidad"_s, u"TXTMatricula"_s, u"CHKRepresenta"_s}));
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstFRMRepTecnicos::masDeCincoSeAvisanYSeCarganCinco()

@@ -13,6 +13,7 @@
 #include "support/VentanasGuion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +108,7 @@ private slots:
     void listaBancariasPrimeroSoloDeLaEmpresa();
     void primeraReferenciaCeroLuegoUno();
     void aceptarCompruebaEnOrden();
+    void tecladoDelDialogo();
     void modificarYEliminarConSuVinculo();
     void salirPreguntaSiHayCambios_data();
     void salirPreguntaSiHayCambios();
@@ -184,6 +186,34 @@ void TstFRMReferencias::primeraReferenciaCeroLuegoUno()
     QCOMPARE(referencias(), (QStringList{u"0|C|O'HARA HNOS|Av. Perón 1'5|1|1|5300|0380-44||1"_s,
                                          u"1|B||Av. Perón 1'5|1|1|5300|0380-44||1"_s}));
     QCOMPARE(modificado(base), u"S"_s);
+}
+
+// The dialog opens in its first box, and Enter accepts it from whichever box the user is in.
+void TstFRMReferencias::tecladoDelDialogo()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMReferencias>([](FRMReferencias& v) {
+        clic(v.BotonNuevo());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaReferencia>([](FRMNuevaReferencia& d) {
+        QCOMPARE(QApplication::focusWidget(), d.CBTipoReferencia);
+        elegir(d.CBTipoReferencia, u"COMERCIAL"_s);
+        QTest::keyClick(d.CBTipoReferencia, Qt::Key_Tab);
+        Teclear(QApplication::focusWidget(), u"ferretería sur"_s);
+        Teclear(d.TXTDomicilio, u"Belgrano 40"_s);
+        elegir(d.DCProvincia, u"VALDORA"_s);
+        elegir(d.DCLocalidad, u"VALDORA"_s);
+        d.TXTTelefono->setFocus();
+        Teclear(d.TXTTelefono, u"0380-44"_s);
+        QTest::keyClick(d.TXTTelefono, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+    });
+    FRMReferencias(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(referencias().filter(u"|C|FERRETERÍA SUR|Belgrano 40|"_s).size(), 1);
 }
 
 void TstFRMReferencias::aceptarCompruebaEnOrden()

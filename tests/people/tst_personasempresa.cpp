@@ -21,6 +21,7 @@
 #include "support/VentanasGuion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -186,6 +187,24 @@ void abrirYAgregar(Rol rol, VentanasGuion& ventanas)
     FRMContadoresEmpresa().MostrarFormulario(kJuridica);
 }
 
+// Opens the role's window on the legal person, modifies its first person and presses Enter in the
+// dialog, which opens in the document type.
+template <typename Ventana, typename Dialogo> void modificarConEnter(VentanasGuion& ventanas)
+{
+    ventanas.Esperar<Ventana>([](Ventana& v) {
+        clic(v.BotonModificar());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<Dialogo>([](Dialogo& d) {
+        QCOMPARE(QApplication::focusWidget(), d.CBTipoDoc);
+        QTest::keyClick(d.CBTipoDoc, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.ModalResult(), -1);
+    });
+    Ventana().MostrarFormulario(kJuridica);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Rol)
@@ -209,6 +228,8 @@ private slots:
     void contadorSinFirmaPrimero();
     void contadoresNoMarcanLaPresentacion();
     void integrantesReleenRepresentantes();
+    void enterAceptaElDialogo_data();
+    void enterAceptaElDialogo();
 };
 
 // A corrected document, by what the new document is and by role: how many rows of each table hold the
@@ -681,6 +702,26 @@ void TstPersonasEmpresa::integrantesReleenRepresentantes()
         clic(d.BotonAceptar());
     });
     VentanasDelPrograma().EmpresaEditar(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstPersonasEmpresa::enterAceptaElDialogo_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::newRow("integrante") << Rol::Integrantes;
+    QTest::newRow("apoderado") << Rol::Apoderados;
+}
+
+// Enter accepts the dialog of a member or an attorney, as it does the legal representative's.
+void TstPersonasEmpresa::enterAceptaElDialogo()
+{
+    QFETCH(Rol, rol);
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    if (rol == Rol::Integrantes)
+        modificarConEnter<FRMIntegrantesSoc, FRMNuevoIntegrante>(ventanas);
+    else
+        modificarConEnter<FRMApoderados, FRMNuevoApoderado>(ventanas);
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 

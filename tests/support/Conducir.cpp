@@ -3,7 +3,7 @@
 #include "support/Teclear.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -26,4 +26,27 @@ void Pulsar(QAbstractButton* boton)
 {
     QTest::mouseClick(boton, Qt::LeftButton);
     QCoreApplication::processEvents();
+}
+
+QString Foco()
+{
+    const QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return QString();
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    if (const auto* boton = qobject_cast<const QAbstractButton*>(w))
+        return boton->text();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+QStringList RecorridoTab(int veces)
+{
+    QStringList recorrido;
+    for (int i = 0; i < veces; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        recorrido << Foco();
+    }
+    return recorrido;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QLineEdit;
@@ -15,3 +16,9 @@ class QWidget;
 void Escribir(QLineEdit* cuadro, const QString& texto);
 void PasarA(QWidget* destino);
 void Pulsar(QAbstractButton* boton);
+
+// The control with the focus, by name: its object name, or a button's caption.
+QString Foco();
+// Presses Tab so many times, from the control with the focus, and names each control the focus reaches
+// (to check that Tab follows a window's reading order).
+QStringList RecorridoTab(int veces);

@@ -1,8 +1,10 @@
 #include "common/base/Conexion.h"
+#include "common/base/Modal.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMEmpUTE.h"
 #include "works/FRMNuevaObra.h"
@@ -10,6 +12,7 @@
 #include "works/ReglasUte.h"
 #include "works/SelectorLugar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -49,6 +52,7 @@ class TstUte : public QObject
 private slots:
     void porcentajesDelDialogo_data();
     void porcentajesDelDialogo();
+    void socioTecleado();
     void modificarRespetaElRestante();
     void agregarSinRestante_data();
     void agregarSinRestante();
@@ -123,6 +127,25 @@ void TstUte::porcentajesDelDialogo()
                         {Fixture::kObraEnEjecucionJuridica, Fixture::kUtePropia})
                  .toDouble(),
              propio);
+}
+
+// A partner typed from the keyboard alone: the dialog opens in the name, Tab goes to the share and
+// Enter accepts.
+void TstUte::socioTecleado()
+{
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMUte>([](FRMUte&) {
+        Teclear(QApplication::focusWidget(), u"constructora sur"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Teclear(QApplication::focusWidget(), u"40.5"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    FRMUte d;
+    EjecutarModal(d);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(d.ModalResult(), -1);
+    QCOMPARE(d.devolverdatosUte().Nombre, u"CONSTRUCTORA SUR"_s);
+    QCOMPARE(d.devolverdatosUte().Porcentaje, 40.5);
 }
 
 void TstUte::modificarRespetaElRestante()

@@ -7,7 +7,10 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -98,10 +101,59 @@ void DialogoRegistro::cerrarConexionPropia(bool confirmar)
 
 void DialogoRegistro::keyPressEvent(QKeyEvent* evento)
 {
-    // Only Esc has a meaning ("Cancelar"); Enter accepts nothing by itself.
+    // Esc is "Cancelar"; Enter accepts only where the dialog says so.
     if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
         evento->accept();
+        if (aceptarConEnter_)
+            Aceptar();
         return;
     }
     QDialog::keyPressEvent(evento);
+}
+
+void DialogoRegistro::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    ordenarFoco();
+}
+
+namespace {
+
+// A box the user can type into or choose in: not a button, not a read-only text.
+bool esCuadro(const QWidget* w)
+{
+    if (qobject_cast<const QPushButton*>(w))
+        return false;
+    if (const auto* linea = qobject_cast<const QLineEdit*>(w))
+        return !linea->isReadOnly();
+    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(w))
+        return !texto->isReadOnly();
+    if (const auto* texto = qobject_cast<const QTextEdit*>(w))
+        return !texto->isReadOnly();
+    return true;
+}
+
+} // namespace
+
+// The subclass's boxes were built after the two buttons, which would put the buttons first in the Tab
+// chain and give "Aceptar" the focus: they go to its end, and the first box takes the focus.
+void DialogoRegistro::ordenarFoco()
+{
+    QWidget* ultimo = nullptr;
+    QWidget* primero = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!contenido_->isAncestorOf(w))
+            continue;
+        ultimo = w;
+        if (!primero && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() &&
+            !w->focusProxy() && esCuadro(w))
+            primero = w;
+    }
+    if (ultimo) {
+        QWidget::setTabOrder(ultimo, aceptar_);
+        QWidget::setTabOrder(aceptar_, cancelar_);
+    }
+    QWidget* actual = focusWidget();
+    if (primero && (!actual || !contenido_->isAncestorOf(actual)))
+        primero->setFocus(Qt::TabFocusReason);
 }

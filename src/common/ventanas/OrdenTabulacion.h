@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// Tab goes through a window's controls in the order the user reads them (along a row, then down), not
+// in the order they were built. A control that holds others (a place picker, a frame) takes its inner
+// controls along, in their own order. Use:
+//
+//     OrdenTabulacion({TXTNombre, TXTDomicilio, Lugar, TXTTelefono, TXTEmail});
+void OrdenTabulacion(const QList<QWidget*>& controles);
