@@ -50,9 +50,11 @@ double numero(const QLineEdit* c)
     return Formato::LeerNumero(c->text());
 }
 
+// The delete questions; "Cancelar" is the default, so a stray Enter deletes nothing.
 Dialogos::Respuesta preguntar(const QString& texto, const QString& titulo)
 {
-    return dialogos().Mostrar({texto, titulo, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar});
+    return dialogos().Mostrar({texto, titulo, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                               Dialogos::Respuesta::Cancelar});
 }
 
 } // namespace

@@ -21,9 +21,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The delete questions; "No" is the default, so a stray Enter deletes nothing.
 Dialogos::Mensaje pregunta(const QString& texto)
 {
-    return {texto, QString(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, std::nullopt};
+    return {texto, QString(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, Dialogos::Respuesta::No};
 }
 
 QString texto(const GrillaConsulta* grilla, const QString& campo)

@@ -173,7 +173,8 @@ void MarcoEspecialidadesLic::eliminar()
     const auto respuesta =
         dialogos().Mostrar({.texto = u"¿Está seguro de la eliminación de la especialidad seleccionada?"_s,
                             .titulo = u"Confirmación!"_s,
-                            .botones = Dialogos::Botones::AceptarCancelar});
+                            .botones = Dialogos::Botones::AceptarCancelar,
+                            .predeterminada = Dialogos::Respuesta::Cancelar});
     if (respuesta != Dialogos::Respuesta::Aceptar)
         return;
     try {

@@ -300,6 +300,7 @@ void FRMCertificaciones::nuevaFactura()
     const int fila = MSHFacturas->AgregarVacia();
     MSHFacturas->IrACelda(fila, std::max(0, MSHFacturas->currentColumn()));
     CMDEliminarFactura->setEnabled(true);
+    MSHFacturas->setFocus(Qt::OtherFocusReason); // the new row is typed at once
 }
 
 void FRMCertificaciones::eliminarFactura()
@@ -309,9 +310,9 @@ void FRMCertificaciones::eliminarFactura()
         return;
     const QString numeroFactura = MSHFacturas->Texto(fila, kNumero);
     const QString fecha = MSHFacturas->Texto(fila, kFecha);
-    const Dialogos::Mensaje pregunta{u"¿Confirma la eliminación de la factura Nº "_s + numeroFactura +
-                                         u" con fecha "_s + fecha + u"?"_s,
-                                     u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
+    const Dialogos::Mensaje pregunta{
+        u"¿Confirma la eliminación de la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha + u"?"_s,
+        u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, Dialogos::Respuesta::No};
     if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
         return;
     const qint32 id = MSHFacturas->Id(fila);

@@ -181,7 +181,7 @@ void FRMEmpUTE::eliminar()
         return;
     const Dialogos::Mensaje pregunta{u"¿Está seguro de eliminar el porcentaje seleccionado?"_s,
                                      u"Advertencia!"_s, Dialogos::Icono::Ninguno,
-                                     Dialogos::Botones::AceptarCancelar};
+                                     Dialogos::Botones::AceptarCancelar, Dialogos::Respuesta::Cancelar};
     if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Aceptar)
         return;
     try {

@@ -113,7 +113,7 @@ void FRMObrasSinCert::salir()
             alguna = true;
         }
     if (alguna && !dialogos().Preguntar(texto + u"\r¿Continúa?"_s, Dialogos::TituloAplicacion(),
-                                        Dialogos::Icono::Ninguno, Dialogos::Respuesta::Si))
+                                        Dialogos::Icono::Ninguno, Dialogos::Respuesta::No))
         return;
     accept();
 }

@@ -206,7 +206,7 @@ void MarcoAmpliacion::eliminar()
         return;
     const Dialogos::Mensaje pregunta{u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s,
                                      u"Confirmación!"_s, Dialogos::Icono::Ninguno,
-                                     Dialogos::Botones::AceptarCancelar};
+                                     Dialogos::Botones::AceptarCancelar, Dialogos::Respuesta::Cancelar};
     if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Aceptar)
         return;
     const qint32 id = f->id;

@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/Preguntas.h"
 #include "works/CertificacionesRepo.h"
 #include "works/GrillaFacturas.h"
 #include "works/ReglasCertificacion.h"
@@ -33,8 +34,7 @@ void simple(const QString& texto)
 
 bool confirmar(const QString& pregunta)
 {
-    return dialogos().Mostrar({pregunta, u"Advertencia!"_s, Dialogos::Icono::Ninguno,
-                               Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
+    return Preguntas::Afirmativa(Preguntas::Eliminacion(pregunta, Preguntas::Forma::Advertencia));
 }
 
 QGroupBox* marco(const QString& titulo, GrillaEditable* grilla, QPushButton* nueva, QPushButton* eliminar,
@@ -182,6 +182,7 @@ void MarcoCertificaciones::nuevaFila(GrillaEditable* grilla, QPushButton* elimin
         MSHFacturas->PonerId(fila, -1);
     grilla->IrACelda(fila, std::max(0, grilla->currentColumn()));
     eliminar->setEnabled(true);
+    grilla->setFocus(Qt::OtherFocusReason); // the new row is typed at once
 }
 
 void MarcoCertificaciones::quitarFila(GrillaEditable* grilla, int fila)

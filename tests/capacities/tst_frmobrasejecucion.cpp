@@ -224,7 +224,8 @@ void TstFRMObrasEjecucion::listaYCertificacion()
 
     DialogosGuion guion;
     guion.Mensaje({u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s, u"Confirmación!"_s,
-                   Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar});
+                   Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                   Dialogos::Respuesta::Cancelar});
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
         QCOMPARE(v.DGRDObras->CantidadFilas(), 3); // the work twice, the fixture's work in execution
@@ -498,7 +499,8 @@ void TstFRMObrasEjecucion::declaracionParaLicitacion()
     DialogosGuion guion;
     guion
         .Mensaje({u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s, u"Confirmación!"_s,
-                  Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar})
+                  Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                  Dialogos::Respuesta::Cancelar})
         .Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"31/02/2025"_s)
         .Mensaje(aviso(u"La fecha ingresada no es válida."_s))
         .Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"14/06/2025"_s)

@@ -42,7 +42,7 @@ Dialogos::Mensaje aviso(const QString& texto)
 
 Dialogos::Mensaje pregunta(const QString& texto)
 {
-    return {texto, QString(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, std::nullopt};
+    return {texto, QString(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, Dialogos::Respuesta::No};
 }
 
 void elegir(QComboBox* combo, const QString& texto)

@@ -192,7 +192,7 @@ void TstAmpliaciones::eliminarLaUltimaDeshabilita()
     DialogosGuion guion;
     const Dialogos::Mensaje pregunta{u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s,
                                      u"Confirmación!"_s, Dialogos::Icono::Ninguno,
-                                     Dialogos::Botones::AceptarCancelar};
+                                     Dialogos::Botones::AceptarCancelar, Dialogos::Respuesta::Cancelar};
     guion.Mensaje(pregunta, Dialogos::Respuesta::Cancelar)
         .Mensaje(pregunta, Dialogos::Respuesta::Aceptar)
         .Mensaje(pregunta, Dialogos::Respuesta::Aceptar);

@@ -325,10 +325,10 @@ void TstCertificaciones::obrasSinCertificar()
         "¿Continúa?"_s;
     guion.Mensaje({u"Seleccione una obra del listado"_s, QString(), Dialogos::Icono::Informacion})
         .Mensaje({pregunta, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
-                  Dialogos::Respuesta::Si},
+                  Dialogos::Respuesta::No},
                  Dialogos::Respuesta::No)
         .Mensaje({pregunta, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
-                  Dialogos::Respuesta::Si},
+                  Dialogos::Respuesta::No},
                  Dialogos::Respuesta::Si);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasSinCert>([](FRMObrasSinCert& v) {

@@ -1,4 +1,5 @@
 #include "common/base/Conexion.h"
+#include "common/base/Modal.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -7,9 +8,11 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMInfoNuevaObra.h"
 #include "works/FRMNuevaObra.h"
@@ -21,6 +24,7 @@
 #include "works/ObrasRepo.h"
 #include "works/SelectorLugar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -79,6 +83,17 @@ QStringList meses(const QString& obra)
     return filas;
 }
 
+// Keys to whatever has the focus, as the user types them.
+void teclear(const QString& texto)
+{
+    Teclear(QApplication::focusWidget(), texto);
+}
+
+void tecla(Qt::Key k, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, modificadores);
+}
+
 // Opens the editor on a stored work, as the works list does.
 void editar(Conexion& llamador, FRMNuevaObra& editor, const QString& id, qint64 empresa, bool ute)
 {
@@ -98,6 +113,7 @@ class TstFRMObrasEmp : public QObject
 
 private slots:
     void altaDeObraConComitenteNuevo();
+    void comitenteEnOrdenDeLectura();
     void modificarObraGuardaSuEspecialidad();
     void salidasSinAceptar_data();
     void salidasSinAceptar();
@@ -105,6 +121,7 @@ private slots:
     void eliminarDesdeLaLista();
     void calificacionSoloDeObraTerminada();
     void facturasReconstruyenLosMeses();
+    void facturasTecleadasConTabYEnter();
     void mesesDeObraPropia();
 };
 
@@ -184,6 +201,26 @@ void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
     QCOMPARE(
         base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 2 AND TIPOTRAMITE <> 'L'"_s).toString(),
         u"S"_s);
+}
+
+// The client dialog opens in the name, and Tab goes down its boxes as they read: the place between the
+// address and the telephone.
+void TstFRMObrasEmp::comitenteEnOrdenDeLectura()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevoComitente>([](FRMNuevoComitente& d) {
+        QCOMPARE(Foco(), u"TXTNombre"_s);
+        QCOMPARE(RecorridoTab(8),
+                 (QStringList{u"TXTDomicilio"_s, u"DCProvincia"_s, u"DCLocalidad"_s, u"CMDNuevaLoc"_s,
+                              u"TXTTelefono"_s, u"TXTEmail"_s, u"Aceptar"_s, u"Cancelar"_s}));
+        QTest::mouseClick(d.BotonCancelar(), Qt::LeftButton);
+    });
+    Conexion conexion;
+    FRMNuevoComitente d;
+    d.EstablecerConexion(&conexion);
+    EjecutarModal(d);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstFRMObrasEmp::modificarObraGuardaSuEspecialidad()
@@ -408,6 +445,60 @@ void TstFRMObrasEmp::facturasReconstruyenLosMeses()
     QCOMPARE(meses(id), (QStringList{u"3/2021 150.5"_s, u"4/2021 10"_s}));
 }
 
+// Invoices typed the usual way: Tab and Enter go along the cells and rows of the grid and never reach
+// its buttons, so nothing is deleted on the way and both invoices are stored.
+void TstFRMObrasEmp::facturasTecleadasConTabYEnter()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica; // public, contracted 15/03/2021
+    base.conexion().Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ?"_s, {id});
+    base.conexion().Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {id});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        MarcoCertificaciones* m = e.Certificaciones;
+        GrillaFacturas* g = m->MSHFacturas;
+        QTest::mouseClick(m->CMDNuevaFactura, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), g);
+        teclear(u"a-1"_s);
+        tecla(Qt::Key_Tab);
+        teclear(u"15/03/2021"_s);
+        tecla(Qt::Key_Tab);
+        teclear(u"100"_s);
+        tecla(Qt::Key_Return); // the last row is complete: a new one, in the amount column
+        QCOMPARE(g->CantidadFilas(), 3);
+        tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+        tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+        teclear(u"a-2"_s);
+        tecla(Qt::Key_Return);
+        teclear(u"20/04/2021"_s);
+        tecla(Qt::Key_Return);
+        teclear(u"50.5"_s);
+        tecla(Qt::Key_Tab); // a new row, begun in its first column
+        QCOMPARE(QApplication::focusWidget(), g);
+        QCOMPARE(g->CantidadFilas(), 4);
+        QCOMPARE(g->currentRow(), 3);
+        QCOMPARE(g->currentColumn(), GrillaFacturas::kNumero);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    Conexion llamador;
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kJuridica, true);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), 2);
+    QCOMPARE(contar(u"FACTURASOBRA"_s,
+                    u"OBRA = ? AND ID = 1 AND NUMERO = 'A-1' AND FECHA = '2021-03-15' AND MONTO = 100"_s,
+                    {id}),
+             1);
+    QCOMPARE(contar(u"FACTURASOBRA"_s,
+                    u"OBRA = ? AND ID = 2 AND NUMERO = 'A-2' AND FECHA = '2021-04-20' AND MONTO = 50.5"_s,
+                    {id}),
+             1);
+    QCOMPARE(meses(id), (QStringList{u"3/2021 100"_s, u"4/2021 50.5"_s}));
+}
+
 // An own-account work: its months are typed, deleted at once, and stored as the grid shows them.
 void TstFRMObrasEmp::mesesDeObraPropia()
 {
@@ -416,7 +507,7 @@ void TstFRMObrasEmp::mesesDeObraPropia()
     DialogosGuion guion;
     guion
         .Mensaje({u"¿Confirma la eliminación de la certificación correspondiente al mes 3/2024?"_s,
-                  u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                  u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, Respuesta::No},
                  Respuesta::Si)
         .Mensaje(simple(u"Debe ingresar el año completo."_s))
         .Mensaje(simple(u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato "

@@ -115,7 +115,14 @@ bool GrillaEditable::filaCompleta(int fila) const
     return true;
 }
 
-void GrillaEditable::avanzar()
+QList<int> GrillaEditable::columnasEditables() const
+{
+    QList<int> columnas = editables_.values();
+    std::sort(columnas.begin(), columnas.end());
+    return columnas;
+}
+
+void GrillaEditable::avanzar(bool tabulador)
 {
     const int fila = currentRow();
     const int columna = currentColumn();
@@ -131,8 +138,7 @@ void GrillaEditable::avanzar()
         mover(fila + 1 < rowCount() ? fila + 1 : 0, columna);
         return;
     }
-    QList<int> columnas = editables_.values();
-    std::sort(columnas.begin(), columnas.end());
+    const QList<int> columnas = columnasEditables();
     for (int c : columnas)
         if (c > columna) {
             mover(fila, c);
@@ -148,22 +154,79 @@ void GrillaEditable::avanzar()
     }
     AgregarFila({});
     emit FilaAgregada(fila + 1);
-    mover(fila + 1, columna);
+    mover(fila + 1, tabulador ? columnas.first() : columna);
+}
+
+void GrillaEditable::tabular(bool adelante)
+{
+    const QList<int> columnas = columnasEditables();
+    const int fila = currentRow();
+    const int columna = currentColumn();
+    if (fila < 0 || columna < 0) {
+        IrACelda(0, columnas.first());
+        return;
+    }
+    if (adelante) {
+        if (editables_.contains(columna)) {
+            avanzar(true);
+            return;
+        }
+        const auto siguiente =
+            std::find_if(columnas.begin(), columnas.end(), [&](int c) { return c > columna; });
+        IrACelda(fila, siguiente != columnas.end() ? *siguiente : columnas.first());
+        return;
+    }
+    for (auto c = columnas.rbegin(); c != columnas.rend(); ++c)
+        if (*c < columna) {
+            IrACelda(fila, *c);
+            return;
+        }
+    if (fila > 0)
+        IrACelda(fila - 1, columnas.last());
+    else if (avance_ == Avance::EnColumna)
+        IrACelda(rowCount() - 1, columnas.last());
+}
+
+bool GrillaEditable::event(QEvent* evento)
+{
+    // Tab is taken here, before the widget hands it to the window's focus chain.
+    if (evento->type() == QEvent::KeyPress && avance_ != Avance::Ninguno && !editables_.isEmpty() &&
+        rowCount() > 0) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool atras = tecla->key() == Qt::Key_Backtab ||
+                           (tecla->key() == Qt::Key_Tab && tecla->modifiers().testFlag(Qt::ShiftModifier));
+        if ((tecla->key() == Qt::Key_Tab || atras) &&
+            !tecla->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier)) {
+            tecla->accept();
+            tabular(!atras);
+            return true;
+        }
+    }
+    return QTableWidget::event(evento);
 }
 
 void GrillaEditable::keyPressEvent(QKeyEvent* evento)
 {
+    // Ctrl+Tab is the way out of a grid that keeps Tab (the window's next or previous control).
+    if ((evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) &&
+        evento->modifiers().testFlag(Qt::ControlModifier)) {
+        QWidget::focusNextPrevChild(evento->key() == Qt::Key_Tab &&
+                                    !evento->modifiers().testFlag(Qt::ShiftModifier));
+        evento->accept();
+        return;
+    }
+    // Enter belongs to the grid: left to the window, it would press the focused or default button.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        evento->accept();
+        if (avance_ != Avance::Ninguno && currentRow() >= 0 && editables_.contains(currentColumn()))
+            avanzar();
+        return;
+    }
     if (currentRow() < 0 || !editables_.contains(currentColumn())) {
         QTableWidget::keyPressEvent(evento);
         return;
     }
     switch (evento->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        evento->accept();
-        if (avance_ != Avance::Ninguno)
-            avanzar();
-        return;
     case Qt::Key_Delete:
         evento->accept();
         return;

@@ -21,7 +21,8 @@
 // Typing in an editable column: a cell showing exactly "0" is emptied by the first key, a typed "." becomes
 // ",", every other character is appended to the cell's text (no filter: the window checks the number),
 // Backspace removes the last character. Enter and Delete change nothing by themselves: they reach the
-// window as TeclaSoltada. Arrow keys, Tab and clicks move the current cell as in any grid.
+// window as TeclaSoltada; Enter never reaches the window's buttons. Arrow keys and clicks move the current
+// cell as in any grid; Tab leaves the grid, unless the grid advances with Enter (below).
 //
 // Grids of rows typed like a form (invoices, monthly amounts) ask for more:
 //
@@ -30,6 +31,10 @@
 //                                                    // kept, zeros first too), Esc puts it back
 //     g->EstablecerComprobacionCelda([](int fila, int col) { ... return ok; });
 //     g->AvanzarConEnter(Avance::PorFilas, mensajeFilaIncompleta);
+//
+// Such a grid keeps Tab to itself, so that a row is typed with Tab and Enter without ever landing on a
+// button: Tab goes on to the next cell as Enter does, except that from the end of the last row it starts
+// the new row in its first column; Shift+Tab goes back one cell. Ctrl+Tab leaves the grid.
 class GrillaEditable : public QTableWidget
 {
     Q_OBJECT
@@ -97,6 +102,7 @@ signals:
     void FilaAgregada(int fila);
 
 protected:
+    bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
@@ -106,7 +112,10 @@ protected:
 private:
     void escribir(const QString& texto);
     void empezar(const QString& texto);
-    void avanzar();
+    // tabulador: a new row is entered in its first editable column.
+    void avanzar(bool tabulador = false);
+    void tabular(bool adelante);
+    QList<int> columnasEditables() const;
     bool filaCompleta(int fila) const;
 
     QSet<int> editables_;
