@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -36,6 +37,7 @@ FRMPersonasTramitan::FRMPersonasTramitan(QWidget* padre) : VentanaDatos(padre)
     ABTNGuardar->setAutoDefault(false);
     ABTNGuardar->hide();
     connect(ABTNGuardar, &QPushButton::clicked, this, &FRMPersonasTramitan::Continuar);
+    connect(DGRDPersonas, &QAbstractItemView::doubleClicked, this, &FRMPersonasTramitan::Continuar);
     BTNSalir = BotonSalir();
     BotonGuardar()->hide(); // "Continuar" stands in its place
 
@@ -62,6 +64,18 @@ void FRMPersonasTramitan::Cargar()
     DGRDPersonas->Consultar(conexion(), PresentadoresRepo::ConsultaPresentadores(),
                             PresentadoresRepo::ValoresPresentadores(Empresa()));
     ABTNGuardar->setVisible(DGRDPersonas->HayFilas());
+    DGRDPersonas->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMPersonasTramitan::keyPressEvent(QKeyEvent* evento)
+{
+    // The grid leaves Enter to its window: there it chooses the current row.
+    if ((evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) && DGRDPersonas->hasFocus()) {
+        evento->accept();
+        Continuar();
+        return;
+    }
+    VentanaDatos::keyPressEvent(evento);
 }
 
 void FRMPersonasTramitan::Continuar()

@@ -17,7 +17,8 @@ class QPushButton;
 //         usar(picker.TipoDoc(), picker.NroDoc(), picker.Caracter(), picker.Tabla());
 //
 // "Continuar" is there only when the company has someone entitled; it takes the grid's current row
-// (the first until the user picks another). "Salir" and the close box leave without a choice.
+// (the first until the user picks another), as do a double click on a row and Enter in the grid, which
+// has the focus when the window opens. "Salir" and the close box leave without a choice.
 class FRMPersonasTramitan : public VentanaDatos
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
 
 protected:
     void Cargar() override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private slots:
     void Continuar();

@@ -105,17 +105,28 @@ void TstFRMPersonasTramitan::listaDeLaEmpresaYPrimeraFila()
     QVERIFY(!picker.Tabla().isEmpty());
 }
 
+// How the user takes the row: "Continuar", a double click on it, or Enter in the grid.
+enum class Eleccion
+{
+    Continuar,
+    DobleClic,
+    Enter
+};
+
 void TstFRMPersonasTramitan::eleccionDeOtraFila_data()
 {
     QTest::addColumn<QString>("numero");
     QTest::addColumn<QString>("caracter");
     QTest::addColumn<QString>("tabla");
-    QTest::newRow("integrante") << Fixture::kPresidente.numero << u"PRESIDENTE"_s << u"I"_s;
-    QTest::newRow("apoderado") << Fixture::kApoderadoJuridica.numero << u"APODERADO"_s << u"A"_s;
-    QTest::newRow("representante legal")
-        << Fixture::kRepLegalJuridica.numero << u"REPRESENTANTE LEGAL"_s << u"R"_s;
-    QTest::newRow("representante técnico")
-        << Fixture::kIngenieroJuridica.numero << u"REPRESENTANTE TÉCNICO"_s << u"T"_s;
+    QTest::addColumn<int>("eleccion");
+    QTest::newRow("integrante") << Fixture::kPresidente.numero << u"PRESIDENTE"_s << u"I"_s
+                                << int(Eleccion::Continuar);
+    QTest::newRow("apoderado, con doble clic")
+        << Fixture::kApoderadoJuridica.numero << u"APODERADO"_s << u"A"_s << int(Eleccion::DobleClic);
+    QTest::newRow("representante legal, con Enter")
+        << Fixture::kRepLegalJuridica.numero << u"REPRESENTANTE LEGAL"_s << u"R"_s << int(Eleccion::Enter);
+    QTest::newRow("representante técnico") << Fixture::kIngenieroJuridica.numero << u"REPRESENTANTE TÉCNICO"_s
+                                           << u"T"_s << int(Eleccion::Continuar);
 }
 
 void TstFRMPersonasTramitan::eleccionDeOtraFila()
@@ -123,14 +134,31 @@ void TstFRMPersonasTramitan::eleccionDeOtraFila()
     QFETCH(QString, numero);
     QFETCH(QString, caracter);
     QFETCH(QString, tabla);
+    QFETCH(int, eleccion);
 
     FRMPersonasTramitan picker;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
         const int fila = d.DGRDPersonas->Modelo()->BuscarFila(u"NUMERODOC"_s, numero);
         QVERIFY(fila >= 0);
-        clicEnFila(*d.DGRDPersonas, fila);
-        QTest::mouseClick(d.ABTNGuardar, Qt::LeftButton);
+        switch (Eleccion(eleccion)) {
+        case Eleccion::Continuar:
+            clicEnFila(*d.DGRDPersonas, fila);
+            QTest::mouseClick(d.ABTNGuardar, Qt::LeftButton);
+            break;
+        case Eleccion::DobleClic: {
+            // A double click arrives as a click followed by the double click itself.
+            clicEnFila(*d.DGRDPersonas, fila);
+            const QRect celda = d.DGRDPersonas->visualRect(d.DGRDPersonas->model()->index(fila, 2));
+            QTest::mouseDClick(d.DGRDPersonas->viewport(), Qt::LeftButton, {}, celda.center());
+            break;
+        }
+        case Eleccion::Enter:
+            QCOMPARE(QApplication::focusWidget(), d.DGRDPersonas); // the grid has it from the start
+            d.DGRDPersonas->EstablecerFilaActual(fila);
+            QTest::keyClick(d.DGRDPersonas, Qt::Key_Return);
+            break;
+        }
     });
     picker.MostrarFormulario(QString::number(Fixture::kJuridica));
 
