@@ -1,5 +1,6 @@
 #include "common/documentos/ArchivoZip.h"
 #include "common/documentos/DocumentoDocx.h"
+#include "common/documentos/Escritorio.h"
 #include "common/documentos/ProteccionDocx.h"
 #include "common/documentos/ReemplazoMarcas.h"
 #include "support/LecturaDocx.h"
@@ -74,6 +75,8 @@ private slots:
     void proteccionYVista();
     void plantillaQueFaltaODanada();
     void guardarNoDejaArchivoAMedias();
+    void programaDelEscritorio_data();
+    void programaDelEscritorio();
 };
 
 void TstDocumentoDocx::reemplazo_data()
@@ -339,6 +342,41 @@ void TstDocumentoDocx::guardarNoDejaArchivoAMedias()
     QVERIFY(!documento.Guardar(destino));
     QVERIFY(documento.Error().startsWith(u"No se pudo guardar el documento \"%1\""_s.arg(destino)));
     QVERIFY(!QFile::exists(destino));
+}
+
+// Whether the desktop has a program for a document, as its xdg-mime answers (here a script on the PATH).
+void TstDocumentoDocx::programaDelEscritorio_data()
+{
+    QTest::addColumn<QString>("xdgMime"); // the script's body; none: there is no xdg-mime
+    QTest::addColumn<bool>("hay");
+    const QString docx = u"application/vnd.openxmlformats-officedocument.wordprocessingml.document"_s;
+    QTest::newRow("un procesador de textos")
+        << u"[ \"$3\" = %1 ] && echo writer.desktop\nexit 0"_s.arg(docx) << true;
+    QTest::newRow("ninguno") << u"exit 0"_s << false;
+    QTest::newRow("sólo para páginas HTML")
+        << u"[ \"$3\" = text/html ] && echo firefox.desktop\nexit 0"_s << false;
+    QTest::newRow("la consulta falla") << u"exit 4"_s << false;
+    QTest::newRow("no puede preguntar") << u"exit 3"_s << true;
+    QTest::newRow("sin xdg-mime") << QString() << true;
+}
+
+void TstDocumentoDocx::programaDelEscritorio()
+{
+    QFETCH(QString, xdgMime);
+    QFETCH(bool, hay);
+    QTemporaryDir dir;
+    if (!xdgMime.isNull()) {
+        QFile guion(dir.filePath(u"xdg-mime"_s));
+        QVERIFY(guion.open(QIODevice::WriteOnly));
+        guion.write((u"#!/bin/sh\n"_s + xdgMime + u"\n"_s).toUtf8());
+        guion.close();
+        guion.setPermissions(guion.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()));
+    const bool resultado = Escritorio::HayPrograma(dir.filePath(u"Nota.docx"_s));
+    qputenv("PATH", path);
+    QCOMPARE(resultado, hay);
 }
 
 QTEST_GUILESS_MAIN(TstDocumentoDocx)

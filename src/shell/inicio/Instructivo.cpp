@@ -2,8 +2,8 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Rutas.h"
+#include "common/documentos/Escritorio.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,8 +38,7 @@ void AbrirDocumento(const QString& ruta)
             Dialogos::TituloAplicacion());
         return;
     }
-    const QUrl documento = QUrl::fromLocalFile(ruta);
-    const bool abierto = abridor() ? abridor()(documento) : QDesktopServices::openUrl(documento);
+    const bool abierto = abridor() ? abridor()(QUrl::fromLocalFile(ruta)) : Escritorio::Abrir(ruta);
     if (!abierto) {
         dialogos().Informar(u"No se pudo abrir el instructivo del sistema. Verifique que haya un programa "
                             "instalado para ver documentos HTML.\nEl instructivo se encuentra en:\n%1"_s.arg(

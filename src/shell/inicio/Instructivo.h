@@ -14,7 +14,7 @@ QString Ruta(); // <resources>/Instructivo.html
 void Abrir();
 void AbrirDocumento(const QString& ruta);
 
-// What hands the document to the desktop (QDesktopServices::openUrl); tests install their own.
+// What hands the document to the desktop (Escritorio::Abrir); tests install their own.
 // Returns false when nothing could open it. An empty function goes back to the desktop's.
 using Abridor = std::function<bool(const QUrl& documento)>;
 Abridor EstablecerAbridor(Abridor abridor);
