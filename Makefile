@@ -9,7 +9,7 @@ PACKAGES := build-essential cmake pkg-config clang-format sqlite3 qt6-base-dev l
             libzint-dev libzip-dev libpugixml-dev fonts-liberation2 qt6-translations-l10n libzbar-dev poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test asan bench fuzz format format-check clean
+.PHONY: deps configure build run test asan bench fuzz format format-check clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -21,11 +21,16 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) $(CMAKE_FLAGS)
+
+# Everything: the program, the tests, the benchmarks.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and its resources only; the tests are built by "make test".
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target vorane vorane_resources
 	./$(BUILD)/src/app/vorane
 
 test: build
