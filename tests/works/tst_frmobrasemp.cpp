@@ -480,6 +480,8 @@ void TstFRMObrasEmp::facturasTecleadasConTabYEnter()
         QCOMPARE(g->CantidadFilas(), 4);
         QCOMPARE(g->currentRow(), 3);
         QCOMPARE(g->currentColumn(), GrillaFacturas::kNumero);
+        tecla(Qt::Key_Tab, Qt::ControlModifier); // the way out of the grid
+        QCOMPARE(QApplication::focusWidget(), m->CMDNuevaFactura);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
     });
     Conexion llamador;

@@ -208,7 +208,7 @@ bool GrillaEditable::event(QEvent* evento)
 void GrillaEditable::keyPressEvent(QKeyEvent* evento)
 {
     // Ctrl+Tab is the way out of a grid that keeps Tab (the window's next or previous control).
-    if ((evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) &&
+    if (avance_ != Avance::Ninguno && (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) &&
         evento->modifiers().testFlag(Qt::ControlModifier)) {
         QWidget::focusNextPrevChild(evento->key() == Qt::Key_Tab &&
                                     !evento->modifiers().testFlag(Qt::ShiftModifier));
