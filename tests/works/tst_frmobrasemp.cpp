@@ -446,7 +446,8 @@ void TstFRMObrasEmp::facturasReconstruyenLosMeses()
 }
 
 // Invoices typed the usual way: Tab and Enter go along the cells and rows of the grid and never reach
-// its buttons, so nothing is deleted on the way and both invoices are stored.
+// its buttons, so nothing is deleted on the way and both invoices are stored. Enter on "Eliminar
+// Factura" itself asks, with "No" as the default answer.
 void TstFRMObrasEmp::facturasTecleadasConTabYEnter()
 {
     BaseDePrueba base;
@@ -455,6 +456,9 @@ void TstFRMObrasEmp::facturasTecleadasConTabYEnter()
     base.conexion().Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {id});
     base.Confirmar();
     DialogosGuion guion;
+    guion.Mensaje({u"¿Confirma la eliminación de la factura Nº  con fecha ?"_s, u"Advertencia!"_s,
+                   Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, Respuesta::No},
+                  Respuesta::No);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
         MarcoCertificaciones* m = e.Certificaciones;
@@ -482,6 +486,10 @@ void TstFRMObrasEmp::facturasTecleadasConTabYEnter()
         QCOMPARE(g->currentColumn(), GrillaFacturas::kNumero);
         tecla(Qt::Key_Tab, Qt::ControlModifier); // the way out of the grid
         QCOMPARE(QApplication::focusWidget(), m->CMDNuevaFactura);
+        tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m->CMDEliminarFactura);
+        tecla(Qt::Key_Return); // asks about the empty last row; answered "No"
+        QCOMPARE(g->CantidadFilas(), 4);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
     });
     Conexion llamador;
