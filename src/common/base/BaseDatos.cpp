@@ -226,7 +226,7 @@ void Verificar(const QString& ruta)
             presentes.insert(q.value(0).toString().toUpper());
         Conexion::ComprobarLectura(q);
     } catch (const ErrorBaseDatos& e) {
-        if (e.Ocupada())
+        if (e.Ocupada() || e.DelDisco())
             throw;
         throw noEsNuestra(ruta, e.Detalle());
     }
@@ -245,7 +245,7 @@ void Verificar(const QString& ruta)
             problemas << q.value(0).toString();
         Conexion::ComprobarLectura(q);
     } catch (const ErrorBaseDatos& e) {
-        if (e.Ocupada())
+        if (e.Ocupada() || e.DelDisco())
             throw;
         throw danada(ruta, e.Detalle());
     }

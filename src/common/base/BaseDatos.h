@@ -26,7 +26,8 @@ void Crear(const QString& ruta);
 
 // Checks, without writing to it, that ruta is a database of ours: every table and view of the schema
 // present and PRAGMA integrity_check "ok". Throws ErrorBaseDatos when it is not: Tipo::Invalida for a
-// file that is not ours, Tipo::Danada for one of ours with damaged pages.
+// file that is not ours, Tipo::Danada for one of ours with damaged pages; a full or failing disk is
+// passed on as it is (ErrorBaseDatos::DelDisco), never called damage.
 void Verificar(const QString& ruta);
 
 // The error that says the database at ruta is damaged (Tipo::Danada).
