@@ -30,6 +30,12 @@ void Crear(const QString& ruta);
 // passed on as it is (ErrorBaseDatos::DelDisco), never called damage.
 void Verificar(const QString& ruta);
 
+// Compares the database at ruta, without writing to it, with the program's schema: the program's mark
+// (PRAGMA application_id), the schema's version (PRAGMA user_version), every column of every table and
+// view of db/schema.sql, and no trigger the schema does not define. Returns what differs, in the user's
+// words and joined by "; ", or an empty text. Throws ErrorBaseDatos when the file cannot be read.
+QString DiferenciasEsquema(const QString& ruta);
+
 // The error that says the database at ruta is damaged (Tipo::Danada).
 ErrorBaseDatos Danada(const QString& ruta, const QString& detalle);
 
