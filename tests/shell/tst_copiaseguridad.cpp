@@ -247,6 +247,8 @@ private slots:
         QTest::newRow("dañada") << QByteArray("dañada");
         QTest::newRow("ajena") << QByteArray("ajena");
         QTest::newRow("vacía") << QByteArray("vacía");
+        // Every table is there, but the schema cannot be read whole.
+        QTest::newRow("vista sobre una columna que no existe") << QByteArray("vista");
     }
 
     void restauracionRechazada()
@@ -260,6 +262,16 @@ private slots:
             const qint64 pagina = 4096;
             f.seek((f.size() / 2) / pagina * pagina);
             f.write(QByteArray(pagina, '\x55'));
+        } else if (tipo == "vista") {
+            ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), elegido);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"vista"_s);
+                db.setDatabaseName(elegido);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(u"CREATE VIEW SIN_COLUMNA AS SELECT NO_EXISTE FROM EMPRESAIND"_s));
+            }
+            QSqlDatabase::removeDatabase(u"vista"_s);
         } else if (tipo == "ajena") {
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"ajena"_s);

@@ -324,12 +324,21 @@ QString DiferenciasEsquema(const QString& ruta)
 {
     const Forma esperada = formaEsquema();
     ConexionVerificacion conexion(ruta);
-    const auto consultar = [&conexion](const QString& sql) { return conexion.Consulta(sql); };
-    const Forma forma = leerForma(consultar);
-    QSqlQuery q = conexion.Consulta(u"PRAGMA application_id"_s);
-    const int idAplicacion = q.next() ? q.value(0).toInt() : 0;
-    q = conexion.Consulta(u"PRAGMA user_version"_s);
-    const int version = q.next() ? q.value(0).toInt() : 0;
+    Forma forma;
+    int idAplicacion = 0;
+    int version = 0;
+    try {
+        forma = leerForma([&conexion](const QString& sql) { return conexion.Consulta(sql); });
+        QSqlQuery q = conexion.Consulta(u"PRAGMA application_id"_s);
+        idAplicacion = q.next() ? q.value(0).toInt() : 0;
+        q = conexion.Consulta(u"PRAGMA user_version"_s);
+        version = q.next() ? q.value(0).toInt() : 0;
+    } catch (const ErrorBaseDatos& e) {
+        // A table or view that cannot even be described (a view on a missing column) is not ours.
+        if (e.Ocupada() || e.DelDisco())
+            throw;
+        throw noEsNuestra(ruta, e.Detalle());
+    }
 
     QStringList diferencias;
     if (idAplicacion != kIdAplicacion)
