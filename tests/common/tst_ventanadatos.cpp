@@ -87,6 +87,7 @@ public:
 
     using VentanaDatos::conexion;
     using VentanaDatos::Escribir;
+    using VentanaDatos::EstablecerMensajeFalloGuardar;
 
 protected:
     void Cargar() override
@@ -538,8 +539,12 @@ void TstVentanaDatos::pasoFallidoNoDejaNada()
 void TstVentanaDatos::guardadoEnDiscoLlenoNoGuardaNadaYCierra_data()
 {
     QTest::addColumn<bool>("saliendo");
-    QTest::newRow("Guardar") << false;
-    QTest::newRow("Salir, guardando") << true;
+    QTest::addColumn<QString>("propio"); // the window's own words for a failed save
+    QTest::newRow("Guardar") << false << QString();
+    QTest::newRow("Salir, guardando") << true << QString();
+    // The window's words do not hide that the disk is full.
+    QTest::newRow("Guardar, en palabras de la ventana")
+        << false << u"No se pudieron guardar los contactos."_s;
 }
 
 // The failed commit took the window's transaction with it: the window says so and closes, and none of
@@ -547,8 +552,10 @@ void TstVentanaDatos::guardadoEnDiscoLlenoNoGuardaNadaYCierra_data()
 void TstVentanaDatos::guardadoEnDiscoLlenoNoGuardaNadaYCierra()
 {
     QFETCH(bool, saliendo);
+    QFETCH(QString, propio);
     DiscoDePrueba disco;
     VentanaContactos v;
+    v.EstablecerMensajeFalloGuardar(propio);
     QVERIFY(v.Abrir(u"1"_s));
     QVERIFY(MostrarActiva(&v));
     DialogosGuion guion;
@@ -563,10 +570,12 @@ void TstVentanaDatos::guardadoEnDiscoLlenoNoGuardaNadaYCierra()
     disco.Llenar();
     if (saliendo)
         guion.Mensaje(preguntaSalir(), Dialogos::Respuesta::Si);
-    guion.Mensaje({u"El disco donde está la base de datos está lleno. Libere espacio en ese disco e intente "
-                   u"nuevamente.\nLos cambios hechos desde la última vez que se guardó se han descartado. La "
-                   u"ventana se cerrará."_s,
-                   Dialogos::TituloAplicacion()});
+    guion.Mensaje(
+        {(propio.isEmpty() ? QString() : propio + u'\n') +
+             u"El disco donde está la base de datos está lleno. Libere espacio en ese disco e intente "
+             u"nuevamente.\nLos cambios hechos desde la última vez que se guardó se han descartado. "
+             u"La ventana se cerrará."_s,
+         Dialogos::TituloAplicacion()});
     QTest::mouseClick(saliendo ? v.BotonSalir() : v.BotonGuardar(), Qt::LeftButton);
     QCOMPARE(guion.Pendientes(), 0);
     disco.Liberar();

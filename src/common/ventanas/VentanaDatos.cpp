@@ -117,7 +117,9 @@ bool VentanaDatos::trasPerdida(const ErrorBaseDatos* error, const QString& mensa
         return false;
     // Nothing of the window's work is left to save; the connection stays for the window's code that
     // is still running, and goes with the window.
-    const QString motivo = !mensaje.isEmpty() ? mensaje : error ? error->Mensaje() : QString();
+    QString motivo = !mensaje.isEmpty() ? mensaje : error ? error->Mensaje() : QString();
+    if (error && error->DelDisco() && !motivo.contains(error->Mensaje()))
+        motivo += u'\n' + error->Mensaje();
     const QString texto = motivo.isEmpty() ? kCambiosPerdidos : motivo + u'\n' + kCambiosPerdidos;
     if (error)
         AvisarError(*error, texto);
