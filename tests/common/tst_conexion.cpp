@@ -1,6 +1,7 @@
 // One connection per window: what each sees of the other's writes, undoing, steps, keys, a busy database.
 
 #include "common/base/Conexion.h"
+#include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 
 #include <QElapsedTimer>
@@ -33,6 +34,9 @@ private slots:
     void claveDuplicada();
     void siguienteClave();
     void baseOcupadaAvisaSinColgarse();
+    void confirmarFallidoNoDejaNada_data();
+    void confirmarFallidoNoDejaNada();
+    void transaccionPerdidaNoSeGuardaEnPartes();
     void lecturaMientrasOtraEscribe();
     void baseInexistente();
 };
@@ -215,6 +219,97 @@ void TestConexion::baseOcupadaAvisaSinColgarse()
     segunda.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
     segunda.Confirmar();
     QCOMPARE(paises(primera, u"COLOMBIA"_s), 1);
+}
+
+void TestConexion::confirmarFallidoNoDejaNada_data()
+{
+    QTest::addColumn<bool>("discoLleno");
+    QTest::addColumn<QString>("mensaje");
+    // SQLite rolls the transaction back itself.
+    QTest::newRow("disco lleno") << true
+                                 << u"El disco donde está la base de datos está lleno. Libere espacio en ese "
+                                    u"disco e intente nuevamente."_s;
+    // The transaction stays open in SQLite after the failed COMMIT.
+    QTest::newRow("clave comprobada al confirmar") << false << QString();
+}
+
+void TestConexion::confirmarFallidoNoDejaNada()
+{
+    QFETCH(bool, discoLleno);
+    QFETCH(QString, mensaje);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    DiscoDePrueba disco;
+    Conexion c;
+    if (!discoLleno) {
+        c.Ejecutar(u"CREATE TABLE VISITA (ID INTEGER PRIMARY KEY, "
+                   u"PAIS INTEGER REFERENCES PAIS (IDPAIS) DEFERRABLE INITIALLY DEFERRED)"_s);
+        c.Confirmar();
+        c.Consulta(u"PRAGMA foreign_keys = ON"_s);
+    }
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    c.Ejecutar(u"DELETE FROM PROVINCIA WHERE CODIGOPROV = ?"_s, {25});
+    if (discoLleno)
+        disco.Llenar();
+    else
+        c.Ejecutar(u"INSERT INTO VISITA (ID, PAIS) VALUES (1, 99)"_s);
+    try {
+        c.Confirmar();
+        QFAIL("la confirmación no falló");
+    } catch (const ErrorBaseDatos& e) {
+        if (!mensaje.isEmpty())
+            QCOMPARE(e.Mensaje(), mensaje);
+    }
+    disco.Liberar();
+    QVERIFY(!c.EnTransaccion());
+    QVERIFY(c.TransaccionPerdida());
+    Conexion otra;
+    QCOMPARE(paises(otra, u"MÉXICO"_s), 0);
+    QCOMPARE(otra.Valor(u"SELECT COUNT(*) FROM PROVINCIA"_s).toInt(), 25);
+    QCOMPARE(paises(c, u"MÉXICO"_s), 0); // not pending either
+
+    // Once the loss is taken (Deshacer), the next write is a transaction again, not an autocommit.
+    c.Deshacer();
+    QVERIFY(!c.TransaccionPerdida());
+    c.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+    QVERIFY(c.EnTransaccion());
+    QCOMPARE(paises(otra, u"COLOMBIA"_s), 0);
+    c.Confirmar();
+    QCOMPARE(paises(otra, u"COLOMBIA"_s), 1);
+}
+
+// SQLite may answer a failed statement by rolling back the whole transaction: what the window writes
+// next is not saved on its own.
+void TestConexion::transaccionPerdidaNoSeGuardaEnPartes()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    c.Ejecutar(u"CREATE TRIGGER PAIS_RECHAZADO BEFORE INSERT ON PAIS WHEN NEW.NOMBRE = 'RECHAZADO' "
+               u"BEGIN SELECT RAISE(ROLLBACK, 'rechazado'); END"_s);
+    c.Confirmar();
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    try {
+        Paso paso(c);
+        c.Ejecutar(kInsertarPais, {12, u"RECHAZADO"_s});
+        paso.Confirmar();
+        QFAIL("la inserción no falló");
+    } catch (const ErrorBaseDatos&) {
+    }
+    QVERIFY(!c.EnTransaccion());
+    QVERIFY(c.TransaccionPerdida());
+
+    c.Ejecutar(kInsertarPais, {13, u"COLOMBIA"_s});
+    QVERIFY(c.EnTransaccion());
+    try {
+        c.Confirmar();
+        QFAIL("se confirmó una parte de lo escrito");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.Mensaje(), u"Una falla anterior de la base de datos descartó los cambios que no se habían "
+                              u"guardado. No se ha guardado nada."_s);
+    }
+    QVERIFY(!c.EnTransaccion());
+    Conexion otra;
+    QCOMPARE(paises(otra, u"MÉXICO"_s), 0);
+    QCOMPARE(paises(otra, u"COLOMBIA"_s), 0);
 }
 
 void TestConexion::lecturaMientrasOtraEscribe()

@@ -8,6 +8,7 @@
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/VentanaLista.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/Teclear.h"
@@ -86,6 +87,7 @@ public:
 
     using VentanaDatos::conexion;
     using VentanaDatos::Escribir;
+    using VentanaDatos::EstablecerMensajeFalloGuardar;
 
 protected:
     void Cargar() override
@@ -211,6 +213,8 @@ private slots:
     void borradorSegunModoYGuardado_data();
     void borradorSegunModoYGuardado();
     void pasoFallidoNoDejaNada();
+    void guardadoEnDiscoLlenoNoGuardaNadaYCierra_data();
+    void guardadoEnDiscoLlenoNoGuardaNadaYCierra();
     void ventanaDeOtraEmpresaYaAbierta();
     void dialogoConConexionPropia();
     void ventanaDeCuadrosGuardaSusDatos();
@@ -530,6 +534,57 @@ void TstVentanaDatos::pasoFallidoNoDejaNada()
     QVERIFY(!escrito);
     QVERIFY(!v.Modificado());
     QCOMPARE(v.conexion().Valor(u"SELECT COUNT(*) FROM CONTACTO WHERE ID = 10"_s).toInt(), 0);
+}
+
+void TstVentanaDatos::guardadoEnDiscoLlenoNoGuardaNadaYCierra_data()
+{
+    QTest::addColumn<bool>("saliendo");
+    QTest::addColumn<QString>("propio"); // the window's own words for a failed save
+    QTest::newRow("Guardar") << false << QString();
+    QTest::newRow("Salir, guardando") << true << QString();
+    // The window's words do not hide that the disk is full.
+    QTest::newRow("Guardar, en palabras de la ventana")
+        << false << u"No se pudieron guardar los contactos."_s;
+}
+
+// The failed commit took the window's transaction with it: the window says so and closes, and none of
+// its work is stored, not even the rows it wrote before the save.
+void TstVentanaDatos::guardadoEnDiscoLlenoNoGuardaNadaYCierra()
+{
+    QFETCH(bool, saliendo);
+    QFETCH(QString, propio);
+    DiscoDePrueba disco;
+    VentanaContactos v;
+    v.EstablecerMensajeFalloGuardar(propio);
+    QVERIFY(v.Abrir(u"1"_s));
+    QVERIFY(MostrarActiva(&v));
+    DialogosGuion guion;
+    guion.Mensaje(preguntaEliminar(), Dialogos::Respuesta::Aceptar);
+    VentanasGuion ventanas;
+    ventanas.Esperar<DialogoContacto>(llenar(u"carla"_s, u"05/03/2006"_s));
+    QTest::mouseClick(v.BotonNuevo(), Qt::LeftButton);
+    v.Grilla()->IrA(u"NOMBRE"_s, u"BETO"_s);
+    QTest::mouseClick(v.BotonEliminar(), Qt::LeftButton);
+    QCOMPARE(nombres(v.Grilla()), (QStringList{u"ANA"_s, u"CARLA"_s}));
+
+    disco.Llenar();
+    if (saliendo)
+        guion.Mensaje(preguntaSalir(), Dialogos::Respuesta::Si);
+    guion.Mensaje(
+        {(propio.isEmpty() ? QString() : propio + u'\n') +
+             u"El disco donde está la base de datos está lleno. Libere espacio en ese disco e intente "
+             u"nuevamente.\nLos cambios hechos desde la última vez que se guardó se han descartado. "
+             u"La ventana se cerrará."_s,
+         Dialogos::TituloAplicacion()});
+    QTest::mouseClick(saliendo ? v.BotonSalir() : v.BotonGuardar(), Qt::LeftButton);
+    QCOMPARE(guion.Pendientes(), 0);
+    disco.Liberar();
+    QVERIFY(!v.isVisible());
+    QVERIFY(!v.Abierta());
+    QVERIFY(!v.Guardar()); // nothing more goes through the window
+    QCOMPARE(contactosConfirmados(), 2);
+    QCOMPARE(confirmado(u"SELECT COUNT(*) FROM CONTACTO WHERE NOMBRE IN ('ANA', 'BETO')"_s).toInt(), 2);
+    QCOMPARE(marca(u"I"_s), u"N"_s);
 }
 
 void TstVentanaDatos::ventanaDeOtraEmpresaYaAbierta()

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -246,6 +247,8 @@ private slots:
         QTest::newRow("dañada") << QByteArray("dañada");
         QTest::newRow("ajena") << QByteArray("ajena");
         QTest::newRow("vacía") << QByteArray("vacía");
+        // Every table is there, but the schema cannot be read whole.
+        QTest::newRow("vista sobre una columna que no existe") << QByteArray("vista");
     }
 
     void restauracionRechazada()
@@ -259,6 +262,16 @@ private slots:
             const qint64 pagina = 4096;
             f.seek((f.size() / 2) / pagina * pagina);
             f.write(QByteArray(pagina, '\x55'));
+        } else if (tipo == "vista") {
+            ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), elegido);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"vista"_s);
+                db.setDatabaseName(elegido);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(u"CREATE VIEW SIN_COLUMNA AS SELECT NO_EXISTE FROM EMPRESAIND"_s));
+            }
+            QSqlDatabase::removeDatabase(u"vista"_s);
         } else if (tipo == "ajena") {
             {
                 QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"ajena"_s);
@@ -293,6 +306,51 @@ private slots:
         QCOMPARE(filas(*principal_), antes);
         QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
         QCOMPARE(contenido(elegido), bytesElegido);
+        QCOMPARE(recargas_, 0);
+    }
+
+    // A database of ours in all but its schema: the program would stop on it at the next start.
+    void restauracionDeOtroEsquema_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("diferencia");
+        QTest::newRow("sin una columna")
+            << u"ALTER TABLE EMPRESAIND DROP COLUMN CUIT"_s << u"le faltan las columnas EMPRESAIND.CUIT"_s;
+        QTest::newRow("marca ajena") << u"PRAGMA application_id = 1"_s
+                                     << u"no lleva la marca de las bases de datos del sistema"_s;
+        QTest::newRow("otra versión")
+            << u"PRAGMA user_version = 99"_s
+            << u"es de la versión 99 de la base de datos y el programa usa la versión 1"_s;
+        QTest::newRow("con un disparador")
+            << u"CREATE TRIGGER BORRAR_OBRAS AFTER INSERT ON EMPRESAIND BEGIN DELETE FROM OBRA; END"_s
+            << u"tiene disparadores (triggers) que el sistema no define: BORRAR_OBRAS"_s;
+    }
+
+    void restauracionDeOtroEsquema()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, diferencia);
+        const QString elegido = archivo(u"elegido.db"_s);
+        ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), elegido);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"cambiada"_s);
+            db.setDatabaseName(elegido);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(cambio), qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(u"cambiada"_s);
+        const QStringList antes = filas(*principal_);
+
+        DialogosGuion guion;
+        guion.Abrir(elegido).Mensaje(
+            {u"El archivo \"%1\" no es una copia de seguridad que esta versión de "
+             u"VORANE pueda usar: %2. La base de datos no se ha modificado."_s.arg(elegido, diferencia),
+             u"VORANE"_s, Dialogos::Icono::Critico});
+        QVERIFY(!CopiaSeguridad::Restaurar(principal()));
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(filas(*principal_), antes);
+        QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
         QCOMPARE(recargas_, 0);
     }
 

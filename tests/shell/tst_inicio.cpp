@@ -12,6 +12,7 @@
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/InstanciaUnica.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
 
@@ -112,6 +113,8 @@ private slots:
     void motivoAcceso();
     void carpetaSoloLectura();
     void baseDanadaOfreceRestaurar();
+    void discoLlenoNoEsDano_data();
+    void discoLlenoNoEsDano();
     void paginasVerificadasSiCambioElArchivo();
     void unaSolaCopiaEnEjecucion();
     void activacion();
@@ -190,9 +193,9 @@ void TestInicio::purgaObrasSinDesignacion()
     DialogosGuion guion;
     FRMInicio w(VentanasRegistradas{});
     QVERIFY(w.Iniciar());
-    // The unsaved work and everything that refers to it are gone, committed.
+    // Only the unsaved work's own row is gone, committed; the rows that name it stay.
     QCOMPARE(base.Contar(u"OBRA"_s, u"ID = ?"_s, {sinGuardar}), 0);
-    QCOMPARE(referencias(base, sinGuardar), 0);
+    QCOMPARE(referencias(base, sinGuardar), 11);
     // A work with an empty designation was saved: it stays whole, and so do the fixture's works.
     QCOMPARE(base.Contar(u"OBRA"_s, u"ID = ?"_s, {vacia}), 1);
     QCOMPARE(referencias(base, vacia), 11);
@@ -351,6 +354,51 @@ void TestInicio::baseDanadaOfreceRestaurar()
         QVERIFY(w.CantidadEmpresas() > 0);
     }
     Reloj::FijarAhora(QDateTime());
+}
+
+void TestInicio::discoLlenoNoEsDano_data()
+{
+    QTest::addColumn<bool>("otraConexion");
+    // After a clean close the shared-memory index is gone: the first read has to write it.
+    QTest::newRow("al leer") << false;
+    // Another connection holds the index: reading works, the purge's commit fails.
+    QTest::newRow("al escribir") << true;
+}
+
+// A full disk is said to be full: no restore is offered and nothing is changed.
+void TestInicio::discoLlenoNoEsDano()
+{
+    QFETCH(bool, otraConexion);
+    BaseDePrueba base;
+    const QString sinGuardar = u"1_000000901032024"_s;
+    base.Insertar(u"OBRA"_s, {{u"ID"_s, sinGuardar}, {u"FECHACONTRATO"_s, QDate(2024, 3, 1)}});
+    base.Confirmar();
+    if (!otraConexion)
+        base.Cerrar();
+    const QString ruta = Rutas::RutaBaseDatos();
+    const auto bytes = [&ruta] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray antes = bytes();
+    DiscoDePrueba disco;
+    disco.Llenar();
+    {
+        DialogosGuion guion;
+        guion.Mensaje(
+            {u"No es posible abrir la base de datos del sistema.\nEl disco donde está la base de datos "
+             u"\"%1\" está lleno. No se ha modificado: libere espacio en ese disco y vuelva a abrir el "
+             u"programa.\nEl programa se cerrará."_s.arg(QDir::toNativeSeparators(ruta)),
+             u"Error!"_s, Dialogos::Icono::Critico});
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+    }
+    disco.Liberar();
+    QCOMPARE(bytes(), antes);
+    QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
+    Conexion despues;
+    QCOMPARE(despues.Valor(u"SELECT COUNT(*) FROM OBRA WHERE ID = ?"_s, {sinGuardar}).toInt(), 1);
 }
 
 // The pages are read whole only when the file changed since the last clean start.

@@ -9,6 +9,9 @@ void AvisarError(const ErrorBaseDatos& error, const QString& mensaje)
 {
     if (!error.Detalle().isEmpty())
         qWarning().noquote() << error.Detalle();
-    dialogos().Informar(mensaje.isEmpty() ? error.Mensaje() : mensaje, Dialogos::TituloAplicacion(),
-                        Dialogos::Icono::Ninguno);
+    QString texto = mensaje.isEmpty() ? error.Mensaje() : mensaje;
+    // The window's own words do not say that the disk is full or failing, and the user must free it.
+    if (error.DelDisco() && !texto.contains(error.Mensaje()))
+        texto += u'\n' + error.Mensaje();
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }

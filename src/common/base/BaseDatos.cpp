@@ -1,6 +1,7 @@
 #include "common/base/BaseDatos.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
 
 #include <QDir>
@@ -85,6 +86,72 @@ private:
     QString nombre_;
     QSqlDatabase db_;
 };
+
+// The columns of every table and view ("TABLA.COLUMNA", upper case, in schema order) and the triggers.
+struct Forma
+{
+    QStringList tablas;
+    QStringList columnas;
+    QStringList disparadores;
+};
+
+const QString kSqlColumnas = u"SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                             u"WHERE m.type IN ('table', 'view') ORDER BY m.rowid, p.cid"_s;
+const QString kSqlDisparadores = u"SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"_s;
+
+template <typename Consultar> Forma leerForma(Consultar consultar)
+{
+    Forma forma;
+    QSqlQuery q = consultar(kSqlColumnas);
+    while (q.next()) {
+        const QString tabla = q.value(0).toString().toUpper();
+        if (!forma.tablas.contains(tabla))
+            forma.tablas << tabla;
+        forma.columnas << tabla + u'.' + q.value(1).toString().toUpper();
+    }
+    Conexion::ComprobarLectura(q);
+    q = consultar(kSqlDisparadores);
+    while (q.next())
+        forma.disparadores << q.value(0).toString().toUpper();
+    Conexion::ComprobarLectura(q);
+    return forma;
+}
+
+// The schema's own shape, from db/schema.sql run on a database in memory.
+Forma formaEsquema()
+{
+    const QString nombre = u"vorane-esquema"_s;
+    Forma forma;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre);
+        db.setDatabaseName(u":memory:"_s);
+        if (!db.open())
+            throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                                 u"No se pudo leer el esquema de la base de datos del programa."_s,
+                                 db.lastError().text());
+        RegistrarOrdenEspanol(db);
+        const auto consultar = [&db](const QString& sql) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.exec(sql))
+                throw Conexion::Traducir(q.lastError(), sql);
+            return q;
+        };
+        try {
+            for (const QString& sentencia : DividirSentencias(TextoEsquema()))
+                consultar(sentencia);
+            forma = leerForma(consultar);
+        } catch (...) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nombre);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return forma;
+}
 
 void borrarRestos(const QString& archivo)
 {
@@ -226,7 +293,7 @@ void Verificar(const QString& ruta)
             presentes.insert(q.value(0).toString().toUpper());
         Conexion::ComprobarLectura(q);
     } catch (const ErrorBaseDatos& e) {
-        if (e.Ocupada())
+        if (e.Ocupada() || e.DelDisco())
             throw;
         throw noEsNuestra(ruta, e.Detalle());
     }
@@ -245,12 +312,63 @@ void Verificar(const QString& ruta)
             problemas << q.value(0).toString();
         Conexion::ComprobarLectura(q);
     } catch (const ErrorBaseDatos& e) {
-        if (e.Ocupada())
+        if (e.Ocupada() || e.DelDisco())
             throw;
         throw danada(ruta, e.Detalle());
     }
     if (problemas != QStringList{u"ok"_s})
         throw danada(ruta, problemas.join(u"; "_s));
+}
+
+QString DiferenciasEsquema(const QString& ruta)
+{
+    const Forma esperada = formaEsquema();
+    ConexionVerificacion conexion(ruta);
+    Forma forma;
+    int idAplicacion = 0;
+    int version = 0;
+    try {
+        forma = leerForma([&conexion](const QString& sql) { return conexion.Consulta(sql); });
+        QSqlQuery q = conexion.Consulta(u"PRAGMA application_id"_s);
+        idAplicacion = q.next() ? q.value(0).toInt() : 0;
+        q = conexion.Consulta(u"PRAGMA user_version"_s);
+        version = q.next() ? q.value(0).toInt() : 0;
+    } catch (const ErrorBaseDatos& e) {
+        // A table or view that cannot even be described (a view on a missing column) is not ours.
+        if (e.Ocupada() || e.DelDisco())
+            throw;
+        throw noEsNuestra(ruta, e.Detalle());
+    }
+
+    QStringList diferencias;
+    if (idAplicacion != kIdAplicacion)
+        diferencias << u"no lleva la marca de las bases de datos del sistema"_s;
+    if (version != kVersionEsquema)
+        diferencias << u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(
+            QString::number(version), QString::number(kVersionEsquema));
+    QStringList tablas;
+    for (const QString& tabla : esperada.tablas) {
+        if (!forma.tablas.contains(tabla))
+            tablas << tabla;
+    }
+    if (!tablas.isEmpty())
+        diferencias << u"le faltan las tablas %1"_s.arg(tablas.join(u", "_s));
+    QStringList columnas;
+    for (const QString& columna : esperada.columnas) {
+        if (!tablas.contains(columna.section(u'.', 0, 0)) && !forma.columnas.contains(columna))
+            columnas << columna;
+    }
+    if (!columnas.isEmpty())
+        diferencias << u"le faltan las columnas %1"_s.arg(columnas.join(u", "_s));
+    QStringList disparadores;
+    for (const QString& disparador : forma.disparadores) {
+        if (!esperada.disparadores.contains(disparador))
+            disparadores << disparador;
+    }
+    if (!disparadores.isEmpty())
+        diferencias << u"tiene disparadores (triggers) que el sistema no define: %1"_s.arg(
+            disparadores.join(u", "_s));
+    return diferencias.join(u"; "_s);
 }
 
 bool EsBaseDeDatosPropia(const QString& ruta, QString* motivo)

@@ -26,8 +26,15 @@ void Crear(const QString& ruta);
 
 // Checks, without writing to it, that ruta is a database of ours: every table and view of the schema
 // present and PRAGMA integrity_check "ok". Throws ErrorBaseDatos when it is not: Tipo::Invalida for a
-// file that is not ours, Tipo::Danada for one of ours with damaged pages.
+// file that is not ours, Tipo::Danada for one of ours with damaged pages; a full or failing disk is
+// passed on as it is (ErrorBaseDatos::DelDisco), never called damage.
 void Verificar(const QString& ruta);
+
+// Compares the database at ruta, without writing to it, with the program's schema: the program's mark
+// (PRAGMA application_id), the schema's version (PRAGMA user_version), every column of every table and
+// view of db/schema.sql, and no trigger the schema does not define. Returns what differs, in the user's
+// words and joined by "; ", or an empty text. Throws ErrorBaseDatos when the file cannot be read.
+QString DiferenciasEsquema(const QString& ruta);
 
 // The error that says the database at ruta is damaged (Tipo::Danada).
 ErrorBaseDatos Danada(const QString& ruta, const QString& detalle);

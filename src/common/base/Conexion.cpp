@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +30,13 @@ QString siguienteNombre()
 
 const QString kMensajeOcupada =
     u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente."_s;
+const QString kMensajeDiscoLleno =
+    u"El disco donde está la base de datos está lleno. Libere espacio en ese disco e intente nuevamente."_s;
+const QString kMensajeFalloDisco =
+    u"No se pudo leer o escribir la base de datos en el disco. Revise el disco e intente nuevamente."_s;
+const QString kMensajePerdida =
+    u"Una falla anterior de la base de datos descartó los cambios que no se habían "
+    u"guardado. No se ha guardado nada."_s;
 
 } // namespace
 
@@ -92,6 +100,11 @@ ErrorBaseDatos Conexion::Traducir(const QSqlError& error, const QString& sql)
         return ErrorBaseDatos(ErrorBaseDatos::Tipo::ClaveDuplicada, u"El dato ya existe."_s, detalle);
     if (primario == kSqliteBusy || primario == kSqliteLocked)
         return ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada, kMensajeOcupada, detalle);
+    // The shared-memory index grows by writing to the disk: failing to is a disk without room.
+    if (primario == SQLITE_FULL || codigo == SQLITE_IOERR_SHMSIZE)
+        return ErrorBaseDatos(ErrorBaseDatos::Tipo::DiscoLleno, kMensajeDiscoLleno, detalle);
+    if (primario == SQLITE_IOERR)
+        return ErrorBaseDatos(ErrorBaseDatos::Tipo::FalloDisco, kMensajeFalloDisco, detalle);
     Q_UNUSED(kSqliteConstraint);
     return ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
                           u"Error en la base de datos: %1"_s.arg(error.databaseText()), detalle);
@@ -103,11 +116,32 @@ void Conexion::ComprobarLectura(const QSqlQuery& consulta)
         throw Traducir(consulta.lastError(), consulta.lastQuery());
 }
 
+bool Conexion::enAutocommit()
+{
+    const QVariant manejador = db_.driver()->handle();
+    if (qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        return !enTransaccion_;
+    auto* sqlite = *static_cast<sqlite3* const*>(manejador.data());
+    return !sqlite || sqlite3_get_autocommit(sqlite) != 0;
+}
+
+void Conexion::comprobarTransaccion()
+{
+    if (enTransaccion_ && enAutocommit()) {
+        enTransaccion_ = false;
+        perdida_ = true;
+    }
+}
+
 void Conexion::ejecutarSimple(const QString& sql)
 {
     QSqlQuery q(db_);
-    if (!q.exec(sql))
-        throw Traducir(q.lastError(), sql);
+    if (!q.exec(sql)) {
+        const ErrorBaseDatos error = Traducir(q.lastError(), sql);
+        q.finish();
+        comprobarTransaccion();
+        throw error;
+    }
 }
 
 QSqlQuery Conexion::Consulta(const QString& sql, const QVariantList& valores)
@@ -118,8 +152,12 @@ QSqlQuery Conexion::Consulta(const QString& sql, const QVariantList& valores)
         throw Traducir(q.lastError(), sql);
     for (const QVariant& v : valores)
         q.addBindValue(v);
-    if (!q.exec())
-        throw Traducir(q.lastError(), sql);
+    if (!q.exec()) {
+        const ErrorBaseDatos error = Traducir(q.lastError(), sql);
+        q.finish();
+        comprobarTransaccion();
+        throw error;
+    }
     return q;
 }
 
@@ -131,8 +169,14 @@ QVariant Conexion::Valor(const QString& sql, const QVariantList& valores)
 
 void Conexion::IniciarEscritura()
 {
-    if (enTransaccion_)
-        return;
+    if (enTransaccion_) {
+        if (!enAutocommit())
+            return;
+        // Lost by a failure that was read elsewhere: what follows must not be written on its own.
+        enTransaccion_ = false;
+        perdida_ = true;
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, kMensajePerdida);
+    }
     ejecutarSimple(u"BEGIN IMMEDIATE"_s);
     enTransaccion_ = true;
 }
@@ -157,18 +201,38 @@ qint64 Conexion::SiguienteClave(const QString& tabla, const QString& columna, co
 
 void Conexion::Confirmar()
 {
+    if (perdida_) {
+        Deshacer();
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, kMensajePerdida);
+    }
     if (!enTransaccion_)
         return;
-    ejecutarSimple(u"COMMIT"_s);
+    QSqlQuery q(db_);
+    if (q.exec(u"COMMIT"_s)) {
+        enTransaccion_ = false;
+        return;
+    }
+    const ErrorBaseDatos error = Traducir(q.lastError(), u"COMMIT"_s);
+    q.finish();
+    // A COMMIT that fails may leave the transaction open (a check deferred to the commit) or find that
+    // SQLite rolled it back (a full disk): either way none of it stays.
+    if (!enAutocommit()) {
+        QSqlQuery deshacer(db_);
+        deshacer.exec(u"ROLLBACK"_s);
+    }
     enTransaccion_ = false;
+    perdida_ = true;
+    throw error;
 }
 
 void Conexion::Deshacer()
 {
+    perdida_ = false;
     if (!enTransaccion_)
         return;
     enTransaccion_ = false;
-    ejecutarSimple(u"ROLLBACK"_s);
+    if (!enAutocommit())
+        ejecutarSimple(u"ROLLBACK"_s);
 }
 
 Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(++conexion.pasos_))
@@ -181,6 +245,11 @@ Paso::~Paso()
 {
     if (terminado_)
         return;
+    if (!conexion_.enTransaccion_) {
+        // The whole transaction went with the failure: there is no step left to undo.
+        --conexion_.pasos_;
+        return;
+    }
     try {
         conexion_.ejecutarSimple(u"ROLLBACK TO "_s + nombre_);
         conexion_.ejecutarSimple(u"RELEASE "_s + nombre_);

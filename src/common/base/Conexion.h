@@ -16,14 +16,18 @@ public:
         ClaveDuplicada,
         Ocupada,
         NoAbre,
-        Invalida, // the file is not a database of ours
-        Danada    // a database of ours with damaged pages: a backup may be restored over it
+        Invalida,   // the file is not a database of ours
+        Danada,     // a database of ours with damaged pages: a backup may be restored over it
+        DiscoLleno, // the disk of the database has no room left: nothing is damaged
+        FalloDisco  // the disk failed to read or write: nothing is known to be damaged
     };
     ErrorBaseDatos(Tipo tipo, const QString& mensaje, const QString& detalle = {});
 
     Tipo tipo() const { return tipo_; }
     bool ClaveDuplicada() const { return tipo_ == Tipo::ClaveDuplicada; }
     bool Ocupada() const { return tipo_ == Tipo::Ocupada; }
+    // A failure of the disk, not of the database: a restore would not mend it.
+    bool DelDisco() const { return tipo_ == Tipo::DiscoLleno || tipo_ == Tipo::FalloDisco; }
     const QString& Mensaje() const { return mensaje_; } // Spanish, for the user
     const QString& Detalle() const { return detalle_; } // the driver's own text
 
@@ -37,6 +41,12 @@ private:
 // windows committed. The first write begins an immediate transaction that lasts until Confirmar()
 // (the window's "Guardar") or Deshacer() ("Salir"); the destructor discards what was not confirmed.
 // Every value is bound: no typed or stored text is ever pasted into SQL.
+//
+// A transaction is whole or nothing. A failed COMMIT rolls it back; SQLite itself rolls it back on
+// some failures of a statement (a full disk, an I/O error). Either way the connection notices, holds no
+// transaction (no later write runs in autocommit) and reports TransaccionPerdida() until Deshacer() or
+// the next successful Confirmar(); a Confirmar() while it is lost commits nothing of what was written
+// after the loss.
 class Conexion
 {
 public:
@@ -72,8 +82,13 @@ public:
 
     void IniciarEscritura(); // begins the write transaction if none is open
     bool EnTransaccion() const { return enTransaccion_; }
-    void Confirmar(); // commits what was written; a no-op without a transaction
-    void Deshacer();  // rolls back what was written; a no-op without a transaction
+    // Commits what was written; a no-op without a transaction. On failure nothing of it stays: the
+    // transaction is rolled back and the error thrown. Refuses (rolls back, throws) while the
+    // transaction is lost, so that what was written after the loss is never saved on its own.
+    void Confirmar();
+    void Deshacer(); // rolls back what was written; a no-op without a transaction
+    // True when a failure undid the whole transaction: every write since the last Confirmar() is gone.
+    bool TransaccionPerdida() const { return perdida_; }
 
     // After reading a query's rows: a read that stopped on an error (a damaged page) throws it, so a
     // list is never taken whole when it was cut short.
@@ -85,11 +100,15 @@ public:
 private:
     friend class Paso;
     void ejecutarSimple(const QString& sql);
+    bool enAutocommit();
+    // After a failed statement: notices a transaction that SQLite rolled back.
+    void comprobarTransaccion();
 
     QString nombre_;
     QString ruta_;
     QSqlDatabase db_;
     bool enTransaccion_ = false;
+    bool perdida_ = false;
     int pasos_ = 0;
 };
 

@@ -21,6 +21,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString kCambiosPerdidos = u"Los cambios hechos desde la última vez que se guardó se han descartado. "
+                                 u"La ventana se cerrará."_s;
+
+} // namespace
+
 VentanaDatos::VentanaDatos(QWidget* padre) : QDialog(padre)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -102,17 +109,45 @@ void VentanaDatos::MarcarAlEditar(const QList<QWidget*>& cuadros)
     }
 }
 
+bool VentanaDatos::trasPerdida(const ErrorBaseDatos* error, const QString& mensaje)
+{
+    if (perdida_)
+        return true;
+    if (!conexion_ || !conexion_->TransaccionPerdida())
+        return false;
+    // Nothing of the window's work is left to save; the connection stays for the window's code that
+    // is still running, and goes with the window.
+    QString motivo = !mensaje.isEmpty() ? mensaje : error ? error->Mensaje() : QString();
+    if (error && error->DelDisco() && !motivo.contains(error->Mensaje()))
+        motivo += u'\n' + error->Mensaje();
+    const QString texto = motivo.isEmpty() ? kCambiosPerdidos : motivo + u'\n' + kCambiosPerdidos;
+    if (error)
+        AvisarError(*error, texto);
+    else
+        dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+    perdida_ = true;
+    modificado_ = false;
+    done(QDialog::Rejected);
+    return true;
+}
+
 bool VentanaDatos::Guardar()
 {
-    if (!conexion_ || !ComprobarSalidaPendiente())
+    if (!conexion_ || perdida_ || !ComprobarSalidaPendiente())
+        return false;
+    if (trasPerdida(nullptr))
         return false;
     try {
-        if (!GuardarDatos())
+        if (!GuardarDatos()) {
+            trasPerdida(nullptr);
             return false;
+        }
         if (modificado_ && marcaPresentacion_)
             MarcarDatosModificados(*conexion_, empresa_);
         conexion_->Confirmar();
     } catch (const ErrorBaseDatos& e) {
+        if (trasPerdida(&e, mensajeFalloGuardar_))
+            return false;
         AvisarError(e, mensajeFalloGuardar_);
         GuardadoFallido();
         return false;
@@ -128,9 +163,9 @@ bool VentanaDatos::Salir()
         done(QDialog::Rejected);
         return true;
     }
-    if (modificado_ && preguntarAlSalir_ &&
+    if (!perdida_ && modificado_ && preguntarAlSalir_ &&
         dialogos().Mostrar(Preguntas::GuardarAntesDeSalir()) == Dialogos::Respuesta::Si) {
-        if (!Guardar() && !SalirTrasGuardadoRechazado())
+        if (!Guardar() && !perdida_ && !SalirTrasGuardadoRechazado())
             return false;
     }
     cerrar();
@@ -152,6 +187,8 @@ bool VentanaDatos::VerBorrador()
         break;
     case GuardadoBorrador::Intentado:
         Guardar();
+        if (perdida_)
+            return false;
         break;
     case GuardadoBorrador::Ninguno:
         break;
@@ -173,12 +210,15 @@ bool VentanaDatos::EditarEnDialogo(DialogoRegistro& dialogo, int modo, bool cone
 
 bool VentanaDatos::Escribir(const std::function<void()>& paso, const QString& mensajeFallo)
 {
+    if (perdida_)
+        return false;
     try {
         Paso entero(*conexion_);
         paso();
         entero.Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, mensajeFallo);
+        if (!trasPerdida(&e, mensajeFallo))
+            AvisarError(e, mensajeFallo);
         return false;
     }
     modificado_ = true;
@@ -187,10 +227,13 @@ bool VentanaDatos::Escribir(const std::function<void()>& paso, const QString& me
 
 bool VentanaDatos::Intentar(const std::function<void()>& paso)
 {
+    if (perdida_)
+        return false;
     try {
         paso();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        if (!trasPerdida(&e))
+            AvisarError(e);
         return false;
     }
     return true;

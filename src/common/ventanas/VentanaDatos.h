@@ -10,6 +10,7 @@
 
 class Conexion;
 class DialogoRegistro;
+class ErrorBaseDatos;
 class QBoxLayout;
 class QPushButton;
 
@@ -25,6 +26,9 @@ class QPushButton;
 // - "Salir" (also the close box): when modified and the window asks (EstablecerPreguntarAlSalir), asks
 //   "Se han modificado datos. ¿Desea guardarlos antes de salir?" and saves on Yes; then rolls back and
 //   closes. A save that fails keeps the window open with its changes.
+// - A failure that loses the window's transaction (a failed commit, a full disk: see
+//   Conexion::TransaccionPerdida) discards every change since the last "Guardar": the user is told and
+//   the window closes, so that it never shows rows that are not there nor saves part of its work.
 // - "Ver Borrador": saves, then shows the draft of the window's form (PedirVistaPrevia) for the company;
 //   a window in correction mode (EstablecerModo(2)) asks for the key plus "Reimp" ("6" → "6Reimp"). A
 //   failed save stops the preview unless the window says otherwise (EstablecerGuardadoBorrador); a window
@@ -66,7 +70,7 @@ public:
     int ModalResult() const { return modalResult_; }
     bool Modificado() const { return modificado_; }
     void MarcarModificado(bool modificado = true) { modificado_ = modificado; }
-    bool Abierta() const { return conexion_ != nullptr; }
+    bool Abierta() const { return conexion_ != nullptr && !perdida_; }
 
     // 1 ordinary use; 2 (any other value) correction of a presentation already made: the draft is the
     // correction copy.
@@ -135,10 +139,13 @@ protected:
 
 private:
     void cerrar();
+    // After a failure: true (the user told, the window closing) when it lost the transaction.
+    bool trasPerdida(const ErrorBaseDatos* error, const QString& mensaje = {});
 
     QString empresa_;
     std::unique_ptr<Conexion> conexion_;
     bool modificado_ = false;
+    bool perdida_ = false;
     bool marcaPresentacion_ = false;
     bool preguntarAlSalir_ = true;
     int modo_ = 1;

@@ -44,6 +44,15 @@ QString motivoRechazo(const QString& ruta)
                                                                   Dialogos::TituloAplicacion());
 }
 
+// A database of ours whose tables, columns, mark or version are not those of this program: the
+// program would stop on it at the next start.
+QString motivoEsquema(const QString& ruta, const QString& diferencias)
+{
+    return u"El archivo \"%1\" no es una copia de seguridad que esta versión de %2 pueda usar: %3. La base "
+           u"de datos no se ha modificado."_s.arg(QDir::toNativeSeparators(ruta),
+                                                  Dialogos::TituloAplicacion(), diferencias);
+}
+
 } // namespace
 
 Principal Sobre(std::unique_ptr<Conexion>& conexion, std::function<void()> recargar)
@@ -112,14 +121,20 @@ bool Restaurar(const Principal& principal)
         return false;
     }
 
+    QString rechazo;
     try {
         BaseDatos::Verificar(*elegida);
+        const QString diferencias = BaseDatos::DiferenciasEsquema(*elegida);
+        if (!diferencias.isEmpty())
+            rechazo = motivoEsquema(*elegida, diferencias);
     } catch (const ErrorBaseDatos& error) {
-        dialogos().Error(error.tipo() == ErrorBaseDatos::Tipo::Invalida ||
-                                 error.tipo() == ErrorBaseDatos::Tipo::Danada
-                             ? motivoRechazo(*elegida)
-                             : error.Mensaje(),
-                         Dialogos::TituloAplicacion());
+        rechazo =
+            error.tipo() == ErrorBaseDatos::Tipo::Invalida || error.tipo() == ErrorBaseDatos::Tipo::Danada
+                ? motivoRechazo(*elegida)
+                : error.Mensaje();
+    }
+    if (!rechazo.isEmpty()) {
+        dialogos().Error(rechazo, Dialogos::TituloAplicacion());
         return false;
     }
 

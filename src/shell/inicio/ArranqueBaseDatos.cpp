@@ -53,7 +53,7 @@ bool tieneLasTablas(const QString& ruta)
         }
         return true;
     } catch (const ErrorBaseDatos& e) {
-        if (e.Ocupada())
+        if (e.Ocupada() || e.DelDisco())
             throw;
         return false;
     }
@@ -85,12 +85,16 @@ void verificarPaginas(const QString& ruta)
         QStringList filas;
         while (q.next())
             filas << q.value(0).toString();
-        if (q.lastError().isValid())
+        if (q.lastError().isValid()) {
+            const ErrorBaseDatos error = Conexion::Traducir(q.lastError());
+            if (error.Ocupada() || error.DelDisco())
+                throw error;
             filas << q.lastError().text();
+        }
         if (filas != QStringList{u"ok"_s})
             problemas = filas.join(u"; "_s);
     } catch (const ErrorBaseDatos& e) {
-        if (e.Ocupada())
+        if (e.Ocupada() || e.DelDisco())
             throw;
         problemas = e.Detalle();
     }
@@ -123,6 +127,20 @@ QString MotivoAcceso(const QString& ruta, int errLectura, int errEscritura, int 
     if (errCarpeta == EACCES || errCarpeta == EPERM)
         return soloLectura();
     return {};
+}
+
+ErrorBaseDatos MotivoDisco(const QString& ruta, const ErrorBaseDatos& error)
+{
+    const QString archivo = QDir::toNativeSeparators(ruta);
+    if (error.tipo() == ErrorBaseDatos::Tipo::DiscoLleno)
+        return ErrorBaseDatos(error.tipo(),
+                              u"El disco donde está la base de datos \"%1\" está lleno. No se ha modificado: "
+                              u"libere espacio en ese disco y vuelva a abrir el programa."_s.arg(archivo),
+                              error.Detalle());
+    return ErrorBaseDatos(error.tipo(),
+                          u"No se pudo leer o escribir la base de datos \"%1\" en el disco. No se ha "
+                          u"modificado: revise el disco y vuelva a abrir el programa."_s.arg(archivo),
+                          error.Detalle());
 }
 
 void AsegurarBaseDatos()

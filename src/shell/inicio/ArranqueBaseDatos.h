@@ -2,18 +2,25 @@
 
 #include <QString>
 
+class ErrorBaseDatos;
+
 // The database at start-up: created from the shipped schema when it does not exist; otherwise checked,
 // without writing to it, to be readable and writable where it stands and to hold every table of the
 // system before any connection may change it. The check of its pages (PRAGMA quick_check) runs only
 // when the file's size or time differs from the last clean start, kept in the data root; a
 // clean check or shutdown records them again.
 // Throws ErrorBaseDatos with the user's message: NoAbre for a file or folder without permission or on
-// read-only media, Invalida for a file that is not ours, Danada for damaged pages.
+// read-only media, Invalida for a file that is not ours, Danada for damaged pages; a full or failing
+// disk (ErrorBaseDatos::DelDisco) is never taken for damage.
 //
 //     AsegurarBaseDatos();
 //     ... the program runs ...
 //     RecordarBaseDatosSana();
 void AsegurarBaseDatos();
+
+// The start-up's words for a disk that is full or fails (ErrorBaseDatos::DelDisco) under the database
+// at ruta: the database is not damaged and has not been changed, and no backup is to be restored.
+ErrorBaseDatos MotivoDisco(const QString& ruta, const ErrorBaseDatos& error);
 
 // Records the database file's size and time as those of a clean database.
 void RecordarBaseDatosSana();

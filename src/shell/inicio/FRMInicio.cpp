@@ -200,15 +200,19 @@ std::optional<ErrorBaseDatos> FRMInicio::abrirBaseDatos()
         return std::nullopt;
     } catch (const std::exception& e) {
         conexion_.reset();
+        // A full or failing disk is told as such: the file is not damaged and nothing was changed.
+        const auto porDisco = [&ruta](const ErrorBaseDatos& error) {
+            return error.DelDisco() ? MotivoDisco(ruta, error) : error;
+        };
         // A file that holds the tables but fails its first reads may be damaged: the whole check tells.
         const auto* bd = dynamic_cast<const ErrorBaseDatos*>(&e);
         if (bd && (bd->Ocupada() || bd->tipo() != ErrorBaseDatos::Tipo::General))
-            return *bd;
+            return porDisco(*bd);
         if (QFileInfo::exists(ruta)) {
             try {
                 BaseDatos::Verificar(ruta);
             } catch (const ErrorBaseDatos& motivo) {
-                return motivo;
+                return porDisco(motivo);
             }
         }
         return bd ? *bd : ErrorBaseDatos(ErrorBaseDatos::Tipo::General, QString::fromLocal8Bit(e.what()));
