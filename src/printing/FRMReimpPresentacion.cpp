@@ -204,11 +204,13 @@ void FRMReimpPresentacion::imprimir()
     }
 
     QPrinter impresora;
-    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::SoloImpresora)) {
+    switch (ElegirImpresoraCorrida(impresora)) {
+    case EleccionImpresora::Elegida:
+        break;
+    case EleccionImpresora::Cancelada:
         avisar(u"Impresión cancelada por el usuario."_s);
         return;
-    }
-    if (!impresora.isValid()) {
+    case EleccionImpresora::SinImpresora:
         avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
         return;
     }

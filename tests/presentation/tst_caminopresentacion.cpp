@@ -254,6 +254,7 @@ private slots:
     void destino_data();
     void destino();
     void archivoIncompletoNoReemplaza();
+    void sinImpresora();
     void otraVarianteDelCamino();
     void detieneAntesDelArchivo_data();
     void detieneAntesDelArchivo();
@@ -535,6 +536,26 @@ void TstCaminoPresentacion::archivoIncompletoNoReemplaza()
     QCOMPARE(contenido(QDir(carpeta).filePath(anterior)), QByteArray("anterior"));
     QCOMPARE(archivos(medios.path()), QStringList{});
     QVERIFY(!codigoGuardado().isEmpty());
+}
+
+// A machine without printers: the dialog is accepted with no printer and no file. The road says so
+// before painting anything, and no form gets page records.
+void TstCaminoPresentacion::sinImpresora()
+{
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(true)
+        .Mensaje(aviso(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s));
+    presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::ImpresoraOPdf);
+    Conexion otra;
+    QVERIFY(!PaginasRepo::Leer(otra, PaginasRepo::kForm1));
+    QCOMPARE(archivos(medios.path()), QStringList{kCuit + u"_10042025_I.txt"_s});
 }
 
 void TstCaminoPresentacion::otraVarianteDelCamino()

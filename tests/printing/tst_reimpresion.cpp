@@ -297,8 +297,9 @@ private slots:
         guion.Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
         ventana.ABTNImprimir->click();
         QCOMPARE(guion.Pendientes(), 0);
-        // The printer dialog offers no file, selection or page range: the window chooses the pages.
-        QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::SoloImpresora);
+        // The printer dialog offers the printers and a PDF file, no selection or page range: the window
+        // chooses the pages.
+        QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::ImpresoraOPdf);
         QVERIFY(ventana.isVisible());
         QCOMPARE(ventana.CBFormularios->currentIndex(), 1);
     }
