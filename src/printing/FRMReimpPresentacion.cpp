@@ -10,6 +10,7 @@
 #include "printing/Reimpresion.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -140,6 +141,12 @@ FRMReimpPresentacion::FRMReimpPresentacion(QWidget* padre) : QDialog(padre)
     todo->addWidget(Frame2);
     todo->addLayout(botones);
     setMinimumWidth(520);
+
+    // The two options sit in different widgets (the page controls lie under the covers frame), so they
+    // are made one exclusive choice here: "Imprimir" then prints by what is ticked, never by a stale one.
+    auto* intervalo = new QButtonGroup(this);
+    intervalo->addButton(OPPorForm);
+    intervalo->addButton(OPPorPagina);
 
     connect(OPPorForm, &QRadioButton::clicked, this, [this] {
         CBFormularios->setEnabled(true);
