@@ -246,7 +246,7 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     const QString carpeta = Rutas::CarpetaPresentaciones();
     crearCarpeta(Rutas::RaizDocumentos());
     crearCarpeta(carpeta);
-    SondaUnidad sonda(*destino, nombre);
+    DestinoArchivo::ProbarUnidad(*destino, nombre);
 
     const QString ruta = QDir(carpeta).filePath(nombre);
     PanelMensaje& panel = v.PanelCamino();
@@ -264,7 +264,6 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
 
     if (*destino != DestinoArchivo::kDiscoRigido) {
         unidades().Copiar(ruta, *destino);
-        sonda.Copiado();
     }
     imprimirPresentacion(v, variante, *codigo);
 }
