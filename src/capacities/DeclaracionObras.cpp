@@ -81,12 +81,14 @@ void imprimir(const Datos& datos, const QDate& fecha, const QString& codigo,
 {
     panel.mostrar(u"Imprimiendo los formularios..."_s, 10);
     QPrinter impresora;
-    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::SoloImpresora)) {
+    switch (ElegirImpresoraCorrida(impresora)) {
+    case EleccionImpresora::Elegida:
+        break;
+    case EleccionImpresora::Cancelada:
         avisar(u"Impresión cancelada por el usuario."_s);
         panel.ocultar();
         return;
-    }
-    if (!impresora.isValid()) {
+    case EleccionImpresora::SinImpresora:
         avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
         panel.ocultar();
         return;

@@ -214,6 +214,5 @@ void ArchivoPresentacion::Descartar() noexcept
         archivo_.cancelWriting();
         archivo_.commit(); // with the writing cancelled, this removes the temporary file
     }
-    QFile::remove(ruta_);
     estado_ = Estado::Descartado;
 }

@@ -38,8 +38,8 @@ public:
     // Writes what is pending and gives the file its final name.
     void Terminar();
 
-    // Abandons the writing: the temporary file is removed, and so is an older file of the final name,
-    // which no longer matches what was being written. Also done by the destructor when not finished.
+    // Abandons the writing: the temporary file is removed; an older file of the final name stays as it
+    // was, the one complete file there is. Also done by the destructor when not finished.
     void Descartar() noexcept;
 
     const QString& Ruta() const { return ruta_; }

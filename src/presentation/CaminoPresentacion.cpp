@@ -139,12 +139,14 @@ void imprimirPresentacion(VentanaCamino& v, const VarianteCamino& variante, cons
     PanelMensaje& panel = v.PanelCamino();
     panel.Preparar(u"Imprimiendo los formularios..."_s, variante.maximoCorrida);
     QPrinter impresora;
-    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::SoloImpresora)) {
+    switch (ElegirImpresoraCorrida(impresora)) {
+    case EleccionImpresora::Elegida:
+        break;
+    case EleccionImpresora::Cancelada:
         panel.hide();
         avisar(u"Impresión cancelada por el usuario."_s);
         return;
-    }
-    if (!impresora.isValid()) {
+    case EleccionImpresora::SinImpresora:
         panel.hide();
         avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
         return;
@@ -244,7 +246,7 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     const QString carpeta = Rutas::CarpetaPresentaciones();
     crearCarpeta(Rutas::RaizDocumentos());
     crearCarpeta(carpeta);
-    SondaUnidad sonda(*destino, nombre);
+    DestinoArchivo::ProbarUnidad(*destino, nombre);
 
     const QString ruta = QDir(carpeta).filePath(nombre);
     PanelMensaje& panel = v.PanelCamino();
@@ -262,7 +264,6 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
 
     if (*destino != DestinoArchivo::kDiscoRigido) {
         unidades().Copiar(ruta, *destino);
-        sonda.Copiado();
     }
     imprimirPresentacion(v, variante, *codigo);
 }

@@ -8,12 +8,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -117,8 +116,6 @@ QStringList BorrarArchivosAnteriores(const QString& carpeta, const QString& cuit
     return fallidos;
 }
 
-} // namespace DestinoArchivo
-
 namespace {
 
 // A failure of the probe: a medium that is write-protected or refuses the file counts as damaged, as
@@ -137,9 +134,9 @@ Unidades::Falla fallaSonda(int numero)
 
 } // namespace
 
-SondaUnidad::SondaUnidad(QChar destino, const QString& nombreArchivo)
+void ProbarUnidad(QChar destino, const QString& nombreArchivo)
 {
-    if (destino == DestinoArchivo::kDiscoRigido)
+    if (destino == kDiscoRigido)
         return;
     const Unidades::Estado estado = unidades().Consultar(destino);
     const QString unidad = QString(destino) + u':';
@@ -149,27 +146,17 @@ SondaUnidad::SondaUnidad(QChar destino, const QString& nombreArchivo)
     if (!estado.lista)
         throw Unidades::Error(Unidades::Falla::NoPreparada, nombreArchivo,
                               u"La unidad %1 no está lista."_s.arg(unidad));
+    // A file of another name, gone at once: the medium's earlier file of this name stays until the copy
+    // replaces it whole, and a road that stops half-way leaves nothing of its own on the drive.
     const QString ruta = QDir(estado.raiz).filePath(nombreArchivo);
-    const QByteArray nativa = QFile::encodeName(ruta);
-    const bool existia = QFileInfo::exists(ruta);
-    const int fd = ::open(nativa.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    QByteArray prueba = QFile::encodeName(QDir(estado.raiz).filePath(u'.' + nombreArchivo + u".XXXXXX"_s));
+    const int fd = ::mkostemp(prueba.data(), O_CLOEXEC);
     if (fd < 0) {
         const int numero = errno;
         throw Unidades::Error(fallaSonda(numero), ruta, QString::fromLocal8Bit(std::strerror(numero)));
     }
-    struct stat datos
-    {
-    };
-    const bool conContenido = ::fstat(fd, &datos) == 0 && datos.st_size > 0;
     ::close(fd);
-    if (conContenido)
-        ::unlink(nativa.constData());
-    else if (!existia)
-        creado_ = ruta;
+    ::unlink(prueba.constData());
 }
 
-SondaUnidad::~SondaUnidad()
-{
-    if (!creado_.isEmpty())
-        QFile::remove(creado_);
-}
+} // namespace DestinoArchivo

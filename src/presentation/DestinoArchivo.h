@@ -22,7 +22,7 @@
 //     ... catch (const Unidades::Error& e) { DestinoArchivo::InformarFallaCopia(e, icono); }
 //
 // The registration road keeps the file in the presentations folder as well: it probes the diskette before
-// writing (SondaUnidad), replaces the company's older files (BorrarArchivosAnteriores) and copies the
+// writing (ProbarUnidad), replaces the company's older files (BorrarArchivosAnteriores) and copies the
 // file once complete.
 //
 // Messages go through Dialogos; the drives through Unidades.
@@ -80,24 +80,11 @@ std::optional<QChar> ElegirDestinoArchivo(const QString& nombreArchivo);
 QStringList BorrarArchivosAnteriores(const QString& carpeta, const QString& cuit, const QStringList& tipos,
                                      const QString& conservar);
 
+// The probe of the diskette before the file is written: a file is created at the drive's root under a
+// temporary name and removed, so that a medium that cannot take a file fails now. The drive's earlier
+// file of the presentation's name is left as it is: only the copy of the complete new file replaces it.
+// Does nothing for the hard disk. Throws Unidades::Error (a write-protected or damaged medium is
+// Unidades::Falla::Otra).
+void ProbarUnidad(QChar destino, const QString& nombreArchivo);
+
 } // namespace DestinoArchivo
-
-// The probe of the diskette before the file is written: the file is opened at the drive's root, and
-// created when missing, so that a medium that cannot take it fails now; a file of that name with
-// content is deleted. The empty file waits for the copy; when the presentation stops before it (the
-// probe is destroyed without Copiado), the empty file that the probe made is removed.
-class SondaUnidad
-{
-public:
-    // Does nothing for the hard disk. Throws Unidades::Error (a write-protected or damaged medium is
-    // Unidades::Falla::Otra).
-    SondaUnidad(QChar destino, const QString& nombreArchivo);
-    ~SondaUnidad();
-    SondaUnidad(const SondaUnidad&) = delete;
-    SondaUnidad& operator=(const SondaUnidad&) = delete;
-
-    void Copiado() { creado_.clear(); }
-
-private:
-    QString creado_; // the empty file made by the probe, until the copy replaces it
-};

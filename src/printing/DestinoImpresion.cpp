@@ -1,5 +1,7 @@
 #include "printing/DestinoImpresion.h"
 
+#include "common/base/Dialogos.h"
+
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -47,21 +49,53 @@ void PintorContinuo::Terminar()
         throw Reporte::ErrorSalida(u"No se pudo terminar la impresión."_s);
 }
 
+namespace {
+
+const QString kSinImpresora = u"No hay ninguna impresora predeterminada. Impresión cancelada."_s;
+
+bool conDispositivo(const QPrinter& impresora)
+{
+    return impresora.outputFormat() == QPrinter::NativeFormat && !impresora.printerName().isEmpty();
+}
+
+} // namespace
+
+EleccionImpresora ElegirImpresoraCorrida(QPrinter& impresora)
+{
+    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::ImpresoraOPdf))
+        return EleccionImpresora::Cancelada;
+    // Without a printer installed the dialog may still be accepted; painting would then fail half-way.
+    if (!conDispositivo(impresora) && !ImprimeEnArchivo(impresora))
+        return EleccionImpresora::SinImpresora;
+    return EleccionImpresora::Elegida;
+}
+
+bool ImprimeEnArchivo(const QPrinter& impresora)
+{
+    return impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty();
+}
+
+DestinoImpresora::DestinoImpresora(QPrinter& impresora) : impresora_(impresora)
+{
+    if (ImprimeEnArchivo(impresora_))
+        archivo_ = std::make_unique<DestinoPdf>(impresora_.outputFileName());
+}
+
 DestinoImpresora::~DestinoImpresora() = default;
 
 int DestinoImpresora::Imprimir(const Reporte::Documento& documento, const Reporte::RangoPaginas& rango)
 {
-    if (impresora_.outputFormat() == QPrinter::NativeFormat)
-        return Reporte::Imprimir(documento, impresora_, rango);
-    const QList<int> indices = rango.Indices(documento.CantidadPaginas());
-    impresora_.setFullPage(true);
-    continuo_.Pintar(impresora_, documento, indices);
-    return static_cast<int>(indices.size());
+    if (archivo_)
+        return archivo_->Imprimir(documento, rango);
+    if (!conDispositivo(impresora_))
+        throw Reporte::ErrorSalida(kSinImpresora);
+    return Reporte::Imprimir(documento, impresora_, rango);
 }
 
 void DestinoImpresora::Terminar()
 {
-    continuo_.Terminar();
+    if (archivo_ && archivo_->PaginasEscritas() > 0)
+        archivo_->Terminar();
 }
 
 DestinoPdf::DestinoPdf(QString ruta) : ruta_(std::move(ruta)) {}

@@ -17,7 +17,7 @@ class QTemporaryFile;
 // caller and never ask for a printer themselves.
 //
 //     QPrinter impresora;
-//     if (!dialogos().ElegirImpresora(impresora)) return;          // the caller's choice
+//     if (ElegirImpresoraCorrida(impresora) != EleccionImpresora::Elegida) return;  // after its message
 //     DestinoImpresora destino(impresora);
 //     qint16 pagina = MDLImpresiones::ImprimirFormulario1(destino, codigo, empresa, fecha, conexion);
 //
@@ -53,21 +53,43 @@ private:
     QPainter pintor_;
 };
 
+// What came of the printer dialog of a print run.
+enum class EleccionImpresora
+{
+    Elegida,
+    Cancelada,
+    SinImpresora // accepted with neither a printer nor a file, as on a machine without printers
+};
+
+// The printer dialog of a print run: the printers and a PDF file beside them, without selection or page
+// range (the run chooses its pages). The caller tells the user when it is not Elegida; nothing is painted.
+EleccionImpresora ElegirImpresoraCorrida(QPrinter& impresora);
+
+// Whether the printer prints into a file (the dialog's PDF choice) rather than on a device.
+bool ImprimeEnArchivo(const QPrinter& impresora);
+
+class DestinoPdf;
+
 // The printer chosen for the run: every form is one print job, so that a form printed stays printed when a
 // later one fails. A printer that prints into a file (the dialog's PDF choice) gets the whole run as one
-// document instead, or each form would write over the one before; what was printed is in the file even
-// when the run stops early.
+// PDF (DestinoPdf): written aside and given its name at Terminar(), so that a run that fails or is killed
+// leaves the earlier file of that name as it was. Throws Reporte::ErrorSalida on a printer with neither a
+// device nor a file.
 class DestinoImpresora : public DestinoImpresion
 {
 public:
-    explicit DestinoImpresora(QPrinter& impresora) : impresora_(impresora) {}
+    explicit DestinoImpresora(QPrinter& impresora);
     ~DestinoImpresora() override;
+    DestinoImpresora(const DestinoImpresora&) = delete;
+    DestinoImpresora& operator=(const DestinoImpresora&) = delete;
+
     int Imprimir(const Reporte::Documento& documento, const Reporte::RangoPaginas& rango) override;
+    // A run into a file that put out no page leaves no file.
     void Terminar() override;
 
 private:
     QPrinter& impresora_;
-    PintorContinuo continuo_;
+    std::unique_ptr<DestinoPdf> archivo_;
 };
 
 // One PDF file for the whole run, each form's pages on their own paper and orientation. The file is

@@ -10,6 +10,7 @@
 #include "printing/Reimpresion.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -141,6 +142,12 @@ FRMReimpPresentacion::FRMReimpPresentacion(QWidget* padre) : QDialog(padre)
     todo->addLayout(botones);
     setMinimumWidth(520);
 
+    // The two options sit in different widgets (the page controls lie under the covers frame), so they
+    // are made one exclusive choice here: "Imprimir" then prints by what is ticked, never by a stale one.
+    auto* intervalo = new QButtonGroup(this);
+    intervalo->addButton(OPPorForm);
+    intervalo->addButton(OPPorPagina);
+
     connect(OPPorForm, &QRadioButton::clicked, this, [this] {
         CBFormularios->setEnabled(true);
         TXTPaginas->setEnabled(false);
@@ -204,11 +211,13 @@ void FRMReimpPresentacion::imprimir()
     }
 
     QPrinter impresora;
-    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::SoloImpresora)) {
+    switch (ElegirImpresoraCorrida(impresora)) {
+    case EleccionImpresora::Elegida:
+        break;
+    case EleccionImpresora::Cancelada:
         avisar(u"Impresión cancelada por el usuario."_s);
         return;
-    }
-    if (!impresora.isValid()) {
+    case EleccionImpresora::SinImpresora:
         avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
         return;
     }

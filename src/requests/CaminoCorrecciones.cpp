@@ -118,12 +118,14 @@ bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
     // The barcode is drawn by the program itself: there is no font to look for before printing.
     panel.mostrar(u"Imprimiendo los formularios..."_s, 90);
     QPrinter impresora;
-    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::SoloImpresora)) {
+    switch (ElegirImpresoraCorrida(impresora)) {
+    case EleccionImpresora::Elegida:
+        break;
+    case EleccionImpresora::Cancelada:
         avisar(u"Impresión cancelada por el usuario."_s);
         panel.ocultar();
         return false;
-    }
-    if (!impresora.isValid()) {
+    case EleccionImpresora::SinImpresora:
         avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
         panel.ocultar();
         return false;

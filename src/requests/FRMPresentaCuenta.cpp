@@ -270,7 +270,8 @@ void FRMPresentaCuenta::Imprimir()
         return;
     }
     QPrinter impresora;
-    if (!dialogos().ElegirImpresora(impresora)) {
+    // The presentation roads' choice: the printers or a PDF file, no page range, no selection.
+    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::ImpresoraOPdf)) {
         avisar(u"Impresión cancelada por el usuario."_s);
         return;
     }

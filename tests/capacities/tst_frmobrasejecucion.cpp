@@ -406,7 +406,12 @@ void TstFRMObrasEjecucion::obrasSinCertificacion()
     const auto archivo =
         ArchivoDeclaracionObras::Definicion(kJuridica, u"*C*"_s, kCodigoQernJuridica, kRazonSocialJuridica);
     QCOMPARE(GeneradorArchivo::Generar(base.conexion(), archivo, ruta), escrito);
-    QCOMPARE(QFile::exists(ruta), escrito);
+    // A refused file leaves the older one whole, never a part of its own.
+    QFile leido(ruta);
+    QVERIFY(leido.open(QIODevice::ReadOnly));
+    QFile original(QFINDTESTDATA("tst_frmobrasejecucion.cpp"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(leido.readAll() == original.readAll(), !escrito);
     if (escrito && pregunta)
         QVERIFY(!bloques(leer(ruta)).contains(u"OBRAEJECUCION"_s));
     QCOMPARE(guion.Pendientes(), 0);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -657,7 +658,11 @@ void TstArchivoOrdinario::fallaAlEscribir()
 
     DialogosGuion guion;
     QVERIFY_THROWS_EXCEPTION(ErrorContenedor, generar(datosFixture(Fixture::kJuridica)));
-    sinRestos();
+    // The older file of the name stays whole beside nothing of the failed writing.
+    QCOMPARE(QDir(carpeta_.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(ruta()).fileName()});
+    QVERIFY(anterior.open(QIODevice::ReadOnly));
+    QCOMPARE(anterior.readAll(), QByteArray("anterior"));
 }
 
 QTEST_GUILESS_MAIN(TstArchivoOrdinario)

@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacion.h"
+#include "presentation/ContenedorPresentacion.h"
 #include "presentation/FRMPresentacion.h"
 #include "presentation/FRMPresentacionExtr.h"
 #include "presentation/PanelMensaje.h"
@@ -205,6 +206,7 @@ public:
     Conexion conexion;
     PanelMensaje panel;
     QString codigoQern = u"sin establecer"_s;
+    std::function<void()> alEscribir; // called at each step of the file's progress (a failing disk)
 
     Conexion& ConexionCamino() override { return conexion; }
     qint64 EmpresaCamino() const override { return Fixture::kJuridica; }
@@ -227,7 +229,11 @@ public:
         return GenerarArchivo(conexion,
                               {Fixture::kJuridica, Fixture::kRazonSocialJuridica, codigoQern, kCuit,
                                codigoControl, presentador, false},
-                              ruta, avanzar);
+                              ruta, [this, &avanzar](int n) {
+                                  if (alEscribir)
+                                      alEscribir();
+                                  avanzar(n);
+                              });
     }
     QString TipoDocCamino() const override { return Fixture::kPresidente.tipo; }
     QString NumeroDocCamino() const override { return Fixture::kPresidente.numero; }
@@ -254,6 +260,8 @@ private slots:
     void destino_data();
     void destino();
     void archivoIncompletoNoReemplaza();
+    void fallaDeEscrituraConservaLosAnteriores();
+    void sinImpresora();
     void otraVarianteDelCamino();
     void detieneAntesDelArchivo_data();
     void detieneAntesDelArchivo();
@@ -535,6 +543,67 @@ void TstCaminoPresentacion::archivoIncompletoNoReemplaza()
     QCOMPARE(contenido(QDir(carpeta).filePath(anterior)), QByteArray("anterior"));
     QCOMPARE(archivos(medios.path()), QStringList{});
     QVERIFY(!codigoGuardado().isEmpty());
+}
+
+// A disk that fails while the file is written: the earlier file of that name stays whole in the
+// presentations folder and on the diskette, while the writing goes on (a kill then) and after the
+// failure, and nothing else is left beside it.
+void TstCaminoPresentacion::fallaDeEscrituraConservaLosAnteriores()
+{
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString nombre = kCuit + u"_10042025_AE.txt"_s;
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    crear(carpeta, {nombre});
+    crear(medios.path(), {nombre});
+
+    VarianteCamino variante = VarianteCamino::Ordinaria(u"A"_s, u"E"_s);
+    variante.bienesDeUso = false;
+    variante.obras = std::nullopt;
+    variante.comprobaciones = VarianteCamino::Comprobaciones::Extraordinarias;
+    const QString falla = u"No se pudo escribir el registro 40 del archivo. Compruebe que haya espacio en el "
+                          "disco y que no se haya retirado."_s;
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette).Mensaje(aviso(falla));
+    VentanaFalsa ventana;
+    QStringList enLaUnidad;
+    QByteArray contenidoEnLaUnidad;
+    ventana.alEscribir = [&] {
+        enLaUnidad = QDir(medios.path()).entryList(QDir::Files | QDir::Hidden);
+        contenidoEnLaUnidad = contenido(QDir(medios.path()).filePath(nombre));
+        throw ErrorContenedor(falla, 40);
+    };
+    RecorrerCamino(ventana, variante);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(enLaUnidad, QStringList{nombre});
+    QCOMPARE(contenidoEnLaUnidad, QByteArray("anterior"));
+    for (const QString& c : {carpeta, medios.path()}) {
+        QCOMPARE(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{nombre});
+        QCOMPARE(contenido(QDir(c).filePath(nombre)), QByteArray("anterior"));
+    }
+}
+
+// A machine without printers: the dialog is accepted with no printer and no file. The road says so
+// before painting anything, and no form gets page records.
+void TstCaminoPresentacion::sinImpresora()
+{
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(true)
+        .Mensaje(aviso(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s));
+    presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::ImpresoraOPdf);
+    Conexion otra;
+    QVERIFY(!PaginasRepo::Leer(otra, PaginasRepo::kForm1));
+    QCOMPARE(archivos(medios.path()), QStringList{kCuit + u"_10042025_I.txt"_s});
 }
 
 void TstCaminoPresentacion::otraVarianteDelCamino()

@@ -342,7 +342,15 @@ void TstContenedor::fallaNoDejaArchivo()
             a.GrabarRegistro(r, u"fila"_s);
         // leaving without Terminar(), as an error would
     }
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // Nothing of the writing is left, and the older file stays whole: it is the one complete file.
+    const auto soloElViejo = [this] {
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{ruta().section(u'/', -1)});
+        QFile viejo(ruta());
+        QVERIFY(viejo.open(QIODevice::ReadOnly));
+        QCOMPARE(viejo.readAll(), QByteArray(255, 'V'));
+    };
+    soloElViejo();
 
     {
         ArchivoPresentacion a(ruta());
@@ -350,7 +358,7 @@ void TstContenedor::fallaNoDejaArchivo()
         a.Descartar();
         QVERIFY_THROWS_EXCEPTION(ErrorContenedor, a.Terminar());
     }
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    soloElViejo();
 
     QVERIFY_THROWS_EXCEPTION(ErrorContenedor,
                              ArchivoPresentacion(dir_->filePath(u"no existe/archivo.txt"_s)));

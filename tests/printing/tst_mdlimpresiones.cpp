@@ -581,6 +581,38 @@ private slots:
         QCOMPARE(Referencias::PaginasPdf(ruta), 4);
     }
 
+    // The chosen file is replaced only by a run that ended well: one that stops half-way (a failure, a
+    // kill) leaves the earlier file whole and nothing else in the folder.
+    void unaCorridaEnArchivoInterrumpidaDejaElAnterior()
+    {
+        const QString ruta = carpeta_->filePath(u"impresora.pdf"_s);
+        {
+            QFile anterior(ruta);
+            QVERIFY(anterior.open(QIODevice::WriteOnly));
+            anterior.write("anterior");
+        }
+        QPrinter impresora;
+        impresora.setOutputFileName(ruta);
+        {
+            DestinoImpresora destino(impresora);
+            ImprimirFormulario1(destino, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion());
+            QCOMPARE(QDir(carpeta_->path()).entryList(QDir::Files).size(), 1);
+            QFile enCurso(ruta);
+            QVERIFY(enCurso.open(QIODevice::ReadOnly));
+            QCOMPARE(enCurso.readAll(), QByteArray("anterior"));
+        } // abandoned without Terminar
+        QCOMPARE(QDir(carpeta_->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"impresora.pdf"_s});
+        {
+            DestinoImpresora destino(impresora);
+            ImprimirFormulario1(destino, kCodigo, empresa(Fixture::kJuridica), u"31/05/2006"_s, conexion());
+            destino.Terminar();
+        }
+        QCOMPARE(Referencias::PaginasPdf(ruta), 1);
+        QCOMPARE(QDir(carpeta_->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"impresora.pdf"_s});
+    }
+
     void unaCorridaSinPaginasNoDejaArchivo()
     {
         QVERIFY_THROWS_EXCEPTION(ErrorSalida, destino_->Terminar());

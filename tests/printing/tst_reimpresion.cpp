@@ -12,6 +12,7 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/LecturaPdf.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -285,6 +287,41 @@ private slots:
         QVERIFY(ventana.isVisible());
     }
 
+    // The two options are one choice: going back to "Formularios:" after typing pages prints the form
+    // chosen, not the pages.
+    void ventanaImprimeLaOpcionElegida()
+    {
+        grabar(kPresentacion);
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(u"reimpresion.pdf"_s);
+        FRMReimpPresentacion ventana;
+        ventana.CargarDatos(u"9"_s, u"31/05/2006"_s, u"*AB12-CD34*"_s);
+        ventana.EstablecerConexion(conexion());
+        ventana.show();
+
+        const auto una = [&] { return ventana.OPPorForm->isChecked() != ventana.OPPorPagina->isChecked(); };
+        QTest::mouseClick(ventana.OPPorForm, Qt::LeftButton);
+        QVERIFY(una());
+        QTest::mouseClick(ventana.OPPorPagina, Qt::LeftButton);
+        QVERIFY(una());
+        QTest::keyClicks(ventana.TXTPaginas, u"3"_s);
+        QTest::mouseClick(ventana.OPPorForm, Qt::LeftButton);
+        QVERIFY(ventana.OPPorForm->isChecked());
+        QVERIFY(!ventana.OPPorPagina->isChecked());
+        ventana.CBFormularios->setCurrentIndex(
+            ventana.CBFormularios->findText(u"Referencias de la Empresa"_s));
+
+        DialogosGuion guion;
+        guion.Impresora(true, pdf);
+        QTest::mouseClick(ventana.ABTNImprimir, Qt::LeftButton);
+        QCOMPARE(guion.Pendientes(), 0);
+        // Form 3 alone, with its recorded folio 6.
+        const QStringList paginas = TextoPaginasPdf(pdf);
+        QCOMPARE(paginas.size(), 1);
+        const QStringList palabras = paginas.first().split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+        QVERIFY2(palabras.contains(u"6"_s) && !palabras.contains(u"3"_s), qPrintable(paginas.first()));
+    }
+
     void ventanaCancelada()
     {
         grabar(kPresentacion);
@@ -297,8 +334,9 @@ private slots:
         guion.Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
         ventana.ABTNImprimir->click();
         QCOMPARE(guion.Pendientes(), 0);
-        // The printer dialog offers no file, selection or page range: the window chooses the pages.
-        QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::SoloImpresora);
+        // The printer dialog offers the printers and a PDF file, no selection or page range: the window
+        // chooses the pages.
+        QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::ImpresoraOPdf);
         QVERIFY(ventana.isVisible());
         QCOMPARE(ventana.CBFormularios->currentIndex(), 1);
     }

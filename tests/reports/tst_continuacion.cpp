@@ -298,6 +298,32 @@ private slots:
         QVERIFY(algunoCrecio); // some value took two lines
     }
 
+    // An address block is never split: its phones print on the page of its heading, even when a long
+    // address takes several lines.
+    void domicilioConSusTelefonos_data()
+    {
+        QTest::addColumn<QString>("diseno");
+        QTest::newRow("1") << u"CRForm1"_s;
+        QTest::newRow("2A") << u"CRForm2ASoc"_s;
+    }
+
+    void domicilioConSusTelefonos()
+    {
+        QFETCH(QString, diseno);
+        auto d = crear(diseno);
+        const Documento& doc = d->Paginar();
+        int telefonos = 0;
+        for (const Pagina& p : doc.paginas) {
+            for (const QString& tipo : {u"Legal"_s, u"Real"_s, u"VLD"_s}) {
+                if (!p.Muestra(u"Tel"_s + tipo + u"Numeros"_s))
+                    continue;
+                ++telefonos;
+                QVERIFY2(p.Muestra(u"Dir"_s + tipo + u"Banda"_s), qPrintable(tipo));
+            }
+        }
+        QVERIFY(telefonos > 0);
+    }
+
     void disenos_data()
     {
         QTest::addColumn<QString>("diseno");

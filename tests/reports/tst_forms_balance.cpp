@@ -417,6 +417,38 @@ private slots:
         QCOMPARE(textos(doc, columna).size(), filas);
     }
 
+    // The kind of an item: a word that the column can hold, if smaller, is never broken (the longest class
+    // names of the lookup list among them); only a word longer than the column breaks, every letter kept.
+    void tipoSinPalabrasPartidas_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<bool>("partible");
+        for (const QString& t : {u"RETROEXCAVADORA"_s, u"CAMIÓN MOTOHORMIGONERO"_s, u"MOTONIVELADORA"_s,
+                                 u"MINICARGADORA"_s, u"ESCARIFICADOR"_s})
+            QTest::newRow(qPrintable(t)) << t << false;
+        QTest::newRow("una palabra más ancha que la columna") << u"ELECTROHIDRONEUMOMOTOCOMPRESORA"_s << true;
+    }
+
+    void tipoSinPalabrasPartidas()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(bool, partible);
+        Fixture::BaseDePrueba base;
+        base.conexion().Ejecutar(u"DELETE FROM EQUIPOEMP WHERE EMPRESA = ?"_s, {Fixture::kFisica});
+        base.Confirmar();
+        agregarEquipos(base, Fixture::kFisica, 1, true);
+        base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET TIPO = ? WHERE ID = 1000"_s, {tipo});
+        base.Confirmar();
+        auto d = crear(u"CRForm5"_s, Fixture::kFisica);
+        const QStringList lineas = textos(d->Paginar(), u"Tipo"_s);
+        if (partible) {
+            QVERIFY(lineas.size() > 1);
+            QCOMPARE(lineas.join(QString()), tipo);
+        } else {
+            QCOMPARE(lineas.join(u' '), tipo);
+        }
+    }
+
     void equiposFueraDeBalance()
     {
         Fixture::BaseDePrueba base;

@@ -591,8 +591,8 @@ void TstFRMCorrecciones::destinoDiscoRigido()
 
 void TstFRMCorrecciones::archivoDetenidoNoQueda()
 {
-    // No balance row for the date presented: the writer stops, and neither its part nor an earlier file of
-    // that name is left under the name (the registry would take it as complete).
+    // No balance row for the date presented: the writer stops and leaves nothing of its own; an earlier file
+    // of that name stays whole, as it was.
     BaseDePrueba base;
     base.conexion().Ejecutar(
         u"DELETE FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = '2023-12-31'"_s);
@@ -612,8 +612,9 @@ void TstFRMCorrecciones::archivoDetenidoNoQueda()
         salirSinGuardar(v);
     });
     QCOMPARE(guion.Pendientes(), 0);
-    QVERIFY(!QFile::exists(a.Ruta()));
-    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(anterior.open(QIODevice::ReadOnly));
+    QCOMPARE(anterior.readAll(), QByteArray("anterior"));
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{kArchivo});
 }
 
 void TstFRMCorrecciones::carpetaQueNoSePuedeCrear()

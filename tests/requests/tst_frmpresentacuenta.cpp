@@ -175,6 +175,9 @@ void TstFRMPresentaCuenta::imprimir()
         v.BTNSalir->click();
     });
     QCOMPARE(guion.Pendientes(), 0);
+    // The printers and a PDF file, as in the presentation roads: no page range, no selection.
+    if (aceptada)
+        QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::ImpresoraOPdf);
     // A modified window is saved before the date is checked.
     QCOMPARE(comunicaciones(),
              (QStringList{kGuardada, QDate::fromString(fecha, u"dd/MM/yyyy"_s).toString(Qt::ISODate) +

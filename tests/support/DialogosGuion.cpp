@@ -258,9 +258,13 @@ bool DialogosGuion::ElegirImpresora(QPrinter& impresora, OpcionesImpresora opcio
     const auto paso = siguiente<PasoImpresora>(u"elección de impresora"_s);
     if (!paso || !paso->aceptar)
         return false;
-    if (!paso->archivoPdf.isEmpty()) {
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(paso->archivoPdf);
+    if (!paso->archivoPdf.isEmpty() && opciones == OpcionesImpresora::SoloImpresora) {
+        fallar(u"El guion elige un archivo PDF y el diálogo de impresora no lo ofrece"_s);
+        return false;
     }
+    // Accepted without a file, the dialog stands for a machine without printers: the printer is left with
+    // neither a device nor a file, whatever the test machine has installed.
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(paso->archivoPdf);
     return true;
 }

@@ -36,7 +36,8 @@ public:
     DialogosGuion& Abrir(std::optional<QString> ruta);   // an open-file dialog and its answer
     DialogosGuion& Guardar(std::optional<QString> ruta); // a save-file dialog and its answer
     DialogosGuion& Carpeta(std::optional<QString> ruta); // a folder dialog and its answer
-    // A printer choice; accepted with a PDF file given, the printer prints into that file.
+    // A printer choice; accepted with a PDF file given, the printer prints into that file (a dialog that
+    // offers no file fails the test); accepted without one, there is no printer to print on.
     DialogosGuion& Impresora(bool aceptar, const QString& archivoPdf = {});
 
     // What the program showed, in order.

@@ -66,12 +66,14 @@ public:
     virtual std::optional<QString> GuardarArchivo(const Archivo& archivo) = 0;
     // A folder dialog (caption and starting folder of archivo); nothing when cancelled.
     virtual std::optional<QString> ElegirCarpeta(const Archivo& archivo) = 0;
-    // What the printer dialog offers besides the printer: everything, or the printer and copies only (no
-    // printing to a file, no selection, no page range).
+    // What the printer dialog offers besides the printer: everything; the printer and copies only (no
+    // printing to a file, no selection, no page range); or the printers and a PDF file as one more choice
+    // among them, still without selection or page range (the print runs, which choose their own pages).
     enum class OpcionesImpresora
     {
         Todas,
-        SoloImpresora
+        SoloImpresora,
+        ImpresoraOPdf
     };
     // Lets the user choose and set up the printer; false when cancelled.
     virtual bool ElegirImpresora(QPrinter& impresora,

@@ -154,8 +154,9 @@ std::optional<QString> DialogosQt::ElegirCarpeta(const Archivo& a)
 bool DialogosQt::ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones)
 {
     QPrintDialog dialogo(&impresora, VentanaActiva());
-    if (opciones == OpcionesImpresora::SoloImpresora) {
-        dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (opciones != OpcionesImpresora::Todas) {
+        // Printing to a file is the PDF entry of the printer list: kept where a run may go to a PDF.
+        dialogo.setOption(QAbstractPrintDialog::PrintToFile, opciones == OpcionesImpresora::ImpresoraOPdf);
         dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
     }

@@ -95,9 +95,19 @@ Informe& SubinformeTelefonos(Seccion& seccion, const QString& nombre, double y, 
                  });
     auto& fila = sub.Detalle(Piezas::kAltoCelda);
     fila.mantenerConSiguiente = true; // with what its section prints below it (a note on the address)
+    fila.mantenerConAnterior = true;  // with the address above it, under the block's heading
     Piezas::Celda(fila, nombre + u"Numeros"_s, {0, 0, ancho, Piezas::kAltoCelda}, u"Teléfonos"_s,
                   u"TELEFONOS"_s, true);
     return sub;
+}
+
+void UnirConTelefonos(Informe& domicilio)
+{
+    // The section's own no-cut box spans the cut before the phones only while the address takes one line.
+    for (Seccion* s : domicilio.Detalles())
+        s->mantenerConSiguiente = true;
+    for (Seccion* s : domicilio.PiesInforme())
+        s->mantenerConSiguiente = true;
 }
 
 } // namespace DomiciliosEmpresa

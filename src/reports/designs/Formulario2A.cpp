@@ -237,6 +237,7 @@ Formulario2A::Formulario2A(const QString& nombre, bool sociedad) : Formulario(no
         DomiciliosEmpresa::CeldasDomicilio(sub.Detalle(h), dir, 0, ancho);
         NotaSinFilas(sub.PieInforme(0), dir + u"SinFilas"_s, {3, 2, ancho - 6, 0},
                      u"La empresa no declara este domicilio."_s);
+        DomiciliosEmpresa::UnirConTelefonos(sub);
         DomiciliosEmpresa::SubinformeTelefonos(s, tel, kAltoBanda + 5 + h, ancho, QString::fromUtf16(tipo));
         return s;
     };

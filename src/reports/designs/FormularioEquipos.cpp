@@ -59,10 +59,12 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
 
     const double ancho = AnchoUtil();
     const auto w = [ancho](double fraccion) { return ancho * fraccion; };
+    // The kind is often one long word (RETROEXCAVADORA, MOTOHORMIGONERO): its column holds such a word
+    // whole, if smaller, and a word is broken only when it is longer than any class name.
     const QList<Columna> columnas{
-        {u"Designacion"_s, u"Designación"_s, w(0.15), u"DESIGNACION"_s},
+        {u"Designacion"_s, u"Designación"_s, w(0.135), u"DESIGNACION"_s},
         {u"Marca"_s, u"Marca"_s, w(0.09), u"MARCA"_s},
-        {u"Tipo"_s, u"Tipo"_s, w(0.07), u"TIPO"_s},
+        {u"Tipo"_s, u"Tipo"_s, w(0.095), u"TIPO"_s},
         ColumnaCentrada(u"Modelo"_s, u"Modelo"_s, w(0.05), u"MODELO"_s),
         ColumnaCentrada(u"AnioAdquisicion"_s, u"Año adq."_s, w(0.045), u"ANIOADQUISICION"_s),
         ColumnaCentrada(u"Cantidad"_s, u"Cant."_s, w(0.04), u"CANTIDAD"_s),
@@ -75,7 +77,7 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
          [](const Fila& f) { return estadoDeUso(f.Texto(u"ESTADOUSO"_s)); }},
         ColumnaSiNo(u"Afectado"_s, u"Afectado a la actividad"_s, w(0.055), u"AFECTADOACT"_s),
         ColumnaSiNo(u"Prendado"_s, u"Prendado"_s, w(0.05), u"PRENDADO"_s),
-        {u"Ubicacion"_s, u"Ubicación"_s, w(0.105), u"UBICACION"_s},
+        {u"Ubicacion"_s, u"Ubicación"_s, w(0.095), u"UBICACION"_s},
         ColumnaImporte(u"Costo"_s, u"Costo según balance ($)"_s, w(0.085), u"COSTOADQUISICION"_s),
         ColumnaImporte(u"ValorNeto"_s, u"Valor neto de amortización ($)"_s, w(0.085), u"VALORNETOAMORT"_s)};
 

@@ -196,7 +196,11 @@ void VisorInforme::Imprimir()
     if (impresora.printRange() == QPrinter::PageRange)
         rango = {impresora.fromPage(), impresora.toPage()};
     try {
-        Reporte::Imprimir(*documento_, impresora, rango);
+        // Into a file through a temporary one, so that a failed print leaves an earlier file whole.
+        if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty())
+            Reporte::EscribirPdf(*documento_, impresora.outputFileName(), rango);
+        else
+            Reporte::Imprimir(*documento_, impresora, rango);
     } catch (const ErrorSalida& e) {
         dialogos().Error(e.Mensaje(), Dialogos::TituloAplicacion());
     }
