@@ -21,6 +21,7 @@
 #include "works/ObrasRepo.h"
 #include "works/SelectorLugar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -106,6 +107,8 @@ private slots:
     void calificacionSoloDeObraTerminada();
     void facturasReconstruyenLosMeses();
     void mesesDeObraPropia();
+    void cifraQueNoImprimeUnFormulario_data();
+    void cifraQueNoImprimeUnFormulario();
 };
 
 void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
@@ -459,6 +462,54 @@ void TstFRMObrasEmp::mesesDeObraPropia()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(editor.ModalResult(), -1);
     QCOMPARE(meses(id), (QStringList{u"2/2024 5"_s, u"4/2024 260000"_s}));
+}
+
+void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario_data()
+{
+    QTest::addColumn<bool>("plazo");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("monto inf") << false << u"inf"_s;
+    QTest::newRow("monto nan") << false << u"nan"_s;
+    QTest::newRow("monto negativo") << false << u"-1"_s;
+    QTest::newRow("monto 1e308") << false << u"1e308"_s;
+    QTest::newRow("monto de 14 cifras") << false << u"10000000000000"_s;
+    QTest::newRow("plazo -inf") << true << u"-inf"_s;
+    QTest::newRow("plazo nan") << true << u"nan"_s;
+    QTest::newRow("plazo negativo") << true << u"-3"_s;
+}
+
+// The box keeps the focus with its message; "Aceptar" writes nothing.
+void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario()
+{
+    QFETCH(bool, plazo);
+    QFETCH(QString, texto);
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    const QString sql = u"SELECT MONTOCONTRACTUALORIGN, PLAZOSCONTRATO FROM OBRA WHERE ID = ?"_s;
+    const QSqlRecord antes = fila(sql, {id});
+    DialogosGuion guion;
+    if (plazo)
+        guion.Mensaje(info(u"El plazo indicado no es un número válido."_s));
+    else
+        guion.Mensaje(simple(u"El monto contractual ingresado no es un número válido."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        CajaDecimal* caja = plazo ? e.TXTPlazo : e.TXTMonto;
+        caja->setFocus();
+        caja->setText(texto);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(e.isVisible());
+        QCOMPARE(QApplication::focusWidget(), caja);
+        QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+    });
+    Conexion llamador;
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kJuridica, true);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    const QSqlRecord despues = fila(sql, {id});
+    QCOMPARE(despues.value(0), antes.value(0));
+    QCOMPARE(despues.value(1), antes.value(1));
 }
 
 QTEST_MAIN(TstFRMObrasEmp)
