@@ -21,7 +21,8 @@
 // Typing in an editable column: a cell showing exactly "0" is emptied by the first key, a typed "." becomes
 // ",", every other character is appended to the cell's text (no filter: the window checks the number),
 // Backspace removes the last character. Enter and Delete change nothing by themselves: they reach the
-// window as TeclaSoltada. Arrow keys, Tab and clicks move the current cell as in any grid.
+// window as TeclaSoltada. Arrow keys, Tab and clicks move the current cell as in any grid. A letter typed
+// in a column that is not editable does nothing: it never jumps to a row starting with it.
 //
 // Grids of rows typed like a form (invoices, monthly amounts) ask for more:
 //
@@ -98,6 +99,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void keyboardSearch(const QString&) override {}
     void keyReleaseEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
