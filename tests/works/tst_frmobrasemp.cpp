@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -107,6 +108,8 @@ private slots:
     void calificacionSoloDeObraTerminada();
     void facturasReconstruyenLosMeses();
     void mesesDeObraPropia();
+    void listaSinObras();
+    void ordenSobreviveALasOpciones();
     void cifraQueNoImprimeUnFormulario_data();
     void cifraQueNoImprimeUnFormulario();
 };
@@ -462,6 +465,55 @@ void TstFRMObrasEmp::mesesDeObraPropia()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(editor.ModalResult(), -1);
     QCOMPARE(meses(id), (QStringList{u"2/2024 5"_s, u"4/2024 260000"_s}));
+}
+
+// The row buttons stay enabled on an empty list and answer for themselves.
+void TstFRMObrasEmp::listaSinObras()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM OBRAEMP WHERE EMPRESA = ?"_s, {Fixture::kFisica});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(info(u"No existe obra para modificar"_s))
+        .Mensaje(info(u"No existe ninguna obra para eliminar"_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([](FRMObrasEmp& v) {
+        QCOMPARE(v.Grilla()->CantidadFilas(), 0);
+        QVERIFY(v.BotonModificar()->isEnabled());
+        QVERIFY(v.BotonEliminar()->isEnabled());
+        QTest::mouseClick(v.BotonModificar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonEliminar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kFisica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// An option shows the works by name again; the column sorted last goes on from where it was.
+void TstFRMObrasEmp::ordenSobreviveALasOpciones()
+{
+    BaseDePrueba base;
+    const QString escuela = Fixture::kObraEnEjecucionJuridica; // started 2023, first by name
+    const QString ruta = Fixture::kObraTerminadaJuridica;      // started 2021
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        GrillaConsulta* g = v.Grilla();
+        const auto primera = [g] { return g->Modelo()->Valor(0, u"ID"_s).toString(); };
+        QCOMPARE(primera(), escuela);
+        g->OrdenarPorColumna(1); // "FECHA INICIO", ascending
+        QCOMPARE(primera(), ruta);
+        v.OBUltimas->click();
+        QCOMPARE(primera(), escuela);
+        QCOMPARE(g->FilaActual(), 0);
+        g->OrdenarPorColumna(1); // the same column again: descending
+        QCOMPARE(primera(), escuela);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario_data()
