@@ -1,6 +1,7 @@
 // The works list ("Obras de la empresa...") on the fixture's society grown to 1,000 and 10,000 works: the
-// time from the menu's call to the window shown and painted, and the time the list takes once the work
-// editor has closed, cancelled and accepted. Goal: every figure under 200 ms at 10x.
+// time from the menu's call to the window shown and painted, the time the list takes once the work
+// editor has closed, cancelled and accepted, and a sort by the name column. Goal: every figure under 200 ms
+// at 10x.
 #include "Fixture.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
@@ -75,6 +76,7 @@ struct Medida
     double apertura = 0;  // the menu's call to the window painted
     double cancelado = 0; // the editor cancelled to the list ready again
     double aceptado = 0;  // the editor accepted to the list reloaded on the work
+    double orden = 0;     // a click on "NOMBRE": the works sorted by name in Spanish order
     int filas = 0;
 };
 
@@ -85,7 +87,7 @@ Medida medir(int escala)
     DialogosBanco dialogos;
     Dialogos* dialogosAnteriores = EstablecerDialogos(&dialogos);
 
-    QList<double> aperturas, cancelados, aceptados;
+    QList<double> aperturas, cancelados, aceptados, ordenes;
     QElapsedTimer reloj;
     QElapsedTimer trasEditor;
     bool aceptar = false;
@@ -112,6 +114,11 @@ Medida medir(int escala)
                     QApplication::processEvents();
                     (a ? aceptados : cancelados) << trasEditor.nsecsElapsed() / 1e6;
                 }
+                QElapsedTimer orden;
+                orden.start();
+                v->Grilla()->OrdenarPorColumna(0);
+                QApplication::processEvents();
+                ordenes << orden.nsecsElapsed() / 1e6;
             }
         }
         v->close();
@@ -128,6 +135,7 @@ Medida medir(int escala)
     m.apertura = mediana(aperturas);
     m.cancelado = mediana(cancelados);
     m.aceptado = mediana(aceptados);
+    m.orden = mediana(ordenes);
     return m;
 }
 
@@ -139,14 +147,15 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::printf("lista de obras (medianas de %d veces)\n", kRepeticiones);
-    std::printf("escala   obras    primera   apertura   editor cancelado   editor aceptado\n");
+    std::printf(
+        "escala   obras    primera   apertura   editor cancelado   editor aceptado   orden por nombre\n");
     double peor = 0;
     for (int escala : {1, 10}) {
         const Medida m = medir(escala);
-        std::printf("%4dx  %6d  %7.1f ms  %7.1f ms  %14.1f ms  %13.1f ms\n", escala, m.filas, m.primera,
-                    m.apertura, m.cancelado, m.aceptado);
+        std::printf("%4dx  %6d  %7.1f ms  %7.1f ms  %14.1f ms  %13.1f ms  %14.1f ms\n", escala, m.filas,
+                    m.primera, m.apertura, m.cancelado, m.aceptado, m.orden);
         if (escala == 10)
-            peor = std::max({m.primera, m.apertura, m.cancelado, m.aceptado});
+            peor = std::max({m.primera, m.apertura, m.cancelado, m.aceptado, m.orden});
     }
     std::printf("objetivo: cada cifra a 10x < 200 ms: %s\n", peor < 200 ? "cumplido" : "NO cumplido");
     return 0;
