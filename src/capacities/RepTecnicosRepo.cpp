@@ -77,7 +77,7 @@ QList<Representante> Representantes(Conexion& conexion, qint64 empresa)
         u"E.FECHAINICIO, E.PLAZO, E.REPRESENTA, E.\"DUEÑO\" "
         u"FROM DIRTECNICO D INNER JOIN DIRTECNICOEMP E "
         u"ON D.TIPODOC = E.TIPODOC AND D.NUMERODOC = E.NUMERODOC "
-        u"WHERE E.EMPRESA = ? ORDER BY D.APELLIDO, D.NOMBRE"_s,
+        u"WHERE E.EMPRESA = ? ORDER BY D.APELLIDO COLLATE ESPANOL, D.NOMBRE COLLATE ESPANOL"_s,
         {empresa});
     QList<Representante> r;
     while (q.next())

@@ -184,7 +184,7 @@ QWidget* FRMDatosSociales::construirRegistro()
 
     // Shown in the required colour from the start; nothing is refused for being empty but the name.
     for (QWidget* requerido : std::initializer_list<QWidget*>{razonSocial_, fechaConsSoc_, fechaVencSoc_,
-                                                              mesCierre_, objetoSocial_})
+                                                              anios_, mesCierre_, objetoSocial_})
         requeridos_.Agregar(requerido);
     requeridos_.PintarTodos();
     MarcarAlEditar({razonSocial_, fechaConsSoc_, fechaVencSoc_, anios_, mesCierre_, objetoSocial_});

@@ -15,7 +15,7 @@ Resultado rechazo(const QString& mensaje)
     return {false, mensaje};
 }
 
-// The years a whole-number box of a 16-bit column could hold; more than any society's term.
+// More years than any society's term.
 constexpr double kMaximoAnios = 32767;
 
 QString nombreFecha(FechaSociedad cual)
@@ -79,8 +79,9 @@ Resultado Prorroga(const QString& texto)
         return {};
     bool numero = false;
     const double valor = Formato::LeerNumero(texto, &numero);
-    // PRORROGAVENCSOC holds whole years: what it cannot hold is refused rather than rounded or lost.
-    if (!numero || !std::isfinite(valor) || !MDLTipos::EsEntero(valor) || std::abs(valor) > kMaximoAnios)
+    // Any number of years, a fraction too ("2,5"); beyond what a term could ever be, a number that
+    // would overflow the dates computed from it is refused rather than lost.
+    if (!numero || std::abs(valor) > kMaximoAnios)
         return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
     return {};
 }
@@ -97,7 +98,8 @@ QVariant ProrrogaAlmacenada(const QString& texto)
 {
     if (!Prorroga(texto).acepta || texto.isEmpty())
         return QVariant();
-    return QVariant(static_cast<qint64>(Formato::LeerNumero(texto)));
+    const double valor = Formato::LeerNumero(texto);
+    return MDLTipos::EsEntero(valor) ? QVariant(static_cast<qint64>(valor)) : QVariant(valor);
 }
 
 QString FechaMostrada(const QVariant& almacenada)

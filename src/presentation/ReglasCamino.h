@@ -21,8 +21,9 @@ double SumaCortada(const QVariant& suma);
 
 // Whether account 9 agrees with the fixed-assets total: both rounded to 2 decimals, halves to the even
 // neighbour, are equal; or account 9 has a fraction and the two differ by less than kToleranciaBienesDeUso
-// (a difference that only the last binary digits make).
-inline constexpr double kToleranciaBienesDeUso = 0.00001;
+// (a difference that the general number format would write with an exponent: float noise at the half
+// cent, never a real amount). The corrections road applies this same rule.
+inline constexpr double kToleranciaBienesDeUso = 0.0001;
 bool BienesDeUsoCoinciden(double cuentaBienesDeUso, double total);
 
 // A CUIT that may name a file: exactly 11 digits.

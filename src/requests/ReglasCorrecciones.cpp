@@ -2,18 +2,13 @@
 
 #include "common/base/Formato.h"
 #include "presentation/FilaContenedor.h"
+#include "presentation/ReglasCamino.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace ReglasCorrecciones {
-namespace {
-
-// Below this a difference would be written with an exponent by the general number format.
-constexpr double kUmbralExponente = 1e-4;
-
-} // namespace
 
 double SinCuartoDecimal(double valor)
 {
@@ -26,11 +21,7 @@ double SinCuartoDecimal(double valor)
 
 bool BienesDeUsoCoinciden(double cuentaBienesDeUso, double sumaValoresNetos)
 {
-    if (Formato::RedondearPar(cuentaBienesDeUso, 2) == Formato::RedondearPar(sumaValoresNetos, 2))
-        return true;
-    if (!FilaContenedor::TextoNumero(cuentaBienesDeUso).contains(Formato::kDecimal))
-        return false;
-    return std::fabs(cuentaBienesDeUso - sumaValoresNetos) < kUmbralExponente;
+    return ReglasCamino::BienesDeUsoCoinciden(cuentaBienesDeUso, sumaValoresNetos);
 }
 
 QString NombreArchivo(const QString& cuit, const QDate& fechaPresentacion, const QString& tipoTramite)

@@ -20,7 +20,8 @@ double SinCuartoDecimal(double valor);
 // Account 9 of the balance ("Bienes de Uso") against the sum of the net values: equal when both round to
 // the same cents (halves to the even cent). A balance value without decimals that differs fails at once;
 // one with decimals also passes when it differs from the sum by less than 0,0001 (a difference that the
-// number format would write with an exponent: float noise at the half cent, never a real amount).
+// number format would write with an exponent: float noise at the half cent, never a real amount); the
+// presentation road's rule (ReglasCamino::BienesDeUsoCoinciden).
 bool BienesDeUsoCoinciden(double cuentaBienesDeUso, double sumaValoresNetos);
 
 // The corrections file's name: CUIT, "_", the stored presentation date as ddmmyyyy, "_", the kind of the

@@ -254,7 +254,7 @@ void FRMNuevaObra::confirmarLugar()
 
 bool FRMNuevaObra::comprobarPlazo()
 {
-    if (TXTPlazo->text().isEmpty() || ReglasObra::EsNumero(TXTPlazo->text()))
+    if (TXTPlazo->text().isEmpty() || ReglasObra::EsCifraDeObra(TXTPlazo->text()))
         return true;
     dialogos().Informar(u"El plazo indicado no es un número válido."_s, QString());
     return false;
@@ -265,7 +265,7 @@ bool FRMNuevaObra::comprobarMonto()
     const QString texto = TXTMonto->text();
     if (texto.isEmpty())
         return true;
-    if (!ReglasObra::EsNumero(texto)) {
+    if (!ReglasObra::EsCifraDeObra(texto)) {
         dialogos().Informar(u"El monto contractual ingresado no es un número válido."_s,
                             Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
         return false;

@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 FRMObrasEmp::FRMObrasEmp(QWidget* padre)
-    : VentanaLista({u"Nueva Obra"_s, u"Modificar Obra"_s, u"Eliminar Obra"_s}, padre),
+    : VentanaLista({u"Nueva Obra"_s, u"Modificar Obra"_s, u"Eliminar Obra"_s, true}, padre),
       OBVertodas(new QRadioButton(u"Nombre de la Obra"_s, this)),
       OBUltimas(new QRadioButton(u"Fecha de Inicio"_s, this)),
       OPen10(new QRadioButton(u"Fecha de Finalización"_s, this)),
@@ -48,7 +48,7 @@ FRMObrasEmp::FRMObrasEmp(QWidget* padre)
     // "Calificación Obra" beside the row buttons.
     if (auto* fila = qobject_cast<QHBoxLayout*>(Cuerpo()->itemAt(1)->layout()))
         fila->insertWidget(3, CMDCalificacionObra);
-    // The four orders all show the works by name.
+    // The four orders all show the works by name; each reloads the list.
     auto* marco = new QGroupBox(u" Ver las Obras Ordenadas por ..."_s, this);
     auto* opciones = new QHBoxLayout(marco);
     for (QRadioButton* o : {OBVertodas, OBUltimas, OPen10, OPmas10}) {
@@ -79,12 +79,13 @@ void FRMObrasEmp::Cargar()
     Grilla()->Consultar(conexion(), ObrasRepo::Lista(CodigoEmpresa()));
 }
 
+// Every load shows the works by name, as a list opened anew; a column's sort waits for the next click.
 void FRMObrasEmp::CargarObras(const QString& id)
 {
     if (id.isEmpty())
-        Grilla()->Recargar();
+        Grilla()->RecargarEnOrdenDeConsulta();
     else
-        Grilla()->Recargar(u"ID"_s, id);
+        Grilla()->RecargarEnOrdenDeConsulta(u"ID"_s, id);
 }
 
 void FRMObrasEmp::Nuevo()
@@ -106,8 +107,10 @@ void FRMObrasEmp::Modificar()
     bool aceptada = false;
     if (!Intentar([&] { aceptada = EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id); }))
         return;
-    if (aceptada)
-        MarcarModificado();
+    // A cancelled editor rolled back all it wrote: the list still holds what it shows.
+    if (!aceptada)
+        return;
+    MarcarModificado();
     Intentar([&] { CargarObras(id); });
 }
 

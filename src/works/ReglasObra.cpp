@@ -78,7 +78,15 @@ bool EsNumero(const QString& texto)
 {
     bool ok = false;
     Formato::LeerNumero(texto, &ok);
-    return ok && !texto.trimmed().isEmpty();
+    return ok;
+}
+
+bool EsCifraDeObra(const QString& texto)
+{
+    constexpr double kTope = 1e13;
+    bool ok = false;
+    const double valor = Formato::LeerNumero(texto, &ok);
+    return ok && valor >= 0 && valor < kTope;
 }
 
 FechaMonto ComprobarFechaMonto(const QString& texto)

@@ -28,6 +28,11 @@ QString TextoTipo(const QString& letra);
 // A number typed with the decimal comma (an empty text is not a number).
 bool EsNumero(const QString& texto);
 
+// A contract amount or term as the registry's forms print it: a number typed with the decimal comma, not
+// negative and below 10^13, so that with its cents it stays within the 15 significant digits the
+// program writes numbers with. An empty text is not one.
+bool EsCifraDeObra(const QString& texto);
+
 // The amount date "mm/yyyy": a one-digit month gets its leading zero. Empty and the placeholder pass.
 struct FechaMonto
 {

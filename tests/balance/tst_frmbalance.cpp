@@ -76,6 +76,7 @@ private slots:
     void cargaCuentasYTotales();
     void tecleoEnterYTotales();
     void pendienteRetieneElCursor();
+    void letraEnLaCuentaNoMueveElCursor();
     void bienesDeUsoAlAbrirYGuardar();
     void sinEquipoNoAbre();
     void guardarRechazaTextoNoNumerico();
@@ -174,6 +175,26 @@ void TstFRMBalance::tecleoEnterYTotales()
     teclear(v.Grilla(E::Perdidas), 0, u"800"_s);
     QTest::keyClick(v.Grilla(E::Perdidas), Qt::Key_Return);
     QCOMPARE(v.Total(E::TotalRtdoEjer)->text(), u"-300,00"_s);
+}
+
+// A key typed on an account name does nothing: no jump to the next account starting with that letter.
+void TstFRMBalance::letraEnLaCuentaNoMueveElCursor()
+{
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    GrillaEditable* activo = v.Grilla(E::ActivoCte);
+    const QString cuenta = activo->Texto(3, 0); // "OTROS CRÉDITOS"
+    activo->IrACelda(0, 0);
+    QTest::keyClicks(activo, cuenta.left(1).toLower());
+    QCOMPARE(activo->currentRow(), 0);
+    QCOMPARE(activo->currentColumn(), 0);
+    QCOMPARE(activo->Texto(0, 0), u"CAJA Y BANCOS"_s);
+    QCOMPARE(activo->Texto(3, 0), cuenta);
+    QCOMPARE(activo->Texto(0, 1), u"0"_s);
 }
 
 void TstFRMBalance::pendienteRetieneElCursor()

@@ -121,6 +121,15 @@ void TstFormato::leerNumero_data()
     QTest::newRow("entero") << u"42"_s << 42.0 << true;
     QTest::newRow("letras") << u"12a"_s << 0.0 << false;
     QTest::newRow("vacío") << QString() << 0.0 << false;
+    QTest::newRow("coma decimal") << u"1,500"_s << 1.5 << true;
+    QTest::newRow("negativo") << u"-2,5"_s << -2.5 << true;
+    // Words that a double parser takes for numbers, and a figure too large for a double.
+    QTest::newRow("nan") << u"nan"_s << 0.0 << false;
+    QTest::newRow("NaN") << u"NaN"_s << 0.0 << false;
+    QTest::newRow("inf") << u"inf"_s << 0.0 << false;
+    QTest::newRow("-inf") << u"-inf"_s << 0.0 << false;
+    QTest::newRow("infinity") << u" Infinity "_s << 0.0 << false;
+    QTest::newRow("desborde") << u"1e400"_s << 0.0 << false;
 }
 
 void TstFormato::leerNumero()

@@ -806,6 +806,13 @@ void TstVentanaDatos::grillaOrdenaPorColumna()
     QCOMPARE(nombres(g), (QStringList{u"BETO"_s, u"ANA"_s}));
     g->Recargar();
     QCOMPARE(nombres(g), (QStringList{u"BETO"_s, u"ANA"_s})); // the sort outlives a reload
+
+    // Names in Spanish order: the accented letter counts as its plain one.
+    v.conexion().Ejecutar(
+        u"INSERT INTO CONTACTO (ID, EMPRESA, NOMBRE, FECHA) VALUES (30, 1, 'ÁLVARO', NULL)"_s);
+    g->Recargar();
+    clic(0);
+    QCOMPARE(nombres(g), (QStringList{u"ÁLVARO"_s, u"ANA"_s, u"BETO"_s}));
 }
 
 void TstVentanaDatos::grillaReposicionaTrasRecargar()

@@ -653,7 +653,8 @@ void TstFRMDatosSociales::disposicionEstable()
         cuadrosLegibles(u"FRMPersonaFisica"_s);
         clic(hijo<QRadioButton>(w, u"OPJuridica"_s));
         QCOMPARE(w.size(), tamano);
-        for (const QString& requerida : {u"TXTFechaConsSoc"_s, u"TXTFechaCierreEjer"_s, u"TXTRazonSocial"_s})
+        for (const QString& requerida :
+             {u"TXTFechaConsSoc"_s, u"TXTAños"_s, u"TXTFechaCierreEjer"_s, u"TXTRazonSocial"_s})
             QCOMPARE(Aspecto::FondoDe(caja(w, requerida)), Aspecto::kRequerido);
         clic(hijo<QRadioButton>(w, u"OPFisica"_s));
         QCOMPARE(w.size(), tamano);

@@ -145,6 +145,11 @@ void TstFRMInscripciones::cargaLaEmpresa()
                  (QStringList{u"ARQUITECTURA"_s, u"INGENIERÍA HIDRÁULICA"_s, u"INGENIERÍA VIAL"_s,
                               u"PUENTES Y ESTRUCTURAS ESPECIALES"_s}));
         QVERIFY(!especialidad(w.Consejo->LSTEspecialidades, u"PAVIMENTOS URBANOS"_s));
+        // Spanish order: the accented letter counts as its plain one.
+        QVERIFY(w.Consejo->LSTEspecialidades->row(
+                    especialidad(w.Consejo->LSTEspecialidades, u"INGENIERÍA ELÉCTRICA"_s)) <
+                w.Consejo->LSTEspecialidades->row(
+                    especialidad(w.Consejo->LSTEspecialidades, u"INGENIERÍA ELECTROMECÁNICA"_s)));
         QVERIFY(!w.Modificado());
         Pulsar(w.BotonSalir());
     });

@@ -100,7 +100,8 @@ void TstReglasEmpresa::prorroga_data()
     QTest::addColumn<QVariant>("almacenada");
     QTest::newRow("vacía") << QString() << true << QVariant();
     QTest::newRow("2") << u"2"_s << true << QVariant(qint64(2));
-    QTest::newRow("decimal no se redondea") << u"2,5"_s << false << QVariant();
+    QTest::newRow("decimal no se redondea") << u"2,5"_s << true << QVariant(2.5);
+    QTest::newRow("inf") << u"inf"_s << false << QVariant();
     QTest::newRow("más de lo que la columna guarda") << u"99999999999999999999999"_s << false << QVariant();
     QTest::newRow("tope de la columna") << u"32767"_s << true << QVariant(qint64(32767));
     QTest::newRow("palabra") << u"dos"_s << false << QVariant();

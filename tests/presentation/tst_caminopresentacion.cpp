@@ -283,6 +283,9 @@ void TstCaminoPresentacion::reglas_data()
     QTest::newRow("un centavo") << 1000.13 << 1000.125 << false;
     QTest::newRow("diferencia ínfima sobre el medio") << 1000.1250001 << 1000.125 << true;
     QTest::newRow("diferencia ínfima sin fracción") << 1001.0 << 1000.9999999 << true; // equal rounded
+    // The corrections road's rule too: below 0,0001 the difference is noise.
+    QTest::newRow("medio diezmilésimo") << 1000.12505 << 1000.125 << true;
+    QTest::newRow("dos diezmilésimos") << 1000.1252 << 1000.125 << false;
     QTest::newRow("diferencia de un peso") << 1001.12 << 1000.123 << false;
 }
 

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -123,6 +124,10 @@ private slots:
     void facturasReconstruyenLosMeses();
     void facturasTecleadasConTabYEnter();
     void mesesDeObraPropia();
+    void listaSinObras();
+    void ordenSobreviveALasOpciones();
+    void cifraQueNoImprimeUnFormulario_data();
+    void cifraQueNoImprimeUnFormulario();
 };
 
 void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
@@ -560,6 +565,103 @@ void TstFRMObrasEmp::mesesDeObraPropia()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(editor.ModalResult(), -1);
     QCOMPARE(meses(id), (QStringList{u"2/2024 5"_s, u"4/2024 260000"_s}));
+}
+
+// The row buttons stay enabled on an empty list and answer for themselves.
+void TstFRMObrasEmp::listaSinObras()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM OBRAEMP WHERE EMPRESA = ?"_s, {Fixture::kFisica});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(info(u"No existe obra para modificar"_s))
+        .Mensaje(info(u"No existe ninguna obra para eliminar"_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([](FRMObrasEmp& v) {
+        QCOMPARE(v.Grilla()->CantidadFilas(), 0);
+        QVERIFY(v.BotonModificar()->isEnabled());
+        QVERIFY(v.BotonEliminar()->isEnabled());
+        QTest::mouseClick(v.BotonModificar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonEliminar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kFisica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// An option shows the works by name again; the column sorted last goes on from where it was.
+void TstFRMObrasEmp::ordenSobreviveALasOpciones()
+{
+    BaseDePrueba base;
+    const QString escuela = Fixture::kObraEnEjecucionJuridica; // started 2023, first by name
+    const QString ruta = Fixture::kObraTerminadaJuridica;      // started 2021
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        GrillaConsulta* g = v.Grilla();
+        const auto primera = [g] { return g->Modelo()->Valor(0, u"ID"_s).toString(); };
+        QCOMPARE(primera(), escuela);
+        g->OrdenarPorColumna(1); // "FECHA INICIO", ascending
+        QCOMPARE(primera(), ruta);
+        v.OBUltimas->click();
+        QCOMPARE(primera(), escuela);
+        QCOMPARE(g->FilaActual(), 0);
+        g->OrdenarPorColumna(1); // the same column again: descending
+        QCOMPARE(primera(), escuela);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario_data()
+{
+    QTest::addColumn<bool>("plazo");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("monto inf") << false << u"inf"_s;
+    QTest::newRow("monto nan") << false << u"nan"_s;
+    QTest::newRow("monto negativo") << false << u"-1"_s;
+    QTest::newRow("monto 1e308") << false << u"1e308"_s;
+    QTest::newRow("monto de 14 cifras") << false << u"10000000000000"_s;
+    QTest::newRow("plazo -inf") << true << u"-inf"_s;
+    QTest::newRow("plazo nan") << true << u"nan"_s;
+    QTest::newRow("plazo negativo") << true << u"-3"_s;
+}
+
+// The box keeps the focus with its message; "Aceptar" writes nothing.
+void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario()
+{
+    QFETCH(bool, plazo);
+    QFETCH(QString, texto);
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    const QString sql = u"SELECT MONTOCONTRACTUALORIGN, PLAZOSCONTRATO FROM OBRA WHERE ID = ?"_s;
+    const QSqlRecord antes = fila(sql, {id});
+    DialogosGuion guion;
+    if (plazo)
+        guion.Mensaje(info(u"El plazo indicado no es un número válido."_s));
+    else
+        guion.Mensaje(simple(u"El monto contractual ingresado no es un número válido."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        CajaDecimal* caja = plazo ? e.TXTPlazo : e.TXTMonto;
+        caja->setFocus();
+        caja->setText(texto);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(e.isVisible());
+        QCOMPARE(QApplication::focusWidget(), caja);
+        QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+    });
+    Conexion llamador;
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kJuridica, true);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    const QSqlRecord despues = fila(sql, {id});
+    QCOMPARE(despues.value(0), antes.value(0));
+    QCOMPARE(despues.value(1), antes.value(1));
 }
 
 QTEST_MAIN(TstFRMObrasEmp)

@@ -195,6 +195,8 @@ double LeerNumero(const QString& texto, bool* ok)
     limpio.replace(kDecimal, u'.');
     bool bien = false;
     const double valor = limpio.toDouble(&bien);
+    // "nan", "inf" and "infinity" read as doubles but are no amount, term or percentage anyone typed.
+    bien = bien && std::isfinite(valor);
     if (ok)
         *ok = bien;
     return bien ? valor : 0.0;

@@ -60,7 +60,7 @@ QString EnteroODosDecimales(double valor);
 QString NumeroSinCeroEntero(double valor);
 
 // A number typed with the regional formats ("1.234,5"): dots dropped, comma as the decimal point.
-// Returns false in ok (when given) for a text that is not a number.
+// Returns false in ok (when given), and 0, for a text that is not a finite number ("nan", "inf").
 double LeerNumero(const QString& texto, bool* ok = nullptr);
 
 } // namespace Formato

@@ -34,6 +34,11 @@ int CompararEspanol(const QString& a, const QString& b)
     return r != 0 ? r : QString::compare(a, b);
 }
 
+QCollatorSortKey ClaveEspanol(const QString& texto)
+{
+    return collator().sortKey(texto);
+}
+
 bool RegistrarOrdenEspanol(QSqlDatabase& db)
 {
     const QVariant manejador = db.driver()->handle();

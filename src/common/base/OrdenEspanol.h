@@ -4,6 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
+class QCollatorSortKey;
 class QSqlDatabase;
 
 // Spanish order for lists of names: "CÓRDOBA" before "CORRIENTES", "ÑANDÚ" after "NUEVA". Every
@@ -17,3 +18,7 @@ bool RegistrarOrdenEspanol(QSqlDatabase& db);
 
 // The comparison the collation makes (negative, zero, positive).
 int CompararEspanol(const QString& a, const QString& b);
+
+// The key of a text in that order: sorting many texts, each key made once makes each comparison cheap.
+// Keys compare as CompararEspanol does, except that texts equal but for case compare equal.
+QCollatorSortKey ClaveEspanol(const QString& texto);

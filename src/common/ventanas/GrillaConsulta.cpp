@@ -43,10 +43,21 @@ void GrillaConsulta::Consultar(Conexion& conexion, const QString& sql, const QVa
 
 void GrillaConsulta::Recargar(const QString& campo, const QVariant& clave)
 {
+    cargar(true, campo, clave);
+}
+
+void GrillaConsulta::RecargarEnOrdenDeConsulta(const QString& campo, const QVariant& clave)
+{
+    cargar(false, campo, clave);
+}
+
+void GrillaConsulta::cargar(bool ordenar, const QString& campo, const QVariant& clave)
+{
     if (!conexion_)
         return;
     modelo_->Cargar(*conexion_, sql_, valores_);
-    aplicarOrden();
+    if (ordenar)
+        aplicarOrden();
     AplicarAnchos();
     if (!campo.isEmpty())
         EstablecerFilaActual(modelo_->BuscarFila(campo, clave));

@@ -46,6 +46,9 @@ public:
     // Runs the last query again, keeping the sort. With a key, the row holding it becomes current (no
     // row when none does); without, the first row.
     void Recargar(const QString& campo = {}, const QVariant& clave = {});
+    // Runs the last query again and shows its rows in the query's own order, as a list opened anew. The
+    // last sort is remembered, so that the next click on its column goes on from it.
+    void RecargarEnOrdenDeConsulta(const QString& campo = {}, const QVariant& clave = {});
     void Vaciar();
 
     ModeloConsulta* Modelo() const { return modelo_; }
@@ -67,6 +70,7 @@ signals:
 
 private:
     void aplicarOrden();
+    void cargar(bool ordenar, const QString& campo, const QVariant& clave);
 
     ModeloConsulta* modelo_;
     QList<ColumnaGrilla> columnas_;

@@ -22,7 +22,8 @@
 // ",", every other character is appended to the cell's text (no filter: the window checks the number),
 // Backspace removes the last character. Enter and Delete change nothing by themselves: they reach the
 // window as TeclaSoltada; Enter never reaches the window's buttons. Arrow keys and clicks move the current
-// cell as in any grid; Tab leaves the grid, unless the grid advances with Enter (below).
+// cell as in any grid; Tab leaves the grid, unless the grid advances with Enter (below). A letter typed in a
+// column that is not editable does nothing: it never jumps to a row starting with it.
 //
 // Grids of rows typed like a form (invoices, monthly amounts) ask for more:
 //
@@ -104,6 +105,7 @@ signals:
 protected:
     bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void keyboardSearch(const QString&) override {}
     void keyReleaseEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;

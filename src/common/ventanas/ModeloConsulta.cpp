@@ -1,11 +1,15 @@
 #include "common/ventanas/ModeloConsulta.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/OrdenEspanol.h"
 
+#include <QCollatorSortKey>
 #include <QDate>
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -129,11 +133,49 @@ void ModeloConsulta::OrdenarPorCampo(const QString& campo, Qt::SortOrder orden)
     const int i = IndiceCampo(campo);
     if (i < 0)
         return;
-    emit layoutAboutToBeChanged();
-    std::stable_sort(filas_.begin(), filas_.end(), [i, orden](const QVariantList& a, const QVariantList& b) {
-        const int c = comparar(a[i], b[i]);
+    const auto esNumero = [](const QVariant& v) {
+        const int t = v.typeId();
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
+               t == QMetaType::UInt || t == QMetaType::ULongLong;
+    };
+    // Each text's key is made once for the whole sort (a list of names at 10,000 rows).
+    const qsizetype n = filas_.size();
+    QList<QString> textos(n);
+    QList<std::optional<QCollatorSortKey>> claves(n);
+    for (qsizetype f = 0; f < n; ++f) {
+        const QVariant& v = filas_[f][i];
+        if (!v.isNull() && !esNumero(v)) {
+            textos[f] = v.toString();
+            claves[f] = ClaveEspanol(textos[f]);
+        }
+    }
+    const auto compararFilas = [&](qsizetype a, qsizetype b) {
+        const QVariant& x = filas_[a][i];
+        const QVariant& y = filas_[b][i];
+        const bool nulaX = x.isNull(), nulaY = y.isNull();
+        if (nulaX || nulaY)
+            return int(nulaY) - int(nulaX);
+        if (esNumero(x) && esNumero(y)) {
+            const double p = x.toDouble(), q = y.toDouble();
+            return p < q ? -1 : (p > q ? 1 : 0);
+        }
+        if (!claves[a] || !claves[b]) // a number among texts
+            return CompararEspanol(x.toString(), y.toString());
+        const int c = claves[a]->compare(*claves[b]);
+        return c != 0 ? c : QString::compare(textos[a], textos[b]);
+    };
+    QList<qsizetype> posiciones(n);
+    std::iota(posiciones.begin(), posiciones.end(), qsizetype(0));
+    std::stable_sort(posiciones.begin(), posiciones.end(), [&](qsizetype a, qsizetype b) {
+        const int c = compararFilas(a, b);
         return orden == Qt::AscendingOrder ? c < 0 : c > 0;
     });
+    emit layoutAboutToBeChanged();
+    QList<QVariantList> ordenadas;
+    ordenadas.reserve(n);
+    for (qsizetype f : std::as_const(posiciones))
+        ordenadas.append(std::move(filas_[f]));
+    filas_ = std::move(ordenadas);
     emit layoutChanged();
 }
 

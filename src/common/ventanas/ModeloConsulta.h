@@ -30,7 +30,8 @@ public:
     int BuscarFila(const QString& campo, const QVariant& valor) const; // first row holding it, or -1
     QString CampoDeColumna(int columna) const;
 
-    // Stable sort on the column's field: Nulls first, numbers by value, texts without regard to case.
+    // Stable sort on the column's field: Nulls first, numbers by value, texts in the program's Spanish
+    // order (CompararEspanol).
     void sort(int columna, Qt::SortOrder orden = Qt::AscendingOrder) override;
     void OrdenarPorCampo(const QString& campo, Qt::SortOrder orden);
 

@@ -28,7 +28,8 @@ VentanaLista::VentanaLista(const BotonesLista& botones, QWidget* padre)
     cuerpo_->addLayout(fila);
     cuerpo_->addLayout(BotonesVentana());
 
-    HabilitarConFilas(grilla_->Modelo(), {modificar_, eliminar_});
+    if (!botones.siempreHabilitados)
+        HabilitarConFilas(grilla_->Modelo(), {modificar_, eliminar_});
     connect(nuevo_, &QPushButton::clicked, this, &VentanaLista::Nuevo);
     connect(modificar_, &QPushButton::clicked, this, &VentanaLista::Modificar);
     connect(eliminar_, &QPushButton::clicked, this, &VentanaLista::Eliminar);

@@ -10,8 +10,9 @@ class QVBoxLayout;
 
 // A data window over one list: a grid, the row buttons ("Nuevo", "Modificar", "Eliminar" under the
 // window's own captions) and "Guardar"/"Salir" (and "Ver Borrador"). "Modificar" and "Eliminar" are
-// enabled only while the grid has rows. The window holds no SQL: its statements live in a `<Tema>Repo`
-// namespace beside it, which reads columns by name. The e-mail list (src/people/FRMCorreos) in short:
+// enabled only while the grid has rows, unless the window answers them on an empty list itself. The window
+// holds no SQL: its statements live in a `<Tema>Repo` namespace beside it, which reads columns by name. The
+// e-mail list (src/people/FRMCorreos) in short:
 //
 //     void Cargar() override { Grilla()->Consultar(conexion(), CorreosRepo::Lista(CodigoEmpresa())); }
 //     void Nuevo() override {
@@ -41,6 +42,8 @@ struct BotonesLista
     QString nuevo = u"Nuevo"_s;
     QString modificar = u"Modificar"_s;
     QString eliminar = u"Eliminar"_s;
+    // "Modificar" and "Eliminar" stay enabled on an empty list: the window answers their click itself.
+    bool siempreHabilitados = false;
 };
 
 class VentanaLista : public VentanaDatos
