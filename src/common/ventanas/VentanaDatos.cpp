@@ -117,7 +117,8 @@ bool VentanaDatos::Guardar()
         GuardadoFallido();
         return false;
     }
-    modificado_ = false;
+    if (!guardarConservaModificado_)
+        modificado_ = false;
     modalResult_ = -1;
     return true;
 }

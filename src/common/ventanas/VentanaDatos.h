@@ -21,7 +21,8 @@ class QPushButton;
 //   `if (Abrir(empresa)) MostrarModal();`.
 // - Every write runs inside the window's transaction; MarcarModificado() after each change.
 // - "Guardar": GuardarDatos() (the window's boxes), MODIFICADO = 'S' in DATOSEMP when the flag is set and
-//   the window's data go to a presentation (EstablecerMarcaPresentacion), clear the flag, commit.
+//   the window's data go to a presentation (EstablecerMarcaPresentacion), clear the flag (unless
+//   EstablecerGuardarConservaModificado), commit.
 // - "Salir" (also the close box): when modified and the window asks (EstablecerPreguntarAlSalir), asks
 //   "Se han modificado datos. ¿Desea guardarlos antes de salir?" and saves on Yes; then rolls back and
 //   closes. A save that fails keeps the window open with its changes.
@@ -105,6 +106,9 @@ protected:
     // its boxes may show the stored values again.
     virtual void GuardadoFallido() {}
     void EstablecerPreguntarAlSalir(bool preguntar) { preguntarAlSalir_ = preguntar; }
+    // A presentation window keeps its modified flag for its whole life: "Guardar" leaves it set, so that
+    // "Salir" still asks after a save.
+    void EstablecerGuardarConservaModificado(bool conserva) { guardarConservaModificado_ = conserva; }
     // The form key of "Ver Borrador" (the button appears only with one), in ordinary mode.
     void EstablecerFormularioBorrador(const QString& clave);
     void EstablecerGuardadoBorrador(GuardadoBorrador guardado) { guardadoBorrador_ = guardado; }
@@ -141,6 +145,7 @@ private:
     bool modificado_ = false;
     bool marcaPresentacion_ = false;
     bool preguntarAlSalir_ = true;
+    bool guardarConservaModificado_ = false;
     int modo_ = 1;
     int modalResult_ = 0;
     GuardadoBorrador guardadoBorrador_ = GuardadoBorrador::Exigido;
