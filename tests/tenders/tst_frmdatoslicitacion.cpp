@@ -75,6 +75,7 @@ private slots:
     void guardarHoraYSalirSinGuardar();
     void sinEspecialidadesNuevaPideDatos();
     void obrasEjecucionGuardaAntesLoPendiente();
+    void especialidadRepetidaSeRechaza();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -238,6 +239,34 @@ void TstFRMDatosLicitacion::obrasEjecucionGuardaAntesLoPendiente()
     CLSLicitacion l = licitacion(42, Fixture::kComitenteVialidad, u"P"_s);
     v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// A speciality already in the tender is refused; the rows stay as they were.
+void TstFRMDatosLicitacion::especialidadRepetidaSeRechaza()
+{
+    BaseDePrueba base; // the legal person's tender: INGENIERÍA VIAL 80 % and another 20 %
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"50"_s);
+        Pulsar(v.Especialidades->CMDModificarEspec);
+        guion.Mensaje({u"La especialidad seleccionada ya forma parte de la obra que se licita."_s,
+                       Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
+        Pulsar(v.Especialidades->CMDNuevaEspec);
+        QCOMPARE(v.Especialidades->Filas(), 2);
+        QCOMPARE(v.Especialidades->PorcentajeEspecRestante(), 30.0);
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"10"_s));
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
+    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT GROUP_CONCAT(PORCENTAJE, ';') FROM ESPECOBRALIC WHERE NROLIC = ?"_s,
+                        {Fixture::kLicitacionJuridicaNumero})
+                 .toString(),
+             u"50.0;20.0"_s);
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)
