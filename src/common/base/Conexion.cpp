@@ -77,6 +77,12 @@ Conexion::~Conexion()
     if (enTransaccion_) {
         QSqlQuery q(db_);
         q.exec(u"ROLLBACK"_s);
+        enTransaccion_ = false;
+        try {
+            rehacerPerdurables();
+        } catch (...) {
+            // Nothing is left to tell the user at this point; Deshacer() reports the same failure.
+        }
     }
     db_.close();
     db_ = QSqlDatabase();
@@ -161,6 +167,7 @@ void Conexion::Confirmar()
         return;
     ejecutarSimple(u"COMMIT"_s);
     enTransaccion_ = false;
+    perdurables_.clear();
 }
 
 void Conexion::Deshacer()
@@ -169,6 +176,43 @@ void Conexion::Deshacer()
         return;
     enTransaccion_ = false;
     ejecutarSimple(u"ROLLBACK"_s);
+    rehacerPerdurables();
+}
+
+void Conexion::EscribirPerdurable(const std::function<void(Conexion&)>& escritura)
+{
+    if (!enTransaccion_) {
+        IniciarEscritura();
+        try {
+            escritura(*this);
+        } catch (...) {
+            Deshacer();
+            throw;
+        }
+        Confirmar();
+        return;
+    }
+    Paso paso(*this);
+    escritura(*this);
+    paso.Confirmar();
+    perdurables_.push_back(escritura);
+}
+
+void Conexion::rehacerPerdurables()
+{
+    if (perdurables_.empty())
+        return;
+    const auto escrituras = std::move(perdurables_);
+    perdurables_.clear();
+    IniciarEscritura();
+    try {
+        for (const auto& escritura : escrituras)
+            escritura(*this);
+    } catch (...) {
+        Deshacer();
+        throw;
+    }
+    Confirmar();
 }
 
 Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(++conexion.pasos_))
