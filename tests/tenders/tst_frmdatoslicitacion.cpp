@@ -1,5 +1,6 @@
 #include "capacities/FRMObrasEjecucion.h"
 #include "common/base/Conexion.h"
+#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -76,6 +77,7 @@ private slots:
     void sinEspecialidadesNuevaPideDatos();
     void obrasEjecucionGuardaAntesLoPendiente();
     void especialidadRepetidaSeRechaza();
+    void presupuestoConMilesColorYHora();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -267,6 +269,41 @@ void TstFRMDatosLicitacion::especialidadRepetidaSeRechaza()
                         {Fixture::kLicitacionJuridicaNumero})
                  .toString(),
              u"50.0;20.0"_s);
+}
+
+// The budget shows thousands dots and two decimals until the box is entered; every data box wears the
+// required colour; a two-digit hour hands the focus to the minutes.
+void TstFRMDatosLicitacion::presupuestoConMilesColorYHora()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 43},
+                                        {u"COMITENTE"_s, Fixture::kComitenteVialidad},
+                                        {u"TIPOLIC"_s, u"P"_s},
+                                        {u"MONTOPRES"_s, 1234.5}});
+    base.Confirmar();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.TXTMontoPres->text(), u"1.234,50"_s);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 v.TXTComitente, v.TXTAnioLic, v.TXTNroLic, v.CBTipoObra, v.TXTDenominacion, v.TXTPlazo,
+                 v.TXTMontoPres, v.TXTFechaApertura, v.TXTHoraApertura, v.TXTMinutoApertura,
+                 v.TXTLugarApertura})
+            QVERIFY2(Aspecto::FondoDe(w) == Aspecto::kRequerido, qPrintable(w->objectName()));
+        PasarA(v.TXTMontoPres);
+        QCOMPARE(v.TXTMontoPres->text(), u"1234,50"_s);
+        Escribir(v.TXTHoraApertura, u"9"_s);
+        PasarA(v.TXTLugarApertura);
+        QCOMPARE(QApplication::focusWidget(), v.TXTLugarApertura);
+        Escribir(v.TXTHoraApertura, u"10"_s);
+        PasarA(v.TXTLugarApertura);
+        QCOMPARE(QApplication::focusWidget(), v.TXTMinutoApertura);
+        Pulsar(v.BotonSalir());
+    });
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(43, Fixture::kComitenteVialidad, u"P"_s);
+    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)

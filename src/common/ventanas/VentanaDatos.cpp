@@ -211,6 +211,10 @@ void VentanaDatos::cerrar()
 void VentanaDatos::closeEvent(QCloseEvent* evento)
 {
     evento->ignore();
+    if (!preguntarAlCerrar_ && conexion_) {
+        cerrar();
+        return;
+    }
     Salir();
 }
 

@@ -23,7 +23,8 @@ class QPushButton;
 // - "Guardar": GuardarDatos() (the window's boxes), MODIFICADO = 'S' in DATOSEMP when the flag is set and
 //   the window's data go to a presentation (EstablecerMarcaPresentacion), clear the flag (unless
 //   EstablecerGuardarConservaModificado), commit.
-// - "Salir" (also the close box): when modified and the window asks (EstablecerPreguntarAlSalir), asks
+// - "Salir" (also the close box, unless EstablecerPreguntarAlCerrar(false)): when modified and the window
+//   asks (EstablecerPreguntarAlSalir), asks
 //   "Se han modificado datos. ¿Desea guardarlos antes de salir?" and saves on Yes; then rolls back and
 //   closes. A save that fails keeps the window open with its changes.
 // - "Ver Borrador": saves, then shows the draft of the window's form (PedirVistaPrevia) for the company;
@@ -106,6 +107,8 @@ protected:
     // its boxes may show the stored values again.
     virtual void GuardadoFallido() {}
     void EstablecerPreguntarAlSalir(bool preguntar) { preguntarAlSalir_ = preguntar; }
+    // Closing from the title bar discards what was not saved without the question ("Salir" still asks).
+    void EstablecerPreguntarAlCerrar(bool preguntar) { preguntarAlCerrar_ = preguntar; }
     // A presentation window keeps its modified flag for its whole life: "Guardar" leaves it set, so that
     // "Salir" still asks after a save.
     void EstablecerGuardarConservaModificado(bool conserva) { guardarConservaModificado_ = conserva; }
@@ -146,6 +149,7 @@ private:
     bool marcaPresentacion_ = false;
     bool preguntarAlSalir_ = true;
     bool guardarConservaModificado_ = false;
+    bool preguntarAlCerrar_ = true;
     int modo_ = 1;
     int modalResult_ = 0;
     GuardadoBorrador guardadoBorrador_ = GuardadoBorrador::Exigido;
