@@ -45,6 +45,7 @@ FRMReferencias::FRMReferencias(QWidget* padre)
     EstablecerFormularioBorrador(u"3"_s);
     BotonBorrador()->setText(u"Visualizar"_s);
     EstablecerMarcaPresentacion(true);
+    EstablecerPreguntarAlCerrar(false);
     EstablecerPreguntaEliminar(u"¿Está seguro de la eliminación de la Referencia seleccionada?"_s,
                                Preguntas::Forma::Confirmacion);
     resize(940, 360);

@@ -8,7 +8,8 @@
 // The company's bank and commercial references ("Referencias de la empresa..."), the data of Form 3,
 // opened from the company window's toolbar ("Referencias"). Every reference added, changed or deleted
 // waits in the window's transaction for "Guardar", which also marks the presentation data as modified;
-// "Visualizar" saves first, then previews Form 3; "Salir" with unsaved changes asks whether to save.
+// "Visualizar" saves first, then previews Form 3; "Salir" with unsaved changes asks whether to save, while
+// closing from the title bar discards them without asking.
 //
 //     FRMReferencias ventana(padre);
 //     ventana.MostrarFormulario(codigoEmpresa);

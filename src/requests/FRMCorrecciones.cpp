@@ -35,6 +35,7 @@ FRMCorrecciones::FRMCorrecciones(VentanasCorreccion ventanas, QWidget* padre)
     : VentanaDatos(padre), ventanas_(std::move(ventanas))
 {
     setWindowTitle(u"Datos a reimprimir..."_s);
+    EstablecerGuardarConservaModificado(true);
     construir();
 }
 

@@ -39,6 +39,7 @@ const QString kSinFecha = u"Debe ingresar la fecha de presentación de datos."_s
 FRMPresentaCuenta::FRMPresentaCuenta(QWidget* padre) : VentanaDatos(padre)
 {
     setWindowTitle(u"Comunicación de Cuenta Bancaria a la Vista..."_s);
+    EstablecerGuardarConservaModificado(true);
     construir();
 }
 
@@ -191,6 +192,8 @@ void FRMPresentaCuenta::Seleccionar()
     }
     tabla_ = elegido->tabla;
     marco_->Mostrar(*elegido);
+    // The chosen person fills the boxes: a change like typing, saved by "Imprimir" and asked by "Salir".
+    MarcarModificado();
 }
 
 bool FRMPresentaCuenta::GuardarDatos()

@@ -15,18 +15,38 @@ QString sociedad(const Datos& d)
     return d.juridica ? u"S"_s : u"N"_s;
 }
 
-} // namespace
-
-qint64 Crear(Conexion& conexion, const Datos& datos)
+void insertar(Conexion& conexion, qint64 codigo, const Datos& datos)
 {
-    Paso paso(conexion);
-    const qint64 codigo = conexion.SiguienteClave(u"EMPRESAS"_s, u"CODIGO"_s);
     conexion.Ejecutar(u"INSERT INTO EMPRESAS(CODIGO, TIPO) VALUES(?, 'U')"_s, {codigo});
     conexion.Ejecutar(
         u"INSERT INTO EMPRESAIND(CODIGO, RAZONSOCIAL, SOCIEDAD, TIPOLOC) VALUES(?, ?, ?, 'S')"_s,
         {codigo, datos.razonSocial, sociedad(datos)});
+}
+
+} // namespace
+
+qint64 SiguienteCodigo(Conexion& conexion)
+{
+    return conexion.SiguienteClave(u"EMPRESAS"_s, u"CODIGO"_s);
+}
+
+qint64 Crear(Conexion& conexion, const Datos& datos)
+{
+    Paso paso(conexion);
+    const qint64 codigo = SiguienteCodigo(conexion);
+    insertar(conexion, codigo, datos);
     paso.Confirmar();
     return codigo;
+}
+
+void Registrar(Conexion& conexion, qint64 codigo, const Datos& datos)
+{
+    Paso paso(conexion);
+    if (conexion.Valor(u"SELECT 1 FROM EMPRESAS WHERE CODIGO = ?"_s, {codigo}).isValid())
+        Modificar(conexion, codigo, datos);
+    else
+        insertar(conexion, codigo, datos);
+    paso.Confirmar();
 }
 
 std::optional<Datos> Leer(Conexion& conexion, qint64 codigo)

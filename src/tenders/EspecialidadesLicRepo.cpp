@@ -12,7 +12,6 @@ namespace {
 
 const QString kClave =
     u"EOL.COMITENTELIC = ? AND EOL.NROLIC = ? AND EOL.\"AÑOLIC\" = ? AND EOL.TIPOLIC = ?"_s;
-const QString kClaveSinAlias = u"COMITENTELIC = ? AND NROLIC = ? AND \"AÑOLIC\" = ? AND TIPOLIC = ?"_s;
 
 QVariantList clave(const CLSLicitacion& l)
 {
@@ -34,14 +33,16 @@ QList<std::pair<int, QString>> Vigentes(Conexion& conexion)
 
 QList<Fila> Cargar(Conexion& conexion, const CLSLicitacion& licitacion)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT EOL.ESPECIALIDAD, EOL.PORCENTAJE, EOL.CAPTECNICA, EOL.CAPLIBRE, "
-                                    "E.NOMBRE FROM ESPECOBRALIC EOL INNER JOIN ESPECIALIDAD E "
-                                    "ON EOL.ESPECIALIDAD = E.ID WHERE "_s +
-                                        kClave + u" ORDER BY E.ID"_s,
-                                    clave(licitacion));
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT EOL.ROWID AS FILA, EOL.ESPECIALIDAD, EOL.PORCENTAJE, EOL.CAPTECNICA, EOL.CAPLIBRE, "
+        "E.NOMBRE FROM ESPECOBRALIC EOL INNER JOIN ESPECIALIDAD E "
+        "ON EOL.ESPECIALIDAD = E.ID WHERE "_s +
+            kClave + u" ORDER BY E.ID, EOL.ROWID"_s,
+        clave(licitacion));
     QList<Fila> filas;
     while (q.next()) {
         Fila f;
+        f.fila = q.value(u"FILA"_s).toLongLong();
         f.especialidad = q.value(u"ESPECIALIDAD"_s).toInt();
         f.nombre = q.value(u"NOMBRE"_s).toString();
         f.porcentaje = q.value(u"PORCENTAJE"_s).toDouble();
@@ -70,20 +71,17 @@ void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialid
                                                        capacidad.tecnica, capacidad.libre});
 }
 
-void Modificar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, double porcentaje,
+void Modificar(Conexion& conexion, qint64 fila, double porcentaje,
                const ReglasLicitacion::Capacidad& capacidad)
 {
     conexion.Ejecutar(
-        u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ?, PORCENTAJE = ? WHERE "_s + kClaveSinAlias +
-            u" AND ESPECIALIDAD = ?"_s,
-        QVariantList{capacidad.tecnica, capacidad.libre, ReglasLicitacion::ValorGuardado(porcentaje)} +
-            clave(licitacion) + QVariantList{especialidad});
+        u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ?, PORCENTAJE = ? WHERE ROWID = ?"_s,
+        {capacidad.tecnica, capacidad.libre, ReglasLicitacion::ValorGuardado(porcentaje), fila});
 }
 
-void Eliminar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad)
+void Eliminar(Conexion& conexion, qint64 fila)
 {
-    conexion.Ejecutar(u"DELETE FROM ESPECOBRALIC WHERE "_s + kClaveSinAlias + u" AND ESPECIALIDAD = ?"_s,
-                      clave(licitacion) + QVariantList{especialidad});
+    conexion.Ejecutar(u"DELETE FROM ESPECOBRALIC WHERE ROWID = ?"_s, {fila});
 }
 
 bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, double presupuesto, double plazo,
@@ -100,10 +98,8 @@ bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, double pres
                        licitacion.TipoLic});
     for (const Fila& f : filas) {
         const auto c = ReglasLicitacion::Capacidades(presupuesto, f.porcentaje, plazo, unidad, true);
-        conexion.Ejecutar(u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ? WHERE "_s + kClaveSinAlias +
-                              u" AND ESPECIALIDAD = ?"_s,
-                          QVariantList{c.tecnica, c.libre} + clave(licitacion) +
-                              QVariantList{f.especialidad});
+        conexion.Ejecutar(u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ? WHERE ROWID = ?"_s,
+                          {c.tecnica, c.libre, f.fila});
     }
     paso.Confirmar();
     return true;

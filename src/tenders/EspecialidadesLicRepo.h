@@ -19,6 +19,9 @@ namespace EspecialidadesLicRepo {
 
 struct Fila
 {
+    // The stored row: a tender kept before specialities were refused twice may list one twice, and a
+    // change or a deletion is of the row the user chose.
+    qint64 fila = 0;
     int especialidad = 0; // ESPECIALIDAD.ID
     QString nombre;
     double porcentaje = 0;
@@ -36,9 +39,9 @@ double PorcentajeCubierto(Conexion& conexion, const CLSLicitacion& licitacion);
 
 void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, double porcentaje,
              const ReglasLicitacion::Capacidad& capacidad);
-void Modificar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, double porcentaje,
+void Modificar(Conexion& conexion, qint64 fila, double porcentaje,
                const ReglasLicitacion::Capacidad& capacidad);
-void Eliminar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad);
+void Eliminar(Conexion& conexion, qint64 fila);
 
 // Stores the budget and the term with every row's figures recomputed from them (free capacity rounded
 // to cents), as one whole step: a failure throws and leaves the tender as it was. Returns false,

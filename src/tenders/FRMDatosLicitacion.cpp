@@ -5,6 +5,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -84,6 +86,13 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
          Dialogos::TituloAplicacion()});
     TXTFechaApertura->MascaraAlEntrar(true);
     TXTFechaApertura->SeleccionarAlEntrar(true);
+    // Every data box wears the colour of required boxes, filled or not.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TXTComitente, TXTAnioLic, TXTNroLic, CBTipoObra, TXTDenominacion, TXTPlazo, TXTMontoPres,
+             TXTFechaApertura, TXTHoraApertura, TXTMinutoApertura, TXTLugarApertura})
+        Aspecto::PintarFondo(w, Aspecto::kRequerido);
+    // The budget is shown with thousands dots; entering the box leaves the plain number to edit.
+    TXTMontoPres->installEventFilter(this);
 
     auto* obra = new QGroupBox(u" Datos de la Licitación "_s);
     auto* f = new QFormLayout(obra);
@@ -216,7 +225,7 @@ void FRMDatosLicitacion::mostrarFila()
     TXTDenominacion->setText(fila_.denominacion);
     TXTLugarApertura->setText(fila_.lugarApertura);
     TXTPlazo->setText(fila_.plazo ? Formato::NumeroPlano(*fila_.plazo) : QString());
-    TXTMontoPres->setText(fila_.montoPres ? Formato::NumeroPlano(*fila_.montoPres) : QString());
+    TXTMontoPres->setText(fila_.montoPres ? Formato::Numero(*fila_.montoPres, 2) : QString());
     (fila_.medidaPlazo == u"D"_s ? OPDias : OPMeses)->setChecked(true);
     if (fila_.fechaApertura.isValid())
         TXTFechaApertura->setText(Formato::FechaCorta(fila_.fechaApertura));
@@ -231,11 +240,25 @@ void FRMDatosLicitacion::mostrarFila()
 
 bool FRMDatosLicitacion::horaValida(QLineEdit* caja)
 {
-    bool ok = false;
-    if (caja->text().isEmpty() || (Formato::LeerNumero(caja->text(), &ok), ok))
+    if (caja->text().isEmpty())
         return true;
-    mensaje(u"La hora de apertura no es válida."_s);
-    return false;
+    bool ok = false;
+    Formato::LeerNumero(caja->text(), &ok);
+    if (!ok) {
+        mensaje(u"La hora de apertura no es válida."_s);
+        return false;
+    }
+    // A whole hour typed: the minutes come next.
+    if (caja == TXTHoraApertura && caja->text().size() == 2)
+        TXTMinutoApertura->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool FRMDatosLicitacion::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == TXTMontoPres && evento->type() == QEvent::FocusIn && !TXTMontoPres->text().isEmpty())
+        TXTMontoPres->setText(TXTMontoPres->text().remove(u'.'));
+    return VentanaDatos::eventFilter(objeto, evento);
 }
 
 bool FRMDatosLicitacion::alSalirMonto()
@@ -268,7 +291,7 @@ bool FRMDatosLicitacion::alSalirMonto()
     if (!recalculado) {
         dialogos().Error(u"No se pudo modificar el monto del presupuesto."_s, Dialogos::TituloAplicacion());
         fila_.montoPres = anterior;
-        TXTMontoPres->setText(Formato::NumeroPlano(*anterior));
+        TXTMontoPres->setText(Formato::Numero(*anterior, 2));
     }
     return true;
 }

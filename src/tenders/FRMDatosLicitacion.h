@@ -66,6 +66,7 @@ protected:
     void Cargar() override;
     bool GuardarDatos() override;
     void GuardadoFallido() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void mostrarFila();

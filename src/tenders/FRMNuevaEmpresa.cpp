@@ -179,13 +179,24 @@ bool FRMNuevaEmpresa::Guardar()
     const EmpresasAsociadasRepo::Datos datos{TXTRazonSocial->text(), OPJuridica->isChecked()};
     try {
         Conexion& c = conexion();
-        if (modo_ == 1) {
-            EmpresasAsociadasRepo::Modificar(c, IDEmpresa.toLongLong(), datos);
-        } else {
-            IDEmpresa = QString::number(EmpresasAsociadasRepo::Crear(c, datos));
+        if (conexionLlamador_) {
+            // The caller's transaction holds work of its own that its "Salir" may still discard: the
+            // company is kept apart from it, stored whatever the caller does.
+            const qint64 codigo =
+                modo_ == 1 ? IDEmpresa.toLongLong() : EmpresasAsociadasRepo::SiguienteCodigo(c);
+            c.EscribirPerdurable(
+                [codigo, datos](Conexion& cx) { EmpresasAsociadasRepo::Registrar(cx, codigo, datos); });
+            IDEmpresa = QString::number(codigo);
             modo_ = 1;
+        } else {
+            if (modo_ == 1) {
+                EmpresasAsociadasRepo::Modificar(c, IDEmpresa.toLongLong(), datos);
+            } else {
+                IDEmpresa = QString::number(EmpresasAsociadasRepo::Crear(c, datos));
+                modo_ = 1;
+            }
+            c.Confirmar();
         }
-        c.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e, u"No se pudo guardar los datos de la empresa."_s);
         return false;

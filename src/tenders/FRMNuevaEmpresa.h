@@ -24,8 +24,8 @@ class QRadioButton;
 //     if (d.ModalResult) agregar(d.IDEmpresa, d.TXTPorcentaje->text());
 //
 // It writes on a connection of its own, unless the caller hands it its connection (EstablecerConexion)
-// because it holds uncommitted writes that would lock the database: each save then commits the caller's
-// transaction.
+// because it holds uncommitted writes that would lock the database: each save then joins the caller's
+// transaction as a write that stays when the caller discards the rest (Conexion::EscribirPerdurable).
 class FRMNuevaEmpresa : public QDialog
 {
     Q_OBJECT

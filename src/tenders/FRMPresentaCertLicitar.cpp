@@ -38,6 +38,7 @@ const QString kSinFecha = u"Debe ingresar la fecha de presentación de datos."_s
 FRMPresentaCertLicitar::FRMPresentaCertLicitar(QWidget* padre) : VentanaDatos(padre)
 {
     setWindowTitle(u"Presentación de la Solicitud del Certificado para Licitar..."_s);
+    EstablecerGuardarConservaModificado(true);
     construir();
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +111,16 @@ void MarcoEspecialidadesLic::nueva()
     FRMNuevaSelecEspec picker(this);
     if (!picker.MostrarFormulario({}) || !picker.ModalResult())
         return;
+    // A speciality stands once in a tender: its share and figures are one row's.
+    const bool yaEsta =
+        std::any_of(filas_.cbegin(), filas_.cend(), [&](const EspecialidadesLicRepo::Fila& f) {
+            return f.especialidad == picker.especialidad;
+        });
+    if (yaEsta) {
+        dialogos().Error(u"La especialidad seleccionada ya forma parte de la obra que se licita."_s,
+                         Dialogos::TituloAplicacion());
+        return;
+    }
     const double p = Formato::LeerNumero(picker.TXTPorcentaje->text());
     if (ReglasLicitacion::SuperaRestante(p, PorcentajeEspecRestante())) {
         dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
@@ -153,7 +164,7 @@ void MarcoEspecialidadesLic::modificar()
     const auto capacidad = ReglasLicitacion::Capacidades(
         entradas_.montoFila(), p, Formato::LeerNumero(entradas_.textoPlazo()), entradas_.unidad(), false);
     try {
-        EspecialidadesLicRepo::Modificar(conexion_(), licitacion_(), fila->especialidad, p, capacidad);
+        EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, p, capacidad);
     } catch (const ErrorBaseDatos&) {
         mensaje(u"No se pudo modificar la especialidad de la obra."_s);
         return;
@@ -178,7 +189,7 @@ void MarcoEspecialidadesLic::eliminar()
     if (respuesta != Dialogos::Respuesta::Aceptar)
         return;
     try {
-        EspecialidadesLicRepo::Eliminar(conexion_(), licitacion_(), fila->especialidad);
+        EspecialidadesLicRepo::Eliminar(conexion_(), fila->fila);
         confirmarYCargar();
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e);

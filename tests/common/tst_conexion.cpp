@@ -30,6 +30,7 @@ private slots:
     void salirSinGuardarDescarta();
     void pasoFallidoDeshaceSoloSuPaso();
     void pasosAnidados();
+    void escrituraPerdurableQuedaSola();
     void claveDuplicada_data();
     void claveDuplicada();
     void siguienteClave();
@@ -133,6 +134,41 @@ void TestConexion::pasosAnidados()
     c.Confirmar();
     QCOMPARE(paises(c, u"MÉXICO"_s), 1);
     QCOMPARE(paises(c, u"COLOMBIA"_s), 0);
+}
+
+// A write kept apart from the window's unsaved work: undoing (or closing) discards the rest and keeps it;
+// once confirmed with the rest, a later undo does not write it again.
+void TestConexion::escrituraPerdurableQuedaSola()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    const auto uruguay = [](int id) {
+        return [id](Conexion& c) { c.Ejecutar(kInsertarPais, {id, u"TUVALU"_s}); };
+    };
+    Conexion otra;
+    {
+        Conexion c;
+        c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+        c.EscribirPerdurable(uruguay(12));
+        QCOMPARE(paises(c, u"TUVALU"_s), 1);
+        QCOMPARE(paises(otra, u"TUVALU"_s), 0); // still inside the window's transaction
+        c.Deshacer();
+        QVERIFY(!c.EnTransaccion());
+        QCOMPARE(paises(otra, u"MÉXICO"_s), 0);
+        QCOMPARE(paises(otra, u"TUVALU"_s), 1);
+
+        c.Ejecutar(kInsertarPais, {13, u"MÉXICO"_s});
+        c.EscribirPerdurable(uruguay(14));
+        c.Confirmar();
+        c.Ejecutar(kInsertarPais, {15, u"ATLÁNTIDA"_s});
+        c.Deshacer(); // 14 is stored already: writing it again would be a duplicate
+        QCOMPARE(paises(otra, u"TUVALU"_s), 2);
+
+        c.Ejecutar(kInsertarPais, {16, u"ATLÁNTIDA"_s});
+        c.EscribirPerdurable(uruguay(17));
+    } // closed without saving
+    QCOMPARE(paises(otra, u"ATLÁNTIDA"_s), 0);
+    QCOMPARE(paises(otra, u"TUVALU"_s), 3);
+    QCOMPARE(paises(otra, u"MÉXICO"_s), 1);
 }
 
 void TestConexion::claveDuplicada_data()

@@ -56,10 +56,14 @@ void TstPersonasRepo::agregar_data()
     // The flag left to the table's default.
     QTest::newRow("nueva, sin domicilio ni marca")
         << u"31222333"_s << false << false << Existente::Renombrar << true << u"O'NEILL|PEDRO|-|N|-"_s;
+    // A stored person keeps its names, or takes them, and takes an address when one is given.
     QTest::newRow("guardada, se conserva")
-        << Fixture::kPresidente.numero << true << true << Existente::Conservar << false << kPresidente;
+        << Fixture::kPresidente.numero << false << true << Existente::Conservar << false << kPresidente;
+    QTest::newRow("guardada, se conserva, toma el domicilio")
+        << Fixture::kPresidente.numero << true << true << Existente::Conservar << false
+        << u"MARTÍNEZ|JORGE ALBERTO|BELGRANO 1|N|20201112223"_s;
     QTest::newRow("guardada, toma los nombres")
-        << Fixture::kPresidente.numero << true << true << Existente::Renombrar << false
+        << Fixture::kPresidente.numero << false << true << Existente::Renombrar << false
         << u"O'NEILL|PEDRO|SAN NICOLÁS DE BARI 120, VALDORA|N|20201112223"_s;
 }
 

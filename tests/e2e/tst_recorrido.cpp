@@ -517,7 +517,7 @@ void TstRecorrido::comunicacionCuentaYNota()
     });
 
     DialogosGuion guion;
-    guion.Impresora(true, pdf);
+    guion.Impresora(true, pdf).Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
     VentanasGuion ventanas;
     ventanas
         .Esperar<FRMPresentaCuenta>([&](FRMPresentaCuenta& v) {

@@ -298,15 +298,18 @@ void TstFRMReferencias::modificarYEliminarConSuVinculo()
 
 void TstFRMReferencias::salirPreguntaSiHayCambios_data()
 {
+    QTest::addColumn<bool>("barraTitulo"); // closed from the title bar instead of "Salir"
     QTest::addColumn<Respuesta>("respuesta");
     QTest::addColumn<int>("filas");
     QTest::addColumn<QString>("marca");
-    QTest::newRow("Sí guarda") << Respuesta::Si << 1 << u"S"_s;
-    QTest::newRow("No descarta") << Respuesta::No << 2 << u"N"_s;
+    QTest::newRow("Sí guarda") << false << Respuesta::Si << 1 << u"S"_s;
+    QTest::newRow("No descarta") << false << Respuesta::No << 2 << u"N"_s;
+    QTest::newRow("barra de título descarta sin preguntar") << true << Respuesta::No << 2 << u"N"_s;
 }
 
 void TstFRMReferencias::salirPreguntaSiHayCambios()
 {
+    QFETCH(bool, barraTitulo);
     QFETCH(Respuesta, respuesta);
     QFETCH(int, filas);
     QFETCH(QString, marca);
@@ -314,13 +317,19 @@ void TstFRMReferencias::salirPreguntaSiHayCambios()
     base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar).Mensaje(preguntaSalir(), respuesta);
+    guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar);
+    if (!barraTitulo)
+        guion.Mensaje(preguntaSalir(), respuesta);
     VentanasGuion ventanas;
-    ventanas.Esperar<FRMReferencias>([](FRMReferencias& v) {
+    ventanas.Esperar<FRMReferencias>([barraTitulo](FRMReferencias& v) {
         clic(v.BotonEliminar());
-        clic(v.BotonSalir());
+        if (barraTitulo)
+            v.close();
+        else
+            clic(v.BotonSalir());
     });
     FRMReferencias(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Contar(u"REFERENCIASEMP"_s, u"EMPRESA = 1"_s), filas);
     QCOMPARE(modificado(base), marca);
 }

@@ -304,16 +304,16 @@ void TstPersonasEmpresa::documentoCorregido()
     for (const QString& tabla : {u"PERSONA"_s, r.tabla, u"DATOSEMP"_s, u"REPLEGAL"_s, u"REPLEGALEMP"_s})
         obtenidas.append(u"%1/%2"_s.arg(filas(base, tabla, viejo)).arg(filas(base, tabla, nuevo)));
     QCOMPARE(obtenidas, cuentas);
-    // The person of the new document carries the typed names (an apostrophe stored once); a person found
-    // under it keeps its address, one re-keyed or rewritten takes the member's.
+    // The person of the new document carries the typed names (an apostrophe stored once) and the member's
+    // address; the other roles ask no address, so the stored one stays.
     const QVariantList clave{nuevo.tipo, nuevo.numero};
     QCOMPARE(valor(base, u"SELECT NOMBRE FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s, clave),
              u"O'NEILL"_s);
     const QString domicilio =
         valor(base, u"SELECT DOMICILIO FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s, clave);
-    QCOMPARE(domicilio, caso == 2                 ? u"CASA DE OTRA"_s
-                        : rol == Rol::Integrantes ? u"DOMICILIO NUEVO"_s
-                                                  : u"CASA DE VIEJO"_s);
+    QCOMPARE(domicilio, rol == Rol::Integrantes ? u"DOMICILIO NUEVO"_s
+                        : caso == 2             ? u"CASA DE OTRA"_s
+                                                : u"CASA DE VIEJO"_s);
     // The other company's row keeps its own data.
     QCOMPARE(base.Contar(r.tabla, u"EMPRESA = 2 AND TIPODOC = ? AND NUMERODOC = ?"_s,
                          {caso == 2 ? viejo.tipo : nuevo.tipo, caso == 2 ? viejo.numero : nuevo.numero}),
@@ -403,7 +403,8 @@ void TstPersonasEmpresa::personaQueNoPuedeCargarse()
     QCOMPARE(base.Contar(tabla), antes);
 }
 
-// Adding members: a stored person keeps its names and address; the same person twice is told and kept
+// Adding members: a stored person keeps its names and takes the typed address (the one Form 2B prints);
+// the same person twice is told and kept
 // once; a technical representative of the company becomes one that belongs to it and owns it, also on
 // the second try. "Guardar" marks the presentation data.
 void TstPersonasEmpresa::integrantesAltaDuplicadoYMarcas()
@@ -452,7 +453,7 @@ void TstPersonasEmpresa::integrantesAltaDuplicadoYMarcas()
                    u"SELECT APELLIDO || '|' || NOMBRE || '|' || DOMICILIO FROM PERSONA "
                    u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
                    clave),
-             u"LUNA|PABLO|GUARDADO 1"_s);
+             u"LUNA|PABLO|CALLE 1"_s);
     QCOMPARE(
         valor(base,
               u"SELECT CARACTER || '|' || NACIONALIDAD || '|' || FECHAINICIO || '|' || REPRESENTA || '|' || "

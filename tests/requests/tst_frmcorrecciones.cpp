@@ -218,6 +218,7 @@ void TstFRMCorrecciones::salirPreguntaSoloTrasTipearLaFecha()
         fecha(v, u"1/2/2005"_s);
         QVERIFY(v.TXTFechaPres->hasFocus());
         fecha(v, u"01/02/2005"_s);
+        Pulsar(v.ABTNGuardar); // the flag stays set: "Salir" still asks
         Pulsar(v.BTNSalir);
     });
     QCOMPARE(guion.Pendientes(), 0);

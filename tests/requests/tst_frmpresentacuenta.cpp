@@ -3,8 +3,11 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/GrillaConsulta.h"
+#include "presentation/FRMPersonasTramitan.h"
 #include "requests/FRMPresentaCuenta.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -63,6 +66,21 @@ QStringList comunicaciones()
 
 const QString kGuardada = u"2023-04-20|DNI|20111222|PRESIDENTE"_s;
 
+const Dialogos::Mensaje kPreguntaSalir{u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s,
+                                       u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
+
+// "Seleccionar" with the person of that document picked in the persons window.
+void elegirPersona(FRMPresentaCuenta& v, const QString& numeroDoc)
+{
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
+        QVERIFY(d.DGRDPersonas->IrA(u"NUMERODOC"_s, numeroDoc));
+        Pulsar(d.ABTNGuardar);
+    });
+    Pulsar(v.CMDSeleccionar);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
 } // namespace
 
 class TstFRMPresentaCuenta : public QObject
@@ -77,6 +95,8 @@ private slots:
     void fechaDeUnaComunicacionGuardada();
     void imprimir_data();
     void imprimir();
+    void personaElegidaSeGuardaYSePregunta_data();
+    void personaElegidaSeGuardaYSePregunta();
     void visualizarNoGuarda();
 };
 
@@ -114,6 +134,8 @@ void TstFRMPresentaCuenta::muestraLaComunicacionGuardada()
 void TstFRMPresentaCuenta::laFilaNuevaSigueALaFecha()
 {
     BaseDePrueba base;
+    DialogosGuion guion; // "Guardar" leaves the modified flag set
+    guion.Mensaje(kPreguntaSalir, Dialogos::Respuesta::No);
     abrir([](FRMPresentaCuenta& v) {
         fecha(v, u"01/07/2030"_s);
         fecha(v, u"02/07/2030"_s);
@@ -137,9 +159,7 @@ void TstFRMPresentaCuenta::fechaDeUnaComunicacionGuardada()
          Fixture::kVicepresidente.numero});
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje({u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s, u"Advertencia!"_s,
-                   Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
-                  Dialogos::Respuesta::No);
+    guion.Mensaje(kPreguntaSalir, Dialogos::Respuesta::No);
     abrir([](FRMPresentaCuenta& v) {
         fecha(v, u"01/07/2030"_s);
         QCOMPARE(v.TXTDNIInsc->text(), Fixture::kVicepresidente.numero);
@@ -169,6 +189,7 @@ void TstFRMPresentaCuenta::imprimir()
     else
         guion.Mensaje(
             aviso(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s));
+    guion.Mensaje(kPreguntaSalir, Dialogos::Respuesta::No);
     abrir([&](FRMPresentaCuenta& v) {
         ::fecha(v, fecha);
         QTest::mouseClick(v.ABTNImprimir, Qt::LeftButton);
@@ -184,14 +205,46 @@ void TstFRMPresentaCuenta::imprimir()
                                          u"|DNI|20111222|PRESIDENTE"_s}));
 }
 
+void TstFRMPresentaCuenta::personaElegidaSeGuardaYSePregunta_data()
+{
+    QTest::addColumn<bool>("otraFecha");
+    QTest::addColumn<QStringList>("guardadas");
+    const QString otra = u"|DNI|27777888|REPRESENTANTE LEGAL"_s;
+    // A new date saved, then another person chosen and printed: the stored row is the printed one.
+    QTest::newRow("tras guardar otra fecha") << true << QStringList{kGuardada, u"2030-06-10"_s + otra};
+    // The stored communication as loaded: choosing alone is a change that "Salir" asks to save.
+    QTest::newRow("comunicacion cargada") << false << QStringList{u"2023-04-20"_s + otra};
+}
+
+void TstFRMPresentaCuenta::personaElegidaSeGuardaYSePregunta()
+{
+    QFETCH(bool, otraFecha);
+    QFETCH(QStringList, guardadas);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    if (otraFecha)
+        guion.Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    guion.Mensaje(kPreguntaSalir, otraFecha ? Dialogos::Respuesta::No : Dialogos::Respuesta::Si);
+    abrir([&](FRMPresentaCuenta& v) {
+        if (otraFecha) {
+            fecha(v, u"10/06/2030"_s);
+            Pulsar(v.ABTNGuardar);
+        }
+        elegirPersona(v, Fixture::kRepLegalJuridica.numero);
+        if (otraFecha)
+            Pulsar(v.ABTNImprimir);
+        Pulsar(v.BTNSalir);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(comunicaciones(), guardadas);
+}
+
 void TstFRMPresentaCuenta::visualizarNoGuarda()
 {
     BaseDePrueba base;
     GrabadorVistaPrevia grabador;
     DialogosGuion guion;
-    guion.Mensaje({u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s, u"Advertencia!"_s,
-                   Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
-                  Dialogos::Respuesta::No);
+    guion.Mensaje(kPreguntaSalir, Dialogos::Respuesta::No);
     abrir([](FRMPresentaCuenta& v) {
         fecha(v, u"01/01/2020"_s);
         QTest::mouseClick(v.ABTNVisualizar, Qt::LeftButton);

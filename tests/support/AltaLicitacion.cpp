@@ -5,6 +5,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/Preguntas.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -169,7 +170,8 @@ void representanteTecnico(FRMDatosLicitacion& v)
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
-// The request: the legal representative chosen with "Seleccionar", today's date, "Imprimir", "Salir".
+// The request: the legal representative chosen with "Seleccionar", today's date, "Imprimir", "Salir"
+// (which asks, the window keeping its modified flag after the save of "Imprimir").
 void solicitarHoy(FRMPresentaCertLicitar& p, const QString& pdf)
 {
     Recorrido::ElegirPresentador(p.CMDSeleccionar, Fixture::kRepLegalJuridica.numero);
@@ -184,7 +186,9 @@ void solicitarHoy(FRMPresentaCertLicitar& p, const QString& pdf)
     Pulsar(p.ABTNImprimir);
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(p.PNLMensaje->isHidden());
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Dialogos::Respuesta::No);
     Pulsar(p.BTNSalir);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 // "Presentación" of the tender window opens the request; "Salir" closes the tender window after it.

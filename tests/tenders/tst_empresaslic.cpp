@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/Aspecto.h"
+#include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "support/Conducir.h"
@@ -121,7 +122,8 @@ private slots:
     void sociosConSusPorcentajes();
     void empresaAsociadaCreadaDesdeElSelector();
     void soloLaPropiaVaDirectoAlRegistro();
-    void registroConCambiosPendientesEscribeEnLaVentana();
+    void registroConCambiosPendientesSoloGuardaLaEmpresa();
+    void empresaCreadaConCambiosPendientesQueda();
 };
 
 void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
@@ -392,7 +394,9 @@ void TstEmpresasLic::soloLaPropiaVaDirectoAlRegistro()
     QCOMPARE(filas(base, numero).section(u';', 1).section(u'|', 1), u"30.0|S"_s);
 }
 
-void TstEmpresasLic::registroConCambiosPendientesEscribeEnLaVentana()
+// The partner edited while the window holds an unsaved change: "Salir" undoes the change, the company's
+// new name stays.
+void TstEmpresasLic::registroConCambiosPendientesSoloGuardaLaEmpresa()
 {
     BaseDePrueba base;
     const int numero = Fixture::kLicitacionJuridicaNumero;
@@ -424,11 +428,48 @@ void TstEmpresasLic::registroConCambiosPendientesEscribeEnLaVentana()
     abrir(numero);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    // The company's save committed the window's transaction as it stood: the own share with it.
     QCOMPARE(base.Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kSocioLicitacion})
                  .toString(),
              u"VIALIDAD Y MONTAJES SOCIEDAD ANÓNIMA"_s);
-    QCOMPARE(filas(base, numero), u"1|50.0|S;4|40.0|N"_s);
+    QCOMPARE(filas(base, numero), u"1|60.0|S;4|40.0|N"_s);
+}
+
+// A refused save leaves the partner's delete pending when "Nueva" opens the picker; the company created
+// there stays after "Salir", under the code it was given, and the tender is as it was stored.
+void TstEmpresasLic::empresaCreadaConCambiosPendientesQueda()
+{
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    const qint64 codigo = base.Valor(u"SELECT MAX(CODIGO) + 1 FROM EMPRESAS"_s).toLongLong();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        eliminarSocio(guion, m);
+        v.TXTFechaApertura->clear();
+        guion.Mensaje(
+            {u"Debe ingresar la fecha de apertura de la licitación."_s, Dialogos::TituloAplicacion()});
+        Pulsar(m.CMDNuevaEmp);
+        QCOMPARE(grilla(m).last(), u"CONSTRUCCIONES DEL VALLE S.A.|40"_s);
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMSelecEmpLic>([](FRMSelecEmpLic& d) { Pulsar(d.CMDNuevaEmpresa); });
+    ventanas.Esperar<FRMNuevaEmpresa>([](FRMNuevaEmpresa& d) {
+        d.TXTRazonSocial->setText(u"CONSTRUCCIONES DEL VALLE S.A."_s);
+        Pulsar(d.OPJuridica);
+        d.TXTPorcentaje->setText(u"40"_s);
+        Pulsar(d.ABTNGuardar);
+        Pulsar(d.BTNSalir);
+    });
+    abrir(numero);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT E.TIPO || '|' || I.RAZONSOCIAL || '|' || I.SOCIEDAD FROM EMPRESAS E "
+                        "INNER JOIN EMPRESAIND I ON I.CODIGO = E.CODIGO WHERE E.CODIGO = ?"_s,
+                        {codigo})
+                 .toString(),
+             u"U|CONSTRUCCIONES DEL VALLE S.A.|S"_s);
+    QCOMPARE(filas(base, numero), u"1|60.0|S;4|40.0|N"_s);
 }
 
 QTEST_MAIN(TstEmpresasLic)

@@ -95,20 +95,29 @@ void TstEspecialidadesLic::sinEspecialidadesNoSeRecalculaNada()
     QCOMPARE(Repo::PorcentajeCubierto(c, l), 0.0);
 }
 
+// A change, a deletion and a recomputation each touch the chosen row, also in a tender stored with one
+// speciality twice.
 void TstEspecialidadesLic::modificarYEliminarSoloTocanSuFila()
 {
     BaseDePrueba base;
     const CLSLicitacion l = nueva(base);
     Conexion c(base.ruta());
-    Repo::Agregar(c, l, 1, 60, ReglasLicitacion::Capacidades(1000, 60, 18, UnidadPlazo::Meses, false));
-    Repo::Agregar(c, l, 2, 40, ReglasLicitacion::Capacidades(1000, 40, 18, UnidadPlazo::Meses, false));
-    Repo::Modificar(c, l, 1, 50, ReglasLicitacion::Capacidades(1000, 50, 18, UnidadPlazo::Meses, false));
-    QCOMPARE(Repo::PorcentajeCubierto(c, l), 90.0);
-    Repo::Eliminar(c, l, 2);
-    const auto filas = Repo::Cargar(c, l);
-    QCOMPARE(filas.size(), 1);
+    for (const auto& [especialidad, porcentaje] : {std::pair{1, 30.0}, {1, 30.0}, {2, 40.0}})
+        Repo::Agregar(c, l, especialidad, porcentaje,
+                      ReglasLicitacion::Capacidades(1000, porcentaje, 18, UnidadPlazo::Meses, false));
+    auto filas = Repo::Cargar(c, l);
+    QCOMPARE(filas.size(), 3);
+    Repo::Modificar(c, filas[0].fila, 20,
+                    ReglasLicitacion::Capacidades(1000, 20, 18, UnidadPlazo::Meses, false));
+    Repo::Eliminar(c, filas[2].fila);
+    QCOMPARE(Repo::PorcentajeCubierto(c, l), 50.0);
+    QVERIFY(Repo::Recalcular(c, l, 2000, 18, UnidadPlazo::Meses));
+    filas = Repo::Cargar(c, l);
+    QCOMPARE(filas.size(), 2);
     QCOMPARE(filas[0].especialidad, 1);
-    QCOMPARE(filas[0].capTecnica, 500.0);
+    QCOMPARE(filas[1].especialidad, 1);
+    QCOMPARE(filas[0].capTecnica + filas[1].capTecnica, 400.0 + 600.0);
+    QCOMPARE(std::min(filas[0].porcentaje, filas[1].porcentaje), 20.0);
     // The other tenders' rows stay.
     QCOMPARE(base.Contar(u"ESPECOBRALIC"_s, u"NROLIC = ?"_s, {Fixture::kLicitacionJuridicaNumero}), 2);
 }

@@ -1,5 +1,6 @@
 #include "capacities/FRMObrasEjecucion.h"
 #include "common/base/Conexion.h"
+#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -75,6 +76,8 @@ private slots:
     void guardarHoraYSalirSinGuardar();
     void sinEspecialidadesNuevaPideDatos();
     void obrasEjecucionGuardaAntesLoPendiente();
+    void especialidadRepetidaSeRechaza();
+    void presupuestoConMilesColorYHora();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -236,6 +239,69 @@ void TstFRMDatosLicitacion::obrasEjecucionGuardaAntesLoPendiente()
     });
     FRMDatosLicitacion v;
     CLSLicitacion l = licitacion(42, Fixture::kComitenteVialidad, u"P"_s);
+    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// A speciality already in the tender is refused; the rows stay as they were.
+void TstFRMDatosLicitacion::especialidadRepetidaSeRechaza()
+{
+    BaseDePrueba base; // the legal person's tender: INGENIERÍA VIAL 80 % and another 20 %
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"50"_s);
+        Pulsar(v.Especialidades->CMDModificarEspec);
+        guion.Mensaje({u"La especialidad seleccionada ya forma parte de la obra que se licita."_s,
+                       Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
+        Pulsar(v.Especialidades->CMDNuevaEspec);
+        QCOMPARE(v.Especialidades->Filas(), 2);
+        QCOMPARE(v.Especialidades->PorcentajeEspecRestante(), 30.0);
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"10"_s));
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
+    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT GROUP_CONCAT(PORCENTAJE, ';') FROM ESPECOBRALIC WHERE NROLIC = ?"_s,
+                        {Fixture::kLicitacionJuridicaNumero})
+                 .toString(),
+             u"50.0;20.0"_s);
+}
+
+// The budget shows thousands dots and two decimals until the box is entered; every data box wears the
+// required colour; a two-digit hour hands the focus to the minutes.
+void TstFRMDatosLicitacion::presupuestoConMilesColorYHora()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 43},
+                                        {u"COMITENTE"_s, Fixture::kComitenteVialidad},
+                                        {u"TIPOLIC"_s, u"P"_s},
+                                        {u"MONTOPRES"_s, 1234.5}});
+    base.Confirmar();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.TXTMontoPres->text(), u"1.234,50"_s);
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 v.TXTComitente, v.TXTAnioLic, v.TXTNroLic, v.CBTipoObra, v.TXTDenominacion, v.TXTPlazo,
+                 v.TXTMontoPres, v.TXTFechaApertura, v.TXTHoraApertura, v.TXTMinutoApertura,
+                 v.TXTLugarApertura})
+            QVERIFY2(Aspecto::FondoDe(w) == Aspecto::kRequerido, qPrintable(w->objectName()));
+        PasarA(v.TXTMontoPres);
+        QCOMPARE(v.TXTMontoPres->text(), u"1234,50"_s);
+        Escribir(v.TXTHoraApertura, u"9"_s);
+        PasarA(v.TXTLugarApertura);
+        QCOMPARE(QApplication::focusWidget(), v.TXTLugarApertura);
+        Escribir(v.TXTHoraApertura, u"10"_s);
+        PasarA(v.TXTLugarApertura);
+        QCOMPARE(QApplication::focusWidget(), v.TXTMinutoApertura);
+        Pulsar(v.BotonSalir());
+    });
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(43, Fixture::kComitenteVialidad, u"P"_s);
     v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
     QCOMPARE(ventanas.Pendientes(), 0);
 }

@@ -40,6 +40,10 @@ namespace {
 const QDate kFecha{2024, 5, 15};
 const QString kArchivo = Fixture::kCuitFisica + u"_15052024_L.txt"_s;
 
+// "Guardar" leaves the modified flag set: "Salir" asks after a save too.
+const Dialogos::Mensaje kPreguntaSalir{u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s,
+                                       u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
+
 Dialogos::Mensaje aviso(const QString& texto)
 {
     return {texto, Dialogos::TituloAplicacion()};
@@ -256,6 +260,7 @@ void TstFRMPresentaCertLicitar::presentadorGuardadoYReabierto()
         QCOMPARE(v.TXTApellidoInsc->text(), u"O'BRIEN"_s);
         escribirFecha(v, u"15/05/2024"_s);
         Pulsar(v.ABTNGuardar);
+        guion.Mensaje(kPreguntaSalir, Dialogos::Respuesta::No);
         Pulsar(v.BTNSalir);
     });
     ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
@@ -311,9 +316,10 @@ void TstFRMPresentaCertLicitar::borradorPorFormaDePresentarse()
     CLSLicitacion l = licitacion(Fixture::kFisica);
     l.TipoPres = tipoPres;
     abrir(
-        [](FRMPresentaCertLicitar& v) {
+        [&guion](FRMPresentaCertLicitar& v) {
             escribirFecha(v, u"15/05/2024"_s);
             Pulsar(v.ABTNVisualizar);
+            guion.Mensaje(kPreguntaSalir, Dialogos::Respuesta::No);
             Pulsar(v.BTNSalir);
         },
         l);

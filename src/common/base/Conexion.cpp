@@ -85,6 +85,12 @@ Conexion::~Conexion()
     if (enTransaccion_) {
         QSqlQuery q(db_);
         q.exec(u"ROLLBACK"_s);
+        enTransaccion_ = false;
+        try {
+            rehacerPerdurables();
+        } catch (...) {
+            // Nothing is left to tell the user at this point; Deshacer() reports the same failure.
+        }
     }
     db_.close();
     db_ = QSqlDatabase();
@@ -210,6 +216,7 @@ void Conexion::Confirmar()
     QSqlQuery q(db_);
     if (q.exec(u"COMMIT"_s)) {
         enTransaccion_ = false;
+        perdurables_.clear();
         return;
     }
     const ErrorBaseDatos error = Traducir(q.lastError(), u"COMMIT"_s);
@@ -221,6 +228,13 @@ void Conexion::Confirmar()
         deshacer.exec(u"ROLLBACK"_s);
     }
     enTransaccion_ = false;
+    // The writes kept whatever happens go in again on their own; if even that fails they are lost with the
+    // rest.
+    try {
+        rehacerPerdurables();
+    } catch (...) {
+        perdurables_.clear();
+    }
     perdida_ = true;
     throw error;
 }
@@ -233,6 +247,43 @@ void Conexion::Deshacer()
     enTransaccion_ = false;
     if (!enAutocommit())
         ejecutarSimple(u"ROLLBACK"_s);
+    rehacerPerdurables();
+}
+
+void Conexion::EscribirPerdurable(const std::function<void(Conexion&)>& escritura)
+{
+    if (!enTransaccion_) {
+        IniciarEscritura();
+        try {
+            escritura(*this);
+        } catch (...) {
+            Deshacer();
+            throw;
+        }
+        Confirmar();
+        return;
+    }
+    Paso paso(*this);
+    escritura(*this);
+    paso.Confirmar();
+    perdurables_.push_back(escritura);
+}
+
+void Conexion::rehacerPerdurables()
+{
+    if (perdurables_.empty())
+        return;
+    const auto escrituras = std::move(perdurables_);
+    perdurables_.clear();
+    IniciarEscritura();
+    try {
+        for (const auto& escritura : escrituras)
+            escritura(*this);
+    } catch (...) {
+        Deshacer();
+        throw;
+    }
+    Confirmar();
 }
 
 Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(++conexion.pasos_))

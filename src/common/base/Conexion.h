@@ -4,7 +4,9 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 // A database failure as the user should hear it, with what the code needs to decide.
 class ErrorBaseDatos : public std::runtime_error
@@ -90,6 +92,14 @@ public:
     // True when a failure undid the whole transaction: every write since the last Confirmar() is gone.
     bool TransaccionPerdida() const { return perdida_; }
 
+    // A write that is kept at once whatever becomes of the rest of the transaction: a record another
+    // dialog commits on its own, written here because this connection holds the database's lock with
+    // unsaved work. Without a transaction it is committed now; inside one it joins it as a whole step and
+    // runs again, committed alone, after Deshacer() (or the destructor) discards the rest. So the write
+    // must give the same result when run again on the database as it was before the transaction (an
+    // insert under a key it chose beforehand, an update). Not for use inside a Paso.
+    void EscribirPerdurable(const std::function<void(Conexion&)>& escritura);
+
     // After reading a query's rows: a read that stopped on an error (a damaged page) throws it, so a
     // list is never taken whole when it was cut short.
     static void ComprobarLectura(const QSqlQuery& consulta);
@@ -103,6 +113,7 @@ private:
     bool enAutocommit();
     // After a failed statement: notices a transaction that SQLite rolled back.
     void comprobarTransaccion();
+    void rehacerPerdurables();
 
     QString nombre_;
     QString ruta_;
@@ -110,6 +121,7 @@ private:
     bool enTransaccion_ = false;
     bool perdida_ = false;
     int pasos_ = 0;
+    std::vector<std::function<void(Conexion&)>> perdurables_; // to run again after a rollback
 };
 
 // A step that must be whole: a savepoint inside the connection's transaction. Without Confirmar()

@@ -42,6 +42,14 @@ void renombrar(Conexion& conexion, const Documento& documento, const QString& no
                       {nombre, apellido, documento.tipo, documento.numero});
 }
 
+// An address typed for a stored person is the person's address: PERSONA is its only home.
+void escribirDomicilio(Conexion& conexion, const DatosPersona& d)
+{
+    if (d.domicilio)
+        conexion.Ejecutar(u"UPDATE PERSONA SET DOMICILIO = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {*d.domicilio, d.documento.tipo, d.documento.numero});
+}
+
 } // namespace
 
 bool Agregar(Conexion& conexion, const DatosPersona& d, Existente existente)
@@ -49,6 +57,7 @@ bool Agregar(Conexion& conexion, const DatosPersona& d, Existente existente)
     if (Existe(conexion, d.documento)) {
         if (existente == Existente::Renombrar)
             renombrar(conexion, d.documento, d.nombre, d.apellido);
+        escribirDomicilio(conexion, d);
         return false;
     }
     // A column the role does not write keeps the table's default (INSCRIBESOC 'N', DOMICILIO Null).
@@ -80,8 +89,10 @@ Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const Dat
 {
     const bool mismo = anterior == d.documento;
     if (!mismo && Existe(conexion, d.documento)) {
-        if (otraPersona == Existente::Renombrar)
+        if (otraPersona == Existente::Renombrar) {
             renombrar(conexion, d.documento, d.nombre, d.apellido);
+            escribirDomicilio(conexion, d);
+        }
         return Cambio::OtraPersona;
     }
     QString sql = u"UPDATE PERSONA SET TIPODOC = ?, NUMERODOC = ?, NOMBRE = ?, APELLIDO = ?"_s;

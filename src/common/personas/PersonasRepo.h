@@ -16,8 +16,9 @@ class Conexion;
 //
 //     const PersonasRepo::Documento doc{u"DNI"_s, u"20123456"_s};
 //     if (const auto p = PersonasRepo::Buscar(conexion, doc)) ... p->nombre, p->apellido
-//     // adding a role: the person is added when new; an existing one keeps its data (members, attorneys,
-//     // accountants) or takes the typed names (legal representatives, owner and spouse)
+//     // adding a role: the person is added when new; an existing one keeps its names (members, attorneys,
+//     // accountants) or takes the typed ones (legal representatives, owner and spouse), and takes the
+//     // address a member's dialog asks
 //     PersonasRepo::Agregar(conexion, {doc, nombre, apellido}, PersonasRepo::Existente::Renombrar);
 //     // correcting a role's document: see CambiarDocumento and MoverDocumento
 //
@@ -51,7 +52,7 @@ struct DatosPersona
     Documento documento;
     QString nombre;
     QString apellido;
-    std::optional<QString> domicilio; // written only by the roles that keep it (members)
+    std::optional<QString> domicilio; // given only by the roles that ask it (members); always written
     bool inscribeSoc = true;          // INSCRIBESOC 'N' on insert (every role but the accountants)
 };
 
@@ -61,8 +62,9 @@ bool Existe(Conexion& conexion, const Documento& documento);
 // What adding a role does with a person already stored.
 enum class Existente
 {
-    Conservar, // the stored names and address stay as they are
-    Renombrar  // the typed names replace the stored ones; the other columns stay
+    Conservar, // the stored names stay as they are
+    Renombrar  // the typed names replace the stored ones
+    // Either way a given address replaces the stored one; the other columns stay.
 };
 // Adds the person when its document is new. Returns true when it was added.
 bool Agregar(Conexion& conexion, const DatosPersona& datos, Existente existente);
@@ -73,8 +75,9 @@ void EscribirDomicilioYCuil(Conexion& conexion, const Documento& documento, cons
 
 // A role's person corrected in its dialog: `anterior` is the document the role had. The same document, or
 // one that no person has, rewrites the person's row (document, names, and the address when given). The
-// document of another stored person is that person: with Existente::Renombrar its names take the typed
-// ones and both rows stay; with Conservar nothing is written. Returns what the new document was.
+// document of another stored person is that person: with Existente::Renombrar its names (and the address
+// when given) take the typed ones and both rows stay; with Conservar nothing is written. Returns what the new
+// document was.
 enum class Cambio
 {
     MismoDocumento,

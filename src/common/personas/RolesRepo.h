@@ -41,8 +41,8 @@ enum class Alta
     Duplicada // the person already holds the role in the company: nothing written
 };
 
-// Adds the person when the document is new (a stored person keeps its names and address) and the
-// company's role row.
+// Adds the person when the document is new (a stored person keeps its names and takes a given address) and
+// the company's role row.
 Alta Agregar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasRepo::DatosPersona& persona,
              const Campos& campos);
 

@@ -152,7 +152,8 @@ bool VentanaDatos::Guardar()
         GuardadoFallido();
         return false;
     }
-    modificado_ = false;
+    if (!guardarConservaModificado_)
+        modificado_ = false;
     modalResult_ = -1;
     return true;
 }
@@ -253,6 +254,10 @@ void VentanaDatos::cerrar()
 void VentanaDatos::closeEvent(QCloseEvent* evento)
 {
     evento->ignore();
+    if (!preguntarAlCerrar_ && conexion_) {
+        cerrar();
+        return;
+    }
     Salir();
 }
 

@@ -22,8 +22,10 @@ class QPushButton;
 //   `if (Abrir(empresa)) MostrarModal();`.
 // - Every write runs inside the window's transaction; MarcarModificado() after each change.
 // - "Guardar": GuardarDatos() (the window's boxes), MODIFICADO = 'S' in DATOSEMP when the flag is set and
-//   the window's data go to a presentation (EstablecerMarcaPresentacion), clear the flag, commit.
-// - "Salir" (also the close box): when modified and the window asks (EstablecerPreguntarAlSalir), asks
+//   the window's data go to a presentation (EstablecerMarcaPresentacion), clear the flag (unless
+//   EstablecerGuardarConservaModificado), commit.
+// - "Salir" (also the close box, unless EstablecerPreguntarAlCerrar(false)): when modified and the window
+//   asks (EstablecerPreguntarAlSalir), asks
 //   "Se han modificado datos. ¿Desea guardarlos antes de salir?" and saves on Yes; then rolls back and
 //   closes. A save that fails keeps the window open with its changes.
 // - A failure that loses the window's transaction (a failed commit, a full disk: see
@@ -109,6 +111,11 @@ protected:
     // its boxes may show the stored values again.
     virtual void GuardadoFallido() {}
     void EstablecerPreguntarAlSalir(bool preguntar) { preguntarAlSalir_ = preguntar; }
+    // Closing from the title bar discards what was not saved without the question ("Salir" still asks).
+    void EstablecerPreguntarAlCerrar(bool preguntar) { preguntarAlCerrar_ = preguntar; }
+    // A presentation window keeps its modified flag for its whole life: "Guardar" leaves it set, so that
+    // "Salir" still asks after a save.
+    void EstablecerGuardarConservaModificado(bool conserva) { guardarConservaModificado_ = conserva; }
     // The form key of "Ver Borrador" (the button appears only with one), in ordinary mode.
     void EstablecerFormularioBorrador(const QString& clave);
     void EstablecerGuardadoBorrador(GuardadoBorrador guardado) { guardadoBorrador_ = guardado; }
@@ -148,6 +155,8 @@ private:
     bool perdida_ = false;
     bool marcaPresentacion_ = false;
     bool preguntarAlSalir_ = true;
+    bool guardarConservaModificado_ = false;
+    bool preguntarAlCerrar_ = true;
     int modo_ = 1;
     int modalResult_ = 0;
     GuardadoBorrador guardadoBorrador_ = GuardadoBorrador::Exigido;
