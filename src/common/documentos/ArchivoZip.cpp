@@ -4,8 +4,6 @@
 #include <optional>
 #include <zip.h>
 
-using namespace Qt::StringLiterals;
-
 namespace ArchivoZip {
 namespace {
 
@@ -48,7 +46,9 @@ struct Libzip
 const Libzip* libzip()
 {
     static const std::optional<Libzip> cargada = []() -> std::optional<Libzip> {
-        QLibrary biblioteca(u"zip"_s, 4); // libzip.so.4; stays loaded for the life of the program
+        // The library the build found (VORANE_LIBZIP, its SONAME); it stays loaded for the life of the
+        // program.
+        QLibrary biblioteca(QStringLiteral(VORANE_LIBZIP));
         Libzip l;
 #define VORANE_RESOLVER(nombre)                                                                              \
     l.nombre = reinterpret_cast<decltype(l.nombre)>(biblioteca.resolve(#nombre));                            \
