@@ -35,3 +35,13 @@ function(vorane_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
         TIMEOUT 300)
 endfunction()
+
+# vorane_soname(VAR LIBRARY): the name the dynamic loader knows a shared library by (libzip.so.4 for
+# .../libzip.so), for a library the program opens when first needed instead of linking it.
+function(vorane_soname var biblioteca)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${biblioteca} OUTPUT_VARIABLE cabecera RESULT_VARIABLE fallo)
+    if(fallo OR NOT cabecera MATCHES "SONAME +([^ \n]+)")
+        message(FATAL_ERROR "No SONAME in ${biblioteca}")
+    endif()
+    set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()

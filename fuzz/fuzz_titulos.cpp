@@ -1,5 +1,6 @@
-// The titles file on any bytes: reading ends with the titles found or with ArchivoTitulos::Error, and
-// a title appended to a readable file is read back at the record the file reserves for it.
+// The titles file on any bytes: reading ends with the titles found or with ArchivoTitulos::Error; a
+// title appended to a readable file is read back at the record the file reserves for it, and a file
+// that reading refuses is refused by the append too and left as it was.
 #include "capacities/ArchivoTitulos.h"
 
 #include <QCoreApplication>
@@ -38,15 +39,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 
     try {
         (void)ArchivoTitulos::Leer(ruta);
-        const qint64 registro = ArchivoTitulos::RegistroNuevo(qint64(tamano));
-        const QString titulo = u"INGENIERO CIVIL"_s;
+    } catch (const ArchivoTitulos::Error& e) {
+        if (e.Mensaje().isEmpty())
+            std::abort();
+        try {
+            ArchivoTitulos::Agregar(ruta, u"INGENIERO CIVIL"_s);
+            std::abort();
+        } catch (const ArchivoTitulos::Error&) {
+        }
+        if (!archivo.open(QIODevice::ReadOnly) ||
+            archivo.readAll() !=
+                QByteArray::fromRawData(reinterpret_cast<const char*>(datos), qsizetype(tamano)))
+            std::abort();
+        return 0;
+    }
+    const qint64 registro = ArchivoTitulos::RegistroNuevo(qint64(tamano));
+    const QString titulo = u"INGENIERO CIVIL"_s;
+    try {
         ArchivoTitulos::Agregar(ruta, titulo);
         const QStringList titulos = ArchivoTitulos::Leer(ruta);
         if (registro < 1 || titulos.size() < registro || titulos.at(registro - 1) != titulo)
             std::abort();
-    } catch (const ArchivoTitulos::Error& e) {
-        if (e.Mensaje().isEmpty())
-            std::abort();
+    } catch (const ArchivoTitulos::Error&) {
+        std::abort(); // a readable file takes a title, and stays readable
     }
     return 0;
 }

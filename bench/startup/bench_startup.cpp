@@ -1,18 +1,20 @@
-// Start-up to the shown main window, offscreen, on a large company, against a bare QApplication that
-// shows a window of the same size drawing one text label (a window with nothing to draw costs less than
-// any real one). Each measure is a whole process, from its start to its window being exposed.
+// Start-up to the first paint of the main window, offscreen, on a large company, against a bare Qt
+// Widgets program of its own (ventana_vacia, beside this one) that paints a window of the same size with
+// one text label. Each measure is a whole process, from its start to its window's first paint; the two
+// are run in turn, in pairs.
 #include "EmpresaGrande.h"
+#include "VentanaPintada.h"
 #include "common/base/TraduccionesQt.h"
 #include "common/ventanas/EstiloPrograma.h"
+#include "printing/VistaPrevia.h"
 #include "shell/inicio/FRMInicio.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QMainWindow>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #ifdef __linux__
@@ -25,61 +27,55 @@ namespace {
 
 constexpr int kRepeticiones = 61;
 
-// Child side: shows the window and reports as soon as the platform exposed it.
-int mostrar(QWidget& ventana)
-{
-    ventana.show();
-    while (!ventana.windowHandle() || !ventana.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::printf("mostrada %d %d\n", ventana.width(), ventana.height());
-    std::fflush(stdout);
-    return 0;
-}
-
-// Filling a larger window costs the platform more: the bare window takes the main window's size.
-int hijoVacio(int argc, char** argv)
+// Child side: the program's own start-up (src/app/main.cpp), up to its main window's first paint.
+int hijoInicio(int argc, char** argv, qint64 inicioMain)
 {
     QApplication app(argc, argv);
-    QMainWindow ventana;
-    ventana.setCentralWidget(new QLabel(u"Empresas registradas"_s));
-    if (argc > 3)
-        ventana.resize(QString::fromLocal8Bit(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]).toInt());
-    return mostrar(ventana);
-}
-
-int hijoInicio(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    CargarTraduccionesQt(); // as the program starts
+    QApplication::setApplicationName(u"vorane"_s);
+    CargarTraduccionesQt();
     InstalarEstiloPrograma();
+    InstalarVistaPrevia();
     FRMInicio inicio;
     if (!inicio.Iniciar())
         return 1;
-    return mostrar(inicio);
+    return VentanaPintada::Mostrar(inicio, inicioMain);
 }
 
-// Parent side: milliseconds from starting the process to its report, and the size of the window it showed.
-double medir(const QStringList& argumentos, QSize* tamano = nullptr)
+// One start-up, in milliseconds: the whole of it and its three stretches.
+struct Arranque
+{
+    double total = 0;
+    double carga = 0;         // exec, and the shared libraries loaded, relocated and initialised
+    double constructores = 0; // the program's own static constructors
+    double hastaPintar = 0;   // main, up to the first paint
+};
+
+// Parent side: a start-up of the program, and the size of the window it showed.
+Arranque medir(const QString& programa, const QStringList& argumentos, QSize* tamano = nullptr)
 {
     QProcess hijo;
     hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer reloj;
-    reloj.start();
-    hijo.start(QCoreApplication::applicationFilePath(), argumentos);
+    const qint64 inicio = VentanaPintada::Ahora();
+    hijo.start(programa, argumentos);
     while (hijo.state() != QProcess::NotRunning || hijo.bytesAvailable() > 0) {
         if (hijo.canReadLine()) {
+            const qint64 leido = VentanaPintada::Ahora();
             const QList<QByteArray> informe = hijo.readLine().simplified().split(' ');
-            if (informe.value(0) != "mostrada")
+            if (informe.value(0) != "pintada" || informe.size() < 6)
                 continue;
-            const double ms = reloj.nsecsElapsed() / 1e6;
+            const qint64 constructores = informe.at(3).toLongLong();
+            const qint64 main = informe.at(4).toLongLong();
+            const qint64 pintura = informe.at(5).toLongLong();
             if (tamano)
                 *tamano = QSize(informe.value(1).toInt(), informe.value(2).toInt());
             hijo.waitForFinished(10000);
-            return ms;
+            return {(leido - inicio) / 1e6, (constructores - inicio) / 1e6, (main - constructores) / 1e6,
+                    (pintura - main) / 1e6};
         }
         hijo.waitForReadyRead(10000);
     }
-    std::fprintf(stderr, "el proceso %s terminó sin mostrar la ventana\n", qPrintable(argumentos.join(u' ')));
+    std::fprintf(stderr, "el proceso %s %s terminó sin pintar la ventana\n", qPrintable(programa),
+                 qPrintable(argumentos.join(u' ')));
     std::exit(1);
 }
 
@@ -89,22 +85,44 @@ double mediana(QList<double> v)
     return v.at(v.size() / 2);
 }
 
-// The fastest run: the least disturbed by other work on the machine.
-double minimo(const QList<double>& v)
+double mediana(const QList<Arranque>& v, double Arranque::*tramo)
 {
-    return *std::min_element(v.begin(), v.end());
+    QList<double> t;
+    for (const Arranque& a : v)
+        t.append(a.*tramo);
+    return mediana(t);
+}
+
+// The fastest run: the least disturbed by other work on the machine.
+double minimo(const QList<Arranque>& v)
+{
+    return std::min_element(v.begin(), v.end(),
+                            [](const Arranque& a, const Arranque& b) { return a.total < b.total; })
+        ->total;
+}
+
+void imprimir(const char* nombre, const QList<Arranque>& v)
+{
+    std::printf("%-20s %7.1f  %7.1f ms   (carga %.1f, constructores %.1f, main %.1f)\n", nombre,
+                mediana(v, &Arranque::total), minimo(v), mediana(v, &Arranque::carga),
+                mediana(v, &Arranque::constructores), mediana(v, &Arranque::hastaPintar));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--vacia") == 0)
-        return hijoVacio(argc, argv);
+    const qint64 inicioMain = VentanaPintada::Ahora();
     if (argc > 1 && qstrcmp(argv[1], "--inicio") == 0)
-        return hijoInicio(argc, argv);
+        return hijoInicio(argc, argv, inicioMain);
 
     QCoreApplication app(argc, argv);
+    const QString programa = QCoreApplication::applicationFilePath();
+    const QString vacia = QDir(QCoreApplication::applicationDirPath()).filePath(u"ventana_vacia"_s);
+    if (!QFileInfo(vacia).isExecutable()) {
+        std::fprintf(stderr, "falta %s (se construye con bench_startup)\n", qPrintable(vacia));
+        return 1;
+    }
 #ifdef __linux__
     // Every child on one core: moved between cores, a start-up's time varies more than the two windows
     // differ.
@@ -114,8 +132,10 @@ int main(int argc, char** argv)
     sched_setaffinity(0, sizeof nucleo, &nucleo);
 #endif
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
+    QTemporaryDir home, ejecucion;
     qputenv("VORANE_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) // else each child warns of it, in the measure
+        qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
 
     constexpr int kObras = 400;
     constexpr int kFacturas = 100;
@@ -126,19 +146,24 @@ int main(int argc, char** argv)
                 kObras * kFacturas, kObras * 24, generacion.elapsed());
 
     QSize tamano;
-    medir({u"--inicio"_s}, &tamano); // the first start-up purges the unsaved works
-    const QStringList vaciaDelTamano{u"--vacia"_s, QString::number(tamano.width()),
-                                     QString::number(tamano.height())};
-    QList<double> vacia, inicio;
+    medir(programa, {u"--inicio"_s}, &tamano); // the first start-up purges the unsaved works
+    const QStringList delTamano{QString::number(tamano.width()), QString::number(tamano.height())};
+    medir(vacia, delTamano); // both programs' files in the page cache before the first pair
+    QList<Arranque> desnuda, inicio;
+    QList<double> pares;
     for (int i = 0; i < kRepeticiones; ++i) {
-        vacia.append(medir(vaciaDelTamano));
-        inicio.append(medir({u"--inicio"_s}));
+        desnuda.append(medir(vacia, delTamano));
+        inicio.append(medir(programa, {u"--inicio"_s}));
+        pares.append(inicio.last().total / desnuda.last().total);
     }
-    std::printf("ventanas de %dx%d    mediana   mínimo (de %d)\n", tamano.width(), tamano.height(),
-                kRepeticiones);
-    std::printf("ventana con texto: %7.1f  %7.1f ms\n", mediana(vacia), minimo(vacia));
-    std::printf("ventana principal: %7.1f  %7.1f ms\n", mediana(inicio), minimo(inicio));
-    std::printf("relación:          %7.2f  %7.2f x (meta: mediana <= 1.30 x)\n",
-                mediana(inicio) / mediana(vacia), minimo(inicio) / minimo(vacia));
+    std::printf("ventanas de %dx%d     mediana   mínimo (de %d; medianas de cada tramo)\n", tamano.width(),
+                tamano.height(), kRepeticiones);
+    imprimir("programa Qt desnudo:", desnuda);
+    imprimir("ventana principal:", inicio);
+    std::printf("relación:            %7.2f  %7.2f x (meta: mediana <= 1.30 x)\n",
+                mediana(inicio, &Arranque::total) / mediana(desnuda, &Arranque::total),
+                minimo(inicio) / minimo(desnuda));
+    std::printf("relación de cada par: %6.2f x mediana, de %.2f a %.2f x\n", mediana(pares),
+                *std::min_element(pares.begin(), pares.end()), *std::max_element(pares.begin(), pares.end()));
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -16,21 +17,50 @@ Error::Error(const QString& mensaje) : std::runtime_error(mensaje.toStdString())
 
 namespace {
 
-void abrir(QFile& archivo, QIODevice::OpenMode modo)
+// Records are numbered with a 16-bit signed number, as in the company data file: a larger file is not
+// a titles file, and is refused before it is read.
+constexpr qint64 kLimiteArchivo = qint64(32767) * kLargoRegistro;
+
+QString nativa(const QFile& archivo)
 {
-    QDir().mkpath(QFileInfo(archivo.fileName()).absolutePath());
-    if (!archivo.open(modo))
-        throw Error(u"No se puede abrir el archivo de títulos %1: %2"_s.arg(
-            QDir::toNativeSeparators(archivo.fileName()), archivo.errorString()));
+    return QDir::toNativeSeparators(archivo.fileName());
 }
 
-} // namespace
-
-QStringList Leer(const QString& ruta)
+[[noreturn]] void noEsArchivoComun(const QFile& archivo)
 {
-    QFile archivo(ruta);
-    abrir(archivo, QIODevice::ReadWrite); // creates the file when there is none
+    throw Error(u"El archivo %1 no es un archivo de títulos: supera los 32.767 registros que admite el "
+                u"formato o no es un archivo común."_s.arg(nativa(archivo)));
+}
+
+void abrir(QFile& archivo, QIODevice::OpenMode modo)
+{
+    const QFileInfo info(archivo.fileName());
+    // A device or a pipe would block the open or never end.
+    if (info.exists() && !info.isFile())
+        noEsArchivoComun(archivo);
+    QDir().mkpath(info.absolutePath());
+    if (!archivo.open(modo))
+        throw Error(
+            u"No se puede abrir el archivo de títulos %1: %2"_s.arg(nativa(archivo), archivo.errorString()));
+    if (archivo.isSequential() || archivo.size() > kLimiteArchivo)
+        noEsArchivoComun(archivo);
+}
+
+// A title as typed: no control character (a record's junk bytes decode to them).
+bool esTexto(const QString& texto)
+{
+    return std::none_of(texto.begin(), texto.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// The titles of an open file, every record checked: a length no record can hold, or characters no
+// one types, mean the file is something else, and nothing of it is offered.
+QStringList titulosDe(QFile& archivo)
+{
     const QByteArray datos = archivo.readAll();
+    if (datos.size() != archivo.size())
+        throw Error(
+            u"No se puede leer el archivo de títulos %1: %2"_s.arg(nativa(archivo), archivo.errorString()));
     QStringList titulos;
     for (qsizetype inicio = 0; inicio < datos.size(); inicio += kLargoRegistro) {
         const QByteArray registro = datos.mid(inicio, kLargoRegistro);
@@ -39,12 +69,30 @@ QStringList Leer(const QString& ruta)
             continue;
         }
         const int largo = quint8(registro.at(0)) | (quint8(registro.at(1)) << 8);
-        QByteArray texto = registro.mid(2, std::min(largo, kMaximoTexto));
+        QByteArray texto = registro.mid(2, largo);
         for (char& b : texto)
             b = char(MDLTipos::DecodificarByte(quint8(b)));
-        titulos.append(cp1252::decode(texto));
+        // Zeros are filler, not text: the end of a record cut short, completed by the next append.
+        if (const qsizetype cero = texto.indexOf('\0'); cero >= 0)
+            texto.truncate(cero);
+        const QString titulo = cp1252::decode(texto);
+        if (largo > kMaximoTexto || !esTexto(titulo))
+            throw Error(
+                u"El archivo %1 no es un archivo de títulos: el registro %2 no guarda un título."_s.arg(
+                    nativa(archivo), QString::number(inicio / kLargoRegistro + 1)));
+        titulos.append(titulo);
     }
     return titulos;
+}
+
+} // namespace
+
+QStringList Leer(const QString& ruta)
+{
+    QFile archivo(ruta);
+    // Read only: only a title added writes the file. Opening creates it when there is none.
+    abrir(archivo, QFileInfo::exists(ruta) ? QIODevice::ReadOnly : QIODevice::ReadWrite);
+    return titulosDe(archivo);
 }
 
 qint64 RegistroNuevo(qint64 bytes)
@@ -56,18 +104,21 @@ qint64 RegistroNuevo(qint64 bytes)
 
 bool Cabe(const QString& titulo)
 {
-    return titulo.size() <= kMaximoTexto && !cp1252::firstUnencodable(titulo);
+    return titulo.size() <= kMaximoTexto && !cp1252::firstUnencodable(titulo) && esTexto(titulo);
 }
 
 void Agregar(const QString& ruta, const QString& titulo)
 {
     const auto bytes = cp1252::encode(titulo);
-    if (!bytes || bytes->size() > kMaximoTexto)
+    if (!bytes || bytes->size() > kMaximoTexto || !esTexto(titulo))
         throw Error(u"El título no puede guardarse en el archivo de títulos."_s);
     QFile archivo(ruta);
     abrir(archivo, QIODevice::ReadWrite);
+    (void)titulosDe(archivo); // a file that is not a titles file is left as it is
     const qint64 largo = archivo.size();
     const qint64 posicion = (RegistroNuevo(largo) - 1) * kLargoRegistro;
+    if (posicion + kLargoRegistro > kLimiteArchivo)
+        throw Error(u"El archivo de títulos %1 está completo: no admite más títulos."_s.arg(nativa(archivo)));
     QByteArray registro(kLargoRegistro, '\0');
     registro[0] = char(bytes->size() & 0xFF);
     registro[1] = char((bytes->size() >> 8) & 0xFF);

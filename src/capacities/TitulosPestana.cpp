@@ -30,18 +30,20 @@ void CargarTitulos(PestanaRepTecnico& p, const QString& titulo)
 {
     p.CBTitulos->clear();
     QStringList titulos;
+    bool legible = true;
     try {
         titulos = ArchivoTitulos::Leer(Rutas::RutaTitulos());
     } catch (const ArchivoTitulos::Error& e) {
         avisar(e.Mensaje());
+        legible = false;
     }
     const bool encontrado = !titulo.isEmpty() && titulos.contains(titulo);
     if (!titulo.isEmpty() && !encontrado) {
         if (const auto rechazo = ReglasCapacidades::RechazoTitulo(titulo, p.Numero())) {
             avisar(*rechazo);
         } else {
-            // A title that a record cannot hold is offered, not stored.
-            if (ArchivoTitulos::Cabe(titulo)) {
+            // A title that a record cannot hold, or a file that was refused, offers it without storing it.
+            if (legible && ArchivoTitulos::Cabe(titulo)) {
                 try {
                     ArchivoTitulos::Agregar(Rutas::RutaTitulos(), titulo);
                 } catch (const ArchivoTitulos::Error& e) {

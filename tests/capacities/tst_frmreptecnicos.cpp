@@ -24,6 +24,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -158,6 +161,7 @@ private slots:
     void numeroConPuntosSeReescribeEnTodasLasTablas();
     void tituloNoUniversitarioSeRechazaConElNumeroDePestana();
     void nuevoTituloSeAgregaYSeElige();
+    void archivoDeTitulosAjenoSeAvisaYNoSeEscribe();
     void nuevoRepresentanteSeGuardaEntero();
     void faltanDatosNoSeEscribeNada_data();
     void faltanDatosNoSeEscribeNada();
@@ -436,6 +440,43 @@ void TstFRMRepTecnicos::nuevoTituloSeAgregaYSeElige()
     // After the two titles of the stored representatives, each behind an empty record.
     QCOMPARE(ArchivoTitulos::Leer(Rutas::RutaTitulos()),
              (QStringList{u"ARQUITECTA"_s, QString(), u"INGENIERO CIVIL"_s, QString(), u"AGRIMENSOR"_s}));
+}
+
+// A file of another kind in the titles file's place: each list that reads it tells the user, the stored
+// titles are still offered and chosen, and neither they nor a new title are written into it.
+void TstFRMRepTecnicos::archivoDeTitulosAjenoSeAvisaYNoSeEscribe()
+{
+    BaseDePrueba base;
+    const QByteArray ajeno = "INGENIERO CIVIL\r\nARQUITECTA\r\n";
+    {
+        QFile f(Rutas::RutaTitulos());
+        QVERIFY(QDir().mkpath(QFileInfo(f).absolutePath()) && f.open(QIODevice::WriteOnly));
+        f.write(ajeno);
+    }
+    const Dialogos::Mensaje rechazo =
+        sinTitulo(u"El archivo %1 no es un archivo de títulos: el registro 1 no guarda un título."_s.arg(
+            QDir::toNativeSeparators(Rutas::RutaTitulos())));
+    DialogosGuion guion;
+    guion.Mensaje(rechazo).Mensaje(rechazo); // the two stored representatives
+    guion.Mensaje(rechazo);                  // "Nuevo Título"
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        QCOMPARE(v.Pestana(0)->CBTitulos->currentText(), u"ARQUITECTA"_s);
+        QCOMPARE(v.Pestana(1)->CBTitulos->currentText(), u"INGENIERO CIVIL"_s);
+        QTest::mouseClick(v.Pestana(0)->CMDNuevoTitulo, Qt::LeftButton);
+        QCOMPARE(v.Pestana(0)->CBTitulos->currentText(), u"ARQUITECTA"_s);
+        salir(v);
+    });
+    ventanas.Esperar<FRMNuevoTitulo>([](FRMNuevoTitulo& d) {
+        Teclear(d.TXTTitulo, u"agrimensor"_s);
+        QTest::mouseClick(d.ABTNGuardar, Qt::LeftButton);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QFile f(Rutas::RutaTitulos());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), ajeno);
 }
 
 void TstFRMRepTecnicos::nuevoRepresentanteSeGuardaEntero()

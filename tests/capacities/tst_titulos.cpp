@@ -7,9 +7,12 @@
 #include "support/VentanasGuion.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +45,9 @@ private slots:
     void registroNuevo();
     void sinArchivoSeCreaVacioYCadaTituloDejaUnRegistroVacio();
     void leeRegistrosDelPrograma();
+    void archivoAjenoSeRechazaSinTocarlo_data();
+    void archivoAjenoSeRechazaSinTocarlo();
+    void archivoLlenoNoAdmiteOtroTitulo();
     void dialogo_data();
     void dialogo();
 };
@@ -95,8 +101,93 @@ void TstTitulos::leeRegistrosDelPrograma()
     QCOMPARE(ArchivoTitulos::Leer(ruta),
              (QStringList{u"INGENIERO EN CONSTRUCCIÓN"_s, QString(), u"ARQUITECTO"_s, u"LICENC"_s}));
     ArchivoTitulos::Agregar(ruta, u"AGRIMENSOR"_s);
-    QCOMPARE(QFile(ruta).size(), 5 * 255); // the cut record is completed with zeros
+    QCOMPARE(QFile(ruta).size(), 5 * 255); // the cut record is completed with zeros, and still reads
+    QCOMPARE(ArchivoTitulos::Leer(ruta), (QStringList{u"INGENIERO EN CONSTRUCCIÓN"_s, QString(),
+                                                      u"ARQUITECTO"_s, u"LICENC"_s, u"AGRIMENSOR"_s}));
+}
+
+void TstTitulos::archivoAjenoSeRechazaSinTocarlo_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<qint64>("registros"); // when not zero, the file is that many records of zeros
+    QTest::addColumn<bool>("tuberia");
+    QTest::addColumn<QString>("motivo");
+    const QString registroUno = u"el registro 1 no guarda un título."_s;
+    const QString noComun = u"supera los 32.767 registros que admite el formato o no es un archivo común."_s;
+
+    QRandomGenerator azar(20261214);
+    QByteArray basura(100 * 1024, '\0');
+    azar.fillRange(reinterpret_cast<quint32*>(basura.data()), basura.size() / 4);
+    QTest::newRow("bytes al azar") << basura << qint64(0) << false << registroUno;
+    QTest::newRow("texto llano") << QByteArray("INGENIERO CIVIL\r\nARQUITECTO\r\n") << qint64(0) << false
+                                 << registroUno;
+    QByteArray largo = registro("ARQUITECTO");
+    largo[0] = char(254);
+    QTest::newRow("largo de 254") << registro("INGENIERO CIVIL") + largo << qint64(0) << false
+                                  << u"el registro 2 no guarda un título."_s;
+    QTest::newRow("carácter de control") << registro("ARQUITECTO") + registro("") + registro("A\tB")
+                                         << qint64(0) << false << u"el registro 3 no guarda un título."_s;
+    QTest::newRow("más de 32.767 registros") << QByteArray() << qint64(32768) << false << noComun;
+    QTest::newRow("tubería") << QByteArray() << qint64(0) << true << noComun;
+}
+
+// Reading offers nothing of it and appending writes nothing to it.
+void TstTitulos::archivoAjenoSeRechazaSinTocarlo()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(qint64, registros);
+    QFETCH(bool, tuberia);
+    QFETCH(QString, motivo);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"TitulosRepTec.txt"_s);
+    if (tuberia) {
+        QCOMPARE(mkfifo(QFile::encodeName(ruta).constData(), 0600), 0); // opened, it would never end
+    } else {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        if (registros)
+            QVERIFY(f.resize(registros * 255));
+    }
+    const QString mensaje = u"El archivo %1 no es un archivo de títulos: %2"_s.arg(ruta, motivo);
+    for (const bool agregar : {false, true}) {
+        try {
+            if (agregar)
+                ArchivoTitulos::Agregar(ruta, u"AGRIMENSOR"_s);
+            else
+                (void)ArchivoTitulos::Leer(ruta);
+            QFAIL("no se rechazó el archivo");
+        } catch (const ArchivoTitulos::Error& e) {
+            QCOMPARE(e.Mensaje(), mensaje);
+        }
+    }
+    if (!tuberia) {
+        QCOMPARE(QFileInfo(ruta).size(), registros ? registros * 255 : contenido.size());
+        if (!registros)
+            QCOMPARE(leer(ruta), contenido);
+    }
+}
+
+// The file never grows past the records the format numbers, so it is never refused for its own titles.
+void TstTitulos::archivoLlenoNoAdmiteOtroTitulo()
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"TitulosRepTec.txt"_s);
+    {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(32765) * 255));
+    }
+    ArchivoTitulos::Agregar(ruta, u"AGRIMENSOR"_s); // record 32,767, the last one
+    QCOMPARE(ArchivoTitulos::Leer(ruta).size(), 32767);
     QCOMPARE(ArchivoTitulos::Leer(ruta).last(), u"AGRIMENSOR"_s);
+    try {
+        ArchivoTitulos::Agregar(ruta, u"ARQUITECTA"_s);
+        QFAIL("se agregó un título a un archivo lleno");
+    } catch (const ArchivoTitulos::Error& e) {
+        QCOMPARE(e.Mensaje(), u"El archivo de títulos %1 está completo: no admite más títulos."_s.arg(ruta));
+    }
+    QCOMPARE(QFileInfo(ruta).size(), qint64(32767) * 255);
 }
 
 void TstTitulos::dialogo_data()

@@ -1,5 +1,7 @@
 #include "common/documentos/ArchivoZip.h"
 
+#include <QLibrary>
+#include <optional>
 #include <zip.h>
 
 namespace ArchivoZip {
@@ -8,30 +10,86 @@ namespace {
 // A part larger than this is not a template of ours: refused instead of filling the memory.
 constexpr zip_uint64_t kMaximoParte = 64u * 1024u * 1024u;
 
+// libzip is opened when a document is first read or written, not linked: it brings in libcrypto and
+// libbz2, whose loading and relocation every start-up of the program would otherwise pay for.
+#define VORANE_FUNCIONES_ZIP(X)                                                                              \
+    X(zip_error_init)                                                                                        \
+    X(zip_error_fini)                                                                                        \
+    X(zip_source_buffer_create)                                                                              \
+    X(zip_source_buffer)                                                                                     \
+    X(zip_source_free)                                                                                       \
+    X(zip_source_keep)                                                                                       \
+    X(zip_source_open)                                                                                       \
+    X(zip_source_stat)                                                                                       \
+    X(zip_source_read)                                                                                       \
+    X(zip_source_close)                                                                                      \
+    X(zip_open_from_source)                                                                                  \
+    X(zip_get_num_entries)                                                                                   \
+    X(zip_stat_index)                                                                                        \
+    X(zip_fopen_index)                                                                                       \
+    X(zip_fread)                                                                                             \
+    X(zip_fclose)                                                                                            \
+    X(zip_dir_add)                                                                                           \
+    X(zip_file_add)                                                                                          \
+    X(zip_set_file_compression)                                                                              \
+    X(zip_close)                                                                                             \
+    X(zip_discard)
+
+struct Libzip
+{
+#define VORANE_DECLARAR(nombre) decltype(&::nombre) nombre = nullptr;
+    VORANE_FUNCIONES_ZIP(VORANE_DECLARAR)
+#undef VORANE_DECLARAR
+};
+
+// Every function resolved, or nothing when the library or one of them is missing.
+const Libzip* libzip()
+{
+    static const std::optional<Libzip> cargada = []() -> std::optional<Libzip> {
+        // The library the build found (VORANE_LIBZIP, its SONAME); it stays loaded for the life of the
+        // program.
+        QLibrary biblioteca(QStringLiteral(VORANE_LIBZIP));
+        Libzip l;
+#define VORANE_RESOLVER(nombre)                                                                              \
+    l.nombre = reinterpret_cast<decltype(l.nombre)>(biblioteca.resolve(#nombre));                            \
+    if (!l.nombre)                                                                                           \
+        return std::nullopt;
+        VORANE_FUNCIONES_ZIP(VORANE_RESOLVER)
+#undef VORANE_RESOLVER
+        return l;
+    }();
+    return cargada ? &*cargada : nullptr;
+}
+
+#undef VORANE_FUNCIONES_ZIP
+
 } // namespace
 
 std::optional<QList<Entrada>> Leer(const QByteArray& archivo)
 {
+    const Libzip* z = libzip();
+    if (!z)
+        return std::nullopt;
     zip_error_t error;
-    zip_error_init(&error);
+    z->zip_error_init(&error);
     zip_source_t* fuente =
-        zip_source_buffer_create(archivo.constData(), zip_uint64_t(archivo.size()), 0, &error);
+        z->zip_source_buffer_create(archivo.constData(), zip_uint64_t(archivo.size()), 0, &error);
     if (!fuente) {
-        zip_error_fini(&error);
+        z->zip_error_fini(&error);
         return std::nullopt;
     }
-    zip_t* zip = zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    zip_error_fini(&error);
+    zip_t* zip = z->zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    z->zip_error_fini(&error);
     if (!zip) {
-        zip_source_free(fuente);
+        z->zip_source_free(fuente);
         return std::nullopt;
     }
     QList<Entrada> entradas;
     bool bien = true;
-    const zip_int64_t total = zip_get_num_entries(zip, 0);
+    const zip_int64_t total = z->zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; bien && i < total; ++i) {
         zip_stat_t estado;
-        if (zip_stat_index(zip, zip_uint64_t(i), 0, &estado) != 0 || !(estado.valid & ZIP_STAT_SIZE) ||
+        if (z->zip_stat_index(zip, zip_uint64_t(i), 0, &estado) != 0 || !(estado.valid & ZIP_STAT_SIZE) ||
             estado.size > kMaximoParte) {
             bien = false;
             break;
@@ -39,14 +97,15 @@ std::optional<QList<Entrada>> Leer(const QByteArray& archivo)
         Entrada entrada{QString::fromUtf8(estado.name),
                         QByteArray(qsizetype(estado.size), Qt::Uninitialized)};
         if (estado.size > 0) {
-            zip_file_t* parte = zip_fopen_index(zip, zip_uint64_t(i), 0);
-            bien = parte && zip_fread(parte, entrada.datos.data(), estado.size) == zip_int64_t(estado.size);
+            zip_file_t* parte = z->zip_fopen_index(zip, zip_uint64_t(i), 0);
+            bien =
+                parte && z->zip_fread(parte, entrada.datos.data(), estado.size) == zip_int64_t(estado.size);
             if (parte)
-                zip_fclose(parte);
+                z->zip_fclose(parte);
         }
         entradas.append(std::move(entrada));
     }
-    zip_discard(zip);
+    z->zip_discard(zip);
     if (!bien)
         return std::nullopt;
     return entradas;
@@ -54,56 +113,59 @@ std::optional<QList<Entrada>> Leer(const QByteArray& archivo)
 
 QByteArray Escribir(const QList<Entrada>& entradas)
 {
+    const Libzip* z = libzip();
+    if (!z)
+        return {};
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* destino = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_t* zip = destino ? zip_open_from_source(destino, ZIP_TRUNCATE, &error) : nullptr;
-    zip_error_fini(&error);
+    z->zip_error_init(&error);
+    zip_source_t* destino = z->zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* zip = destino ? z->zip_open_from_source(destino, ZIP_TRUNCATE, &error) : nullptr;
+    z->zip_error_fini(&error);
     if (!zip) {
         if (destino)
-            zip_source_free(destino);
+            z->zip_source_free(destino);
         return {};
     }
-    zip_source_keep(destino); // the written archive is read from it after zip_close
+    z->zip_source_keep(destino); // the written archive is read from it after zip_close
 
     bool bien = true;
     for (const Entrada& entrada : entradas) {
         const QByteArray nombre = entrada.nombre.toUtf8();
         if (entrada.nombre.endsWith(u'/')) {
-            bien = zip_dir_add(zip, nombre.constData(), ZIP_FL_ENC_UTF_8) >= 0;
+            bien = z->zip_dir_add(zip, nombre.constData(), ZIP_FL_ENC_UTF_8) >= 0;
         } else {
             zip_source_t* datos =
-                zip_source_buffer(zip, entrada.datos.constData(), zip_uint64_t(entrada.datos.size()), 0);
+                z->zip_source_buffer(zip, entrada.datos.constData(), zip_uint64_t(entrada.datos.size()), 0);
             const zip_int64_t indice =
-                datos ? zip_file_add(zip, nombre.constData(), datos, ZIP_FL_ENC_UTF_8) : -1;
+                datos ? z->zip_file_add(zip, nombre.constData(), datos, ZIP_FL_ENC_UTF_8) : -1;
             if (indice < 0) {
                 if (datos)
-                    zip_source_free(datos);
+                    z->zip_source_free(datos);
                 bien = false;
             } else {
-                zip_set_file_compression(zip, zip_uint64_t(indice), ZIP_CM_DEFLATE, 0);
+                z->zip_set_file_compression(zip, zip_uint64_t(indice), ZIP_CM_DEFLATE, 0);
             }
         }
         if (!bien)
             break;
     }
-    if (!bien || zip_close(zip) != 0) {
-        zip_discard(zip);
-        zip_source_free(destino);
+    if (!bien || z->zip_close(zip) != 0) {
+        z->zip_discard(zip);
+        z->zip_source_free(destino);
         return {};
     }
 
     QByteArray resultado;
     zip_stat_t estado;
-    if (zip_source_open(destino) == 0) {
-        if (zip_source_stat(destino, &estado) == 0 && (estado.valid & ZIP_STAT_SIZE)) {
+    if (z->zip_source_open(destino) == 0) {
+        if (z->zip_source_stat(destino, &estado) == 0 && (estado.valid & ZIP_STAT_SIZE)) {
             resultado.resize(qsizetype(estado.size));
-            if (zip_source_read(destino, resultado.data(), estado.size) != zip_int64_t(estado.size))
+            if (z->zip_source_read(destino, resultado.data(), estado.size) != zip_int64_t(estado.size))
                 resultado.clear();
         }
-        zip_source_close(destino);
+        z->zip_source_close(destino);
     }
-    zip_source_free(destino);
+    z->zip_source_free(destino);
     return resultado;
 }
 

@@ -1,7 +1,9 @@
 #include "reports/engine/CodigoBarras.h"
 
 #include <QHash>
+#include <QLibrary>
 #include <QMutex>
+#include <optional>
 #include <zint.h>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,33 @@ Simbologia SimbologiaPara(const QString& valor)
 
 namespace {
 
+// libzint is opened when a form first draws a barcode, not linked: the program's start-up does not pay
+// for loading it and the libpng it brings.
+struct Libzint
+{
+    decltype(&::ZBarcode_Create) crear = nullptr;
+    decltype(&::ZBarcode_Encode_and_Buffer_Vector) codificar = nullptr;
+    decltype(&::ZBarcode_Delete) borrar = nullptr;
+};
+
+// Every function resolved, or nothing when the library (VORANE_LIBZINT, its SONAME) or one of them is
+// missing. The library stays loaded for the life of the program.
+const Libzint* libzint()
+{
+    static const std::optional<Libzint> cargada = []() -> std::optional<Libzint> {
+        QLibrary biblioteca(QStringLiteral(VORANE_LIBZINT));
+        Libzint l;
+        l.crear = reinterpret_cast<decltype(l.crear)>(biblioteca.resolve("ZBarcode_Create"));
+        l.codificar =
+            reinterpret_cast<decltype(l.codificar)>(biblioteca.resolve("ZBarcode_Encode_and_Buffer_Vector"));
+        l.borrar = reinterpret_cast<decltype(l.borrar)>(biblioteca.resolve("ZBarcode_Delete"));
+        if (!l.crear || !l.codificar || !l.borrar)
+            return std::nullopt;
+        return l;
+    }();
+    return cargada ? &*cargada : nullptr;
+}
+
 Barras codificar(Simbologia simbologia, const QString& valor)
 {
     Barras resultado;
@@ -37,15 +66,17 @@ Barras codificar(Simbologia simbologia, const QString& valor)
         if (c.unicode() > 127)
             return resultado;
     }
+    const Libzint* zint = libzint();
+    if (!zint)
+        return resultado;
     const QByteArray datos = valor.toLatin1();
-    zint_symbol* simbolo = ZBarcode_Create();
+    zint_symbol* simbolo = zint->crear();
     if (!simbolo)
         return resultado;
     simbolo->symbology = simbologia == Simbologia::Code39 ? BARCODE_CODE39 : BARCODE_EXCODE39;
     simbolo->show_hrt = 0;
-    const int error =
-        ZBarcode_Encode_and_Buffer_Vector(simbolo, reinterpret_cast<const unsigned char*>(datos.constData()),
-                                          static_cast<int>(datos.size()), 0);
+    const int error = zint->codificar(simbolo, reinterpret_cast<const unsigned char*>(datos.constData()),
+                                      static_cast<int>(datos.size()), 0);
     if (error < ZINT_ERROR && simbolo->vector) {
         double minimo = 1e9;
         double maximo = 0.0;
@@ -58,7 +89,7 @@ Barras codificar(Simbologia simbologia, const QString& valor)
             resultado.barras.append({(r->x - minimo) / escala, r->width / escala});
         resultado.modulos = resultado.barras.isEmpty() ? 0.0 : (maximo - minimo) / escala;
     }
-    ZBarcode_Delete(simbolo);
+    zint->borrar(simbolo);
     return resultado;
 }
 
