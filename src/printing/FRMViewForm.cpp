@@ -2,7 +2,6 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
-#include "common/ventanas/Pantalla.h"
 #include "printing/ClavesFormularios.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/engine/Salida.h"
@@ -21,8 +20,6 @@ FRMViewForm::FRMViewForm(QWidget* padre) : QDialog(padre), visor_(new Reporte::V
     auto* disposicion = new QVBoxLayout(this);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->addWidget(visor_);
-    // Restored from maximized, it keeps to the screen too.
-    Pantalla::Ajustar(this);
 }
 
 FRMViewForm::~FRMViewForm() = default;

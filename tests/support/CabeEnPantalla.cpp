@@ -59,7 +59,8 @@ QString FaltasDePantalla(const QWidget& ventana)
         if (!b->isVisible() || b->window() != &ventana || b->size().isEmpty())
             continue;
         if (b->objectName() == u"qt_toolbar_ext_button"_s) {
-            faltas << u"barra desbordada: "_s + b->parentWidget()->objectName();
+            faltas << u"barra desbordada: %1 en una ventana de %2 px"_s.arg(b->parentWidget()->objectName())
+                          .arg(ventana.width());
             continue;
         }
         if (!enteroALaVista(*b, ventana))
