@@ -1,7 +1,6 @@
 #include "common/ventanas/Pantalla.h"
 
 #include <QScrollBar>
-#include <QStyle>
 
 namespace Pantalla {
 
