@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/Pantalla.h"
 #include "common/ventanas/ReglaFecha.h"
 
 #include <QGridLayout>
@@ -180,7 +181,7 @@ FRMBalance::FRMBalance(QWidget* padre)
     principal->addWidget(patrimonial, 3);
     principal->addWidget(resultados, 2);
     principal->addLayout(BotonesVentana());
-    resize(980, 820);
+    resize(QSize(980, 820).boundedTo(Pantalla::kEspacio));
 }
 
 void FRMBalance::EstablecerFechaBalance(const QString& fecha)

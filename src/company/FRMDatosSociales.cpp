@@ -6,6 +6,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/Pantalla.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
 #include "company/DatosEmpresaRepo.h"
 #include "company/DuenoConyugeRepo.h"
@@ -72,21 +73,24 @@ FRMDatosSociales::~FRMDatosSociales() = default;
 
 void FRMDatosSociales::construir()
 {
-    auto* principal = new QVBoxLayout(this);
-    principal->addWidget(construirRegistro());
+    // The company's data scroll on a low screen; the toolbar and the buttons stay in view under them.
+    auto* cuerpo = new QWidget(this);
+    auto* datos = new QVBoxLayout(cuerpo);
+    datos->setContentsMargins(0, 0, 0, 0);
+    datos->addWidget(construirRegistro());
 
-    dueno_ = new MarcoDueno(this);
+    dueno_ = new MarcoDueno(cuerpo);
     dueno_->hide();
-    principal->addWidget(dueno_);
+    datos->addWidget(dueno_);
     connect(dueno_, &MarcoDueno::modificado, this, [this] { MarcarModificado(); });
 
-    representantes_ = new MarcoRepresentantes(this);
-    principal->addWidget(representantes_);
+    representantes_ = new MarcoRepresentantes(cuerpo);
+    datos->addWidget(representantes_);
     connect(representantes_, &MarcoRepresentantes::modificado, this, [this] { MarcarModificado(); });
     connect(representantes_, &MarcoRepresentantes::representanteEscrito, this,
             &FRMDatosSociales::representanteEscrito);
 
-    domicilios_ = new QTabWidget(this);
+    domicilios_ = new QTabWidget(cuerpo);
     domicilios_->setObjectName(u"SSTDomicilios"_s);
     const std::array<std::pair<QChar, QString>, 3> pestanas{
         {{u'L', u"Domicilio Legal"_s}, {u'R', u"Domicilio Real"_s}, {u'N', u"Domicilio en Valdora"_s}}};
@@ -95,7 +99,10 @@ void FRMDatosSociales::construir()
         domicilios_->addTab(pestanas_[i], pestanas[i].second);
         connect(pestanas_[i], &PestanaDomicilio::modificado, this, [this] { MarcarModificado(); });
     }
-    principal->addWidget(domicilios_);
+    datos->addWidget(domicilios_);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(new CuerpoDesplazable(cuerpo, this), 1);
 
     auto* otros = new QHBoxLayout;
     otros->addWidget(new QLabel(u"Otros Datos de la Empresa:"_s, this));
@@ -113,14 +120,13 @@ void FRMDatosSociales::construir()
 
 void FRMDatosSociales::fijarTamano()
 {
-    // One size for both kinds of person, laid out once: the sole owner's frame is the tallest content,
+    // One opening size for both kinds of person: the sole owner's frame is the tallest content,
     // and a legal person gives that room to the purpose and the addresses. The toolbar shows every
     // button.
     barra_->setMinimumWidth(barra_->sizeHint().width());
     dueno_->show();
-    const QSize tamano = sizeHint();
+    Pantalla::Ajustar(this);
     dueno_->hide();
-    setFixedSize(tamano);
 }
 
 QWidget* FRMDatosSociales::construirRegistro()
@@ -213,6 +219,8 @@ QToolBar* FRMDatosSociales::construirBarra()
         // A window not built yet leaves its button disabled.
         accion->setEnabled(static_cast<bool>(ventanas_.*boton.ventana));
         connect(accion, &QAction::triggered, this, [this, boton] { accionBarra(boton); });
+        // A toolbar's keys take no focus of their own; these are the way to the company's other data.
+        barra_->widgetForAction(accion)->setFocusPolicy(Qt::StrongFocus);
         if (boton.soloSociedad)
             integrantes_ = accion;
     }

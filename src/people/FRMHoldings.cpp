@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/Pantalla.h"
 #include "people/FRMDatosEmpHolding.h"
 #include "people/FRMGrupoEmp.h"
 #include "people/HoldingsRepo.h"
@@ -119,7 +120,7 @@ FRMHoldings::FRMHoldings(QWidget* padre)
                                                                          {u"Teléfono:"_s, TXTTelefono}}));
     principal->addLayout(datos);
     principal->addLayout(BotonesVentana());
-    resize(1000, 760);
+    resize(QSize(1000, 760).boundedTo(Pantalla::kEspacio));
 
     connect(DGRDGrupos, &GrillaConsulta::FilaCambiada, this, &FRMHoldings::grupoElegido);
     connect(DGRDEmpresas, &GrillaConsulta::FilaCambiada, this, &FRMHoldings::miembroElegido);

@@ -20,11 +20,13 @@ FRMIntegrantesSoc::FRMIntegrantesSoc(QWidget* padre)
     Grilla()->EstablecerColumnas({{u"TIPODOC"_s, u"TIPO DOC"_s, 1140},
                                   {u"NUMERODOC"_s, u"Nº DOC."_s, 1260},
                                   {u"APELLIDO"_s, u"APELLIDO"_s, 3240},
-                                  {u"NOMBRE"_s, u"NOMBRE"_s, 3915},
+                                  {u"NOMBRE"_s, u"NOMBRE"_s, 3400},
                                   {u"NACIONALIDAD"_s, u"NACIONALIDAD"_s, 1700},
-                                  {u"CARACTER"_s, u"CARACTER"_s, 1900},
+                                  {u"CARACTER"_s, u"CARACTER"_s, 2700},
                                   {u"FECHAINICIO"_s, u"FECHA INICIO"_s, 1500},
-                                  {u"PLAZO"_s, u"PLAZO (Años)"_s, 1560}});
+                                  {u"PLAZO"_s, u"PLAZO (Años)"_s, 1275}});
+    // A capacity such as "VICEPRESIDENTE" or "DIRECTOR SUPLENTE" shows whole.
+    Grilla()->MostrarEnteros({u"CARACTER"_s});
     EstablecerMarcaPresentacion(true);
     EstablecerPreguntaEliminar(u"¿Confirma la eliminación del integrante seleccionado?"_s,
                                Preguntas::Forma::Advertencia);

@@ -31,6 +31,8 @@ FRMPersonasTramitan::FRMPersonasTramitan(QWidget* padre) : VentanaDatos(padre)
                                       {u"APELLIDO"_s, u"APELLIDO"_s, 2100},
                                       {u"NOMBRE"_s, u"NOMBRE"_s, 2250},
                                       {u"CARACTER"_s, u"CARACTER"_s, 2850}});
+    // Two persons of the same family differ only at the end of their names.
+    DGRDPersonas->MostrarEnteros({u"APELLIDO"_s, u"NOMBRE"_s});
 
     ABTNGuardar =
         new QPushButton(QApplication::style()->standardIcon(QStyle::SP_ArrowForward), u"Continuar"_s, this);

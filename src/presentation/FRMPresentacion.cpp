@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using FilaPresentador = PresentacionRepo::Presentador;
@@ -47,6 +48,8 @@ QFont fuenteTitulo()
     f.setItalic(true);
     return f;
 }
+
+constexpr int kFilasEspecialidades = 16;
 
 } // namespace
 
@@ -178,6 +181,11 @@ void FRMPresentacion::CargarEspecialidades()
         item->setCheckState(Qt::Unchecked);
         LSTEspecialidades->addItem(item);
     }
+    // The specialities in force are few: all of them in view at once, as far as the screen allows.
+    const int filas = std::clamp(int(LSTEspecialidades->count()), 5, kFilasEspecialidades);
+    const int alto = LSTEspecialidades->count() ? LSTEspecialidades->sizeHintForRow(0)
+                                                : LSTEspecialidades->fontMetrics().height() + 2;
+    LSTEspecialidades->setFixedHeight(filas * alto + 2 * LSTEspecialidades->frameWidth());
 }
 
 void FRMPresentacion::CargarDatosEmp()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -62,8 +63,25 @@ MarcoAmpliacion::MarcoAmpliacion(QWidget* padre)
 
     CBFechas->setEnabled(false);
     TXTDatoAmpl->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{TXTFechaBaseAmpl, LBLPlazo, TXTPlazoAmpl, LBLMeses})
+    // The frame keeps one size whatever kind of extension it shows: the work editor does not grow.
+    for (QWidget* w : std::initializer_list<QWidget*>{TXTFechaBaseAmpl, LBLPlazo, TXTPlazoAmpl, LBLMeses}) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
         w->hide();
+    }
+    const auto anchoDe = [](QLabel* etiqueta, const QStringList& textos) {
+        const QString actual = etiqueta->text();
+        int ancho = 0;
+        for (const QString& t : textos) {
+            etiqueta->setText(t);
+            ancho = std::max(ancho, etiqueta->sizeHint().width());
+        }
+        etiqueta->setText(actual);
+        etiqueta->setMinimumWidth(ancho);
+    };
+    anchoDe(LBLTipoAmpl, {u"Plazo:"_s, u"Monto:"_s});
+    anchoDe(LBLAdicionalAmpl, {u"(meses)"_s, u"Fecha Base"_s});
     CMDModificarAmpl->setEnabled(false);
     CMDEliminarAmpl->setEnabled(false);
 

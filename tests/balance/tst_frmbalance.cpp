@@ -3,6 +3,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "support/CabeEnPantalla.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -115,6 +116,10 @@ void TstFRMBalance::cargaCuentasYTotales()
     QCOMPARE(v.Total(E::TotalRtdoEjer)->text(), u"790.000,00"_s);
     QCOMPARE(v.TXTCapitalSocial()->text(), u"1.000.000,00"_s);
     QCOMPARE(v.TXTFechaBalance()->text(), u"31/12/2022"_s);
+    // Whole, with "Guardar" in view, on a small screen.
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QCOMPARE(FaltasDePantalla(v), QString());
     if (const QString carpeta = qEnvironmentVariable("VORANE_TEST_ARTIFACTS"); !carpeta.isEmpty())
         v.grab().save(carpeta + u"/FRMBalance.png"_s);
 

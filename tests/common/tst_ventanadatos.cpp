@@ -779,7 +779,9 @@ void TstVentanaDatos::grillaColumnasEnTwips()
     QCOMPARE(g->Modelo()->headerData(0, Qt::Horizontal).toString(), u"NOMBRE"_s);
     QCOMPARE(g->Modelo()->headerData(1, Qt::Horizontal).toString(), u"FECHA ALTA"_s);
     QCOMPARE(g->columnWidth(0), 200);
-    QCOMPARE(g->columnWidth(1), 80);
+    // 1200 twips, or more when the caption needs it: the caption shows whole.
+    QVERIFY(g->columnWidth(1) >= 80);
+    QVERIFY(g->columnWidth(1) >= g->horizontalHeader()->fontMetrics().horizontalAdvance(u"FECHA ALTA"_s));
     QCOMPARE(GrillaConsulta::TwipsAPixeles(885), 59);
     QCOMPARE(g->Modelo()->index(0, 1).data().toString(), u"31/12/1999"_s); // a stored ISO date, shown
     QCOMPARE(g->Valor(u"id"_s).toInt(), 2); // hidden fields stay readable, any case

@@ -48,6 +48,7 @@ private slots:
     void eleccionDeOtraFila_data();
     void eleccionDeOtraFila();
     void unaFilaPorRol();
+    void nombresLargosEnteros();
     void sinPersonasSoloSalir_data();
     void sinPersonasSoloSalir();
 
@@ -196,6 +197,37 @@ void TstFRMPersonasTramitan::unaFilaPorRol()
     });
     picker.MostrarFormulario(QString::number(Fixture::kJuridica));
     QVERIFY(!picker.ModalResult());
+}
+
+// Two persons of one family whose names differ only at their end read apart: the names show whole.
+void TstFRMPersonasTramitan::nombresLargosEnteros()
+{
+    const QString apellido = u"FERNÁNDEZ DE LA SERNA Y ALCORTA"_s;
+    const QStringList nombres{u"MARÍA DE LOS ÁNGELES GUADALUPE"_s, u"MARÍA DE LOS ÁNGELES GUILLERMINA"_s};
+    const QList<Fixture::Documento> personas{Fixture::kPresidente, Fixture::kApoderadoJuridica};
+    for (int i = 0; i < personas.size(); ++i)
+        base_->conexion().Ejecutar(
+            u"UPDATE PERSONA SET APELLIDO = ?, NOMBRE = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+            {apellido, nombres[i], personas[i].tipo, personas[i].numero});
+    base_->Confirmar();
+
+    FRMPersonasTramitan picker;
+    VentanasGuion ventanas;
+    QStringList cortados;
+    ventanas.Esperar<FRMPersonasTramitan>([&](FRMPersonasTramitan& d) {
+        GrillaConsulta& g = *d.DGRDPersonas;
+        for (int columna : {2, 3}) {
+            for (int r = 0; r < g.model()->rowCount(); ++r) {
+                const QString valor = g.model()->index(r, columna).data().toString();
+                if (g.columnWidth(columna) < g.fontMetrics().horizontalAdvance(valor) + 6)
+                    cortados << valor;
+            }
+        }
+        d.BTNSalir->click();
+    });
+    picker.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(cortados, QStringList());
 }
 
 void TstFRMPersonasTramitan::sinPersonasSoloSalir_data()

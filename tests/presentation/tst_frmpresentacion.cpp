@@ -8,6 +8,7 @@
 #include "presentation/FRMPresentacion.h"
 #include "presentation/ReglasEspecialidad.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CabeEnPantalla.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -126,6 +127,7 @@ private slots:
     void cierreDelBalanceAlAbrir_data();
     void cierreDelBalanceAlAbrir();
     void sociedadSinVencimiento();
+    void especialidadesALaVista();
     void sinEquipoNoAbre();
     void tipoDeTramite_data();
     void tipoDeTramite();
@@ -246,6 +248,27 @@ void TstFRMPresentacion::sociedadSinVencimiento()
         v.BTNSalir->click();
     });
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+// Every speciality in force is in view at once, in a window that fits the screen.
+void TstFRMPresentacion::especialidadesALaVista()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    QStringList ocultas;
+    QString faltas;
+    abrir(kJuridica, [&](FRMPresentacion& v) {
+        QListWidget* lista = v.LSTEspecialidades;
+        for (int i = 0; i < lista->count(); ++i) {
+            if (!lista->viewport()->rect().contains(lista->visualItemRect(lista->item(i))))
+                ocultas << lista->item(i)->text();
+        }
+        faltas = FaltasDePantalla(v);
+        v.BTNSalir->click();
+    });
+    QVERIFY(base.Contar(u"ESPECIALIDAD"_s, u"VIGENTE = 'S'"_s) > 5); // more than the former five rows
+    QCOMPARE(ocultas, QStringList());
+    QCOMPARE(faltas, QString());
 }
 
 void TstFRMPresentacion::sinEquipoNoAbre()

@@ -6,11 +6,13 @@
 #include "common/base/Conexion.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
+#include "common/ventanas/EtiquetaRecortada.h"
 #include "shell/copias/ArchivoBaseDatos.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMAcercaDe.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/InstanciaUnica.h"
+#include "support/CabeEnPantalla.h"
 #include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
@@ -105,6 +107,7 @@ class TestInicio : public QObject
 private slots:
     void arranqueSinEmpresas();
     void arranqueConEmpresas();
+    void nombreLargo();
     void arranqueCreaLaBaseQueFalta();
     void purgaObrasSinDesignacion();
     void baseQueNoSePuedeUsar_data();
@@ -163,6 +166,33 @@ void TestInicio::arranqueConEmpresas()
     QCOMPARE(textoDe(w, u"LBLRazonSocial"_s), Fixture::kRazonSocialFisica);
     w.EstablecerFilaActual(-1);
     QCOMPARE(textoDe(w, u"LBLRazonSocial"_s), QString());
+}
+
+// A name wider than the window is cut with "…" and shown whole as the label's tooltip.
+void TestInicio::nombreLargo()
+{
+    BaseDePrueba base;
+    const QString largo = u"CONSTRUCTORA Y SERVICIOS INTEGRALES DEL LITORAL PARA OBRAS PÚBLICAS, VIALES, "
+                          u"HIDRÁULICAS Y DE ARQUITECTURA SOCIEDAD ANÓNIMA COMERCIAL E INDUSTRIAL"_s;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET RAZONSOCIAL = ? WHERE CODIGO = ?"_s,
+                             {largo, Fixture::kJuridica});
+    base.Confirmar();
+    DialogosGuion guion;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* nombre = w.findChild<EtiquetaRecortada*>(u"LBLRazonSocial"_s);
+    QVERIFY(nombre);
+    for (int fila = 0; fila < w.CantidadEmpresas() && nombre->text() != largo; ++fila)
+        w.EstablecerFilaActual(fila);
+    QCOMPARE(nombre->text(), largo);
+    QCOMPARE(nombre->toolTip(), largo);
+    const QString visible = nombre->TextoVisible();
+    QVERIFY2(visible.endsWith(u'…') && largo.startsWith(visible.chopped(1)), qPrintable(visible));
+    QVERIFY(nombre->fontMetrics().horizontalAdvance(visible) <= nombre->contentsRect().width());
+    // The window keeps its width for it.
+    QCOMPARE(FaltasDePantalla(w), QString());
 }
 
 void TestInicio::arranqueCreaLaBaseQueFalta()

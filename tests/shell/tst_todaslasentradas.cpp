@@ -1,6 +1,6 @@
 // A walk over the whole program as installed: every item of the main window and every key of the
 // company window's toolbar is enabled and opens its own window (or its own dialog) on the fixture's
-// legal person.
+// legal person, and each of these windows fits the smallest screen the program is made for.
 
 #include "common/base/Dialogos.h"
 #include "common/registros/CLSLicitacion.h"
@@ -10,12 +10,14 @@
 #include "shell/inicio/Acciones.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/Instructivo.h"
+#include "support/CabeEnPantalla.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QToolBar>
 #include <QtTest>
 #include <array>
 
@@ -217,10 +219,12 @@ void TestRecorrido::entradasDelInicio()
 
     const QString ventana = ventanaDe(e.accion);
     QString abierta;
+    QString faltas;
     VentanasGuion ventanas;
     if (!ventana.isEmpty()) {
         ventanas.Esperar<QDialog>([&](QDialog& d) {
             abierta = QString::fromUtf8(d.metaObject()->className());
+            faltas = FaltasDePantalla(d);
             QVERIFY2(!d.windowTitle().isEmpty(), qPrintable(abierta));
             d.reject();
         });
@@ -234,6 +238,7 @@ void TestRecorrido::entradasDelInicio()
         b->click();
 
     QCOMPARE(abierta, ventana);
+    QCOMPARE(faltas, QString());
     if (e.accion == Accion::VerInstructivo)
         QCOMPARE(instructivos_.size(), instructivos + 1);
     const QString pregunta = preguntaDe(e.accion);
@@ -260,12 +265,19 @@ void TestRecorrido::clavesDeLaEmpresa()
                                 u"FRMCorreos"_s,        u"FRMHoldings"_s};
     QCOMPARE(BotonesBarraEmpresa().size(), esperadas.size());
     QStringList abiertas;
+    QStringList faltas;
     VentanasGuion ventanas;
     ventanas.Esperar<QDialog>([&](QDialog& empresa) {
         QCOMPARE(QString::fromUtf8(empresa.metaObject()->className()), u"FRMDatosSociales"_s);
+        if (const QString f = FaltasDePantalla(empresa); !f.isEmpty())
+            faltas << u"FRMDatosSociales: "_s + f;
+        auto* barra = empresa.findChild<QToolBar*>(u"Barra"_s);
+        QVERIFY(barra);
         for (const BotonBarraEmpresa& boton : BotonesBarraEmpresa()) {
             auto* clave = empresa.findChild<QAction*>(boton.clave);
             QVERIFY2(clave && clave->isEnabled() && clave->isVisible(), qPrintable(boton.clave));
+            // The keyboard reaches every key.
+            QVERIFY2(barra->widgetForAction(clave)->focusPolicy() & Qt::TabFocus, qPrintable(boton.clave));
             clave->trigger();
         }
         empresa.reject();
@@ -273,6 +285,8 @@ void TestRecorrido::clavesDeLaEmpresa()
     for (int i = 0; i < esperadas.size(); ++i) {
         ventanas.Esperar<QDialog>([&](QDialog& d) {
             abiertas << QString::fromUtf8(d.metaObject()->className());
+            if (const QString f = FaltasDePantalla(d); !f.isEmpty())
+                faltas << abiertas.constLast() + u": "_s + f;
             d.reject();
         });
     }
@@ -280,6 +294,7 @@ void TestRecorrido::clavesDeLaEmpresa()
     guion.EstablecerAlFallar([](const QString&) {});
     w.Boton(u"CMDModificar"_s)->click();
     QCOMPARE(abiertas, esperadas);
+    QCOMPARE(faltas.join(u'\n'), QString());
     QCOMPARE(guion.Fallas(), QStringList());
 }
 

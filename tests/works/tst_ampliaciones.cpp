@@ -1,6 +1,7 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
+#include "support/CabeEnPantalla.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
@@ -65,6 +66,7 @@ private slots:
     void altasConIdGlobalYFechasRepetidas();
     void eliminarLaUltimaDeshabilita();
     void fechaEnteraEnElEditor();
+    void editorNoCreceConUnMonto();
 };
 
 void TstAmpliaciones::aceptarRechaza_data()
@@ -228,6 +230,36 @@ void TstAmpliaciones::fechaEnteraEnElEditor()
         fechas->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, fechas);
     QVERIFY2(campo.width() >= fechas->fontMetrics().horizontalAdvance(fechas->currentText()),
              qPrintable(QString::number(campo.width())));
+}
+
+// An extension of amount and term shows its amount, base date and term in the room the editor opened with.
+void TstAmpliaciones::editorNoCreceConUnMonto()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    FRMNuevaObra editor;
+    editor.Ampliaciones->EstablecerObra(&c, Fixture::kObraEnEjecucionJuridica);
+    editor.Ampliaciones->CargarAmpliaciones();
+    editor.show();
+    editor.layout()->activate();
+    const QSize abierto = editor.size();
+
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        QTest::mouseClick(d.OPAmbos, Qt::LeftButton);
+        d.TXTFecha->setText(u"01/07/2024"_s);
+        d.TXTDatoAmpl->setText(u"1250000,75"_s);
+        d.TXTPlazo->setText(u"6"_s);
+        d.TXTFechaBase->setText(u"06/2024"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    QTest::mouseClick(editor.Ampliaciones->CMDNuevaAmpl, Qt::LeftButton);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    editor.layout()->activate();
+    QVERIFY(editor.Ampliaciones->TXTFechaBaseAmpl->isVisible());
+    QVERIFY(editor.Ampliaciones->TXTPlazoAmpl->isVisible());
+    QCOMPARE(editor.size(), abierto);
+    QCOMPARE(FaltasDePantalla(editor), QString());
 }
 
 QTEST_MAIN(TstAmpliaciones)

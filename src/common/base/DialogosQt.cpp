@@ -1,11 +1,16 @@
 #include "common/base/DialogosQt.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -61,11 +66,30 @@ QMessageBox::Icon icono(Dialogos::Icono i)
     return QMessageBox::NoIcon;
 }
 
+// A date or a date's pattern ("dd/mm/yyyy") is one word on screen: a word joiner after each slash
+// between letters or digits keeps a message's line from breaking there. The joiner is not drawn.
+QString fechasEnteras(QString texto)
+{
+    static const QRegularExpression barra(u"(?<=\\w)/(?=\\w)"_s);
+    return texto.replace(barra, u"/\u2060"_s);
+}
+
+// Wide enough for a title bar that shows the caption whole, and for a name or an address in the box.
+int anchoEntrada(const QString& titulo)
+{
+    QFont negrita = QApplication::font();
+    negrita.setBold(true);
+    // The window's picture and its close button beside the caption.
+    const int barra = QFontMetrics(negrita).horizontalAdvance(titulo) + 140;
+    return std::max(barra, 420);
+}
+
 } // namespace
 
 Dialogos::Respuesta DialogosQt::Mostrar(const Mensaje& m)
 {
-    QMessageBox caja(icono(m.icono), m.titulo, m.texto, QMessageBox::NoButton, VentanaActiva());
+    QMessageBox caja(icono(m.icono), m.titulo, fechasEnteras(m.texto), QMessageBox::NoButton,
+                     VentanaActiva());
     QList<QMessageBox::StandardButton> botones;
     switch (m.botones) {
     case Botones::Aceptar:
@@ -117,12 +141,17 @@ Dialogos::Respuesta DialogosQt::Mostrar(const Mensaje& m)
 std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& titulo,
                                            const QString& inicial)
 {
-    bool ok = false;
-    const QString valor =
-        QInputDialog::getText(VentanaActiva(), titulo, texto, QLineEdit::Normal, inicial, &ok);
-    if (!ok)
+    QInputDialog dialogo(VentanaActiva());
+    dialogo.setWindowTitle(titulo);
+    dialogo.setLabelText(texto);
+    dialogo.setInputMode(QInputDialog::TextInput);
+    dialogo.setTextValue(inicial);
+    // The box sets the width: the dialog's layout keeps the dialog at its contents' size.
+    if (auto* cuadro = dialogo.findChild<QLineEdit*>())
+        cuadro->setMinimumWidth(anchoEntrada(titulo));
+    if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
-    return valor;
+    return dialogo.textValue();
 }
 
 std::optional<QString> DialogosQt::AbrirArchivo(const Archivo& a)

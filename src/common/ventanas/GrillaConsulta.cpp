@@ -1,6 +1,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 GrillaConsulta::GrillaConsulta(QWidget* padre) : QTableView(padre), modelo_(new ModeloConsulta(this))
 {
@@ -27,10 +28,21 @@ void GrillaConsulta::EstablecerColumnas(const QList<ColumnaGrilla>& columnas)
 
 void GrillaConsulta::AplicarAnchos()
 {
+    // Never narrower than its caption: a width in twips was chosen for another font.
     for (int i = 0; i < columnas_.size(); ++i) {
-        if (columnas_[i].anchoTwips > 0)
-            setColumnWidth(i, TwipsAPixeles(columnas_[i].anchoTwips));
+        if (columnas_[i].anchoTwips <= 0)
+            continue;
+        int ancho = std::max(TwipsAPixeles(columnas_[i].anchoTwips), horizontalHeader()->sectionSizeHint(i));
+        if (enteros_.contains(columnas_[i].campo))
+            ancho = std::max(ancho, sizeHintForColumn(i));
+        setColumnWidth(i, ancho);
     }
+}
+
+void GrillaConsulta::MostrarEnteros(const QStringList& campos)
+{
+    enteros_ = campos;
+    AplicarAnchos();
 }
 
 void GrillaConsulta::Consultar(Conexion& conexion, const QString& sql, const QVariantList& valores)

@@ -36,6 +36,8 @@ public:
     void EstablecerColumnas(const QList<ColumnaGrilla>& columnas);
     // Sets the widths again (windows that set them each time they are activated).
     void AplicarAnchos();
+    // These columns widen to their longest value, so that no two rows read alike for a cut.
+    void MostrarEnteros(const QStringList& campos);
 
     // Runs the query and shows its rows; the first row becomes current.
     void Consultar(Conexion& conexion, const QString& sql, const QVariantList& valores = {});
@@ -74,6 +76,7 @@ private:
 
     ModeloConsulta* modelo_;
     QList<ColumnaGrilla> columnas_;
+    QStringList enteros_;
     Conexion* conexion_ = nullptr;
     QString sql_;
     QVariantList valores_;

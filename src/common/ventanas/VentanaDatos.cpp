@@ -7,6 +7,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/DialogoRegistro.h"
+#include "common/ventanas/Pantalla.h"
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
 
@@ -272,6 +273,12 @@ void VentanaDatos::keyPressEvent(QKeyEvent* evento)
     default:
         QDialog::keyPressEvent(evento);
     }
+}
+
+void VentanaDatos::showEvent(QShowEvent* evento)
+{
+    Pantalla::Acotar(this);
+    QDialog::showEvent(evento);
 }
 
 void VentanaDatos::reject()

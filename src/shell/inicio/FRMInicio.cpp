@@ -9,6 +9,7 @@
 #include "common/base/Rutas.h"
 #include "common/registros/CLSLicitacion.h"
 #include "common/ventanas/Aspecto.h"
+#include "common/ventanas/EtiquetaRecortada.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
 #include "shell/copias/CopiaSeguridad.h"
@@ -54,7 +55,7 @@ void FRMInicio::construir()
     auto* central = new QWidget(this);
     auto* todo = new QVBoxLayout(central);
 
-    LBLRazonSocial_ = new QLabel(central);
+    LBLRazonSocial_ = new EtiquetaRecortada(central);
     LBLRazonSocial_->setObjectName(u"LBLRazonSocial"_s);
     LBLVersion_ = new QLabel(central);
     LBLVersion_->setObjectName(u"LBLVersion"_s);
@@ -280,8 +281,8 @@ void FRMInicio::EstablecerFilaActual(int fila)
 void FRMInicio::alCambiarFila()
 {
     const int fila = DGRDEmpresas_->FilaActual();
-    LBLRazonSocial_->setText(fila < 0 ? QString()
-                                      : DGRDEmpresas_->Modelo()->Valor(fila, u"RazonSocial"_s).toString());
+    LBLRazonSocial_->EstablecerTexto(
+        fila < 0 ? QString() : DGRDEmpresas_->Modelo()->Valor(fila, u"RazonSocial"_s).toString());
 }
 
 void FRMInicio::AlActivar()

@@ -12,6 +12,7 @@
 class Conexion;
 class ErrorBaseDatos;
 class GrillaConsulta;
+class EtiquetaRecortada;
 class QLabel;
 class QPushButton;
 class QToolBar;
@@ -97,7 +98,7 @@ private:
     VentanasRegistradas ventanas_;
     std::unique_ptr<Conexion> conexion_;
     GrillaConsulta* DGRDEmpresas_ = nullptr;
-    QLabel* LBLRazonSocial_ = nullptr;
+    EtiquetaRecortada* LBLRazonSocial_ = nullptr;
     QLabel* LBLVersion_ = nullptr;
     QToolBar* BarraPres_ = nullptr;
     QToolBar* BarraPres2_ = nullptr;

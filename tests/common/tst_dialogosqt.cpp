@@ -1,0 +1,118 @@
+// The real message and input boxes, as the user sees them: the whole caption of an input box, a box wide
+// enough for a name, and a date's pattern never broken across two lines of a message.
+
+#include "common/base/DialogosQt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs the step on the modal box once it shows, then lets the box be closed by the step.
+template <class T> void AlAbrir(std::function<void(T&)> paso)
+{
+    QTimer::singleShot(0, [paso] {
+        auto* caja = qobject_cast<T*>(QApplication::activeModalWidget());
+        QVERIFY(caja);
+        paso(*caja);
+    });
+}
+
+// The places where the text may break a line.
+QList<int> cortes(const QString& texto)
+{
+    QList<int> lista;
+    QTextBoundaryFinder buscador(QTextBoundaryFinder::Line, texto);
+    for (int i = buscador.toNextBoundary(); i > 0 && i < texto.size(); i = buscador.toNextBoundary())
+        lista << i;
+    return lista;
+}
+
+} // namespace
+
+class TstDialogosQt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fechaSinCortes_data();
+    void fechaSinCortes();
+    void entradaAnchaConTituloEntero_data();
+    void entradaAnchaConTituloEntero();
+};
+
+void TstDialogosQt::fechaSinCortes_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("fecha");
+    QTest::addRow("formato") << u"La fecha de cierre de balance no es válida. Formato válido: dd/mm/yyyy"_s
+                             << u"dd/mm/yyyy"_s;
+    QTest::addRow("fecha") << u"El balance al 31/12/2025 ya existe."_s << u"31/12/2025"_s;
+}
+
+void TstDialogosQt::fechaSinCortes()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, fecha);
+    QString mostrado;
+    AlAbrir<QMessageBox>([&](QMessageBox& caja) {
+        mostrado = caja.findChild<QLabel*>(u"qt_msgbox_label"_s)->text();
+        caja.button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(DialogosQt().Informar(texto, QString()), Dialogos::Respuesta::Aceptar);
+
+    // The same words, and no line break from the date's first character to its last.
+    QCOMPARE(QString(mostrado).remove(QChar(0x2060)), texto);
+    const int inicio = int(mostrado.indexOf(fecha.left(3)));
+    const int fin = int(mostrado.indexOf(fecha.right(2), inicio)) + 2;
+    QVERIFY(inicio >= 0 && fin > inicio);
+    for (int corte : cortes(mostrado))
+        QVERIFY2(corte <= inicio || corte >= fin, qPrintable(u"corte en %1"_s.arg(corte)));
+}
+
+void TstDialogosQt::entradaAnchaConTituloEntero_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addRow("titular") << u"Nombre del titular..."_s;
+    QTest::addRow("teléfono") << u"Número de Teléfono..."_s;
+    QTest::addRow("largo") << u"Fecha de apertura de la licitación a la que se presenta la empresa..."_s;
+}
+
+void TstDialogosQt::entradaAnchaConTituloEntero()
+{
+    QFETCH(QString, titulo);
+    const QString nombre = u"COOPERATIVA DE TRABAJO CONSTRUCTORES UNIDOS LIMITADA"_s;
+    QString caption;
+    int ancho = 0, anchoCuadro = 0, anchoNombre = 0, anchoTitulo = 0;
+    AlAbrir<QInputDialog>([&](QInputDialog& caja) {
+        caption = caja.windowTitle();
+        ancho = caja.width();
+        QFont negrita = caja.font();
+        negrita.setBold(true);
+        anchoTitulo = QFontMetrics(negrita).horizontalAdvance(titulo);
+        if (auto* cuadro = caja.findChild<QLineEdit*>()) {
+            cuadro->setText(nombre);
+            anchoCuadro = cuadro->width();
+            anchoNombre = cuadro->fontMetrics().horizontalAdvance(nombre);
+        }
+        caja.accept();
+    });
+    QCOMPARE(DialogosQt().Entrada(u"Nombre:"_s, titulo, QString()), std::optional(nombre));
+    QCOMPARE(caption, titulo);
+    // The caption beside the window's picture and close button, and a company's name in the box.
+    QVERIFY2(ancho >= anchoTitulo + 100, qPrintable(u"%1 < %2"_s.arg(ancho).arg(anchoTitulo + 100)));
+    QVERIFY2(anchoCuadro >= anchoNombre, qPrintable(u"%1 < %2"_s.arg(anchoCuadro).arg(anchoNombre)));
+}
+
+QTEST_MAIN(TstDialogosQt)
+#include "tst_dialogosqt.moc"
