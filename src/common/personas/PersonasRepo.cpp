@@ -147,22 +147,29 @@ void Importacion::Escribir(const Fila& f)
         ejecutar(insertar_, {f.tipo, f.numero, f.nombre, f.apellido, f.domicilio, f.inscribeSoc, f.cuil});
         return;
     }
-    // A stored datum is replaced by the file's; one that was never stored stays so.
+    // A stored datum is replaced by the file's; one that was never stored stays so. A person may be
+    // another company's too: an empty field of the file never blanks a stored datum.
     static const char16_t* const kColumnas[] = {u"NOMBRE", u"APELLIDO", u"DOMICILIO", u"INSCRIBESOC"};
     const QVariant datos[] = {f.nombre, f.apellido, f.domicilio, f.inscribeSoc};
-    QString asignaciones;
+    QStringList asignaciones;
     QVariantList valores;
     for (int i = 0; i < 4; ++i) {
-        if (buscar_.value(i).isNull())
+        if (buscar_.value(i).isNull() || datos[i].isNull())
             continue;
-        asignaciones += QString::fromUtf16(kColumnas[i]) + u" = ?, "_s;
+        asignaciones.append(QString::fromUtf16(kColumnas[i]) + u" = ?"_s);
         valores.append(datos[i]);
     }
     buscar_.finish();
-    valores << f.cuil << f.tipo << f.numero;
-    ejecutar(
-        preparada(u"UPDATE PERSONA SET %1CUIL = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(asignaciones)),
-        valores);
+    if (!f.cuil.isNull()) {
+        asignaciones.append(u"CUIL = ?"_s);
+        valores.append(f.cuil);
+    }
+    if (asignaciones.isEmpty())
+        return;
+    valores << f.tipo << f.numero;
+    ejecutar(preparada(u"UPDATE PERSONA SET %1 WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(
+                 asignaciones.join(u", "_s))),
+             valores);
 }
 
 } // namespace PersonasRepo

@@ -91,7 +91,7 @@ int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& an
 
 // The person writes of the company data file: many rows, so the statements are prepared once. A new
 // person takes every value given; a stored one takes each of NOMBRE, APELLIDO, DOMICILIO and INSCRIBESOC
-// only where its stored value is not Null, and always the CUIL.
+// only where its stored value is not Null, and the CUIL; an empty (Null) value never blanks a stored one.
 class Importacion
 {
 public:

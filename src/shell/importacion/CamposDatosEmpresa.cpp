@@ -29,9 +29,63 @@ Tipo TipoDeclarado(const QString& declarado)
     return Tipo::Texto;
 }
 
+// The longest text a column takes. The registry's tables keep names and codes in texts of at most 255
+// characters and the few free texts in long ones; the windows limit some further.
+qsizetype LargoMaximo(const QString& tabla, const QString& columna)
+{
+    const QString c = columna.toUpper();
+    if (c == "RAZONSOCIAL"_L1)
+        return 150;
+    if (c == "CUIT"_L1 || c == "CUIL"_L1)
+        return 13; // 11 digits and two dashes
+    // A work's id: the company code, "_", a 7-digit number and the contract date.
+    if ((tabla == "OBRA"_L1 && c == "ID"_L1) || c == "OBRA"_L1 || c == "IDOBRA"_L1)
+        return 50;
+    if (c == "OBJETOSOCIAL"_L1 || c == "OBSERVACIONES"_L1 || c == "DESCRIPCION"_L1)
+        return 65535;
+    return 255;
+}
+
+// "d/m/yyyy" read by hand, as Formato::LeerFecha reads it (one or two digits for day and month, "/",
+// "." or "-" twice alike, a year of two or four digits, blanks around): the file carries thousands of
+// dates and the pattern match is the slow way.
+QDate FechaRapida(const QString& texto)
+{
+    const QChar* p = texto.constData();
+    const QChar* fin = p + texto.size();
+    while (p < fin && p->isSpace())
+        ++p;
+    while (fin > p && (fin - 1)->isSpace())
+        --fin;
+    const auto numero = [&](int minimo, int maximo, int& valor) {
+        int cifras = 0;
+        valor = 0;
+        while (p < fin && cifras < maximo && p->unicode() >= u'0' && p->unicode() <= u'9') {
+            valor = valor * 10 + (p->unicode() - u'0');
+            ++p;
+            ++cifras;
+        }
+        return cifras >= minimo;
+    };
+    int dia = 0, mes = 0, anio = 0;
+    if (!numero(1, 2, dia) || p == fin)
+        return QDate();
+    const QChar separador = *p++;
+    if (separador != u'/' && separador != u'.' && separador != u'-')
+        return QDate();
+    if (!numero(1, 2, mes) || p == fin || *p++ != separador)
+        return QDate();
+    const QChar* inicioAnio = p;
+    if (!numero(2, 4, anio) || p != fin || (p - inicioAnio) == 3)
+        return QDate();
+    if (p - inicioAnio == 2)
+        anio += anio < 30 ? 2000 : 1900; // two-digit years: 1930 to 2029
+    return QDate(anio, mes, dia);
+}
+
 std::optional<QDate> LeerFecha(const QString& texto)
 {
-    const QDate d = Formato::LeerFecha(texto);
+    const QDate d = FechaRapida(texto);
     if (!d.isValid())
         return std::nullopt;
     return d;
@@ -81,7 +135,8 @@ Esquema::Esquema(QSqlDatabase& db, const QString& tabla) : tabla_(tabla)
     if (!q.exec(sql))
         throw Conexion::Traducir(q.lastError(), sql);
     while (q.next())
-        columnas_.append({q.value(1).toString(), TipoDeclarado(q.value(2).toString())});
+        columnas_.append({q.value(1).toString(), TipoDeclarado(q.value(2).toString()),
+                          LargoMaximo(tabla, q.value(1).toString())});
     Conexion::ComprobarLectura(q);
     if (columnas_.isEmpty())
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
@@ -149,6 +204,47 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
     }
     }
     return std::nullopt;
+}
+
+QString FueraDeLimite(const QVariant& valor, const Columna& columna)
+{
+    if (valor.isNull())
+        return QString();
+    switch (columna.tipo) {
+    case Tipo::Texto: {
+        const qsizetype largo = valor.toString().size();
+        if (largo > columna.largo)
+            return u"tiene %1 caracteres y la columna %2 admite %3"_s.arg(largo)
+                .arg(columna.nombre)
+                .arg(columna.largo);
+        break;
+    }
+    case Tipo::Real:
+        if (std::fabs(valor.toDouble()) > kMontoMaximo)
+            return u"excede el importe que admite la columna %1"_s.arg(columna.nombre);
+        break;
+    case Tipo::Fecha:
+    case Tipo::FechaHora: {
+        const int anio = valor.toString().left(4).toInt();
+        if (anio < kPrimerAnio || anio > kUltimoAnio)
+            return u"no es una fecha entre los años %1 y %2 para la columna %3"_s.arg(kPrimerAnio)
+                .arg(kUltimoAnio)
+                .arg(columna.nombre);
+        break;
+    }
+    case Tipo::Entero:
+        break;
+    }
+    return QString();
+}
+
+QString TextoClave(const QStringList& columnas, const QVariantList& valores)
+{
+    QStringList partes;
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        partes.append(u"%1 = %2"_s.arg(
+            columnas.at(i), valores.at(i).isNull() ? u"(vacío)"_s : Citar(valores.at(i).toString())));
+    return partes.join(u", "_s);
 }
 
 QString Esperado(Tipo tipo)

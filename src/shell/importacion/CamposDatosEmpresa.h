@@ -38,7 +38,21 @@ struct Columna
 {
     QString nombre;
     Tipo tipo = Tipo::Texto;
+    qsizetype largo = 0; // the most characters a text may have
 };
+
+// What a stored value may hold, as the program's own windows take it: a text up to its column's
+// length, an amount of at most 15 digits, a year from kPrimerAnio to kUltimoAnio.
+constexpr double kMontoMaximo = 1e15;
+constexpr int kPrimerAnio = 1800;
+constexpr int kUltimoAnio = 2199;
+
+// Why a converted value does not fit its column ("tiene 5000 caracteres y la columna admite 150"), or
+// an empty text when it fits.
+QString FueraDeLimite(const QVariant& valor, const Columna& columna);
+
+// A key's columns and values as a message names them: "EMPRESA = 5, ACTIVIDAD = 4520".
+QString TextoClave(const QStringList& columnas, const QVariantList& valores);
 
 // A table's columns in the schema's order, with their declared types.
 class Esquema

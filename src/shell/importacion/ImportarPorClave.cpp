@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 using CamposDatosEmpresa::Citar;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Recortar;
+using CamposDatosEmpresa::TextoClave;
 
 namespace {
 
@@ -60,15 +61,6 @@ bool MismoValor(const QVariant& guardado, const QVariant& nuevo)
     if (guardado.typeId() == QMetaType::QString || nuevo.typeId() == QMetaType::QString)
         return guardado.typeId() == nuevo.typeId() && guardado.toString() == nuevo.toString();
     return guardado == nuevo;
-}
-
-QString TextoClave(const QStringList& columnas, const QVariantList& valores)
-{
-    QStringList partes;
-    for (qsizetype i = 0; i < columnas.size(); ++i)
-        partes.append(u"%1 = %2"_s.arg(
-            columnas.at(i), valores.at(i).isNull() ? u"(vacío)"_s : Citar(valores.at(i).toString())));
-    return partes.join(u", "_s);
 }
 
 } // namespace
@@ -139,6 +131,32 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         verificarDueno = verificarDueno && !clave.contains(v.columna);
     QSet<QString>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
 
+    // A shared row (a person who is a technical director or legal representative) that another
+    // company names is not this file's to change: refused when the file would change it and it is
+    // not also this company's, and never blanked by an empty field when it is.
+    QSet<QString> deOtras;
+    QSet<QString> deLaEmpresa;
+    if (t.compartida && !t.ajena.isEmpty()) {
+        const auto leerClaves = [&](const QString& condicion, QSet<QString>& claves) {
+            QStringList citadas;
+            for (const QString& c : nombresClave)
+                citadas.append(Identificador(c));
+            QSqlQuery& q = Ejecutar(
+                u"SELECT %1 FROM %2 WHERE %3"_s.arg(citadas.join(u", "_s), Identificador(tabla), condicion),
+                QVariantList(condicion.count(u'?'), empresa));
+            QVariantList k;
+            while (q.next()) {
+                k.clear();
+                for (int i = 0; i < nombresClave.size(); ++i)
+                    k.append(q.value(i));
+                claves.insert(Huella(k));
+            }
+            Conexion::ComprobarLectura(q);
+        };
+        leerClaves(t.ajena, deOtras);
+        leerClaves(t.condicion, deLaEmpresa);
+    }
+
     // The statements depend only on how many fields a row carries: built once per length.
     struct Plan
     {
@@ -147,6 +165,8 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         QList<qsizetype> deClave;   // positions (in columnas) of the key, in the key's order
         QStringList nombresBusqueda;
         QString actualizar, insertar;
+        SentenciaSqlite* actualizarDirecta = nullptr;
+        SentenciaSqlite* insertarDirecta = nullptr;
         // The stored rows a row of this length may match, by key (for a table without a key of its
         // own, the key is every column the row carries).
         QHash<QString, Guardada> guardadas;
@@ -224,6 +244,9 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             p.actualizar = u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(citada, asignar.join(u", "_s));
         p.insertar =
             u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(citada, citadas.join(u", "_s), Marcas(citadas.size()));
+        p.insertarDirecta = &Directa(p.insertar);
+        if (!p.actualizar.isEmpty())
+            p.actualizarDirecta = &Directa(p.actualizar);
         return *planes.insert(cantidad, p);
     };
 
@@ -247,7 +270,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                 continue;
             }
             const QString campo = c == ultimo ? Recortar(campos.at(c)) : campos.at(c);
-            valores.append(ValorTexto(tabla, esquema.Columnas().at(c).nombre, campo, int(c)));
+            valores.append(ValorColumna(tabla, esquema.Columnas().at(c), campo, int(c)));
         }
         const auto valorDe = [&](qsizetype columna) -> QVariant {
             const qsizetype k = plan.columnas.indexOf(columna);
@@ -305,15 +328,39 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             bool igual = true;
             for (qsizetype k : plan.asignadas)
                 igual = igual && MismoValor(guardada->valores.value(plan.columnas.at(k)), valores.at(k));
-            if (!plan.actualizar.isEmpty() && !igual) {
+            const bool compartida = deOtras.contains(huella);
+            if (compartida && !igual) {
+                // Only the fields the file fills; another company's row must already hold them.
+                QStringList asignar;
+                parametros.clear();
+                for (qsizetype k : plan.asignadas) {
+                    const QVariant& guardado = guardada->valores.value(plan.columnas.at(k));
+                    if (valores.at(k).isNull() || MismoValor(guardado, valores.at(k)))
+                        continue;
+                    if (!deLaEmpresa.contains(huella))
+                        throw ErrorImportacion(
+                            u"El registro %1 del archivo (tabla %2) modificaría un dato de otra empresa (%3)."_s
+                                .arg(registroFila_)
+                                .arg(tabla, textoClave()));
+                    asignar.append(Identificador(esquema.Columnas().at(plan.columnas.at(k)).nombre) +
+                                   u" = ?"_s);
+                    parametros.append(valores.at(k));
+                }
+                if (!asignar.isEmpty()) {
+                    parametros.append(guardada->rowid);
+                    Directo(u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(citada, asignar.join(u", "_s)),
+                            parametros);
+                }
+            } else if (!plan.actualizar.isEmpty() && !igual) {
                 parametros.clear();
                 for (qsizetype k : plan.asignadas)
                     parametros.append(valores.at(k));
                 parametros.append(guardada->rowid);
-                Ejecutar(plan.actualizar, parametros);
+                plan.actualizarDirecta->Ejecutar(parametros);
             }
         } else {
-            guardadas.insert(huella, {Ejecutar(plan.insertar, valores).lastInsertId().toLongLong(), {}});
+            plan.insertarDirecta->Ejecutar(valores);
+            guardadas.insert(huella, {plan.insertarDirecta->UltimaClave(), {}});
         }
         if (escritas)
             escritas->insert(valoresClave.first().toString());

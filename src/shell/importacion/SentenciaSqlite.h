@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Conexion;
+
+// A statement prepared on the connection's own SQLite handle, for the import's writes of many rows:
+// binding each value by its type straight into SQLite spares the row the driver's generic path. Errors
+// are those of the connection (ErrorBaseDatos, through Conexion::Traducir).
+class SentenciaSqlite
+{
+public:
+    SentenciaSqlite(Conexion& conexion, const QString& sql);
+    ~SentenciaSqlite();
+    SentenciaSqlite(const SentenciaSqlite&) = delete;
+    SentenciaSqlite& operator=(const SentenciaSqlite&) = delete;
+
+    // Runs the statement with these values (a Null, a whole number, a number or a text each); for a
+    // query, true when it gives a row. The statement is ready again at once.
+    bool Ejecutar(const QVariantList& valores);
+    // The key of the row the last insert added.
+    qint64 UltimaClave() const;
+
+private:
+    [[noreturn]] void Fallo() const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* sentencia_ = nullptr;
+    QString sql_;
+};
