@@ -107,44 +107,28 @@ int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& an
 }
 
 Importacion::Importacion(Conexion& conexion)
-    : conexion_(conexion), buscar_(conexion.db()), insertar_(conexion.db())
+    : conexion_(conexion), buscar_(conexion, u"SELECT NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC FROM PERSONA "
+                                             u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s),
+      insertar_(conexion, u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE, APELLIDO, DOMICILIO, "
+                          u"INSCRIBESOC, CUIL) VALUES (?, ?, ?, ?, ?, ?, ?)"_s)
 {
-    const QString buscar =
-        u"SELECT NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s;
-    const QString insertar = u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE, APELLIDO, DOMICILIO, "
-                             u"INSCRIBESOC, CUIL) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
-    if (!buscar_.prepare(buscar))
-        throw Conexion::Traducir(buscar_.lastError(), buscar);
-    if (!insertar_.prepare(insertar))
-        throw Conexion::Traducir(insertar_.lastError(), insertar);
 }
 
-void Importacion::ejecutar(QSqlQuery& q, const QVariantList& valores)
-{
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        q.bindValue(int(i), valores.at(i));
-    if (!q.exec())
-        throw Conexion::Traducir(q.lastError(), q.lastQuery());
-}
-
-QSqlQuery& Importacion::preparada(const QString& sql)
+SentenciaSqlite& Importacion::preparada(const QString& sql)
 {
     auto it = actualizar_.find(sql);
-    if (it == actualizar_.end()) {
-        QSqlQuery q(conexion_.db());
-        if (!q.prepare(sql))
-            throw Conexion::Traducir(q.lastError(), sql);
-        it = actualizar_.insert(sql, q);
-    }
-    return *it;
+    if (it == actualizar_.end())
+        it = actualizar_.insert(sql, std::make_shared<SentenciaSqlite>(conexion_, sql));
+    return **it;
 }
 
 void Importacion::Escribir(const Fila& f)
 {
-    ejecutar(buscar_, {f.tipo, f.numero});
-    if (!buscar_.next()) {
-        buscar_.finish();
-        ejecutar(insertar_, {f.tipo, f.numero, f.nombre, f.apellido, f.domicilio, f.inscribeSoc, f.cuil});
+    const QVariantList documento = {f.tipo, f.numero};
+    buscar_.Abrir(documento);
+    if (!buscar_.Siguiente()) {
+        buscar_.Cerrar();
+        insertar_.Ejecutar({f.tipo, f.numero, f.nombre, f.apellido, f.domicilio, f.inscribeSoc, f.cuil});
         return;
     }
     // A stored datum is replaced by the file's; one that was never stored stays so. A person may be
@@ -154,12 +138,12 @@ void Importacion::Escribir(const Fila& f)
     QStringList asignaciones;
     QVariantList valores;
     for (int i = 0; i < 4; ++i) {
-        if (buscar_.value(i).isNull() || datos[i].isNull())
+        if (buscar_.Valor(i).isNull() || datos[i].isNull())
             continue;
         asignaciones.append(QString::fromUtf16(kColumnas[i]) + u" = ?"_s);
         valores.append(datos[i]);
     }
-    buscar_.finish();
+    buscar_.Cerrar();
     if (!f.cuil.isNull()) {
         asignaciones.append(u"CUIL = ?"_s);
         valores.append(f.cuil);
@@ -167,9 +151,8 @@ void Importacion::Escribir(const Fila& f)
     if (asignaciones.isEmpty())
         return;
     valores << f.tipo << f.numero;
-    ejecutar(preparada(u"UPDATE PERSONA SET %1 WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(
-                 asignaciones.join(u", "_s))),
-             valores);
+    preparada(u"UPDATE PERSONA SET %1 WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(asignaciones.join(u", "_s)))
+        .Ejecutar(valores);
 }
 
 } // namespace PersonasRepo

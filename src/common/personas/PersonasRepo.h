@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/base/SentenciaSqlite.h"
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 class Conexion;
@@ -110,13 +113,12 @@ public:
     void Escribir(const Fila& fila);
 
 private:
-    QSqlQuery& preparada(const QString& sql);
-    void ejecutar(QSqlQuery& q, const QVariantList& valores);
+    SentenciaSqlite& preparada(const QString& sql);
 
     Conexion& conexion_;
-    QSqlQuery buscar_;
-    QSqlQuery insertar_;
-    QHash<QString, QSqlQuery> actualizar_; // one statement per set of written columns
+    SentenciaSqlite buscar_;
+    SentenciaSqlite insertar_;
+    QHash<QString, std::shared_ptr<SentenciaSqlite>> actualizar_; // one per set of written columns
 };
 
 } // namespace PersonasRepo

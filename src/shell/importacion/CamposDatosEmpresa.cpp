@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +82,58 @@ QDate FechaRapida(const QString& texto)
     if (p - inicioAnio == 2)
         anio += anio < 30 ? 2000 : 1900; // two-digit years: 1930 to 2029
     return QDate(anio, mes, dia);
+}
+
+// An amount as the file writes it ("-1.500,25": thousands dots, a decimal comma) read without the
+// allocations of the general reader; anything else (an exponent, "inf") is left to it.
+std::optional<double> NumeroRapido(const QString& texto)
+{
+    char buffer[64];
+    qsizetype n = 0;
+    const QChar* p = texto.constData();
+    const QChar* fin = p + texto.size();
+    while (p < fin && p->isSpace())
+        ++p;
+    while (fin > p && (fin - 1)->isSpace())
+        --fin;
+    if (p < fin && *p == u'-') {
+        buffer[n++] = '-';
+        ++p;
+    }
+    for (; p < fin; ++p) {
+        const char16_t c = p->unicode();
+        if (c >= u'0' && c <= u'9')
+            buffer[n++] = char(c);
+        else if (c == u',')
+            buffer[n++] = '.';
+        else if (c != u'.')
+            return std::nullopt;
+        if (n == qsizetype(sizeof buffer))
+            return std::nullopt;
+    }
+    double v = 0;
+    const auto [fin2, error] = std::from_chars(buffer, buffer + n, v);
+    if (error != std::errc() || fin2 != buffer + n)
+        return std::nullopt;
+    return v;
+}
+
+// "yyyy-MM-dd", as QDate::toString(Qt::ISODate) writes a date of years 0 to 9999, without its cost.
+QString FechaIso(const QDate& d)
+{
+    char16_t t[10];
+    const auto cifras = [&](int valor, int desde, int cantidad) {
+        for (int i = desde + cantidad - 1; i >= desde; --i, valor /= 10)
+            t[i] = char16_t(u'0' + valor % 10);
+    };
+    if (d.year() < 0 || d.year() > 9999)
+        return d.toString(Qt::ISODate);
+    cifras(d.year(), 0, 4);
+    t[4] = u'-';
+    cifras(d.month(), 5, 2);
+    t[7] = u'-';
+    cifras(d.day(), 8, 2);
+    return QString::fromUtf16(t, 10);
 }
 
 std::optional<QDate> LeerFecha(const QString& texto)
@@ -176,8 +229,9 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
         return QVariant(v);
     }
     case Tipo::Real: {
-        bool ok = false;
-        const double v = Formato::LeerNumero(campo, &ok);
+        bool ok = true;
+        const auto rapido = NumeroRapido(campo);
+        const double v = rapido ? *rapido : Formato::LeerNumero(campo, &ok);
         if (!ok || !std::isfinite(v))
             return std::nullopt;
         return QVariant(v);
@@ -186,7 +240,7 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
         const auto d = LeerFecha(campo);
         if (!d)
             return std::nullopt;
-        return QVariant(d->toString(Qt::ISODate));
+        return QVariant(FechaIso(*d));
     }
     case Tipo::FechaHora: {
         const QString t = Recortar(campo);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/base/SentenciaSqlite.h"
 #include "shell/importacion/CamposDatosEmpresa.h"
-#include "shell/importacion/SentenciaSqlite.h"
 #include "shell/importacion/TablasDatosEmpresa.h"
 
 #include <QHash>

@@ -96,10 +96,10 @@ void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<QString>& vi
                                          const QStringList& columnas, const QVariantList& valores) const
 {
     // Two rows of one key in a block would leave either one silently: the file is not consistent.
-    if (!vistas.contains(Huella(valores))) {
-        vistas.insert(Huella(valores));
+    const qsizetype antes = vistas.size();
+    vistas.insert(Huella(valores));
+    if (vistas.size() != antes)
         return;
-    }
     throw ErrorImportacion(
         u"El registro %1 del archivo (tabla %2) repite el dato de un registro anterior (%3)."_s
             .arg(registroFila_)
@@ -268,22 +268,30 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
 {
     const QString tabla = tipo == u"P"_s ? u"ESTPATRIMONIAL"_s : u"ESTRESULTADO"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
+    SentenciaSqlite& existe =
+        Directa(u"SELECT 1 FROM %1 WHERE EMPRESA = ? AND FECHAFINEJER = ? AND CUENTA = ?"_s.arg(tabla));
+    SentenciaSqlite& insertar = Directa(
+        u"INSERT INTO %1 (EMPRESA, CUENTA, FECHAFINEJER, SALDOHISTORICO) VALUES (?, ?, ?, ?)"_s.arg(tabla));
+    const auto& esquema = Esquema(tabla);
+    const auto& columnaCuenta = esquema[u"CUENTA"_s];
+    const auto& columnaFecha = esquema[u"FECHAFINEJER"_s];
+    const auto& columnaSaldo = esquema[u"SALDOHISTORICO"_s];
     QSet<QString> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 4, 4);
-        const QVariant cuenta = Requerido(tabla, u"CUENTA"_s, campos, 1);
-        const QVariant fecha = Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
+        const QVariant cuenta = ValorColumna(tabla, columnaCuenta, campos.at(1), 1);
+        const QVariant fecha = ValorColumna(tabla, columnaFecha, campos.at(2), 2);
+        if (cuenta.isNull())
+            Requerido(tabla, u"CUENTA"_s, campos, 1);
+        if (fecha.isNull())
+            Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
+        const QVariant saldo = ValorColumna(tabla, columnaSaldo, campos.at(3), 3);
         ClaveNueva(tabla, vistas, {u"CUENTA"_s, u"FECHAFINEJER"_s}, {cuenta, fecha});
-        const QVariant saldo = Valor(tabla, u"SALDOHISTORICO"_s, campos, 3);
         // A line already stored keeps its balance.
-        const bool existe =
-            Directo(u"SELECT 1 FROM %1 WHERE EMPRESA = ? AND FECHAFINEJER = ? AND CUENTA = ?"_s.arg(tabla),
-                    {empresa, fecha, cuenta});
-        if (!existe)
-            Insertar(tabla, {u"EMPRESA"_s, u"CUENTA"_s, u"FECHAFINEJER"_s, u"SALDOHISTORICO"_s},
-                     {empresa, cuenta, fecha, saldo});
+        if (!existe.Ejecutar({empresa, fecha, cuenta}))
+            insertar.Ejecutar({empresa, cuenta, fecha, saldo});
         ++filas;
     }
     Contar(tabla, filas);

@@ -50,6 +50,8 @@ struct Guardada
 {
     qint64 rowid = 0;
     QVariantList valores; // every column of the stored row, in the table's order
+    bool existe = false;  // false: an entry the block's row has just made, no row yet
+    bool vista = false;   // a row of the block has had this key already
 };
 
 // Whether the value read from the database is the one the import would write. Values of different
@@ -129,7 +131,21 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
     bool verificarDueno = !t.compartida && !todaLaFila && !clave.contains(columnaEmpresa);
     for (const Vinculo& v : vinculos)
         verificarDueno = verificarDueno && !clave.contains(v.columna);
+    // The sets of keys the rows are checked against, found once for the block: no entry is added to
+    // these tables of sets while it runs, so the pointers hold.
+    for (const Vinculo& v : vinculos) {
+        escritas_[QString(v.destino->nombre)];
+        propias_[QString(v.destino->nombre)];
+    }
+    if (clave.size() == 1)
+        escritas_[tabla];
+    propias_[tabla];
     QSet<QString>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
+    const QSet<QString>& propiasTabla = propias_[tabla];
+    QList<std::pair<const QSet<QString>*, const QSet<QString>*>> clavesDestino;
+    for (const Vinculo& v : vinculos)
+        clavesDestino.append(std::make_pair<const QSet<QString>*, const QSet<QString>*>(
+            &escritas_[QString(v.destino->nombre)], &propias_[QString(v.destino->nombre)]));
 
     // A shared row (a person who is a technical director or legal representative) that another
     // company names is not this file's to change: refused when the file would change it and it is
@@ -189,21 +205,22 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             sql += u" WHERE %1 = ?"_s.arg(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
             filtro.append(empresa);
         }
-        QSqlQuery q = conexion_.Consulta(sql, filtro);
-        q.setForwardOnly(true);
+        SentenciaSqlite& q = Directa(sql);
+        q.Abrir(filtro);
         QVariantList k;
         const int primera = int(columnas.size()) + 1;
-        while (q.next()) {
+        while (q.Siguiente()) {
             k.clear();
             for (int i = 1; i < primera; ++i)
-                k.append(q.value(i));
-            Guardada g{q.value(0).toLongLong(), {}};
+                k.append(q.Valor(i));
+            Guardada g{q.Valor(0).toLongLong(), {}, true};
             g.valores.reserve(esquema.Cantidad());
             for (qsizetype i = 0; i < esquema.Cantidad(); ++i)
-                g.valores.append(q.value(primera + int(i)));
+                g.valores.append(q.Valor(primera + int(i)));
             guardadas.insert(Huella(k), std::move(g));
         }
-        Conexion::ComprobarLectura(q);
+        q.Cerrar();
+        guardadas.reserve(guardadas.size() + 1024);
     };
     QHash<QString, Guardada> guardadasPorClave;
     if (!todaLaFila)
@@ -250,7 +267,6 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         return *planes.insert(cantidad, p);
     };
 
-    QSet<QString> vistas;
     QStringList campos = filaLeida ? lector_.Campos() : QStringList();
     int filas = 0;
     QVariantList valores;
@@ -291,7 +307,10 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         }
         const QString huella = Huella(valoresClave);
         const auto textoClave = [&] { return TextoClave(plan.nombresBusqueda, valoresClave); };
-        if (vistas.contains(huella)) {
+        QHash<QString, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
+        // One look-up finds the stored row or makes the entry of the row about to be added.
+        Guardada* const guardada = &guardadas[huella];
+        if (guardada->vista) {
             if (todaLaFila)
                 continue; // the same row again adds nothing
             throw ErrorImportacion(
@@ -299,26 +318,26 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                     .arg(registroFila_)
                     .arg(tabla, textoClave()));
         }
-        vistas.insert(huella);
 
-        for (const Vinculo& v : vinculos) {
+        for (qsizetype i = 0; i < vinculos.size(); ++i) {
+            const Vinculo& v = vinculos.at(i);
             const QVariant valor = valorDe(v.columna);
             if (valor.isNull())
                 continue;
             // A row the file brings in a later block is checked when the file has been read.
-            if (!Vinculado(*v.destino, valor))
+            const QString k = valor.toString();
+            if (!clavesDestino.at(i).first->contains(k) && !clavesDestino.at(i).second->contains(k))
                 pendientes_.append(
                     {tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino, valor});
         }
 
         // Update the stored row of that key; add the row when there is none. A stored row that was
         // not the company's when the import began, nor written by it, is another company's.
-        QHash<QString, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
-        const auto guardada = guardadas.constFind(huella);
-        if (guardada != guardadas.cend()) {
+        guardada->vista = true;
+        if (guardada->existe) {
             if (verificarDueno) {
                 const QString k = valoresClave.first().toString();
-                if (!propias_.value(tabla).contains(k) && !(escritas && escritas->contains(k)))
+                if (!propiasTabla.contains(k) && !(escritas && escritas->contains(k)))
                     throw ErrorImportacion(
                         u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
                             .arg(registroFila_)
@@ -360,7 +379,8 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             }
         } else {
             plan.insertarDirecta->Ejecutar(valores);
-            guardadas.insert(huella, {plan.insertarDirecta->UltimaClave(), {}});
+            guardada->rowid = plan.insertarDirecta->UltimaClave();
+            guardada->existe = true;
         }
         if (escritas)
             escritas->insert(valoresClave.first().toString());

@@ -7,7 +7,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 class Conexion;
 
-// A statement prepared on the connection's own SQLite handle, for the import's writes of many rows:
+// A statement prepared on the connection's own SQLite handle, for writes of many rows (the import):
 // binding each value by its type straight into SQLite spares the row the driver's generic path. Errors
 // are those of the connection (ErrorBaseDatos, through Conexion::Traducir).
 class SentenciaSqlite
@@ -21,6 +21,13 @@ public:
     // Runs the statement with these values (a Null, a whole number, a number or a text each); for a
     // query, true when it gives a row. The statement is ready again at once.
     bool Ejecutar(const QVariantList& valores);
+    // A query read row by row: Abrir binds, each Siguiente steps to a row (false at the end), Valor
+    // reads a column of it (a Null, a whole number, a number or a text, as stored); Cerrar makes the
+    // statement ready again.
+    void Abrir(const QVariantList& valores);
+    bool Siguiente();
+    QVariant Valor(int columna) const;
+    void Cerrar();
     // The key of the row the last insert added.
     qint64 UltimaClave() const;
 

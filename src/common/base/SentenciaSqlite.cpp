@@ -1,4 +1,4 @@
-#include "shell/importacion/SentenciaSqlite.h"
+#include "common/base/SentenciaSqlite.h"
 
 #include "common/base/Conexion.h"
 
@@ -35,6 +35,44 @@ void SentenciaSqlite::Fallo() const
 
 bool SentenciaSqlite::Ejecutar(const QVariantList& valores)
 {
+    Abrir(valores);
+    const bool fila = Siguiente();
+    Cerrar();
+    return fila;
+}
+
+bool SentenciaSqlite::Siguiente()
+{
+    const int rc = sqlite3_step(sentencia_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Fallo();
+    return rc == SQLITE_ROW;
+}
+
+QVariant SentenciaSqlite::Valor(int columna) const
+{
+    switch (sqlite3_column_type(sentencia_, columna)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(sentencia_, columna)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(sentencia_, columna));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        break;
+    }
+    const auto* texto = static_cast<const char16_t*>(sqlite3_column_text16(sentencia_, columna));
+    return QVariant(QString::fromUtf16(texto, sqlite3_column_bytes16(sentencia_, columna) / 2));
+}
+
+void SentenciaSqlite::Cerrar()
+{
+    sqlite3_reset(sentencia_);
+    sqlite3_clear_bindings(sentencia_);
+}
+
+void SentenciaSqlite::Abrir(const QVariantList& valores)
+{
     for (int i = 0; i < valores.size(); ++i) {
         const QVariant& v = valores.at(i);
         int rc = SQLITE_OK;
@@ -66,12 +104,6 @@ bool SentenciaSqlite::Ejecutar(const QVariantList& valores)
         if (rc != SQLITE_OK)
             Fallo();
     }
-    const int rc = sqlite3_step(sentencia_);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Fallo();
-    sqlite3_reset(sentencia_);
-    sqlite3_clear_bindings(sentencia_);
-    return rc == SQLITE_ROW;
 }
 
 qint64 SentenciaSqlite::UltimaClave() const
