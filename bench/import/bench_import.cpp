@@ -13,11 +13,24 @@
 #include <QSqlDriver>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Processor time of the process, in seconds: on a busy machine it tells the work apart from the wait.
+double Cpu()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+struct Medida
+{
+    double porSegundo = 0; // rows per second of elapsed time
+    double porSegundoCpu = 0;
+};
 
 constexpr int kFilasPorTabla = 5000;
 constexpr int kEmpresa = 1;
@@ -134,7 +147,7 @@ void CrearBase(const QString& ruta)
 
 // The rows inserted through SQLite's own prepared statements, each value already converted as the
 // import stores it; returns rows per second.
-double Base(const QString& ruta, const QList<Bloque>& bloques)
+Medida Base(const QString& ruta, const QList<Bloque>& bloques)
 {
     Conexion conexion(ruta);
     sqlite3* db = *static_cast<sqlite3* const*>(conexion.db().driver()->handle().data());
@@ -170,6 +183,7 @@ double Base(const QString& ruta, const QList<Bloque>& bloques)
 
     QElapsedTimer reloj;
     reloj.start();
+    const double cpu = Cpu();
     const auto comprobar = [&](int rc, int esperado) {
         if (rc != esperado) {
             std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
@@ -202,20 +216,25 @@ double Base(const QString& ruta, const QList<Bloque>& bloques)
     }
     conexion.Confirmar();
     const double segundos = reloj.nsecsElapsed() / 1e9;
-    std::printf("%-36s %7d filas  %7.3f s  %9.0f filas/s\n", "SQLite directo (base de comparación)", filas,
-                segundos, filas / segundos);
-    return filas / segundos;
+    const double segundosCpu = Cpu() - cpu;
+    std::printf("%-36s %7d filas  %7.3f s  %9.0f filas/s  (cpu %.3f s)\n",
+                "SQLite directo (base de comparación)", filas, segundos, filas / segundos, segundosCpu);
+    return {filas / segundos, filas / segundosCpu};
 }
 
-void Medir(const char* nombre, Conexion& conexion, const QByteArray& contenido, double base)
+void Medir(const char* nombre, Conexion& conexion, const QByteArray& contenido, const Medida& base)
 {
     QElapsedTimer reloj;
     reloj.start();
+    const double cpu = Cpu();
     const ResumenImportacion r = ImportarArchivoDatosEmpresa(conexion, contenido);
     const double segundos = reloj.nsecsElapsed() / 1e9;
+    const double segundosCpu = Cpu() - cpu;
     const double ritmo = r.filas / segundos;
-    std::printf("%-36s %7d filas  %7.3f s  %9.0f filas/s  %5.1f %% de la base (objetivo >= 50 %%)\n", nombre,
-                r.filas, segundos, ritmo, 100 * ritmo / base);
+    std::printf("%-36s %7d filas  %7.3f s  %9.0f filas/s  (cpu %.3f s)  %5.1f %% de la base, %5.1f %% en cpu "
+                "(objetivo >= 50 %%)\n",
+                nombre, r.filas, segundos, ritmo, segundosCpu, 100 * ritmo / base.porSegundo,
+                100 * (r.filas / segundosCpu) / base.porSegundoCpu);
 }
 
 } // namespace
@@ -227,7 +246,7 @@ int main(int argc, char** argv)
     const QList<Bloque> bloques = BloquesGrandes();
     const QString rutaBase = dir.filePath(u"Base.db"_s);
     CrearBase(rutaBase);
-    const double base = Base(rutaBase, bloques);
+    const Medida base = Base(rutaBase, bloques);
 
     const QString ruta = dir.filePath(u"Registro.db"_s);
     CrearBase(ruta);

@@ -107,52 +107,27 @@ int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& an
 }
 
 Importacion::Importacion(Conexion& conexion)
-    : conexion_(conexion), buscar_(conexion, u"SELECT NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC FROM PERSONA "
-                                             u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s),
-      insertar_(conexion, u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE, APELLIDO, DOMICILIO, "
-                          u"INSCRIBESOC, CUIL) VALUES (?, ?, ?, ?, ?, ?, ?)"_s)
+    // One statement a person: a new one is added whole; a stored datum is replaced by the file's, one
+    // that was never stored stays so, and an empty field of the file never blanks a stored datum (a
+    // person may be another company's too).
+    : escribir_(conexion,
+                u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC, "
+                u"CUIL) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (TIPODOC, NUMERODOC) DO UPDATE SET "
+                u"NOMBRE = CASE WHEN NOMBRE IS NULL OR excluded.NOMBRE IS NULL THEN NOMBRE ELSE "
+                u"excluded.NOMBRE END, "
+                u"APELLIDO = CASE WHEN APELLIDO IS NULL OR excluded.APELLIDO IS NULL THEN APELLIDO ELSE "
+                u"excluded.APELLIDO END, "
+                u"DOMICILIO = CASE WHEN DOMICILIO IS NULL OR excluded.DOMICILIO IS NULL THEN DOMICILIO ELSE "
+                u"excluded.DOMICILIO END, "
+                u"INSCRIBESOC = CASE WHEN INSCRIBESOC IS NULL OR excluded.INSCRIBESOC IS NULL THEN "
+                u"INSCRIBESOC ELSE excluded.INSCRIBESOC END, "
+                u"CUIL = coalesce(excluded.CUIL, CUIL)"_s)
 {
-}
-
-SentenciaSqlite& Importacion::preparada(const QString& sql)
-{
-    auto it = actualizar_.find(sql);
-    if (it == actualizar_.end())
-        it = actualizar_.insert(sql, std::make_shared<SentenciaSqlite>(conexion_, sql));
-    return **it;
 }
 
 void Importacion::Escribir(const Fila& f)
 {
-    const QVariantList documento = {f.tipo, f.numero};
-    buscar_.Abrir(documento);
-    if (!buscar_.Siguiente()) {
-        buscar_.Cerrar();
-        insertar_.Ejecutar({f.tipo, f.numero, f.nombre, f.apellido, f.domicilio, f.inscribeSoc, f.cuil});
-        return;
-    }
-    // A stored datum is replaced by the file's; one that was never stored stays so. A person may be
-    // another company's too: an empty field of the file never blanks a stored datum.
-    static const char16_t* const kColumnas[] = {u"NOMBRE", u"APELLIDO", u"DOMICILIO", u"INSCRIBESOC"};
-    const QVariant datos[] = {f.nombre, f.apellido, f.domicilio, f.inscribeSoc};
-    QStringList asignaciones;
-    QVariantList valores;
-    for (int i = 0; i < 4; ++i) {
-        if (buscar_.Valor(i).isNull() || datos[i].isNull())
-            continue;
-        asignaciones.append(QString::fromUtf16(kColumnas[i]) + u" = ?"_s);
-        valores.append(datos[i]);
-    }
-    buscar_.Cerrar();
-    if (!f.cuil.isNull()) {
-        asignaciones.append(u"CUIL = ?"_s);
-        valores.append(f.cuil);
-    }
-    if (asignaciones.isEmpty())
-        return;
-    valores << f.tipo << f.numero;
-    preparada(u"UPDATE PERSONA SET %1 WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(asignaciones.join(u", "_s)))
-        .Ejecutar(valores);
+    escribir_.Ejecutar({f.tipo, f.numero, f.nombre, f.apellido, f.domicilio, f.inscribeSoc, f.cuil});
 }
 
 } // namespace PersonasRepo

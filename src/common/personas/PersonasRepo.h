@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 #include <optional>
 
 class Conexion;
@@ -113,12 +112,7 @@ public:
     void Escribir(const Fila& fila);
 
 private:
-    SentenciaSqlite& preparada(const QString& sql);
-
-    Conexion& conexion_;
-    SentenciaSqlite buscar_;
-    SentenciaSqlite insertar_;
-    QHash<QString, std::shared_ptr<SentenciaSqlite>> actualizar_; // one per set of written columns
+    SentenciaSqlite escribir_;
 };
 
 } // namespace PersonasRepo

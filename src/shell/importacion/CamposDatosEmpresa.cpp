@@ -198,6 +198,11 @@ Esquema::Esquema(QSqlDatabase& db, const QString& tabla) : tabla_(tabla)
 
 qsizetype Esquema::Indice(const QString& nombre) const
 {
+    // The program names its columns as the schema spells them; letter case aside only when not.
+    for (qsizetype i = 0; i < columnas_.size(); ++i) {
+        if (columnas_.at(i).nombre == nombre)
+            return i;
+    }
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         if (columnas_.at(i).nombre.compare(nombre, Qt::CaseInsensitive) == 0)
             return i;
@@ -266,7 +271,9 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
         return QString();
     switch (columna.tipo) {
     case Tipo::Texto: {
-        const qsizetype largo = valor.toString().size();
+        const qsizetype largo = valor.typeId() == QMetaType::QString
+                                    ? static_cast<const QString*>(valor.constData())->size()
+                                    : valor.toString().size();
         if (largo > columna.largo)
             return u"tiene %1 caracteres y la columna %2 admite %3"_s.arg(largo)
                 .arg(columna.nombre)

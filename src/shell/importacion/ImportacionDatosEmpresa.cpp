@@ -34,6 +34,7 @@ void ImportacionDatosEmpresa::Importar()
     QString tabla;
     try {
         quint32 fin = 0;
+        ultimoRegistro_ = lector_.UltimoRegistro();
         while (lector_.SiguienteBloque()) {
             tabla = lector_.NombreBloque();
             registroFila_ = lector_.RegistroBloque();
@@ -43,7 +44,7 @@ void ImportacionDatosEmpresa::Importar()
             fin = lector_.RegistroFin();
         }
         // A file cut short between blocks still reads as whole blocks: only its end tells.
-        const quint32 ultimo = lector_.UltimoRegistro();
+        const quint32 ultimo = ultimoRegistro_;
         if (fin != 0 && ultimo != fin)
             throw ErrorImportacion(
                 u"El archivo está incompleto o dañado: no termina con el \"<FIN>\" de su último bloque "
@@ -279,15 +280,26 @@ bool ImportacionDatosEmpresa::SiguienteFila(QStringList& campos)
         return false;
     fila_ = lector_.Fila();
     registroFila_ = lector_.RegistroFila();
-    campos = lector_.Campos();
+    // Split at each "/*/" as the container splits a row, into the caller's list so that its room is
+    // used again row after row.
+    campos.clear();
+    const QStringView fila(fila_);
+    qsizetype inicio = 0;
+    for (qsizetype p; (p = fila.indexOf(u"/*/", inicio)) >= 0; inicio = p + 3)
+        campos.append(fila.sliced(inicio, p - inicio).toString());
+    campos.append(fila.sliced(inicio).toString());
     return true;
 }
 
 const CamposDatosEmpresa::Esquema& ImportacionDatosEmpresa::Esquema(const QString& tabla)
 {
+    // A block asks for its own table's columns value after value.
+    if (ultimoEsquema_ && ultimoEsquema_->Tabla() == tabla)
+        return *ultimoEsquema_;
     auto it = esquemas_.find(tabla);
     if (it == esquemas_.end())
         it = esquemas_.insert(tabla, CamposDatosEmpresa::Esquema(conexion_.db(), tabla));
+    ultimoEsquema_ = &*it; // no other table is added before the next look-up
     return *it;
 }
 

@@ -102,8 +102,11 @@ private:
     // Throws when a block of the company's one row brings a second one (filas: rows already read).
     void UnaSolaFila(const QString& tabla, int filas) const;
     // Throws when the key's values came with an earlier row of the block; remembers them otherwise.
-    void ClaveNueva(const QString& tabla, QSet<QString>& vistas, const QStringList& columnas,
-                    const QVariantList& valores) const;
+    void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
+                    const QStringList& columnas, const QVariantList& valores) const;
+    void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
+                    const QStringList& columnas, const QVariantList& valores,
+                    const CamposDatosEmpresa::Clave& clave) const;
 
     QSqlQuery& Sentencia(const QString& sql);
     QSqlQuery& Ejecutar(const QString& sql, const QVariantList& valores);
@@ -124,10 +127,12 @@ private:
     LectorContenedor& lector_;
     ResumenImportacion resumen_;
     QHash<QString, CamposDatosEmpresa::Esquema> esquemas_;
+    const CamposDatosEmpresa::Esquema* ultimoEsquema_ = nullptr; // the one asked for last
     QHash<QString, QSqlQuery> sentencias_;
     QHash<QString, std::shared_ptr<SentenciaSqlite>> directas_;
-    QHash<QString, QSet<QString>> escritas_; // single-column keys this import wrote, by table
-    QHash<QString, QSet<QString>> propias_;  // single-column keys of the company's rows, by table
+    using Clave = CamposDatosEmpresa::Clave;
+    QHash<QString, QSet<Clave>> escritas_; // single-column keys this import wrote, by table
+    QHash<QString, QSet<Clave>> propias_;  // single-column keys of the company's rows, by table
     struct Pendiente
     {
         QString tabla;
@@ -139,4 +144,5 @@ private:
     QList<Pendiente> pendientes_; // links to rows the file had not brought yet
     QString fila_;                // the current row's text
     quint32 registroFila_ = 0;    // where it starts
+    quint32 ultimoRegistro_ = 0;  // the file's last record that is not empty
 };

@@ -7,6 +7,7 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::Clave;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Resto;
 
@@ -92,12 +93,19 @@ void ImportacionDatosEmpresa::UnaSolaFila(const QString& tabla, int filas) const
                 .arg(tabla));
 }
 
-void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<QString>& vistas,
+void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<Clave>& vistas,
                                          const QStringList& columnas, const QVariantList& valores) const
+{
+    ClaveNueva(tabla, vistas, columnas, valores, Clave(Huella(valores)));
+}
+
+void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<Clave>& vistas,
+                                         const QStringList& columnas, const QVariantList& valores,
+                                         const Clave& clave) const
 {
     // Two rows of one key in a block would leave either one silently: the file is not consistent.
     const qsizetype antes = vistas.size();
-    vistas.insert(Huella(valores));
+    vistas.insert(clave);
     if (vistas.size() != antes)
         return;
     throw ErrorImportacion(
@@ -176,14 +184,15 @@ void ImportacionDatosEmpresa::ImportarPersonas()
 {
     const QString tabla = u"PERSONA"_s;
     PersonasRepo::Importacion personas(conexion_);
-    QSet<QString> vistas;
+    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 7, std::numeric_limits<qsizetype>::max());
         const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
         const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
-        ClaveNueva(tabla, vistas, {u"TIPODOC"_s, u"NUMERODOC"_s}, {tipo, numero});
+        static const QStringList kDocumento = {u"TIPODOC"_s, u"NUMERODOC"_s};
+        ClaveNueva(tabla, vistas, kDocumento, {tipo, numero});
         personas.Escribir({tipo, numero, Valor(tabla, u"NOMBRE"_s, campos, 2),
                            Valor(tabla, u"APELLIDO"_s, campos, 3), Valor(tabla, u"DOMICILIO"_s, campos, 4),
                            Valor(tabla, u"INSCRIBESOC"_s, campos, 5),
@@ -211,7 +220,7 @@ void ImportacionDatosEmpresa::ImportarApoderados()
         const QString clave = Huella({tipo, numero});
         const QString datos = Huella({poder, representa, vence});
         if (vistos.contains(clave) && vistos.value(clave) != datos) {
-            QSet<QString> repetido{clave};
+            QSet<Clave> repetido{Clave(clave)};
             ClaveNueva(tabla, repetido, {u"TIPODOC"_s, u"NUMERODOC"_s}, {tipo, numero});
         }
         vistos.insert(clave, datos);
@@ -240,7 +249,7 @@ void ImportacionDatosEmpresa::ImportarBalance()
     const QStringList montos = {
         u"COSTOADQEQUIPOAFEC"_s,  u"COSTOADQEQUIPONAFECT"_s,  u"COSTOADQINMAFEC"_s,  u"COSTOADQINMNAFEC"_s,
         u"NETOAMORTEQUIPOAFEC"_s, u"NETOAMORTEQUIPONAFECT"_s, u"NETOAMORTINMAFEC"_s, u"NETOAMORTINMNAFEC"_s};
-    QSet<QString> vistas;
+    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
@@ -268,15 +277,21 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
 {
     const QString tabla = tipo == u"P"_s ? u"ESTPATRIMONIAL"_s : u"ESTRESULTADO"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    SentenciaSqlite& existe =
-        Directa(u"SELECT 1 FROM %1 WHERE EMPRESA = ? AND FECHAFINEJER = ? AND CUENTA = ?"_s.arg(tabla));
+    // The company's stored lines, read once: a block carries thousands of lines.
+    QSet<Clave> guardadas;
+    SentenciaSqlite& leer = Directa(u"SELECT CUENTA, FECHAFINEJER FROM %1 WHERE EMPRESA = ?"_s.arg(tabla));
+    const QVariantList filtro = {empresa};
+    leer.Abrir(filtro);
+    while (leer.Siguiente())
+        guardadas.insert(Clave(Huella({leer.Valor(0), leer.Valor(1)})));
+    leer.Cerrar();
     SentenciaSqlite& insertar = Directa(
         u"INSERT INTO %1 (EMPRESA, CUENTA, FECHAFINEJER, SALDOHISTORICO) VALUES (?, ?, ?, ?)"_s.arg(tabla));
     const auto& esquema = Esquema(tabla);
     const auto& columnaCuenta = esquema[u"CUENTA"_s];
     const auto& columnaFecha = esquema[u"FECHAFINEJER"_s];
     const auto& columnaSaldo = esquema[u"SALDOHISTORICO"_s];
-    QSet<QString> vistas;
+    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
@@ -288,9 +303,11 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
         if (fecha.isNull())
             Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
         const QVariant saldo = ValorColumna(tabla, columnaSaldo, campos.at(3), 3);
-        ClaveNueva(tabla, vistas, {u"CUENTA"_s, u"FECHAFINEJER"_s}, {cuenta, fecha});
+        static const QStringList kLinea = {u"CUENTA"_s, u"FECHAFINEJER"_s};
+        const Clave linea(Huella({cuenta, fecha}));
+        ClaveNueva(tabla, vistas, kLinea, {cuenta, fecha}, linea);
         // A line already stored keeps its balance.
-        if (!existe.Ejecutar({empresa, fecha, cuenta}))
+        if (!guardadas.contains(linea))
             insertar.Ejecutar({empresa, cuenta, fecha, saldo});
         ++filas;
     }
@@ -302,7 +319,7 @@ void ImportacionDatosEmpresa::ImportarBienesRaices()
     const QString tabla = u"BIENESRAICES"_s;
     const QString vinculo = u"BIENESRAICESEMP"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    QSet<QString> vistas;
+    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {

@@ -8,6 +8,7 @@
 
 using namespace Qt::StringLiterals;
 using CamposDatosEmpresa::Citar;
+using CamposDatosEmpresa::Clave;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Recortar;
 using CamposDatosEmpresa::TextoClave;
@@ -78,9 +79,9 @@ void ImportacionDatosEmpresa::RecordarPropias()
         QSqlQuery& q = Ejecutar(
             u"SELECT %1 FROM %2 WHERE %3"_s.arg(Identificador(t->clave), Identificador(t->nombre), condicion),
             QVariantList(condicion.count(u'?'), resumen_.codigoEmpresa));
-        QSet<QString>& claves = propias_[QString(t->nombre)];
+        QSet<Clave>& claves = propias_[QString(t->nombre)];
         while (q.next())
-            claves.insert(q.value(0).toString());
+            claves.insert(Clave(q.value(0).toString()));
         Conexion::ComprobarLectura(q);
     }
 }
@@ -89,7 +90,8 @@ bool ImportacionDatosEmpresa::Vinculado(const TablaDatosEmpresa& destino, const 
 {
     const QString nombre = destino.nombre;
     const QString k = valor.toString();
-    return escritas_.value(nombre).contains(k) || propias_.value(nombre).contains(k);
+    const Clave c(k);
+    return escritas_.value(nombre).contains(c) || propias_.value(nombre).contains(c);
 }
 
 void ImportacionDatosEmpresa::ComprobarVinculos()
@@ -140,20 +142,23 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
     if (clave.size() == 1)
         escritas_[tabla];
     propias_[tabla];
-    QSet<QString>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
-    const QSet<QString>& propiasTabla = propias_[tabla];
-    QList<std::pair<const QSet<QString>*, const QSet<QString>*>> clavesDestino;
+    QSet<Clave>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
+    if (escritas)
+        escritas->reserve(escritas->size() +
+                          qsizetype(ultimoRegistro_ - std::min(ultimoRegistro_, registroFila_)));
+    const QSet<Clave>& propiasTabla = propias_[tabla];
+    QList<std::pair<const QSet<Clave>*, const QSet<Clave>*>> clavesDestino;
     for (const Vinculo& v : vinculos)
-        clavesDestino.append(std::make_pair<const QSet<QString>*, const QSet<QString>*>(
+        clavesDestino.append(std::make_pair<const QSet<Clave>*, const QSet<Clave>*>(
             &escritas_[QString(v.destino->nombre)], &propias_[QString(v.destino->nombre)]));
 
     // A shared row (a person who is a technical director or legal representative) that another
     // company names is not this file's to change: refused when the file would change it and it is
     // not also this company's, and never blanked by an empty field when it is.
-    QSet<QString> deOtras;
-    QSet<QString> deLaEmpresa;
+    QSet<Clave> deOtras;
+    QSet<Clave> deLaEmpresa;
     if (t.compartida && !t.ajena.isEmpty()) {
-        const auto leerClaves = [&](const QString& condicion, QSet<QString>& claves) {
+        const auto leerClaves = [&](const QString& condicion, QSet<Clave>& claves) {
             QStringList citadas;
             for (const QString& c : nombresClave)
                 citadas.append(Identificador(c));
@@ -165,7 +170,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                 k.clear();
                 for (int i = 0; i < nombresClave.size(); ++i)
                     k.append(q.value(i));
-                claves.insert(Huella(k));
+                claves.insert(Clave(Huella(k)));
             }
             Conexion::ComprobarLectura(q);
         };
@@ -185,13 +190,13 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         SentenciaSqlite* insertarDirecta = nullptr;
         // The stored rows a row of this length may match, by key (for a table without a key of its
         // own, the key is every column the row carries).
-        QHash<QString, Guardada> guardadas;
+        QHash<Clave, Guardada> guardadas;
     };
     QHash<qsizetype, Plan> planes;
     const QString citada = Identificador(tabla);
     // The stored rows are read once, not looked up row by row: a key without an index of its own
     // would be a scan per row. Only the company's rows when the key holds the company.
-    const auto leerGuardadas = [&](const QStringList& columnas, QHash<QString, Guardada>& guardadas) {
+    const auto leerGuardadas = [&](const QStringList& columnas, QHash<Clave, Guardada>& guardadas) {
         QStringList citadas;
         for (const QString& c : columnas)
             citadas.append(Identificador(c));
@@ -217,12 +222,15 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             g.valores.reserve(esquema.Cantidad());
             for (qsizetype i = 0; i < esquema.Cantidad(); ++i)
                 g.valores.append(q.Valor(primera + int(i)));
-            guardadas.insert(Huella(k), std::move(g));
+            guardadas.insert(Clave(Huella(k)), std::move(g));
         }
         q.Cerrar();
-        guardadas.reserve(guardadas.size() + 1024);
+        // Room for every row the rest of the file could bring: the keys are not hashed again as the
+        // table grows.
+        guardadas.reserve(guardadas.size() +
+                          qsizetype(ultimoRegistro_ - std::min(ultimoRegistro_, registroFila_)));
     };
-    QHash<QString, Guardada> guardadasPorClave;
+    QHash<Clave, Guardada> guardadasPorClave;
     if (!todaLaFila)
         leerGuardadas(nombresClave, guardadasPorClave);
 
@@ -305,11 +313,11 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                         .arg(clave.at(i) + 1));
             valoresClave.append(v);
         }
-        const QString huella = Huella(valoresClave);
+        const Clave claveFila(Huella(valoresClave));
         const auto textoClave = [&] { return TextoClave(plan.nombresBusqueda, valoresClave); };
-        QHash<QString, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
+        QHash<Clave, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
         // One look-up finds the stored row or makes the entry of the row about to be added.
-        Guardada* const guardada = &guardadas[huella];
+        Guardada* const guardada = &guardadas[claveFila];
         if (guardada->vista) {
             if (todaLaFila)
                 continue; // the same row again adds nothing
@@ -325,7 +333,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             if (valor.isNull())
                 continue;
             // A row the file brings in a later block is checked when the file has been read.
-            const QString k = valor.toString();
+            const Clave k(valor.toString());
             if (!clavesDestino.at(i).first->contains(k) && !clavesDestino.at(i).second->contains(k))
                 pendientes_.append(
                     {tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino, valor});
@@ -336,7 +344,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         guardada->vista = true;
         if (guardada->existe) {
             if (verificarDueno) {
-                const QString k = valoresClave.first().toString();
+                const Clave k(valoresClave.first().toString());
                 if (!propiasTabla.contains(k) && !(escritas && escritas->contains(k)))
                     throw ErrorImportacion(
                         u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
@@ -347,7 +355,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             bool igual = true;
             for (qsizetype k : plan.asignadas)
                 igual = igual && MismoValor(guardada->valores.value(plan.columnas.at(k)), valores.at(k));
-            const bool compartida = deOtras.contains(huella);
+            const bool compartida = deOtras.contains(claveFila);
             if (compartida && !igual) {
                 // Only the fields the file fills; another company's row must already hold them.
                 QStringList asignar;
@@ -356,7 +364,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                     const QVariant& guardado = guardada->valores.value(plan.columnas.at(k));
                     if (valores.at(k).isNull() || MismoValor(guardado, valores.at(k)))
                         continue;
-                    if (!deLaEmpresa.contains(huella))
+                    if (!deLaEmpresa.contains(claveFila))
                         throw ErrorImportacion(
                             u"El registro %1 del archivo (tabla %2) modificaría un dato de otra empresa (%3)."_s
                                 .arg(registroFila_)
@@ -383,7 +391,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             guardada->existe = true;
         }
         if (escritas)
-            escritas->insert(valoresClave.first().toString());
+            escritas->insert(Clave(valoresClave.first().toString()));
         ++filas;
     }
     Contar(tabla, filas);
