@@ -299,6 +299,39 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
     return QString();
 }
 
+QString Huella(const QVariantList& valores)
+{
+    QString r;
+    r.reserve(64);
+    for (const QVariant& v : valores) {
+        if (v.isNull()) {
+            r += u'\x1e';
+            continue;
+        }
+        if (v.typeId() == QMetaType::QString) {
+            r += *static_cast<const QString*>(v.constData());
+        } else if (v.typeId() == QMetaType::LongLong) {
+            // Digits written by hand: the general conversion is the slow part of a key.
+            char16_t cifras[24];
+            qsizetype n = 0;
+            const qlonglong x = v.toLongLong();
+            quint64 resto = x < 0 ? quint64(0) - quint64(x) : quint64(x);
+            do {
+                cifras[n++] = char16_t(u'0' + resto % 10);
+                resto /= 10;
+            } while (resto != 0);
+            if (x < 0)
+                r += u'-';
+            while (n > 0)
+                r += QChar(cifras[--n]);
+        } else {
+            r += v.toString();
+        }
+        r += u'\x1f';
+    }
+    return r;
+}
+
 QString TextoClave(const QStringList& columnas, const QVariantList& valores)
 {
     QStringList partes;

@@ -27,6 +27,10 @@ QString Citar(const QString& campo);
 // Blanks trimmed from both ends (blanks only, as the file's fields are compared).
 QString Recortar(const QString& texto);
 
+// A key's values as one text, to match a row of the file with a stored one and with the block's other
+// rows: each value as its text (a whole number in digits), followed by a mark that tells a Null apart.
+QString Huella(const QVariantList& valores);
+
 // A key's text with its hash, worked out once: the import's tables of keys hash every row's key, and
 // again each time they grow, and the general string hash is the slow part of a row. Seeded per run, as
 // Qt's own, so that a file cannot choose its collisions.

@@ -8,6 +8,7 @@
 
 using namespace Qt::StringLiterals;
 using CamposDatosEmpresa::Clave;
+using CamposDatosEmpresa::Huella;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Resto;
 
@@ -51,15 +52,6 @@ const Campo kEmpresaInd[] = {
     {23, u"CIERREEJER"},
     {24, u"OBJETOSOCIAL", Regla::Resto},
 };
-
-// A key's values as one text, to tell a row that repeats an earlier one of the block.
-QString Huella(const QVariantList& valores)
-{
-    QString r;
-    for (const QVariant& v : valores)
-        r += (v.isNull() ? u"\x1e"_s : v.toString()) + u'\x1f';
-    return r;
-}
 
 QString Asignaciones(const QStringList& columnas)
 {

@@ -9,6 +9,7 @@
 using namespace Qt::StringLiterals;
 using CamposDatosEmpresa::Citar;
 using CamposDatosEmpresa::Clave;
+using CamposDatosEmpresa::Huella;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Recortar;
 using CamposDatosEmpresa::TextoClave;
@@ -32,18 +33,6 @@ QString Marcas(qsizetype cantidad)
 {
     QStringList m(cantidad, u"?"_s);
     return m.join(u", "_s);
-}
-
-// A key's values as one text, for the table of stored rows.
-QString Huella(const QVariantList& valores)
-{
-    QString r;
-    for (const QVariant& v : valores) {
-        if (!v.isNull())
-            r += v.toString();
-        r += v.isNull() ? u'\x1e' : u'\x1f';
-    }
-    return r;
 }
 
 // A stored row and the file's row of that key.
@@ -76,13 +65,14 @@ void ImportacionDatosEmpresa::RecordarPropias()
             t->clave.contains(u','))
             continue;
         const QString condicion = t->condicion;
-        QSqlQuery& q = Ejecutar(
-            u"SELECT %1 FROM %2 WHERE %3"_s.arg(Identificador(t->clave), Identificador(t->nombre), condicion),
-            QVariantList(condicion.count(u'?'), resumen_.codigoEmpresa));
+        SentenciaSqlite& q = Directa(u"SELECT %1 FROM %2 WHERE %3"_s.arg(
+            Identificador(t->clave), Identificador(t->nombre), condicion));
+        const QVariantList filtro(condicion.count(u'?'), resumen_.codigoEmpresa);
         QSet<Clave>& claves = propias_[QString(t->nombre)];
-        while (q.next())
-            claves.insert(Clave(q.value(0).toString()));
-        Conexion::ComprobarLectura(q);
+        q.Abrir(filtro);
+        while (q.Siguiente())
+            claves.insert(Clave(q.Valor(0).toString()));
+        q.Cerrar();
     }
 }
 
