@@ -220,6 +220,14 @@ bool LectorContenedor::SiguienteFila()
     return true;
 }
 
+quint32 LectorContenedor::UltimoRegistro() const
+{
+    quint32 r = lector_.Cantidad();
+    while (r != 0 && lector_.Vacio(r))
+        --r;
+    return r;
+}
+
 QStringList LectorContenedor::Campos() const
 {
     return FilaContenedor::Separar(fila_);

@@ -96,6 +96,8 @@ public:
     quint32 RegistroFila() const { return registroFila_; } // its record, or its first piece's
     QStringList Campos() const;                            // the row split at each "/*/"
     quint32 RegistroFin() const { return fin_; }           // the block's "<FIN>", once its rows are read
+    // The last record that is not empty, 0 when there is none: a whole file ends with a block's "<FIN>".
+    quint32 UltimoRegistro() const;
 
 private:
     void iniciar(QByteArrayView datos, quint32 encabezados);

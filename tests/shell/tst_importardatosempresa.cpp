@@ -1,10 +1,12 @@
 #include "ArchivoPrueba.h"
 #include "DatosEmpresaPrueba.h"
 #include "common/base/Aplicacion.h"
+#include "company/DatosEmpresaRepo.h"
 #include "presentation/FilaContenedor.h"
 #include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
 #include "shell/importacion/TablasDatosEmpresa.h"
+#include "shell/inicio/EmpresasRegistradas.h"
 #include "shell/inicio/FRMInicio.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -17,6 +19,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -47,19 +50,26 @@ std::unique_ptr<BaseDePrueba> BaseConEmpresa()
 std::unique_ptr<BaseDePrueba> BaseConOtraEmpresa()
 {
     auto base = BaseConEmpresa();
-    for (const QString& sql : {
-             u"INSERT INTO DOMICILIO (ID, DIRECCION) VALUES (50, 'AJENA 50')"_s,
-             u"INSERT INTO DOMICILIOSEMP (EMPRESA, IDDOMICILIO) VALUES (6, 50)"_s,
-             u"INSERT INTO OBRA (ID, DESIGNACION) VALUES ('6_W', 'ESCUELA')"_s,
-             u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('6_W', 6)"_s,
-             u"INSERT INTO OBRA (ID, DESIGNACION) VALUES ('5_W', 'RUTA')"_s,
-             u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('5_W', 5)"_s,
-             u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('5_W', 1, 2020, 100)"_s,
-             u"INSERT INTO ESPECEMPRESA (EMPRESA, ESPECIALIDAD, FECHAPRES) VALUES (5, 1, '2020-01-01')"_s,
-             u"INSERT INTO ESPECEMPRESA (EMPRESA, ESPECIALIDAD, FECHAPRES) VALUES (5, 2, '2021-01-01')"_s,
-             u"INSERT INTO CORREO (ID, CODEMP, EMAIL, NOMBRE) VALUES (10, 5, 'a@sur.com.ar', 'ANA')"_s,
-             u"INSERT INTO CORREO (ID, CODEMP, EMAIL, NOMBRE) VALUES (11, 5, 'b@sur.com.ar', 'BETO')"_s,
-         })
+    for (
+        const QString& sql : {
+            u"INSERT INTO DOMICILIO (ID, DIRECCION) VALUES (50, 'AJENA 50')"_s,
+            u"INSERT INTO DOMICILIOSEMP (EMPRESA, IDDOMICILIO) VALUES (6, 50)"_s,
+            u"INSERT INTO OBRA (ID, DESIGNACION) VALUES ('6_W', 'ESCUELA')"_s,
+            u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('6_W', 6)"_s,
+            u"INSERT INTO OBRA (ID, DESIGNACION) VALUES ('5_W', 'RUTA')"_s,
+            u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) VALUES ('5_W', 5)"_s,
+            u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('5_W', 1, 2020, 100)"_s,
+            u"INSERT INTO ESPECEMPRESA (EMPRESA, ESPECIALIDAD, FECHAPRES) VALUES (5, 1, '2020-01-01')"_s,
+            u"INSERT INTO ESPECEMPRESA (EMPRESA, ESPECIALIDAD, FECHAPRES) VALUES (5, 2, '2021-01-01')"_s,
+            u"INSERT INTO CORREO (ID, CODEMP, EMAIL, NOMBRE) VALUES (10, 5, 'a@sur.com.ar', 'ANA')"_s,
+            u"INSERT INTO CORREO (ID, CODEMP, EMAIL, NOMBRE) VALUES (11, 5, 'b@sur.com.ar', 'BETO')"_s,
+            // A technical director of the other company only, and one of both.
+            u"INSERT INTO DIRTECNICO VALUES ('DNI', '30', 'LUIS', 'AJENO', 'INGENIERO', 'M-1', 'UNLP')"_s,
+            u"INSERT INTO DIRTECNICOEMP (TIPODOC, NUMERODOC, EMPRESA) VALUES ('DNI', '30', 6)"_s,
+            u"INSERT INTO DIRTECNICO VALUES ('DNI', '31', 'ANA', 'COMPARTIDA', 'ARQUITECTA', 'M-2', 'UNC')"_s,
+            u"INSERT INTO DIRTECNICOEMP (TIPODOC, NUMERODOC, EMPRESA) VALUES ('DNI', '31', 5)"_s,
+            u"INSERT INTO DIRTECNICOEMP (TIPODOC, NUMERODOC, EMPRESA) VALUES ('DNI', '31', 6)"_s,
+        })
         base->conexion().Ejecutar(sql);
     base->Confirmar();
     return base;
@@ -187,13 +197,16 @@ private slots:
 
     void codigoConCeros();
     void codigoConCerosDosVeces();
+    void codigoCero_data();
+    void codigoCero();
     void rechazoSinEmpresa();
     void bloquesAntesDeLaEmpresa();
     void presentacionesPendientesBorradas();
 
     void empresaIndFechasYResto();
-    void empresaSinRegistroPropio();
+    void empresaBorradaNoRecibeLosDatos();
     void personas();
+    void compartidosNoSeBorranNiSeCambian();
     void apoderadosRepetidos();
     void estadoContableExistenteSeConserva();
     void balanceExistenteSeReemplaza();
@@ -523,6 +536,37 @@ void TstImportarDatosEmpresa::codigoConCerosDosVeces()
     QCOMPARE(base->Valor(u"SELECT CODIGOQERN FROM EMPRESAS WHERE CODIGO = 5"_s).toString(), kQern);
 }
 
+void TstImportarDatosEmpresa::codigoCero_data()
+{
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("delArchivo");
+    QTest::addColumn<bool>("importado");
+    QTest::newRow("código 0") << u"0"_s << u"0"_s << true;
+    QTest::newRow("código 0 con ceros") << u"000"_s << u"00"_s << true;
+    QTest::newRow("sin código no es el 0") << u""_s << u"0"_s << false;
+}
+
+void TstImportarDatosEmpresa::codigoCero()
+{
+    QFETCH(QString, guardado);
+    QFETCH(QString, delArchivo);
+    QFETCH(bool, importado);
+    auto base = BaseConEmpresa();
+    base->conexion().Ejecutar(u"UPDATE EMPRESAS SET CODIGOQERN = ? WHERE CODIGO = 5"_s, {guardado});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a, delArchivo);
+    a.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}});
+    try {
+        QCOMPARE(Importar(*base, a).codigoEmpresa, kEmpresa);
+        QVERIFY(importado);
+    } catch (const RechazoImportacion& e) {
+        QCOMPARE(e.Mensaje(), u"Debe ingresar el código asignado por el QERN a la empresa."_s);
+        QVERIFY(!importado);
+    }
+    QCOMPARE(base->Contar(u"ACTIVIDADESEMP"_s), importado ? 1 : 0);
+}
+
 void TstImportarDatosEmpresa::rechazoSinEmpresa()
 {
     auto base = BaseConEmpresa();
@@ -595,18 +639,21 @@ void TstImportarDatosEmpresa::empresaIndFechasYResto()
                                   u"12"_s, u"OBRAS/*/VIALES/*/Y CIVILES"_s, u"OBRAS DEL SUR S.A."_s}}));
 }
 
-void TstImportarDatosEmpresa::empresaSinRegistroPropio()
+void TstImportarDatosEmpresa::empresaBorradaNoRecibeLosDatos()
 {
-    // The main window's "Borrar" deletes only the company record; the import gives it back.
+    // "Borrar" keeps the deleted company's EMPRESAS row; a new company is given its registry code.
     auto base = BaseConEmpresa();
-    base->conexion().Ejecutar(u"DELETE FROM EMPRESAIND WHERE CODIGO = 5"_s);
+    EmpresasRegistradas::Borrar(base->conexion(), kEmpresa);
+    const qint64 nueva = DatosEmpresaRepo::CrearEmpresa(base->conexion());
     base->Confirmar();
+    EmpresasRegistradas::GuardarCodigoQern(base->conexion(), nueva, kQern);
     ArchivoPrueba a;
     BloqueEmpresa(a);
     a.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({{2, u"NUEVA RAZÓN S.A."_s}})});
-    Importar(*base, a);
-    QCOMPARE(Filas(*base, u"SELECT RAZONSOCIAL, CODIGOQERN FROM EMPRESAIND WHERE CODIGO = 5"_s),
-             (QList<QStringList>{{u"NUEVA RAZÓN S.A."_s, kQern}}));
+    QCOMPARE(Importar(*base, a).codigoEmpresa, nueva);
+    QCOMPARE(Filas(*base, u"SELECT CODIGO, RAZONSOCIAL, CODIGOQERN FROM EMPRESAIND ORDER BY CODIGO"_s),
+             (QList<QStringList>{{QString::number(kOtraEmpresa), u"OTRA S.R.L."_s, u"<null>"_s},
+                                 {QString::number(nueva), u"NUEVA RAZÓN S.A."_s, kQern}}));
 }
 
 void TstImportarDatosEmpresa::personas()
@@ -629,6 +676,32 @@ void TstImportarDatosEmpresa::personas()
         (QList<QStringList>{
             {u"DNI"_s, u"20111222"_s, u"JUAN CARLOS"_s, u"GOMEZ"_s, u"<null>"_s, u"N"_s, u"20-20111222-3"_s},
             {u"LE"_s, u"5111222"_s, u"ANA"_s, u"PAZ"_s, u"<null>"_s, u"N"_s, u"27-5111222-1"_s}}));
+}
+
+void TstImportarDatosEmpresa::compartidosNoSeBorranNiSeCambian()
+{
+    auto base = BaseConOtraEmpresa();
+    base->Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, u"DNI"_s},
+                                  {u"NUMERODOC"_s, u"20111222"_s},
+                                  {u"NOMBRE"_s, u"JUAN"_s},
+                                  {u"APELLIDO"_s, u"GOMEZ"_s},
+                                  {u"CUIL"_s, u"20-20111222-3"_s}});
+    base->Confirmar();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    // Empty fields leave what is stored; the director of both companies takes the file's title, the
+    // other company's director, unchanged by the file, stays as it was.
+    a.Bloque(u"DIRTECNICO"_s, {{u"DNI"_s, u"31"_s, u"ANA"_s, u""_s, u"ARQUITECTA E INGENIERA"_s},
+                               {u"DNI"_s, u"30"_s, u"LUIS"_s}});
+    a.Bloque(u"PERSONA"_s, {{u"DNI"_s, u"20111222"_s, u"JUAN CARLOS"_s, u""_s, u""_s, u"N"_s, u""_s}});
+    Importar(*base, a);
+    QCOMPARE(
+        Filas(*base, u"SELECT * FROM DIRTECNICO ORDER BY NUMERODOC"_s),
+        (QList<QStringList>{{u"DNI"_s, u"30"_s, u"LUIS"_s, u"AJENO"_s, u"INGENIERO"_s, u"M-1"_s, u"UNLP"_s},
+                            {u"DNI"_s, u"31"_s, u"ANA"_s, u"COMPARTIDA"_s, u"ARQUITECTA E INGENIERA"_s,
+                             u"M-2"_s, u"UNC"_s}}));
+    QCOMPARE(Filas(*base, u"SELECT NOMBRE, APELLIDO, CUIL FROM PERSONA WHERE NUMERODOC = '20111222'"_s),
+             (QList<QStringList>{{u"JUAN CARLOS"_s, u"GOMEZ"_s, u"20-20111222-3"_s}}));
 }
 
 void TstImportarDatosEmpresa::apoderadosRepetidos()
@@ -865,6 +938,88 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     BloqueEmpresa(dos, u"999"_s);
     QTest::newRow("dos empresas") << dos
                                   << u"El archivo contiene datos de más de una empresa (registro 7)."_s;
+
+    ArchivoPrueba cortado;
+    BloqueEmpresa(cortado);
+    cortado.Bloque(u"ACTIVIDADESEMP"_s, {{u"4520"_s}});
+    cortado.Codificado(u"CORREO"_s);
+    QTest::newRow("archivo que no termina con el fin de un bloque")
+        << cortado
+        << u"El archivo está incompleto o dañado: no termina con el \"<FIN>\" de su último bloque "
+           u"(registro 8), sino con el registro 9."_s;
+
+    ArchivoPrueba directorAjeno;
+    BloqueEmpresa(directorAjeno);
+    directorAjeno.Bloque(u"DIRTECNICO"_s, {{u"DNI"_s, u"30"_s, u"LUIS"_s, u"OTRO APELLIDO"_s}});
+    QTest::newRow("director técnico de otra empresa")
+        << directorAjeno
+        << u"El registro 7 del archivo (tabla DIRTECNICO) modificaría un dato de otra empresa "
+           u"(TIPODOC = DNI, NUMERODOC = 30)."_s;
+
+    const QStringList persona = {u"DNI"_s, u"1"_s, u"ANA"_s, u"PAZ"_s, {}, u"N"_s, {}};
+    QStringList balance(11);
+    balance[1] = u"31/12/2023"_s;
+    const QList<std::tuple<const char*, QString, QList<QStringList>, QString>> repetidas = {
+        {"persona repetida", u"PERSONA"_s, {persona, persona}, u"TIPODOC = DNI, NUMERODOC = 1"_s},
+        {"balance repetido", u"BALANCEEMP"_s, {balance, balance}, u"FECHACIERREEJER = 2023-12-31"_s},
+        {"línea de balance repetida",
+         u"ESTPATRIMONIAL"_s,
+         {{u"5"_s, u"9"_s, u"31/12/2023"_s, u"1"_s}, {u"5"_s, u"9"_s, u"31/12/2023"_s, u"2"_s}},
+         u"CUENTA = 9, FECHAFINEJER = 2023-12-31"_s},
+        {"apoderado repetido con otros datos",
+         u"APODERADOS"_s,
+         {{u"DNI"_s, u"2"_s, {}, u"GENERAL"_s, u"S"_s, {}, {}},
+          {u"DNI"_s, u"2"_s, {}, u"ESPECIAL"_s, u"S"_s, {}, {}}},
+         u"TIPODOC = DNI, NUMERODOC = 2"_s},
+    };
+    for (const auto& [nombre, tabla, filas, repetido] : repetidas) {
+        ArchivoPrueba repetida;
+        BloqueEmpresa(repetida);
+        repetida.Bloque(tabla, filas);
+        QTest::newRow(nombre)
+            << repetida
+            << u"El registro 8 del archivo (tabla %1) repite el dato de un registro anterior "
+               u"(%2)."_s.arg(tabla, repetido);
+    }
+    ArchivoPrueba dosEmpresaInd;
+    BloqueEmpresa(dosEmpresaInd);
+    dosEmpresaInd.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({}), FilaEmpresaInd({{2, u"OTRA"_s}})});
+    QTest::newRow("dos filas de la empresa")
+        << dosEmpresaInd
+        << u"El registro 8 del archivo (tabla EMPRESAIND) sobra: la empresa tiene una sola fila en esa tabla."_s;
+
+    // Values that no window of the program could have stored.
+    QStringList millonario(11);
+    millonario[1] = u"31/12/2023"_s;
+    millonario[2] = u"1e308"_s;
+    const QString obra = QString(5002, u'7');
+    const QList<std::tuple<const char*, QString, QStringList, QString>> fuera = {
+        {"importe desmedido", u"BALANCEEMP"_s, millonario,
+         u"el campo 3 («1e308») excede el importe que admite la columna CAPITALSOCIAL"_s},
+        {"año 0001",
+         u"MODIFREGPUBCOM"_s,
+         {u"01/01/0001"_s, u"AUMENTO"_s},
+         u"el campo 1 («01/01/0001») no es una fecha entre los años 1800 y 2199 para la columna FECHAINSRPCOM"_s},
+        {"año 0001 en una fecha que se escribe si es fecha", u"EMPRESAIND"_s,
+         FilaEmpresaInd({{4, u"01/01/0001"_s}}),
+         u"el campo 5 («01/01/0001») no es una fecha entre los años 1800 y 2199 para la columna FECHACONSSOC"_s},
+        {"razón social desmedida", u"EMPRESAIND"_s, FilaEmpresaInd({{2, QString(5000, u'X')}}),
+         u"el campo 3 («%1…») tiene 5000 caracteres y la columna RAZONSOCIAL admite 150"_s.arg(
+             QString(80, u'X'))},
+        {"CUIT de 40 dígitos", u"EMPRESAIND"_s, FilaEmpresaInd({{13, QString(40, u'3')}}),
+         u"el campo 14 («%1») tiene 40 caracteres y la columna CUIT admite 13"_s.arg(QString(40, u'3'))},
+        {"obra de 5002 caracteres",
+         u"OBRA"_s,
+         {obra, u"RUTA"_s},
+         u"el campo 1 («%1…») tiene 5002 caracteres y la columna ID admite 50"_s.arg(QString(80, u'7'))},
+    };
+    for (const auto& [nombre, tabla, fila, texto] : fuera) {
+        ArchivoPrueba desmedido;
+        BloqueEmpresa(desmedido);
+        desmedido.Bloque(tabla, {fila});
+        QTest::newRow(nombre) << desmedido
+                              << u"El registro 7 del archivo (tabla %1): %2."_s.arg(tabla, texto);
+    }
 
     ArchivoPrueba danado;
     BloqueEmpresa(danado);

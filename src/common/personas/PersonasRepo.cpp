@@ -118,62 +118,27 @@ int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& an
 }
 
 Importacion::Importacion(Conexion& conexion)
-    : conexion_(conexion), buscar_(conexion.db()), insertar_(conexion.db())
+    // One statement a person: a new one is added whole; a stored datum is replaced by the file's, one
+    // that was never stored stays so, and an empty field of the file never blanks a stored datum (a
+    // person may be another company's too).
+    : escribir_(conexion,
+                u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC, "
+                u"CUIL) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (TIPODOC, NUMERODOC) DO UPDATE SET "
+                u"NOMBRE = CASE WHEN NOMBRE IS NULL OR excluded.NOMBRE IS NULL THEN NOMBRE ELSE "
+                u"excluded.NOMBRE END, "
+                u"APELLIDO = CASE WHEN APELLIDO IS NULL OR excluded.APELLIDO IS NULL THEN APELLIDO ELSE "
+                u"excluded.APELLIDO END, "
+                u"DOMICILIO = CASE WHEN DOMICILIO IS NULL OR excluded.DOMICILIO IS NULL THEN DOMICILIO ELSE "
+                u"excluded.DOMICILIO END, "
+                u"INSCRIBESOC = CASE WHEN INSCRIBESOC IS NULL OR excluded.INSCRIBESOC IS NULL THEN "
+                u"INSCRIBESOC ELSE excluded.INSCRIBESOC END, "
+                u"CUIL = coalesce(excluded.CUIL, CUIL)"_s)
 {
-    const QString buscar =
-        u"SELECT NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s;
-    const QString insertar = u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE, APELLIDO, DOMICILIO, "
-                             u"INSCRIBESOC, CUIL) VALUES (?, ?, ?, ?, ?, ?, ?)"_s;
-    if (!buscar_.prepare(buscar))
-        throw Conexion::Traducir(buscar_.lastError(), buscar);
-    if (!insertar_.prepare(insertar))
-        throw Conexion::Traducir(insertar_.lastError(), insertar);
-}
-
-void Importacion::ejecutar(QSqlQuery& q, const QVariantList& valores)
-{
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        q.bindValue(int(i), valores.at(i));
-    if (!q.exec())
-        throw Conexion::Traducir(q.lastError(), q.lastQuery());
-}
-
-QSqlQuery& Importacion::preparada(const QString& sql)
-{
-    auto it = actualizar_.find(sql);
-    if (it == actualizar_.end()) {
-        QSqlQuery q(conexion_.db());
-        if (!q.prepare(sql))
-            throw Conexion::Traducir(q.lastError(), sql);
-        it = actualizar_.insert(sql, q);
-    }
-    return *it;
 }
 
 void Importacion::Escribir(const Fila& f)
 {
-    ejecutar(buscar_, {f.tipo, f.numero});
-    if (!buscar_.next()) {
-        buscar_.finish();
-        ejecutar(insertar_, {f.tipo, f.numero, f.nombre, f.apellido, f.domicilio, f.inscribeSoc, f.cuil});
-        return;
-    }
-    // A stored datum is replaced by the file's; one that was never stored stays so.
-    static const char16_t* const kColumnas[] = {u"NOMBRE", u"APELLIDO", u"DOMICILIO", u"INSCRIBESOC"};
-    const QVariant datos[] = {f.nombre, f.apellido, f.domicilio, f.inscribeSoc};
-    QString asignaciones;
-    QVariantList valores;
-    for (int i = 0; i < 4; ++i) {
-        if (buscar_.value(i).isNull())
-            continue;
-        asignaciones += QString::fromUtf16(kColumnas[i]) + u" = ?, "_s;
-        valores.append(datos[i]);
-    }
-    buscar_.finish();
-    valores << f.cuil << f.tipo << f.numero;
-    ejecutar(
-        preparada(u"UPDATE PERSONA SET %1CUIL = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(asignaciones)),
-        valores);
+    escribir_.Ejecutar({f.tipo, f.numero, f.nombre, f.apellido, f.domicilio, f.inscribeSoc, f.cuil});
 }
 
 } // namespace PersonasRepo

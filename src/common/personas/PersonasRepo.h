@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/SentenciaSqlite.h"
+
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
@@ -94,7 +96,7 @@ int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& an
 
 // The person writes of the company data file: many rows, so the statements are prepared once. A new
 // person takes every value given; a stored one takes each of NOMBRE, APELLIDO, DOMICILIO and INSCRIBESOC
-// only where its stored value is not Null, and always the CUIL.
+// only where its stored value is not Null, and the CUIL; an empty (Null) value never blanks a stored one.
 class Importacion
 {
 public:
@@ -113,13 +115,7 @@ public:
     void Escribir(const Fila& fila);
 
 private:
-    QSqlQuery& preparada(const QString& sql);
-    void ejecutar(QSqlQuery& q, const QVariantList& valores);
-
-    Conexion& conexion_;
-    QSqlQuery buscar_;
-    QSqlQuery insertar_;
-    QHash<QString, QSqlQuery> actualizar_; // one statement per set of written columns
+    SentenciaSqlite escribir_;
 };
 
 } // namespace PersonasRepo

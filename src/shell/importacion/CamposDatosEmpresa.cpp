@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -29,9 +30,115 @@ Tipo TipoDeclarado(const QString& declarado)
     return Tipo::Texto;
 }
 
+// The longest text a column takes. The registry's tables keep names and codes in texts of at most 255
+// characters and the few free texts in long ones; the windows limit some further.
+qsizetype LargoMaximo(const QString& tabla, const QString& columna)
+{
+    const QString c = columna.toUpper();
+    if (c == "RAZONSOCIAL"_L1)
+        return 150;
+    if (c == "CUIT"_L1 || c == "CUIL"_L1)
+        return 13; // 11 digits and two dashes
+    // A work's id: the company code, "_", a 7-digit number and the contract date.
+    if ((tabla == "OBRA"_L1 && c == "ID"_L1) || c == "OBRA"_L1 || c == "IDOBRA"_L1)
+        return 50;
+    if (c == "OBJETOSOCIAL"_L1 || c == "OBSERVACIONES"_L1 || c == "DESCRIPCION"_L1)
+        return 65535;
+    return 255;
+}
+
+// "d/m/yyyy" read by hand, as Formato::LeerFecha reads it (one or two digits for day and month, "/",
+// "." or "-" twice alike, a year of two or four digits, blanks around): the file carries thousands of
+// dates and the pattern match is the slow way.
+QDate FechaRapida(const QString& texto)
+{
+    const QChar* p = texto.constData();
+    const QChar* fin = p + texto.size();
+    while (p < fin && p->isSpace())
+        ++p;
+    while (fin > p && (fin - 1)->isSpace())
+        --fin;
+    const auto numero = [&](int minimo, int maximo, int& valor) {
+        int cifras = 0;
+        valor = 0;
+        while (p < fin && cifras < maximo && p->unicode() >= u'0' && p->unicode() <= u'9') {
+            valor = valor * 10 + (p->unicode() - u'0');
+            ++p;
+            ++cifras;
+        }
+        return cifras >= minimo;
+    };
+    int dia = 0, mes = 0, anio = 0;
+    if (!numero(1, 2, dia) || p == fin)
+        return QDate();
+    const QChar separador = *p++;
+    if (separador != u'/' && separador != u'.' && separador != u'-')
+        return QDate();
+    if (!numero(1, 2, mes) || p == fin || *p++ != separador)
+        return QDate();
+    const QChar* inicioAnio = p;
+    if (!numero(2, 4, anio) || p != fin || (p - inicioAnio) == 3)
+        return QDate();
+    if (p - inicioAnio == 2)
+        anio += anio < 30 ? 2000 : 1900; // two-digit years: 1930 to 2029
+    return QDate(anio, mes, dia);
+}
+
+// An amount as the file writes it ("-1.500,25": thousands dots, a decimal comma) read without the
+// allocations of the general reader; anything else (an exponent, "inf") is left to it.
+std::optional<double> NumeroRapido(const QString& texto)
+{
+    char buffer[64];
+    qsizetype n = 0;
+    const QChar* p = texto.constData();
+    const QChar* fin = p + texto.size();
+    while (p < fin && p->isSpace())
+        ++p;
+    while (fin > p && (fin - 1)->isSpace())
+        --fin;
+    if (p < fin && *p == u'-') {
+        buffer[n++] = '-';
+        ++p;
+    }
+    for (; p < fin; ++p) {
+        const char16_t c = p->unicode();
+        if (c >= u'0' && c <= u'9')
+            buffer[n++] = char(c);
+        else if (c == u',')
+            buffer[n++] = '.';
+        else if (c != u'.')
+            return std::nullopt;
+        if (n == qsizetype(sizeof buffer))
+            return std::nullopt;
+    }
+    double v = 0;
+    const auto [fin2, error] = std::from_chars(buffer, buffer + n, v);
+    if (error != std::errc() || fin2 != buffer + n)
+        return std::nullopt;
+    return v;
+}
+
+// "yyyy-MM-dd", as QDate::toString(Qt::ISODate) writes a date of years 0 to 9999, without its cost.
+QString FechaIso(const QDate& d)
+{
+    char16_t t[10];
+    const auto cifras = [&](int valor, int desde, int cantidad) {
+        for (int i = desde + cantidad - 1; i >= desde; --i, valor /= 10)
+            t[i] = char16_t(u'0' + valor % 10);
+    };
+    if (d.year() < 0 || d.year() > 9999)
+        return d.toString(Qt::ISODate);
+    cifras(d.year(), 0, 4);
+    t[4] = u'-';
+    cifras(d.month(), 5, 2);
+    t[7] = u'-';
+    cifras(d.day(), 8, 2);
+    return QString::fromUtf16(t, 10);
+}
+
 std::optional<QDate> LeerFecha(const QString& texto)
 {
-    const QDate d = Formato::LeerFecha(texto);
+    const QDate d = FechaRapida(texto);
     if (!d.isValid())
         return std::nullopt;
     return d;
@@ -81,7 +188,8 @@ Esquema::Esquema(QSqlDatabase& db, const QString& tabla) : tabla_(tabla)
     if (!q.exec(sql))
         throw Conexion::Traducir(q.lastError(), sql);
     while (q.next())
-        columnas_.append({q.value(1).toString(), TipoDeclarado(q.value(2).toString())});
+        columnas_.append({q.value(1).toString(), TipoDeclarado(q.value(2).toString()),
+                          LargoMaximo(tabla, q.value(1).toString())});
     Conexion::ComprobarLectura(q);
     if (columnas_.isEmpty())
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
@@ -90,6 +198,11 @@ Esquema::Esquema(QSqlDatabase& db, const QString& tabla) : tabla_(tabla)
 
 qsizetype Esquema::Indice(const QString& nombre) const
 {
+    // The program names its columns as the schema spells them; letter case aside only when not.
+    for (qsizetype i = 0; i < columnas_.size(); ++i) {
+        if (columnas_.at(i).nombre == nombre)
+            return i;
+    }
     for (qsizetype i = 0; i < columnas_.size(); ++i) {
         if (columnas_.at(i).nombre.compare(nombre, Qt::CaseInsensitive) == 0)
             return i;
@@ -121,8 +234,9 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
         return QVariant(v);
     }
     case Tipo::Real: {
-        bool ok = false;
-        const double v = Formato::LeerNumero(campo, &ok);
+        bool ok = true;
+        const auto rapido = NumeroRapido(campo);
+        const double v = rapido ? *rapido : Formato::LeerNumero(campo, &ok);
         if (!ok || !std::isfinite(v))
             return std::nullopt;
         return QVariant(v);
@@ -131,7 +245,7 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
         const auto d = LeerFecha(campo);
         if (!d)
             return std::nullopt;
-        return QVariant(d->toString(Qt::ISODate));
+        return QVariant(FechaIso(*d));
     }
     case Tipo::FechaHora: {
         const QString t = Recortar(campo);
@@ -149,6 +263,82 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
     }
     }
     return std::nullopt;
+}
+
+QString FueraDeLimite(const QVariant& valor, const Columna& columna)
+{
+    if (valor.isNull())
+        return QString();
+    switch (columna.tipo) {
+    case Tipo::Texto: {
+        const qsizetype largo = valor.typeId() == QMetaType::QString
+                                    ? static_cast<const QString*>(valor.constData())->size()
+                                    : valor.toString().size();
+        if (largo > columna.largo)
+            return u"tiene %1 caracteres y la columna %2 admite %3"_s.arg(largo)
+                .arg(columna.nombre)
+                .arg(columna.largo);
+        break;
+    }
+    case Tipo::Real:
+        if (std::fabs(valor.toDouble()) > kMontoMaximo)
+            return u"excede el importe que admite la columna %1"_s.arg(columna.nombre);
+        break;
+    case Tipo::Fecha:
+    case Tipo::FechaHora: {
+        const int anio = valor.toString().left(4).toInt();
+        if (anio < kPrimerAnio || anio > kUltimoAnio)
+            return u"no es una fecha entre los años %1 y %2 para la columna %3"_s.arg(kPrimerAnio)
+                .arg(kUltimoAnio)
+                .arg(columna.nombre);
+        break;
+    }
+    case Tipo::Entero:
+        break;
+    }
+    return QString();
+}
+
+QString Huella(const QVariantList& valores)
+{
+    QString r;
+    r.reserve(64);
+    for (const QVariant& v : valores) {
+        if (v.isNull()) {
+            r += u'\x1e';
+            continue;
+        }
+        if (v.typeId() == QMetaType::QString) {
+            r += *static_cast<const QString*>(v.constData());
+        } else if (v.typeId() == QMetaType::LongLong) {
+            // Digits written by hand: the general conversion is the slow part of a key.
+            char16_t cifras[24];
+            qsizetype n = 0;
+            const qlonglong x = v.toLongLong();
+            quint64 resto = x < 0 ? quint64(0) - quint64(x) : quint64(x);
+            do {
+                cifras[n++] = char16_t(u'0' + resto % 10);
+                resto /= 10;
+            } while (resto != 0);
+            if (x < 0)
+                r += u'-';
+            while (n > 0)
+                r += QChar(cifras[--n]);
+        } else {
+            r += v.toString();
+        }
+        r += u'\x1f';
+    }
+    return r;
+}
+
+QString TextoClave(const QStringList& columnas, const QVariantList& valores)
+{
+    QStringList partes;
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        partes.append(u"%1 = %2"_s.arg(
+            columnas.at(i), valores.at(i).isNull() ? u"(vacío)"_s : Citar(valores.at(i).toString())));
+    return partes.join(u", "_s);
 }
 
 QString Esperado(Tipo tipo)

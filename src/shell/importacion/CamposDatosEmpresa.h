@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstring>
 #include <optional>
 
 // The fields of a row of the company data file and their conversion into the declared type of the
@@ -25,6 +27,45 @@ QString Citar(const QString& campo);
 // Blanks trimmed from both ends (blanks only, as the file's fields are compared).
 QString Recortar(const QString& texto);
 
+// A key's values as one text, to match a row of the file with a stored one and with the block's other
+// rows: each value as its text (a whole number in digits), followed by a mark that tells a Null apart.
+QString Huella(const QVariantList& valores);
+
+// A key's text with its hash, worked out once: the import's tables of keys hash every row's key, and
+// again each time they grow, and the general string hash is the slow part of a row. Seeded per run, as
+// Qt's own, so that a file cannot choose its collisions.
+struct Clave
+{
+    QString texto;
+    size_t hash = 0;
+
+    explicit Clave(QString t) : texto(std::move(t))
+    {
+        constexpr quint64 kMezcla = 0x9E3779B97F4A7C15ull;
+        quint64 h = quint64(QHashSeed::globalSeed()) ^ (quint64(texto.size()) * kMezcla);
+        const ushort* p = texto.utf16();
+        qsizetype n = texto.size();
+        for (; n >= 4; n -= 4, p += 4) {
+            quint64 w;
+            std::memcpy(&w, p, sizeof w);
+            h = (h ^ w) * kMezcla;
+            h ^= h >> 32;
+        }
+        for (; n > 0; --n, ++p)
+            h = (h ^ *p) * kMezcla;
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+        hash = size_t(h);
+    }
+    bool operator==(const Clave& otra) const { return hash == otra.hash && texto == otra.texto; }
+};
+
+inline size_t qHash(const Clave& clave, size_t seed = 0) noexcept
+{
+    return clave.hash ^ seed;
+}
+
 enum class Tipo
 {
     Texto,
@@ -38,7 +79,21 @@ struct Columna
 {
     QString nombre;
     Tipo tipo = Tipo::Texto;
+    qsizetype largo = 0; // the most characters a text may have
 };
+
+// What a stored value may hold, as the program's own windows take it: a text up to its column's
+// length, an amount of at most 15 digits, a year from kPrimerAnio to kUltimoAnio.
+constexpr double kMontoMaximo = 1e15;
+constexpr int kPrimerAnio = 1800;
+constexpr int kUltimoAnio = 2199;
+
+// Why a converted value does not fit its column ("tiene 5000 caracteres y la columna admite 150"), or
+// an empty text when it fits.
+QString FueraDeLimite(const QVariant& valor, const Columna& columna);
+
+// A key's columns and values as a message names them: "EMPRESA = 5, ACTIVIDAD = 4520".
+QString TextoClave(const QStringList& columnas, const QVariantList& valores);
 
 // A table's columns in the schema's order, with their declared types.
 class Esquema

@@ -33,11 +33,23 @@ void ImportacionDatosEmpresa::Importar()
     conexion_.IniciarEscritura();
     QString tabla;
     try {
+        quint32 fin = 0;
+        ultimoRegistro_ = lector_.UltimoRegistro();
         while (lector_.SiguienteBloque()) {
             tabla = lector_.NombreBloque();
             registroFila_ = lector_.RegistroBloque();
             ImportarBloque(tabla);
+            while (lector_.SiguienteFila()) {
+            } // what an importer left of its block
+            fin = lector_.RegistroFin();
         }
+        // A file cut short between blocks still reads as whole blocks: only its end tells.
+        const quint32 ultimo = ultimoRegistro_;
+        if (fin != 0 && ultimo != fin)
+            throw ErrorImportacion(
+                u"El archivo está incompleto o dañado: no termina con el \"<FIN>\" de su último bloque "
+                u"(registro %1), sino con el registro %2."_s.arg(fin)
+                    .arg(ultimo));
         ComprobarVinculos();
     } catch (const ErrorContenedor& e) {
         throw ErrorImportacion(e.Mensaje());
@@ -115,11 +127,14 @@ void ImportacionDatosEmpresa::ImportarEmpresas()
                 .arg(registroFila_));
     const QString codigoQern = QString::number(numero);
 
-    // The company that the installation registers comes before an associated one of the same code.
-    // Stored codes are compared by their number too: "000123" is the company "123".
+    // Only a company that still has its record: "Borrar" keeps the EMPRESAS row of a deleted company,
+    // and its code may since have been given to the new one. The company that the installation
+    // registers comes before an associated one of the same code. Stored codes are compared by their
+    // number too: "000123" is the company "123", and "000" the company "0".
     const QVariant codigo =
-        conexion_.Valor(u"SELECT CODIGO FROM EMPRESAS WHERE ltrim(trim(CODIGOQERN), '0') = ? "
-                        u"ORDER BY (TIPO = 'I') DESC, CODIGO LIMIT 1"_s,
+        conexion_.Valor(u"SELECT E.CODIGO FROM EMPRESAS E JOIN EMPRESAIND I ON I.CODIGO = E.CODIGO "
+                        u"WHERE trim(E.CODIGOQERN) <> '' AND ltrim(trim(E.CODIGOQERN), '0') = ltrim(?, '0') "
+                        u"ORDER BY (E.TIPO = 'I') DESC, E.CODIGO LIMIT 1"_s,
                         {codigoQern});
     if (!codigo.isValid())
         throw RechazoImportacion(u"Debe ingresar el código asignado por el QERN a la empresa."_s);
@@ -226,7 +241,7 @@ void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
             if (campo.isEmpty() || !escribible.at(i))
                 continue;
             const auto& columna = esquema.Columnas().at(i);
-            valores.append(ValorTexto(s.tabla, columna.nombre, campo, int(i)));
+            valores.append(ValorColumna(s.tabla, columna, campo, int(i)));
             columnas.append(Identificador(columna.nombre));
         }
         if (k < filas.size()) {
@@ -265,30 +280,55 @@ bool ImportacionDatosEmpresa::SiguienteFila(QStringList& campos)
         return false;
     fila_ = lector_.Fila();
     registroFila_ = lector_.RegistroFila();
-    campos = lector_.Campos();
+    // Split at each "/*/" as the container splits a row, into the caller's list so that its room is
+    // used again row after row.
+    campos.clear();
+    const QStringView fila(fila_);
+    qsizetype inicio = 0;
+    for (qsizetype p; (p = fila.indexOf(u"/*/", inicio)) >= 0; inicio = p + 3)
+        campos.append(fila.sliced(inicio, p - inicio).toString());
+    campos.append(fila.sliced(inicio).toString());
     return true;
 }
 
 const CamposDatosEmpresa::Esquema& ImportacionDatosEmpresa::Esquema(const QString& tabla)
 {
+    // A block asks for its own table's columns value after value.
+    if (ultimoEsquema_ && ultimoEsquema_->Tabla() == tabla)
+        return *ultimoEsquema_;
     auto it = esquemas_.find(tabla);
     if (it == esquemas_.end())
         it = esquemas_.insert(tabla, CamposDatosEmpresa::Esquema(conexion_.db(), tabla));
+    ultimoEsquema_ = &*it; // no other table is added before the next look-up
     return *it;
 }
 
 QVariant ImportacionDatosEmpresa::ValorTexto(const QString& tabla, const QString& columna,
                                              const QString& campo, int i)
 {
-    const auto tipo = Esquema(tabla)[columna].tipo;
-    const auto valor = CamposDatosEmpresa::Convertir(campo, tipo);
+    return ValorColumna(tabla, Esquema(tabla)[columna], campo, i);
+}
+
+QVariant ImportacionDatosEmpresa::ValorColumna(const QString& tabla, const CamposDatosEmpresa::Columna& c,
+                                               const QString& campo, int i)
+{
+    const QString& columna = c.nombre;
+    const auto valor = CamposDatosEmpresa::Convertir(campo, c.tipo);
     if (!valor)
         throw ErrorImportacion(
             u"El registro %1 del archivo (tabla %2): el campo %3 («%4») no es %5 para la columna %6."_s
                 .arg(registroFila_)
                 .arg(tabla)
                 .arg(i + 1)
-                .arg(Citar(campo), CamposDatosEmpresa::Esperado(tipo), columna));
+                .arg(Citar(campo), CamposDatosEmpresa::Esperado(c.tipo), columna));
+    // A value that the program's windows could never hold is not the registry's.
+    const QString fuera = CamposDatosEmpresa::FueraDeLimite(*valor, c);
+    if (!fuera.isEmpty())
+        throw ErrorImportacion(
+            u"El registro %1 del archivo (tabla %2): el campo %3 («%4») %5."_s.arg(registroFila_)
+                .arg(tabla)
+                .arg(i + 1)
+                .arg(Citar(campo), fuera));
     return *valor;
 }
 
@@ -345,15 +385,23 @@ QSqlQuery& ImportacionDatosEmpresa::Ejecutar(const QString& sql, const QVariantL
     return q;
 }
 
+SentenciaSqlite& ImportacionDatosEmpresa::Directa(const QString& sql)
+{
+    auto it = directas_.find(sql);
+    if (it == directas_.end())
+        it = directas_.insert(sql, std::make_shared<SentenciaSqlite>(conexion_, sql));
+    return **it;
+}
+
 void ImportacionDatosEmpresa::Insertar(const QString& tabla, const QStringList& columnas,
                                        const QVariantList& valores)
 {
     QStringList citadas;
     for (const QString& c : columnas)
         citadas.append(Identificador(c));
-    Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Identificador(tabla), citadas.join(u", "_s),
-                                                      Marcas(columnas.size())),
-             valores);
+    Directo(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Identificador(tabla), citadas.join(u", "_s),
+                                                     Marcas(columnas.size())),
+            valores);
 }
 
 void ImportacionDatosEmpresa::Contar(const QString& tabla, int filas)

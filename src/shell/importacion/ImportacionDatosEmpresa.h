@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/SentenciaSqlite.h"
 #include "shell/importacion/CamposDatosEmpresa.h"
 #include "shell/importacion/TablasDatosEmpresa.h"
 
@@ -8,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 
 class Conexion;
 class LectorContenedor;
@@ -91,13 +93,26 @@ private:
     // Field i of the current row converted for the column (a field past the row's end is empty).
     QVariant Valor(const QString& tabla, const QString& columna, const QStringList& campos, int i);
     QVariant ValorTexto(const QString& tabla, const QString& columna, const QString& campo, int i);
+    QVariant ValorColumna(const QString& tabla, const CamposDatosEmpresa::Columna& columna,
+                          const QString& campo, int i);
     QVariant Requerido(const QString& tabla, const QString& columna, const QStringList& campos, int i);
     void LimiteCampos(const QString& tabla, const QStringList& campos, qsizetype maximo) const;
     void CantidadCampos(const QString& tabla, const QStringList& campos, qsizetype minimo,
                         qsizetype maximo) const;
+    // Throws when a block of the company's one row brings a second one (filas: rows already read).
+    void UnaSolaFila(const QString& tabla, int filas) const;
+    // Throws when the key's values came with an earlier row of the block; remembers them otherwise.
+    void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
+                    const QStringList& columnas, const QVariantList& valores) const;
+    void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
+                    const QStringList& columnas, const QVariantList& valores,
+                    const CamposDatosEmpresa::Clave& clave) const;
 
     QSqlQuery& Sentencia(const QString& sql);
     QSqlQuery& Ejecutar(const QString& sql, const QVariantList& valores);
+    // The many rows' writes and lookups, on SQLite's own statement: true when a query gives a row.
+    SentenciaSqlite& Directa(const QString& sql);
+    bool Directo(const QString& sql, const QVariantList& valores) { return Directa(sql).Ejecutar(valores); }
     void Insertar(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
     void Contar(const QString& tabla, int filas = 1);
     // The row of destino whose clave holds valor was written by this import or was the company's.
@@ -112,9 +127,12 @@ private:
     LectorContenedor& lector_;
     ResumenImportacion resumen_;
     QHash<QString, CamposDatosEmpresa::Esquema> esquemas_;
+    const CamposDatosEmpresa::Esquema* ultimoEsquema_ = nullptr; // the one asked for last
     QHash<QString, QSqlQuery> sentencias_;
-    QHash<QString, QSet<QString>> escritas_; // single-column keys this import wrote, by table
-    QHash<QString, QSet<QString>> propias_;  // single-column keys of the company's rows, by table
+    QHash<QString, std::shared_ptr<SentenciaSqlite>> directas_;
+    using Clave = CamposDatosEmpresa::Clave;
+    QHash<QString, QSet<Clave>> escritas_; // single-column keys this import wrote, by table
+    QHash<QString, QSet<Clave>> propias_;  // single-column keys of the company's rows, by table
     struct Pendiente
     {
         QString tabla;
@@ -126,4 +144,5 @@ private:
     QList<Pendiente> pendientes_; // links to rows the file had not brought yet
     QString fila_;                // the current row's text
     quint32 registroFila_ = 0;    // where it starts
+    quint32 ultimoRegistro_ = 0;  // the file's last record that is not empty
 };

@@ -7,6 +7,8 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::Clave;
+using CamposDatosEmpresa::Huella;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Resto;
 
@@ -74,6 +76,36 @@ void ImportacionDatosEmpresa::CantidadCampos(const QString& tabla, const QString
                 .arg(minimo));
 }
 
+void ImportacionDatosEmpresa::UnaSolaFila(const QString& tabla, int filas) const
+{
+    if (filas > 0)
+        throw ErrorImportacion(
+            u"El registro %1 del archivo (tabla %2) sobra: la empresa tiene una sola fila en esa tabla."_s
+                .arg(registroFila_)
+                .arg(tabla));
+}
+
+void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<Clave>& vistas,
+                                         const QStringList& columnas, const QVariantList& valores) const
+{
+    ClaveNueva(tabla, vistas, columnas, valores, Clave(Huella(valores)));
+}
+
+void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<Clave>& vistas,
+                                         const QStringList& columnas, const QVariantList& valores,
+                                         const Clave& clave) const
+{
+    // Two rows of one key in a block would leave either one silently: the file is not consistent.
+    const qsizetype antes = vistas.size();
+    vistas.insert(clave);
+    if (vistas.size() != antes)
+        return;
+    throw ErrorImportacion(
+        u"El registro %1 del archivo (tabla %2) repite el dato de un registro anterior (%3)."_s
+            .arg(registroFila_)
+            .arg(tabla, CamposDatosEmpresa::TextoClave(columnas, valores)));
+}
+
 void ImportacionDatosEmpresa::ImportarEmpresaInd()
 {
     const QString tabla = u"EMPRESAIND"_s;
@@ -82,13 +114,7 @@ void ImportacionDatosEmpresa::ImportarEmpresaInd()
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 25, std::numeric_limits<qsizetype>::max());
-        if (filas == 0 &&
-            !conexion_.Valor(u"SELECT 1 FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa}).isValid()) {
-            // A company whose record was deleted gets it back, as a new company's record starts.
-            Ejecutar(u"INSERT INTO EMPRESAIND (CODIGO, RAZONSOCIAL, SOCIEDAD, TIPOLOC, CODIGOQERN) "
-                     "SELECT CODIGO, '', 'S', 'S', CODIGOQERN FROM EMPRESAS WHERE CODIGO = ?"_s,
-                     {empresa});
-        }
+        UnaSolaFila(tabla, filas);
         QStringList columnas;
         QVariantList valores;
         for (const Campo& c : kEmpresaInd) {
@@ -103,7 +129,7 @@ void ImportacionDatosEmpresa::ImportarEmpresaInd()
                     CamposDatosEmpresa::Convertir(campos.value(c.numero), Esquema(tabla)[columna].tipo);
                 if (!fecha || fecha->isNull())
                     continue;
-                valor = *fecha;
+                valor = Valor(tabla, columna, campos, c.numero); // a date the windows take
                 break;
             }
             case Regla::Resto:
@@ -128,6 +154,7 @@ void ImportacionDatosEmpresa::ImportarEmpUnipersonal()
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 6, std::numeric_limits<qsizetype>::max());
+        UnaSolaFila(tabla, filas);
         if (!conexion_.Valor(u"SELECT 1 FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {empresa}).isValid())
             Ejecutar(u"INSERT INTO EMPUNIPERSONAL (EMPRESA) VALUES (?)"_s, {empresa});
         // Every field is written, empty or not: the row replaces the owner and spouse whole.
@@ -149,12 +176,16 @@ void ImportacionDatosEmpresa::ImportarPersonas()
 {
     const QString tabla = u"PERSONA"_s;
     PersonasRepo::Importacion personas(conexion_);
+    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 7, std::numeric_limits<qsizetype>::max());
-        personas.Escribir({Requerido(tabla, u"TIPODOC"_s, campos, 0),
-                           Requerido(tabla, u"NUMERODOC"_s, campos, 1), Valor(tabla, u"NOMBRE"_s, campos, 2),
+        const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
+        const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
+        static const QStringList kDocumento = {u"TIPODOC"_s, u"NUMERODOC"_s};
+        ClaveNueva(tabla, vistas, kDocumento, {tipo, numero});
+        personas.Escribir({tipo, numero, Valor(tabla, u"NOMBRE"_s, campos, 2),
                            Valor(tabla, u"APELLIDO"_s, campos, 3), Valor(tabla, u"DOMICILIO"_s, campos, 4),
                            Valor(tabla, u"INSCRIBESOC"_s, campos, 5),
                            ValorTexto(tabla, u"CUIL"_s, Resto(fila_, 6), 6)});
@@ -167,6 +198,7 @@ void ImportacionDatosEmpresa::ImportarApoderados()
 {
     const QString tabla = u"APODERADOS"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
+    QHash<QString, QString> vistos; // the row that each attorney's key came with
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
@@ -176,11 +208,17 @@ void ImportacionDatosEmpresa::ImportarApoderados()
         const QVariant poder = Valor(tabla, u"TIPOPODER"_s, campos, 3);
         const QVariant representa = Valor(tabla, u"REPRESENTA"_s, campos, 4);
         const QVariant vence = Valor(tabla, u"FECHAVENC"_s, campos, 6);
-        QSqlQuery& q =
-            Ejecutar(u"SELECT 1 FROM APODERADOS WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
-                     {tipo, numero, empresa});
-        const bool existe = q.next();
-        q.finish();
+        // The same attorney twice is added once; twice with other data, the file contradicts itself.
+        const QString clave = Huella({tipo, numero});
+        const QString datos = Huella({poder, representa, vence});
+        if (vistos.contains(clave) && vistos.value(clave) != datos) {
+            QSet<Clave> repetido{Clave(clave)};
+            ClaveNueva(tabla, repetido, {u"TIPODOC"_s, u"NUMERODOC"_s}, {tipo, numero});
+        }
+        vistos.insert(clave, datos);
+        const bool existe =
+            Directo(u"SELECT 1 FROM APODERADOS WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
+                    {tipo, numero, empresa});
         if (!existe) {
             QStringList columnas = {u"TIPODOC"_s, u"NUMERODOC"_s, u"TIPOPODER"_s, u"REPRESENTA"_s,
                                     u"EMPRESA"_s};
@@ -203,11 +241,13 @@ void ImportacionDatosEmpresa::ImportarBalance()
     const QStringList montos = {
         u"COSTOADQEQUIPOAFEC"_s,  u"COSTOADQEQUIPONAFECT"_s,  u"COSTOADQINMAFEC"_s,  u"COSTOADQINMNAFEC"_s,
         u"NETOAMORTEQUIPOAFEC"_s, u"NETOAMORTEQUIPONAFECT"_s, u"NETOAMORTINMAFEC"_s, u"NETOAMORTINMNAFEC"_s};
+    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 11, 11);
         const QVariant fecha = Requerido(tabla, u"FECHACIERREEJER"_s, campos, 1);
+        ClaveNueva(tabla, vistas, {u"FECHACIERREEJER"_s}, {fecha});
         QStringList columnas = {u"EMPRESA"_s, u"FECHACIERREEJER"_s, u"CAPITALSOCIAL"_s};
         QVariantList valores = {empresa, fecha, Valor(tabla, u"CAPITALSOCIAL"_s, campos, 2)};
         for (int i = 0; i < montos.size(); ++i) {
@@ -218,7 +258,7 @@ void ImportacionDatosEmpresa::ImportarBalance()
             valores.append(v);
         }
         // The file's balance replaces the stored one of the same closing date; nothing is carried over.
-        Ejecutar(u"DELETE FROM BALANCEEMP WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s, {empresa, fecha});
+        Directo(u"DELETE FROM BALANCEEMP WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s, {empresa, fecha});
         Insertar(tabla, columnas, valores);
         ++filas;
     }
@@ -229,22 +269,38 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
 {
     const QString tabla = tipo == u"P"_s ? u"ESTPATRIMONIAL"_s : u"ESTRESULTADO"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
+    // The company's stored lines, read once: a block carries thousands of lines.
+    QSet<Clave> guardadas;
+    SentenciaSqlite& leer = Directa(u"SELECT CUENTA, FECHAFINEJER FROM %1 WHERE EMPRESA = ?"_s.arg(tabla));
+    const QVariantList filtro = {empresa};
+    leer.Abrir(filtro);
+    while (leer.Siguiente())
+        guardadas.insert(Clave(Huella({leer.Valor(0), leer.Valor(1)})));
+    leer.Cerrar();
+    SentenciaSqlite& insertar = Directa(
+        u"INSERT INTO %1 (EMPRESA, CUENTA, FECHAFINEJER, SALDOHISTORICO) VALUES (?, ?, ?, ?)"_s.arg(tabla));
+    const auto& esquema = Esquema(tabla);
+    const auto& columnaCuenta = esquema[u"CUENTA"_s];
+    const auto& columnaFecha = esquema[u"FECHAFINEJER"_s];
+    const auto& columnaSaldo = esquema[u"SALDOHISTORICO"_s];
+    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 4, 4);
-        const QVariant cuenta = Requerido(tabla, u"CUENTA"_s, campos, 1);
-        const QVariant fecha = Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
-        const QVariant saldo = Valor(tabla, u"SALDOHISTORICO"_s, campos, 3);
+        const QVariant cuenta = ValorColumna(tabla, columnaCuenta, campos.at(1), 1);
+        const QVariant fecha = ValorColumna(tabla, columnaFecha, campos.at(2), 2);
+        if (cuenta.isNull())
+            Requerido(tabla, u"CUENTA"_s, campos, 1);
+        if (fecha.isNull())
+            Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
+        const QVariant saldo = ValorColumna(tabla, columnaSaldo, campos.at(3), 3);
+        static const QStringList kLinea = {u"CUENTA"_s, u"FECHAFINEJER"_s};
+        const Clave linea(Huella({cuenta, fecha}));
+        ClaveNueva(tabla, vistas, kLinea, {cuenta, fecha}, linea);
         // A line already stored keeps its balance.
-        QSqlQuery& q =
-            Ejecutar(u"SELECT 1 FROM %1 WHERE EMPRESA = ? AND FECHAFINEJER = ? AND CUENTA = ?"_s.arg(tabla),
-                     {empresa, fecha, cuenta});
-        const bool existe = q.next();
-        q.finish();
-        if (!existe)
-            Insertar(tabla, {u"EMPRESA"_s, u"CUENTA"_s, u"FECHAFINEJER"_s, u"SALDOHISTORICO"_s},
-                     {empresa, cuenta, fecha, saldo});
+        if (!guardadas.contains(linea))
+            insertar.Ejecutar({empresa, cuenta, fecha, saldo});
         ++filas;
     }
     Contar(tabla, filas);
@@ -255,18 +311,18 @@ void ImportacionDatosEmpresa::ImportarBienesRaices()
     const QString tabla = u"BIENESRAICES"_s;
     const QString vinculo = u"BIENESRAICESEMP"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
+    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 20, 20);
         // The file's key of the item, kept in IDEMPRESA, tells an item already imported.
         const QVariant clave = Requerido(tabla, u"IDEMPRESA"_s, campos, 19);
-        QSqlQuery& q =
-            Ejecutar(u"SELECT B.ID FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN "
-                     "WHERE BE.EMPRESA = ? AND B.IDEMPRESA = ?"_s,
-                     {empresa, clave});
-        const bool existe = q.next();
-        q.finish();
+        ClaveNueva(tabla, vistas, {u"IDEMPRESA"_s}, {clave});
+        const bool existe =
+            Directo(u"SELECT B.ID FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN "
+                    "WHERE BE.EMPRESA = ? AND B.IDEMPRESA = ?"_s,
+                    {empresa, clave});
         ++filas;
         if (existe)
             continue;
@@ -287,9 +343,11 @@ void ImportacionDatosEmpresa::ImportarBienesRaices()
             columnas.append(columna);
             valores.append(v);
         }
+        // Written only when it reads as a date, and then only a date the windows take.
+        const auto esFecha =
+            CamposDatosEmpresa::Convertir(campos.at(16), Esquema(vinculo)[u"FECHACIERREBAL"_s].tipo);
         const QVariant fechaBalance =
-            CamposDatosEmpresa::Convertir(campos.at(16), Esquema(vinculo)[u"FECHACIERREBAL"_s].tipo)
-                .value_or(QVariant());
+            esFecha && !esFecha->isNull() ? Valor(vinculo, u"FECHACIERREBAL"_s, campos, 16) : QVariant();
         const QVariant observaciones = Valor(vinculo, u"OBSERVACIONES"_s, campos, 14);
         const QVariant neto = Valor(vinculo, u"VALORNETOAMORT"_s, campos, 17);
         const QVariant prendado = Valor(vinculo, u"PRENDADO"_s, campos, 18);
@@ -299,10 +357,8 @@ void ImportacionDatosEmpresa::ImportarBienesRaices()
         valores << id << clave;
         Insertar(tabla, columnas, valores);
 
-        QSqlQuery& v =
-            Ejecutar(u"SELECT 1 FROM BIENESRAICESEMP WHERE IDBIEN = ? AND EMPRESA = ?"_s, {id, empresa});
-        const bool enlazado = v.next();
-        v.finish();
+        const bool enlazado =
+            Directo(u"SELECT 1 FROM BIENESRAICESEMP WHERE IDBIEN = ? AND EMPRESA = ?"_s, {id, empresa});
         if (!enlazado) {
             QStringList enlace = {u"IDBIEN"_s, u"OBSERVACIONES"_s, u"VALORNETOAMORT"_s, u"EMPRESA"_s,
                                   u"PRENDADO"_s};

@@ -8,8 +8,11 @@
 
 using namespace Qt::StringLiterals;
 using CamposDatosEmpresa::Citar;
+using CamposDatosEmpresa::Clave;
+using CamposDatosEmpresa::Huella;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Recortar;
+using CamposDatosEmpresa::TextoClave;
 
 namespace {
 
@@ -32,23 +35,13 @@ QString Marcas(qsizetype cantidad)
     return m.join(u", "_s);
 }
 
-// A key's values as one text, for the table of stored rows.
-QString Huella(const QVariantList& valores)
-{
-    QString r;
-    for (const QVariant& v : valores) {
-        if (!v.isNull())
-            r += v.toString();
-        r += v.isNull() ? u'\x1e' : u'\x1f';
-    }
-    return r;
-}
-
 // A stored row and the file's row of that key.
 struct Guardada
 {
     qint64 rowid = 0;
     QVariantList valores; // every column of the stored row, in the table's order
+    bool existe = false;  // false: an entry the block's row has just made, no row yet
+    bool vista = false;   // a row of the block has had this key already
 };
 
 // Whether the value read from the database is the one the import would write. Values of different
@@ -62,15 +55,6 @@ bool MismoValor(const QVariant& guardado, const QVariant& nuevo)
     return guardado == nuevo;
 }
 
-QString TextoClave(const QStringList& columnas, const QVariantList& valores)
-{
-    QStringList partes;
-    for (qsizetype i = 0; i < columnas.size(); ++i)
-        partes.append(u"%1 = %2"_s.arg(
-            columnas.at(i), valores.at(i).isNull() ? u"(vacío)"_s : Citar(valores.at(i).toString())));
-    return partes.join(u", "_s);
-}
-
 } // namespace
 
 void ImportacionDatosEmpresa::RecordarPropias()
@@ -81,13 +65,14 @@ void ImportacionDatosEmpresa::RecordarPropias()
             t->clave.contains(u','))
             continue;
         const QString condicion = t->condicion;
-        QSqlQuery& q = Ejecutar(
-            u"SELECT %1 FROM %2 WHERE %3"_s.arg(Identificador(t->clave), Identificador(t->nombre), condicion),
-            QVariantList(condicion.count(u'?'), resumen_.codigoEmpresa));
-        QSet<QString>& claves = propias_[QString(t->nombre)];
-        while (q.next())
-            claves.insert(q.value(0).toString());
-        Conexion::ComprobarLectura(q);
+        SentenciaSqlite& q = Directa(u"SELECT %1 FROM %2 WHERE %3"_s.arg(
+            Identificador(t->clave), Identificador(t->nombre), condicion));
+        const QVariantList filtro(condicion.count(u'?'), resumen_.codigoEmpresa);
+        QSet<Clave>& claves = propias_[QString(t->nombre)];
+        q.Abrir(filtro);
+        while (q.Siguiente())
+            claves.insert(Clave(q.Valor(0).toString()));
+        q.Cerrar();
     }
 }
 
@@ -95,7 +80,8 @@ bool ImportacionDatosEmpresa::Vinculado(const TablaDatosEmpresa& destino, const 
 {
     const QString nombre = destino.nombre;
     const QString k = valor.toString();
-    return escritas_.value(nombre).contains(k) || propias_.value(nombre).contains(k);
+    const Clave c(k);
+    return escritas_.value(nombre).contains(c) || propias_.value(nombre).contains(c);
 }
 
 void ImportacionDatosEmpresa::ComprobarVinculos()
@@ -137,7 +123,50 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
     bool verificarDueno = !t.compartida && !todaLaFila && !clave.contains(columnaEmpresa);
     for (const Vinculo& v : vinculos)
         verificarDueno = verificarDueno && !clave.contains(v.columna);
-    QSet<QString>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
+    // The sets of keys the rows are checked against, found once for the block: no entry is added to
+    // these tables of sets while it runs, so the pointers hold.
+    for (const Vinculo& v : vinculos) {
+        escritas_[QString(v.destino->nombre)];
+        propias_[QString(v.destino->nombre)];
+    }
+    if (clave.size() == 1)
+        escritas_[tabla];
+    propias_[tabla];
+    QSet<Clave>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
+    if (escritas)
+        escritas->reserve(escritas->size() +
+                          qsizetype(ultimoRegistro_ - std::min(ultimoRegistro_, registroFila_)));
+    const QSet<Clave>& propiasTabla = propias_[tabla];
+    QList<std::pair<const QSet<Clave>*, const QSet<Clave>*>> clavesDestino;
+    for (const Vinculo& v : vinculos)
+        clavesDestino.append(std::make_pair<const QSet<Clave>*, const QSet<Clave>*>(
+            &escritas_[QString(v.destino->nombre)], &propias_[QString(v.destino->nombre)]));
+
+    // A shared row (a person who is a technical director or legal representative) that another
+    // company names is not this file's to change: refused when the file would change it and it is
+    // not also this company's, and never blanked by an empty field when it is.
+    QSet<Clave> deOtras;
+    QSet<Clave> deLaEmpresa;
+    if (t.compartida && !t.ajena.isEmpty()) {
+        const auto leerClaves = [&](const QString& condicion, QSet<Clave>& claves) {
+            QStringList citadas;
+            for (const QString& c : nombresClave)
+                citadas.append(Identificador(c));
+            QSqlQuery& q = Ejecutar(
+                u"SELECT %1 FROM %2 WHERE %3"_s.arg(citadas.join(u", "_s), Identificador(tabla), condicion),
+                QVariantList(condicion.count(u'?'), empresa));
+            QVariantList k;
+            while (q.next()) {
+                k.clear();
+                for (int i = 0; i < nombresClave.size(); ++i)
+                    k.append(q.value(i));
+                claves.insert(Clave(Huella(k)));
+            }
+            Conexion::ComprobarLectura(q);
+        };
+        leerClaves(t.ajena, deOtras);
+        leerClaves(t.condicion, deLaEmpresa);
+    }
 
     // The statements depend only on how many fields a row carries: built once per length.
     struct Plan
@@ -147,15 +176,17 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         QList<qsizetype> deClave;   // positions (in columnas) of the key, in the key's order
         QStringList nombresBusqueda;
         QString actualizar, insertar;
+        SentenciaSqlite* actualizarDirecta = nullptr;
+        SentenciaSqlite* insertarDirecta = nullptr;
         // The stored rows a row of this length may match, by key (for a table without a key of its
         // own, the key is every column the row carries).
-        QHash<QString, Guardada> guardadas;
+        QHash<Clave, Guardada> guardadas;
     };
     QHash<qsizetype, Plan> planes;
     const QString citada = Identificador(tabla);
     // The stored rows are read once, not looked up row by row: a key without an index of its own
     // would be a scan per row. Only the company's rows when the key holds the company.
-    const auto leerGuardadas = [&](const QStringList& columnas, QHash<QString, Guardada>& guardadas) {
+    const auto leerGuardadas = [&](const QStringList& columnas, QHash<Clave, Guardada>& guardadas) {
         QStringList citadas;
         for (const QString& c : columnas)
             citadas.append(Identificador(c));
@@ -169,23 +200,27 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             sql += u" WHERE %1 = ?"_s.arg(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
             filtro.append(empresa);
         }
-        QSqlQuery q = conexion_.Consulta(sql, filtro);
-        q.setForwardOnly(true);
+        SentenciaSqlite& q = Directa(sql);
+        q.Abrir(filtro);
         QVariantList k;
         const int primera = int(columnas.size()) + 1;
-        while (q.next()) {
+        while (q.Siguiente()) {
             k.clear();
             for (int i = 1; i < primera; ++i)
-                k.append(q.value(i));
-            Guardada g{q.value(0).toLongLong(), {}};
+                k.append(q.Valor(i));
+            Guardada g{q.Valor(0).toLongLong(), {}, true};
             g.valores.reserve(esquema.Cantidad());
             for (qsizetype i = 0; i < esquema.Cantidad(); ++i)
-                g.valores.append(q.value(primera + int(i)));
-            guardadas.insert(Huella(k), std::move(g));
+                g.valores.append(q.Valor(primera + int(i)));
+            guardadas.insert(Clave(Huella(k)), std::move(g));
         }
-        Conexion::ComprobarLectura(q);
+        q.Cerrar();
+        // Room for every row the rest of the file could bring: the keys are not hashed again as the
+        // table grows.
+        guardadas.reserve(guardadas.size() +
+                          qsizetype(ultimoRegistro_ - std::min(ultimoRegistro_, registroFila_)));
     };
-    QHash<QString, Guardada> guardadasPorClave;
+    QHash<Clave, Guardada> guardadasPorClave;
     if (!todaLaFila)
         leerGuardadas(nombresClave, guardadasPorClave);
 
@@ -224,10 +259,12 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             p.actualizar = u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(citada, asignar.join(u", "_s));
         p.insertar =
             u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(citada, citadas.join(u", "_s), Marcas(citadas.size()));
+        p.insertarDirecta = &Directa(p.insertar);
+        if (!p.actualizar.isEmpty())
+            p.actualizarDirecta = &Directa(p.actualizar);
         return *planes.insert(cantidad, p);
     };
 
-    QSet<QString> vistas;
     QStringList campos = filaLeida ? lector_.Campos() : QStringList();
     int filas = 0;
     QVariantList valores;
@@ -247,7 +284,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                 continue;
             }
             const QString campo = c == ultimo ? Recortar(campos.at(c)) : campos.at(c);
-            valores.append(ValorTexto(tabla, esquema.Columnas().at(c).nombre, campo, int(c)));
+            valores.append(ValorColumna(tabla, esquema.Columnas().at(c), campo, int(c)));
         }
         const auto valorDe = [&](qsizetype columna) -> QVariant {
             const qsizetype k = plan.columnas.indexOf(columna);
@@ -266,9 +303,12 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                         .arg(clave.at(i) + 1));
             valoresClave.append(v);
         }
-        const QString huella = Huella(valoresClave);
+        const Clave claveFila(Huella(valoresClave));
         const auto textoClave = [&] { return TextoClave(plan.nombresBusqueda, valoresClave); };
-        if (vistas.contains(huella)) {
+        QHash<Clave, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
+        // One look-up finds the stored row or makes the entry of the row about to be added.
+        Guardada* const guardada = &guardadas[claveFila];
+        if (guardada->vista) {
             if (todaLaFila)
                 continue; // the same row again adds nothing
             throw ErrorImportacion(
@@ -276,26 +316,26 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                     .arg(registroFila_)
                     .arg(tabla, textoClave()));
         }
-        vistas.insert(huella);
 
-        for (const Vinculo& v : vinculos) {
+        for (qsizetype i = 0; i < vinculos.size(); ++i) {
+            const Vinculo& v = vinculos.at(i);
             const QVariant valor = valorDe(v.columna);
             if (valor.isNull())
                 continue;
             // A row the file brings in a later block is checked when the file has been read.
-            if (!Vinculado(*v.destino, valor))
+            const Clave k(valor.toString());
+            if (!clavesDestino.at(i).first->contains(k) && !clavesDestino.at(i).second->contains(k))
                 pendientes_.append(
                     {tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino, valor});
         }
 
         // Update the stored row of that key; add the row when there is none. A stored row that was
         // not the company's when the import began, nor written by it, is another company's.
-        QHash<QString, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
-        const auto guardada = guardadas.constFind(huella);
-        if (guardada != guardadas.cend()) {
+        guardada->vista = true;
+        if (guardada->existe) {
             if (verificarDueno) {
-                const QString k = valoresClave.first().toString();
-                if (!propias_.value(tabla).contains(k) && !(escritas && escritas->contains(k)))
+                const Clave k(valoresClave.first().toString());
+                if (!propiasTabla.contains(k) && !(escritas && escritas->contains(k)))
                     throw ErrorImportacion(
                         u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
                             .arg(registroFila_)
@@ -305,18 +345,43 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             bool igual = true;
             for (qsizetype k : plan.asignadas)
                 igual = igual && MismoValor(guardada->valores.value(plan.columnas.at(k)), valores.at(k));
-            if (!plan.actualizar.isEmpty() && !igual) {
+            const bool compartida = deOtras.contains(claveFila);
+            if (compartida && !igual) {
+                // Only the fields the file fills; another company's row must already hold them.
+                QStringList asignar;
+                parametros.clear();
+                for (qsizetype k : plan.asignadas) {
+                    const QVariant& guardado = guardada->valores.value(plan.columnas.at(k));
+                    if (valores.at(k).isNull() || MismoValor(guardado, valores.at(k)))
+                        continue;
+                    if (!deLaEmpresa.contains(claveFila))
+                        throw ErrorImportacion(
+                            u"El registro %1 del archivo (tabla %2) modificaría un dato de otra empresa (%3)."_s
+                                .arg(registroFila_)
+                                .arg(tabla, textoClave()));
+                    asignar.append(Identificador(esquema.Columnas().at(plan.columnas.at(k)).nombre) +
+                                   u" = ?"_s);
+                    parametros.append(valores.at(k));
+                }
+                if (!asignar.isEmpty()) {
+                    parametros.append(guardada->rowid);
+                    Directo(u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(citada, asignar.join(u", "_s)),
+                            parametros);
+                }
+            } else if (!plan.actualizar.isEmpty() && !igual) {
                 parametros.clear();
                 for (qsizetype k : plan.asignadas)
                     parametros.append(valores.at(k));
                 parametros.append(guardada->rowid);
-                Ejecutar(plan.actualizar, parametros);
+                plan.actualizarDirecta->Ejecutar(parametros);
             }
         } else {
-            guardadas.insert(huella, {Ejecutar(plan.insertar, valores).lastInsertId().toLongLong(), {}});
+            plan.insertarDirecta->Ejecutar(valores);
+            guardada->rowid = plan.insertarDirecta->UltimaClave();
+            guardada->existe = true;
         }
         if (escritas)
-            escritas->insert(valoresClave.first().toString());
+            escritas->insert(Clave(valoresClave.first().toString()));
         ++filas;
     }
     Contar(tabla, filas);

@@ -30,7 +30,9 @@ const std::array<TablaDatosEmpresa, 44> kTablas = {{
      {},
      "TIPODOC,NUMERODOC"_L1,
      {},
-     true},
+     true,
+     "EXISTS (SELECT 1 FROM DIRTECNICOEMP E WHERE E.TIPODOC = DIRTECNICO.TIPODOC "
+     "AND E.NUMERODOC = DIRTECNICO.NUMERODOC AND E.EMPRESA <> ?)"_L1},
     {"DIRTECNICOEMP"_L1, Importador::Filas, "EMPRESA = ?"_L1, "EMPRESA"_L1, "TIPODOC,NUMERODOC,EMPRESA"_L1},
     {"DIRTECNICOEMPESPEC"_L1, Importador::Filas, "EMPRESA = ?"_L1, "EMPRESA"_L1,
      "EMPRESA,TIPODOC,NUMERODOC,ESPECIALIDAD"_L1},
@@ -96,7 +98,9 @@ const std::array<TablaDatosEmpresa, 44> kTablas = {{
      {},
      "TIPODOC,NUMERODOC"_L1,
      {},
-     true},
+     true,
+     "EXISTS (SELECT 1 FROM REPLEGALEMP E WHERE E.TIPODOC = REPLEGAL.TIPODOC "
+     "AND E.NUMERODOC = REPLEGAL.NUMERODOC AND E.EMPRESA <> ?)"_L1},
     {"REPLEGALEMP"_L1, Importador::Filas, "EMPRESA = ?"_L1, "EMPRESA"_L1, "TIPODOC,NUMERODOC,EMPRESA"_L1},
     {"TELEFONODOMICILIO"_L1,
      Importador::Filas,

@@ -38,6 +38,9 @@ struct TablaDatosEmpresa
     QLatin1StringView vinculos = {};
     // Rows shared by every company (persons): matched by key, never refused as another company's.
     bool compartida = false;
+    // For shared rows: the condition that selects those another company names, "?" bound to the
+    // company code.
+    QLatin1StringView ajena = {};
 };
 
 // The entry of that block name (compared exactly, letter case included), or nullptr.

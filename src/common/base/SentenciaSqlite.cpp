@@ -1,0 +1,112 @@
+#include "common/base/SentenciaSqlite.h"
+
+#include "common/base/Conexion.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+SentenciaSqlite::SentenciaSqlite(Conexion& conexion, const QString& sql) : sql_(sql)
+{
+    const QVariant manejador = conexion.db().driver()->handle();
+    if (qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"La conexión no es de SQLite."_s);
+    db_ = *static_cast<sqlite3* const*>(manejador.data());
+    if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &sentencia_, nullptr) != SQLITE_OK)
+        Fallo();
+}
+
+SentenciaSqlite::~SentenciaSqlite()
+{
+    sqlite3_finalize(sentencia_);
+}
+
+void SentenciaSqlite::Fallo() const
+{
+    const QString texto = QString::fromUtf8(sqlite3_errmsg(db_));
+    const QSqlError error(texto, texto, QSqlError::StatementError,
+                          QString::number(sqlite3_extended_errcode(db_)));
+    if (sentencia_)
+        sqlite3_reset(sentencia_);
+    throw Conexion::Traducir(error, sql_);
+}
+
+bool SentenciaSqlite::Ejecutar(const QVariantList& valores)
+{
+    Abrir(valores);
+    const bool fila = Siguiente();
+    Cerrar();
+    return fila;
+}
+
+bool SentenciaSqlite::Siguiente()
+{
+    const int rc = sqlite3_step(sentencia_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Fallo();
+    return rc == SQLITE_ROW;
+}
+
+QVariant SentenciaSqlite::Valor(int columna) const
+{
+    switch (sqlite3_column_type(sentencia_, columna)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(sentencia_, columna)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(sentencia_, columna));
+    case SQLITE_NULL:
+        return QVariant();
+    default:
+        break;
+    }
+    const auto* texto = static_cast<const char16_t*>(sqlite3_column_text16(sentencia_, columna));
+    return QVariant(QString::fromUtf16(texto, sqlite3_column_bytes16(sentencia_, columna) / 2));
+}
+
+void SentenciaSqlite::Cerrar()
+{
+    sqlite3_reset(sentencia_);
+    sqlite3_clear_bindings(sentencia_);
+}
+
+void SentenciaSqlite::Abrir(const QVariantList& valores)
+{
+    for (int i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores.at(i);
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(sentencia_, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(sentencia_, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(sentencia_, i + 1, v.toDouble());
+                break;
+            case QMetaType::QString: {
+                const QString& t = *static_cast<const QString*>(v.constData());
+                // The values outlive the step: SQLite reads them in place.
+                rc = sqlite3_bind_text16(sentencia_, i + 1, t.utf16(), int(t.size() * 2), SQLITE_STATIC);
+                break;
+            }
+            default: {
+                const QString t = v.toString();
+                rc = sqlite3_bind_text16(sentencia_, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            Fallo();
+    }
+}
+
+qint64 SentenciaSqlite::UltimaClave() const
+{
+    return sqlite3_last_insert_rowid(db_);
+}

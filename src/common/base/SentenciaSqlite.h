@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Conexion;
+
+// A statement prepared on the connection's own SQLite handle, for writes of many rows (the import):
+// binding each value by its type straight into SQLite spares the row the driver's generic path. Errors
+// are those of the connection (ErrorBaseDatos, through Conexion::Traducir).
+class SentenciaSqlite
+{
+public:
+    SentenciaSqlite(Conexion& conexion, const QString& sql);
+    ~SentenciaSqlite();
+    SentenciaSqlite(const SentenciaSqlite&) = delete;
+    SentenciaSqlite& operator=(const SentenciaSqlite&) = delete;
+
+    // Runs the statement with these values (a Null, a whole number, a number or a text each); for a
+    // query, true when it gives a row. The statement is ready again at once.
+    bool Ejecutar(const QVariantList& valores);
+    // A query read row by row: Abrir binds, each Siguiente steps to a row (false at the end), Valor
+    // reads a column of it (a Null, a whole number, a number or a text, as stored); Cerrar makes the
+    // statement ready again.
+    void Abrir(const QVariantList& valores);
+    bool Siguiente();
+    QVariant Valor(int columna) const;
+    void Cerrar();
+    // The key of the row the last insert added.
+    qint64 UltimaClave() const;
+
+private:
+    [[noreturn]] void Fallo() const;
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* sentencia_ = nullptr;
+    QString sql_;
+};
