@@ -64,11 +64,8 @@ QStringList titulosDe(QFile& archivo)
     QStringList titulos;
     for (qsizetype inicio = 0; inicio < datos.size(); inicio += kLargoRegistro) {
         const QByteArray registro = datos.mid(inicio, kLargoRegistro);
-        if (registro.size() < 2) {
-            titulos.append(QString());
-            continue;
-        }
-        const int largo = quint8(registro.at(0)) | (quint8(registro.at(1)) << 8);
+        // A record cut after its first byte is read as the next append completes it: with a zero.
+        const int largo = quint8(registro.at(0)) | (registro.size() > 1 ? quint8(registro.at(1)) << 8 : 0);
         QByteArray texto = registro.mid(2, largo);
         for (char& b : texto)
             b = char(MDLTipos::DecodificarByte(quint8(b)));

@@ -127,6 +127,9 @@ void TstTitulos::archivoAjenoSeRechazaSinTocarlo_data()
                                   << u"el registro 2 no guarda un título."_s;
     QTest::newRow("carácter de control") << registro("ARQUITECTO") + registro("") + registro("A\tB")
                                          << qint64(0) << false << u"el registro 3 no guarda un título."_s;
+    QTest::newRow("registro cortado tras un largo de 255")
+        << registro("ARQUITECTO") + QByteArray(1, char(255)) << qint64(0) << false
+        << u"el registro 2 no guarda un título."_s;
     QTest::newRow("más de 32.767 registros") << QByteArray() << qint64(32768) << false << noComun;
     QTest::newRow("tubería") << QByteArray() << qint64(0) << true << noComun;
 }
