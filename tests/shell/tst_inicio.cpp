@@ -19,6 +19,7 @@
 #include "support/VentanasGuion.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -496,7 +497,7 @@ void TestInicio::activacion()
     const auto comprobar = [&] {
         QCOMPARE(version->text(), u"Versión 1.0.0.10"_s);
         QCOMPARE(nombre->font().family(), u"Liberation Serif"_s);
-        QVERIFY(nombre->font().families().contains(u"Times New Roman"_s));
+        QCOMPARE(QFontInfo(nombre->font()).family(), u"Liberation Serif"_s);
         QVERIFY(nombre->font().bold());
         QCOMPARE(nombre->font().pointSize(), 12);
         // 4800, 1515 and 1515 twips at 15 twips a pixel.

@@ -23,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -289,9 +290,12 @@ void FRMInicio::AlActivar()
 {
     LBLVersion_->setText(u"Versión "_s + QString::fromUtf16(kVersion));
     DGRDEmpresas_->AplicarAnchos();
-    // "Times New Roman" has a metric twin in Liberation Serif.
-    QFont nombre(QStringList{u"Liberation Serif"_s, u"Times New Roman"_s}, 12);
+    // "Times New Roman" has a metric twin in Liberation Serif, asked for alone: a font given a list of
+    // families has Fontconfig sort every installed font for its fallbacks when it is first loaded.
+    QFont nombre(u"Liberation Serif"_s, 12);
     nombre.setBold(true);
+    if (QFontInfo(nombre).family() != nombre.family())
+        nombre.setFamily(u"Times New Roman"_s);
     LBLRazonSocial_->setFont(nombre);
 }
 
