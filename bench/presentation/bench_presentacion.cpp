@@ -3,6 +3,7 @@
 // fixture's society grown to thousands of works with their invoices, at 1x and 10x. Goal: under 2 s at
 // 1x, growing linearly.
 #include "Fixture.h"
+#include "SociedadGrande.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
 #include "common/base/Reloj.h"
@@ -26,8 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kObrasPorEscala = 1000; // each with 4 invoices, 2 extensions and 3 certifications
-constexpr int kProduccionPorEscala = 10;
 constexpr int kRepeticiones = 3;
 
 // Answers as a user who goes on: Yes and OK to every message, the PDF file as printer.
@@ -72,56 +71,6 @@ private:
     QString carpeta_;
 };
 
-QStringList columnas(Conexion& c, const QString& tabla)
-{
-    QSqlQuery q = c.Consulta(u"SELECT name FROM pragma_table_info(?)"_s, {tabla});
-    QStringList r;
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
-}
-
-// Copies the rows of the table that belong to the work, n times, each copy under the work id of i.
-void clonar(Conexion& c, const QString& tabla, const QString& columnaObra, const QString& obra, int n,
-            const QHash<QString, QString>& otras = {})
-{
-    const QStringList cols = columnas(c, tabla);
-    QStringList valores;
-    for (const QString& col : cols) {
-        if (col == columnaObra)
-            valores << u"printf('1_%07d15032021', 1000 + n.i)"_s;
-        else if (otras.contains(col))
-            valores << otras.value(col);
-        else
-            valores << u"T."_s + col;
-    }
-    c.Ejecutar(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-               "INSERT INTO "_s +
-                   tabla + u" ("_s + cols.join(u", "_s) + u") SELECT "_s + valores.join(u", "_s) +
-                   u" FROM "_s + tabla + u" AS T, n WHERE T."_s + columnaObra + u" = ?"_s,
-               {n, obra});
-}
-
-// The society with escala thousand more finished works like its own, a few of them in its production
-// period.
-void agrandar(Conexion& c, int escala)
-{
-    const QString obra = Fixture::kObraTerminadaJuridica;
-    const int n = kObrasPorEscala * escala;
-    clonar(c, u"OBRA"_s, u"ID"_s, obra, n, {{u"DESIGNACION"_s, u"T.DESIGNACION || ' ' || n.i"_s}});
-    clonar(c, u"OBRAEMP"_s, u"IDOBRA"_s, obra, n);
-    clonar(c, u"ESPECOBRA"_s, u"OBRA"_s, obra, n);
-    clonar(c, u"OBRAUTE"_s, u"IDOBRA"_s, obra, n);
-    clonar(c, u"AMPLIACION"_s, u"OBRA"_s, obra, n, {{u"IDAMPL"_s, u"T.IDAMPL + 10 * n.i"_s}});
-    clonar(c, u"FACTURASOBRA"_s, u"OBRA"_s, obra, n);
-    clonar(c, u"CERTIFICACIONOBRA"_s, u"OBRA"_s, obra, n);
-    c.Ejecutar(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-               "INSERT INTO OBRAPERPRODUCCION (EMPRESA, IDPERIODO, OBRA) "
-               "SELECT ?, 1, printf('1_%07d15032021', 1000 + n.i) FROM n"_s,
-               {kProduccionPorEscala * escala, Fixture::kJuridica});
-    c.Confirmar();
-}
-
 struct Medida
 {
     double mediana = 0;
@@ -133,7 +82,7 @@ struct Medida
 Medida medir(int escala)
 {
     Fixture::BaseDePrueba base;
-    agrandar(base.conexion(), escala);
+    SociedadGrande::Agrandar(base.conexion(), escala);
     QTemporaryDir medios;
     const QString pdf = medios.filePath(u"formularios.pdf"_s);
     DialogosBanco dialogos(pdf);
@@ -196,8 +145,9 @@ int main(int argc, char** argv)
         const Medida m = medir(escala);
         if (escala == 1)
             base = m.mediana;
-        std::printf("%4dx  %7d  %8d  %7.0f ms %7.0f ms  %7lld B  %8lld B\n", escala, kObrasPorEscala * escala,
-                    4 * kObrasPorEscala * escala, m.mediana, m.minimo, static_cast<long long>(m.bytesArchivo),
+        std::printf("%4dx  %7d  %8d  %7.0f ms %7.0f ms  %7lld B  %8lld B\n", escala,
+                    SociedadGrande::kObrasPorEscala * escala, 4 * SociedadGrande::kObrasPorEscala * escala,
+                    m.mediana, m.minimo, static_cast<long long>(m.bytesArchivo),
                     static_cast<long long>(m.bytesPdf));
     }
     std::printf("meta: < 2000 ms a 1x (mediana %.0f ms); crecimiento lineal: 10x <= ~10 veces 1x\n", base);

@@ -4,6 +4,7 @@
 // scale for the windows that list those: the time from the item's click until the window is shown and
 // painted, the median of several openings. Goal: every window under 200 ms at 10x.
 #include "Fixture.h"
+#include "SociedadGrande.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
@@ -27,8 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kObrasPorEscala = 1000;
-constexpr int kProduccionPorEscala = 10;
 constexpr int kEnEjecucionPorEscala = 100;
 constexpr int kRepeticiones = 5;
 
@@ -52,69 +51,6 @@ public:
     std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
     bool ElegirImpresora(QPrinter&, OpcionesImpresora) override { return false; }
 };
-
-QStringList columnas(Conexion& c, const QString& tabla)
-{
-    QSqlQuery q = c.Consulta(u"SELECT name FROM pragma_table_info(?)"_s, {tabla});
-    QStringList r;
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
-}
-
-// Copies the rows of the table that belong to the work, n times, each copy under the work id of i (the
-// work's own date after the number, so that copies of different works never meet).
-void clonar(Conexion& c, const QString& tabla, const QString& columnaObra, const QString& obra, int n,
-            const QHash<QString, QString>& otras = {})
-{
-    const QString id = u"printf('1_%07d"_s + obra.right(8) + u"', 1000 + n.i)"_s;
-    const QStringList cols = columnas(c, tabla);
-    QStringList valores;
-    for (const QString& col : cols) {
-        if (col == columnaObra)
-            valores << id;
-        else if (otras.contains(col))
-            valores << otras.value(col);
-        else
-            valores << u"T."_s + col;
-    }
-    c.Ejecutar(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-               "INSERT INTO "_s +
-                   tabla + u" ("_s + cols.join(u", "_s) + u") SELECT "_s + valores.join(u", "_s) +
-                   u" FROM "_s + tabla + u" AS T, n WHERE T."_s + columnaObra + u" = ?"_s,
-               {n, obra});
-}
-
-// The society with escala thousand more finished works like its own, a few of them in its production
-// period, and escala hundred more works in execution like its own, each with its certification.
-void agrandar(Conexion& c, int escala)
-{
-    const QString enEjecucion = Fixture::kObraEnEjecucionJuridica;
-    const int m = kEnEjecucionPorEscala * escala;
-    clonar(c, u"OBRA"_s, u"ID"_s, enEjecucion, m, {{u"DESIGNACION"_s, u"T.DESIGNACION || ' ' || n.i"_s}});
-    for (const QString& tabla : {u"OBRAEMP"_s, u"OBRAUTE"_s})
-        clonar(c, tabla, u"IDOBRA"_s, enEjecucion, m);
-    for (const QString& tabla :
-         {u"ESPECOBRA"_s, u"FACTURASOBRA"_s, u"CERTIFICACIONOBRA"_s, u"OBRAEJECUCION"_s})
-        clonar(c, tabla, u"OBRA"_s, enEjecucion, m);
-    clonar(c, u"AMPLIACION"_s, u"OBRA"_s, enEjecucion, m,
-           {{u"IDAMPL"_s, u"T.IDAMPL + 10 * (n.i + 20000)"_s}});
-
-    const QString obra = Fixture::kObraTerminadaJuridica;
-    const int n = kObrasPorEscala * escala;
-    clonar(c, u"OBRA"_s, u"ID"_s, obra, n, {{u"DESIGNACION"_s, u"T.DESIGNACION || ' ' || n.i"_s}});
-    clonar(c, u"OBRAEMP"_s, u"IDOBRA"_s, obra, n);
-    clonar(c, u"ESPECOBRA"_s, u"OBRA"_s, obra, n);
-    clonar(c, u"OBRAUTE"_s, u"IDOBRA"_s, obra, n);
-    clonar(c, u"AMPLIACION"_s, u"OBRA"_s, obra, n, {{u"IDAMPL"_s, u"T.IDAMPL + 10 * n.i"_s}});
-    clonar(c, u"FACTURASOBRA"_s, u"OBRA"_s, obra, n);
-    clonar(c, u"CERTIFICACIONOBRA"_s, u"OBRA"_s, obra, n);
-    c.Ejecutar(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-               "INSERT INTO OBRAPERPRODUCCION (EMPRESA, IDPERIODO, OBRA) "
-               "SELECT ?, 1, printf('1_%07d15032021', 1000 + n.i) FROM n"_s,
-               {kProduccionPorEscala * escala, Fixture::kJuridica});
-    c.Confirmar();
-}
 
 // Sees a paint event of the window or of any of its children.
 class Pintura : public QObject
@@ -187,7 +123,7 @@ class Banco
 public:
     explicit Banco(int escala)
     {
-        agrandar(base_.conexion(), escala);
+        SociedadGrande::Agrandar(base_.conexion(), escala, kEnEjecucionPorEscala);
         obras_ = base_.Contar(u"OBRAEMP"_s, u"EMPRESA = ?"_s, {Fixture::kJuridica});
         anteriores_ = EstablecerDialogos(&dialogos_);
         anterior_ = EstablecerEjecutorModal([this](QDialog& d) { return correr(d); });
