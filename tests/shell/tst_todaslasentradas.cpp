@@ -1,6 +1,7 @@
 // A walk over the whole program as installed: every item of the main window and every key of the
 // company window's toolbar is enabled and opens its own window (or its own dialog) on the fixture's
-// legal person, and each of these windows fits the smallest screen the program is made for.
+// legal person, and each of these windows fits the smallest screen the program is made for and is read by Tab
+// in the order it is laid out.
 
 #include "common/base/Dialogos.h"
 #include "common/registros/CLSLicitacion.h"
@@ -13,6 +14,7 @@
 #include "support/CabeEnPantalla.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/OrdenDeLectura.h"
 #include "support/VentanasGuion.h"
 
 #include <QAction>
@@ -220,11 +222,13 @@ void TestRecorrido::entradasDelInicio()
     const QString ventana = ventanaDe(e.accion);
     QString abierta;
     QString faltas;
+    QString saltos;
     VentanasGuion ventanas;
     if (!ventana.isEmpty()) {
         ventanas.Esperar<QDialog>([&](QDialog& d) {
             abierta = QString::fromUtf8(d.metaObject()->className());
             faltas = FaltasDePantalla(d);
+            saltos = SaltosDeTabulacion(d);
             QVERIFY2(!d.windowTitle().isEmpty(), qPrintable(abierta));
             d.reject();
         });
@@ -239,6 +243,7 @@ void TestRecorrido::entradasDelInicio()
 
     QCOMPARE(abierta, ventana);
     QCOMPARE(faltas, QString());
+    QCOMPARE(saltos, QString());
     if (e.accion == Accion::VerInstructivo)
         QCOMPARE(instructivos_.size(), instructivos + 1);
     const QString pregunta = preguntaDe(e.accion);
@@ -271,6 +276,8 @@ void TestRecorrido::clavesDeLaEmpresa()
         QCOMPARE(QString::fromUtf8(empresa.metaObject()->className()), u"FRMDatosSociales"_s);
         if (const QString f = FaltasDePantalla(empresa); !f.isEmpty())
             faltas << u"FRMDatosSociales: "_s + f;
+        if (const QString s = SaltosDeTabulacion(empresa); !s.isEmpty())
+            faltas << u"FRMDatosSociales: "_s + s;
         auto* barra = empresa.findChild<QToolBar*>(u"Barra"_s);
         QVERIFY(barra);
         for (const BotonBarraEmpresa& boton : BotonesBarraEmpresa()) {
@@ -287,6 +294,8 @@ void TestRecorrido::clavesDeLaEmpresa()
             abiertas << QString::fromUtf8(d.metaObject()->className());
             if (const QString f = FaltasDePantalla(d); !f.isEmpty())
                 faltas << abiertas.constLast() + u": "_s + f;
+            if (const QString s = SaltosDeTabulacion(d); !s.isEmpty())
+                faltas << abiertas.constLast() + u": "_s + s;
             d.reject();
         });
     }
