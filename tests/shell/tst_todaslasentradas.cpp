@@ -316,7 +316,7 @@ void TestRecorrido::entradasDelInicio()
         ventanas.Esperar<QDialog>([&](QDialog& d) {
             abierta = QString::fromUtf8(d.metaObject()->className());
             faltas = FaltasDePantalla(d);
-            saltos = SaltosDeTabulacion(d);
+            saltos = SaltosEnCadaPestana(d);
             QVERIFY2(!d.windowTitle().isEmpty(), qPrintable(abierta));
             d.reject();
         });
@@ -364,7 +364,7 @@ void TestRecorrido::clavesDeLaEmpresa()
         QCOMPARE(QString::fromUtf8(empresa.metaObject()->className()), u"FRMDatosSociales"_s);
         if (const QString f = FaltasDePantalla(empresa); !f.isEmpty())
             faltas << u"FRMDatosSociales: "_s + f;
-        if (const QString s = SaltosDeTabulacion(empresa); !s.isEmpty())
+        if (const QString s = SaltosEnCadaPestana(empresa); !s.isEmpty())
             faltas << u"FRMDatosSociales: "_s + s;
         auto* barra = empresa.findChild<QToolBar*>(u"Barra"_s);
         QVERIFY(barra);
@@ -382,7 +382,7 @@ void TestRecorrido::clavesDeLaEmpresa()
             abiertas << QString::fromUtf8(d.metaObject()->className());
             if (const QString f = FaltasDePantalla(d); !f.isEmpty())
                 faltas << abiertas.constLast() + u": "_s + f;
-            if (const QString s = SaltosDeTabulacion(d); !s.isEmpty())
+            if (const QString s = SaltosEnCadaPestana(d); !s.isEmpty())
                 faltas << abiertas.constLast() + u": "_s + s;
             d.reject();
         });
@@ -412,7 +412,7 @@ void TestRecorrido::ventanasInternas()
     const std::unique_ptr<QDialog> ventana = internas().at(indice).second();
     QVERIFY(ventana);
     QVERIFY(MostrarActiva(ventana.get()));
-    QCOMPARE(SaltosDeTabulacion(*ventana), QString());
+    QCOMPARE(SaltosEnCadaPestana(*ventana), QString());
     ventana->hide();
 }
 

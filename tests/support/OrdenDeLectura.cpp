@@ -1,9 +1,11 @@
 #include "support/OrdenDeLectura.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QList>
 #include <QStringList>
+#include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -128,6 +130,32 @@ QString SaltosDeTabulacion(const QWidget& ventana)
         const QWidget& a = *cadena.at((primero + k) % cadena.size());
         if (antes(a, de, ventana))
             saltos << nombre(de, ventana) + u" → "_s + nombre(a, ventana);
+    }
+    return saltos.join(u'\n');
+}
+
+QString SaltosEnCadaPestana(QWidget& ventana)
+{
+    QStringList saltos;
+    const auto anotar = [&saltos](const QString& pagina, const QString& hallados) {
+        for (const QString& salto : hallados.split(u'\n', Qt::SkipEmptyParts))
+            if (!saltos.contains(salto) && !saltos.contains(pagina + u": "_s + salto))
+                saltos << (pagina.isEmpty() ? salto : pagina + u": "_s + salto);
+    };
+    anotar(QString(), SaltosDeTabulacion(ventana));
+    for (QTabBar* pestanas : ventana.findChildren<QTabBar*>()) {
+        if (pestanas->window() != &ventana || !pestanas->isVisibleTo(&ventana))
+            continue;
+        const int actual = pestanas->currentIndex();
+        for (int i = 0; i < pestanas->count(); ++i) {
+            if (i == actual || !pestanas->isTabEnabled(i) || !pestanas->isTabVisible(i))
+                continue;
+            pestanas->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            anotar(pestanas->tabText(i).remove(u'&'), SaltosDeTabulacion(ventana));
+        }
+        pestanas->setCurrentIndex(actual);
+        QCoreApplication::processEvents();
     }
     return saltos.join(u'\n');
 }

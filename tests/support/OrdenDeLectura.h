@@ -13,3 +13,7 @@ class QWidget;
 //
 //     QCOMPARE(SaltosDeTabulacion(ventana), QString());
 QString SaltosDeTabulacion(const QWidget& ventana);
+
+// The same on every page of the window's tabs, each page shown in turn (the window is left on the pages
+// it showed); each jump once, after the caption of the page where it was first seen.
+QString SaltosEnCadaPestana(QWidget& ventana);
