@@ -6,6 +6,8 @@
 #include "balance/FRMBalance.h"
 #include "balance/FRMNuevoEquipo.h"
 #include "balance/FRMNuevoInmueble.h"
+#include "balance/FRMValorNetoAmortEquipo.h"
+#include "balance/FRMValorNetoAmortInmuebles.h"
 #include "capacities/FRMNuevaCertificacion.h"
 #include "capacities/FRMNuevoTitulo.h"
 #include "common/base/Dialogos.h"
@@ -237,6 +239,9 @@ const QList<std::pair<const char*, Creador>>& internas()
         {"FRMObrasSinCert", [] { return std::make_unique<FRMObrasSinCert>(); }},
         {"FRMUte", [] { return std::make_unique<FRMUte>(); }},
         {"FRMBalance", [] { return abierta(std::make_unique<FRMBalance>()); }},
+        {"FRMValorNetoAmortEquipo", [] { return abierta(std::make_unique<FRMValorNetoAmortEquipo>()); }},
+        {"FRMValorNetoAmortInmuebles",
+         [] { return abierta(std::make_unique<FRMValorNetoAmortInmuebles>()); }},
         {"FRMPersonasTramitan", [] { return abierta(std::make_unique<FRMPersonasTramitan>()); }},
         {"FRMPresentaCertLicitar", [] { return abierta(std::make_unique<FRMPresentaCertLicitar>()); }},
     };
@@ -258,6 +263,7 @@ private slots:
         });
     }
     void cleanupTestCase() { Instructivo::EstablecerAbridor({}); }
+    void inicioEnOrdenDeLectura();
     void entradasDelInicio_data();
     void entradasDelInicio();
     void clavesDeLaEmpresa();
@@ -269,6 +275,19 @@ private slots:
 private:
     QList<QUrl> instructivos_;
 };
+
+// The main window too, with its companies listed.
+void TestRecorrido::inicioEnOrdenDeLectura()
+{
+    BaseDePrueba base;
+    FRMInicio w;
+    {
+        DialogosGuion sinMensajes;
+        QVERIFY(w.Iniciar());
+    }
+    QVERIFY(MostrarActiva(&w));
+    QCOMPARE(SaltosEnCadaPestana(w), QString());
+}
 
 void TestRecorrido::entradasDelInicio_data()
 {
