@@ -137,10 +137,14 @@ QString SaltosDeTabulacion(const QWidget& ventana)
 QString SaltosEnCadaPestana(QWidget& ventana)
 {
     QStringList saltos;
-    const auto anotar = [&saltos](const QString& pagina, const QString& hallados) {
-        for (const QString& salto : hallados.split(u'\n', Qt::SkipEmptyParts))
-            if (!saltos.contains(salto) && !saltos.contains(pagina + u": "_s + salto))
-                saltos << (pagina.isEmpty() ? salto : pagina + u": "_s + salto);
+    QStringList vistos;
+    const auto anotar = [&saltos, &vistos](const QString& pagina, const QString& hallados) {
+        for (const QString& salto : hallados.split(u'\n', Qt::SkipEmptyParts)) {
+            if (vistos.contains(salto))
+                continue;
+            vistos << salto;
+            saltos << (pagina.isEmpty() ? salto : pagina + u": "_s + salto);
+        }
     };
     anotar(QString(), SaltosDeTabulacion(ventana));
     for (QTabBar* pestanas : ventana.findChildren<QTabBar*>()) {

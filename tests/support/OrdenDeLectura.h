@@ -8,8 +8,9 @@ class QWidget;
 // goes from A back to B, which reads before it); empty when Tab reads the window as it is laid out. The
 // chain is the one Tab follows: the visible, enabled controls that take the focus by Tab, from the one that
 // reads first round to it again. Reading order, within each container: a row from left to right, then the
-// rows from top to bottom; a frame, a tab page or a toolbar reads whole in its place, so its controls come
-// before those of a frame to its right or below it. Use:
+// rows from top to bottom; a frame, a tab page, a toolbar or a layout nested in the container's own (a
+// column of buttons beside the boxes) reads whole in its place, so its controls come before those of a block
+// to its right or below it. Use:
 //
 //     QCOMPARE(SaltosDeTabulacion(ventana), QString());
 QString SaltosDeTabulacion(const QWidget& ventana);
