@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Pantalla.h"
 #include "common/ventanas/ReglaFecha.h"
 
@@ -145,6 +146,10 @@ FRMBalance::FRMBalance(QWidget* padre)
     gp->addLayout(total(u"TOTAL ACTIVO:"_s, EdicionBalance::TotalActivo), 2, 0);
     gp->addLayout(total(u"TOTAL PASIVO: "_s, EdicionBalance::TotalPasivo), 2, 1);
     gp->addLayout(total(u"PATRIMONIO NETO:"_s, EdicionBalance::TotalPNeto), 3, 1);
+
+    // The statement's grids along its rows: current assets and liabilities, then the non-current ones.
+    OrdenTabulacion({grillas_[EdicionBalance::ActivoCte], grillas_[EdicionBalance::PasivoCte],
+                     grillas_[EdicionBalance::ActivoNoCte], grillas_[EdicionBalance::PasivoNoCte]});
 
     auto* resultados = new QGroupBox(u" Estado de Resultados "_s, this);
     auto* gr = new QGridLayout(resultados);

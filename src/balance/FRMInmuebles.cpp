@@ -7,6 +7,7 @@
 #include "balance/ReglasBienes.h"
 #include "common/base/Conexion.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/OrdenTabulacion.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -75,6 +76,9 @@ FRMInmuebles::FRMInmuebles(QWidget* padre)
     totales->addWidget(CMDModifValorNeto, 1, 0, Qt::AlignLeft);
     totales->setColumnStretch(0, 1);
     Cuerpo()->insertLayout(1, totales);
+    // The totals, between the grid and its row of buttons, read in their place.
+    OrdenTabulacion({Grilla(), TXTTotalCostoBal, CMDModifValorNeto, TXTTotalValorNetoAmort, BotonNuevo(),
+                     BotonModificar(), BotonEliminar()});
 
     connect(CMDModifValorNeto, &QPushButton::clicked, this, &FRMInmuebles::modificarValorNeto);
     resize(1000, 420);

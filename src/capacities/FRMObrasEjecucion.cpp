@@ -5,6 +5,7 @@
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "works/AmpliacionesRepo.h"
 #include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
@@ -143,6 +144,9 @@ FRMObrasEjecucion::FRMObrasEjecucion(QWidget* padre)
     raiz->addLayout(inferior);
     raiz->addWidget(FRMProgreso);
     raiz->addLayout(pie);
+    // The works' buttons above their grid; the certification's frame before the extensions' to its right.
+    OrdenTabulacion(
+        {CMDNuevaObra, CMDModificarObra, CMDEliminarObra, DGRDObras, certificacion, ampliaciones});
 
     connect(DGRDObras, &GrillaConsulta::FilaCambiada, this,
             [this] { Intentar([this] { obraSeleccionada(); }); });

@@ -9,6 +9,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "company/InscripcionesRepo.h"
 #include "company/LugaresRepo.h"
 #include "company/MarcoAfip.h"
@@ -66,8 +67,9 @@ FRMInscripciones::FRMInscripciones(QWidget* padre) : VentanaDatos(padre)
     connect(Consejo, &MarcoConsejo::modificado, this, marcar);
     connect(Otras, &MarcoOtrasInscripciones::modificado, this, marcar);
 
+    QGroupBox* primera = construirPrimeraInscripcion();
     auto* g = new QGridLayout;
-    g->addWidget(construirPrimeraInscripcion(), 0, 0);
+    g->addWidget(primera, 0, 0);
     g->addWidget(Modificaciones, 0, 1);
     g->addWidget(Afip, 1, 0, 1, 2);
     g->addWidget(Consejo, 2, 0);
@@ -76,6 +78,8 @@ FRMInscripciones::FRMInscripciones(QWidget* padre) : VentanaDatos(padre)
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(g);
     principal->addLayout(BotonesVentana());
+    // The frames as they lie: the first inscription, built last, before the changes to its right.
+    OrdenTabulacion({primera, Modificaciones, Afip, Consejo, Otras});
 
     vincularFecha(Otras->TXTFechaInscIB, &FilaInscripciones::fechaInscIb,
                   QString::fromUtf16(ReglasInscripciones::kFechaIb));

@@ -9,6 +9,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Preguntas.h"
 #include "company/AccionesMarco.h"
 #include "company/AfipEmpresaRepo.h"
@@ -78,6 +79,9 @@ MarcoAfip::MarcoAfip(std::function<bool()> guardarVentana, QWidget* padre)
     impuestos->addStretch();
     g->addLayout(impuestos, 0, 4, 4, 1);
     g->setColumnStretch(3, 1);
+    // Each column of buttons down from the top.
+    OrdenTabulacion({CMDNuevoActSec, CMDModifActSec, CMDElimActSec});
+    OrdenTabulacion({CMDNuevoAfip, CMDModifFechaAfip, CMDEliminarAfip});
 
     connect(CMDNuevoActSec, &QPushButton::clicked, this, &MarcoAfip::nuevaActividad);
     connect(CMDModifActSec, &QPushButton::clicked, this, &MarcoAfip::modificarActividad);

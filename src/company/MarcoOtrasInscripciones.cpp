@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Preguntas.h"
 #include "company/AccionesMarco.h"
 #include "company/FRMOtrasInscripciones.h"
@@ -77,6 +78,7 @@ MarcoOtrasInscripciones::MarcoOtrasInscripciones(QWidget* padre)
     botones->addStretch();
     g->addLayout(botones, 3, 4);
     g->setRowStretch(3, 1);
+    OrdenTabulacion({CMDNuevaOtraInsc, CMDModificarOtraInsc, CMDEliminarOtraInsc});
 
     connect(CMDNuevaOtraInsc, &QPushButton::clicked, this, &MarcoOtrasInscripciones::nueva);
     connect(CMDModificarOtraInsc, &QPushButton::clicked, this, &MarcoOtrasInscripciones::modificar);

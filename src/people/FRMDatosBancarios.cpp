@@ -5,6 +5,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "people/CuentaBancariaRepo.h"
 
 #include <QGridLayout>
@@ -75,8 +76,9 @@ FRMDatosBancarios::FRMDatosBancarios(QWidget* padre)
     cuenta->addWidget(TXTDenominacion, 4, 1);
     Cuerpo()->insertLayout(0, cuenta);
     Cuerpo()->insertWidget(1, new QLabel(u"TITULARES"_s, this));
-    setTabOrder(OPCajaAhorro, OPCtaCTe);
-    setTabOrder(OPCtaCTe, TXTNroCuenta);
+    // The account's type first, then its boxes, above the holders and their buttons.
+    OrdenTabulacion({OPCajaAhorro, OPCtaCTe, TXTNroCuenta, TXTCBU, TXTSucursal, TXTDenominacion, Grilla(),
+                     BotonNuevo(), BotonModificar(), BotonEliminar()});
 
     // Choosing the type is a change too: the presentation must carry it.
     MarcarAlEditar({TXTNroCuenta, TXTCBU, TXTSucursal, TXTDenominacion, OPCajaAhorro, OPCtaCTe});

@@ -10,6 +10,7 @@
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "company/LugaresRepo.h"
 #include "people/MarcoParticipacion.h"
 #include "people/PaisesRepo.h"
@@ -99,6 +100,8 @@ FRMDatosEmpHolding::FRMDatosEmpHolding(QWidget* padre)
     d->setColumnStretch(1, 1);
     g->addWidget(domicilio, 4, 0, 1, 3);
     g->addWidget(FRMParticipacion, 5, 0, 1, 3);
+    // The participation's frame, built first, below the address.
+    OrdenTabulacion({TXTCodigoQERN, domicilio, FRMParticipacion});
 
     connect(DCPAIS, &QComboBox::currentIndexChanged, this, &FRMDatosEmpHolding::paisElegido);
     connect(DCProvincia, &QComboBox::currentIndexChanged, this, &FRMDatosEmpHolding::provinciaElegida);

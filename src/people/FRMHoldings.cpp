@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Pantalla.h"
 #include "people/FRMDatosEmpHolding.h"
 #include "people/FRMGrupoEmp.h"
@@ -120,6 +121,10 @@ FRMHoldings::FRMHoldings(QWidget* padre)
                                                                          {u"Teléfono:"_s, TXTTelefono}}));
     principal->addLayout(datos);
     principal->addLayout(BotonesVentana());
+    // Each grid with the buttons to its right, then the member's frames below.
+    OrdenTabulacion({DGRDGrupos, CMDNuevoGrupo, CMDModifGrupo, CMDEliminarGrupo, DGRDEmpresas,
+                     CMDAgregarEmpresa, CMDModificarEmp, CMDEliminarEmp, TXTCuit, TXTActPcpal, TXTCodigoQERN,
+                     TXTPais, TXTProvincia, TXTLocalidad, TXTDireccion, TXTTelefono});
     resize(QSize(1000, 760).boundedTo(Pantalla::kEspacio));
 
     connect(DGRDGrupos, &GrillaConsulta::FilaCambiada, this, &FRMHoldings::grupoElegido);

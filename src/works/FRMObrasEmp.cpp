@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
 #include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
@@ -61,6 +62,8 @@ FRMObrasEmp::FRMObrasEmp(QWidget* padre)
     OBVertodas->setObjectName(u"OBVertodas"_s);
     OBVertodas->setChecked(true);
     Cuerpo()->insertWidget(0, marco);
+    // The orders above the grid, built after it, read before it.
+    OrdenTabulacion({marco, Grilla(), BotonNuevo(), BotonModificar(), BotonEliminar(), CMDCalificacionObra});
 
     connect(CMDCalificacionObra, &QPushButton::clicked, this, &FRMObrasEmp::Calificacion);
     EstablecerMarcaPresentacion(true);

@@ -6,6 +6,7 @@
 #include "common/base/Modal.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "works/SelectorLugarRepo.h"
 
 #include <QComboBox>
@@ -70,6 +71,8 @@ SelectorLugar::SelectorLugar(const Opciones& opciones, QWidget* padre)
     g->addWidget(DCLocalidad, fila, 1);
     g->addWidget(CMDNuevaLoc, fila, 2);
     g->setColumnStretch(1, 1);
+    // Along the rows: a box, then the button beside it.
+    OrdenTabulacion({DCPais, CMDNuevoPais, DCProvincia, DCLocalidad, CMDNuevaLoc});
 
     connect(DCPais, &QComboBox::currentTextChanged, this, &SelectorLugar::cambioPais);
     connect(DCProvincia, &QComboBox::currentTextChanged, this, &SelectorLugar::cambioProvincia);

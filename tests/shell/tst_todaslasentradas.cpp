@@ -1,11 +1,34 @@
 // A walk over the whole program as installed: every item of the main window and every key of the
 // company window's toolbar is enabled and opens its own window (or its own dialog) on the fixture's
-// legal person, and each of these windows fits the smallest screen the program is made for.
+// legal person, and each of these windows fits the smallest screen the program is made for and is read by Tab
+// in the order it is laid out.
 
+#include "balance/FRMBalance.h"
+#include "balance/FRMNuevoEquipo.h"
+#include "balance/FRMNuevoInmueble.h"
+#include "balance/FRMValorNetoAmortEquipo.h"
+#include "balance/FRMValorNetoAmortInmuebles.h"
+#include "capacities/FRMNuevaCertificacion.h"
+#include "capacities/FRMNuevoTitulo.h"
 #include "common/base/Dialogos.h"
 #include "common/registros/CLSLicitacion.h"
+#include "common/ventanas/FRMNuevoLugar.h"
 #include "company/BarraEmpresa.h"
+#include "company/FRMInscrImpuestoAfip.h"
+#include "company/FRMModifRegPubCom.h"
+#include "company/FRMNuevoRepLegal.h"
+#include "company/FRMOtrasInscripciones.h"
+#include "people/FRMDatosEmpHolding.h"
+#include "people/FRMGrupoEmp.h"
+#include "people/FRMNuevaReferencia.h"
+#include "people/FRMNuevoApoderado.h"
+#include "people/FRMNuevoContador.h"
+#include "people/FRMNuevoCorreo.h"
+#include "people/FRMNuevoIntegrante.h"
+#include "presentation/FRMDocumentacion.h"
+#include "presentation/FRMPersonasTramitan.h"
 #include "printing/FRMViewForm.h"
+#include "printing/FRMVisualizaPres.h"
 #include "reports/visor/VisorInforme.h"
 #include "shell/inicio/Acciones.h"
 #include "shell/inicio/FRMInicio.h"
@@ -13,13 +36,29 @@
 #include "support/CabeEnPantalla.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/OrdenDeLectura.h"
 #include "support/VentanasGuion.h"
+#include "tenders/FRMNuevaEmpUte.h"
+#include "tenders/FRMNuevaEmpresa.h"
+#include "tenders/FRMNuevaSelecEspec.h"
+#include "tenders/FRMPresentaCertLicitar.h"
+#include "tenders/FRMSelecEmpLic.h"
+#include "works/FRMCertificaciones.h"
+#include "works/FRMEmpUTE.h"
+#include "works/FRMInfoNuevaObra.h"
+#include "works/FRMNuevaAmpl.h"
+#include "works/FRMNuevaObra.h"
+#include "works/FRMNuevoComitente.h"
+#include "works/FRMObrasSinCert.h"
+#include "works/FRMUte.h"
 
 #include <QAction>
 #include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
 #include <array>
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -155,6 +194,60 @@ QString preguntaDe(Accion a)
     }
 }
 
+using Creador = std::function<std::unique_ptr<QDialog>()>;
+
+// A data window opened on the fixture's legal person, as its caller opens it.
+std::unique_ptr<QDialog> abierta(std::unique_ptr<VentanaDatos> ventana)
+{
+    if (!ventana->Abrir(QString::number(Fixture::kJuridica)))
+        return nullptr;
+    return ventana;
+}
+
+// The windows and record dialogs that open only from inside another window, each new and empty.
+const QList<std::pair<const char*, Creador>>& internas()
+{
+    static const QList<std::pair<const char*, Creador>> lista{
+        {"FRMNuevoEquipo", [] { return std::make_unique<FRMNuevoEquipo>(); }},
+        {"FRMNuevoInmueble", [] { return std::make_unique<FRMNuevoInmueble>(); }},
+        {"FRMNuevaCertificacion", [] { return std::make_unique<FRMNuevaCertificacion>(); }},
+        {"FRMNuevoTitulo", [] { return std::make_unique<FRMNuevoTitulo>(); }},
+        {"FRMNuevoLugar", [] { return std::make_unique<FRMNuevoLugar>(); }},
+        {"FRMInscrImpuestoAfip", [] { return std::make_unique<FRMInscrImpuestoAfip>(); }},
+        {"FRMModifRegPubCom", [] { return std::make_unique<FRMModifRegPubCom>(); }},
+        {"FRMNuevoRepLegal", [] { return std::make_unique<FRMNuevoRepLegal>(); }},
+        {"FRMOtrasInscripciones", [] { return std::make_unique<FRMOtrasInscripciones>(); }},
+        {"FRMDatosEmpHolding", [] { return std::make_unique<FRMDatosEmpHolding>(); }},
+        {"FRMGrupoEmp", [] { return std::make_unique<FRMGrupoEmp>(); }},
+        {"FRMNuevaReferencia", [] { return std::make_unique<FRMNuevaReferencia>(); }},
+        {"FRMNuevoCorreo", [] { return std::make_unique<FRMNuevoCorreo>(); }},
+        {"FRMNuevoContador", [] { return std::make_unique<FRMNuevoContador>(); }},
+        {"FRMNuevoIntegrante", [] { return std::make_unique<FRMNuevoIntegrante>(); }},
+        {"FRMNuevoApoderado", [] { return std::make_unique<FRMNuevoApoderado>(); }},
+        {"FRMDocumentacion", [] { return std::make_unique<FRMDocumentacion>(); }},
+        {"FRMVisualizaPres", [] { return std::make_unique<FRMVisualizaPres>(); }},
+        {"FRMNuevaEmpUte", [] { return std::make_unique<FRMNuevaEmpUte>(); }},
+        {"FRMNuevaEmpresa", [] { return std::make_unique<FRMNuevaEmpresa>(); }},
+        {"FRMNuevaSelecEspec", [] { return std::make_unique<FRMNuevaSelecEspec>(); }},
+        {"FRMSelecEmpLic", [] { return std::make_unique<FRMSelecEmpLic>(); }},
+        {"FRMCertificaciones", [] { return std::make_unique<FRMCertificaciones>(); }},
+        {"FRMEmpUTE", [] { return std::make_unique<FRMEmpUTE>(); }},
+        {"FRMInfoNuevaObra", [] { return std::make_unique<FRMInfoNuevaObra>(); }},
+        {"FRMNuevaAmpl", [] { return std::make_unique<FRMNuevaAmpl>(); }},
+        {"FRMNuevaObra", [] { return std::make_unique<FRMNuevaObra>(); }},
+        {"FRMNuevoComitente", [] { return std::make_unique<FRMNuevoComitente>(); }},
+        {"FRMObrasSinCert", [] { return std::make_unique<FRMObrasSinCert>(); }},
+        {"FRMUte", [] { return std::make_unique<FRMUte>(); }},
+        {"FRMBalance", [] { return abierta(std::make_unique<FRMBalance>()); }},
+        {"FRMValorNetoAmortEquipo", [] { return abierta(std::make_unique<FRMValorNetoAmortEquipo>()); }},
+        {"FRMValorNetoAmortInmuebles",
+         [] { return abierta(std::make_unique<FRMValorNetoAmortInmuebles>()); }},
+        {"FRMPersonasTramitan", [] { return abierta(std::make_unique<FRMPersonasTramitan>()); }},
+        {"FRMPresentaCertLicitar", [] { return abierta(std::make_unique<FRMPresentaCertLicitar>()); }},
+    };
+    return lista;
+}
+
 } // namespace
 
 class TestRecorrido : public QObject
@@ -170,15 +263,31 @@ private slots:
         });
     }
     void cleanupTestCase() { Instructivo::EstablecerAbridor({}); }
+    void inicioEnOrdenDeLectura();
     void entradasDelInicio_data();
     void entradasDelInicio();
     void clavesDeLaEmpresa();
+    void ventanasInternas_data();
+    void ventanasInternas();
     void clavesDeVistaPrevia_data();
     void clavesDeVistaPrevia();
 
 private:
     QList<QUrl> instructivos_;
 };
+
+// The main window too, with its companies listed.
+void TestRecorrido::inicioEnOrdenDeLectura()
+{
+    BaseDePrueba base;
+    FRMInicio w;
+    {
+        DialogosGuion sinMensajes;
+        QVERIFY(w.Iniciar());
+    }
+    QVERIFY(MostrarActiva(&w));
+    QCOMPARE(SaltosEnCadaPestana(w), QString());
+}
 
 void TestRecorrido::entradasDelInicio_data()
 {
@@ -220,11 +329,13 @@ void TestRecorrido::entradasDelInicio()
     const QString ventana = ventanaDe(e.accion);
     QString abierta;
     QString faltas;
+    QString saltos;
     VentanasGuion ventanas;
     if (!ventana.isEmpty()) {
         ventanas.Esperar<QDialog>([&](QDialog& d) {
             abierta = QString::fromUtf8(d.metaObject()->className());
             faltas = FaltasDePantalla(d);
+            saltos = SaltosEnCadaPestana(d);
             QVERIFY2(!d.windowTitle().isEmpty(), qPrintable(abierta));
             d.reject();
         });
@@ -239,6 +350,7 @@ void TestRecorrido::entradasDelInicio()
 
     QCOMPARE(abierta, ventana);
     QCOMPARE(faltas, QString());
+    QCOMPARE(saltos, QString());
     if (e.accion == Accion::VerInstructivo)
         QCOMPARE(instructivos_.size(), instructivos + 1);
     const QString pregunta = preguntaDe(e.accion);
@@ -271,6 +383,8 @@ void TestRecorrido::clavesDeLaEmpresa()
         QCOMPARE(QString::fromUtf8(empresa.metaObject()->className()), u"FRMDatosSociales"_s);
         if (const QString f = FaltasDePantalla(empresa); !f.isEmpty())
             faltas << u"FRMDatosSociales: "_s + f;
+        if (const QString s = SaltosEnCadaPestana(empresa); !s.isEmpty())
+            faltas << u"FRMDatosSociales: "_s + s;
         auto* barra = empresa.findChild<QToolBar*>(u"Barra"_s);
         QVERIFY(barra);
         for (const BotonBarraEmpresa& boton : BotonesBarraEmpresa()) {
@@ -287,6 +401,8 @@ void TestRecorrido::clavesDeLaEmpresa()
             abiertas << QString::fromUtf8(d.metaObject()->className());
             if (const QString f = FaltasDePantalla(d); !f.isEmpty())
                 faltas << abiertas.constLast() + u": "_s + f;
+            if (const QString s = SaltosEnCadaPestana(d); !s.isEmpty())
+                faltas << abiertas.constLast() + u": "_s + s;
             d.reject();
         });
     }
@@ -296,6 +412,27 @@ void TestRecorrido::clavesDeLaEmpresa()
     QCOMPARE(abiertas, esperadas);
     QCOMPARE(faltas.join(u'\n'), QString());
     QCOMPARE(guion.Fallas(), QStringList());
+}
+
+void TestRecorrido::ventanasInternas_data()
+{
+    QTest::addColumn<int>("indice");
+    for (int i = 0; i < int(internas().size()); ++i)
+        QTest::newRow(internas().at(i).first) << i;
+}
+
+// Tab reads the windows and dialogs that open from inside others as they are laid out, too.
+void TestRecorrido::ventanasInternas()
+{
+    QFETCH(int, indice);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.EstablecerAlFallar([](const QString&) {});
+    const std::unique_ptr<QDialog> ventana = internas().at(indice).second();
+    QVERIFY(ventana);
+    QVERIFY(MostrarActiva(ventana.get()));
+    QCOMPARE(SaltosEnCadaPestana(*ventana), QString());
+    ventana->hide();
 }
 
 void TestRecorrido::clavesDeVistaPrevia_data()

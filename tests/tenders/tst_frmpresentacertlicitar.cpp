@@ -15,6 +15,7 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/OrdenDeLectura.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 #include "tenders/FRMDatosLicitacion.h"
@@ -204,6 +205,7 @@ private slots:
     void imprimirSeNiega();
     void entrega_data();
     void entrega();
+    void datosEnOrdenDeLectura();
     void formulariosPorFormaDePresentarse_data();
     void formulariosPorFormaDePresentarse();
     void presentacionDesdeLaLicitacion_data();
@@ -574,6 +576,23 @@ void TstFRMPresentaCertLicitar::presentacionDesdeLaLicitacion()
     QCOMPARE(l.NombreComitente,
              base.Valor(u"SELECT NOMBRE FROM COMITENTE WHERE ID = ?"_s, {Fixture::kComitenteMunicipalidad})
                  .toString());
+}
+
+// The tender's data window, opened from inside the tender's request, is read by Tab as it is laid out.
+void TstFRMPresentaCertLicitar::datosEnOrdenDeLectura()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    CLSLicitacion l = licitacion(Fixture::kJuridica);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([](FRMDatosLicitacion& v) {
+        QCOMPARE(SaltosEnCadaPestana(v), QString());
+        Pulsar(v.BotonSalir());
+    });
+    FRMDatosLicitacion w;
+    w.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica,
+                        Fixture::kCodigoQernJuridica, l);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 QTEST_MAIN(TstFRMPresentaCertLicitar)

@@ -3,6 +3,7 @@
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/OrdenDeLectura.h"
 #include "support/VentanasGuion.h"
 #include "tenders/FRMDatosLicitacion.h"
 #include "tenders/FRMSelecRepTecLic.h"
@@ -95,6 +96,7 @@ void TstRepTecLic::unaEspecialidadUnSoloRepresentante()
         QVERIFY(d.TXTDirTecnico->isVisible());
         QVERIFY(d.LSTDirTecnicos->isHidden());
         QVERIFY(d.CMDQuitarDir->isHidden());
+        QCOMPARE(SaltosEnCadaPestana(d), QString());
         guion.Mensaje(kDebeSeleccionar);
         Pulsar(d.BotonAceptar());
         elegir(d, kRomero);
@@ -135,6 +137,7 @@ void TstRepTecLic::variosRepresentantesDeLasEmpresasQueLicitan()
     ventanas.Esperar<FRMSelecRepTecLic>([&](FRMSelecRepTecLic& d) {
         QVERIFY(d.TXTDirTecnico->isHidden());
         QVERIFY(d.LSTDirTecnicos->isVisible());
+        QCOMPARE(SaltosEnCadaPestana(d), QString());
         QCOMPARE(d.DGRDRepTec->Modelo()->Valor(0, u"NOMBRE"_s).toString(), kOlivera); // by surname
         guion.Mensaje(kDebeSeleccionar);
         Pulsar(d.BotonAceptar());

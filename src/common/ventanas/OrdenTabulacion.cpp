@@ -28,3 +28,16 @@ void OrdenTabulacion(const QList<QWidget*>& controles)
     for (qsizetype i = 1; i < orden.size(); ++i)
         QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
 }
+
+void TabulacionAlFinal(const QList<QWidget*>& controles)
+{
+    for (QWidget* control : controles) {
+        QWidget* ventana = control->window();
+        // Tab order only links controls that take the focus.
+        QWidget* ultimo = ventana->previousInFocusChain();
+        while (ultimo != ventana && (ultimo == control || ultimo->focusPolicy() == Qt::NoFocus))
+            ultimo = ultimo->previousInFocusChain();
+        if (ultimo != ventana)
+            QWidget::setTabOrder(ultimo, control);
+    }
+}

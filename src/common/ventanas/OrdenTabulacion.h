@@ -10,3 +10,7 @@ class QWidget;
 //
 //     OrdenTabulacion({TXTNombre, TXTDomicilio, Lugar, TXTTelefono, TXTEmail});
 void OrdenTabulacion(const QList<QWidget*>& controles);
+
+// The controls go last in their window's Tab round, in this order: the keys of a window's bottom row, built
+// before the boxes above them, are read after them.
+void TabulacionAlFinal(const QList<QWidget*>& controles);

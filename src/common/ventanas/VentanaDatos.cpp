@@ -7,6 +7,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/DialogoRegistro.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Pantalla.h"
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +28,20 @@ namespace {
 
 const QString kCambiosPerdidos = u"Los cambios hechos desde la última vez que se guardó se han descartado. "
                                  u"La ventana se cerrará."_s;
+
+// The row of layout that holds w, searched down from capa.
+QLayout* filaDe(QLayout* capa, const QWidget* w)
+{
+    for (int i = 0; i < capa->count(); ++i) {
+        QLayoutItem* item = capa->itemAt(i);
+        if (item->widget() == w)
+            return capa;
+        if (QLayout* anidada = item->layout())
+            if (QLayout* fila = filaDe(anidada, w))
+                return fila;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -278,6 +294,20 @@ void VentanaDatos::keyPressEvent(QKeyEvent* evento)
 void VentanaDatos::showEvent(QShowEvent* evento)
 {
     Pantalla::Acotar(this);
+    // The keys of the bottom row are read last, as they lie. "Guardar", built with the window before its
+    // boxes, opens the window's Tab round: the keys before it in the row (a window adds its own there)
+    // close the round, those after it follow it.
+    if (QLayout* fila = layout() ? filaDe(layout(), guardar_) : nullptr) {
+        QList<QWidget*> teclas;
+        for (int i = 0; i < fila->count(); ++i)
+            if (QWidget* tecla = fila->itemAt(i)->widget(); tecla && !tecla->isHidden())
+                teclas << tecla;
+        const qsizetype guardar = teclas.indexOf(guardar_);
+        if (guardar >= 0) {
+            TabulacionAlFinal(teclas.mid(0, guardar));
+            OrdenTabulacion(teclas.mid(guardar));
+        }
+    }
     QDialog::showEvent(evento);
 }
 

@@ -1,0 +1,165 @@
+#include "support/OrdenDeLectura.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QList>
+#include <QStringList>
+#include <QTabBar>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What Tab can land on, as the widget's own Tab handling sees it: a control that hands its focus to
+// another is passed over (its proxy is the stop).
+bool parada(const QWidget& w, const QWidget& ventana)
+{
+    return w.window() == &ventana && (w.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w.focusProxy() &&
+           w.isVisibleTo(&ventana) && w.isEnabled();
+}
+
+// A control as a user of the tests reads it: its name, a button's caption, or the name of the control it
+// is part of (the box inside a spin box).
+QString nombre(const QWidget& w, const QWidget& ventana)
+{
+    for (const QWidget* p = &w; p && p != &ventana; p = p->parentWidget()) {
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(u"qt_"_s))
+            return p->objectName();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(p); b && !b->text().isEmpty())
+            return b->text().remove(u'&');
+    }
+    return QString::fromLatin1(w.metaObject()->className());
+}
+
+// The widgets from the window down to w.
+QList<const QWidget*> linaje(const QWidget& w, const QWidget& ventana)
+{
+    QList<const QWidget*> camino;
+    for (const QWidget* p = &w; p; p = p->parentWidget()) {
+        camino.prepend(p);
+        if (p == &ventana)
+            break;
+    }
+    return camino;
+}
+
+// The items of a container's layouts from its own down to the one that holds w: a layout nested in another
+// (a column of keys beside the boxes, the row of a window's keys) is one block of its container.
+bool camino(const QLayout& capa, const QWidget& w, QList<const QLayoutItem*>& items)
+{
+    for (int i = 0; i < capa.count(); ++i) {
+        QLayoutItem* item = capa.itemAt(i);
+        if (item->widget() == &w) {
+            items << item;
+            return true;
+        }
+        if (const QLayout* anidada = item->layout()) {
+            items << item;
+            if (camino(*anidada, w, items))
+                return true;
+            items.removeLast();
+        }
+    }
+    return false;
+}
+
+// Where two blocks of one container lie: the widgets' own places, or those of the first two layouts apart
+// that hold them.
+std::pair<QRect, QRect> lugares(const QWidget& contenedor, const QWidget& a, const QWidget& b)
+{
+    QList<const QLayoutItem*> ia;
+    QList<const QLayoutItem*> ib;
+    if (const QLayout* capa = contenedor.layout(); capa && camino(*capa, a, ia) && camino(*capa, b, ib)) {
+        qsizetype j = 0;
+        while (j < ia.size() && j < ib.size() && ia.at(j) == ib.at(j))
+            ++j;
+        if (j < ia.size() && j < ib.size())
+            return {ia.at(j)->geometry(), ib.at(j)->geometry()};
+    }
+    return {a.geometry(), b.geometry()};
+}
+
+// Whether a reads before b: compared where their lines part, as the two blocks of one container that hold
+// them. Two blocks side by side (sharing more than half the lower one's height) read from left to right;
+// otherwise the upper one first. A container reads before what it holds.
+bool antes(const QWidget& a, const QWidget& b, const QWidget& ventana)
+{
+    const QList<const QWidget*> la = linaje(a, ventana);
+    const QList<const QWidget*> lb = linaje(b, ventana);
+    qsizetype i = 0;
+    while (i < la.size() && i < lb.size() && la.at(i) == lb.at(i))
+        ++i;
+    if (i == la.size())
+        return i < lb.size();
+    if (i == lb.size())
+        return false;
+    const auto [ra, rb] = lugares(*la.at(i - 1), *la.at(i), *lb.at(i));
+    const int comun = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top()) + 1;
+    if (comun * 2 > std::min(ra.height(), rb.height()))
+        return ra.left() != rb.left() ? ra.left() < rb.left() : ra.top() < rb.top();
+    return ra.top() < rb.top();
+}
+
+} // namespace
+
+QString SaltosDeTabulacion(const QWidget& ventana)
+{
+    QList<const QWidget*> cadena;
+    for (const QWidget* w = ventana.nextInFocusChain(); w && w != &ventana; w = w->nextInFocusChain())
+        if (parada(*w, ventana) && !cadena.contains(w))
+            cadena << w;
+    // A scrolling body that takes the focus itself has no place of its own to read: what it holds has.
+    cadena.removeIf([&cadena](const QWidget* w) {
+        return std::any_of(cadena.cbegin(), cadena.cend(),
+                           [w](const QWidget* o) { return o != w && w->isAncestorOf(o); });
+    });
+    if (cadena.size() < 2)
+        return QString();
+    // The round from the control that reads first: coming back to it closes the round, it is no jump.
+    qsizetype primero = 0;
+    for (qsizetype i = 1; i < cadena.size(); ++i)
+        if (antes(*cadena.at(i), *cadena.at(primero), ventana))
+            primero = i;
+    QStringList saltos;
+    for (qsizetype k = 1; k < cadena.size(); ++k) {
+        const QWidget& de = *cadena.at((primero + k - 1) % cadena.size());
+        const QWidget& a = *cadena.at((primero + k) % cadena.size());
+        if (antes(a, de, ventana))
+            saltos << nombre(de, ventana) + u" → "_s + nombre(a, ventana);
+    }
+    return saltos.join(u'\n');
+}
+
+QString SaltosEnCadaPestana(QWidget& ventana)
+{
+    QStringList saltos;
+    QStringList vistos;
+    const auto anotar = [&saltos, &vistos](const QString& pagina, const QString& hallados) {
+        for (const QString& salto : hallados.split(u'\n', Qt::SkipEmptyParts)) {
+            if (vistos.contains(salto))
+                continue;
+            vistos << salto;
+            saltos << (pagina.isEmpty() ? salto : pagina + u": "_s + salto);
+        }
+    };
+    anotar(QString(), SaltosDeTabulacion(ventana));
+    for (QTabBar* pestanas : ventana.findChildren<QTabBar*>()) {
+        if (pestanas->window() != &ventana || !pestanas->isVisibleTo(&ventana))
+            continue;
+        const int actual = pestanas->currentIndex();
+        for (int i = 0; i < pestanas->count(); ++i) {
+            if (i == actual || !pestanas->isTabEnabled(i) || !pestanas->isTabVisible(i))
+                continue;
+            pestanas->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            anotar(pestanas->tabText(i).remove(u'&'), SaltosDeTabulacion(ventana));
+        }
+        pestanas->setCurrentIndex(actual);
+        QCoreApplication::processEvents();
+    }
+    return saltos.join(u'\n');
+}
