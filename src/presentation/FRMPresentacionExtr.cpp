@@ -2,7 +2,6 @@
 
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
-#include "common/ventanas/OrdenTabulacion.h"
 #include "presentation/ArchivoExtraordinario.h"
 #include "presentation/CaminoExtraordinario.h"
 #include "presentation/PresentacionRepo.h"
@@ -51,8 +50,6 @@ void FRMPresentacionExtr::construirMarco()
     columnas->addWidget(CHKProduccion, 1, 1);
     columnas->setColumnStretch(0, 46);
     columnas->setColumnStretch(1, 40);
-    // Set down in columns, read along the rows.
-    OrdenTabulacion({CHKDatosSociales, CHKCapacidadTecnica, CHKDecJuradaRepTec, CHKProduccion, CHKEquipos});
 
     // Below the capacity's expiry date, right above the row of buttons.
     auto* principal = static_cast<QVBoxLayout*>(layout());

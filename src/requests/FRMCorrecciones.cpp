@@ -4,7 +4,6 @@
 #include "common/base/Dialogos.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/ComprobacionSalida.h"
-#include "common/ventanas/OrdenTabulacion.h"
 #include "presentation/EncabezadoPresentacion.h"
 #include "presentation/PresentacionRepo.h"
 #include "requests/CorreccionesRepo.h"
@@ -101,9 +100,6 @@ void FRMCorrecciones::construir()
                                    CHKCapacidadTecnica,  CHKProduccion,      CHKObrasEjecucion};
     for (int i = 0; i < 7; ++i)
         rejillaCasillas->addWidget(casillas[i], i % 4, i / 4);
-    // Set down in columns, read along the rows.
-    OrdenTabulacion({CHKEstadoPatrimonial, CHKCapacidadTecnica, CHKEstadoResultado, CHKProduccion, CHKEquipos,
-                     CHKObrasEjecucion, CHKInmuebles});
 
     PNLMensaje = new QFrame(this);
     PNLMensaje->setFrameShape(QFrame::StyledPanel);

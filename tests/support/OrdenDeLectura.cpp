@@ -1,7 +1,9 @@
 #include "support/OrdenDeLectura.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLayout>
 #include <QList>
 #include <QStringList>
@@ -83,6 +85,18 @@ std::pair<QRect, QRect> lugares(const QWidget& contenedor, const QWidget& a, con
     return {a.geometry(), b.geometry()};
 }
 
+// The grid that holds both a and b when they are options of one list set down in columns (check boxes),
+// which reads down each column as any list does.
+const QGridLayout* listaEnColumnas(const QWidget& contenedor, const QWidget& a, const QWidget& b)
+{
+    if (!qobject_cast<const QCheckBox*>(&a) || !qobject_cast<const QCheckBox*>(&b))
+        return nullptr;
+    for (const QGridLayout* rejilla : contenedor.findChildren<const QGridLayout*>())
+        if (rejilla->indexOf(&a) >= 0 && rejilla->indexOf(&b) >= 0)
+            return rejilla;
+    return nullptr;
+}
+
 // Whether a reads before b: compared where their lines part, as the two blocks of one container that hold
 // them. Two blocks side by side (sharing more than half the lower one's height) read from left to right;
 // otherwise the upper one first. A container reads before what it holds.
@@ -97,6 +111,12 @@ bool antes(const QWidget& a, const QWidget& b, const QWidget& ventana)
         return i < lb.size();
     if (i == lb.size())
         return false;
+    if (const QGridLayout* lista = listaEnColumnas(*la.at(i - 1), *la.at(i), *lb.at(i))) {
+        int fa = 0, ca = 0, fb = 0, cb = 0, alto = 0, ancho = 0;
+        lista->getItemPosition(lista->indexOf(la.at(i)), &fa, &ca, &alto, &ancho);
+        lista->getItemPosition(lista->indexOf(lb.at(i)), &fb, &cb, &alto, &ancho);
+        return ca != cb ? ca < cb : fa < fb;
+    }
     const auto [ra, rb] = lugares(*la.at(i - 1), *la.at(i), *lb.at(i));
     const int comun = std::min(ra.bottom(), rb.bottom()) - std::max(ra.top(), rb.top()) + 1;
     if (comun * 2 > std::min(ra.height(), rb.height()))
