@@ -58,6 +58,8 @@ void TstDialogosQt::fechaSinCortes_data()
     QTest::addRow("formato") << u"La fecha de cierre de balance no es válida. Formato válido: dd/mm/yyyy"_s
                              << u"dd/mm/yyyy"_s;
     QTest::addRow("fecha") << u"El balance al 31/12/2025 ya existe."_s << u"31/12/2025"_s;
+    QTest::addRow("ruta, que puede cortarse")
+        << u"No se pudo escribir /tmp/Meridal/Presentaciones/a_b.txt"_s << QString();
 }
 
 void TstDialogosQt::fechaSinCortes()
@@ -73,6 +75,9 @@ void TstDialogosQt::fechaSinCortes()
 
     // The same words, and no line break from the date's first character to its last.
     QCOMPARE(QString(mostrado).remove(QChar(0x2060)), texto);
+    QCOMPARE(mostrado.count(QChar(0x2060)), fecha.isEmpty() ? 0 : 2);
+    if (fecha.isEmpty())
+        return;
     const int inicio = int(mostrado.indexOf(fecha.left(3)));
     const int fin = int(mostrado.indexOf(fecha.right(2), inicio)) + 2;
     QVERIFY(inicio >= 0 && fin > inicio);

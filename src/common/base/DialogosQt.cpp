@@ -66,12 +66,13 @@ QMessageBox::Icon icono(Dialogos::Icono i)
     return QMessageBox::NoIcon;
 }
 
-// A date or a date's pattern ("dd/mm/yyyy") is one word on screen: a word joiner after each slash
-// between letters or digits keeps a message's line from breaking there. The joiner is not drawn.
+// A date or a date's pattern ("dd/mm/yyyy") is one word on screen: a word joiner after each of its
+// slashes keeps a message's line from breaking there. The joiner is not drawn. A path still breaks.
 QString fechasEnteras(QString texto)
 {
-    static const QRegularExpression barra(u"(?<=\\w)/(?=\\w)"_s);
-    return texto.replace(barra, u"/\u2060"_s);
+    static const QRegularExpression fecha(u"\\b(\\d{1,2}|dd)/(\\d{1,2}|mm)/(\\d{2,4}|yyyy|aaaa)\\b"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    return texto.replace(fecha, u"\\1/\u2060\\2/\u2060\\3"_s);
 }
 
 // Wide enough for a title bar that shows the caption whole, and for a name or an address in the box.
