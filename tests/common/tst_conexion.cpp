@@ -38,6 +38,8 @@ private slots:
     void confirmarFallidoNoDejaNada_data();
     void confirmarFallidoNoDejaNada();
     void transaccionPerdidaNoSeGuardaEnPartes();
+    void escrituraPerdurableSobreviveALaPerdida_data();
+    void escrituraPerdurableSobreviveALaPerdida();
     void lecturaMientrasOtraEscribe();
     void baseInexistente();
 };
@@ -346,6 +348,46 @@ void TestConexion::transaccionPerdidaNoSeGuardaEnPartes()
     Conexion otra;
     QCOMPARE(paises(otra, u"MÉXICO"_s), 0);
     QCOMPARE(paises(otra, u"COLOMBIA"_s), 0);
+}
+
+void TestConexion::escrituraPerdurableSobreviveALaPerdida_data()
+{
+    QTest::addColumn<QString>("final");
+    QTest::newRow("deshecha") << u"Deshacer"_s;
+    QTest::newRow("confirmación rechazada") << u"Confirmar"_s;
+    QTest::newRow("cerrada sin guardar") << u"cerrar"_s;
+}
+
+// A record kept apart from the window's work is written again when SQLite itself rolled the transaction
+// back; a record kept apart after the loss is stored and does not end the loss.
+void TestConexion::escrituraPerdurableSobreviveALaPerdida()
+{
+    QFETCH(QString, final);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    const auto tuvalu = [](int id) {
+        return [id](Conexion& c) { c.Ejecutar(kInsertarPais, {id, u"TUVALU"_s}); };
+    };
+    Conexion otra;
+    {
+        Conexion c;
+        c.Ejecutar(u"CREATE TRIGGER PAIS_RECHAZADO BEFORE INSERT ON PAIS WHEN NEW.NOMBRE = 'RECHAZADO' "
+                   u"BEGIN SELECT RAISE(ROLLBACK, 'rechazado'); END"_s);
+        c.Confirmar();
+        c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+        c.EscribirPerdurable(tuvalu(12));
+        QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, c.Ejecutar(kInsertarPais, {13, u"RECHAZADO"_s}));
+        QVERIFY(c.TransaccionPerdida());
+        c.EscribirPerdurable(tuvalu(14));
+        QVERIFY(c.TransaccionPerdida());
+        if (final == u"Deshacer"_s) {
+            c.Deshacer();
+        } else if (final == u"Confirmar"_s) {
+            QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, c.Confirmar());
+            QVERIFY(c.TransaccionPerdida());
+        }
+    }
+    QCOMPARE(paises(otra, u"TUVALU"_s), 2);
+    QCOMPARE(paises(otra, u"MÉXICO"_s), 0);
 }
 
 void TestConexion::lecturaMientrasOtraEscribe()

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <atomic>
 #include <sqlite3.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -86,11 +87,12 @@ Conexion::~Conexion()
         QSqlQuery q(db_);
         q.exec(u"ROLLBACK"_s);
         enTransaccion_ = false;
-        try {
-            rehacerPerdurables();
-        } catch (...) {
-            // Nothing is left to tell the user at this point; Deshacer() reports the same failure.
-        }
+    }
+    // Also after a failure that SQLite answered by rolling the whole transaction back.
+    try {
+        rehacerPerdurables();
+    } catch (...) {
+        // Nothing is left to tell the user at this point; Deshacer() reports the same failure.
     }
     db_.close();
     db_ = QSqlDatabase();
@@ -209,6 +211,7 @@ void Conexion::Confirmar()
 {
     if (perdida_) {
         Deshacer();
+        perdida_ = true; // still lost until the window itself undoes
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, kMensajePerdida);
     }
     if (!enTransaccion_)
@@ -242,25 +245,29 @@ void Conexion::Confirmar()
 void Conexion::Deshacer()
 {
     perdida_ = false;
-    if (!enTransaccion_)
-        return;
-    enTransaccion_ = false;
-    if (!enAutocommit())
-        ejecutarSimple(u"ROLLBACK"_s);
+    if (enTransaccion_) {
+        enTransaccion_ = false;
+        if (!enAutocommit())
+            ejecutarSimple(u"ROLLBACK"_s);
+    }
+    // Also when SQLite itself rolled the transaction back: the kept writes go in again on their own.
     rehacerPerdurables();
 }
 
 void Conexion::EscribirPerdurable(const std::function<void(Conexion&)>& escritura)
 {
     if (!enTransaccion_) {
-        IniciarEscritura();
+        // Committed now, with any kept write that a loss of the window's work left pending; a loss before it
+        // is no reason to refuse it, nor does it end that loss.
+        const bool perdida = std::exchange(perdida_, false);
+        perdurables_.push_back(escritura);
         try {
-            escritura(*this);
+            rehacerPerdurables();
         } catch (...) {
-            Deshacer();
+            perdida_ = perdida || perdida_;
             throw;
         }
-        Confirmar();
+        perdida_ = perdida || perdida_;
         return;
     }
     Paso paso(*this);
