@@ -195,6 +195,7 @@ void TstFRMReferencias::tecladoDelDialogo()
     VentanasGuion ventanas;
     ventanas.Esperar<FRMReferencias>([](FRMReferencias& v) {
         clic(v.BotonNuevo());
+        clic(v.BotonNuevo());
         clic(v.BotonGuardar());
         clic(v.BotonSalir());
     });
@@ -211,9 +212,19 @@ void TstFRMReferencias::tecladoDelDialogo()
         QTest::keyClick(d.TXTTelefono, Qt::Key_Return);
         QVERIFY(!d.isVisible());
     });
+    // Enter on "Cancelar" cancels: nothing of what was typed is kept.
+    ventanas.Esperar<FRMNuevaReferencia>([](FRMNuevaReferencia& d) {
+        elegir(d.CBTipoReferencia, u"COMERCIAL"_s);
+        Teclear(d.TXTDomicilio, u"Mitre 9"_s);
+        d.BotonCancelar()->setFocus();
+        QTest::keyClick(d.BotonCancelar(), Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.ModalResult(), 0);
+    });
     FRMReferencias(nullptr).MostrarFormulario(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(referencias().filter(u"|C|FERRETERÍA SUR|Belgrano 40|"_s).size(), 1);
+    QCOMPARE(referencias().filter(u"Mitre 9"_s).size(), 0);
 }
 
 void TstFRMReferencias::aceptarCompruebaEnOrden()

@@ -104,6 +104,11 @@ void DialogoRegistro::keyPressEvent(QKeyEvent* evento)
     // Esc is "Cancelar"; Enter accepts only where the dialog says so.
     if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
         evento->accept();
+        // Enter on a key presses that key ("Cancelar", "Nueva Provincia"), as Space does.
+        if (auto* tecla = qobject_cast<QPushButton*>(focusWidget())) {
+            tecla->click();
+            return;
+        }
         if (aceptarConEnter_)
             Aceptar();
         return;
