@@ -132,11 +132,6 @@ QString SaltosDeTabulacion(const QWidget& ventana)
     for (const QWidget* w = ventana.nextInFocusChain(); w && w != &ventana; w = w->nextInFocusChain())
         if (parada(*w, ventana) && !cadena.contains(w))
             cadena << w;
-    // A scrolling body that takes the focus itself has no place of its own to read: what it holds has.
-    cadena.removeIf([&cadena](const QWidget* w) {
-        return std::any_of(cadena.cbegin(), cadena.cend(),
-                           [w](const QWidget* o) { return o != w && w->isAncestorOf(o); });
-    });
     if (cadena.size() < 2)
         return QString();
     // The round from the control that reads first: coming back to it closes the round, it is no jump.

@@ -24,6 +24,8 @@ CuerpoDesplazable::CuerpoDesplazable(QWidget* cuerpo, QWidget* padre) : QScrollA
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No Tab stop of its own: Tab goes from box to box and the body scrolls to the one in focus.
+    setFocusPolicy(Qt::NoFocus);
     // The window's own background shows through, as if the body were laid out in the window.
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(false);
