@@ -40,12 +40,12 @@ struct ResultadoFecha
 };
 ResultadoFecha Fecha(const QString& texto, FechaSociedad cual);
 
-// Extension in years: empty, or a whole number of years that the column can hold. "2,5" and a number past
-// the column's range are refused, never rounded or stored empty.
+// Extension in years: empty, or any number of years ("2,5") within ±32767, so that the expiry dates stay
+// computable; a number past that is refused, never rounded or stored empty.
 Resultado Prorroga(const QString& texto);
 
-// The values that the boxes store: an empty box is NULL; a date is stored as ISO text, the extension as a
-// whole number of years. Callers pass texts their rule accepted.
+// The values that the boxes store: an empty box is NULL; a date is stored as ISO text, the extension as its
+// number of years (a whole one as an integer). Callers pass texts their rule accepted.
 QVariant FechaAlmacenada(const QString& texto);
 QVariant ProrrogaAlmacenada(const QString& texto);
 // A stored date shown "dd/mm/yyyy" in its box; NULL shows empty.

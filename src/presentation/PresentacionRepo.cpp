@@ -139,7 +139,7 @@ DatosVencimiento LeerDatosVencimiento(Conexion& conexion, qint64 empresa)
         return d;
     d.sociedad = q.value(u"SOCIEDAD"_s).toString() == u"S"_s;
     d.vencimientoSociedad = leerFecha(q.value(u"FECHAVENCSOC"_s));
-    d.prorroga = q.value(u"PRORROGAVENCSOC"_s).toInt();
+    d.prorroga = q.value(u"PRORROGAVENCSOC"_s).toDouble();
     d.cierreEjer = q.value(u"CIERREEJER"_s);
     return d;
 }

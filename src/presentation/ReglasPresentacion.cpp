@@ -97,11 +97,12 @@ ResultadoVencimiento Vencimiento(const QDate& inscripcion, int mesCierre, const 
     return r;
 }
 
-QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, int prorrogaAnios)
+QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, double prorrogaAnios)
 {
     if (prorrogaAnios == 0)
         return fecha > vencimientoSociedad ? vencimientoSociedad : fecha;
-    const QDate prorrogada = vencimientoSociedad.addDays(qint64(365) * prorrogaAnios);
+    // A part of a year counts its whole days, as the technical representatives' term counts them.
+    const QDate prorrogada = vencimientoSociedad.addDays(qint64(std::floor(prorrogaAnios * 365)));
     return prorrogada < fecha ? prorrogada : fecha;
 }
 

@@ -37,8 +37,8 @@ struct ResultadoVencimiento
 ResultadoVencimiento Vencimiento(const QDate& inscripcion, int mesCierre, const QDate& balance);
 
 // A society's term caps the date: its end when there is no extension, else its end plus 365 days per
-// year of extension.
-QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, int prorrogaAnios);
+// year of extension (2,5 years: 912 days).
+QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, double prorrogaAnios);
 
 // The speciality ticks of the window against the rows stored: speciality → presentation date.
 using Especialidades = QMap<int, QDate>; // an invalid date: none stored

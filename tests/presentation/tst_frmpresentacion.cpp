@@ -151,34 +151,37 @@ void TstFRMPresentacion::vencimiento_data()
     QTest::addColumn<int>("mesCierre");
     QTest::addColumn<QDate>("balance");
     QTest::addColumn<QVariant>("vencSociedad"); // Null: not a society
-    QTest::addColumn<int>("prorroga");
+    QTest::addColumn<double>("prorroga");
     QTest::addColumn<bool>("estadoResultados");
     QTest::addColumn<QString>("mostrada");
 
     const QVariant fisica;
     QTest::newRow("cierre regular en el primer ejercicio")
-        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << fisica << 0 << true << u"30/06/2022"_s;
+        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << fisica << 0.0 << true << u"30/06/2022"_s;
     QTest::newRow("cierre regular posterior")
-        << u"15/03/2020"_s << 12 << QDate(2021, 12, 31) << fisica << 0 << false << u"30/06/2023"_s;
+        << u"15/03/2020"_s << 12 << QDate(2021, 12, 31) << fisica << 0.0 << false << u"30/06/2023"_s;
     QTest::newRow("cierre regular el día de la inscripción")
-        << u"31/12/2019"_s << 12 << QDate(2019, 12, 31) << fisica << 0 << false << u"30/06/2021"_s;
+        << u"31/12/2019"_s << 12 << QDate(2019, 12, 31) << fisica << 0.0 << false << u"30/06/2021"_s;
     QTest::newRow("cierre irregular dentro del primer ejercicio")
-        << u"10/01/2021"_s << 6 << QDate(2021, 3, 31) << fisica << 0 << true << u"31/12/2021"_s;
+        << u"10/01/2021"_s << 6 << QDate(2021, 3, 31) << fisica << 0.0 << true << u"31/12/2021"_s;
     QTest::newRow("cierre irregular anterior a la inscripción")
-        << u"10/01/2021"_s << 6 << QDate(2020, 9, 30) << fisica << 0 << false << u"30/06/2021"_s;
+        << u"10/01/2021"_s << 6 << QDate(2020, 9, 30) << fisica << 0.0 << false << u"30/06/2021"_s;
     QTest::newRow("29 de febrero en el primer ejercicio")
-        << u"01/06/2023"_s << 2 << QDate(2024, 2, 29) << fisica << 0 << true << u"31/08/2025"_s;
+        << u"01/06/2023"_s << 2 << QDate(2024, 2, 29) << fisica << 0.0 << true << u"31/08/2025"_s;
     QTest::newRow("29 de febrero alineado con el 28")
-        << u"01/06/2022"_s << 2 << QDate(2024, 2, 29) << fisica << 0 << false << u"31/08/2025"_s;
+        << u"01/06/2022"_s << 2 << QDate(2024, 2, 29) << fisica << 0.0 << false << u"31/08/2025"_s;
     QTest::newRow("plazo de la sociedad sin prórroga")
-        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << QVariant(QDate(2022, 1, 1)) << 0 << true
+        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << QVariant(QDate(2022, 1, 1)) << 0.0 << true
         << u"01/01/2022"_s;
     QTest::newRow("plazo de la sociedad con prórroga")
-        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << QVariant(QDate(2022, 1, 1)) << 1 << true
+        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << QVariant(QDate(2022, 1, 1)) << 1.0 << true
         << u"30/06/2022"_s;
     QTest::newRow("prórroga de 365 días por año")
-        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << QVariant(QDate(2020, 1, 1)) << 2 << true
+        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << QVariant(QDate(2020, 1, 1)) << 2.0 << true
         << u"31/12/2021"_s;
+    QTest::newRow("prórroga de dos años y medio: 912 días")
+        << u"15/03/2020"_s << 12 << QDate(2020, 12, 31) << QVariant(QDate(2019, 1, 1)) << 2.5 << true
+        << u"01/07/2021"_s;
 }
 
 void TstFRMPresentacion::vencimiento()
@@ -187,7 +190,7 @@ void TstFRMPresentacion::vencimiento()
     QFETCH(int, mesCierre);
     QFETCH(QDate, balance);
     QFETCH(QVariant, vencSociedad);
-    QFETCH(int, prorroga);
+    QFETCH(double, prorroga);
     QFETCH(bool, estadoResultados);
     QFETCH(QString, mostrada);
 
