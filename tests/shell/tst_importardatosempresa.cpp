@@ -1012,6 +1012,11 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
          u"OBRA"_s,
          {obra, u"RUTA"_s},
          u"el campo 1 («%1…») tiene 5002 caracteres y la columna ID admite 50"_s.arg(QString(80, u'7'))},
+        {"nombre de obra más largo que su cuadro",
+         u"OBRA"_s,
+         {u"1_000000101012020"_s, QString(151, u'R')},
+         u"el campo 2 («%1…») tiene 151 caracteres y la columna DESIGNACION admite 150"_s.arg(
+             QString(80, u'R'))},
     };
     for (const auto& [nombre, tabla, fila, texto] : fuera) {
         ArchivoPrueba desmedido;

@@ -30,12 +30,13 @@ Tipo TipoDeclarado(const QString& declarado)
     return Tipo::Texto;
 }
 
-// The longest text a column takes. The registry's tables keep names and codes in texts of at most 255
-// characters and the few free texts in long ones; the windows limit some further.
+// The longest text a column takes: what the window's box takes where the window limits it (the company's
+// name, a work's name), the length of a CUIT and of a work's id, and otherwise what any box of the program
+// takes (32,767 characters; the free texts more).
 qsizetype LargoMaximo(const QString& tabla, const QString& columna)
 {
     const QString c = columna.toUpper();
-    if (c == "RAZONSOCIAL"_L1)
+    if (c == "RAZONSOCIAL"_L1 || (tabla == "OBRA"_L1 && c == "DESIGNACION"_L1))
         return 150;
     if (c == "CUIT"_L1 || c == "CUIL"_L1)
         return 13; // 11 digits and two dashes
@@ -44,7 +45,7 @@ qsizetype LargoMaximo(const QString& tabla, const QString& columna)
         return 50;
     if (c == "OBJETOSOCIAL"_L1 || c == "OBSERVACIONES"_L1 || c == "DESCRIPCION"_L1)
         return 65535;
-    return 255;
+    return 32767;
 }
 
 // "d/m/yyyy" read by hand, as Formato::LeerFecha reads it (one or two digits for day and month, "/",

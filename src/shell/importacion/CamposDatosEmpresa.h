@@ -82,8 +82,8 @@ struct Columna
     qsizetype largo = 0; // the most characters a text may have
 };
 
-// What a stored value may hold, as the program's own windows take it: a text up to its column's
-// length, an amount of at most 15 digits, a year from kPrimerAnio to kUltimoAnio.
+// What a stored value may hold: a text up to its column's length, an amount of at most 15 digits (what a
+// form prints whole), a year from kPrimerAnio to kUltimoAnio.
 constexpr double kMontoMaximo = 1e15;
 constexpr int kPrimerAnio = 1800;
 constexpr int kUltimoAnio = 2199;
