@@ -283,6 +283,10 @@ void FRMPresentaCuenta::Imprimir()
         MDLImpresiones::ImprimirFormulario11(destino, 0, Empresa(), TXTFechaPres->text(), TXTTipoDoc->text(),
                                              TXTDNIInsc->text());
         destino.Terminar();
+    } catch (const Reporte::ErrorSalida& e) {
+        // A failed print ends the operation without a word; a PDF the user named and did not get is told.
+        if (ImprimeEnArchivo(impresora))
+            dialogos().Error(e.Mensaje(), Dialogos::TituloAplicacion());
     } catch (const std::exception&) {
         // A failed print ends the operation; nothing was stored by it.
     }

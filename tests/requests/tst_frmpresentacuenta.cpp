@@ -174,17 +174,23 @@ void TstFRMPresentaCuenta::imprimir_data()
 {
     QTest::addColumn<QString>("fecha");
     QTest::addColumn<bool>("aceptada");
-    QTest::newRow("hoy") << u"10/06/2030"_s << true;
-    QTest::newRow("ayer") << u"09/06/2030"_s << false;
+    QTest::addColumn<QString>("pdf"); // empty: the printer dialog is cancelled
+    QTest::newRow("hoy") << u"10/06/2030"_s << true << QString();
+    QTest::newRow("ayer") << u"09/06/2030"_s << false << QString();
+    QTest::newRow("PDF en una carpeta que no existe") << u"10/06/2030"_s << true << u"/no/existe/f11.pdf"_s;
 }
 
 void TstFRMPresentaCuenta::imprimir()
 {
     QFETCH(QString, fecha);
     QFETCH(bool, aceptada);
+    QFETCH(QString, pdf);
     BaseDePrueba base;
     DialogosGuion guion;
-    if (aceptada)
+    if (aceptada && !pdf.isEmpty())
+        guion.Impresora(true, pdf).Mensaje({u"No se puede escribir en la carpeta \"/no/existe\"."_s,
+                                            Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
+    else if (aceptada)
         guion.Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
     else
         guion.Mensaje(
