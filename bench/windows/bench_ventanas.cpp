@@ -92,6 +92,7 @@ struct Medida
     double mediana = 0;
     double primera = 0;
     QStringList preguntas;
+    bool abrio = false; // a window was shown at each opening
 };
 
 // The items whose window the main window's design keeps hidden, and the ones that open no data window
@@ -160,6 +161,10 @@ public:
                 b = w.Boton(clave);
             else
                 a = w.AccionBarra(clave);
+            if (!a && !b) {
+                medidas << Medida{clave};
+                continue;
+            }
             if (e.accion == Accion::Modificacion) {
                 // The company window: its own opening, then each of its keys from it.
                 medidas << medirItem(clave, [&] { b ? b->click() : a->trigger(); });
@@ -190,6 +195,7 @@ private:
             m.ventana = ventana_;
             m.preguntas = dialogos_.preguntas;
         }
+        m.abrio = tiempos.size() == kRepeticiones;
         m.primera = tiempos.value(0);
         m.mediana = mediana(tiempos);
         return m;
@@ -256,6 +262,7 @@ int main(int argc, char** argv)
                 static_cast<long long>(obras[10]));
     double peor = 0;
     QString cual;
+    QStringList sinAbrir;
     const QList<Medida>& diez = porEscala[10];
     for (int i = 0; i < diez.size(); ++i) {
         const Medida& m = diez.at(i);
@@ -264,12 +271,16 @@ int main(int argc, char** argv)
                     uno, m.mediana, m.primera, m.mediana >= 200 ? "  > 200 ms" : "");
         for (const QString& p : m.preguntas)
             std::printf("    preguntó: %s\n", qPrintable(p.left(100)));
+        if (!m.abrio)
+            sinAbrir << m.item;
         if (m.mediana > peor) {
             peor = m.mediana;
             cual = m.item;
         }
     }
+    if (!sinAbrir.isEmpty())
+        std::printf("no abrieron su ventana: %s\n", qPrintable(sinAbrir.join(u", "_s)));
     std::printf("objetivo: cada ventana a 10x < 200 ms (la más lenta, %s: %.1f ms): %s\n", qPrintable(cual),
-                peor, peor < 200 ? "cumplido" : "NO cumplido");
+                peor, peor < 200 && sinAbrir.isEmpty() ? "cumplido" : "NO cumplido");
     return 0;
 }
