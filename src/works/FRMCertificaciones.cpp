@@ -7,6 +7,7 @@
 #include "common/base/Modal.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/Preguntas.h"
 #include "works/CertificacionesRepo.h"
 #include "works/GrillaFacturas.h"
 
@@ -310,10 +311,9 @@ void FRMCertificaciones::eliminarFactura()
         return;
     const QString numeroFactura = MSHFacturas->Texto(fila, kNumero);
     const QString fecha = MSHFacturas->Texto(fila, kFecha);
-    const Dialogos::Mensaje pregunta{
-        u"¿Confirma la eliminación de la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha + u"?"_s,
-        u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, Dialogos::Respuesta::No};
-    if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
+    if (!Preguntas::Afirmativa(Preguntas::Eliminacion(u"¿Confirma la eliminación de la factura Nº "_s +
+                                                          numeroFactura + u" con fecha "_s + fecha + u"?"_s,
+                                                      Preguntas::Forma::Advertencia)))
         return;
     const qint32 id = MSHFacturas->Id(fila);
     try {

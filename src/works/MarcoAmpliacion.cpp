@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/ventanas/Preguntas.h"
 #include "works/FRMNuevaAmpl.h"
 
 #include <QComboBox>
@@ -222,10 +223,9 @@ void MarcoAmpliacion::eliminar()
     const AmpliacionesRepo::Fila* f = actual();
     if (!f)
         return;
-    const Dialogos::Mensaje pregunta{u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s,
-                                     u"Confirmación!"_s, Dialogos::Icono::Ninguno,
-                                     Dialogos::Botones::AceptarCancelar, Dialogos::Respuesta::Cancelar};
-    if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Aceptar)
+    if (!Preguntas::Afirmativa(
+            Preguntas::Eliminacion(u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s,
+                                   Preguntas::Forma::Confirmacion)))
         return;
     const qint32 id = f->id;
     try {
