@@ -9,6 +9,7 @@
 #include "presentation/ContenedorPresentacion.h"
 #include "presentation/DestinoArchivo.h"
 #include "presentation/PresentacionRepo.h"
+#include "presentation/ReglasCamino.h"
 #include "printing/ReglasVistaPrevia.h"
 #include "reports/engine/Salida.h"
 #include "requests/ArchivoCorrecciones.h"
@@ -161,7 +162,7 @@ bool ComprobarBienesDeUso(Conexion& conexion, qint64 empresa)
             u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de Uso en el Balance."_s);
         return false;
     }
-    if (ReglasCorrecciones::BienesDeUsoCoinciden(cuenta.toDouble(), suma))
+    if (ReglasCamino::BienesDeUsoCoinciden(cuenta.toDouble(), suma))
         return true;
     dialogos().Error(u"Imposible continuar. El valor cargado en la cuenta Bienes de Uso en el Balance \n"
                      u"no coincide con la suma del Valor Neto de Amortización de los equipos e inmuebles "

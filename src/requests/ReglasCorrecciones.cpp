@@ -2,9 +2,6 @@
 
 #include "common/base/Formato.h"
 #include "presentation/FilaContenedor.h"
-#include "presentation/ReglasCamino.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -17,11 +14,6 @@ double SinCuartoDecimal(double valor)
     if (coma < 0)
         return valor;
     return Formato::LeerNumero(texto.left(coma + 4));
-}
-
-bool BienesDeUsoCoinciden(double cuentaBienesDeUso, double sumaValoresNetos)
-{
-    return ReglasCamino::BienesDeUsoCoinciden(cuentaBienesDeUso, sumaValoresNetos);
 }
 
 QString NombreArchivo(const QString& cuit, const QDate& fechaPresentacion, const QString& tipoTramite)

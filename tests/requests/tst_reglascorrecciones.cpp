@@ -1,4 +1,5 @@
 #include "common/base/Conexion.h"
+#include "presentation/ReglasCamino.h"
 #include "requests/ReglasCorrecciones.h"
 #include "requests/ValidacionCapacidades.h"
 #include "support/DialogosGuion.h"
@@ -92,7 +93,7 @@ void TstReglasCorrecciones::bienesDeUso()
     QFETCH(bool, coinciden);
     using namespace ReglasCorrecciones;
     const double suma = SinCuartoDecimal(equipos) + SinCuartoDecimal(inmuebles);
-    QCOMPARE(BienesDeUsoCoinciden(cuenta, suma), coinciden);
+    QCOMPARE(ReglasCamino::BienesDeUsoCoinciden(cuenta, suma), coinciden);
 }
 
 void TstReglasCorrecciones::nombreArchivo()
