@@ -5,6 +5,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Rutas.h"
+#include "common/documentos/Escritorio.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/Instructivo.h"
 #include "support/DialogosGuion.h"
@@ -622,7 +623,7 @@ void TestEntradas::instructivo()
     BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
     QList<QUrl> abiertos;
     bool visor = true;
-    Instructivo::EstablecerAbridor([&](const QUrl& url) {
+    Escritorio::EstablecerAbridor([&](const QUrl& url) {
         abiertos << url;
         return visor;
     });
@@ -649,7 +650,7 @@ void TestEntradas::instructivo()
                    Dialogos::TituloAplicacion(), Dialogos::Icono::Informacion});
     Instructivo::AbrirDocumento(falta);
     QCOMPARE(abiertos.size(), 3);
-    Instructivo::EstablecerAbridor({});
+    Escritorio::EstablecerAbridor({});
 }
 
 QTEST_MAIN(TestEntradas)

@@ -11,6 +11,7 @@
 #include "capacities/FRMNuevaCertificacion.h"
 #include "capacities/FRMNuevoTitulo.h"
 #include "common/base/Dialogos.h"
+#include "common/documentos/Escritorio.h"
 #include "common/registros/CLSLicitacion.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "company/BarraEmpresa.h"
@@ -257,12 +258,12 @@ class TestRecorrido : public QObject
 private slots:
     void initTestCase()
     {
-        Instructivo::EstablecerAbridor([this](const QUrl& url) {
+        Escritorio::EstablecerAbridor([this](const QUrl& url) {
             instructivos_ << url;
             return true;
         });
     }
-    void cleanupTestCase() { Instructivo::EstablecerAbridor({}); }
+    void cleanupTestCase() { Escritorio::EstablecerAbridor({}); }
     void inicioEnOrdenDeLectura();
     void entradasDelInicio_data();
     void entradasDelInicio();

@@ -10,15 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace Instructivo {
-namespace {
-
-Abridor& abridor()
-{
-    static Abridor actual;
-    return actual;
-}
-
-} // namespace
 
 QString Ruta()
 {
@@ -38,20 +29,12 @@ void AbrirDocumento(const QString& ruta)
             Dialogos::TituloAplicacion());
         return;
     }
-    const bool abierto = abridor() ? abridor()(QUrl::fromLocalFile(ruta)) : Escritorio::Abrir(ruta);
-    if (!abierto) {
+    if (!Escritorio::Abrir(ruta)) {
         dialogos().Informar(u"No se pudo abrir el instructivo del sistema. Verifique que haya un programa "
                             "instalado para ver documentos HTML.\nEl instructivo se encuentra en:\n%1"_s.arg(
                                 QDir::toNativeSeparators(ruta)),
                             Dialogos::TituloAplicacion());
     }
-}
-
-Abridor EstablecerAbridor(Abridor nuevo)
-{
-    Abridor anterior = std::move(abridor());
-    abridor() = std::move(nuevo);
-    return anterior;
 }
 
 } // namespace Instructivo
