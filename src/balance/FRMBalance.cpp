@@ -9,7 +9,6 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "common/ventanas/OrdenTabulacion.h"
-#include "common/ventanas/Pantalla.h"
 #include "common/ventanas/ReglaFecha.h"
 
 #include <QGridLayout>
@@ -186,7 +185,7 @@ FRMBalance::FRMBalance(QWidget* padre)
     principal->addWidget(patrimonial, 3);
     principal->addWidget(resultados, 2);
     principal->addLayout(BotonesVentana());
-    resize(QSize(980, 820).boundedTo(Pantalla::kEspacio));
+    resize(980, 820); // the window kit keeps it within the screen
 }
 
 void FRMBalance::EstablecerFechaBalance(const QString& fecha)

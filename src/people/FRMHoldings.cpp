@@ -5,7 +5,6 @@
 #include "common/base/Modal.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/OrdenTabulacion.h"
-#include "common/ventanas/Pantalla.h"
 #include "people/FRMDatosEmpHolding.h"
 #include "people/FRMGrupoEmp.h"
 #include "people/HoldingsRepo.h"
@@ -125,7 +124,7 @@ FRMHoldings::FRMHoldings(QWidget* padre)
     OrdenTabulacion({DGRDGrupos, CMDNuevoGrupo, CMDModifGrupo, CMDEliminarGrupo, DGRDEmpresas,
                      CMDAgregarEmpresa, CMDModificarEmp, CMDEliminarEmp, TXTCuit, TXTActPcpal, TXTCodigoQERN,
                      TXTPais, TXTProvincia, TXTLocalidad, TXTDireccion, TXTTelefono});
-    resize(QSize(1000, 760).boundedTo(Pantalla::kEspacio));
+    resize(1000, 760); // the window kit keeps it within the screen
 
     connect(DGRDGrupos, &GrillaConsulta::FilaCambiada, this, &FRMHoldings::grupoElegido);
     connect(DGRDEmpresas, &GrillaConsulta::FilaCambiada, this, &FRMHoldings::miembroElegido);
