@@ -81,15 +81,9 @@ void imprimir(const Datos& datos, const QDate& fecha, const QString& codigo,
 {
     panel.mostrar(u"Imprimiendo los formularios..."_s, 10);
     QPrinter impresora;
-    switch (ElegirImpresoraCorrida(impresora)) {
-    case EleccionImpresora::Elegida:
-        break;
-    case EleccionImpresora::Cancelada:
-        avisar(u"Impresión cancelada por el usuario."_s);
-        panel.ocultar();
-        return;
-    case EleccionImpresora::SinImpresora:
-        avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+        eleccion != EleccionImpresora::Elegida) {
+        avisar(AvisoEleccion(eleccion));
         panel.ocultar();
         return;
     }

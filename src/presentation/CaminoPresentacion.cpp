@@ -139,16 +139,10 @@ void imprimirPresentacion(VentanaCamino& v, const VarianteCamino& variante, cons
     PanelMensaje& panel = v.PanelCamino();
     panel.Preparar(u"Imprimiendo los formularios..."_s, variante.maximoCorrida);
     QPrinter impresora;
-    switch (ElegirImpresoraCorrida(impresora)) {
-    case EleccionImpresora::Elegida:
-        break;
-    case EleccionImpresora::Cancelada:
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+        eleccion != EleccionImpresora::Elegida) {
         panel.hide();
-        avisar(u"Impresión cancelada por el usuario."_s);
-        return;
-    case EleccionImpresora::SinImpresora:
-        panel.hide();
-        avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
+        avisar(AvisoEleccion(eleccion));
         return;
     }
     Conexion& cx = v.ConexionCamino();

@@ -70,6 +70,19 @@ EleccionImpresora ElegirImpresoraCorrida(QPrinter& impresora)
     return EleccionImpresora::Elegida;
 }
 
+QString AvisoEleccion(EleccionImpresora eleccion)
+{
+    switch (eleccion) {
+    case EleccionImpresora::Elegida:
+        break;
+    case EleccionImpresora::Cancelada:
+        return u"Impresión cancelada por el usuario."_s;
+    case EleccionImpresora::SinImpresora:
+        return kSinImpresora;
+    }
+    return QString();
+}
+
 bool ImprimeEnArchivo(const QPrinter& impresora)
 {
     return impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty();

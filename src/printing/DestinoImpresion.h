@@ -65,6 +65,10 @@ enum class EleccionImpresora
 // range (the run chooses its pages). The caller tells the user when it is not Elegida; nothing is painted.
 EleccionImpresora ElegirImpresoraCorrida(QPrinter& impresora);
 
+// What the user is told of a choice that ends the run ("Impresión cancelada por el usuario.", "No hay
+// ninguna impresora predeterminada. Impresión cancelada."); empty for Elegida.
+QString AvisoEleccion(EleccionImpresora eleccion);
+
 // Whether the printer prints into a file (the dialog's PDF choice) rather than on a device.
 bool ImprimeEnArchivo(const QPrinter& impresora);
 

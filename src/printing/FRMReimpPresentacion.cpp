@@ -211,14 +211,9 @@ void FRMReimpPresentacion::imprimir()
     }
 
     QPrinter impresora;
-    switch (ElegirImpresoraCorrida(impresora)) {
-    case EleccionImpresora::Elegida:
-        break;
-    case EleccionImpresora::Cancelada:
-        avisar(u"Impresión cancelada por el usuario."_s);
-        return;
-    case EleccionImpresora::SinImpresora:
-        avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+        eleccion != EleccionImpresora::Elegida) {
+        avisar(AvisoEleccion(eleccion));
         return;
     }
 

@@ -119,15 +119,9 @@ bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
     // The barcode is drawn by the program itself: there is no font to look for before printing.
     panel.mostrar(u"Imprimiendo los formularios..."_s, 90);
     QPrinter impresora;
-    switch (ElegirImpresoraCorrida(impresora)) {
-    case EleccionImpresora::Elegida:
-        break;
-    case EleccionImpresora::Cancelada:
-        avisar(u"Impresión cancelada por el usuario."_s);
-        panel.ocultar();
-        return false;
-    case EleccionImpresora::SinImpresora:
-        avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+        eleccion != EleccionImpresora::Elegida) {
+        avisar(AvisoEleccion(eleccion));
         panel.ocultar();
         return false;
     }

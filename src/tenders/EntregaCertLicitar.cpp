@@ -83,14 +83,9 @@ bool escribirEnDisquete(Conexion& conexion, const DatosArchivoLicitacion& datos,
 bool imprimir(const DatosArchivoLicitacion& datos, const QString& codigo, const ProgresoEntrega& progreso)
 {
     QPrinter impresora;
-    switch (ElegirImpresoraCorrida(impresora)) {
-    case EleccionImpresora::Elegida:
-        break;
-    case EleccionImpresora::Cancelada:
-        avisar(u"Impresión cancelada por el usuario."_s);
-        return false;
-    case EleccionImpresora::SinImpresora:
-        avisar(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+        eleccion != EleccionImpresora::Elegida) {
+        avisar(AvisoEleccion(eleccion));
         return false;
     }
     const auto empresa = static_cast<qint32>(datos.empresa);
