@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 
+#include "common/base/ManejadorSqlite.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
 
@@ -126,11 +127,8 @@ void Conexion::ComprobarLectura(const QSqlQuery& consulta)
 
 bool Conexion::enAutocommit()
 {
-    const QVariant manejador = db_.driver()->handle();
-    if (qstrcmp(manejador.typeName(), "sqlite3*") != 0)
-        return !enTransaccion_;
-    auto* sqlite = *static_cast<sqlite3* const*>(manejador.data());
-    return !sqlite || sqlite3_get_autocommit(sqlite) != 0;
+    sqlite3* sqlite = ManejadorSqlite(db_);
+    return sqlite ? sqlite3_get_autocommit(sqlite) != 0 : !enTransaccion_;
 }
 
 void Conexion::comprobarTransaccion()

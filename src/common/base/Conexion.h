@@ -109,6 +109,7 @@ public:
 
 private:
     friend class Paso;
+    friend class SentenciaSqlite; // its failures are the connection's too
     void ejecutarSimple(const QString& sql);
     bool enAutocommit();
     // After a failed statement: notices a transaction that SQLite rolled back.

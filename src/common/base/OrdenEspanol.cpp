@@ -1,5 +1,7 @@
 #include "common/base/OrdenEspanol.h"
 
+#include "common/base/ManejadorSqlite.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QSqlDatabase>
@@ -41,10 +43,7 @@ QCollatorSortKey ClaveEspanol(const QString& texto)
 
 bool RegistrarOrdenEspanol(QSqlDatabase& db)
 {
-    const QVariant manejador = db.driver()->handle();
-    if (qstrcmp(manejador.typeName(), "sqlite3*") != 0)
-        return false;
-    auto* sqlite = *static_cast<sqlite3* const*>(manejador.data());
+    sqlite3* sqlite = ManejadorSqlite(db);
     if (!sqlite)
         return false;
     const QByteArray nombre = kOrdenEspanol.toUtf8();

@@ -1,6 +1,7 @@
 #include "common/base/SentenciaSqlite.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/ManejadorSqlite.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -8,12 +9,11 @@
 
 using namespace Qt::StringLiterals;
 
-SentenciaSqlite::SentenciaSqlite(Conexion& conexion, const QString& sql) : sql_(sql)
+SentenciaSqlite::SentenciaSqlite(Conexion& conexion, const QString& sql)
+    : conexion_(conexion), db_(ManejadorSqlite(conexion.db())), sql_(sql)
 {
-    const QVariant manejador = conexion.db().driver()->handle();
-    if (qstrcmp(manejador.typeName(), "sqlite3*") != 0)
+    if (!db_)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"La conexión no es de SQLite."_s);
-    db_ = *static_cast<sqlite3* const*>(manejador.data());
     if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &sentencia_, nullptr) != SQLITE_OK)
         Fallo();
 }
@@ -30,6 +30,8 @@ void SentenciaSqlite::Fallo() const
                           QString::number(sqlite3_extended_errcode(db_)));
     if (sentencia_)
         sqlite3_reset(sentencia_);
+    // A failure that SQLite answered by rolling the whole transaction back is the connection's loss.
+    conexion_.comprobarTransaccion();
     throw Conexion::Traducir(error, sql_);
 }
 

@@ -23,7 +23,7 @@ public:
     bool Ejecutar(const QVariantList& valores);
     // A query read row by row: Abrir binds, each Siguiente steps to a row (false at the end), Valor
     // reads a column of it (a Null, a whole number, a number or a text, as stored); Cerrar makes the
-    // statement ready again.
+    // statement ready again. The texts are read in place: the list must live until Cerrar.
     void Abrir(const QVariantList& valores);
     bool Siguiente();
     QVariant Valor(int columna) const;
@@ -34,6 +34,7 @@ public:
 private:
     [[noreturn]] void Fallo() const;
 
+    Conexion& conexion_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* sentencia_ = nullptr;
     QString sql_;
