@@ -4,15 +4,15 @@
 // are run in turn, in pairs.
 #include "EmpresaGrande.h"
 #include "VentanaPintada.h"
-#include "common/base/TraduccionesQt.h"
-#include "common/ventanas/EstiloPrograma.h"
-#include "printing/VistaPrevia.h"
 #include "shell/inicio/FRMInicio.h"
+#include "shell/inicio/InstanciaUnica.h"
+#include "shell/inicio/PreparacionPrograma.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -31,10 +31,10 @@ constexpr int kRepeticiones = 61;
 int hijoInicio(int argc, char** argv, qint64 inicioMain)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"vorane"_s);
-    CargarTraduccionesQt();
-    InstalarEstiloPrograma();
-    InstalarVistaPrevia();
+    PrepararPrograma();
+    const std::unique_ptr<QLockFile> bloqueo = TomarInstanciaUnica();
+    if (!bloqueo)
+        return 1;
     FRMInicio inicio;
     if (!inicio.Iniciar())
         return 1;

@@ -1,22 +1,15 @@
-#include "common/base/TraduccionesQt.h"
-#include "common/ventanas/EstiloPrograma.h"
-#include "printing/VistaPrevia.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/InstanciaUnica.h"
 #include "shell/inicio/MDLConfiguracionReg.h"
+#include "shell/inicio/PreparacionPrograma.h"
 
 #include <QApplication>
-
-using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"vorane"_s);
-    CargarTraduccionesQt();
-    InstalarEstiloPrograma();
-    InstalarVistaPrevia();
+    PrepararPrograma();
 
     const std::unique_ptr<QLockFile> bloqueo = TomarInstanciaUnica();
     if (!bloqueo)
