@@ -211,14 +211,13 @@ void ImportacionDatosEmpresa::ImportarApoderados()
         // The same attorney twice is added once; twice with other data, the file contradicts itself.
         const QString clave = Huella({tipo, numero});
         const QString datos = Huella({poder, representa, vence});
-        if (vistos.contains(clave) && vistos.value(clave) != datos) {
+        // The company's attorneys were deleted before the block: one already seen is the only one stored.
+        const bool existe = vistos.contains(clave);
+        if (existe && vistos.value(clave) != datos) {
             QSet<Clave> repetido{Clave(clave)};
             ClaveNueva(tabla, repetido, {u"TIPODOC"_s, u"NUMERODOC"_s}, {tipo, numero});
         }
         vistos.insert(clave, datos);
-        const bool existe =
-            Directo(u"SELECT 1 FROM APODERADOS WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
-                    {tipo, numero, empresa});
         if (!existe) {
             QStringList columnas = {u"TIPODOC"_s, u"NUMERODOC"_s, u"TIPOPODER"_s, u"REPRESENTA"_s,
                                     u"EMPRESA"_s};
