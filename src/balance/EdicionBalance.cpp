@@ -52,7 +52,7 @@ double EdicionBalance::SumarColumna(Grupo g) const
 
 double EdicionBalance::numeroDe(Total t) const
 {
-    return LeerImporte(totales_[t]->text()).value_or(0.0);
+    return LeerImporte(totales_[t]->text(), Formato::kFinito).value_or(0.0);
 }
 
 void EdicionBalance::escribir(Total t, double valor)

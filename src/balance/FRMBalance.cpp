@@ -367,7 +367,7 @@ bool FRMBalance::GuardarDatos()
                  u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) !=
             Dialogos::Respuesta::Aceptar)
             return false;
-    } else if (const auto leido = ReglasBalance::LeerImporte(capital_->text())) {
+    } else if (const auto leido = ReglasBalance::LeerImporte(capital_->text(), Formato::kCifra)) {
         capital = *leido;
     } else {
         dialogos().Mostrar(informacion(u"El capital social ingresado no es un número válido."_s));

@@ -125,10 +125,11 @@ FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
                      TXTAnioAdq, TXTPotencia, TXTCapacidad, TXTCantidad, TXTUbicacion, TXTCtoBalance,
                      TXTValorNetoAmort, CBEstadoUso, CBXAfectadoAct, CBXEnBalance, CHKPrendado});
 
-    ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s);
-    ComprobarNumeroAlSalir(TXTCantidad, u"La cantidad ingresada no es un número válido."_s);
+    ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s, Formato::kAnio);
+    ComprobarNumeroAlSalir(TXTCantidad, u"La cantidad ingresada no es un número válido."_s,
+                           Formato::kCantidad);
     ComprobarNumeroAlSalir(TXTCtoBalance, u"El valor de costo según el balance no es un número válido."_s);
-    ComprobarNumeroAlSalir(TXTModelo, u"El valor del modelo no es un número válido."_s);
+    ComprobarNumeroAlSalir(TXTModelo, u"El valor del modelo no es un número válido."_s, Formato::kCantidad);
     ComprobarNumeroAlSalir(TXTValorNetoAmort, u"El valor neto de amortización no es un número válido."_s);
 
     connect(CMDNuevaEspecificacion, &QPushButton::clicked, this, &FRMNuevoEquipo::nuevaEspecificacion);
@@ -228,7 +229,7 @@ void FRMNuevoEquipo::Aceptado()
 {
     equipo_.Afectado = CBXAfectadoAct->currentText().left(1);
     equipo_.EnBalance = CBXEnBalance->currentText() == kSi ? u"N"_s : u"S"_s;
-    const auto anio = ReglasBienes::LeerNumero(TXTAnioAdq->text());
+    const auto anio = ReglasBienes::LeerNumero(TXTAnioAdq->text(), Formato::kAnio);
     equipo_.AnioAdq = anio ? qRound(*anio) : 0;
     // An emptied quantity is returned empty, so that the item is stored without one.
     equipo_.Cantidad = TXTCantidad->text();

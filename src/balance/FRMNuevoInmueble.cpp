@@ -70,8 +70,8 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
                      TXTSupTerreno, TXTAnioConst, TXTSupCubierta, TXTCtoSBal, CHKPrendado, TXTValorAmort,
                      TXTObservacion});
 
-    ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s);
-    ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s);
+    ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s, Formato::kAnio);
+    ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s, Formato::kAnio);
     ComprobarNumeroAlSalir(TXTCtoSBal, u"El valor de costo según el balance no es un número válido."_s);
     ComprobarNumeroAlSalir(
         TXTSupCubierta,
@@ -125,7 +125,7 @@ bool FRMNuevoInmueble::Validar()
 void FRMNuevoInmueble::Aceptado()
 {
     const auto anio = [](const QLineEdit* cuadro) {
-        const auto numero = ReglasBienes::LeerNumero(cuadro->text());
+        const auto numero = ReglasBienes::LeerNumero(cuadro->text(), Formato::kAnio);
         return numero ? qRound(*numero) : 0;
     };
     bien_ = CLSBienes();

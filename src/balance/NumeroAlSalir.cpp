@@ -6,10 +6,10 @@
 
 #include <QLineEdit>
 
-void ComprobarNumeroAlSalir(QLineEdit* cuadro, const QString& mensaje)
+void ComprobarNumeroAlSalir(QLineEdit* cuadro, const QString& mensaje, Formato::Rango rango)
 {
-    ComprobarAlSalir(cuadro, [cuadro, mensaje] {
-        if (cuadro->text().isEmpty() || ReglasBienes::LeerNumero(cuadro->text()))
+    ComprobarAlSalir(cuadro, [cuadro, mensaje, rango] {
+        if (cuadro->text().isEmpty() || ReglasBienes::LeerNumero(cuadro->text(), rango))
             return true;
         dialogos().Mostrar({mensaje, Dialogos::TituloAplicacion()});
         return false;

@@ -63,7 +63,7 @@ MesCierre ComprobarMesCierre(const DatosMesCierre& d)
     return MesCierre::Aceptada;
 }
 
-std::optional<double> LeerImporte(const QString& texto)
+std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
 {
     // Digits with thousands dots, one decimal comma and a leading minus: nothing else is an amount.
     static const QRegularExpression forma(u"^-?[0-9.]*,?[0-9]*$"_s);
@@ -71,7 +71,7 @@ std::optional<double> LeerImporte(const QString& texto)
     if (!limpio.contains(QRegularExpression(u"[0-9]"_s)) || !forma.match(limpio).hasMatch())
         return std::nullopt;
     bool ok = false;
-    const double valor = Formato::LeerNumero(texto, &ok);
+    const double valor = Formato::LeerNumero(texto, rango, &ok);
     if (!ok)
         return std::nullopt;
     return valor;

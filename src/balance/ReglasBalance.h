@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/RangoNumerico.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -48,8 +50,9 @@ enum class MesCierre
 };
 MesCierre ComprobarMesCierre(const DatosMesCierre& datos);
 
-// A value cell or box read as a number under the regional formats; the empty text is not one.
-std::optional<double> LeerImporte(const QString& texto);
+// A value cell or box read as a number under the regional formats, within the range of the cell or box
+// (a balance's signed amounts unless told); the empty text is not one.
+std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango = Formato::kImporte);
 
 // Amounts and totals as the balance grids show them: "1.234,50", "0,00", "-300,00".
 QString Importe(double valor);

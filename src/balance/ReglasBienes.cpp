@@ -32,9 +32,9 @@ QString TotalLista(const QVariant& suma)
     return texto;
 }
 
-std::optional<double> LeerNumero(const QString& texto)
+std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango)
 {
-    return ReglasBalance::LeerImporte(texto);
+    return ReglasBalance::LeerImporte(texto, rango);
 }
 
 QString TextoRegional(const QVariant& valor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/RangoNumerico.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -16,8 +18,9 @@ namespace ReglasBienes {
 QString TotalLista(const QVariant& suma);
 
 // A text typed under the regional formats (decimal comma, thousands dots, leading minus); nothing for the
-// empty text or one that is not a number.
-std::optional<double> LeerNumero(const QString& texto);
+// empty text, one that is not a number or a number outside the box's range (an amount, not negative,
+// unless told).
+std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango = Formato::kCifra);
 
 // A stored number as a record carries it: the regional decimal comma, no thousands dots and only the
 // decimals it has (1234.5 → "1234,5"); the empty text for a null.

@@ -44,12 +44,11 @@ ActaRepTecnico::ActaRepTecnico(PestanaRepTecnico& p, const Empresa& empresa)
 
 void ActaRepTecnico::avisar()
 {
-    bool ok = false;
-    const double meses = Formato::LeerNumero(pestana_.TXTPlazoActa->text(), &ok);
+    const auto meses = pestana_.TXTPlazoActa->Numero();
     const QDate inicio = pestana_.TXTFechaInicioActa->Fecha();
-    if (!ok || !inicio.isValid())
+    if (!meses || !inicio.isValid())
         return;
-    const auto fin = ReglasCapacidades::FinActa(inicio, meses);
+    const auto fin = ReglasCapacidades::FinActa(inicio, *meses);
     if (fin && ReglasCapacidades::ActaNoCubre(*fin, empresa_.finValidez))
         dialogos().Error(ReglasCapacidades::kAvisoActa, u"Error!"_s);
 }
@@ -66,10 +65,9 @@ bool ActaRepTecnico::salidaPlazo()
     const QString texto = pestana_.TXTPlazoActa->text();
     if (texto.isEmpty())
         return true;
-    bool ok = false;
-    const double meses = Formato::LeerNumero(texto, &ok);
-    // A term that leaves no month to end in (a negative one) is no valid term either.
-    if (!ok || !ReglasCapacidades::FinActa(QDate(2000, 1, 1), meses)) {
+    const auto meses = pestana_.TXTPlazoActa->Numero();
+    // A term that leaves no month to end in is no valid term either.
+    if (!meses || !ReglasCapacidades::FinActa(QDate(2000, 1, 1), *meses)) {
         avisarSinTitulo(u"El plazo de vigencia del acta acuerdo no es un número válido."_s);
         return false;
     }

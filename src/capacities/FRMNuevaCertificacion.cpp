@@ -14,17 +14,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A box left empty passes; a text that is not a number is told and keeps the focus.
-bool numero(const QString& texto, const QString& mensaje, double* valor = nullptr)
+// A text that is not a number within the box's range is told and keeps the focus.
+bool numero(const CajaDecimal* caja, const QString& mensaje, double* valor = nullptr)
 {
-    bool ok = false;
-    const double v = Formato::LeerNumero(texto, &ok);
-    if (!ok) {
+    const auto v = caja->Numero();
+    if (!v) {
         dialogos().Informar(mensaje, QString());
         return false;
     }
     if (valor)
-        *valor = v;
+        *valor = *v;
     return true;
 }
 
@@ -42,6 +41,8 @@ FRMNuevaCertificacion::FRMNuevaCertificacion(QWidget* padre)
     TXTMontoCert->setObjectName(u"TXTMontoCert"_s);
     TXTMontoRestante->setObjectName(u"TXTMontoRestante"_s);
     TXTTiempo->setObjectName(u"TXTTiempo"_s);
+    TXTMontoCert->EstablecerRango(Formato::kCifra);
+    TXTTiempo->EstablecerRango(Formato::kPlazo); // the remainder keeps the signed default
     TXTMontoRestante->setReadOnly(true);
     auto* forma = new QFormLayout(Contenido());
     forma->addRow(u"Monto Certificado: "_s, TXTMontoCert);
@@ -80,7 +81,7 @@ bool FRMNuevaCertificacion::salidaMonto()
     if (TXTMontoCert->text().isEmpty())
         return true;
     double monto = 0;
-    if (!numero(TXTMontoCert->text(), kMontoInvalido, &monto))
+    if (!numero(TXTMontoCert, kMontoInvalido, &monto))
         return false;
     // No bound: more than the current amount leaves a negative remainder.
     TXTMontoRestante->setText(Formato::NumeroPlano(Formato::RedondearPar(montoActual_ - monto, 2)));
@@ -89,7 +90,7 @@ bool FRMNuevaCertificacion::salidaMonto()
 
 bool FRMNuevaCertificacion::salidaRestante()
 {
-    return TXTMontoRestante->text().isEmpty() || numero(TXTMontoRestante->text(), kRestanteInvalido);
+    return TXTMontoRestante->text().isEmpty() || numero(TXTMontoRestante, kRestanteInvalido);
 }
 
 bool FRMNuevaCertificacion::salidaTiempo()
@@ -97,7 +98,7 @@ bool FRMNuevaCertificacion::salidaTiempo()
     if (TXTTiempo->text().isEmpty())
         return true;
     double tiempo = 0;
-    if (!numero(TXTTiempo->text(), kTiempoInvalido, &tiempo))
+    if (!numero(TXTTiempo, kTiempoInvalido, &tiempo))
         return false;
     if (tiempo > plazoActual_) {
         dialogos().Mostrar({u"El tiempo transcurrido no puede ser mayor al plazo de la obra."_s,
@@ -119,21 +120,21 @@ bool FRMNuevaCertificacion::Validar()
             return false;
         }
     // The boxes are read as numbers once accepted: a text that was never left is checked here.
-    return numero(TXTMontoCert->text(), kMontoInvalido) &&
-           numero(TXTMontoRestante->text(), kRestanteInvalido) && salidaTiempo();
+    return numero(TXTMontoCert, kMontoInvalido) && numero(TXTMontoRestante, kRestanteInvalido) &&
+           salidaTiempo();
 }
 
 double FRMNuevaCertificacion::MontoCertificado() const
 {
-    return Formato::LeerNumero(TXTMontoCert->text());
+    return TXTMontoCert->Numero().value_or(0);
 }
 
 double FRMNuevaCertificacion::MontoRestante() const
 {
-    return Formato::LeerNumero(TXTMontoRestante->text());
+    return TXTMontoRestante->Numero().value_or(0);
 }
 
 double FRMNuevaCertificacion::TiempoTranscurrido() const
 {
-    return Formato::LeerNumero(TXTTiempo->text());
+    return TXTTiempo->Numero().value_or(0);
 }

@@ -167,9 +167,10 @@ void FRMRepTecnicos::Cargar()
     if (!parada_.isEmpty())
         return;
 
-    const int mes = int(std::lround(Formato::LeerNumero(datos.mesCierre.toString())));
-    QDate finValidez = ReglasCapacidades::FinValidez(datos.cierre.toDate(), datos.inscripcion.toDate(),
-                                                     std::clamp(mes, 1, 12), Reloj::Hoy());
+    // Kept within the months before it becomes an integer.
+    const int mes = int(std::lround(std::clamp(Formato::LeerNumero(datos.mesCierre.toString()), 1.0, 12.0)));
+    QDate finValidez =
+        ReglasCapacidades::FinValidez(datos.cierre.toDate(), datos.inscripcion.toDate(), mes, Reloj::Hoy());
     const QString& sociedad = datos.sociedad;
     if (sociedad == u"S"_s) {
         if (datos.vencimiento.isNull()) {

@@ -87,13 +87,12 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
     d.telefono = p.TXTTelefono->text();
     d.provincia = p.lugar->CodigoProvincia();
     d.localidad = p.lugar->CodigoLocalidad();
-    bool ok = false;
-    const double meses = Formato::LeerNumero(p.TXTPlazoActa->text(), &ok);
+    const auto meses = p.TXTPlazoActa->Numero();
     const QDate inicio = p.TXTFechaInicioActa->Fecha();
     if (p.Guardada()) {
         d.actaEnLink = p.dueno == u"N"_s;
         d.fechaInicio = inicio.isValid() ? QVariant(inicio) : QVariant();
-        d.plazo = ok ? QVariant(meses) : QVariant();
+        d.plazo = meses ? QVariant(*meses) : QVariant();
         try {
             p.idDomicilio = RepTecnicosRepo::Modificar(conexion, empresa, p.guardado, d,
                                                        p.domicilioGuardado ? p.idDomicilio : -1);
@@ -115,7 +114,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
         return;
     }
     d.fechaInicio = p.ActaHabilitada() && inicio.isValid() ? QVariant(inicio) : QVariant();
-    d.plazo = p.ActaHabilitada() && ok ? QVariant(meses) : QVariant();
+    d.plazo = p.ActaHabilitada() && meses ? QVariant(*meses) : QVariant();
     QList<qint64> especialidades;
     for (int i = 0; i < p.LSTEspecialidades->count(); ++i)
         if (p.LSTEspecialidades->item(i)->checkState() == Qt::Checked)

@@ -31,6 +31,7 @@ PestanaRepTecnico::PestanaRepTecnico(int numero, QWidget* padre) : QWidget(padre
     TXTMatricula = new QLineEdit(this);
     TXTFechaInicioActa = new CajaFecha(this);
     TXTPlazoActa = new CajaDecimal(this);
+    TXTPlazoActa->EstablecerRango(Formato::kPlazo);
     CMDGenerarActa = new QPushButton(u"Generar Acta Acuerdo"_s, this);
     CMDGenerarDecJurada = new QPushButton(u"Generar Dec. Jurada"_s, this);
     CBTitulos = new QComboBox(this);

@@ -57,11 +57,11 @@ std::optional<QDate> FinActa(const QDate& inicio, double meses)
 {
     if (!inicio.isValid() || !std::isfinite(meses))
         return std::nullopt;
-    const int anio = inicio.addDays(qint64(std::floor(meses * 30))).year();
-    // Rounded half to even, as the registry's program did.
+    // Rounded half to even, as the registry's program did. Checked before any conversion to an integer.
     const double redondeado = std::nearbyint(meses + inicio.month());
     if (redondeado < 1 || redondeado > 1e6)
         return std::nullopt;
+    const int anio = inicio.addDays(qint64(std::floor(meses * 30))).year();
     int mes = int(redondeado) % 12;
     if (mes == 0)
         mes = 12;

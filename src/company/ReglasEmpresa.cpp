@@ -2,8 +2,10 @@
 
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/RangoNumerico.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -117,9 +119,14 @@ QString ProrrogaMostrada(const QVariant& almacenada)
         return QString();
     bool numero = false;
     const double valor = almacenada.toDouble(&numero);
-    if (!numero || !MDLTipos::EsEntero(valor))
+    // A whole number shows without decimals when an integer holds it.
+    const auto entero =
+        numero && MDLTipos::EsEntero(valor)
+            ? Formato::Entero(valor, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max())
+            : std::nullopt;
+    if (!entero)
         return MDLTipos::PuntoAComa(almacenada.toString());
-    return QString::number(static_cast<qint64>(valor));
+    return QString::number(*entero);
 }
 
 Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila)

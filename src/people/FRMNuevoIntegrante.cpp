@@ -3,6 +3,7 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -16,10 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool esNumero(const QString& texto)
+// The term in years, as the forms print a term.
+bool esPlazo(const QString& texto)
 {
     bool ok = false;
-    Formato::LeerNumero(texto, &ok);
+    Formato::LeerNumero(texto, Formato::kPlazo, &ok);
     return ok;
 }
 
@@ -95,7 +97,7 @@ void FRMNuevoIntegrante::CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos)
 
 bool FRMNuevoIntegrante::comprobarPlazo()
 {
-    if (TXTPlazo->text().isEmpty() || esNumero(TXTPlazo->text()))
+    if (TXTPlazo->text().isEmpty() || esPlazo(TXTPlazo->text()))
         return true;
     dialogos().Mostrar({u"El plazo ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
     return false;

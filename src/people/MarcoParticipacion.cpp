@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Tells the user and keeps the focus when the box holds something that is not a number.
+// Tells the user and keeps the focus when the box holds something that is not a number in its range.
 void comprobarNumero(CajaDecimal* caja, const QString& mensaje)
 {
     ComprobarAlSalir(caja, [caja, mensaje] {
-        if (NumeroParticipacionValido(caja->text()))
+        if (caja->Admite())
             return true;
         dialogos().Informar(mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
         return false;
@@ -25,15 +25,6 @@ void comprobarNumero(CajaDecimal* caja, const QString& mensaje)
 }
 
 } // namespace
-
-bool NumeroParticipacionValido(const QString& texto)
-{
-    if (texto.isEmpty())
-        return true;
-    bool ok = false;
-    Formato::LeerNumero(texto, &ok);
-    return ok;
-}
 
 MarcoParticipacion::MarcoParticipacion(const QString& titulo, QWidget* padre)
     : QGroupBox(titulo, padre), TXTPorcentaje(new CajaDecimal(this)), TXTCapital(new CajaDecimal(this)),
@@ -43,6 +34,8 @@ MarcoParticipacion::MarcoParticipacion(const QString& titulo, QWidget* padre)
     TXTPorcentaje->setObjectName(u"TXTPorcentaje"_s);
     TXTCapital->setObjectName(u"TXTCapital"_s);
     CHKControla->setObjectName(u"CHKControla"_s);
+    TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
+    TXTCapital->EstablecerRango(Formato::kCifra);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(u"Porcentaje:"_s, this), 0, 0);
     g->addWidget(TXTPorcentaje, 0, 1);

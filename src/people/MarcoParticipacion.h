@@ -6,8 +6,8 @@ class CajaDecimal;
 class QCheckBox;
 
 // A company's share in an economic group, as both group dialogs ask it: percentage of participation,
-// contributed capital (typed with the decimal comma, checked as numbers when the user leaves the box;
-// an empty box passes) and "Controla al grupo". No range is checked.
+// contributed capital (typed with the decimal comma, checked as numbers when the user leaves the box: a
+// percentage from 0 to 100, an amount below 10^13; an empty box passes) and "Controla al grupo".
 //
 //     auto* marco = new MarcoParticipacion(u" Participación de la Empresa "_s, Contenido());
 //     ... marco->TXTPorcentaje->text(), marco->CHKControla->isChecked()
@@ -22,6 +22,3 @@ public:
     CajaDecimal* TXTCapital;
     QCheckBox* CHKControla;
 };
-
-// A box's text passes when empty or a number in the regional formats ("1.234,5").
-bool NumeroParticipacionValido(const QString& texto);

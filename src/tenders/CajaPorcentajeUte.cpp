@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 CajaPorcentajeUte::CajaPorcentajeUte(QWidget* padre) : CajaDecimal(padre)
 {
     setObjectName(u"TXTPorcentaje"_s);
+    EstablecerRango(Formato::kPorcentaje);
     ComprobarAlSalir(this, [this] {
-        bool ok = false;
-        if (text().isEmpty() || (Formato::LeerNumero(text(), &ok), ok))
+        if (Admite())
             return true;
         dialogos().Mostrar({.texto = u"El porcentaje ingresado no es un número válido."_s,
                             .titulo = Dialogos::TituloAplicacion()});

@@ -190,7 +190,7 @@ ReglasLicitacion::UnidadPlazo FRMDatosLicitacion::unidad() const
 
 double FRMDatosLicitacion::plazoActual() const
 {
-    return fila_.plazo.value_or(Formato::LeerNumero(TXTPlazo->text()));
+    return fila_.plazo.value_or(Formato::LeerNumero(TXTPlazo->text(), Formato::kPlazo));
 }
 
 void FRMDatosLicitacion::Cargar()
@@ -266,7 +266,7 @@ bool FRMDatosLicitacion::alSalirMonto()
     if (TXTMontoPres->text().isEmpty())
         return true;
     bool ok = false;
-    const double monto = Formato::LeerNumero(TXTMontoPres->text(), &ok);
+    const double monto = Formato::LeerNumero(TXTMontoPres->text(), Formato::kCifra, &ok);
     if (!ok) {
         mensaje(u"El Monto del Presupuesto no es un número válido."_s);
         return false;
@@ -301,7 +301,7 @@ bool FRMDatosLicitacion::alSalirPlazo()
     if (TXTPlazo->text().isEmpty())
         return true;
     bool ok = false;
-    const double plazo = Formato::LeerNumero(TXTPlazo->text(), &ok);
+    const double plazo = Formato::LeerNumero(TXTPlazo->text(), Formato::kPlazo, &ok);
     if (!ok) {
         mensaje(u"El plazo ingresado no es un número válido."_s);
         return false;

@@ -25,13 +25,13 @@ FRMNuevaSelecEspec::FRMNuevaSelecEspec(QWidget* padre)
 {
     DCEspecialidad->setObjectName(u"DCEspecialidad"_s);
     TXTPorcentaje->setObjectName(u"TXTPorcentaje"_s);
+    TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
     DCEspecialidad->setMinimumWidth(320);
     auto* f = new QFormLayout(Contenido());
     f->addRow(u"Especialidad:"_s, DCEspecialidad);
     f->addRow(u"Porcentaje:"_s, TXTPorcentaje);
     connect(TXTPorcentaje, &QLineEdit::editingFinished, this, [this] {
-        bool ok = false;
-        if (!TXTPorcentaje->text().isEmpty() && (Formato::LeerNumero(TXTPorcentaje->text(), &ok), !ok)) {
+        if (!TXTPorcentaje->Admite()) {
             dialogos().Mostrar({.texto = kPorcentajeInvalido, .titulo = Dialogos::TituloAplicacion()});
             TXTPorcentaje->setFocus();
         }
@@ -76,9 +76,7 @@ bool FRMNuevaSelecEspec::Validar()
         dialogos().Informar(u"Debe ingresar el porcentaje correspondiente a la especialidad."_s, QString());
         return false;
     }
-    bool ok = false;
-    Formato::LeerNumero(TXTPorcentaje->text(), &ok);
-    if (!ok) {
+    if (!TXTPorcentaje->Admite()) {
         dialogos().Mostrar({.texto = kPorcentajeInvalido, .titulo = Dialogos::TituloAplicacion()});
         return false;
     }

@@ -6,7 +6,7 @@
 #include <utility>
 
 class QComboBox;
-class QLineEdit;
+class CajaDecimal;
 
 // Chooses one speciality in force and its share of the tender's budget ("Especialidad de la Obra...").
 // It writes nothing: the caller reads especialidad and the percentage box after acceptance. Use:
@@ -26,7 +26,7 @@ public:
     bool UnaEspec = false; // opens with "100" in the percentage box
     int especialidad = 0;
     QComboBox* DCEspecialidad;
-    QLineEdit* TXTPorcentaje;
+    CajaDecimal* TXTPorcentaje;
 
 protected:
     bool Validar() override;

@@ -4,6 +4,8 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
+#include "common/ventanas/CajaDecimal.h"
 #include "tenders/FRMNuevaSelecEspec.h"
 
 #include <QHBoxLayout>
@@ -126,9 +128,9 @@ void MarcoEspecialidadesLic::nueva()
         dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
         return;
     }
-    const auto capacidad =
-        ReglasLicitacion::Capacidades(Formato::LeerNumero(entradas_.textoMonto()), p,
-                                      Formato::LeerNumero(entradas_.textoPlazo()), entradas_.unidad(), false);
+    const auto capacidad = ReglasLicitacion::Capacidades(
+        Formato::LeerNumero(entradas_.textoMonto(), Formato::kCifra), p,
+        Formato::LeerNumero(entradas_.textoPlazo(), Formato::kPlazo), entradas_.unidad(), false);
     try {
         EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, p, capacidad);
     } catch (const ErrorBaseDatos&) {
@@ -152,7 +154,8 @@ void MarcoEspecialidadesLic::modificar()
         return;
     bool ok = false;
     const double p = Formato::LeerNumero(*respuesta, &ok);
-    if (!ok) {
+    // A share above what remains, and so above 100, is told by the next message; none lies below 0.
+    if (!ok || p < Formato::kPorcentaje.minimo) {
         mensaje(u"El porcentaje ingresado no es un número válido."_s);
         return;
     }
@@ -162,7 +165,8 @@ void MarcoEspecialidadesLic::modificar()
     }
     // The figures of a change start from the tender row's budget, whatever the box shows.
     const auto capacidad = ReglasLicitacion::Capacidades(
-        entradas_.montoFila(), p, Formato::LeerNumero(entradas_.textoPlazo()), entradas_.unidad(), false);
+        entradas_.montoFila(), p, Formato::LeerNumero(entradas_.textoPlazo(), Formato::kPlazo),
+        entradas_.unidad(), false);
     try {
         EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, p, capacidad);
     } catch (const ErrorBaseDatos&) {

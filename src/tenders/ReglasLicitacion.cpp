@@ -1,8 +1,10 @@
 #include "tenders/ReglasLicitacion.h"
 
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -26,8 +28,9 @@ const Tipo kTipos[] = {
 
 int PlazoEntero(double plazo)
 {
-    // nearbyint honours the default rounding mode: to nearest, halves to even.
-    return static_cast<int>(std::nearbyint(plazo));
+    // To nearest, halves to even. A term no box admits (past the int's range, or NaN) counts as none.
+    return int(
+        Formato::Entero(plazo, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).value_or(0));
 }
 
 double ValorGuardado(double valor)

@@ -26,7 +26,8 @@ struct Capacidad
     double libre = 0;   // L, per year of the work's term
 };
 
-// The term as the figures count it: the typed term rounded to a whole number, halves to the even one.
+// The term as the figures count it: the typed term rounded to a whole number, halves to the even one;
+// 0 (no free capacity) for a term that no int holds.
 int PlazoEntero(double plazo);
 
 // C and L of one speciality. Days: a term of 365 counts as 360 and L = C / T × 30 × 12; months:

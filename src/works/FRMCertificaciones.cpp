@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/base/RangoNumerico.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "common/ventanas/Preguntas.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +36,7 @@ QString numero(double valor)
 bool esNumero(const QString& texto)
 {
     bool ok = false;
-    Formato::LeerNumero(texto, &ok);
+    Formato::LeerNumero(texto, Formato::kCifra, &ok);
     return ok;
 }
 
@@ -327,7 +329,8 @@ void FRMCertificaciones::eliminarFactura()
                      CertificacionesRepo::Certificaciones(*conexion_, obra_)) {
                     if (m.mes != d.month() || m.anio != d.year())
                         continue;
-                    if (qRound64(m.monto * 100) == qRound64(monto * 100))
+                    // In cents, compared as reals so that no stored amount overflows an integer.
+                    if (std::round(m.monto * 100) == std::round(monto * 100))
                         CertificacionesRepo::EliminarMes(*conexion_, obra_, m.mes, m.anio);
                     else
                         CertificacionesRepo::GuardarMes(*conexion_, obra_, {m.mes, m.anio, m.monto - monto});

@@ -21,11 +21,12 @@ FRMInfoNuevaObra::FRMInfoNuevaObra(QWidget* padre)
     TXTFechaContrato->setObjectName(u"TXTFechaContrato"_s);
     CHKObraUte->setObjectName(u"CHKObraUte"_s);
     TXTPorcentaje->setObjectName(u"TXTPorcentaje"_s);
+    TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
     TXTFechaContrato->EstablecerMensajes(u"La fecha de contrato ingresada no es válida."_s);
     TXTFechaContrato->MostrarMascara();
     TXTFechaContrato->SeleccionarAlEntrar(true);
     ComprobarAlSalir(TXTPorcentaje, [this] {
-        if (TXTPorcentaje->text().isEmpty() || ReglasObra::EsNumero(TXTPorcentaje->text()))
+        if (TXTPorcentaje->Admite())
             return true;
         dialogos().Informar(u"El porcentaje ingresado no es un número válido."_s,
                             Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
@@ -65,7 +66,7 @@ bool FRMInfoNuevaObra::ObraEnUte() const
 
 double FRMInfoNuevaObra::Porcentaje() const
 {
-    return ObraEnUte() ? Formato::LeerNumero(TXTPorcentaje->text()) : 0.0;
+    return ObraEnUte() ? TXTPorcentaje->Numero().value_or(0) : 0.0;
 }
 
 bool FRMInfoNuevaObra::Validar()

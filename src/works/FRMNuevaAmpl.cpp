@@ -27,14 +27,6 @@ void simple(const QString& texto)
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }
 
-bool numeroOVacio(const QString& texto)
-{
-    bool ok = texto.isEmpty();
-    if (!ok)
-        Formato::LeerNumero(texto, &ok);
-    return ok;
-}
-
 QString numero(double valor)
 {
     return Formato::Regional().toString(valor, 'g', 15);
@@ -65,10 +57,12 @@ FRMNuevaAmpl::FRMNuevaAmpl(QWidget* padre)
     LBLFechaBase = new QLabel(u"Fecha Base:"_s, c);
     TXTDatoAmpl = new CajaDecimal(c);
     TXTDatoAmpl->setObjectName(u"TXTDatoAmpl"_s);
+    TXTDatoAmpl->EstablecerRango(Formato::kPlazo); // a new extension starts as one of term
     LBLTipoAmpl = new QLabel(u"Plazo:"_s, c);
     LBLMeses = new QLabel(u"(en meses)"_s, c);
     TXTPlazo = new CajaDecimal(c);
     TXTPlazo->setObjectName(u"TXTPlazo"_s);
+    TXTPlazo->EstablecerRango(Formato::kPlazo);
     LBLPlazo = new QLabel(u"Plazo:  (meses)"_s, c);
 
     auto* g = new QGridLayout(c);
@@ -96,6 +90,7 @@ FRMNuevaAmpl::FRMNuevaAmpl(QWidget* padre)
 void FRMNuevaAmpl::elegir(const QString& tipo)
 {
     const bool conMonto = tipo != kP;
+    TXTDatoAmpl->EstablecerRango(conMonto ? Formato::kCifra : Formato::kPlazo);
     TXTFechaBase->setVisible(conMonto);
     LBLFechaBase->setVisible(conMonto);
     LBLMeses->setVisible(!conMonto);
@@ -136,7 +131,7 @@ void FRMNuevaAmpl::CargarDatos(const CLSAmpliacion& a)
 
 bool FRMNuevaAmpl::comprobarDato()
 {
-    if (numeroOVacio(TXTDatoAmpl->text()))
+    if (TXTDatoAmpl->Admite())
         return true;
     simple(tipo() == kP ? u"El plazo ingresado no es un número válido."_s
                         : u"El monto ingresado no es un número válido."_s);
@@ -145,7 +140,7 @@ bool FRMNuevaAmpl::comprobarDato()
 
 bool FRMNuevaAmpl::comprobarPlazo()
 {
-    if (numeroOVacio(TXTPlazo->text()))
+    if (TXTPlazo->Admite())
         return true;
     simple(u"El plazo ingresado no es un número válido."_s);
     return false;
@@ -200,12 +195,12 @@ void FRMNuevaAmpl::Aceptado()
     a.Fecha = TXTFecha->text();
     a.Tipo = t;
     if (t == kP) {
-        a.plazo = Formato::LeerNumero(TXTDatoAmpl->text());
+        a.plazo = TXTDatoAmpl->Numero().value_or(0);
     } else {
-        a.Monto = Formato::LeerNumero(TXTDatoAmpl->text());
+        a.Monto = TXTDatoAmpl->Numero().value_or(0);
         a.FechaBase = TXTFechaBase->text();
         if (t == kA)
-            a.plazo = Formato::LeerNumero(TXTPlazo->text());
+            a.plazo = TXTPlazo->Numero().value_or(0);
     }
     ampliacion_ = a;
 }

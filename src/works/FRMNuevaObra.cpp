@@ -63,7 +63,9 @@ void FRMNuevaObra::construir()
     TXTFechaContrato->setObjectName(u"TXTFechaContrato"_s);
     CBTipoObra->setObjectName(u"CBTipoObra"_s);
     TXTPlazo->setObjectName(u"TXTPlazo"_s);
+    TXTPlazo->EstablecerRango(Formato::kPlazo);
     TXTMonto->setObjectName(u"TXTMonto"_s);
+    TXTMonto->EstablecerRango(Formato::kCifra);
     TXTFechaMonto->setObjectName(u"TXTFechaMonto"_s);
     TXTFechaInicio->setObjectName(u"TXTFechaInicio"_s);
     TXTFechaFinal->setObjectName(u"TXTFechaFinal"_s);
@@ -254,7 +256,7 @@ void FRMNuevaObra::confirmarLugar()
 
 bool FRMNuevaObra::comprobarPlazo()
 {
-    if (TXTPlazo->text().isEmpty() || ReglasObra::EsCifraDeObra(TXTPlazo->text()))
+    if (TXTPlazo->Admite())
         return true;
     dialogos().Informar(u"El plazo indicado no es un número válido."_s, QString());
     return false;
@@ -265,14 +267,14 @@ bool FRMNuevaObra::comprobarMonto()
     const QString texto = TXTMonto->text();
     if (texto.isEmpty())
         return true;
-    if (!ReglasObra::EsCifraDeObra(texto)) {
+    if (!TXTMonto->Admite()) {
         dialogos().Informar(u"El monto contractual ingresado no es un número válido."_s,
                             Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
         return false;
     }
     if (modo_ != 0)
         return true;
-    const auto otra = ObrasRepo::ObraConMonto(*conexion_, Formato::LeerNumero(texto), id_);
+    const auto otra = ObrasRepo::ObraConMonto(*conexion_, TXTMonto->Numero().value_or(0), id_);
     if (!otra)
         return true;
     const Dialogos::Mensaje pregunta{

@@ -25,6 +25,7 @@ FRMUte::FRMUte(QWidget* padre)
 {
     TXTNombre->setObjectName(u"TXTNombre"_s);
     TXTporcentaje->setObjectName(u"TXTporcentaje"_s);
+    TXTporcentaje->EstablecerRango(Formato::kPorcentaje);
     TXTNombre->setMinimumWidth(320);
     auto* f = new QFormLayout(Contenido());
     f->addRow(u"Razón Social:"_s, TXTNombre);
@@ -42,8 +43,7 @@ void FRMUte::CargarDatos(const CLSUte& socio)
 
 bool FRMUte::comprobarPorcentaje()
 {
-    bool ok = false;
-    if (TXTporcentaje->text().isEmpty() || (Formato::LeerNumero(TXTporcentaje->text(), &ok), ok))
+    if (TXTporcentaje->Admite())
         return true;
     avisar(u"El porcentaje ingresado no es un número válido."_s);
     return false;
@@ -64,5 +64,5 @@ bool FRMUte::Validar()
 
 void FRMUte::Aceptado()
 {
-    socio_ = CLSUte{.Nombre = TXTNombre->text(), .Porcentaje = Formato::LeerNumero(TXTporcentaje->text())};
+    socio_ = CLSUte{.Nombre = TXTNombre->text(), .Porcentaje = TXTporcentaje->Numero().value_or(0)};
 }

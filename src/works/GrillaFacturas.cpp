@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +65,7 @@ bool GrillaFacturas::celdaValida(int fila, int columna) const
         return true;
     if (columna == kMonto) {
         bool ok = false;
-        Formato::LeerNumero(texto, &ok);
+        Formato::LeerNumero(texto, Formato::kCifra, &ok);
         if (!ok && avisar_)
             dialogos().Error(u"El valor ingresado no es un número válido"_s, u"Advertencia!"_s);
         return ok;

@@ -1,6 +1,7 @@
 #include "works/ReglasCertificacion.h"
 
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,7 @@ Dialogos::Mensaje simple(const QString& texto)
 bool numerico(const QString& texto)
 {
     bool ok = false;
-    Formato::LeerNumero(texto, &ok);
+    Formato::LeerNumero(texto, Formato::kCifra, &ok);
     return ok && !texto.trimmed().isEmpty();
 }
 

@@ -1,7 +1,5 @@
 #include "works/ReglasObra.h"
 
-#include "common/base/Formato.h"
-
 using namespace Qt::StringLiterals;
 
 namespace ReglasObra {
@@ -72,21 +70,6 @@ QString TextoTipo(const QString& letra)
     if (letra == u"S")
         return u"Subcontratada"_s;
     return u"Cuenta Propia"_s;
-}
-
-bool EsNumero(const QString& texto)
-{
-    bool ok = false;
-    Formato::LeerNumero(texto, &ok);
-    return ok;
-}
-
-bool EsCifraDeObra(const QString& texto)
-{
-    constexpr double kTope = 1e13;
-    bool ok = false;
-    const double valor = Formato::LeerNumero(texto, &ok);
-    return ok && valor >= 0 && valor < kTope;
 }
 
 FechaMonto ComprobarFechaMonto(const QString& texto)

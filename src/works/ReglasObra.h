@@ -25,14 +25,6 @@ inline constexpr int kSecuenciaMaxima = 32767;
 QString LetraTipo(const QString& texto);
 QString TextoTipo(const QString& letra);
 
-// A number typed with the decimal comma (an empty text is not a number).
-bool EsNumero(const QString& texto);
-
-// A contract amount or term as the registry's forms print it: a number typed with the decimal comma, not
-// negative and below 10^13, so that with its cents it stays within the 15 significant digits the
-// program writes numbers with. An empty text is not one.
-bool EsCifraDeObra(const QString& texto);
-
 // The amount date "mm/yyyy": a one-digit month gets its leading zero. Empty and the placeholder pass.
 struct FechaMonto
 {

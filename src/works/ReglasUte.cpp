@@ -12,9 +12,16 @@ constexpr qint64 kTotal = 10000; // 100 %
 
 qint64 Centesimas(double porcentaje)
 {
-    return std::llround(porcentaje * 100.0);
+    // A share past any real one (the boxes admit 0 to 100) counts as the end of the range it lies
+    // beyond, so every comparison still says "too much" or "too little" and the rounding never overflows.
+    constexpr double kExtremo = 9007199254740992.0; // 2^53
+    const double centesimas = porcentaje * 100.0;
+    if (centesimas <= -kExtremo)
+        return -qint64(kExtremo);
+    if (!(centesimas < kExtremo))
+        return qint64(kExtremo);
+    return std::llround(centesimas);
 }
-
 qint64 Restante(double asignado)
 {
     return kTotal - Centesimas(asignado);

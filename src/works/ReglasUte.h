@@ -10,7 +10,8 @@
 // database adds them in.
 namespace ReglasUte {
 
-// A percentage in whole hundredths (33,33 → 3333).
+// A percentage in whole hundredths (33,33 → 3333); past ±2^53 hundredths, that end (NaN
+// the upper one).
 qint64 Centesimas(double porcentaje);
 
 // The share still to assign, in hundredths, when the work's shares total `asignado`.

@@ -1,6 +1,11 @@
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 
 #include <QTest>
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(Formato::Rango)
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +23,10 @@ private slots:
     void segunPatron();
     void leerNumero_data();
     void leerNumero();
+    void leerNumeroEnRango_data();
+    void leerNumeroEnRango();
+    void entero_data();
+    void entero();
     void numeroPlano_data();
     void numeroPlano();
     void conPatron_data();
@@ -140,6 +149,67 @@ void TstFormato::leerNumero()
     bool bien = !ok;
     QCOMPARE(Formato::LeerNumero(texto, &bien), valor);
     QCOMPARE(bien, ok);
+}
+
+// Both ends admitted; past them a number is refused like a text that is none.
+void TstFormato::leerNumeroEnRango_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<Formato::Rango>("rango");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("100 %") << u"100"_s << Formato::kPorcentaje << true;
+    QTest::newRow("100,01 %") << u"100,01"_s << Formato::kPorcentaje << false;
+    QTest::newRow("0 %") << u"0"_s << Formato::kPorcentaje << true;
+    QTest::newRow("-0,01 %") << u"-0,01"_s << Formato::kPorcentaje << false;
+    QTest::newRow("cifra de 13 enteros") << u"9.999.999.999.999,99"_s << Formato::kCifra << true;
+    QTest::newRow("cifra de 14 enteros") << u"10000000000000"_s << Formato::kCifra << false;
+    QTest::newRow("importe negativo") << u"-9999999999999,99"_s << Formato::kImporte << true;
+    QTest::newRow("importe 1e17") << u"-1e17"_s << Formato::kImporte << false;
+    QTest::newRow("plazo 1e308") << u"1e308"_s << Formato::kPlazo << false;
+    QTest::newRow("nan finito") << u"nan"_s << Formato::kFinito << false;
+}
+
+void TstFormato::leerNumeroEnRango()
+{
+    QFETCH(QString, texto);
+    QFETCH(Formato::Rango, rango);
+    QFETCH(bool, ok);
+    bool bien = !ok;
+    const double valor = Formato::LeerNumero(texto, rango, &bien);
+    QCOMPARE(bien, ok);
+    QCOMPARE(valor, ok ? Formato::LeerNumero(texto) : 0.0);
+}
+
+// The nearest whole number, halves to even, only when the integer's range holds it.
+void TstFormato::entero_data()
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<qint64>("minimo");
+    QTest::addColumn<qint64>("maximo");
+    QTest::addColumn<qint64>("entero"); // -1 for none
+    QTest::newRow("medio al par") << 2.5 << qint64(0) << qint64(10) << qint64(2);
+    QTest::newRow("el extremo") << 10.4 << qint64(0) << qint64(10) << qint64(10);
+    QTest::newRow("pasado el extremo") << 10.5 << qint64(0) << qint64(11) << qint64(10);
+    QTest::newRow("fuera") << 11.0 << qint64(0) << qint64(10) << qint64(-1);
+    QTest::newRow("2^63 no cabe") << 9223372036854775808.0 << kMin << kMax << qint64(-1);
+    QTest::newRow("-2^63 cabe") << -9223372036854775808.0 << kMin << kMax << kMin;
+    QTest::newRow("1e308") << 1e308 << kMin << kMax << qint64(-1);
+    QTest::newRow("-1e308") << -1e308 << kMin << kMax << qint64(-1);
+    QTest::newRow("nan") << std::nan("") << kMin << kMax << qint64(-1);
+}
+
+void TstFormato::entero()
+{
+    QFETCH(double, valor);
+    QFETCH(qint64, minimo);
+    QFETCH(qint64, maximo);
+    QFETCH(qint64, entero);
+    const auto r = Formato::Entero(valor, minimo, maximo);
+    QCOMPARE(r.has_value(), entero != -1);
+    if (r)
+        QCOMPARE(*r, entero);
 }
 
 void TstFormato::numeroPlano_data()

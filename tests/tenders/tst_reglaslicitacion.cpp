@@ -2,6 +2,7 @@
 #include "tenders/ReglasLicitacion.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 namespace R = ReglasLicitacion;
@@ -74,6 +75,13 @@ void TstReglasLicitacion::plazoEntero_data()
     QTest::newRow("13,5 al par de arriba") << 13.5 << 14;
     QTest::newRow("12,6 al más cercano") << 12.6 << 13;
     QTest::newRow("entero igual") << 365.0 << 365;
+    // No term past the int's range reaches the cast: it counts as none.
+    QTest::newRow("el mayor int") << 2147483647.0 << 2147483647;
+    QTest::newRow("el mayor int y medio") << 2147483647.5 << 0;
+    QTest::newRow("1e10") << 1e10 << 0;
+    QTest::newRow("el menor int") << -2147483648.0 << -2147483647 - 1;
+    QTest::newRow("-1e308") << -1e308 << 0;
+    QTest::newRow("nan") << std::nan("") << 0;
 }
 
 void TstReglasLicitacion::plazoEntero()

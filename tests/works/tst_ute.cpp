@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -54,6 +55,8 @@ private slots:
     void porcentajesDelDialogo();
     void socioTecleado();
     void modificarRespetaElRestante();
+    void centesimasEnLosExtremos_data();
+    void centesimasEnLosExtremos();
     void agregarSinRestante_data();
     void agregarSinRestante();
     void obraNuevaNoSeGuardaSinPorcentajes();
@@ -190,6 +193,31 @@ void TstUte::modificarRespetaElRestante()
                      {Fixture::kObraTerminadaJuridica, Fixture::kUteSocio})
                  .toDouble(),
              45.0);
+}
+
+// Past 2^53 hundredths a share counts as that end: "1e17" is still above what remains, no rounding
+// overflows, and the checks that compare it hold.
+void TstUte::centesimasEnLosExtremos_data()
+{
+    QTest::addColumn<double>("porcentaje");
+    QTest::addColumn<qint64>("centesimas");
+    constexpr qint64 kExtremo = qint64(1) << 53;
+    QTest::newRow("33,33") << 33.33 << qint64(3333);
+    QTest::newRow("medio centésimo") << 0.125 << qint64(13);
+    QTest::newRow("la mayor cifra") << 9999999999999.99 << qint64(999999999999999);
+    QTest::newRow("1e17") << 1e17 << kExtremo;
+    QTest::newRow("1e308") << 1e308 << kExtremo;
+    QTest::newRow("-1e20") << -1e20 << -kExtremo;
+    QTest::newRow("nan") << std::nan("") << kExtremo;
+}
+
+void TstUte::centesimasEnLosExtremos()
+{
+    QFETCH(double, porcentaje);
+    QFETCH(qint64, centesimas);
+    QCOMPARE(ReglasUte::Centesimas(porcentaje), centesimas);
+    QVERIFY(ReglasUte::SuperaRestante(1e17, 0) && !ReglasUte::SuperaRestante(-1e20, 0));
+    QVERIFY(ReglasUte::SuperaAlModificar(1e308, 40, 60));
 }
 
 void TstUte::agregarSinRestante_data()

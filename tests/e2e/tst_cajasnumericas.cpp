@@ -1,0 +1,537 @@
+// The number boxes of every window, driven as a user does: a value just inside what the box's column
+// and the forms that print it hold is let through; one just outside, 1e17, 1e308 and a negative where
+// none makes sense are refused with the box's own message, keep the focus and store nothing.
+#include "balance/FRMBalance.h"
+#include "balance/FRMEquiposEmp.h"
+#include "balance/FRMInmuebles.h"
+#include "balance/FRMNuevoEquipo.h"
+#include "balance/FRMNuevoInmueble.h"
+#include "balance/PestanaEquipos.h"
+#include "capacities/FRMNuevaCertificacion.h"
+#include "capacities/FRMRepTecnicos.h"
+#include "capacities/PestanaRepTecnico.h"
+#include "common/base/Conexion.h"
+#include "common/base/Modal.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/GrillaConsulta.h"
+#include "people/FRMGrupoEmp.h"
+#include "people/FRMIntegrantesSoc.h"
+#include "people/FRMNuevoIntegrante.h"
+#include "people/MarcoParticipacion.h"
+#include "support/Conducir.h"
+#include "support/DialogosGuion.h"
+#include "support/Fixture.h"
+#include "support/VentanasGuion.h"
+#include "tenders/CajaPorcentajeUte.h"
+#include "tenders/FRMDatosLicitacion.h"
+#include "tenders/FRMNuevaEmpUte.h"
+#include "tenders/FRMNuevaSelecEspec.h"
+#include "tenders/MarcoEmpresasLic.h"
+#include "tenders/MarcoEspecialidadesLic.h"
+#include "works/CLSObra.h"
+#include "works/FRMEmpUTE.h"
+#include "works/FRMInfoNuevaObra.h"
+#include "works/FRMNuevaAmpl.h"
+#include "works/FRMNuevaObra.h"
+#include "works/FRMObrasEmp.h"
+#include "works/FRMUte.h"
+#include "works/MarcoAmpliacion.h"
+#include "works/ObrasRepo.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
+
+namespace {
+
+const QString kJuridica = QString::number(Fixture::kJuridica);
+
+// Types the text in the box and leaves it for `siguiente`; the box's check runs. With no `siguiente` the
+// box is only filled, for a window that reads it when it saves.
+using Tecleo = std::function<void(QLineEdit* caja, QWidget* siguiente)>;
+
+// Whether the last window that reads a box only when it saves did save.
+std::optional<bool> guardado;
+
+// One number box: how its window is reached and the box handed to the typing, the shape of its
+// refusal (no icon and the application's title, or the information icon and no title) and the tables
+// its window writes.
+struct Caja
+{
+    QString mensaje;
+    bool informacion;
+    QStringList tablas;
+    std::function<void(BaseDePrueba&, VentanasGuion&, const Tecleo&)> abrir;
+    std::function<void(BaseDePrueba&)> preparar = {}; // rows the window needs, before anything is typed
+};
+
+// A dialog opened by its window: the box is typed in and left, then the dialog is cancelled.
+template <class D>
+void enDialogo(VentanasGuion& ventanas, const Tecleo& tecleo, std::function<QLineEdit*(D&)> caja,
+               std::function<void(D&)> antes = {})
+{
+    ventanas.Esperar<D>([=](D& d) {
+        if (antes)
+            antes(d);
+        tecleo(caja(d), d.BotonAceptar());
+        Pulsar(d.BotonCancelar());
+    });
+}
+
+CLSLicitacion licitacion(int numero, int comitente, const QString& tipo)
+{
+    return {.TipoLic = tipo,
+            .NroLic = numero,
+            .AnioLic = Fixture::kLicitacionAnio,
+            .Comitente = QString::number(comitente)};
+}
+
+// The tender window of the legal person's joint tender (two specialities, a budget and a term).
+void abrirLicitacion(VentanasGuion& ventanas, std::function<void(FRMDatosLicitacion&)> accion,
+                     const std::function<void()>& dialogos = {})
+{
+    ventanas.Esperar<FRMDatosLicitacion>([=](FRMDatosLicitacion& v) {
+        accion(v);
+        Pulsar(v.BotonSalir());
+    });
+    if (dialogos)
+        dialogos();
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
+    v.MostrarFormulario(kJuridica, Fixture::kRazonSocialJuridica, QString(), l);
+}
+
+Caja licitacionCaja(const QString& mensaje, QLineEdit* FRMDatosLicitacion::*caja)
+{
+    return {mensaje,
+            false,
+            {u"OBRALICITACION"_s, u"ESPECOBRALIC"_s},
+            [caja](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+                abrirLicitacion(ventanas, [=](FRMDatosLicitacion& v) { tecleo(v.*caja, v.TXTDenominacion); });
+            }};
+}
+
+// The works editor on the legal person's finished work.
+void abrirObra(VentanasGuion& ventanas, const Tecleo& tecleo, bool plazo)
+{
+    ventanas.Esperar<FRMNuevaObra>([=](FRMNuevaObra& e) {
+        tecleo(plazo ? e.TXTPlazo : e.TXTMonto, e.TXTFechaMonto);
+        Pulsar(e.BotonCancelar());
+    });
+    Conexion llamador;
+    FRMNuevaObra editor;
+    CLSObra obra;
+    obra.CargarDatos(ObrasRepo::LeerObra(llamador, Fixture::kObraTerminadaJuridica));
+    editor.EstablecerModo(1, true, 0);
+    editor.CargarDatos(obra);
+    editor.CargarFecha(obra.FechaCont, Fixture::kJuridica);
+    editor.MostrarFormulario(llamador, false);
+}
+
+// The extensions of the work in execution; the new extension's dialog set to its kind first.
+Caja ampliacion(const QString& mensaje, QRadioButton* FRMNuevaAmpl::*tipo, CajaDecimal* FRMNuevaAmpl::*caja)
+{
+    return {mensaje,
+            false,
+            {u"AMPLIACION"_s},
+            [=](BaseDePrueba& base, VentanasGuion& ventanas, const Tecleo& tecleo) {
+                enDialogo<FRMNuevaAmpl>(
+                    ventanas, tecleo, [=](FRMNuevaAmpl& d) -> QLineEdit* { return d.*caja; },
+                    [=](FRMNuevaAmpl& d) { QTest::mouseClick(d.*tipo, Qt::LeftButton); });
+                MarcoAmpliacion marco;
+                marco.EstablecerObra(&base.conexion(), Fixture::kObraEnEjecucionJuridica);
+                marco.CargarAmpliaciones();
+                Pulsar(marco.CMDNuevaAmpl);
+            }};
+}
+
+Caja equipo(const QString& mensaje, std::function<QLineEdit*(FRMNuevoEquipo&)> caja)
+{
+    return {mensaje,
+            false,
+            {u"TIPOEQUIPOEMP"_s, u"EQUIPOEMP"_s},
+            [=](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+                ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
+                    Pulsar(v.PestanaBalance->CMDNuevoEquipo);
+                    Pulsar(v.BotonSalir());
+                });
+                enDialogo<FRMNuevoEquipo>(ventanas, tecleo, caja);
+                FRMEquiposEmp v;
+                v.MostrarFormulario(kJuridica, 1);
+            }};
+}
+
+Caja inmueble(const QString& mensaje, std::function<QLineEdit*(FRMNuevoInmueble&)> caja)
+{
+    return {mensaje,
+            false,
+            {u"BIENESRAICES"_s},
+            [=](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+                ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
+                    Pulsar(v.BotonNuevo());
+                    Pulsar(v.BotonSalir());
+                });
+                enDialogo<FRMNuevoInmueble>(ventanas, tecleo, caja);
+                FRMInmuebles v;
+                v.MostrarFormulario(kJuridica, 1);
+            }};
+}
+
+Caja certificacion(const QString& mensaje, CajaDecimal* FRMNuevaCertificacion::*caja)
+{
+    return {mensaje, true, {}, [=](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+                enDialogo<FRMNuevaCertificacion>(
+                    ventanas, tecleo, [=](FRMNuevaCertificacion& d) -> QLineEdit* { return d.*caja; });
+                FRMNuevaCertificacion d;
+                d.CargarDatosObra(9999999999999.99, 99999);
+                EjecutarModal(d);
+                QCOMPARE(d.ModalResult(), 0);
+            }};
+}
+
+Caja grupo(const QString& mensaje, CajaDecimal* MarcoParticipacion::*caja)
+{
+    return {mensaje,
+            false,
+            {u"HOLDING"_s, u"EMPRESASHOLDING"_s},
+            [=](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+                enDialogo<FRMGrupoEmp>(ventanas, tecleo, [=](FRMGrupoEmp& d) -> QLineEdit* {
+                    return d.FRMParticipacion->*caja;
+                });
+                FRMGrupoEmp d;
+                EjecutarModal(d);
+                QCOMPARE(d.ModalResult(), 0);
+            }};
+}
+
+const QString kPorcentaje = u"El porcentaje ingresado no es un número válido."_s;
+const QString kPlazoIngresado = u"El plazo ingresado no es un número válido."_s;
+const QString kAnioAdq = u"El año de adquisición no es un número válido."_s;
+const QString kCosto = u"El valor de costo según el balance no es un número válido."_s;
+const QString kNeto = u"El valor neto de amortización no es un número válido."_s;
+
+const QMap<QString, Caja>& cajas()
+{
+    static const QMap<QString, Caja> todas{
+        {u"UTE de la obra: porcentaje del socio"_s,
+         {kPorcentaje,
+          false,
+          {u"OBRAUTE"_s, u"EMPRESAUTE"_s},
+          [](BaseDePrueba& base, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              ventanas.Esperar<FRMEmpUTE>([](FRMEmpUTE& d) {
+                  d.DGRDUte->setCurrentCell(1, 0);
+                  Pulsar(d.CMDModificar);
+                  Pulsar(d.BotonAceptar());
+              });
+              enDialogo<FRMUte>(ventanas, tecleo, [](FRMUte& d) -> QLineEdit* { return d.TXTporcentaje; });
+              FRMEmpUTE d;
+              d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraTerminadaJuridica, QString(), 0);
+              d.EstablecerConexion(&base.conexion());
+              d.Mostrar();
+          }}},
+        {u"obra: plazo"_s,
+         {u"El plazo indicado no es un número válido."_s,
+          true,
+          {u"OBRA"_s},
+          [](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              abrirObra(ventanas, tecleo, true);
+          }}},
+        {u"obra: monto contractual"_s,
+         {u"El monto contractual ingresado no es un número válido."_s,
+          false,
+          {u"OBRA"_s},
+          [](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              abrirObra(ventanas, tecleo, false);
+          }}},
+        {u"obra nueva: porcentaje en la UTE"_s,
+         {kPorcentaje,
+          false,
+          {u"OBRA"_s, u"OBRAUTE"_s},
+          [](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              ventanas.Esperar<FRMObrasEmp>([](FRMObrasEmp& v) {
+                  Pulsar(v.BotonNuevo());
+                  Pulsar(v.BotonSalir());
+              });
+              enDialogo<FRMInfoNuevaObra>(
+                  ventanas, tecleo, [](FRMInfoNuevaObra& d) -> QLineEdit* { return d.TXTPorcentaje; },
+                  [](FRMInfoNuevaObra& d) { d.CHKObraUte->setChecked(true); });
+              FRMObrasEmp v;
+              v.MostrarFormulario(kJuridica);
+          }}},
+        {u"ampliación: plazo"_s,
+         ampliacion(kPlazoIngresado, &FRMNuevaAmpl::OPPlazo, &FRMNuevaAmpl::TXTDatoAmpl)},
+        {u"ampliación: monto"_s, ampliacion(u"El monto ingresado no es un número válido."_s,
+                                            &FRMNuevaAmpl::OPMonto, &FRMNuevaAmpl::TXTDatoAmpl)},
+        {u"ampliación: plazo con el monto"_s,
+         ampliacion(kPlazoIngresado, &FRMNuevaAmpl::OPAmbos, &FRMNuevaAmpl::TXTPlazo)},
+        {u"licitación: plazo"_s, licitacionCaja(kPlazoIngresado, &FRMDatosLicitacion::TXTPlazo)},
+        {u"licitación: monto presupuestado"_s,
+         {u"El Monto del Presupuesto no es un número válido."_s,
+          false,
+          {u"OBRALICITACION"_s, u"ESPECOBRALIC"_s},
+          [](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              abrirLicitacion(ventanas,
+                              [=](FRMDatosLicitacion& v) { tecleo(v.TXTMontoPres, v.TXTDenominacion); });
+          }}},
+        {u"licitación: porcentaje de la especialidad"_s,
+         {kPorcentaje,
+          false,
+          {u"ESPECOBRALIC"_s},
+          [](BaseDePrueba& base, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                                  {u"NUMERO"_s, 40},
+                                                  {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                                  {u"TIPOLIC"_s, u"C"_s},
+                                                  {u"PLAZO"_s, 18},
+                                                  {u"MONTOPRES"_s, 1000}});
+              base.Confirmar();
+              ventanas.Esperar<FRMDatosLicitacion>([](FRMDatosLicitacion& v) {
+                  Pulsar(v.Especialidades->CMDNuevaEspec);
+                  Pulsar(v.BotonSalir());
+              });
+              enDialogo<FRMNuevaSelecEspec>(
+                  ventanas, tecleo, [](FRMNuevaSelecEspec& d) -> QLineEdit* { return d.TXTPorcentaje; });
+              FRMDatosLicitacion v;
+              CLSLicitacion l = licitacion(40, Fixture::kComitentePrivado, u"C"_s);
+              v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(),
+                                  l);
+          }}},
+        {u"licitación: porcentaje de la empresa en la UTE"_s,
+         {kPorcentaje,
+          false,
+          {u"EMPLICITACION"_s},
+          [](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              abrirLicitacion(
+                  ventanas,
+                  [](FRMDatosLicitacion& v) {
+                      QVERIFY(v.Empresas->DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kJuridica));
+                      Pulsar(v.Empresas->CMDModificar);
+                  },
+                  [&] {
+                      enDialogo<FRMNuevaEmpUte>(
+                          ventanas, tecleo, [](FRMNuevaEmpUte& d) -> QLineEdit* { return d.TXTPorcentaje; });
+                  });
+          }}},
+        {u"equipo: año de adquisición"_s,
+         equipo(kAnioAdq, [](FRMNuevoEquipo& d) -> QLineEdit* { return d.TXTAnioAdq; })},
+        {u"equipo: modelo"_s, equipo(u"El valor del modelo no es un número válido."_s,
+                                     [](FRMNuevoEquipo& d) -> QLineEdit* { return d.TXTModelo; })},
+        {u"equipo: cantidad"_s, equipo(u"La cantidad ingresada no es un número válido."_s,
+                                       [](FRMNuevoEquipo& d) -> QLineEdit* { return d.TXTCantidad; })},
+        {u"equipo: costo"_s, equipo(kCosto, [](FRMNuevoEquipo& d) -> QLineEdit* { return d.TXTCtoBalance; })},
+        {u"equipo: valor neto"_s,
+         equipo(kNeto, [](FRMNuevoEquipo& d) -> QLineEdit* { return d.TXTValorNetoAmort; })},
+        {u"inmueble: año de adquisición"_s,
+         inmueble(kAnioAdq, [](FRMNuevoInmueble& d) -> QLineEdit* { return d.TXTAnioAdq; })},
+        {u"inmueble: año de construcción"_s,
+         inmueble(u"El año de construcción no es un número válido."_s,
+                  [](FRMNuevoInmueble& d) -> QLineEdit* { return d.TXTAnioConst; })},
+        {u"inmueble: superficie"_s,
+         inmueble(u"El valor correspondiente a la superficie del terreno no es un número válido."_s,
+                  [](FRMNuevoInmueble& d) -> QLineEdit* { return d.TXTSupTerreno; })},
+        {u"inmueble: superficie cubierta"_s,
+         inmueble(u"El valor correspondiente a la superficie cubierta del terreno no es un número válido."_s,
+                  [](FRMNuevoInmueble& d) -> QLineEdit* { return d.TXTSupCubierta; })},
+        {u"inmueble: costo"_s,
+         inmueble(kCosto, [](FRMNuevoInmueble& d) -> QLineEdit* { return d.TXTCtoSBal; })},
+        {u"inmueble: valor neto"_s,
+         inmueble(kNeto, [](FRMNuevoInmueble& d) -> QLineEdit* { return d.TXTValorAmort; })},
+        {u"certificación: monto certificado"_s,
+         certificacion(u"El monto certificado no es un número válido."_s,
+                       &FRMNuevaCertificacion::TXTMontoCert)},
+        {u"certificación: tiempo transcurrido"_s,
+         certificacion(u"El tiempo transcurrido no es un número válido."_s,
+                       &FRMNuevaCertificacion::TXTTiempo)},
+        {u"representante técnico: plazo del acta"_s,
+         {u"El plazo de vigencia del acta acuerdo no es un número válido."_s,
+          false,
+          {u"DIRTECNICOEMP"_s},
+          [](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              ventanas.Esperar<FRMRepTecnicos>([=](FRMRepTecnicos& v) {
+                  v.SSTab1->setCurrentIndex(2);
+                  PestanaRepTecnico* p = v.Pestana(2);
+                  tecleo(p->TXTPlazoActa, p->TXTDireccion);
+                  Pulsar(v.BotonSalir());
+              });
+              FRMRepTecnicos().MostrarFormulario(kJuridica);
+          }}},
+        {u"grupo: porcentaje"_s, grupo(kPorcentaje, &MarcoParticipacion::TXTPorcentaje)},
+        {u"grupo: capital aportado"_s,
+         grupo(u"El valor correspondiente al Capital Aportado no es un número válido."_s,
+               &MarcoParticipacion::TXTCapital)},
+        {u"integrante: plazo"_s,
+         {kPlazoIngresado,
+          false,
+          {u"INTEGRANTEEMP"_s},
+          [](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              ventanas.Esperar<FRMIntegrantesSoc>([](FRMIntegrantesSoc& v) {
+                  Pulsar(v.BotonNuevo());
+                  Pulsar(v.BotonSalir());
+              });
+              enDialogo<FRMNuevoIntegrante>(ventanas, tecleo,
+                                            [](FRMNuevoIntegrante& d) -> QLineEdit* { return d.TXTPlazo; });
+              FRMIntegrantesSoc().MostrarFormulario(kJuridica);
+          }}},
+        {u"balance: capital social"_s,
+         {u"El capital social ingresado no es un número válido."_s,
+          true,
+          {u"BALANCEEMP"_s},
+          [](BaseDePrueba&, VentanasGuion&, const Tecleo& tecleo) {
+              FRMBalance v;
+              v.EstablecerFechaBalance(u"31/12/2021"_s);
+              QVERIFY(v.Abrir(kJuridica, 1));
+              // The window is not shown: the box is read when the balance is saved.
+              tecleo(v.TXTCapitalSocial(), nullptr);
+              guardado = v.Guardar();
+          },
+          [](BaseDePrueba& base) {
+              base.Insertar(u"BALANCEEMP"_s, {{u"EMPRESA"_s, Fixture::kJuridica},
+                                              {u"FECHACIERREEJER"_s, QDate(2021, 12, 31)}});
+              base.Confirmar();
+          }}},
+    };
+    return todas;
+}
+
+// Every committed row of the tables, as text.
+QStringList volcado(const QStringList& tablas)
+{
+    Conexion otra;
+    QStringList filas;
+    for (const QString& tabla : tablas) {
+        QSqlQuery q = otra.Consulta(u"SELECT * FROM "_s + tabla + u" ORDER BY 1, 2"_s);
+        while (q.next()) {
+            QStringList celdas{tabla};
+            for (int i = 0; i < q.record().count(); ++i)
+                celdas << q.value(i).toString();
+            filas << celdas.join(u'|');
+        }
+    }
+    return filas;
+}
+
+} // namespace
+
+class TstCajasNumericas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cifrasFueraDeLoQueCabe_data();
+    void cifrasFueraDeLoQueCabe();
+};
+
+void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("admitido");
+    struct Bordes
+    {
+        QString caja, dentro, fuera, negativo; // negativo empty where a negative is admitted
+    };
+    const QString porcentaje[] = {u"100"_s, u"100,01"_s, u"-0,01"_s};
+    const QString cifra[] = {u"9999999999999,99"_s, u"10000000000000"_s, u"-1"_s};
+    const QString plazo[] = {u"99999"_s, u"100000"_s, u"-1"_s};
+    const QString anio[] = {u"9999"_s, u"1e04"_s, u"-1"_s}; // the boxes take four characters
+    const QString cantidad[] = {u"999999999"_s, u"1000000000"_s, u"-1"_s};
+    const auto bordes = [](const QString& caja, const QString(&b)[3]) {
+        return Bordes{caja, b[0], b[1], b[2]};
+    };
+    const QList<Bordes> todas{
+        bordes(u"UTE de la obra: porcentaje del socio"_s, porcentaje),
+        bordes(u"obra: plazo"_s, plazo),
+        bordes(u"obra: monto contractual"_s, cifra),
+        bordes(u"obra nueva: porcentaje en la UTE"_s, porcentaje),
+        bordes(u"ampliación: plazo"_s, plazo),
+        bordes(u"ampliación: monto"_s, cifra),
+        bordes(u"ampliación: plazo con el monto"_s, plazo),
+        bordes(u"licitación: plazo"_s, plazo),
+        bordes(u"licitación: monto presupuestado"_s, cifra),
+        bordes(u"licitación: porcentaje de la especialidad"_s, porcentaje),
+        bordes(u"licitación: porcentaje de la empresa en la UTE"_s, porcentaje),
+        bordes(u"equipo: año de adquisición"_s, {u"9999"_s, u"10000"_s, u"-1"_s}),
+        bordes(u"equipo: modelo"_s, cantidad),
+        bordes(u"equipo: cantidad"_s, cantidad),
+        bordes(u"equipo: costo"_s, cifra),
+        bordes(u"equipo: valor neto"_s, cifra),
+        bordes(u"inmueble: año de adquisición"_s, anio),
+        bordes(u"inmueble: año de construcción"_s, anio),
+        bordes(u"inmueble: superficie"_s, cifra),
+        bordes(u"inmueble: superficie cubierta"_s, cifra),
+        bordes(u"inmueble: costo"_s, cifra),
+        bordes(u"inmueble: valor neto"_s, cifra),
+        bordes(u"certificación: monto certificado"_s, cifra),
+        bordes(u"certificación: tiempo transcurrido"_s, plazo),
+        bordes(u"representante técnico: plazo del acta"_s, plazo),
+        bordes(u"grupo: porcentaje"_s, porcentaje),
+        bordes(u"grupo: capital aportado"_s, cifra),
+        bordes(u"integrante: plazo"_s, plazo),
+        bordes(u"balance: capital social"_s, cifra),
+    };
+    QCOMPARE(todas.size(), cajas().size());
+    for (const Bordes& b : todas) {
+        QVERIFY2(cajas().contains(b.caja), qPrintable(b.caja));
+        const auto fila = [&](const char* nombre, const QString& texto, bool admitido) {
+            QTest::addRow("%s, %s", qPrintable(b.caja), nombre) << b.caja << texto << admitido;
+        };
+        fila("justo dentro", b.dentro, true);
+        fila("justo fuera", b.fuera, false);
+        fila("1e17", u"1e17"_s, false);
+        fila("1e308", u"1e308"_s, false);
+        if (!b.negativo.isEmpty())
+            fila("negativo", b.negativo, false);
+    }
+}
+
+void TstCajasNumericas::cifrasFueraDeLoQueCabe()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, texto);
+    QFETCH(bool, admitido);
+    const Caja& c = cajas()[caja];
+    BaseDePrueba base;
+    if (c.preparar)
+        c.preparar(base);
+    const QStringList antes = volcado(c.tablas);
+    DialogosGuion guion;
+    if (!admitido)
+        guion.Mensaje(c.informacion ? Dialogos::Mensaje{c.mensaje, QString(), Dialogos::Icono::Informacion}
+                                    : Dialogos::Mensaje{c.mensaje, Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    bool tecleada = false;
+    guardado.reset();
+    c.abrir(base, ventanas, [&](QLineEdit* cuadro, QWidget* siguiente) {
+        tecleada = true;
+        if (!siguiente) {
+            cuadro->setText(texto);
+            return;
+        }
+        Escribir(cuadro, texto);
+        PasarA(siguiente);
+        ComprobarSalidaPendiente();
+        // A refused value keeps the focus in its box.
+        QCOMPARE(QApplication::focusWidget() == cuadro, !admitido);
+    });
+    QVERIFY(tecleada);
+    if (guardado)
+        QCOMPARE(*guardado, admitido);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    if (!admitido)
+        QCOMPARE(volcado(c.tablas), antes);
+}
+
+QTEST_MAIN(TstCajasNumericas)
+#include "tst_cajasnumericas.moc"
