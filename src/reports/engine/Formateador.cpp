@@ -511,6 +511,8 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
             bloque.contenido.cajas.append({caja, g->grosor(), g->Nombre()});
     }
 
+    if (seccion.mantenerEntera)
+        bloque.cortes.clear();
     // Only the cuts that no object straddles remain: one sweep over both, in height order, so that a
     // subreport of many bands costs n log n.
     std::stable_sort(bloque.cortes.begin(), bloque.cortes.end(),
