@@ -1,6 +1,7 @@
 #include "reports/engine/Formateador.h"
 
 #include "reports/engine/CodigoBarras.h"
+#include "reports/engine/Salida.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,6 +237,9 @@ Formateador::Ubicado Formateador::texto(ObjetoTexto& objeto, double dy, Bloque& 
     if (objeto.EsCodigoBarras()) {
         const QString valor = ValorDeCodigoControl(contenido);
         if (!valor.isEmpty()) {
+            // A form whose barcode cannot be drawn is not put out at all.
+            if (const QString falta = FaltaBibliotecaCodigos(); !falta.isEmpty())
+                throw ErrorSalida(falta);
             bloque.contenido.codigos.append(
                 {caja, SimbologiaPara(valor), valor, contenido.trimmed(), idBase, objeto.Nombre()});
         }
