@@ -10,9 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -138,19 +136,12 @@ void ProbarUnidad(QChar destino, const QString& nombreArchivo)
 {
     if (destino == kDiscoRigido)
         return;
-    const Unidades::Estado estado = unidades().Consultar(destino);
-    const QString unidad = QString(destino) + u':';
-    if (!estado.existe)
-        throw Unidades::Error(Unidades::Falla::NoDisponible, nombreArchivo,
-                              u"La unidad %1 no existe."_s.arg(unidad));
-    if (!estado.lista)
-        throw Unidades::Error(Unidades::Falla::NoPreparada, nombreArchivo,
-                              u"La unidad %1 no está lista."_s.arg(unidad));
+    const Unidades::Estado estado = unidades().Preparada(destino, nombreArchivo);
     // A file of another name, gone at once: the medium's earlier file of this name stays until the copy
     // replaces it whole, and a road that stops half-way leaves nothing of its own on the drive.
     const QString ruta = QDir(estado.raiz).filePath(nombreArchivo);
-    QByteArray prueba = QFile::encodeName(QDir(estado.raiz).filePath(u'.' + nombreArchivo + u".XXXXXX"_s));
-    const int fd = ::mkostemp(prueba.data(), O_CLOEXEC);
+    QByteArray prueba;
+    const int fd = Unidades::CrearTemporal(estado.raiz, nombreArchivo, prueba);
     if (fd < 0) {
         const int numero = errno;
         throw Unidades::Error(fallaSonda(numero), ruta, QString::fromLocal8Bit(std::strerror(numero)));

@@ -53,7 +53,7 @@ constexpr int kFilasEspecialidades = 16;
 
 } // namespace
 
-FRMPresentacion::FRMPresentacion(QWidget* padre) : VentanaDatos(padre)
+FRMPresentacion::FRMPresentacion(QWidget* padre) : VentanaPresentacion(QString(), padre)
 {
     setWindowTitle(u"Presentación..."_s);
     construir();
@@ -63,11 +63,7 @@ FRMPresentacion::~FRMPresentacion() = default;
 
 void FRMPresentacion::construir()
 {
-    auto* superior = new EncabezadoPresentacion(QString(), this);
-    superior->DestacarNombre();
-    LBLEncabezado = superior->LBLEncabezado;
-    LBLNombreEmpresa = superior->LBLNombreEmpresa;
-    TXTFechaPres = superior->TXTFechaPres;
+    Encabezado()->DestacarNombre();
     LBLEncabezado->setFont(fuenteTitulo());
     QPalette negro = LBLEncabezado->palette();
     negro.setColor(QPalette::WindowText, Qt::black);
@@ -76,15 +72,7 @@ void FRMPresentacion::construir()
     // Only the placeholder is selected on entering (eventFilter).
     TXTFechaPres->SeleccionarAlEntrar(false);
     TXTFechaPres->installEventFilter(this);
-
-    // The person who files the presentation.
-    Frame3 = new MarcoPresentador(this);
-    CMDSeleccionar = Frame3->CMDSeleccionar;
-    TXTTipoDoc = Frame3->TXTTipoDoc;
-    TXTDNIInsc = Frame3->TXTDNIInsc;
-    TXTCaracterInsc = Frame3->TXTCaracterInsc;
-    TXTApellidoInsc = Frame3->TXTApellidoInsc;
-    TXTNombreInsc = Frame3->TXTNombreInsc;
+    Frame3 = Marco(); // the person who files the presentation
 
     auto* marcoEspecialidades = new QGroupBox(u" Especialidades en las que desea ejecutar obras "_s, this);
     LSTEspecialidades = new QListWidget(marcoEspecialidades);
@@ -103,38 +91,17 @@ void FRMPresentacion::construir()
     vencimiento->addWidget(TXTFechaVencCap);
     vencimiento->addStretch();
 
-    const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
-        auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
-        b->setAutoDefault(false);
-        return b;
-    };
-    ABTNGuardar = BotonGuardar();
-    BTNSalir = BotonSalir();
-    ABTNImprimir = boton(u"Presentación"_s, QStyle::SP_DialogApplyButton);
+    ABTNImprimir = Boton(u"Presentación"_s, QStyle::SP_DialogApplyButton);
     ABTNImprimir->setToolTip(u"Generar Presentación"_s);
-    ABTArmarIndice = boton(u"Armar Índice"_s, QStyle::SP_FileDialogDetailedView);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton* b : {ABTNGuardar, ABTNImprimir, ABTArmarIndice, BTNSalir})
-        botones->addWidget(b);
-
-    auto* principal = new QVBoxLayout(this);
-    principal->addWidget(superior);
-    principal->addWidget(Frame3);
-    principal->addWidget(marcoEspecialidades);
-    principal->addLayout(vencimiento);
-    principal->addLayout(botones);
-    setMinimumWidth(690);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ABTArmarIndice = Boton(u"Armar Índice"_s, QStyle::SP_FileDialogDetailedView);
+    Disponer({ABTNImprimir, ABTArmarIndice}, [&](QVBoxLayout& principal) {
+        principal.addWidget(marcoEspecialidades);
+        principal.addLayout(vencimiento);
+    });
 
     PNLMensaje = new PanelMensaje(this);
 
-    MarcarAlEditar({TXTFechaPres, TXTApellidoInsc, TXTNombreInsc, TXTCaracterInsc});
-    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc, static_cast<QLineEdit*>(TXTCaracterInsc),
-                         static_cast<QLineEdit*>(TXTApellidoInsc), static_cast<QLineEdit*>(TXTNombreInsc)})
-        requeridos_.Agregar(c);
-    // The placeholder counts as filled here: the presentation road checks the date itself.
-    requeridos_.Agregar(TXTFechaPres, [this] { return !TXTFechaPres->text().isEmpty(); });
+    RequerirPresentador(requeridos_); // the road checks the date itself
     requeridos_.Agregar(LSTEspecialidades, [this] { return !actuales_.isEmpty(); });
 
     connect(CMDSeleccionar, &QPushButton::clicked, this, &FRMPresentacion::Seleccionar);
@@ -324,18 +291,9 @@ void FRMPresentacion::Seleccionar()
 
 bool FRMPresentacion::GuardarDatos()
 {
-    sinFecha_ = false;
-    if (TXTFechaPres->Vacia()) {
-        avisar(u"Debe ingresar la fecha de presentación de datos."_s);
-        sinFecha_ = true;
+    const QDate fecha = FechaValida();
+    if (!fecha.isValid())
         return false;
-    }
-    const QDate fecha = TXTFechaPres->Fecha();
-    if (!fecha.isValid()) {
-        TXTFechaPres->Comprobar();
-        TXTFechaPres->setFocus();
-        return false;
-    }
 
     PresentacionRepo::FilaPresentacion fila = fila_;
     fila.tipoTramite = TipoTramite;
@@ -443,5 +401,5 @@ bool FRMPresentacion::eventFilter(QObject* objeto, QEvent* evento)
             if (TXTFechaPres->hasFocus())
                 TXTFechaPres->selectAll();
         });
-    return VentanaDatos::eventFilter(objeto, evento);
+    return VentanaPresentacion::eventFilter(objeto, evento);
 }

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "common/ventanas/CuadrosRequeridos.h"
-#include "common/ventanas/VentanaDatos.h"
 #include "presentation/CaminoPresentacion.h"
 #include "presentation/GeneradorArchivo.h"
 #include "presentation/PresentacionRepo.h"
 #include "presentation/ReglasPresentacion.h"
+#include "presentation/VentanaPresentacion.h"
 
 #include <QString>
 #include <optional>
 
-class CajaFecha;
-class CajaMayusculas;
 class MarcoPresentador;
 class PanelMensaje;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -35,7 +32,7 @@ class QPushButton;
 // else (date, presenter, bank-account communication, speciality ticks) waits for "Guardar", which
 // writes it in one transaction; "Salir" drops it. "Presentación" runs the presentation's way
 // (CaminoPresentacion.h): checks, control code, file, diskette and the first print run.
-class FRMPresentacion : public VentanaDatos, protected VentanaCamino
+class FRMPresentacion : public VentanaPresentacion, protected VentanaCamino
 {
     Q_OBJECT
 
@@ -55,22 +52,11 @@ public:
     // statement does not stop the file.
     bool EstadoResultados() const { return estadoResultados_; }
 
-    QLabel* LBLEncabezado;
-    QLabel* LBLNombreEmpresa;
-    CajaFecha* TXTFechaPres;
     MarcoPresentador* Frame3; // the person who files the presentation
-    QPushButton* CMDSeleccionar;
-    QLineEdit* TXTTipoDoc;
-    QLineEdit* TXTDNIInsc;
-    CajaMayusculas* TXTCaracterInsc;
-    CajaMayusculas* TXTApellidoInsc;
-    CajaMayusculas* TXTNombreInsc;
     QListWidget* LSTEspecialidades;
     QLineEdit* TXTFechaVencCap;
-    QPushButton* ABTNGuardar;
     QPushButton* ABTNImprimir; // "Presentación"
     QPushButton* ABTArmarIndice;
-    QPushButton* BTNSalir;
     PanelMensaje* PNLMensaje; // progress of the file and of the print run
 
 public slots:
@@ -80,7 +66,6 @@ public slots:
 protected:
     void Cargar() override;
     bool GuardarDatos() override;
-    bool SalirTrasGuardadoRechazado() const override { return sinFecha_; }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // The stored specialities as they are read while the window opens, before they are ticked: the
     // extraordinary update takes out those whose equipment the company lacks.
@@ -126,6 +111,5 @@ private:
     bool rechazada_ = false;
     bool cargando_ = false;
     bool estadoResultados_ = false;
-    bool sinFecha_ = false;
     CuadrosRequeridos requeridos_;
 };

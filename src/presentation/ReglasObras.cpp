@@ -21,119 +21,103 @@ int mesAbsoluto(int anio, int mes)
     return anio * 12 + (mes - 1);
 }
 
-class Reglas
+} // namespace
+
+ReglasObras::ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, Cambios cambios)
+    : conexion_(conexion), empresa_(empresa), fecha_(fecha), cambios_(cambios)
 {
-public:
-    Reglas(Conexion& conexion, qint64 empresa, const QDate& fecha)
-        : conexion_(conexion), empresa_(empresa), fecha_(fecha)
-    {
-    }
+}
 
-    // Sets the running result to false when the period starts before the five-year limit.
-    void PeriodoProduccion()
-    {
-        const auto inicio = ReglasObrasRepo::InicioPeriodoProduccion(conexion_, empresa_);
-        if (!inicio ||
-            mesAbsoluto(inicio->anio, inicio->mes) >= mesAbsoluto(fecha_.year() - 5, fecha_.month()))
-            return;
-        avisar(u"El inicio del período de producción es anterior a cinco años anteriores a la fecha de "
-               "presentación."_s);
-        resultado_ = false;
-    }
-
-    // Removes (and commits) the chosen works that ended before the ten-year limit, then asks whether to
-    // go on. False when the user answers No.
-    bool ObrasAntiguas()
-    {
-        const QDate limite(fecha_.year() - 10, fecha_.month(), 1);
-        const auto obras = ReglasObrasRepo::ObrasTecnicasFinalizadasAntes(conexion_, empresa_, limite);
-        if (obras.isEmpty())
-            return true;
-        QString lista = u"\n"_s;
-        {
-            Paso paso(conexion_);
-            for (const auto& obra : obras) {
-                ReglasObrasRepo::QuitarObraTecnica(conexion_, obra.id);
-                lista += u"\n- "_s + obra.designacion;
-            }
-            paso.Confirmar();
-        }
-        conexion_.Confirmar();
-        return dialogos().Mostrar(
-                   {u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD "
-                    "TÉCNICA por haber \nsido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la "
-                    "fecha de presentación."_s +
-                        lista + u"\n\nCONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
-                    Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo}) ==
-               Dialogos::Respuesta::Si;
-    }
-
-    bool CuatroObrasPorEspecialidad()
-    {
-        const QStringList especialidades = ReglasObrasRepo::EspecialidadesExcedidas(conexion_, empresa_);
-        if (especialidades.isEmpty())
-            return true;
-        QString lista;
-        for (const QString& nombre : especialidades)
-            lista += u"-  "_s + nombre + u'\n';
-        avisar(u"En las siguientes especialidades para el cálculo de la CAPACIDAD TECNICA se ha seleccionado "
-               "más de cuatro obras \n"_s +
-               lista + u" Quite las sobrantes para poder continuar."_s);
-        return false;
-    }
-
-    bool FechasDeFinalizacion()
-    {
-        const auto obras = ReglasObrasRepo::ObrasTecnicasSinFinalizacion(conexion_, empresa_);
-        if (obras.isEmpty())
-            return true;
-        QString lista;
-        for (const auto& obra : obras)
-            lista += u"-  "_s + obra.designacion + u'\n';
-        avisar(u"La/s siguiente/s obra/s declaradas para el cálculo de la CAPACIDAD TECNICA no tiene/n "
-               "registrada la fecha de finalización\n"_s +
-               lista + u" Cargue la fecha real de finalización de la obra o quítela de la selección."_s);
-        return false;
-    }
-
-    // Replaces the certifications of each production work not of type "C" by its invoices' monthly
-    // sums, one work at a time. A month that cannot be stored leaves that work as it was and stops; the
-    // works rebuilt before it stay.
-    bool RehacerCertificaciones()
-    {
-        for (const auto& obra : ReglasObrasRepo::ObrasProduccion(conexion_, empresa_)) {
-            if (obra.tipo == u"C"_s)
-                continue;
-            const bool rehecha = rehacerObra(obra.id);
-            conexion_.Confirmar();
-            if (!rehecha)
-                return false;
-        }
+bool ReglasObras::PeriodoProduccion()
+{
+    const auto inicio = ReglasObrasRepo::InicioPeriodoProduccion(conexion_, empresa_);
+    if (!inicio || mesAbsoluto(inicio->anio, inicio->mes) >= mesAbsoluto(fecha_.year() - 5, fecha_.month()))
         return true;
-    }
+    avisar(u"El inicio del período de producción es anterior a cinco años anteriores a la fecha de "
+           "presentación."_s);
+    return false;
+}
 
-    bool Resultado() const { return resultado_; }
-
-private:
-    bool rehacerObra(const QString& obra)
+bool ReglasObras::ObrasAntiguas()
+{
+    const QDate limite(fecha_.year() - 10, fecha_.month(), 1);
+    const auto obras = ReglasObrasRepo::ObrasTecnicasFinalizadasAntes(conexion_, empresa_, limite);
+    if (obras.isEmpty())
+        return true;
+    QString lista = u"\n"_s;
     {
         Paso paso(conexion_);
-        ReglasObrasRepo::BorrarCertificaciones(conexion_, obra);
-        for (const auto& mes : ReglasObrasRepo::FacturasPorMes(conexion_, obra)) {
-            if (!AgregarCertificacionMensual(conexion_, obra, mes.anio, mes.mes, mes.monto))
-                return false; // the step undoes the work's rows
+        for (const auto& obra : obras) {
+            ReglasObrasRepo::QuitarObraTecnica(conexion_, obra.id);
+            lista += u"\n- "_s + obra.designacion;
         }
         paso.Confirmar();
-        return true;
     }
+    if (cambios_ == Cambios::ConfirmadosPorPaso)
+        conexion_.Confirmar();
+    return dialogos().Mostrar({u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD "
+                               "TÉCNICA por haber \nsido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la "
+                               "fecha de presentación."_s +
+                                   lista + u"\n\nCONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
+                               Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno,
+                               Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
+}
 
-    Conexion& conexion_;
-    qint64 empresa_;
-    QDate fecha_;
-    bool resultado_ = true;
-};
+bool ReglasObras::CuatroObrasPorEspecialidad()
+{
+    const QStringList especialidades = ReglasObrasRepo::EspecialidadesExcedidas(conexion_, empresa_);
+    if (especialidades.isEmpty())
+        return true;
+    QString lista;
+    for (const QString& nombre : especialidades)
+        lista += u"-  "_s + nombre + u'\n';
+    avisar(u"En las siguientes especialidades para el cálculo de la CAPACIDAD TECNICA se ha seleccionado "
+           "más de cuatro obras \n"_s +
+           lista + u" Quite las sobrantes para poder continuar."_s);
+    return false;
+}
 
-} // namespace
+bool ReglasObras::FechasDeFinalizacion()
+{
+    const auto obras = ReglasObrasRepo::ObrasTecnicasSinFinalizacion(conexion_, empresa_);
+    if (obras.isEmpty())
+        return true;
+    QString lista;
+    for (const auto& obra : obras)
+        lista += u"-  "_s + obra.designacion + u'\n';
+    avisar(u"La/s siguiente/s obra/s declaradas para el cálculo de la CAPACIDAD TECNICA no tiene/n "
+           "registrada la fecha de finalización\n"_s +
+           lista + u" Cargue la fecha real de finalización de la obra o quítela de la selección."_s);
+    return false;
+}
+
+bool ReglasObras::RehacerCertificaciones()
+{
+    for (const auto& obra : ReglasObrasRepo::ObrasProduccion(conexion_, empresa_)) {
+        if (obra.tipo == u"C"_s)
+            continue;
+        const bool rehecha = rehacerObra(obra.id);
+        if (cambios_ == Cambios::EnLaTransaccion)
+            continue;
+        conexion_.Confirmar();
+        if (!rehecha)
+            return false;
+    }
+    return true;
+}
+
+bool ReglasObras::rehacerObra(const QString& obra)
+{
+    Paso paso(conexion_);
+    ReglasObrasRepo::BorrarCertificaciones(conexion_, obra);
+    for (const auto& mes : ReglasObrasRepo::FacturasPorMes(conexion_, obra)) {
+        if (!AgregarCertificacionMensual(conexion_, obra, mes.anio, mes.mes, mes.monto) &&
+            cambios_ == Cambios::ConfirmadosPorPaso)
+            return false; // the step undoes the work's rows
+    }
+    paso.Confirmar();
+    return true;
+}
 
 bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion,
                   const PasosObras& pasos)
@@ -141,26 +125,28 @@ bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresen
     const QDate fecha = Formato::LeerFecha(fechaPresentacion);
     if (!fecha.isValid())
         return false;
-    Reglas reglas(conexion, empresa, fecha);
+    ReglasObras reglas(conexion, empresa, fecha, ReglasObras::Cambios::ConfirmadosPorPaso);
     try {
+        // The running result: only the production period sets it to false.
+        bool resultado = true;
         if (pasos.extraordinaria) {
             if (pasos.produccion) {
-                reglas.PeriodoProduccion();
+                resultado = reglas.PeriodoProduccion();
                 if (!reglas.RehacerCertificaciones())
                     return false;
             }
             if (!pasos.capacidadTecnica)
-                return reglas.Resultado();
+                return resultado;
         } else {
-            reglas.PeriodoProduccion();
+            resultado = reglas.PeriodoProduccion();
         }
-        if (reglas.Resultado() && !reglas.ObrasAntiguas())
+        if (resultado && !reglas.ObrasAntiguas())
             return false;
         if (!reglas.CuatroObrasPorEspecialidad() || !reglas.FechasDeFinalizacion())
             return false;
         if (!pasos.extraordinaria && !reglas.RehacerCertificaciones())
             return false;
-        return reglas.Resultado();
+        return resultado;
     } catch (const ErrorBaseDatos& e) {
         try {
             conexion.Deshacer(); // what the failed step left pending; earlier steps were committed

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -41,6 +42,45 @@ struct PasosObras
 // presentation date that is empty, the placeholder "dd/mm/yyyy" or not a date.
 bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion,
                   const PasosObras& pasos);
+
+// The rules one by one, as of a presentation date, for the presentation windows (ValidarObras) and the
+// request of corrections, which runs them in its own order. Each rule that fails shows its message. Throws
+// ErrorBaseDatos; what a failed step began is undone with that step.
+class ReglasObras
+{
+public:
+    enum class Cambios
+    {
+        // Each step committed on the connection as it ends; a month that cannot be stored stops the
+        // rebuild and leaves its work as it was.
+        ConfirmadosPorPaso,
+        // Left pending in the connection's transaction; a month that cannot be stored is told and skipped.
+        EnLaTransaccion
+    };
+
+    ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, Cambios cambios);
+
+    // False when the production period starts before the first day of the presentation month five years
+    // earlier.
+    bool PeriodoProduccion();
+    // Takes out of the selection the chosen works that ended before the ten-year limit, then asks whether
+    // to go on. False when the user answers No.
+    bool ObrasAntiguas();
+    bool CuatroObrasPorEspecialidad();
+    bool FechasDeFinalizacion();
+    // Replaces the certifications of each production work not of type "C" by its invoices' monthly
+    // sums, one work at a time. False when a month stopped it (Cambios::ConfirmadosPorPaso); the works
+    // rebuilt before stay.
+    bool RehacerCertificaciones();
+
+private:
+    bool rehacerObra(const QString& obra);
+
+    Conexion& conexion_;
+    qint64 empresa_;
+    QDate fecha_;
+    Cambios cambios_;
+};
 
 // Stores one monthly certified amount of a work. On failure it says "No se pudo cargar el monto
 // certificado mensual de la obra correspondiente a <mes>/<año>" and returns false; nothing of the row

@@ -32,11 +32,10 @@ void avisar(const QString& texto)
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }
 
-const QString kSinFecha = u"Debe ingresar la fecha de presentación de datos."_s;
-
 } // namespace
 
-FRMPresentaCuenta::FRMPresentaCuenta(QWidget* padre) : VentanaDatos(padre)
+FRMPresentaCuenta::FRMPresentaCuenta(QWidget* padre)
+    : VentanaPresentacion(u"Datos Referentes a la Comunicación de la Cuenta Bancaria de la Empresa:"_s, padre)
 {
     setWindowTitle(u"Comunicación de Cuenta Bancaria a la Vista..."_s);
     EstablecerGuardarConservaModificado(true);
@@ -47,47 +46,13 @@ FRMPresentaCuenta::~FRMPresentaCuenta() = default;
 
 void FRMPresentaCuenta::construir()
 {
-    auto* superior = new EncabezadoPresentacion(
-        u"Datos Referentes a la Comunicación de la Cuenta Bancaria de la Empresa:"_s, this);
-    LBLNombreEmpresa = superior->LBLNombreEmpresa;
-    TXTFechaPres = superior->TXTFechaPres;
     TXTFechaPres->EstablecerComprobacionAdicional([this] { return aceptarFecha(); });
 
-    marco_ = new MarcoPresentador(this);
-    CMDSeleccionar = marco_->CMDSeleccionar;
-    TXTTipoDoc = marco_->TXTTipoDoc;
-    TXTDNIInsc = marco_->TXTDNIInsc;
-    TXTCaracterInsc = marco_->TXTCaracterInsc;
-    TXTApellidoInsc = marco_->TXTApellidoInsc;
-    TXTNombreInsc = marco_->TXTNombreInsc;
+    ABTNVisualizar = Boton(u"Visualizar "_s, QStyle::SP_FileDialogContentsView);
+    ABTNImprimir = Boton(u"Imprimir"_s, QStyle::SP_DialogApplyButton);
+    Disponer({ABTNVisualizar, ABTNImprimir});
 
-    const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
-        auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
-        b->setAutoDefault(false);
-        return b;
-    };
-    ABTNGuardar = BotonGuardar();
-    BTNSalir = BotonSalir();
-    ABTNVisualizar = boton(u"Visualizar "_s, QStyle::SP_FileDialogContentsView);
-    ABTNImprimir = boton(u"Imprimir"_s, QStyle::SP_DialogApplyButton);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton* b : {ABTNGuardar, ABTNVisualizar, ABTNImprimir, BTNSalir})
-        botones->addWidget(b);
-
-    auto* principal = new QVBoxLayout(this);
-    principal->addWidget(superior);
-    principal->addWidget(marco_);
-    principal->addLayout(botones);
-    setMinimumWidth(690);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    MarcarAlEditar({TXTFechaPres, TXTApellidoInsc, TXTNombreInsc, TXTCaracterInsc});
-    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc, static_cast<QLineEdit*>(TXTCaracterInsc),
-                         static_cast<QLineEdit*>(TXTApellidoInsc), static_cast<QLineEdit*>(TXTNombreInsc)})
-        requeridos_.Agregar(c);
-    // The placeholder counts as filled here: "Imprimir" checks the date itself.
-    requeridos_.Agregar(TXTFechaPres, [this] { return !TXTFechaPres->text().isEmpty(); });
+    RequerirPresentador(requeridos_); // "Imprimir" checks the date itself
 
     connect(CMDSeleccionar, &QPushButton::clicked, this, &FRMPresentaCuenta::Seleccionar);
     connect(ABTNVisualizar, &QPushButton::clicked, this, &FRMPresentaCuenta::Visualizar);
@@ -118,7 +83,7 @@ void FRMPresentaCuenta::Cargar()
         rechazada_ = true;
         return;
     }
-    marco_->Bloquear(true);
+    Marco()->Bloquear(true);
     CargarDatosCuenta();
 }
 
@@ -147,7 +112,7 @@ void FRMPresentaCuenta::mostrarPersona(const QString& tipoDoc, const QString& nu
 {
     const auto p = MarcoPresentador::Buscar(conexion(), CodigoEmpresa(), tipoDoc, numeroDoc, caracter);
     tabla_ = p.tabla;
-    marco_->Escribir(p);
+    Marco()->Escribir(p);
 }
 
 bool FRMPresentaCuenta::aceptarFecha()
@@ -172,7 +137,7 @@ bool FRMPresentaCuenta::aceptarFecha()
             return;
         }
         mostrarPersona(actual_->tipoDoc, actual_->numeroDoc, actual_->caracter);
-        marco_->Bloquear(false);
+        Marco()->Bloquear(false);
     });
 }
 
@@ -183,7 +148,7 @@ void FRMPresentaCuenta::Seleccionar()
         return;
     }
     std::optional<PresentacionRepo::Presentador> elegido;
-    if (!Intentar([&] { elegido = marco_->Elegir(conexion(), Empresa()); }) || !elegido)
+    if (!Intentar([&] { elegido = Marco()->Elegir(conexion(), Empresa()); }) || !elegido)
         return;
     if (actual_) {
         actual_->tipoDoc = elegido->tipoDoc;
@@ -191,19 +156,15 @@ void FRMPresentaCuenta::Seleccionar()
         actual_->caracter = elegido->caracter;
     }
     tabla_ = elegido->tabla;
-    marco_->Mostrar(*elegido);
+    Marco()->Mostrar(*elegido);
     // The chosen person fills the boxes: a change like typing, saved by "Imprimir" and asked by "Salir".
     MarcarModificado();
 }
 
 bool FRMPresentaCuenta::GuardarDatos()
 {
-    sinFecha_ = false;
-    if (TXTFechaPres->Vacia()) {
-        avisar(kSinFecha);
-        sinFecha_ = true;
+    if (!FechaIngresada())
         return false;
-    }
     // A date shown but never accepted (the presentation's date) is accepted now.
     if (!actual_ || actual_->fecha != TXTFechaPres->Fecha()) {
         if (!TXTFechaPres->Comprobar()) {
@@ -243,7 +204,7 @@ void FRMPresentaCuenta::Visualizar()
     }
     // The form needs a date: the placeholder is refused as by "Imprimir".
     if (TXTFechaPres->Vacia() || !TXTFechaPres->Fecha().isValid()) {
-        avisar(kSinFecha);
+        AvisarSinFecha();
         return;
     }
     SolicitudVistaPrevia s{u"11"_s, CodigoEmpresa()};
@@ -260,7 +221,7 @@ void FRMPresentaCuenta::Imprimir()
         return;
     }
     if (TXTFechaPres->Vacia()) {
-        avisar(kSinFecha);
+        AvisarSinFecha();
         return;
     }
     if (Modificado() && !Guardar())

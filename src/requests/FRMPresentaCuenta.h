@@ -1,17 +1,12 @@
 #pragma once
 
 #include "common/ventanas/CuadrosRequeridos.h"
-#include "common/ventanas/VentanaDatos.h"
+#include "presentation/VentanaPresentacion.h"
 #include "requests/ComunicacionCuentaRepo.h"
 
 #include <QString>
 #include <optional>
 
-class CajaFecha;
-class CajaMayusculas;
-class MarcoPresentador;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // "Comunicación de Cuenta Bancaria a la Vista...": the communication of the company's current bank
@@ -24,7 +19,7 @@ class QPushButton;
 // Accepting a date makes its communication current: the stored row of that date, or a new one that waits
 // for "Guardar". A new row moves with the date while the window is open (also after "Guardar": the
 // earlier row is deleted and the deletion stored at the next save).
-class FRMPresentaCuenta : public VentanaDatos
+class FRMPresentaCuenta : public VentanaPresentacion
 {
     Q_OBJECT
 
@@ -37,18 +32,8 @@ public:
     // Paints the required boxes (empty ones yellow) and answers whether all are filled.
     bool DatosCompletos();
 
-    QLabel* LBLNombreEmpresa;
-    CajaFecha* TXTFechaPres;
-    QPushButton* CMDSeleccionar;
-    QLineEdit* TXTTipoDoc;
-    QLineEdit* TXTDNIInsc;
-    CajaMayusculas* TXTApellidoInsc;
-    CajaMayusculas* TXTNombreInsc;
-    CajaMayusculas* TXTCaracterInsc;
-    QPushButton* ABTNGuardar;
     QPushButton* ABTNVisualizar;
     QPushButton* ABTNImprimir;
-    QPushButton* BTNSalir;
 
 public slots:
     void Seleccionar();
@@ -58,7 +43,6 @@ public slots:
 protected:
     void Cargar() override;
     bool GuardarDatos() override;
-    bool SalirTrasGuardadoRechazado() const override { return sinFecha_; }
 
 private:
     void construir();
@@ -67,11 +51,9 @@ private:
     bool aceptarFecha();
     void mostrarPersona(const QString& tipoDoc, const QString& numeroDoc, const QString& caracter);
 
-    MarcoPresentador* marco_ = nullptr;
     QString nombre_;
     qint64 cuenta_ = -1;
     bool rechazada_ = false;
-    bool sinFecha_ = false;
     std::optional<ComunicacionCuentaRepo::Comunicacion> actual_;
     bool agregada_ = false; // this window added the current row
     QString tabla_;         // the presenter's table ("T": a technical representative)

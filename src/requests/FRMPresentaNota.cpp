@@ -35,7 +35,8 @@ void avisar(const QString& texto)
 
 } // namespace
 
-FRMPresentaNota::FRMPresentaNota(QWidget* padre) : VentanaDatos(padre)
+FRMPresentaNota::FRMPresentaNota(QWidget* padre)
+    : VentanaPresentacion(u"Datos de la Nota a presentar por la empresa:"_s, padre)
 {
     setWindowTitle(u"Nota a presentar..."_s);
     EstablecerPreguntarAlSalir(false);
@@ -46,23 +47,10 @@ FRMPresentaNota::~FRMPresentaNota() = default;
 
 void FRMPresentaNota::construir()
 {
-    auto* superior = new EncabezadoPresentacion(u"Datos de la Nota a presentar por la empresa:"_s, this);
-    LBLEncabezado = superior->LBLEncabezado;
-    LBLNombreEmpresa = superior->LBLNombreEmpresa;
-    TXTFechaPres = superior->TXTFechaPres;
-
-    auto* marco = new MarcoPresentador(this);
-    marco->setTitle(u" Datos de la persona que presenta la nota "_s);
+    Marco()->setTitle(u" Datos de la persona que presenta la nota "_s);
     // The document may be typed: leaving the number looks the person up.
-    for (QLineEdit* c : {marco->TXTTipoDoc, marco->TXTDNIInsc})
+    for (QLineEdit* c : {TXTTipoDoc, TXTDNIInsc})
         c->setReadOnly(false);
-    marco_ = marco;
-    CMDSeleccionar = marco->CMDSeleccionar;
-    TXTTipoDoc = marco->TXTTipoDoc;
-    TXTDNIInsc = marco->TXTDNIInsc;
-    TXTCaracterInsc = marco->TXTCaracterInsc;
-    TXTApellidoInsc = marco->TXTApellidoInsc;
-    TXTNombreInsc = marco->TXTNombreInsc;
 
     TXTReferencia = new QLineEdit(this);
     TXTReferencia->setMaxLength(50);
@@ -76,28 +64,13 @@ void FRMPresentaNota::construir()
     TXTSolicitud->setFixedHeight(120);
     (new QVBoxLayout(marcoSolicitud))->addWidget(TXTSolicitud);
 
-    const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
-        auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
-        b->setAutoDefault(false);
-        return b;
-    };
-    BotonGuardar()->hide(); // the window writes nothing
-    BTNSalir = BotonSalir();
-    ABTNGenerar = boton(u"Generar Nota"_s, QStyle::SP_FileIcon);
-    ABTNVisualizar = boton(u"Visualizar Notas"_s, QStyle::SP_DialogOpenButton);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton* b : {ABTNGenerar, ABTNVisualizar, BTNSalir})
-        botones->addWidget(b);
-
-    auto* principal = new QVBoxLayout(this);
-    principal->addWidget(superior);
-    principal->addWidget(marco);
-    principal->addLayout(referencia);
-    principal->addWidget(marcoSolicitud);
-    principal->addLayout(botones);
-    setMinimumWidth(690);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ABTNGuardar->hide(); // the window writes nothing
+    ABTNGenerar = Boton(u"Generar Nota"_s, QStyle::SP_FileIcon);
+    ABTNVisualizar = Boton(u"Visualizar Notas"_s, QStyle::SP_DialogOpenButton);
+    Disponer({ABTNGenerar, ABTNVisualizar}, [&](QVBoxLayout& principal) {
+        principal.addLayout(referencia);
+        principal.addWidget(marcoSolicitud);
+    });
 
     connect(CMDSeleccionar, &QPushButton::clicked, this, &FRMPresentaNota::Seleccionar);
     connect(TXTDNIInsc, &QLineEdit::editingFinished, this, &FRMPresentaNota::BuscarPersona);
@@ -124,10 +97,10 @@ void FRMPresentaNota::Cargar()
 void FRMPresentaNota::Seleccionar()
 {
     std::optional<PresentacionRepo::Presentador> elegido;
-    if (!Intentar([&] { elegido = marco_->Elegir(conexion(), Empresa()); }) || !elegido)
+    if (!Intentar([&] { elegido = Marco()->Elegir(conexion(), Empresa()); }) || !elegido)
         return;
     habilitado_ = true;
-    marco_->Mostrar(*elegido);
+    Marco()->Mostrar(*elegido);
 }
 
 void FRMPresentaNota::BuscarPersona()

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "common/ventanas/VentanaDatos.h"
+#include "presentation/VentanaPresentacion.h"
 
 #include <QString>
 
-class CajaFecha;
-class CajaMayusculas;
-class MarcoPresentador;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,7 +15,7 @@ class QPushButton;
 //
 //     FRMPresentaNota f;
 //     f.Mostrar_Formulario(empresa, razonSocial, codigoQern, cuit);   // modal
-class FRMPresentaNota : public VentanaDatos
+class FRMPresentaNota : public VentanaPresentacion
 {
     Q_OBJECT
 
@@ -33,20 +29,10 @@ public:
     // The person on screen was found among those entitled to act for the company.
     bool Habilitado() const { return habilitado_; }
 
-    QLabel* LBLEncabezado;
-    QLabel* LBLNombreEmpresa;
-    CajaFecha* TXTFechaPres;
-    QPushButton* CMDSeleccionar;
-    QLineEdit* TXTTipoDoc;
-    QLineEdit* TXTDNIInsc;
-    CajaMayusculas* TXTApellidoInsc;
-    CajaMayusculas* TXTNombreInsc;
-    CajaMayusculas* TXTCaracterInsc;
     QLineEdit* TXTReferencia;
     QPlainTextEdit* TXTSolicitud;
     QPushButton* ABTNGenerar;
     QPushButton* ABTNVisualizar;
-    QPushButton* BTNSalir;
 
 public slots:
     void Seleccionar();
@@ -60,7 +46,6 @@ protected:
 private:
     void construir();
 
-    MarcoPresentador* marco_ = nullptr;
     QString nombre_;
     QString codigoQern_;
     QString cuit_;

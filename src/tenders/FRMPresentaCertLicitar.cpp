@@ -31,11 +31,10 @@ void avisar(const QString& texto)
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }
 
-const QString kSinFecha = u"Debe ingresar la fecha de presentación de datos."_s;
-
 } // namespace
 
-FRMPresentaCertLicitar::FRMPresentaCertLicitar(QWidget* padre) : VentanaDatos(padre)
+FRMPresentaCertLicitar::FRMPresentaCertLicitar(QWidget* padre)
+    : VentanaPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s, padre)
 {
     setWindowTitle(u"Presentación de la Solicitud del Certificado para Licitar..."_s);
     EstablecerGuardarConservaModificado(true);
@@ -46,19 +45,8 @@ FRMPresentaCertLicitar::~FRMPresentaCertLicitar() = default;
 
 void FRMPresentaCertLicitar::construir()
 {
-    auto* encabezado = new EncabezadoPresentacion(u"Datos Referentes a la Solicitud de la Empresa:"_s, this);
-    encabezado->DestacarNombre();
-    LBLEncabezado = encabezado->LBLEncabezado;
-    LBLNombreEmpresa = encabezado->LBLNombreEmpresa;
-    TXTFechaPres = encabezado->TXTFechaPres;
-
-    Frame3 = new MarcoPresentador(this);
-    CMDSeleccionar = Frame3->CMDSeleccionar;
-    TXTTipoDoc = Frame3->TXTTipoDoc;
-    TXTDNIInsc = Frame3->TXTDNIInsc;
-    TXTCaracterInsc = Frame3->TXTCaracterInsc;
-    TXTApellidoInsc = Frame3->TXTApellidoInsc;
-    TXTNombreInsc = Frame3->TXTNombreInsc;
+    Encabezado()->DestacarNombre();
+    Frame3 = Marco();
 
     // The progress of "Imprimir", shown only while it writes and prints.
     PNLMensaje = new QFrame(this);
@@ -71,29 +59,11 @@ void FRMPresentaCertLicitar::construir()
     panel->addWidget(PGBRMensaje);
     PNLMensaje->hide();
 
-    const auto boton = [this](const QString& texto, QStyle::StandardPixmap imagen) {
-        auto* b = new QPushButton(QApplication::style()->standardIcon(imagen), texto, this);
-        b->setAutoDefault(false);
-        return b;
-    };
-    ABTNGuardar = BotonGuardar();
-    BTNSalir = BotonSalir();
-    ABTNVisualizar = boton(u"Ver Borrador"_s, QStyle::SP_FileDialogContentsView);
-    ABTNImprimir = boton(u"Imprimir"_s, QStyle::SP_DialogApplyButton);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    for (QPushButton* b : {ABTNGuardar, ABTNVisualizar, ABTNImprimir, BTNSalir})
-        botones->addWidget(b);
+    ABTNVisualizar = Boton(u"Ver Borrador"_s, QStyle::SP_FileDialogContentsView);
+    ABTNImprimir = Boton(u"Imprimir"_s, QStyle::SP_DialogApplyButton);
+    Disponer({ABTNVisualizar, ABTNImprimir},
+             [this](QVBoxLayout& principal) { principal.addWidget(PNLMensaje); });
 
-    auto* principal = new QVBoxLayout(this);
-    principal->addWidget(encabezado);
-    principal->addWidget(Frame3);
-    principal->addWidget(PNLMensaje);
-    principal->addLayout(botones);
-    setMinimumWidth(690);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    MarcarAlEditar({TXTFechaPres, TXTApellidoInsc, TXTNombreInsc, TXTCaracterInsc});
     connect(CMDSeleccionar, &QPushButton::clicked, this, &FRMPresentaCertLicitar::Seleccionar);
     connect(ABTNVisualizar, &QPushButton::clicked, this, &FRMPresentaCertLicitar::Visualizar);
     connect(ABTNImprimir, &QPushButton::clicked, this, &FRMPresentaCertLicitar::Imprimir);
@@ -159,18 +129,9 @@ void FRMPresentaCertLicitar::Seleccionar()
 
 bool FRMPresentaCertLicitar::GuardarDatos()
 {
-    sinFecha_ = false;
-    if (TXTFechaPres->Vacia()) {
-        avisar(kSinFecha);
-        sinFecha_ = true;
+    const QDate fecha = FechaValida();
+    if (!fecha.isValid())
         return false;
-    }
-    const QDate fecha = TXTFechaPres->Fecha();
-    if (!fecha.isValid()) {
-        TXTFechaPres->Comprobar();
-        TXTFechaPres->setFocus();
-        return false;
-    }
     CertLicitarRepo::FilaCertificado fila = fila_;
     fila.fechaPres = fecha;
     if (presentador_)
@@ -219,7 +180,7 @@ void FRMPresentaCertLicitar::Imprimir()
         return;
     }
     if (TXTFechaPres->Vacia()) {
-        avisar(kSinFecha);
+        AvisarSinFecha();
         return;
     }
     if (TXTFechaPres->Fecha() < Reloj::Hoy()) {

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "common/registros/CLSLicitacion.h"
-#include "common/ventanas/VentanaDatos.h"
 #include "presentation/PresentacionRepo.h"
+#include "presentation/VentanaPresentacion.h"
 #include "tenders/CertLicitarRepo.h"
 
 #include <QString>
 #include <optional>
 
-class CajaFecha;
-class CajaMayusculas;
 class MarcoPresentador;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 struct DatosArchivoLicitacion;
@@ -27,7 +24,7 @@ struct DatosArchivoLicitacion;
 //
 //     FRMPresentaCertLicitar w(this);
 //     w.Mostrar_Formulario(empresa, razonSocial, codigoQern, cuit, licitacion);   // modal
-class FRMPresentaCertLicitar : public VentanaDatos
+class FRMPresentaCertLicitar : public VentanaPresentacion
 {
     Q_OBJECT
 
@@ -38,20 +35,9 @@ public:
     void Mostrar_Formulario(const QString& empresa, const QString& razonSocial, const QString& codigoQern,
                             const QString& cuit, const CLSLicitacion& Licitacion);
 
-    QLabel* LBLEncabezado;
-    QLabel* LBLNombreEmpresa;
-    CajaFecha* TXTFechaPres;
     MarcoPresentador* Frame3;
-    QPushButton* CMDSeleccionar;
-    QLineEdit* TXTTipoDoc;
-    QLineEdit* TXTDNIInsc;
-    CajaMayusculas* TXTCaracterInsc;
-    CajaMayusculas* TXTApellidoInsc;
-    CajaMayusculas* TXTNombreInsc;
-    QPushButton* ABTNGuardar;
     QPushButton* ABTNVisualizar; // "Ver Borrador"
     QPushButton* ABTNImprimir;
-    QPushButton* BTNSalir;
     QFrame* PNLMensaje;
     QLabel* LBLMensaje;
     QProgressBar* PGBRMensaje;
@@ -64,7 +50,6 @@ public slots:
 protected:
     void Cargar() override;
     bool GuardarDatos() override;
-    bool SalirTrasGuardadoRechazado() const override { return sinFecha_; }
 
 private:
     void construir();
@@ -78,5 +63,4 @@ private:
     CLSLicitacion licitacion_;
     CertLicitarRepo::FilaCertificado fila_;
     std::optional<PresentacionRepo::Presentador> presentador_;
-    bool sinFecha_ = false;
 };

@@ -187,7 +187,7 @@ Unidades::Falla Unidades::FallaDeErrno(int numero)
     }
 }
 
-void Unidades::Copiar(const QString& archivo, QChar letra) const
+Unidades::Estado Unidades::Preparada(QChar letra, const QString& archivo) const
 {
     const Estado estado = Consultar(letra);
     const QString unidad = QString(letra) + u':';
@@ -195,6 +195,18 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
         throw Error(Falla::NoDisponible, archivo, u"La unidad %1 no existe."_s.arg(unidad));
     if (!estado.lista)
         throw Error(Falla::NoPreparada, archivo, u"La unidad %1 no está lista."_s.arg(unidad));
+    return estado;
+}
+
+int Unidades::CrearTemporal(const QString& raiz, const QString& nombre, QByteArray& ruta)
+{
+    ruta = QFile::encodeName(QDir(raiz).filePath(u'.' + nombre + u".XXXXXX"_s));
+    return ::mkostemp(ruta.data(), O_CLOEXEC);
+}
+
+void Unidades::Copiar(const QString& archivo, QChar letra) const
+{
+    const Estado estado = Preparada(letra, archivo);
 
     Descriptor origen(::open(QFile::encodeName(archivo).constData(), O_RDONLY | O_CLOEXEC));
     struct stat datos
@@ -207,9 +219,8 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
 
     const QString nombre = QFileInfo(archivo).fileName();
     const QByteArray destino = QFile::encodeName(QDir(estado.raiz).filePath(nombre));
-    QByteArray temporal = QFile::encodeName(QDir(estado.raiz).filePath(u'.' + nombre + u".XXXXXX"));
-
-    Descriptor copia(::mkostemp(temporal.data(), O_CLOEXEC));
+    QByteArray temporal;
+    Descriptor copia(CrearTemporal(estado.raiz, nombre, temporal));
     if (copia.get() < 0) {
         const int numero = errno;
         throw Error(FallaDeErrno(numero), archivo, textoErrno(numero));

@@ -56,6 +56,15 @@ public:
     // remembers it; empty when the user cancels.
     QString CarpetaParaLeer(QChar letra) const;
 
+    // The state of a drive that holds a medium ready to be read and written. Throws Error naming archivo
+    // (NoDisponible, NoPreparada) when it does not.
+    Estado Preparada(QChar letra, const QString& archivo) const;
+
+    // Creates in the folder raiz the hidden file ".<nombre>.XXXXXX", where a file of that name is
+    // written before it takes its name. Returns its open descriptor and sets ruta to its path; -1 with
+    // errno set when it cannot be created.
+    static int CrearTemporal(const QString& raiz, const QString& nombre, QByteArray& ruta);
+
     // Copies archivo to the root of the drive under its own name, replacing a file of that name. The
     // copy is written under a temporary name, flushed to the medium and then renamed, so the drive never
     // holds half a file under the final name. Throws Error.

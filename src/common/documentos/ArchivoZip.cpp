@@ -1,8 +1,11 @@
 #include "common/documentos/ArchivoZip.h"
 
-#include <QLibrary>
+#include "common/base/BibliotecaOpcional.h"
+
 #include <optional>
 #include <zip.h>
+
+using namespace Qt::StringLiterals;
 
 namespace ArchivoZip {
 namespace {
@@ -42,17 +45,20 @@ struct Libzip
 #undef VORANE_DECLARAR
 };
 
+BibliotecaOpcional& biblioteca()
+{
+    static BibliotecaOpcional libzip(u"VORANE_BIBLIOTECA_ZIP"_s, QStringLiteral(VORANE_LIBZIP),
+                                     u"lee y escribe los documentos"_s);
+    return libzip;
+}
+
 // Every function resolved, or nothing when the library or one of them is missing.
 const Libzip* libzip()
 {
     static const std::optional<Libzip> cargada = []() -> std::optional<Libzip> {
-        // The library the build found (VORANE_LIBZIP, its SONAME); it stays loaded for the life of the
-        // program.
-        QLibrary biblioteca(QStringLiteral(VORANE_LIBZIP));
         Libzip l;
 #define VORANE_RESOLVER(nombre)                                                                              \
-    l.nombre = reinterpret_cast<decltype(l.nombre)>(biblioteca.resolve(#nombre));                            \
-    if (!l.nombre)                                                                                           \
+    if (!biblioteca().Resolver(l.nombre, #nombre))                                                           \
         return std::nullopt;
         VORANE_FUNCIONES_ZIP(VORANE_RESOLVER)
 #undef VORANE_RESOLVER
@@ -64,6 +70,11 @@ const Libzip* libzip()
 #undef VORANE_FUNCIONES_ZIP
 
 } // namespace
+
+QString Falta()
+{
+    return libzip() ? QString() : biblioteca().Falta();
+}
 
 std::optional<QList<Entrada>> Leer(const QByteArray& archivo)
 {

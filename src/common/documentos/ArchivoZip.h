@@ -18,8 +18,12 @@ struct Entrada
     QByteArray datos;
 };
 
+// The user's message when libzip is missing from the installation; empty when it is there.
+QString Falta();
+
+// Nothing when libzip is missing (Falta) or the archive is not a ZIP archive or damaged.
 std::optional<QList<Entrada>> Leer(const QByteArray& archivo);
-// The package's bytes, every file compressed; empty when libzip fails.
+// The package's bytes, every file compressed; empty when libzip fails or is missing.
 QByteArray Escribir(const QList<Entrada>& entradas);
 
 } // namespace ArchivoZip

@@ -169,8 +169,10 @@ bool DocumentoDocx::Abrir(const QString& plantilla)
         return false;
     }
     auto entradas = ArchivoZip::Leer(archivo.readAll());
-    if (!entradas)
-        return d->Danada();
+    if (!entradas) {
+        d->error = ArchivoZip::Falta();
+        return d->error.isEmpty() ? d->Danada() : false;
+    }
     d->entradas = std::move(*entradas);
 
     pugi::xml_document* paquete = d->Xml(u"_rels/.rels"_s);
@@ -239,6 +241,10 @@ bool DocumentoDocx::Guardar(const QString& ruta)
         entradas[d->Indice(nombre)].datos = escritor.bytes;
     }
     const QByteArray bytes = ArchivoZip::Escribir(entradas);
+    if (bytes.isEmpty() && !ArchivoZip::Falta().isEmpty()) {
+        d->error = ArchivoZip::Falta();
+        return false;
+    }
     QSaveFile archivo(ruta);
     if (bytes.isEmpty() || !archivo.open(QIODevice::WriteOnly) || archivo.write(bytes) != bytes.size() ||
         !archivo.commit()) {

@@ -28,10 +28,11 @@ QString apellidoYNombre(const Fila& f)
     return apellido + u", "_s + nombre;
 }
 
-// An address section: its band, the address subreport and the phones subreport below it.
+// An address section: its band, the address subreport and the phones subreport below it, never split.
 Informe& seccionDomicilio(Seccion& s, const QString& titulo, const QString& subinforme,
                           const QString& telefonos, const QString& tipo, double ancho)
 {
+    s.mantenerEntera = true;
     Banda(s, subinforme + u"Banda"_s, 0, ancho, titulo);
     // Past the cut between the address and its phones.
     SinCorte(s, subinforme + u"Unir"_s, 0, kAltoBanda + 5 + kAltoCelda + 2);
@@ -145,20 +146,17 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     auto& conOtros = dirLegal.Detalle(kAltoCelda);
     DomiciliosEmpresa::CeldasDomicilio(conOtros, u"DirLegal"_s, 0, ancho);
     conOtros.AlFormatear(this, &CRForm1::DirLegal_DetailSection2_Format);
-    DomiciliosEmpresa::UnirConTelefonos(dirLegal);
 
     // DetailSection6: the address in the province; DetailSection7: the real address.
     auto& provincia = Detalle(kAltoBanda + 5 + kAltoCelda + 6);
     Informe& dirVld = seccionDomicilio(provincia, u"DOMICILIO EN LA PROVINCIA"_s, u"DirVLD"_s, u"TelVLD"_s,
                                        QString::fromUtf16(DomiciliosEmpresa::kProvincia), ancho);
     DomiciliosEmpresa::CeldasDomicilio(dirVld.Detalle(kAltoCelda), u"DirVLD"_s, 0, ancho);
-    DomiciliosEmpresa::UnirConTelefonos(dirVld);
     provincia.AlFormatear(this, &CRForm1::DetailSection6_Format);
     auto& real = Detalle(kAltoBanda + 5 + kAltoCelda + 6);
     Informe& dirReal = seccionDomicilio(real, u"DOMICILIO REAL"_s, u"DirReal"_s, u"TelReal"_s,
                                         QString::fromUtf16(DomiciliosEmpresa::kReal), ancho);
     DomiciliosEmpresa::CeldasDomicilio(dirReal.Detalle(kAltoCelda), u"DirReal"_s, 0, ancho);
-    DomiciliosEmpresa::UnirConTelefonos(dirReal);
     real.AlFormatear(this, &CRForm1::DetailSection7_Format);
 
     // DetailSection8: the declaration and the signature.

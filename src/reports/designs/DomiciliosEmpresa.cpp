@@ -101,13 +101,4 @@ Informe& SubinformeTelefonos(Seccion& seccion, const QString& nombre, double y, 
     return sub;
 }
 
-void UnirConTelefonos(Informe& domicilio)
-{
-    // The section's own no-cut box spans the cut before the phones only while the address takes one line.
-    for (Seccion* s : domicilio.Detalles())
-        s->mantenerConSiguiente = true;
-    for (Seccion* s : domicilio.PiesInforme())
-        s->mantenerConSiguiente = true;
-}
-
 } // namespace DomiciliosEmpresa

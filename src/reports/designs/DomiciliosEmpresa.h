@@ -44,13 +44,9 @@ double CeldasDomicilio(Reporte::Seccion& seccion, const QString& prefijo, double
 
 // A subreport named nombre placed in the section at y: the phones of the company's address of that
 // kind, joined by " / " in one cell; its field is named nombre + "Numeros". An address without phones
-// prints no cell, and the subreport takes no room (its box is 1 point tall). The cell never starts a
-// page alone: it keeps with the address above it (see UnirConTelefonos).
+// prints no cell, and the subreport takes no room (its box is 1 point tall). The section that holds the
+// address and its phones keeps whole (Seccion::mantenerEntera), however many lines a long address takes.
 Reporte::Informe& SubinformeTelefonos(Reporte::Seccion& seccion, const QString& nombre, double y,
                                       double ancho, const QString& tipo);
-
-// Keeps the address subreport's rows with the phones below them, so that an address block (heading,
-// address, phones) is never split, however many lines a long address takes. Call once its sections exist.
-void UnirConTelefonos(Reporte::Informe& domicilio);
 
 } // namespace DomiciliosEmpresa

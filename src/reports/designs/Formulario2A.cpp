@@ -230,6 +230,7 @@ Formulario2A::Formulario2A(const QString& nombre, bool sociedad) : Formulario(no
         // One row at most (the first address recorded): the section has a fixed height and never splits.
         // The phones grow the section when there are any.
         auto& s = seccion(kAltoBanda + 5 + h + 6, nombreSeccion);
+        s.mantenerEntera = true;
         Banda(s, dir + u"Banda"_s, 0, ancho, titulo);
         SinCorte(s, dir + u"Unir"_s, 0, kAltoBanda + 5 + h + 2);
         Informe& sub = s.Subinforme(dir, {0, kAltoBanda + 4, ancho, h});
@@ -237,7 +238,6 @@ Formulario2A::Formulario2A(const QString& nombre, bool sociedad) : Formulario(no
         DomiciliosEmpresa::CeldasDomicilio(sub.Detalle(h), dir, 0, ancho);
         NotaSinFilas(sub.PieInforme(0), dir + u"SinFilas"_s, {3, 2, ancho - 6, 0},
                      u"La empresa no declara este domicilio."_s);
-        DomiciliosEmpresa::UnirConTelefonos(sub);
         DomiciliosEmpresa::SubinformeTelefonos(s, tel, kAltoBanda + 5 + h, ancho, QString::fromUtf16(tipo));
         return s;
     };

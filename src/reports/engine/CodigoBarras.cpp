@@ -1,7 +1,8 @@
 #include "reports/engine/CodigoBarras.h"
 
+#include "common/base/BibliotecaOpcional.h"
+
 #include <QHash>
-#include <QLibrary>
 #include <QMutex>
 #include <optional>
 #include <zint.h>
@@ -34,6 +35,13 @@ namespace {
 
 // libzint is opened when a form first draws a barcode, not linked: the program's start-up does not pay
 // for loading it and the libpng it brings.
+BibliotecaOpcional& biblioteca()
+{
+    static BibliotecaOpcional libzint(u"VORANE_BIBLIOTECA_ZINT"_s, QStringLiteral(VORANE_LIBZINT),
+                                      u"dibuja los códigos de barras"_s);
+    return libzint;
+}
+
 struct Libzint
 {
     decltype(&::ZBarcode_Create) crear = nullptr;
@@ -41,18 +49,14 @@ struct Libzint
     decltype(&::ZBarcode_Delete) borrar = nullptr;
 };
 
-// Every function resolved, or nothing when the library (VORANE_LIBZINT, its SONAME) or one of them is
-// missing. The library stays loaded for the life of the program.
+// Every function resolved, or nothing when the library or one of them is missing.
 const Libzint* libzint()
 {
     static const std::optional<Libzint> cargada = []() -> std::optional<Libzint> {
-        QLibrary biblioteca(QStringLiteral(VORANE_LIBZINT));
         Libzint l;
-        l.crear = reinterpret_cast<decltype(l.crear)>(biblioteca.resolve("ZBarcode_Create"));
-        l.codificar =
-            reinterpret_cast<decltype(l.codificar)>(biblioteca.resolve("ZBarcode_Encode_and_Buffer_Vector"));
-        l.borrar = reinterpret_cast<decltype(l.borrar)>(biblioteca.resolve("ZBarcode_Delete"));
-        if (!l.crear || !l.codificar || !l.borrar)
+        if (!biblioteca().Resolver(l.crear, "ZBarcode_Create") ||
+            !biblioteca().Resolver(l.codificar, "ZBarcode_Encode_and_Buffer_Vector") ||
+            !biblioteca().Resolver(l.borrar, "ZBarcode_Delete"))
             return std::nullopt;
         return l;
     }();
@@ -94,6 +98,11 @@ Barras codificar(Simbologia simbologia, const QString& valor)
 }
 
 } // namespace
+
+QString FaltaBibliotecaCodigos()
+{
+    return libzint() ? QString() : biblioteca().Falta();
+}
 
 Barras BarrasDe(Simbologia simbologia, const QString& valor)
 {

@@ -26,4 +26,8 @@ struct Barras
 };
 Barras BarrasDe(Simbologia simbologia, const QString& valor);
 
+// The user's message when libzint is missing from the installation (its bars are then empty); empty when
+// it is there.
+QString FaltaBibliotecaCodigos();
+
 } // namespace Reporte

@@ -1,6 +1,7 @@
 #include "reports/engine/Formateador.h"
 
 #include "reports/engine/CodigoBarras.h"
+#include "reports/engine/Salida.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,6 +237,9 @@ Formateador::Ubicado Formateador::texto(ObjetoTexto& objeto, double dy, Bloque& 
     if (objeto.EsCodigoBarras()) {
         const QString valor = ValorDeCodigoControl(contenido);
         if (!valor.isEmpty()) {
+            // A form whose barcode cannot be drawn is not put out at all.
+            if (const QString falta = FaltaBibliotecaCodigos(); !falta.isEmpty())
+                throw ErrorSalida(falta);
             bloque.contenido.codigos.append(
                 {caja, SimbologiaPara(valor), valor, contenido.trimmed(), idBase, objeto.Nombre()});
         }
@@ -511,6 +515,8 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
             bloque.contenido.cajas.append({caja, g->grosor(), g->Nombre()});
     }
 
+    if (seccion.mantenerEntera)
+        bloque.cortes.clear();
     // Only the cuts that no object straddles remain: one sweep over both, in height order, so that a
     // subreport of many bands costs n log n.
     std::stable_sort(bloque.cortes.begin(), bloque.cortes.end(),

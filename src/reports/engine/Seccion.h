@@ -47,6 +47,8 @@ public:
     // Never stands alone at a page's top: when it does not fit, the end of what precedes it (the last
     // band of a subreport, or the whole section before) moves to the new page with it. Signature blocks.
     bool mantenerConAnterior = false;
+    // Never split between two pages, with all the bands of its subreports: an address with its phones.
+    bool mantenerEntera = false;
     // A header of a subreport (report or group header) that prints again at the top of each page on
     // which its report continues, below the repeated headers of the reports around it: a table's band
     // and column titles. Such a header keeps with what follows it.

@@ -231,11 +231,6 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
     try {
         volcar(origen, temporal);
         BaseDatos::Verificar(temporal);
-        const QString diferencias = BaseDatos::DiferenciasEsquema(temporal);
-        if (!diferencias.isEmpty())
-            throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Invalida,
-                                 u"La copia no tiene el esquema de la base de datos del programa."_s,
-                                 diferencias);
 
         Restauracion r{resguardo};
         Exclusivo exclusivo(destino);

@@ -23,7 +23,8 @@ struct Restauracion
 };
 
 // Puts a snapshot of origen in place of the database file destino in a single rename; a snapshot that is
-// not a whole database with the program's schema (BaseDatos::DiferenciasEsquema) is refused. First it takes
+// not a whole database (BaseDatos::Verificar) is refused. Whether origen has the program's schema is the
+// caller's to check, before it asks the user (CopiaSeguridad::Restaurar). First it takes
 // destino for itself: no other connection, of this program or another, may be open on it. Then it keeps
 // destino at resguardo (a snapshot; when destino is too damaged for one, its raw file under the same
 // name ending "_dañado.db"). Throws ErrorBaseDatos (Ocupada when another program holds the database);
