@@ -1,9 +1,9 @@
 #include "tenders/MarcoEspecialidadesLic.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/FRMNuevaSelecEspec.h"
 
 #include <QHBoxLayout>
@@ -138,7 +138,7 @@ void MarcoEspecialidadesLic::nueva()
     try {
         confirmarYCargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion_(), e);
     }
 }
 
@@ -172,7 +172,7 @@ void MarcoEspecialidadesLic::modificar()
     try {
         confirmarYCargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion_(), e);
     }
 }
 
@@ -192,6 +192,6 @@ void MarcoEspecialidadesLic::eliminar()
         EspecialidadesLicRepo::Eliminar(conexion_(), fila->fila);
         confirmarYCargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion_(), e);
     }
 }

@@ -1,12 +1,12 @@
 #include "works/FRMCertificaciones.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/Preguntas.h"
 #include "works/CertificacionesRepo.h"
 #include "works/GrillaFacturas.h"
@@ -123,7 +123,7 @@ void FRMCertificaciones::MostrarDatos(Conexion& conexion, const QString& designa
         cargar();
     } catch (const ErrorBaseDatos& e) {
         paso_.reset();
-        AvisarError(e, u"No se pudo leer las certificaciones de la obra."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo leer las certificaciones de la obra."_s);
         return;
     }
     EjecutarModal(*this);
@@ -187,7 +187,7 @@ void FRMCertificaciones::teclaMeses(int tecla)
         CertificacionesRepo::EliminarMes(*conexion_, obra_, FG2->Texto(fila, kMes).toInt(),
                                          FG2->Texto(fila, kAnio).toInt());
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo eliminar el monto mensual."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo eliminar el monto mensual."_s);
     }
 }
 
@@ -199,9 +199,10 @@ bool FRMCertificaciones::guardarMes(int mes, int anio, double monto)
             periodo_.Contiene(mes, anio))
             tieneCert_ = true;
         paso.Confirmar();
-    } catch (const ErrorBaseDatos&) {
-        simple(u"No se pudo cargar el monto mensual correspondiente a "_s + QString::number(mes) + u"/"_s +
-               QString::number(anio));
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, *conexion_, e,
+                    u"No se pudo cargar el monto mensual correspondiente a "_s + QString::number(mes) +
+                        u"/"_s + QString::number(anio));
         return false;
     }
     return true;
@@ -250,8 +251,9 @@ bool FRMCertificaciones::guardarFacturas()
                 {.id = 0, .numero = numeroFactura, .fecha = d, .monto = Formato::LeerNumero(monto)});
             paso.Confirmar();
             MSHFacturas->PonerId(fila, id);
-        } catch (const ErrorBaseDatos&) {
-            simple(u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
+        } catch (const ErrorBaseDatos& e) {
+            AvisarFalla(this, *conexion_, e,
+                        u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
             return false;
         }
     }
@@ -282,7 +284,7 @@ void FRMCertificaciones::aceptar()
         paso_->Confirmar();
         paso_.reset();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo guardar las certificaciones de la obra."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);
         return;
     }
     modalResult_ = -1;
@@ -336,7 +338,7 @@ void FRMCertificaciones::eliminarFactura()
             paso.Confirmar();
         }
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo eliminar la factura."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la factura."_s);
         return;
     }
     if (fila > 0) {
