@@ -98,6 +98,10 @@ FRMBalance::FRMBalance(QWidget* padre)
         g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         g->setColumnWidth(1, 110);
+        // The longest account names take two lines rather than lose their end; the amounts keep their
+        // column.
+        g->setWordWrap(true);
+        g->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         grillas_[i] = g;
     }
     for (int i = 0; i < EdicionBalance::kTotales; ++i) {

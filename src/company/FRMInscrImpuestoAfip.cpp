@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "company/ImpuestosAfipRepo.h"
 
 #include <QGridLayout>
@@ -122,7 +123,7 @@ void FRMInscrImpuestoAfip::agregarImpuesto()
         DGRDImpuestos->Consultar(conexion(), ImpuestosAfipRepo::Buscar(TXTTextoBuscar->text(), nuevo));
         DGRDImpuestos->IrA(u"CODIGO"_s, nuevo);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo agregar el nuevo impuesto."_s);
+        AvisarFalla(this, conexion(), e, u"No se pudo agregar el nuevo impuesto."_s);
         return;
     }
     DGRDImpuestos->setFocus();

@@ -1,6 +1,5 @@
 #include "people/FRMDatosEmpHolding.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
@@ -11,6 +10,7 @@
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/OrdenTabulacion.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "company/LugaresRepo.h"
 #include "people/MarcoParticipacion.h"
 #include "people/PaisesRepo.h"
@@ -122,7 +122,7 @@ void FRMDatosEmpHolding::MostrarFormulario(int modo)
     try {
         cargar(modo);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion(), e);
         return;
     }
     EjecutarModal(*this);
@@ -193,7 +193,7 @@ void FRMDatosEmpHolding::paisElegido()
         try {
             cargarProvincias();
         } catch (const ErrorBaseDatos& e) {
-            AvisarError(e);
+            AvisarFalla(this, conexion(), e);
         }
     }
     for (QWidget* w : {static_cast<QWidget*>(DCProvincia), static_cast<QWidget*>(DCLocalidad),
@@ -217,7 +217,7 @@ void FRMDatosEmpHolding::provinciaElegida()
         localidades_ = LugaresRepo::Localidades(conexion(), static_cast<int>(*codigoProv_),
                                                 LugaresRepo::Orden::PorNombre);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion(), e);
         localidades_ = CLSList();
         localidades_.EstablecerTipo(CLSList::Localidades);
     }
@@ -240,13 +240,13 @@ void FRMDatosEmpHolding::nuevoPais()
         return;
     qint64 id = 0;
     if (!AgregarLugar(
-            conexion(), ConfirmacionLugar::SinPendientes,
+            this, conexion(), ConfirmacionLugar::SinPendientes,
             [&] { id = PaisesRepo::Agregar(conexion(), *nombre); }, u"No se pudo cargar el nuevo país."_s))
         return;
     try {
         cargarPaises(id);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion(), e);
     }
 }
 
@@ -256,7 +256,7 @@ void FRMDatosEmpHolding::nuevaProvincia()
     if (!nombre)
         return;
     if (!AgregarLugar(
-            conexion(), ConfirmacionLugar::SinPendientes,
+            this, conexion(), ConfirmacionLugar::SinPendientes,
             [&] { ProvinciasRepo::Agregar(conexion(), *nombre); },
             u"No se pudo cargar la nueva provincia."_s))
         return;
@@ -265,7 +265,7 @@ void FRMDatosEmpHolding::nuevaProvincia()
     try {
         provincias_ = LugaresRepo::Provincias(conexion());
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion(), e);
         return;
     }
     const QSignalBlocker bloqueo(DCProvincia);

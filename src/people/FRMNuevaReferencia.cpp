@@ -1,6 +1,5 @@
 #include "people/FRMNuevaReferencia.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
@@ -10,6 +9,7 @@
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/OrdenTabulacion.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "company/LugaresRepo.h"
 #include "people/ProvinciasRepo.h"
 
@@ -108,7 +108,7 @@ void FRMNuevaReferencia::provinciaElegida()
         localidades_ =
             LugaresRepo::Localidades(conexion(), static_cast<int>(provincia_), LugaresRepo::Orden::PorNombre);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion(), e);
         localidades_ = CLSList();
         localidades_.EstablecerTipo(CLSList::Localidades);
     }
@@ -143,7 +143,7 @@ void FRMNuevaReferencia::nuevaProvincia()
     // With the caller's work pending, committing would save it behind the user's back: the place then
     // waits for the caller's "Guardar".
     if (!AgregarLugar(
-            conexion(), ConfirmacionLugar::SinPendientes,
+            this, conexion(), ConfirmacionLugar::SinPendientes,
             [&] {
                 ProvinciasRepo::Agregar(conexion(), nombre);
                 provincias_ = LugaresRepo::Provincias(conexion());

@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/CuadrosRequeridos.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/CajaPorcentajeUte.h"
 #include "tenders/EmpresasAsociadasRepo.h"
 
@@ -198,7 +199,7 @@ bool FRMNuevaEmpresa::Guardar()
             c.Confirmar();
         }
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo guardar los datos de la empresa."_s);
+        AvisarFalla(this, conexion(), e, u"No se pudo guardar los datos de la empresa."_s);
         return false;
     }
     ModalResult = true;

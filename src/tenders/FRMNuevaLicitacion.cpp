@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/LicitacionesRepo.h"
 #include "tenders/ReglasLicitacion.h"
 #include "works/ComitentesRepo.h"
@@ -110,7 +111,7 @@ void FRMNuevaLicitacion::agregarComitente()
         const qint32 id = ComitentesRepo::Insertar(conexion(), c);
         cargarComitentes(id);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion(), e);
     }
 }
 
@@ -168,7 +169,7 @@ bool FRMNuevaLicitacion::Validar()
     try {
         LicitacionesRepo::InsertarClave(conexion(), l);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion(), e);
         reject();
         return false;
     }

@@ -1,11 +1,11 @@
 #include "tenders/MarcoEspecialidadesLic.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/FRMNuevaSelecEspec.h"
 
 #include <QHBoxLayout>
@@ -140,7 +140,7 @@ void MarcoEspecialidadesLic::nueva()
     try {
         confirmarYCargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion_(), e);
     }
 }
 
@@ -176,7 +176,7 @@ void MarcoEspecialidadesLic::modificar()
     try {
         confirmarYCargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion_(), e);
     }
 }
 
@@ -196,6 +196,6 @@ void MarcoEspecialidadesLic::eliminar()
         EspecialidadesLicRepo::Eliminar(conexion_(), fila->fila);
         confirmarYCargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion_(), e);
     }
 }

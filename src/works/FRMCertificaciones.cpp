@@ -1,6 +1,5 @@
 #include "works/FRMCertificaciones.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
@@ -8,6 +7,7 @@
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/Preguntas.h"
 #include "works/CertificacionesRepo.h"
 #include "works/GrillaFacturas.h"
@@ -125,7 +125,7 @@ void FRMCertificaciones::MostrarDatos(Conexion& conexion, const QString& designa
         cargar();
     } catch (const ErrorBaseDatos& e) {
         paso_.reset();
-        AvisarError(e, u"No se pudo leer las certificaciones de la obra."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo leer las certificaciones de la obra."_s);
         return;
     }
     EjecutarModal(*this);
@@ -189,7 +189,7 @@ void FRMCertificaciones::teclaMeses(int tecla)
         CertificacionesRepo::EliminarMes(*conexion_, obra_, FG2->Texto(fila, kMes).toInt(),
                                          FG2->Texto(fila, kAnio).toInt());
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo eliminar el monto mensual."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo eliminar el monto mensual."_s);
     }
 }
 
@@ -201,9 +201,10 @@ bool FRMCertificaciones::guardarMes(int mes, int anio, double monto)
             periodo_.Contiene(mes, anio))
             tieneCert_ = true;
         paso.Confirmar();
-    } catch (const ErrorBaseDatos&) {
-        simple(u"No se pudo cargar el monto mensual correspondiente a "_s + QString::number(mes) + u"/"_s +
-               QString::number(anio));
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, *conexion_, e,
+                    u"No se pudo cargar el monto mensual correspondiente a "_s + QString::number(mes) +
+                        u"/"_s + QString::number(anio));
         return false;
     }
     return true;
@@ -252,8 +253,9 @@ bool FRMCertificaciones::guardarFacturas()
                 {.id = 0, .numero = numeroFactura, .fecha = d, .monto = Formato::LeerNumero(monto)});
             paso.Confirmar();
             MSHFacturas->PonerId(fila, id);
-        } catch (const ErrorBaseDatos&) {
-            simple(u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
+        } catch (const ErrorBaseDatos& e) {
+            AvisarFalla(this, *conexion_, e,
+                        u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
             return false;
         }
     }
@@ -284,7 +286,7 @@ void FRMCertificaciones::aceptar()
         paso_->Confirmar();
         paso_.reset();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo guardar las certificaciones de la obra."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);
         return;
     }
     modalResult_ = -1;
@@ -339,7 +341,7 @@ void FRMCertificaciones::eliminarFactura()
             paso.Confirmar();
         }
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo eliminar la factura."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la factura."_s);
         return;
     }
     if (fila > 0) {

@@ -1,11 +1,11 @@
 #include "works/FRMEmpUTE.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "works/FRMUte.h"
 #include "works/ReglasUte.h"
 
@@ -73,7 +73,7 @@ int FRMEmpUTE::Mostrar()
     try {
         Refrescar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo leer las empresas de la UTE."_s);
+        AvisarFalla(this, conexion(), e, u"No se pudo leer las empresas de la UTE."_s);
         return 0;
     }
     if (ReglasUte::Restante(asignado_) != 0)
@@ -142,7 +142,7 @@ void FRMEmpUTE::agregar()
         paso.Confirmar();
         Refrescar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo agregar la empresa."_s);
+        AvisarFalla(this, conexion(), e, u"No se pudo agregar la empresa."_s);
     }
 }
 
@@ -170,7 +170,7 @@ void FRMEmpUTE::modificar()
         paso.Confirmar();
         Refrescar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo modificar la empresa."_s);
+        AvisarFalla(this, conexion(), e, u"No se pudo modificar la empresa."_s);
     }
 }
 
@@ -188,7 +188,7 @@ void FRMEmpUTE::eliminar()
         UteRepo::EliminarPorcentaje(conexion(), obra_, filas_[fila].empresa);
         Refrescar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo eliminar el porcentaje."_s);
+        AvisarFalla(this, conexion(), e, u"No se pudo eliminar el porcentaje."_s);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "works/FRMEmpUTE.h"
 #include "works/MarcoAmpliacion.h"
 #include "works/MarcoCertificaciones.h"
@@ -145,7 +146,7 @@ void FRMNuevaObra::tipoElegido()
     try {
         Certificaciones->MostrarTipo(ReglasObra::LetraTipo(CBTipoObra->currentText()));
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo leer las certificaciones de la obra."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo leer las certificaciones de la obra."_s);
     }
 }
 
@@ -233,7 +234,7 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
         }
     } catch (const ErrorBaseDatos& e) {
         inicio_.reset();
-        AvisarError(e, u"No se pudo abrir la obra."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo abrir la obra."_s);
         return false;
     }
     return true;
@@ -245,12 +246,8 @@ void FRMNuevaObra::confirmarLugar()
     // "Cancelar" afterwards rolls back only what follows.
     inicio_->Confirmar();
     inicio_.reset();
-    try {
-        conexion_->Confirmar();
-    } catch (const ErrorBaseDatos&) {
-        inicio_ = std::make_unique<Paso>(*conexion_);
-        throw;
-    }
+    // A failed commit lost the whole transaction: there is no starting point left, and the editor closes.
+    conexion_->Confirmar();
     inicio_ = std::make_unique<Paso>(*conexion_);
 }
 
@@ -393,7 +390,8 @@ bool FRMNuevaObra::Validar()
             ObrasRepo::GuardarEspecialidadObra(*conexion_, id_, *especialidad);
         escritura.Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo cargar los datos de la obra. Verifique la información."_s);
+        AvisarFalla(this, *conexion_, e,
+                    u"No se pudo cargar los datos de la obra. Verifique la información."_s);
         return false;
     }
     obra_ = obra;
@@ -419,20 +417,17 @@ bool FRMNuevaObra::pedirPorcentajesUte()
     d.EstablecerConexion(conexion_);
     if (d.Mostrar())
         return true;
-    dialogos().Informar(u"Debe ingresar los porcentajes de la ute"_s, QString());
+    if (!conexion_->TransaccionPerdida()) // else the editor is closing, the user told
+        dialogos().Informar(u"Debe ingresar los porcentajes de la ute"_s, QString());
     return false;
 }
 
 void FRMNuevaObra::Aceptado()
 {
+    // A failed commit loses the caller's whole transaction: the editor and its caller close.
     inicio_->Confirmar();
     inicio_.reset();
-    try {
-        conexion_->Confirmar();
-    } catch (const ErrorBaseDatos&) {
-        inicio_ = std::make_unique<Paso>(*conexion_);
-        throw;
-    }
+    conexion_->Confirmar();
 }
 
 void FRMNuevaObra::reject()

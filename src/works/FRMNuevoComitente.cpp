@@ -1,10 +1,10 @@
 #include "works/FRMNuevoComitente.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/OrdenTabulacion.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "works/SelectorLugar.h"
 
 #include <QFormLayout>
@@ -47,7 +47,7 @@ bool FRMNuevoComitente::cargar()
         Lugar->EstablecerConexion(&conexion());
         Lugar->Cargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, conexion(), e);
         return false;
     }
     cargado_ = true;

@@ -1,10 +1,10 @@
 #include "works/MarcoAmpliacion.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/Preguntas.h"
 #include "works/FRMNuevaAmpl.h"
 
@@ -171,7 +171,7 @@ void MarcoAmpliacion::nueva()
         CBFechas->addItem(a.Fecha, id);
         CBFechas->setCurrentIndex(CBFechas->count() - 1);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo guardar la ampliación."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo guardar la ampliación."_s);
         return;
     }
     habilitar(true);
@@ -194,7 +194,7 @@ void MarcoAmpliacion::modificar()
     try {
         AmpliacionesRepo::Modificar(*conexion_, id, a);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo guardar la ampliación."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo guardar la ampliación."_s);
         return;
     }
     // The row keeps the columns of its former kind; the record shown is the one just written.
@@ -231,7 +231,7 @@ void MarcoAmpliacion::eliminar()
     try {
         AmpliacionesRepo::Eliminar(*conexion_, id);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo eliminar la ampliación."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la ampliación."_s);
         return;
     }
     filas_.removeIf([id](const AmpliacionesRepo::Fila& fila) { return fila.id == id; });

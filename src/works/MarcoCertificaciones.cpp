@@ -1,10 +1,10 @@
 #include "works/MarcoCertificaciones.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/Preguntas.h"
 #include "works/CertificacionesRepo.h"
 #include "works/GrillaFacturas.h"
@@ -212,7 +212,7 @@ void MarcoCertificaciones::eliminarCertificacion()
         try {
             CertificacionesRepo::EliminarMes(*conexion_, obra_, m, a);
         } catch (const ErrorBaseDatos& e) {
-            AvisarError(e, u"No se pudo eliminar la certificación."_s);
+            AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la certificación."_s);
             return;
         }
     }
@@ -243,7 +243,7 @@ void MarcoCertificaciones::eliminarFactura()
             }
             paso.Confirmar();
         } catch (const ErrorBaseDatos& e) {
-            AvisarError(e, u"No se pudo eliminar la factura."_s);
+            AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la factura."_s);
             return;
         }
     }
@@ -263,9 +263,10 @@ bool MarcoCertificaciones::guardarCertificacion(const QString& anio, const QStri
             *conexion_, obra_,
             {.mes = mes.toInt(), .anio = anio.toInt(), .monto = Formato::LeerNumero(monto)});
         paso.Confirmar();
-    } catch (const ErrorBaseDatos&) {
-        simple(u"No se pudo cargar el monto certificado mensual de la obra correspondiente a "_s + mes +
-               u"/"_s + anio);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, *conexion_, e,
+                    u"No se pudo cargar el monto certificado mensual de la obra correspondiente a "_s + mes +
+                        u"/"_s + anio);
         return false;
     }
     return true;
@@ -290,8 +291,9 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
                                                                .monto = Formato::LeerNumero(monto)});
         paso.Confirmar();
         MSHFacturas->PonerId(fila, id);
-    } catch (const ErrorBaseDatos&) {
-        simple(u"No se pudo cargar la factura Nº "_s + numero + u" con fecha "_s + fecha);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, *conexion_, e,
+                    u"No se pudo cargar la factura Nº "_s + numero + u" con fecha "_s + fecha);
         return false;
     }
     return true;
@@ -324,7 +326,7 @@ bool MarcoCertificaciones::Guardar(const QDate& contrato)
                 return false;
         reconstruir(contrato);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo guardar las certificaciones de la obra."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);
         return false;
     }
     return true;

@@ -1,10 +1,10 @@
 #include "works/MarcoComitente.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "works/ComitentesRepo.h"
 #include "works/FRMNuevoComitente.h"
 
@@ -110,7 +110,7 @@ void MarcoComitente::nuevo()
         ComitentesRepo::Insertar(*conexion_, d.Devolverdatos());
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo cargar el nuevo comitente."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo cargar el nuevo comitente."_s);
         return;
     }
     recargarEligiendo(d.TXTNombre->text());
@@ -134,7 +134,7 @@ void MarcoComitente::modificar()
         ComitentesRepo::Actualizar(*conexion_, actual->id, d.Devolverdatos());
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo modificar los datos del comitente."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo modificar los datos del comitente."_s);
         return;
     }
     recargarEligiendo(d.TXTNombre->text());
@@ -145,7 +145,7 @@ void MarcoComitente::recargarEligiendo(const QString& nombre)
     try {
         Cargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, *conexion_, e);
         return;
     }
     DCComitente->setCurrentIndex(DCComitente->findText(nombre));

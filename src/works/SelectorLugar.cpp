@@ -1,12 +1,12 @@
 #include "works/SelectorLugar.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/OrdenTabulacion.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "works/SelectorLugarRepo.h"
 
 #include <QComboBox>
@@ -154,7 +154,7 @@ void SelectorLugar::cambioProvincia()
     try {
         localidades_ = SelectorLugarRepo::Localidades(*conexion_, *provincia_);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, *conexion_, e);
         return;
     }
     LlenarCombo(DCLocalidad, localidades_);
@@ -182,7 +182,7 @@ void SelectorLugar::nuevaLocalidad()
         SelectorLugarRepo::AgregarLocalidad(*conexion_, *provincia_, nombre);
         confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo agregar la localidad."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo agregar la localidad."_s);
         return;
     }
     cambioProvincia();
@@ -202,7 +202,7 @@ void SelectorLugar::nuevoPais()
         confirmar();
         cargarPaises(codigoPais);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo agregar el país."_s);
+        AvisarFalla(this, *conexion_, e, u"No se pudo agregar el país."_s);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -122,6 +123,31 @@ void TstFRMBalance::cargaCuentasYTotales()
     QCOMPARE(FaltasDePantalla(v), QString());
     if (const QString carpeta = qEnvironmentVariable("VORANE_TEST_ARTIFACTS"); !carpeta.isEmpty())
         v.grab().save(carpeta + u"/FRMBalance.png"_s);
+    // Every account name a grid shows is read whole there, the longest names of the chart among them, with
+    // the amounts in view beside it.
+    QStringList vistos;
+    for (int i = 0; i < E::kGrupos; ++i) {
+        GrillaEditable* g = v.Grilla(E::Grupo(i));
+        // The text of a cell is drawn inside these margins (the cell's rectangle leaves out the grid's line).
+        const int margen = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+        const QFontMetrics metricas(g->font());
+        for (int f = 0; f < g->CantidadFilas(); ++f) {
+            const QString nombre = g->Texto(f, 0);
+            const QRect celda = g->visualRect(g->model()->index(f, 0)).adjusted(margen, 0, -margen, 0);
+            const QRect texto = metricas.boundingRect(QRect(0, 0, celda.width(), 10 * celda.height()),
+                                                      Qt::TextWordWrap, nombre);
+            QVERIFY2(texto.width() <= celda.width() && texto.height() <= celda.height(), qPrintable(nombre));
+            QVERIFY2(g->visualRect(g->model()->index(f, 1)).right() < g->viewport()->width(),
+                     qPrintable(nombre));
+            vistos << nombre;
+        }
+    }
+    QSqlQuery largos = base.conexion().Consulta(
+        u"SELECT NOMBRE FROM CUENTA WHERE VIGENTE = 'S' ORDER BY LENGTH(NOMBRE) DESC LIMIT 4"_s);
+    int cuantos = 0;
+    for (; largos.next(); ++cuantos)
+        QVERIFY2(vistos.contains(largos.value(0).toString()), qPrintable(largos.value(0).toString()));
+    QCOMPARE(cuantos, 4);
 
     // A balance with no values shows "0" everywhere.
     agregarBalance(base, kNuevo);

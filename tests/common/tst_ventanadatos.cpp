@@ -217,6 +217,7 @@ private slots:
     void guardadoEnDiscoLlenoNoGuardaNadaYCierra();
     void ventanaDeOtraEmpresaYaAbierta();
     void dialogoConConexionPropia();
+    void dialogoConConexionPropiaEnDiscoLleno();
     void ventanaDeCuadrosGuardaSusDatos();
     void marcaSobreLaBaseDelPrograma();
 
@@ -637,6 +638,28 @@ void TstVentanaDatos::dialogoConConexionPropia()
         QCOMPARE(d.ModalResult(), 0);
     }
     QCOMPARE(provinciasConfirmadas(), 4);
+}
+
+// The dialog's failed commit took its own work only: it says so and closes, and nothing of it is stored.
+void TstVentanaDatos::dialogoConConexionPropiaEnDiscoLleno()
+{
+    DiscoDePrueba disco;
+    DialogoProvincia d;
+    QVERIFY(MostrarActiva(&d));
+    d.Agregar(u"MENDOZA"_s);
+    disco.Llenar();
+    DialogosGuion guion;
+    guion.Mensaje({u"El disco donde está la base de datos está lleno. Libere espacio en ese disco e intente "
+                   u"nuevamente.\nLos cambios hechos desde la última vez que se guardó se han descartado. "
+                   u"La ventana se cerrará."_s,
+                   Dialogos::TituloAplicacion()});
+    d.Aceptar();
+    disco.Liberar();
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.ModalResult(), 0);
+    d.Aceptar(); // nothing more goes through the dialog
+    QCOMPARE(provinciasConfirmadas(), 3);
 }
 
 namespace {

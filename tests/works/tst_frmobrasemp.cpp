@@ -10,6 +10,7 @@
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/Teclear.h"
@@ -128,6 +129,8 @@ private slots:
     void ordenSobreviveALasOpciones();
     void cifraQueNoImprimeUnFormulario_data();
     void cifraQueNoImprimeUnFormulario();
+    void guardadoFallidoCierraEditorYLista_data();
+    void guardadoFallidoCierraEditorYLista();
 };
 
 void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
@@ -662,6 +665,68 @@ void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario()
     const QSqlRecord despues = fila(sql, {id});
     QCOMPARE(despues.value(0), antes.value(0));
     QCOMPARE(despues.value(1), antes.value(1));
+}
+
+void TstFRMObrasEmp::guardadoFallidoCierraEditorYLista_data()
+{
+    QTest::addColumn<bool>("localidad"); // the commit of a new locality, else the editor's "Aceptar"
+    QTest::newRow("Aceptar") << false;
+    QTest::newRow("nueva localidad") << true;
+}
+
+// A commit that fails in the work editor takes the list's whole transaction with it: the user is told
+// why and that the changes are gone, the editor and the list close, and nothing of the editor's work is
+// stored.
+void TstFRMObrasEmp::guardadoFallidoCierraEditorYLista()
+{
+    QFETCH(bool, localidad);
+    DiscoDePrueba disco;
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    const QString nombre = fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString();
+    const qint64 facturas = contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id});
+    DialogosGuion guion;
+    if (localidad)
+        guion.Mensaje({u"Ingresa una nueva localidad para la provincia VALDORA"_s, u"Información..."_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                      Respuesta::Si);
+    guion.Mensaje(simple((localidad ? u"No se pudo agregar la localidad.\n"_s : QString()) +
+                         u"El disco donde está la base de datos está lleno. Libere espacio en ese disco e "
+                         u"intente nuevamente.\nLos cambios hechos desde la última vez que se guardó se han "
+                         u"descartado. La ventana se cerrará."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
+        QTest::mouseClick(v.BotonModificar(), Qt::LeftButton);
+        QVERIFY(!v.isVisible());
+        QVERIFY(!v.Abierta());
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        e.TXTNombreObra->setText(u"RUTA 40, TRAMO NUEVO"_s);
+        GrillaFacturas* g = e.Certificaciones->MSHFacturas;
+        QTest::mouseClick(e.Certificaciones->CMDNuevaFactura, Qt::LeftButton);
+        const int nueva = g->CantidadFilas() - 1;
+        g->EstablecerTexto(nueva, GrillaFacturas::kNumero, u"B-9"_s);
+        g->EstablecerTexto(nueva, GrillaFacturas::kFecha, u"20/04/2021"_s);
+        g->EstablecerTexto(nueva, GrillaFacturas::kMonto, u"75"_s);
+        disco.Llenar();
+        QTest::mouseClick(localidad ? e.Lugar->CMDNuevaLoc : e.BotonAceptar(), Qt::LeftButton);
+        disco.Liberar();
+        QVERIFY(!e.isVisible());
+        QCOMPARE(e.ModalResult(), 0);
+    });
+    if (localidad)
+        ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
+            d.TXTNombre->setText(u"LA PUNTILLA"_s);
+            QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString(), nombre);
+    QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), facturas);
+    QCOMPARE(contar(u"LOCALIDAD"_s, u"NOMBRE = 'LA PUNTILLA'"_s, {}), 0);
 }
 
 QTEST_MAIN(TstFRMObrasEmp)

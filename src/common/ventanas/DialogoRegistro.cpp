@@ -61,7 +61,7 @@ Conexion& DialogoRegistro::conexion()
 
 void DialogoRegistro::Aceptar()
 {
-    if (!ComprobarSalidaPendiente())
+    if (perdida_ || !ComprobarSalidaPendiente())
         return;
     try {
         if (!Validar())
@@ -69,11 +69,30 @@ void DialogoRegistro::Aceptar()
         Aceptado();
         cerrarConexionPropia(true);
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        if (const Conexion* enUso = conexionLlamador_ ? conexionLlamador_ : propia_.get())
+            AvisarFalla(this, *enUso, e);
+        else
+            AvisarError(e);
         return;
     }
     modalResult_ = -1;
     accept();
+}
+
+PerdidaTransaccion::Relacion DialogoRegistro::relacionCon(const Conexion& conexion) const
+{
+    if (&conexion == conexionLlamador_)
+        return PerdidaTransaccion::Relacion::Prestada;
+    return &conexion == propia_.get() ? PerdidaTransaccion::Relacion::Propia
+                                      : PerdidaTransaccion::Relacion::Ajena;
+}
+
+void DialogoRegistro::cerrarTrasPerdida()
+{
+    // Whatever the dialog still holds goes with it: its own connection rolls back when it is destroyed.
+    perdida_ = true;
+    modalResult_ = 0;
+    done(QDialog::Rejected);
 }
 
 void DialogoRegistro::reject()

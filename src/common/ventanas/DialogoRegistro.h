@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ventanas/PerdidaTransaccion.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -23,7 +25,10 @@ class QPushButton;
 // of its area on conexion(), never with SQL of its own.
 // "Aceptar" → ModalResult -1, "Cancelar" and Esc → 0; Enter presses "Aceptar" only in a dialog that asks
 // for it (AceptarConEnter). A dialog that opened its own connection (by calling conexion() without one
-// given) commits it on "Aceptar" and rolls it back on "Cancelar".
+// given) commits it on "Aceptar" and rolls it back on "Cancelar". A failure of "Aceptar" that loses the
+// transaction of the dialog's connection, its own or its caller's, closes the dialog, and with a lent
+// connection the caller too (PerdidaTransaccion); the dialog's other steps tell their failures with
+// AvisarFalla.
 // Tab goes through the boxes of Contenido() (OrdenTabulacion sets their reading order) and then to
 // "Aceptar" and "Cancelar"; the dialog opens with the focus in its first box that can be typed into,
 // unless the subclass gave it to another box.
@@ -63,7 +68,12 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    friend bool PerdidaTransaccion::Terminar(QWidget*, const Conexion&, const ErrorBaseDatos*,
+                                             const QString&);
+
     void cerrarConexionPropia(bool confirmar);
+    PerdidaTransaccion::Relacion relacionCon(const Conexion& conexion) const;
+    void cerrarTrasPerdida();
     void ordenarFoco();
 
     QString tituloNuevo_;
@@ -71,6 +81,7 @@ private:
     int modo_ = 0;
     int modalResult_ = 0;
     bool aceptarConEnter_ = false;
+    bool perdida_ = false;
     Conexion* conexionLlamador_ = nullptr;
     std::unique_ptr<Conexion> propia_;
     QWidget* contenido_;

@@ -5,11 +5,12 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/FRMNuevoLugar.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 
 using namespace Qt::StringLiterals;
 
-bool AgregarLugar(Conexion& conexion, ConfirmacionLugar confirmacion, const std::function<void()>& insertar,
-                  const QString& mensajeFallo)
+bool AgregarLugar(QWidget* ventana, Conexion& conexion, ConfirmacionLugar confirmacion,
+                  const std::function<void()>& insertar, const QString& mensajeFallo)
 {
     const bool pendiente = conexion.EnTransaccion();
     const bool confirmar = confirmacion == ConfirmacionLugar::Siempre || !pendiente;
@@ -25,7 +26,7 @@ bool AgregarLugar(Conexion& conexion, ConfirmacionLugar confirmacion, const std:
                 // Nothing of the window's was pending: there is nothing to lose.
             }
         }
-        AvisarError(e, mensajeFallo);
+        AvisarFalla(ventana, conexion, e, mensajeFallo);
         return false;
     }
     return true;
@@ -50,7 +51,7 @@ std::optional<QString> NuevaLocalidad(QWidget* padre, Conexion& conexion, const 
         return std::nullopt;
     const QString nombre = lugar.Devolverdatos()->Descripcion;
     if (!AgregarLugar(
-            conexion, pedido.confirmacion, [&] { pedido.agregar(nombre); }, pedido.mensajeFallo))
+            padre, conexion, pedido.confirmacion, [&] { pedido.agregar(nombre); }, pedido.mensajeFallo))
         return std::nullopt;
     return nombre;
 }

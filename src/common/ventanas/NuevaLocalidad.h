@@ -24,9 +24,9 @@ enum class ConfirmacionLugar
 };
 
 // Runs the insert of a place (a whole step) and commits it as told. On a database failure writes
-// nothing, tells the user with mensajeFallo and returns false.
-bool AgregarLugar(Conexion& conexion, ConfirmacionLugar confirmacion, const std::function<void()>& insertar,
-                  const QString& mensajeFallo);
+// nothing, tells the user with mensajeFallo (AvisarFalla, from ventana) and returns false.
+bool AgregarLugar(QWidget* ventana, Conexion& conexion, ConfirmacionLugar confirmacion,
+                  const std::function<void()>& insertar, const QString& mensajeFallo);
 
 struct PedidoNuevaLocalidad
 {

@@ -9,6 +9,7 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Pantalla.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
 
@@ -25,9 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kCambiosPerdidos = u"Los cambios hechos desde la última vez que se guardó se han descartado. "
-                                 u"La ventana se cerrará."_s;
 
 // The row of layout that holds w, searched down from capa.
 QLayout* filaDe(QLayout* capa, const QWidget* w)
@@ -128,24 +126,22 @@ void VentanaDatos::MarcarAlEditar(const QList<QWidget*>& cuadros)
 
 bool VentanaDatos::trasPerdida(const ErrorBaseDatos* error, const QString& mensaje)
 {
-    if (perdida_)
-        return true;
-    if (!conexion_ || !conexion_->TransaccionPerdida())
-        return false;
     // Nothing of the window's work is left to save; the connection stays for the window's code that
     // is still running, and goes with the window.
-    QString motivo = !mensaje.isEmpty() ? mensaje : error ? error->Mensaje() : QString();
-    if (error && error->DelDisco() && !motivo.contains(error->Mensaje()))
-        motivo += u'\n' + error->Mensaje();
-    const QString texto = motivo.isEmpty() ? kCambiosPerdidos : motivo + u'\n' + kCambiosPerdidos;
-    if (error)
-        AvisarError(*error, texto);
-    else
-        dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+    return perdida_ || (conexion_ && PerdidaTransaccion::Terminar(this, *conexion_, error, mensaje));
+}
+
+PerdidaTransaccion::Relacion VentanaDatos::relacionCon(const Conexion& conexion) const
+{
+    return conexion_.get() == &conexion ? PerdidaTransaccion::Relacion::Propia
+                                        : PerdidaTransaccion::Relacion::Ajena;
+}
+
+void VentanaDatos::cerrarTrasPerdida()
+{
     perdida_ = true;
     modificado_ = false;
     done(QDialog::Rejected);
-    return true;
 }
 
 bool VentanaDatos::Guardar()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Dialogos.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
 
 #include <QDialog>
@@ -30,7 +31,8 @@ class QPushButton;
 //   closes. A save that fails keeps the window open with its changes.
 // - A failure that loses the window's transaction (a failed commit, a full disk: see
 //   Conexion::TransaccionPerdida) discards every change since the last "Guardar": the user is told and
-//   the window closes, so that it never shows rows that are not there nor saves part of its work.
+//   the window closes, so that it never shows rows that are not there nor saves part of its work. So it
+//   does when the failure happens in a dialog it lent its connection to (PerdidaTransaccion).
 // - "Ver Borrador": saves, then shows the draft of the window's form (PedirVistaPrevia) for the company;
 //   a window in correction mode (EstablecerModo(2)) asks for the key plus "Reimp" ("6" → "6Reimp"). A
 //   failed save stops the preview unless the window says otherwise (EstablecerGuardadoBorrador); a window
@@ -146,9 +148,14 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    friend bool PerdidaTransaccion::Terminar(QWidget*, const Conexion&, const ErrorBaseDatos*,
+                                             const QString&);
+
     void cerrar();
     // After a failure: true (the user told, the window closing) when it lost the transaction.
     bool trasPerdida(const ErrorBaseDatos* error, const QString& mensaje = {});
+    PerdidaTransaccion::Relacion relacionCon(const Conexion& conexion) const;
+    void cerrarTrasPerdida();
 
     QString empresa_;
     std::unique_ptr<Conexion> conexion_;
