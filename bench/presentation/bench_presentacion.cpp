@@ -2,9 +2,9 @@
 // presentations folder and its copy on the diskette (a folder), and the whole print run into a PDF, on the
 // fixture's society grown to thousands of works with their invoices, at 1x and 10x. Goal: under 2 s at
 // 1x, growing linearly.
+#include "DialogosBanco.h"
 #include "Fixture.h"
 #include "SociedadGrande.h"
-#include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -28,32 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRepeticiones = 3;
-
-// Answers as a user who goes on: Yes and OK to every message, the PDF file as printer.
-class DialogosBanco : public Dialogos
-{
-public:
-    explicit DialogosBanco(QString pdf) : pdf_(std::move(pdf)) {}
-    Respuesta Mostrar(const Mensaje& m) override
-    {
-        if (m.botones == Botones::SiNo)
-            return Respuesta::Si;
-        return Respuesta::Aceptar;
-    }
-    std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
-    std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
-    std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
-    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora) override
-    {
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(pdf_);
-        return true;
-    }
-
-private:
-    QString pdf_;
-};
 
 // Drive A: is a folder.
 class UnidadesBanco : public Unidades
@@ -85,8 +58,8 @@ Medida medir(int escala)
     SociedadGrande::Agrandar(base.conexion(), escala);
     QTemporaryDir medios;
     const QString pdf = medios.filePath(u"formularios.pdf"_s);
-    DialogosBanco dialogos(pdf);
-    Dialogos* dialogosAnteriores = EstablecerDialogos(&dialogos);
+    // A user who goes on: Yes to every question, the PDF file as printer.
+    DialogosBanco dialogos(Dialogos::Respuesta::Si, pdf);
     UnidadesBanco unidadA(medios.path());
     Unidades* unidadesAnteriores = EstablecerUnidades(&unidadA);
     Reloj::FijarAhora(QDateTime(QDate(2025, 4, 10), QTime(9, 0)));
@@ -116,7 +89,6 @@ Medida medir(int escala)
                                u"20/04/2005"_s, Fixture::kCodigoQernJuridica, Fixture::kCuitJuridica);
     EstablecerEjecutorModal(anterior);
     EstablecerUnidades(unidadesAnteriores);
-    EstablecerDialogos(dialogosAnteriores);
 
     std::sort(tiempos.begin(), tiempos.end());
     if (!tiempos.isEmpty()) {

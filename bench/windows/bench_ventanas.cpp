@@ -1,99 +1,35 @@
 // Every data window the main window's menus and toolbars open, and every window the company window's
 // keys open, on the fixture's society grown as the presentation bench grows it (1,000 finished works per
 // scale, each with its invoices, extensions and certifications), and with 100 works in execution per
-// scale for the windows that list those: the time from the item's click until the window is shown and
-// painted, the median of several openings. Goal: every window under 200 ms at 10x.
+// scale for the windows that list those. The headline is each window's first opening in a fresh process,
+// the one a user waits for after start-up: from the item's click, the main window already painted, until
+// the window is shown and painted. Later openings in the same process are printed beside it. Wall and CPU
+// time of the process; on a machine loaded by other work the CPU time is the program's own cost. Goal:
+// every window, first opened at 10x, under 200 ms.
+#include "DialogosBanco.h"
 #include "Fixture.h"
+#include "ProcesoNuevo.h"
+#include "Reloj.h"
 #include "SociedadGrande.h"
-#include "common/base/Conexion.h"
-#include "common/base/Dialogos.h"
-#include "common/base/Modal.h"
+#include "VentanaPrincipalBanco.h"
+#include "app/PrimeraPintura.h"
 #include "company/BarraEmpresa.h"
 #include "shell/inicio/Acciones.h"
-#include "shell/inicio/FRMInicio.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QMap>
-#include <QPrinter>
-#include <QPushButton>
-#include <QSqlQuery>
-#include <QWindow>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using RelojBanco::Tiempo;
 
 namespace {
 
 constexpr int kEnEjecucionPorEscala = 100;
-constexpr int kRepeticiones = 5;
-
-// Answers as a user who changes nothing, and keeps what was asked: opening a window asks nothing.
-class DialogosBanco : public Dialogos
-{
-public:
-    QStringList preguntas;
-    Respuesta Mostrar(const Mensaje& m) override
-    {
-        preguntas << m.texto;
-        return m.botones == Botones::SiNo ? Respuesta::No : Respuesta::Aceptar;
-    }
-    std::optional<QString> Entrada(const QString&, const QString& texto, const QString&) override
-    {
-        preguntas << texto;
-        return {};
-    }
-    std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
-    std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
-    std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
-    bool ElegirImpresora(QPrinter&, OpcionesImpresora) override { return false; }
-};
-
-// Sees a paint event of the window or of any of its children.
-class Pintura : public QObject
-{
-public:
-    bool pintada = false;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Paint)
-            pintada = true;
-        return QObject::eventFilter(objeto, evento);
-    }
-};
-
-// Shows the window and returns once a whole pass of events has painted it.
-void mostrarPintada(QDialog& d)
-{
-    Pintura pintura;
-    d.installEventFilter(&pintura);
-    d.show();
-    while (!pintura.pintada || !d.windowHandle() || !d.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    d.removeEventFilter(&pintura);
-}
-
-double mediana(QList<double> tiempos)
-{
-    std::sort(tiempos.begin(), tiempos.end());
-    return tiempos.isEmpty() ? 0 : tiempos.at(tiempos.size() / 2);
-}
-
-// One figure per item: the window it opens and the median of its openings.
-struct Medida
-{
-    QString item;
-    QString ventana;
-    double mediana = 0;
-    double primera = 0;
-    QStringList preguntas;
-    bool abrio = false; // a window was shown at each opening
-};
+constexpr int kRepeticiones = 5; // openings in each process, the first included
 
 // The items whose window the main window's design keeps hidden, and the ones that open no data window
 // (a question first, a file dialog, the instructions in the browser).
@@ -119,128 +55,120 @@ bool medible(const Entrada& e)
     }
 }
 
-class Banco
+// One item: a key of the main window, or a key of the company window (opened from the main window's
+// item of the company).
+struct Item
 {
-public:
-    explicit Banco(int escala)
-    {
-        SociedadGrande::Agrandar(base_.conexion(), escala, kEnEjecucionPorEscala);
-        obras_ = base_.Contar(u"OBRAEMP"_s, u"EMPRESA = ?"_s, {Fixture::kJuridica});
-        anteriores_ = EstablecerDialogos(&dialogos_);
-        anterior_ = EstablecerEjecutorModal([this](QDialog& d) { return correr(d); });
-    }
-    ~Banco()
-    {
-        EstablecerEjecutorModal(anterior_);
-        EstablecerDialogos(anteriores_);
-    }
-    qint64 obras() const { return obras_; }
+    Origen origen = Origen::Menu;
+    QString clave;
+    bool deEmpresa = false;
+    QString Nombre() const { return deEmpresa ? u"empresa: "_s + clave : clave; }
+};
 
-    QList<Medida> medir()
-    {
-        FRMInicio w;
-        if (!w.Iniciar())
-            return {};
-        for (int fila = 0; fila < w.CantidadEmpresas(); ++fila) {
-            w.EstablecerFilaActual(fila);
-            if (w.EmpresaActual() && w.EmpresaActual()->codigo == Fixture::kJuridica)
-                break;
-        }
-        QList<Medida> medidas;
-        QList<Accion> vistas;
-        for (const Entrada& e : EntradasInicio()) {
-            if (!medible(e) || vistas.contains(e.accion))
-                continue;
-            vistas << e.accion;
-            const QString clave = QString::fromUtf16(e.clave);
-            QAction* a = nullptr;
-            QPushButton* b = nullptr;
-            if (e.origen == Origen::Menu)
-                a = w.AccionMenu(clave);
-            else if (e.origen == Origen::Boton)
-                b = w.Boton(clave);
-            else
-                a = w.AccionBarra(clave);
-            if (!a && !b) {
-                medidas << Medida{clave};
-                continue;
-            }
-            if (e.accion == Accion::Modificacion) {
-                // The company window: its own opening, then each of its keys from it.
-                medidas << medirItem(clave, [&] { b ? b->click() : a->trigger(); });
-                medirClaves_ = true;
-                b ? b->click() : a->trigger();
-                medirClaves_ = false;
-                medidas << claves_;
-                continue;
-            }
-            medidas << medirItem(clave, [&] { b ? b->click() : a->trigger(); });
-        }
-        return medidas;
+// The main window's items, one per action, then the company window's keys.
+QList<Item> items()
+{
+    QList<Item> lista;
+    QList<Accion> vistas;
+    for (const Entrada& e : EntradasInicio()) {
+        if (!medible(e) || vistas.contains(e.accion))
+            continue;
+        vistas << e.accion;
+        lista << Item{e.origen, QString::fromUtf16(e.clave)};
     }
+    for (const BotonBarraEmpresa& boton : BotonesBarraEmpresa())
+        lista << Item{Origen::Menu, boton.clave, true};
+    return lista;
+}
 
-private:
-    Medida medirItem(const QString& item, const std::function<void()>& abrir)
-    {
-        Medida m;
-        m.item = item;
-        QList<double> tiempos;
-        for (int i = 0; i < kRepeticiones; ++i) {
-            dialogos_.preguntas.clear();
-            tiempo_ = -1;
-            reloj_.start();
-            abrir();
-            if (tiempo_ >= 0)
-                tiempos << tiempo_;
-            m.ventana = ventana_;
-            m.preguntas = dialogos_.preguntas;
-        }
-        m.abrio = tiempos.size() == kRepeticiones;
-        m.primera = tiempos.value(0);
-        m.mediana = mediana(tiempos);
-        return m;
+const Entrada* entradaEmpresa()
+{
+    for (const Entrada& e : EntradasInicio()) {
+        if (e.accion == Accion::Modificacion)
+            return &e;
     }
+    return nullptr;
+}
 
-    int correr(QDialog& d)
-    {
-        if (enEmpresa_) {
-            // A window of the company window's keys: measured like a window of the main window.
-            mostrarPintada(d);
-            tiempo_ = reloj_.nsecsElapsed() / 1e6;
-            ventana_ = QString::fromUtf8(d.metaObject()->className());
-            d.reject();
-            return d.result();
-        }
-        mostrarPintada(d);
-        tiempo_ = reloj_.nsecsElapsed() / 1e6;
-        ventana_ = QString::fromUtf8(d.metaObject()->className());
-        if (medirClaves_) {
-            claves_.clear();
-            enEmpresa_ = true;
-            for (const BotonBarraEmpresa& boton : BotonesBarraEmpresa()) {
-                auto* clave = d.findChild<QAction*>(boton.clave);
-                if (!clave)
-                    continue;
-                claves_ << medirItem(u"empresa: "_s + boton.clave, [&] { clave->trigger(); });
-            }
-            enEmpresa_ = false;
-        }
+// Child side: the openings of one item in this process. Prints "WINDOW WALL CPU WALL CPU OPENED" (the
+// first opening, then the median of the later ones) and a line for each question asked.
+int hijo(const Item& item)
+{
+    DialogosBanco dialogos(Dialogos::Respuesta::No);
+    QList<Tiempo> tiempos;
+    QString ventana = u"-"_s;
+    RelojBanco::Cronometro reloj;
+    const auto medir = [&](QDialog& d) {
+        PrimeraPintura::MostrarPintada(d);
+        tiempos << reloj.Transcurrido();
+        ventana = QString::fromUtf8(d.metaObject()->className());
         d.reject();
         return d.result();
+    };
+    bool enEmpresa = false;
+    VentanaPrincipalBanco principal(Fixture::kJuridica, [&](QDialog& d) {
+        if (!item.deEmpresa || enEmpresa)
+            return medir(d);
+        // The company window, itself not measured here: each of its key's openings from it.
+        PrimeraPintura::MostrarPintada(d);
+        enEmpresa = true;
+        if (auto* clave = d.findChild<QAction*>(item.clave)) {
+            for (int i = 0; i < kRepeticiones; ++i) {
+                reloj.Iniciar();
+                clave->trigger();
+            }
+        }
+        enEmpresa = false;
+        d.reject();
+        return d.result();
+    });
+    if (item.deEmpresa) {
+        if (const Entrada* e = entradaEmpresa())
+            principal.Abrir(e->origen, QString::fromUtf16(e->clave));
+    } else {
+        for (int i = 0; i < kRepeticiones; ++i) {
+            dialogos.preguntas.clear();
+            reloj.Iniciar();
+            if (!principal.Abrir(item.origen, item.clave))
+                break;
+        }
     }
+    const Tiempo primera = tiempos.value(0);
+    const Tiempo despues = RelojBanco::Mediana(tiempos.mid(1));
+    std::printf("%s %.2f %.2f %.2f %.2f %d\n", qPrintable(ventana), primera.pared, primera.cpu, despues.pared,
+                despues.cpu, int(tiempos.size() == kRepeticiones));
+    for (const QString& p : std::as_const(dialogos.preguntas))
+        std::printf("%s\n", qPrintable(p.left(100).replace(u'\n', u' ')));
+    return 0;
+}
 
-    Fixture::BaseDePrueba base_;
-    qint64 obras_ = 0;
-    DialogosBanco dialogos_;
-    Dialogos* anteriores_ = nullptr;
-    EjecutorModal anterior_;
-    QElapsedTimer reloj_;
-    double tiempo_ = -1;
-    QString ventana_;
-    bool medirClaves_ = false;
-    bool enEmpresa_ = false;
-    QList<Medida> claves_;
+// One item at one scale, over its processes.
+struct Medida
+{
+    QString ventana;
+    Tiempo primera; // medians of the processes' first openings
+    Tiempo despues; // medians of the processes' later openings
+    QStringList preguntas;
+    bool abrio = true; // a window was shown at each opening
 };
+
+Medida medir(const QString& base, int indice, int procesos)
+{
+    Medida m;
+    QList<Tiempo> primeras, despues;
+    for (int p = 0; p < procesos; ++p) {
+        const QStringList lineas = ProcesoNuevo::Correr(base, {u"--hijo"_s, QString::number(indice)});
+        const QStringList n = lineas.value(0).split(u' ');
+        m.ventana = n.value(0);
+        primeras << Tiempo{n.value(1).toDouble(), n.value(2).toDouble()};
+        despues << Tiempo{n.value(3).toDouble(), n.value(4).toDouble()};
+        m.abrio = m.abrio && n.value(5) == u"1";
+        m.preguntas = lineas.mid(1);
+    }
+    m.primera = RelojBanco::Mediana(primeras);
+    m.despues = RelojBanco::Mediana(despues);
+    return m;
+}
 
 } // namespace
 
@@ -249,38 +177,61 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::printf("ventanas de datos (clic a ventana pintada, medianas de %d veces)\n", kRepeticiones);
+    const QList<Item> lista = items();
+    if (argc > 2 && qstrcmp(argv[1], "--hijo") == 0)
+        return hijo(lista.value(QString::fromLocal8Bit(argv[2]).toInt()));
+
+    QTemporaryDir carpeta;
+    const QMap<int, int> procesos{{1, 1}, {10, 3}};
     QMap<int, QList<Medida>> porEscala;
     QMap<int, qint64> obras;
     for (int escala : {1, 10}) {
-        Banco banco(escala);
-        obras[escala] = banco.obras();
-        porEscala[escala] = banco.medir();
+        const QString base = carpeta.filePath(u"ventanas-%1x.db"_s.arg(escala));
+        {
+            Fixture::BaseDePrueba prueba;
+            SociedadGrande::Agrandar(prueba.conexion(), escala, kEnEjecucionPorEscala);
+            obras[escala] = prueba.Contar(u"OBRAEMP"_s, u"EMPRESA = ?"_s, {Fixture::kJuridica});
+            ProcesoNuevo::CopiarBase(prueba.conexion(), base);
+        }
+        for (int i = 0; i < lista.size(); ++i)
+            porEscala[escala] << medir(base, i, procesos[escala]);
     }
-    std::printf("%-34s %-24s %9s %9s %9s\n", "ítem", "ventana", "1x", "10x", "10x 1.ª");
-    std::printf("%-34s %-24s %6lld ob %6lld ob\n", "", "", static_cast<long long>(obras[1]),
+    std::printf("ventanas de datos: del clic a la ventana pintada, primera apertura en un proceso nuevo "
+                "(pared / CPU; a 10x mediana de %d procesos) y mediana de %d aperturas más en el mismo\n",
+                procesos[10], kRepeticiones - 1);
+    std::printf("%-34s %-24s %17s %17s %17s\n", "ítem", "ventana", "1x 1.ª", "10x 1.ª", "10x después");
+    std::printf("%-34s %-24s %10lld obras %10lld obras\n", "", "", static_cast<long long>(obras[1]),
                 static_cast<long long>(obras[10]));
-    double peor = 0;
-    QString cual;
+    Tiempo peor;
+    QString cualPared, cualCpu;
     QStringList sinAbrir;
-    const QList<Medida>& diez = porEscala[10];
-    for (int i = 0; i < diez.size(); ++i) {
-        const Medida& m = diez.at(i);
-        const double uno = i < porEscala[1].size() ? porEscala[1].at(i).mediana : 0;
-        std::printf("%-34s %-24s %6.1f ms %6.1f ms %6.1f ms%s\n", qPrintable(m.item), qPrintable(m.ventana),
-                    uno, m.mediana, m.primera, m.mediana >= 200 ? "  > 200 ms" : "");
+    for (int i = 0; i < lista.size(); ++i) {
+        const Medida& uno = porEscala[1].at(i);
+        const Medida& m = porEscala[10].at(i);
+        std::printf("%-34s %-24s %7.1f / %5.1f ms %7.1f / %5.1f ms %7.1f / %5.1f ms%s\n",
+                    qPrintable(lista.at(i).Nombre()), qPrintable(m.ventana), uno.primera.pared,
+                    uno.primera.cpu, m.primera.pared, m.primera.cpu, m.despues.pared, m.despues.cpu,
+                    m.primera.cpu >= 200 ? "  > 200 ms" : "");
         for (const QString& p : m.preguntas)
-            std::printf("    preguntó: %s\n", qPrintable(p.left(100)));
+            std::printf("    preguntó: %s\n", qPrintable(p));
         if (!m.abrio)
-            sinAbrir << m.item;
-        if (m.mediana > peor) {
-            peor = m.mediana;
-            cual = m.item;
+            sinAbrir << lista.at(i).Nombre();
+        if (m.primera.pared > peor.pared) {
+            peor.pared = m.primera.pared;
+            cualPared = lista.at(i).Nombre();
+        }
+        if (m.primera.cpu > peor.cpu) {
+            peor.cpu = m.primera.cpu;
+            cualCpu = lista.at(i).Nombre();
         }
     }
     if (!sinAbrir.isEmpty())
         std::printf("no abrieron su ventana: %s\n", qPrintable(sinAbrir.join(u", "_s)));
-    std::printf("objetivo: cada ventana a 10x < 200 ms (la más lenta, %s: %.1f ms): %s\n", qPrintable(cual),
-                peor, peor < 200 && sinAbrir.isEmpty() ? "cumplido" : "NO cumplido");
+    std::printf(
+        "objetivo: cada ventana, primera apertura a 10x < 200 ms: pared (la más lenta, %s) %.1f ms: %s; "
+        "CPU (la más lenta, %s) %.1f ms: %s (con la máquina cargada se juzga el tiempo de CPU)\n",
+        qPrintable(cualPared), peor.pared,
+        peor.pared < 200 && sinAbrir.isEmpty() ? "cumplido" : "NO cumplido", qPrintable(cualCpu), peor.cpu,
+        peor.cpu < 200 && sinAbrir.isEmpty() ? "cumplido" : "NO cumplido");
     return 0;
 }

@@ -1,43 +1,35 @@
-// The works list ("Obras de la empresa...") on the fixture's society grown to 1,000 and 10,000 works: the
-// time from the menu's call to the window shown and painted, the time the list takes once the work
-// editor has closed, cancelled and accepted, and a sort by the name column. Goal: every figure under 200 ms
-// at 10x.
+// The works list ("Obras de la empresa...") on the fixture's society grown to 1,000 and 10,000 more
+// works. The headline is the list's first opening in a fresh process, the one a user waits for after
+// start-up: from the main window's menu item to the list shown and painted, with the main window
+// already painted. Beside it, in the same processes: later openings, the list ready again after the work
+// editor closes (cancelled and accepted), and a sort by the name column. Wall and CPU time of the
+// process; on a machine loaded by other work the CPU time is the program's own cost. Goal: every figure
+// under 200 ms at 10x.
+#include "DialogosBanco.h"
 #include "Fixture.h"
+#include "ProcesoNuevo.h"
+#include "Reloj.h"
+#include "VentanaPrincipalBanco.h"
+#include "app/PrimeraPintura.h"
 #include "common/base/Conexion.h"
-#include "common/base/Dialogos.h"
-#include "common/base/Modal.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "works/FRMNuevaObra.h"
 #include "works/FRMObrasEmp.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+using RelojBanco::Tiempo;
 
 namespace {
 
 constexpr int kObrasPorEscala = 1000;
-constexpr int kRepeticiones = 11;
-
-// Answers every message with its first choice; the editor's accepting asks nothing of a complete work.
-class DialogosBanco : public Dialogos
-{
-public:
-    Respuesta Mostrar(const Mensaje& m) override
-    {
-        return m.botones == Botones::SiNo ? Respuesta::Si : Respuesta::Aceptar;
-    }
-    std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
-    std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
-    std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
-    bool ElegirImpresora(QPrinter&, OpcionesImpresora) override { return false; }
-};
+constexpr int kProcesos = 5;      // fresh processes per scale, one first opening each
+constexpr int kRepeticiones = 11; // openings in each process, the first included
 
 // The society gets n more works like its finished one, under names that do not come in key order and
 // that carry accents, so that the list's Spanish order does real work.
@@ -64,47 +56,37 @@ void agrandar(Conexion& c, int n)
     c.Confirmar();
 }
 
-double mediana(QList<double> tiempos)
-{
-    std::sort(tiempos.begin(), tiempos.end());
-    return tiempos.isEmpty() ? 0 : tiempos.at(tiempos.size() / 2);
-}
-
+// What one process measured.
 struct Medida
 {
-    double primera = 0;   // the first opening on the new database, the first of the process at 1x
-    double apertura = 0;  // the menu's call to the window painted
-    double cancelado = 0; // the editor cancelled to the list ready again
-    double aceptado = 0;  // the editor accepted to the list reloaded on the work
-    double orden = 0;     // a click on "NOMBRE": the works sorted by name in Spanish order
+    Tiempo primera;   // the first opening of the process
+    Tiempo apertura;  // later openings: the menu's call to the window painted
+    Tiempo cancelado; // the editor cancelled to the list ready again
+    Tiempo aceptado;  // the editor accepted to the list reloaded on the work
+    Tiempo orden;     // a click on "NOMBRE": the works sorted by name in Spanish order
     int filas = 0;
 };
 
-Medida medir(int escala)
+// Child side: the openings of one process, printed as one line of numbers.
+int hijo()
 {
-    Fixture::BaseDePrueba base;
-    agrandar(base.conexion(), kObrasPorEscala * escala);
-    DialogosBanco dialogos;
-    Dialogos* dialogosAnteriores = EstablecerDialogos(&dialogos);
-
-    QList<double> aperturas, cancelados, aceptados, ordenes;
-    QElapsedTimer reloj;
-    QElapsedTimer trasEditor;
+    DialogosBanco dialogos(Dialogos::Respuesta::Si);
+    QList<Tiempo> aperturas, cancelados, aceptados, ordenes;
+    RelojBanco::Cronometro reloj, trasEditor;
     bool aceptar = false;
-    Medida m;
-    EjecutorModal anterior = EstablecerEjecutorModal([&](QDialog& d) {
+    int filas = 0;
+    VentanaPrincipalBanco principal(Fixture::kJuridica, [&](QDialog& d) {
         if (auto* editor = qobject_cast<FRMNuevaObra*>(&d)) {
             (aceptar ? editor->BotonAceptar() : editor->BotonCancelar())->click();
-            trasEditor.start();
+            trasEditor.Iniciar();
             return editor->result();
         }
         auto* v = qobject_cast<FRMObrasEmp*>(&d);
         if (!v)
             return 0;
-        v->show();
-        QApplication::processEvents();
-        aperturas << reloj.nsecsElapsed() / 1e6;
-        m.filas = v->Grilla()->CantidadFilas();
+        PrimeraPintura::MostrarPintada(*v);
+        aperturas << reloj.Transcurrido();
+        filas = v->Grilla()->CantidadFilas();
         if (aperturas.size() == kRepeticiones) {
             for (int i = 0; i < kRepeticiones; ++i) {
                 for (bool a : {false, true}) {
@@ -112,31 +94,62 @@ Medida medir(int escala)
                     v->Grilla()->IrA(u"ID"_s, Fixture::kObraTerminadaJuridica);
                     v->BotonModificar()->click();
                     QApplication::processEvents();
-                    (a ? aceptados : cancelados) << trasEditor.nsecsElapsed() / 1e6;
+                    (a ? aceptados : cancelados) << trasEditor.Transcurrido();
                 }
-                QElapsedTimer orden;
-                orden.start();
+                RelojBanco::Cronometro orden;
                 v->Grilla()->OrdenarPorColumna(0);
                 QApplication::processEvents();
-                ordenes << orden.nsecsElapsed() / 1e6;
+                ordenes << orden.Transcurrido();
             }
         }
         v->close();
         return 0;
     });
     for (int i = 0; i < kRepeticiones; ++i) {
-        reloj.start();
-        FRMObrasEmp ventana;
-        ventana.MostrarFormulario(QString::number(Fixture::kJuridica));
+        reloj.Iniciar();
+        if (!principal.Abrir(Origen::Menu, u"MNUEditar"_s))
+            return 1;
     }
-    EstablecerEjecutorModal(anterior);
-    EstablecerDialogos(dialogosAnteriores);
-    m.primera = aperturas.value(0);
-    m.apertura = mediana(aperturas);
-    m.cancelado = mediana(cancelados);
-    m.aceptado = mediana(aceptados);
-    m.orden = mediana(ordenes);
-    return m;
+    if (aperturas.size() != kRepeticiones)
+        return 1;
+    const Tiempo primera = aperturas.takeFirst();
+    for (const Tiempo& t : {primera, RelojBanco::Mediana(aperturas), RelojBanco::Mediana(cancelados),
+                            RelojBanco::Mediana(aceptados), RelojBanco::Mediana(ordenes)})
+        std::printf("%.2f %.2f ", t.pared, t.cpu);
+    std::printf("%d\n", filas);
+    return 0;
+}
+
+Medida leer(const QString& linea)
+{
+    const QStringList n = linea.split(u' ', Qt::SkipEmptyParts);
+    const auto tiempo = [&n](int i) {
+        return Tiempo{n.value(2 * i).toDouble(), n.value(2 * i + 1).toDouble()};
+    };
+    return {tiempo(0), tiempo(1), tiempo(2), tiempo(3), tiempo(4), n.value(10).toInt()};
+}
+
+QList<Medida> medir(int escala, const QString& carpeta)
+{
+    const QString base = carpeta + u"/obras-%1x.db"_s.arg(escala);
+    {
+        Fixture::BaseDePrueba prueba;
+        agrandar(prueba.conexion(), kObrasPorEscala * escala);
+        ProcesoNuevo::CopiarBase(prueba.conexion(), base);
+    }
+    QList<Medida> medidas;
+    for (int i = 0; i < kProcesos; ++i)
+        medidas << leer(ProcesoNuevo::Correr(base, {u"--hijo"_s}).value(0));
+    return medidas;
+}
+
+// "wall / CPU" of the medians of one figure over the processes.
+Tiempo mediana(const QList<Medida>& medidas, Tiempo Medida::*cifra)
+{
+    QList<Tiempo> t;
+    for (const Medida& m : medidas)
+        t << m.*cifra;
+    return RelojBanco::Mediana(t);
 }
 
 } // namespace
@@ -146,17 +159,40 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::printf("lista de obras (medianas de %d veces)\n", kRepeticiones);
-    std::printf(
-        "escala   obras    primera   apertura   editor cancelado   editor aceptado   orden por nombre\n");
-    double peor = 0;
+    if (argc > 1 && qstrcmp(argv[1], "--hijo") == 0)
+        return hijo();
+
+    QTemporaryDir carpeta;
+    std::printf("lista de obras: primera apertura en un proceso nuevo (mediana de %d procesos; pared / CPU), "
+                "y en esos procesos las medianas de %d aperturas más\n",
+                kProcesos, kRepeticiones - 1);
+    std::printf("escala   obras   primera apertura (de ... a)       apertura   editor cancelado   "
+                "editor aceptado   orden por nombre\n");
+    Tiempo peor;
     for (int escala : {1, 10}) {
-        const Medida m = medir(escala);
-        std::printf("%4dx  %6d  %7.1f ms  %7.1f ms  %14.1f ms  %13.1f ms  %14.1f ms\n", escala, m.filas,
-                    m.primera, m.apertura, m.cancelado, m.aceptado, m.orden);
-        if (escala == 10)
-            peor = std::max({m.primera, m.apertura, m.cancelado, m.aceptado, m.orden});
+        const QList<Medida> medidas = medir(escala, carpeta.path());
+        QList<double> primeras;
+        for (const Medida& m : medidas)
+            primeras << m.primera.pared;
+        const auto cifra = [&](Tiempo Medida::*c) {
+            const Tiempo t = mediana(medidas, c);
+            if (escala == 10) {
+                peor.pared = std::max(peor.pared, t.pared);
+                peor.cpu = std::max(peor.cpu, t.cpu);
+            }
+            return t;
+        };
+        const Tiempo p = cifra(&Medida::primera), a = cifra(&Medida::apertura), c = cifra(&Medida::cancelado),
+                     ac = cifra(&Medida::aceptado), o = cifra(&Medida::orden);
+        std::printf("%4dx  %6d  %6.1f / %6.1f ms (%.0f a %.0f)  %5.1f / %5.1f  %6.1f / %6.1f  %6.1f / %6.1f  "
+                    "%6.1f / %6.1f ms\n",
+                    escala, medidas.value(0).filas, p.pared, p.cpu, RelojBanco::Minimo(primeras),
+                    RelojBanco::Maximo(primeras), a.pared, a.cpu, c.pared, c.cpu, ac.pared, ac.cpu, o.pared,
+                    o.cpu);
     }
-    std::printf("objetivo: cada cifra a 10x < 200 ms: %s\n", peor < 200 ? "cumplido" : "NO cumplido");
+    std::printf("objetivo: cada cifra a 10x < 200 ms (la primera apertura incluida): pared %.1f ms: %s; "
+                "CPU %.1f ms: %s (con la máquina cargada se juzga el tiempo de CPU)\n",
+                peor.pared, peor.pared < 200 ? "cumplido" : "NO cumplido", peor.cpu,
+                peor.cpu < 200 ? "cumplido" : "NO cumplido");
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "app/PrimeraPintura.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/InstanciaUnica.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    const qint64 inicioMain = PrimeraPintura::Ahora();
     QApplication app(argc, argv);
     PrepararPrograma();
 
@@ -21,7 +23,7 @@ int main(int argc, char* argv[])
         FRMInicio inicio;
         iniciado = inicio.Iniciar();
         if (iniciado) {
-            inicio.show();
+            PrimeraPintura::Mostrar(inicio, inicioMain);
             resultado = QApplication::exec();
         }
     }
