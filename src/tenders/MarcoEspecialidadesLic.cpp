@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "tenders/FRMNuevaSelecEspec.h"
 
 #include <QHBoxLayout>
@@ -96,8 +97,32 @@ void MarcoEspecialidadesLic::confirmarYCargar()
     Cargar();
 }
 
+void MarcoEspecialidadesLic::escribir(const std::function<void()>& cambio, double monto, double plazo,
+                                      const QString& fallo)
+{
+    try {
+        Paso paso(conexion_());
+        cambio();
+        EspecialidadesLicRepo::GuardarPresupuestoYPlazo(conexion_(), licitacion_(), monto, plazo,
+                                                        entradas_.unidad());
+        paso.Confirmar();
+    } catch (const ErrorBaseDatos&) {
+        mensaje(fallo);
+        return;
+    }
+    entradas_.guardados(monto, plazo);
+    try {
+        confirmarYCargar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+    }
+}
+
 void MarcoEspecialidadesLic::nueva()
 {
+    // The figures are read from the budget and term boxes: the one just left is checked first.
+    if (!ComprobarSalidaPendiente())
+        return;
     if (entradas_.textoPlazo().isEmpty()) {
         dialogos().Informar(u"Debe ingresar el plazo de la obra."_s, QString());
         return;
@@ -126,24 +151,20 @@ void MarcoEspecialidadesLic::nueva()
         dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
         return;
     }
-    const auto capacidad =
-        ReglasLicitacion::Capacidades(Formato::LeerNumero(entradas_.textoMonto()), p,
-                                      Formato::LeerNumero(entradas_.textoPlazo()), entradas_.unidad(), false);
-    try {
-        EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, p, capacidad);
-    } catch (const ErrorBaseDatos&) {
-        mensaje(u"No se pudo cargar la nueva especialidad de la obra."_s);
-        return;
-    }
-    try {
-        confirmarYCargar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
-    }
+    const double monto = Formato::LeerNumero(entradas_.textoMonto());
+    const double plazo = Formato::LeerNumero(entradas_.textoPlazo());
+    const auto capacidad = ReglasLicitacion::Capacidades(monto, p, plazo, entradas_.unidad(), false);
+    escribir(
+        [&] {
+            EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, p, capacidad);
+        },
+        monto, plazo, u"No se pudo cargar la nueva especialidad de la obra."_s);
 }
 
 void MarcoEspecialidadesLic::modificar()
 {
+    if (!ComprobarSalidaPendiente())
+        return;
     const EspecialidadesLicRepo::Fila* fila = actual();
     if (!fila)
         return;
@@ -161,19 +182,11 @@ void MarcoEspecialidadesLic::modificar()
         return;
     }
     // The figures of a change start from the tender row's budget, whatever the box shows.
-    const auto capacidad = ReglasLicitacion::Capacidades(
-        entradas_.montoFila(), p, Formato::LeerNumero(entradas_.textoPlazo()), entradas_.unidad(), false);
-    try {
-        EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, p, capacidad);
-    } catch (const ErrorBaseDatos&) {
-        mensaje(u"No se pudo modificar la especialidad de la obra."_s);
-        return;
-    }
-    try {
-        confirmarYCargar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
-    }
+    const double monto = entradas_.montoFila();
+    const double plazo = Formato::LeerNumero(entradas_.textoPlazo());
+    const auto capacidad = ReglasLicitacion::Capacidades(monto, p, plazo, entradas_.unidad(), false);
+    escribir([&] { EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, p, capacidad); }, monto, plazo,
+             u"No se pudo modificar la especialidad de la obra."_s);
 }
 
 void MarcoEspecialidadesLic::eliminar()
