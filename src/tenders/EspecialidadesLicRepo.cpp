@@ -84,6 +84,16 @@ void Eliminar(Conexion& conexion, qint64 fila)
     conexion.Ejecutar(u"DELETE FROM ESPECOBRALIC WHERE ROWID = ?"_s, {fila});
 }
 
+void GuardarPresupuestoYPlazo(Conexion& conexion, const CLSLicitacion& licitacion, double presupuesto,
+                              double plazo, ReglasLicitacion::UnidadPlazo unidad)
+{
+    conexion.Ejecutar(u"UPDATE OBRALICITACION SET MONTOPRES = ?, PLAZO = ?, MEDIDAPLAZO = ? WHERE "
+                      "\"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+                      {presupuesto, plazo, unidad == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s,
+                       licitacion.AnioLic, licitacion.NroLic, licitacion.Comitente.toInt(),
+                       licitacion.TipoLic});
+}
+
 bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, double presupuesto, double plazo,
                 ReglasLicitacion::UnidadPlazo unidad)
 {
@@ -91,11 +101,7 @@ bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, double pres
     if (filas.isEmpty())
         return false;
     Paso paso(conexion);
-    conexion.Ejecutar(u"UPDATE OBRALICITACION SET MONTOPRES = ?, PLAZO = ?, MEDIDAPLAZO = ? WHERE "
-                      "\"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
-                      {presupuesto, plazo, unidad == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s,
-                       licitacion.AnioLic, licitacion.NroLic, licitacion.Comitente.toInt(),
-                       licitacion.TipoLic});
+    GuardarPresupuestoYPlazo(conexion, licitacion, presupuesto, plazo, unidad);
     for (const Fila& f : filas) {
         const auto c = ReglasLicitacion::Capacidades(presupuesto, f.porcentaje, plazo, unidad, true);
         conexion.Ejecutar(u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ? WHERE ROWID = ?"_s,

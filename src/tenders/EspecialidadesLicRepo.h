@@ -43,6 +43,11 @@ void Modificar(Conexion& conexion, qint64 fila, double porcentaje,
                const ReglasLicitacion::Capacidad& capacidad);
 void Eliminar(Conexion& conexion, qint64 fila);
 
+// Stores in the tender row the budget, the term and its unit that figures were just computed from, so
+// that the stored figures are always those of the stored budget and term.
+void GuardarPresupuestoYPlazo(Conexion& conexion, const CLSLicitacion& licitacion, double presupuesto,
+                              double plazo, ReglasLicitacion::UnidadPlazo unidad);
+
 // Stores the budget and the term with every row's figures recomputed from them (free capacity rounded
 // to cents), as one whole step: a failure throws and leaves the tender as it was. Returns false,
 // writing nothing, when the tender has no speciality.

@@ -121,12 +121,14 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     apertura->addStretch();
     f->addRow(u"Fecha Apertura:"_s, apertura);
     f->addRow(u"Lugar Apertura:"_s, TXTLugarApertura);
-    Especialidades = new MarcoEspecialidadesLic([this]() -> Conexion& { return conexion(); },
-                                                [this]() -> const CLSLicitacion& { return *licitacion_; },
-                                                {.textoPlazo = [this] { return TXTPlazo->text(); },
-                                                 .textoMonto = [this] { return TXTMontoPres->text(); },
-                                                 .montoFila = [this] { return fila_.montoPres.value_or(0); },
-                                                 .unidad = [this] { return unidad(); }});
+    Especialidades = new MarcoEspecialidadesLic(
+        [this]() -> Conexion& { return conexion(); },
+        [this]() -> const CLSLicitacion& { return *licitacion_; },
+        {.textoPlazo = [this] { return TXTPlazo->text(); },
+         .textoMonto = [this] { return TXTMontoPres->text(); },
+         .montoFila = [this] { return fila_.montoPres.value_or(0); },
+         .unidad = [this] { return unidad(); },
+         .guardados = [this](double monto, double termino) { presupuestoYPlazoGuardados(monto, termino); }});
     Empresas = new MarcoEmpresasLic(
         {.conexion = [this]() -> Conexion& { return conexion(); },
          .licitacion = [this]() -> const CLSLicitacion& { return *licitacion_; },
@@ -191,6 +193,14 @@ ReglasLicitacion::UnidadPlazo FRMDatosLicitacion::unidad() const
 double FRMDatosLicitacion::plazoActual() const
 {
     return fila_.plazo.value_or(Formato::LeerNumero(TXTPlazo->text(), Formato::kPlazo));
+}
+
+void FRMDatosLicitacion::presupuestoYPlazoGuardados(double monto, double plazo)
+{
+    fila_.montoPres = guardada_.montoPres = monto;
+    fila_.plazo = guardada_.plazo = plazo;
+    fila_.medidaPlazo = guardada_.medidaPlazo =
+        unidad() == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s;
 }
 
 void FRMDatosLicitacion::Cargar()
@@ -279,10 +289,11 @@ bool FRMDatosLicitacion::alSalirMonto()
         return true;
     bool recalculado = false;
     try {
-        recalculado =
-            EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, plazoActual(), unidad());
+        const double plazo = plazoActual();
+        recalculado = EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, plazo, unidad());
         if (recalculado) {
             conexion().Confirmar();
+            presupuestoYPlazoGuardados(monto, plazo);
             Especialidades->Cargar();
         }
     } catch (const ErrorBaseDatos&) {
@@ -310,7 +321,9 @@ bool FRMDatosLicitacion::alSalirPlazo()
     // Stored with the budget in the tender's transaction; the grid shows the new figures at its next load.
     if (Especialidades->Filas() > 0 && fila_.montoPres)
         Intentar([&] {
-            EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, *fila_.montoPres, plazo, unidad());
+            if (EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, *fila_.montoPres, plazo,
+                                                  unidad()))
+                presupuestoYPlazoGuardados(*fila_.montoPres, plazo);
         });
     return true;
 }

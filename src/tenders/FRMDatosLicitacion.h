@@ -20,11 +20,13 @@ class QRadioButton;
 // name, term and its unit, official budget, opening date, time and place, and the specialities with
 // their capacity figures, the way the company bids with its partners, and the technical representatives.
 // "Guardar" writes the tender row; the specialities commit each change at once; "Salir" discards the rest
-// without asking. A change of budget or term recomputes the figures and is stored together with them; a
-// change of the way of bidding is stored together with the rows of the bidding companies. "Presentación"
-// saves, checks that the request is complete and opens the request of the certificate to bid
-// (FRMPresentaCertLicitar); "Obras Ejecución" opens the company's works in execution, saving first what the
-// window holds unsaved (the works window writes on its own connection). Use:
+// without asking. A change of budget or term recomputes the figures and is stored together with them, and
+// a speciality added or changed stores the budget and term its figures come from: the stored figures are
+// always those of the stored budget and term. A change of the way of bidding is stored together with the
+// rows of the bidding companies. "Presentación" saves, checks that the request is complete and opens the
+// request of the certificate to bid (FRMPresentaCertLicitar); "Obras Ejecución" opens the company's works in
+// execution, saving first what the window holds unsaved (the works window writes on its own connection).
+// Use:
 //
 //     FRMDatosLicitacion w(this);
 //     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal
@@ -75,6 +77,9 @@ private:
     bool horaValida(QLineEdit* caja);
     ReglasLicitacion::UnidadPlazo unidad() const;
     double plazoActual() const;
+    // The budget and term just stored with the figures, with the unit in force: the row as edited and
+    // as last written hold them.
+    void presupuestoYPlazoGuardados(double monto, double plazo);
 
     CLSLicitacion vacia_;
     CLSLicitacion* licitacion_ = &vacia_;

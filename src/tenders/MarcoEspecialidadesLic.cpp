@@ -5,6 +5,7 @@
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/FRMNuevaSelecEspec.h"
 
@@ -98,8 +99,32 @@ void MarcoEspecialidadesLic::confirmarYCargar()
     Cargar();
 }
 
+void MarcoEspecialidadesLic::escribir(const std::function<void()>& cambio, double monto, double plazo,
+                                      const QString& fallo)
+{
+    try {
+        Paso paso(conexion_());
+        cambio();
+        EspecialidadesLicRepo::GuardarPresupuestoYPlazo(conexion_(), licitacion_(), monto, plazo,
+                                                        entradas_.unidad());
+        paso.Confirmar();
+    } catch (const ErrorBaseDatos&) {
+        mensaje(fallo);
+        return;
+    }
+    entradas_.guardados(monto, plazo);
+    try {
+        confirmarYCargar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, conexion_(), e);
+    }
+}
+
 void MarcoEspecialidadesLic::nueva()
 {
+    // The figures are read from the budget and term boxes: the one just left is checked first.
+    if (!ComprobarSalidaPendiente())
+        return;
     if (entradas_.textoPlazo().isEmpty()) {
         dialogos().Informar(u"Debe ingresar el plazo de la obra."_s, QString());
         return;
@@ -128,24 +153,20 @@ void MarcoEspecialidadesLic::nueva()
         dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
         return;
     }
-    const auto capacidad = ReglasLicitacion::Capacidades(
-        Formato::LeerNumero(entradas_.textoMonto(), Formato::kCifra), p,
-        Formato::LeerNumero(entradas_.textoPlazo(), Formato::kPlazo), entradas_.unidad(), false);
-    try {
-        EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, p, capacidad);
-    } catch (const ErrorBaseDatos&) {
-        mensaje(u"No se pudo cargar la nueva especialidad de la obra."_s);
-        return;
-    }
-    try {
-        confirmarYCargar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion_(), e);
-    }
+    const double monto = Formato::LeerNumero(entradas_.textoMonto(), Formato::kCifra);
+    const double plazo = Formato::LeerNumero(entradas_.textoPlazo(), Formato::kPlazo);
+    const auto capacidad = ReglasLicitacion::Capacidades(monto, p, plazo, entradas_.unidad(), false);
+    escribir(
+        [&] {
+            EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, p, capacidad);
+        },
+        monto, plazo, u"No se pudo cargar la nueva especialidad de la obra."_s);
 }
 
 void MarcoEspecialidadesLic::modificar()
 {
+    if (!ComprobarSalidaPendiente())
+        return;
     const EspecialidadesLicRepo::Fila* fila = actual();
     if (!fila)
         return;
@@ -164,20 +185,11 @@ void MarcoEspecialidadesLic::modificar()
         return;
     }
     // The figures of a change start from the tender row's budget, whatever the box shows.
-    const auto capacidad = ReglasLicitacion::Capacidades(
-        entradas_.montoFila(), p, Formato::LeerNumero(entradas_.textoPlazo(), Formato::kPlazo),
-        entradas_.unidad(), false);
-    try {
-        EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, p, capacidad);
-    } catch (const ErrorBaseDatos&) {
-        mensaje(u"No se pudo modificar la especialidad de la obra."_s);
-        return;
-    }
-    try {
-        confirmarYCargar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion_(), e);
-    }
+    const double monto = entradas_.montoFila();
+    const double plazo = Formato::LeerNumero(entradas_.textoPlazo(), Formato::kPlazo);
+    const auto capacidad = ReglasLicitacion::Capacidades(monto, p, plazo, entradas_.unidad(), false);
+    escribir([&] { EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, p, capacidad); }, monto, plazo,
+             u"No se pudo modificar la especialidad de la obra."_s);
 }
 
 void MarcoEspecialidadesLic::eliminar()

@@ -12,8 +12,9 @@ class QTableWidget;
 
 // The frame " Especialidades" of the tender window: the tender's specialities with their share and
 // capacity figures, and "Nueva", "Modificar" and "Eliminar". Each change is committed at once on the
-// window's connection. The window hands it what the figures need: the typed term and budget (for a new
-// row), the tender row's budget (for a change) and the unit of the term. Use:
+// window's connection; a new or changed row's figures are stored with the budget, term and unit they come
+// from. The window hands it what the figures need: the typed term and budget (for a new row), the tender
+// row's budget (for a change) and the unit of the term, and hears which budget and term were stored. Use:
 //
 //     marco = new MarcoEspecialidadesLic([this]() -> Conexion& { ... }, [this]() -> auto& { ... }, entradas);
 //     marco->Cargar();
@@ -28,6 +29,7 @@ public:
         std::function<QString()> textoMonto;
         std::function<double()> montoFila;
         std::function<ReglasLicitacion::UnidadPlazo()> unidad;
+        std::function<void(double monto, double plazo)> guardados; // stored with the unit in force
     };
 
     // conexion and licitacion are the window's, read when the frame works (its connection opens later).
@@ -51,6 +53,9 @@ private:
     void eliminar();
     // Commits the window's transaction and shows the rows again.
     void confirmarYCargar();
+    // Writes a row's change with the budget and term its figures come from, as one step, and commits;
+    // on failure shows `fallo` and writes nothing.
+    void escribir(const std::function<void()>& cambio, double monto, double plazo, const QString& fallo);
     const EspecialidadesLicRepo::Fila* actual();
 
     std::function<Conexion&()> conexion_;

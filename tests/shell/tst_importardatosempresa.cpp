@@ -207,6 +207,8 @@ private slots:
     void empresaBorradaNoRecibeLosDatos();
     void personas();
     void compartidosNoSeBorranNiSeCambian();
+    void personaDeOtraEmpresa_data();
+    void personaDeOtraEmpresa();
     void apoderadosRepetidos();
     void estadoContableExistenteSeConserva();
     void balanceExistenteSeReemplaza();
@@ -702,6 +704,69 @@ void TstImportarDatosEmpresa::compartidosNoSeBorranNiSeCambian()
                              u"M-2"_s, u"UNC"_s}}));
     QCOMPARE(Filas(*base, u"SELECT NOMBRE, APELLIDO, CUIL FROM PERSONA WHERE NUMERODOC = '20111222'"_s),
              (QList<QStringList>{{u"JUAN CARLOS"_s, u"GOMEZ"_s, u"20-20111222-3"_s}}));
+}
+
+void TstImportarDatosEmpresa::personaDeOtraEmpresa_data()
+{
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<ArchivoPrueba>("archivo");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("apellido");
+
+    // The natural person's owner (and technical representative) in the legal person's file.
+    const QString dueno = Fixture::kDueno.numero;
+    const QStringList otroApellido = {u"DNI"_s, dueno, u"RAÚL ALBERTO"_s, u"GARCÍA"_s, {}, {}, {}};
+    const auto archivo = [&](const QStringList& persona, const QList<QStringList>& integrantes = {}) {
+        ArchivoPrueba a;
+        BloqueEmpresa(a, Fixture::kCodigoQernJuridica);
+        a.Bloque(u"PERSONA"_s, {persona});
+        if (!integrantes.isEmpty())
+            a.Bloque(u"INTEGRANTEEMP"_s, integrantes);
+        return a;
+    };
+    QTest::newRow("nombrada solo por otra empresa")
+        << QString() << archivo(otroApellido)
+        << u"El registro 7 del archivo (tabla PERSONA) modificaría un dato de otra empresa "
+           u"(TIPODOC = DNI, NUMERODOC = %1)."_s.arg(dueno)
+        << u"PEREYRA"_s;
+    QTest::newRow("nombrada solo por otra empresa, sin cambios")
+        << QString() << archivo({u"DNI"_s, dueno, u"RAÚL ALBERTO"_s, u"PEREYRA"_s, {}, {}, {}}) << QString()
+        << u"PEREYRA"_s;
+    QTest::newRow("nombrada también por la empresa")
+        << u"INSERT INTO APODERADOS (TIPODOC, NUMERODOC, EMPRESA) VALUES ('DNI', '%1', %2)"_s.arg(dueno).arg(
+               Fixture::kJuridica)
+        << archivo(otroApellido) << QString() << u"GARCÍA"_s;
+    QTest::newRow("nombrada por un bloque posterior del archivo")
+        << QString()
+        << archivo(otroApellido, {{u"DNI"_s, dueno, QString::number(Fixture::kJuridica), u"VOCAL"_s}})
+        << QString() << u"GARCÍA"_s;
+}
+
+// A person whom only another company names is not the file's to change; one that the company names too,
+// stored or in the file, takes the file's data.
+void TstImportarDatosEmpresa::personaDeOtraEmpresa()
+{
+    QFETCH(QString, antes);
+    QFETCH(ArchivoPrueba, archivo);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, apellido);
+    BaseDePrueba base;
+    if (!antes.isEmpty()) {
+        base.conexion().Ejecutar(antes);
+        base.Confirmar();
+    }
+    const QStringList previo = Volcado(base);
+    try {
+        Importar(base, archivo);
+        QVERIFY2(mensaje.isEmpty(), "sin error");
+    } catch (const ErrorImportacion& e) {
+        QCOMPARE(e.Mensaje(), mensaje);
+        QCOMPARE(Volcado(base), previo);
+    }
+    QCOMPARE(base.Valor(u"SELECT APELLIDO FROM PERSONA WHERE TIPODOC = 'DNI' AND NUMERODOC = ?"_s,
+                        {Fixture::kDueno.numero})
+                 .toString(),
+             apellido);
 }
 
 void TstImportarDatosEmpresa::apoderadosRepetidos()

@@ -78,6 +78,8 @@ private slots:
     void obrasEjecucionGuardaAntesLoPendiente();
     void especialidadRepetidaSeRechaza();
     void presupuestoConMilesColorYHora();
+    void presupuestoYPlazoQuedanConLasFiguras();
+    void guardarFallidoConservaLoGuardadoConLasFiguras();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -304,6 +306,100 @@ void TstFRMDatosLicitacion::presupuestoConMilesColorYHora()
     CLSLicitacion l = licitacion(43, Fixture::kComitenteVialidad, u"P"_s);
     v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// A budget and a term typed and never saved go in with the figures of a speciality added or changed, and
+// so does the unit: after "Salir" the stored figures are those of the stored budget and term.
+void TstFRMDatosLicitacion::presupuestoYPlazoQuedanConLasFiguras()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 44},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"R"_s}});
+    base.Confirmar();
+    const auto guardado = [&] {
+        return QStringList{
+            base.Valor(u"SELECT MONTOPRES || '|' || PLAZO || '|' || MEDIDAPLAZO FROM OBRALICITACION "
+                       "WHERE NUMERO = 44"_s)
+                .toString(),
+            base.Valor(u"SELECT PORCENTAJE || '|' || CAPTECNICA || '|' || CAPLIBRE FROM ESPECOBRALIC "
+                       "WHERE NROLIC = 44"_s)
+                .toString()};
+    };
+    const auto abrir = [] {
+        FRMDatosLicitacion v;
+        CLSLicitacion l = licitacion(44, Fixture::kComitentePrivado, u"R"_s);
+        v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(), l);
+    };
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        salir(v, v.TXTPlazo, u"365"_s);
+        Pulsar(v.OPDias);
+        salir(v, v.TXTMontoPres, u"1000"_s); // a first budget: nothing recomputed
+        Pulsar(v.Especialidades->CMDNuevaEspec);
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"25"_s));
+    abrir();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guardado(), (QStringList{u"1000.0|365.0|D"_s, u"25.0|250.0|250.0"_s}));
+
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.TXTMontoPres->text(), u"1.000,00"_s);
+        QCOMPARE(v.TXTPlazo->text(), u"365"_s);
+        QVERIFY(v.OPDias->isChecked());
+        QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|25|250,00|250,00"_s});
+        Pulsar(v.OPMeses); // the figures stay until the change below
+        guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"40"_s);
+        Pulsar(v.Especialidades->CMDModificarEspec);
+        Pulsar(v.BotonSalir());
+    });
+    abrir();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(guardado(), (QStringList{u"1000.0|365.0|M"_s, u"40.0|400.0|13.1506849315068"_s}));
+}
+
+// A "Guardar" that fails puts back the row as last written, which holds the budget and term stored with
+// a new speciality: the next "Guardar" keeps them.
+void TstFRMDatosLicitacion::guardarFallidoConservaLoGuardadoConLasFiguras()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 45},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"R"_s}});
+    base.conexion().Ejecutar(u"CREATE TRIGGER FALLA BEFORE UPDATE OF DENOMINACION ON OBRALICITACION "
+                             "WHEN NEW.DENOMINACION = 'FALLA' BEGIN SELECT RAISE(ABORT, 'rechazada'); END"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        salir(v, v.TXTPlazo, u"18"_s);
+        salir(v, v.TXTMontoPres, u"1000"_s);
+        Pulsar(v.Especialidades->CMDNuevaEspec);
+        v.TXTDenominacion->setText(u"FALLA"_s);
+        guion.Mensaje({u"No se pudo cargar los datos de la licitación. Verifíquelos."_s,
+                       Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+        Pulsar(v.BotonGuardar());
+        QCOMPARE(v.TXTMontoPres->text(), u"1.000,00"_s);
+        QCOMPARE(v.TXTPlazo->text(), u"18"_s);
+        v.TXTDenominacion->setText(u"OBRA"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"25"_s));
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(45, Fixture::kComitentePrivado, u"R"_s);
+    v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(), l);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT DENOMINACION || '|' || MONTOPRES || '|' || PLAZO FROM OBRALICITACION "
+                        "WHERE NUMERO = 45"_s)
+                 .toString(),
+             u"OBRA|1000.0|18.0"_s);
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)

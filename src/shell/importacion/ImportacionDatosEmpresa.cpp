@@ -51,6 +51,7 @@ void ImportacionDatosEmpresa::Importar()
                 u"(registro %1), sino con el registro %2."_s.arg(fin)
                     .arg(ultimo));
         ComprobarVinculos();
+        ComprobarPersonas();
     } catch (const ErrorContenedor& e) {
         throw ErrorImportacion(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {

@@ -119,6 +119,9 @@ private:
     bool Vinculado(const TablaDatosEmpresa& destino, const QVariant& valor);
     // Every link left for the end of the file points at such a row; throws ErrorImportacion otherwise.
     void ComprobarVinculos();
+    // Every person the file changed while only another company named it is named by the company once the
+    // file has been read; throws ErrorImportacion otherwise.
+    void ComprobarPersonas();
     // The keys of the rows that are the company's as the import begins, by table: what the file may
     // overwrite or point at besides its own rows.
     void RecordarPropias();
@@ -145,4 +148,11 @@ private:
     QString fila_;                // the current row's text
     quint32 registroFila_ = 0;    // where it starts
     quint32 ultimoRegistro_ = 0;  // the file's last record that is not empty
+
+    struct PersonaAjena
+    {
+        quint32 registro;
+        QVariantList documento; // TIPODOC, NUMERODOC
+    };
+    QList<PersonaAjena> personasAjenas_; // changed while only another company named them
 };

@@ -53,6 +53,19 @@ const Campo kEmpresaInd[] = {
     {24, u"OBJETOSOCIAL", Regla::Resto},
 };
 
+// The documents that the roles of a person in companies name (members, attorneys, legal representatives,
+// accountants, the sole owner and spouse): `comparacion` "=" for the company of "?", "<>" for the others.
+QString DocumentosNombrados(QLatin1StringView comparacion)
+{
+    return u"SELECT TIPODOC, NUMERODOC FROM INTEGRANTEEMP WHERE EMPRESA %1 ? "
+           "UNION SELECT TIPODOC, NUMERODOC FROM APODERADOS WHERE EMPRESA %1 ? "
+           "UNION SELECT TIPODOC, NUMERODOC FROM REPLEGALEMP WHERE EMPRESA %1 ? "
+           "UNION SELECT TIPODOC, NUMERODOC FROM CONTADORESEMP WHERE EMPRESA %1 ? "
+           "UNION SELECT TIPODOC, NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA %1 ? "
+           "UNION SELECT \"TIPODOCDUEÑO\", \"NUMERODOCDUEÑO\" FROM EMPUNIPERSONAL WHERE EMPRESA %1 ?"_s.arg(
+               comparacion);
+}
+
 QString Asignaciones(const QStringList& columnas)
 {
     QStringList partes;
@@ -175,7 +188,21 @@ void ImportacionDatosEmpresa::ImportarEmpUnipersonal()
 void ImportacionDatosEmpresa::ImportarPersonas()
 {
     const QString tabla = u"PERSONA"_s;
+    const qint64 empresa = resumen_.codigoEmpresa;
     PersonasRepo::Importacion personas(conexion_);
+    // The persons that another company names and this one does not (yet), with their stored data, read
+    // once for the block: a row that would change one of them must be named by a row of the file.
+    QHash<Clave, QVariantList> ajenas;
+    QSqlQuery& q =
+        Ejecutar(u"SELECT P.TIPODOC, P.NUMERODOC, P.NOMBRE, P.APELLIDO, P.DOMICILIO, P.INSCRIBESOC, "
+                 "P.CUIL FROM PERSONA P JOIN (SELECT * FROM (%1) EXCEPT SELECT * FROM (%2)) R "
+                 "ON R.TIPODOC = P.TIPODOC AND R.NUMERODOC = P.NUMERODOC"_s.arg(DocumentosNombrados("<>"_L1),
+                                                                                DocumentosNombrados("="_L1)),
+                 QVariantList(12, empresa));
+    while (q.next())
+        ajenas.insert(Clave(Huella({q.value(0), q.value(1)})),
+                      {q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
+    Conexion::ComprobarLectura(q);
     QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
@@ -184,14 +211,49 @@ void ImportacionDatosEmpresa::ImportarPersonas()
         const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
         const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
         static const QStringList kDocumento = {u"TIPODOC"_s, u"NUMERODOC"_s};
-        ClaveNueva(tabla, vistas, kDocumento, {tipo, numero});
-        personas.Escribir({tipo, numero, Valor(tabla, u"NOMBRE"_s, campos, 2),
-                           Valor(tabla, u"APELLIDO"_s, campos, 3), Valor(tabla, u"DOMICILIO"_s, campos, 4),
-                           Valor(tabla, u"INSCRIBESOC"_s, campos, 5),
-                           ValorTexto(tabla, u"CUIL"_s, Resto(fila_, 6), 6)});
+        const Clave documento(Huella({tipo, numero}));
+        ClaveNueva(tabla, vistas, kDocumento, {tipo, numero}, documento);
+        const PersonasRepo::Importacion::Fila fila{tipo,
+                                                   numero,
+                                                   Valor(tabla, u"NOMBRE"_s, campos, 2),
+                                                   Valor(tabla, u"APELLIDO"_s, campos, 3),
+                                                   Valor(tabla, u"DOMICILIO"_s, campos, 4),
+                                                   Valor(tabla, u"INSCRIBESOC"_s, campos, 5),
+                                                   ValorTexto(tabla, u"CUIL"_s, Resto(fila_, 6), 6)};
+        if (const auto ajena = ajenas.constFind(documento); ajena != ajenas.cend()) {
+            // What the write changes: a stored name, address or mark that the file fills otherwise, or the
+            // CUIL.
+            const QVariantList nuevos = {fila.nombre, fila.apellido, fila.domicilio, fila.inscribeSoc};
+            bool cambia = !fila.cuil.isNull() && fila.cuil.toString() != ajena->at(4).toString();
+            for (int i = 0; i < nuevos.size() && !cambia; ++i)
+                cambia = !ajena->at(i).isNull() && !nuevos.at(i).isNull() &&
+                         ajena->at(i).toString() != nuevos.at(i).toString();
+            if (cambia)
+                personasAjenas_.append({registroFila_, {tipo, numero}});
+        }
+        personas.Escribir(fila);
         ++filas;
     }
     Contar(tabla, filas);
+}
+
+void ImportacionDatosEmpresa::ComprobarPersonas()
+{
+    if (personasAjenas_.isEmpty())
+        return;
+    // The company's roles as the file has left them, its own rows included.
+    QSet<Clave> nombradas;
+    QSqlQuery& q = Ejecutar(DocumentosNombrados("="_L1), QVariantList(6, resumen_.codigoEmpresa));
+    while (q.next())
+        nombradas.insert(Clave(Huella({q.value(0), q.value(1)})));
+    Conexion::ComprobarLectura(q);
+    for (const PersonaAjena& p : std::as_const(personasAjenas_)) {
+        if (!nombradas.contains(Clave(Huella(p.documento))))
+            throw ErrorImportacion::DatoDeOtraEmpresa(
+                p.registro, u"PERSONA"_s,
+                CamposDatosEmpresa::TextoClave({u"TIPODOC"_s, u"NUMERODOC"_s}, p.documento));
+    }
+    personasAjenas_.clear();
 }
 
 void ImportacionDatosEmpresa::ImportarApoderados()

@@ -355,10 +355,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                     if (valores.at(k).isNull() || MismoValor(guardado, valores.at(k)))
                         continue;
                     if (!deLaEmpresa.contains(claveFila))
-                        throw ErrorImportacion(
-                            u"El registro %1 del archivo (tabla %2) modificaría un dato de otra empresa (%3)."_s
-                                .arg(registroFila_)
-                                .arg(tabla, textoClave()));
+                        throw ErrorImportacion::DatoDeOtraEmpresa(registroFila_, tabla, textoClave());
                     asignar.append(Identificador(esquema.Columnas().at(plan.columnas.at(k)).nombre) +
                                    u" = ?"_s);
                     parametros.append(valores.at(k));
