@@ -35,6 +35,27 @@ CLSLicitacion licitacion(int numero, int comitente, const QString& tipo)
     return l;
 }
 
+// The tender's key row alone, as the tender picker leaves it.
+void licitacionNueva(BaseDePrueba& base, int numero, int comitente, const QString& tipo)
+{
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, numero},
+                                        {u"COMITENTE"_s, comitente},
+                                        {u"TIPOLIC"_s, tipo}});
+    base.Confirmar();
+}
+
+// Shows the window on a tender of the legal or the natural person; returns when it closes.
+void abrir(int empresa, int numero, int comitente, const QString& tipo)
+{
+    FRMDatosLicitacion v;
+    CLSLicitacion l = licitacion(numero, comitente, tipo);
+    v.MostrarFormulario(QString::number(empresa),
+                        empresa == Fixture::kFisica ? Fixture::kRazonSocialFisica
+                                                    : Fixture::kRazonSocialJuridica,
+                        QString(), l);
+}
+
 // Types into the box and leaves it for the name box, so that its check runs.
 void salir(FRMDatosLicitacion& v, QLineEdit* caja, const QString& texto)
 {
@@ -85,11 +106,7 @@ private slots:
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
 {
     BaseDePrueba base;
-    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
-                                        {u"NUMERO"_s, 40},
-                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
-                                        {u"TIPOLIC"_s, u"C"_s}});
-    base.Confirmar();
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
     const QString caplibre = u"SELECT CAPLIBRE FROM ESPECOBRALIC WHERE NROLIC = 40"_s;
     DialogosGuion guion;
     VentanasGuion ventanas;
@@ -111,9 +128,7 @@ void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
         Pulsar(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"25"_s));
-    FRMDatosLicitacion v;
-    CLSLicitacion l = licitacion(40, Fixture::kComitentePrivado, u"C"_s);
-    v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(), l);
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     // The budget went in with its figures, though "Guardar" was never pressed.
     QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 1000.0);
@@ -143,9 +158,7 @@ void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()
         Pulsar(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"ARQUITECTURA"_s, u"30,01"_s));
-    FRMDatosLicitacion v;
-    CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
-    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    abrir(Fixture::kJuridica, Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Valor(porcentajes, {Fixture::kLicitacionJuridicaNumero}).toString(), u"50.0;20.0"_s);
@@ -171,9 +184,7 @@ void TstFRMDatosLicitacion::guardarHoraYSalirSinGuardar()
         Pulsar(v.BotonGuardar());
         Pulsar(v.BotonSalir());
     });
-    FRMDatosLicitacion v;
-    CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
-    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    abrir(Fixture::kJuridica, Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(base.Valor(u"SELECT HORAAPERTURA FROM OBRALICITACION WHERE NUMERO = ?"_s, clave).toString(),
              u"9:00"_s);
@@ -188,11 +199,7 @@ void TstFRMDatosLicitacion::guardarHoraYSalirSinGuardar()
 void TstFRMDatosLicitacion::sinEspecialidadesNuevaPideDatos()
 {
     BaseDePrueba base;
-    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
-                                        {u"NUMERO"_s, 41},
-                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
-                                        {u"TIPOLIC"_s, u"R"_s}});
-    base.Confirmar();
+    licitacionNueva(base, 41, Fixture::kComitentePrivado, u"R"_s);
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
@@ -210,9 +217,7 @@ void TstFRMDatosLicitacion::sinEspecialidadesNuevaPideDatos()
         salir(v, v.TXTHoraApertura, u"9a"_s);
         Pulsar(v.BotonSalir());
     });
-    FRMDatosLicitacion v;
-    CLSLicitacion l = licitacion(41, Fixture::kComitentePrivado, u"R"_s);
-    v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(), l);
+    abrir(Fixture::kFisica, 41, Fixture::kComitentePrivado, u"R"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 41"_s).isNull());
@@ -221,11 +226,7 @@ void TstFRMDatosLicitacion::sinEspecialidadesNuevaPideDatos()
 void TstFRMDatosLicitacion::obrasEjecucionGuardaAntesLoPendiente()
 {
     BaseDePrueba base;
-    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
-                                        {u"NUMERO"_s, 42},
-                                        {u"COMITENTE"_s, Fixture::kComitenteVialidad},
-                                        {u"TIPOLIC"_s, u"P"_s}});
-    base.Confirmar();
+    licitacionNueva(base, 42, Fixture::kComitenteVialidad, u"P"_s);
     const QString forma = u"SELECT TIPOPRESEMP FROM OBRALICITACION WHERE NUMERO = 42"_s;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
@@ -239,9 +240,7 @@ void TstFRMDatosLicitacion::obrasEjecucionGuardaAntesLoPendiente()
         QCOMPARE(base.Valor(forma).toString(), u"I"_s); // saved before the window opened
         Pulsar(w.BotonSalir());
     });
-    FRMDatosLicitacion v;
-    CLSLicitacion l = licitacion(42, Fixture::kComitenteVialidad, u"P"_s);
-    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    abrir(Fixture::kJuridica, 42, Fixture::kComitenteVialidad, u"P"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
@@ -262,9 +261,7 @@ void TstFRMDatosLicitacion::especialidadRepetidaSeRechaza()
         Pulsar(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"10"_s));
-    FRMDatosLicitacion v;
-    CLSLicitacion l = licitacion(Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
-    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    abrir(Fixture::kJuridica, Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Valor(u"SELECT GROUP_CONCAT(PORCENTAJE, ';') FROM ESPECOBRALIC WHERE NROLIC = ?"_s,
@@ -302,9 +299,7 @@ void TstFRMDatosLicitacion::presupuestoConMilesColorYHora()
         QCOMPARE(QApplication::focusWidget(), v.TXTMinutoApertura);
         Pulsar(v.BotonSalir());
     });
-    FRMDatosLicitacion v;
-    CLSLicitacion l = licitacion(43, Fixture::kComitenteVialidad, u"P"_s);
-    v.MostrarFormulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, QString(), l);
+    abrir(Fixture::kJuridica, 43, Fixture::kComitenteVialidad, u"P"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
@@ -313,11 +308,7 @@ void TstFRMDatosLicitacion::presupuestoConMilesColorYHora()
 void TstFRMDatosLicitacion::presupuestoYPlazoQuedanConLasFiguras()
 {
     BaseDePrueba base;
-    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
-                                        {u"NUMERO"_s, 44},
-                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
-                                        {u"TIPOLIC"_s, u"R"_s}});
-    base.Confirmar();
+    licitacionNueva(base, 44, Fixture::kComitentePrivado, u"R"_s);
     const auto guardado = [&] {
         return QStringList{
             base.Valor(u"SELECT MONTOPRES || '|' || PLAZO || '|' || MEDIDAPLAZO FROM OBRALICITACION "
@@ -326,11 +317,6 @@ void TstFRMDatosLicitacion::presupuestoYPlazoQuedanConLasFiguras()
             base.Valor(u"SELECT PORCENTAJE || '|' || CAPTECNICA || '|' || CAPLIBRE FROM ESPECOBRALIC "
                        "WHERE NROLIC = 44"_s)
                 .toString()};
-    };
-    const auto abrir = [] {
-        FRMDatosLicitacion v;
-        CLSLicitacion l = licitacion(44, Fixture::kComitentePrivado, u"R"_s);
-        v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(), l);
     };
     DialogosGuion guion;
     VentanasGuion ventanas;
@@ -342,7 +328,7 @@ void TstFRMDatosLicitacion::presupuestoYPlazoQuedanConLasFiguras()
         Pulsar(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"25"_s));
-    abrir();
+    abrir(Fixture::kFisica, 44, Fixture::kComitentePrivado, u"R"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guardado(), (QStringList{u"1000.0|365.0|D"_s, u"25.0|250.0|250.0"_s}));
 
@@ -356,7 +342,7 @@ void TstFRMDatosLicitacion::presupuestoYPlazoQuedanConLasFiguras()
         Pulsar(v.Especialidades->CMDModificarEspec);
         Pulsar(v.BotonSalir());
     });
-    abrir();
+    abrir(Fixture::kFisica, 44, Fixture::kComitentePrivado, u"R"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(guardado(), (QStringList{u"1000.0|365.0|M"_s, u"40.0|400.0|13.1506849315068"_s}));
@@ -367,10 +353,7 @@ void TstFRMDatosLicitacion::presupuestoYPlazoQuedanConLasFiguras()
 void TstFRMDatosLicitacion::guardarFallidoConservaLoGuardadoConLasFiguras()
 {
     BaseDePrueba base;
-    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
-                                        {u"NUMERO"_s, 45},
-                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
-                                        {u"TIPOLIC"_s, u"R"_s}});
+    licitacionNueva(base, 45, Fixture::kComitentePrivado, u"R"_s);
     base.conexion().Ejecutar(u"CREATE TRIGGER FALLA BEFORE UPDATE OF DENOMINACION ON OBRALICITACION "
                              "WHEN NEW.DENOMINACION = 'FALLA' BEGIN SELECT RAISE(ABORT, 'rechazada'); END"_s);
     base.Confirmar();
@@ -391,9 +374,7 @@ void TstFRMDatosLicitacion::guardarFallidoConservaLoGuardadoConLasFiguras()
         Pulsar(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"25"_s));
-    FRMDatosLicitacion v;
-    CLSLicitacion l = licitacion(45, Fixture::kComitentePrivado, u"R"_s);
-    v.MostrarFormulario(QString::number(Fixture::kFisica), Fixture::kRazonSocialFisica, QString(), l);
+    abrir(Fixture::kFisica, 45, Fixture::kComitentePrivado, u"R"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Valor(u"SELECT DENOMINACION || '|' || MONTOPRES || '|' || PLAZO FROM OBRALICITACION "
