@@ -44,7 +44,7 @@ public:
     std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
     std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
     std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
-    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora) override
+    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora, const QString&) override
     {
         impresora.setOutputFormat(QPrinter::PdfFormat);
         impresora.setOutputFileName(pdf_);

@@ -49,7 +49,7 @@ public:
     std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
     std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
     std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
-    bool ElegirImpresora(QPrinter&, OpcionesImpresora) override { return false; }
+    bool ElegirImpresora(QPrinter&, OpcionesImpresora, const QString&) override { return false; }
 };
 
 // Sees a paint event of the window or of any of its children.

@@ -36,7 +36,7 @@ public:
     std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
     std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
     std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
-    bool ElegirImpresora(QPrinter&, OpcionesImpresora) override { return false; }
+    bool ElegirImpresora(QPrinter&, OpcionesImpresora, const QString&) override { return false; }
 };
 
 // The society gets n more works like its finished one, under names that do not come in key order and

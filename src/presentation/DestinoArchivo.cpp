@@ -1,5 +1,6 @@
 #include "presentation/DestinoArchivo.h"
 
+#include "common/base/ArchivoAparte.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
@@ -40,11 +41,14 @@ std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opci
                         QString(), Dialogos::Icono::Informacion);
     Unidades::Estado b;
     for (const QChar letra : {QChar(u'A'), QChar(u'B')}) {
-        const Unidades::Estado estado = unidades().Consultar(letra);
+        Unidades::Estado estado = unidades().Consultar(letra);
         if (letra == u'B')
             b = estado;
         if (!conMedio(estado) || !estado.lista)
             continue;
+        // Copies of this file killed half-way left temporaries that may have filled the medium.
+        if (ArchivoAparte::BorrarRestos(QDir(estado.raiz).filePath(nombreArchivo)) > 0)
+            estado = unidades().Consultar(letra);
         if (estado.libre <= 0) {
             avisar(u"No hay espacio disponible en la unidad %1:"_s.arg(letra));
             return std::nullopt;
@@ -149,7 +153,7 @@ void ProbarUnidad(QChar destino, const QString& nombreArchivo)
     // A file of another name, gone at once: the medium's earlier file of this name stays until the copy
     // replaces it whole, and a road that stops half-way leaves nothing of its own on the drive.
     const QString ruta = QDir(estado.raiz).filePath(nombreArchivo);
-    QByteArray prueba = QFile::encodeName(QDir(estado.raiz).filePath(u'.' + nombreArchivo + u".XXXXXX"_s));
+    QByteArray prueba = QFile::encodeName(ArchivoAparte::PrepararTemporal(ruta));
     const int fd = ::mkostemp(prueba.data(), O_CLOEXEC);
     if (fd < 0) {
         const int numero = errno;

@@ -1,6 +1,7 @@
 #include "common/base/Unidades.h"
 
 #include "common/base/Ajustes.h"
+#include "common/base/ArchivoAparte.h"
 #include "common/base/Dialogos.h"
 
 #include <QDir>
@@ -189,7 +190,7 @@ Unidades::Falla Unidades::FallaDeErrno(int numero)
 
 void Unidades::Copiar(const QString& archivo, QChar letra) const
 {
-    const Estado estado = Consultar(letra);
+    Estado estado = Consultar(letra);
     const QString unidad = QString(letra) + u':';
     if (!estado.existe)
         throw Error(Falla::NoDisponible, archivo, u"La unidad %1 no existe."_s.arg(unidad));
@@ -202,12 +203,15 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
     };
     if (origen.get() < 0 || ::fstat(origen.get(), &datos) != 0)
         throw Error(Falla::Otra, archivo, textoErrno(errno));
+    const QString ruta = QDir(estado.raiz).filePath(QFileInfo(archivo).fileName());
+    // Copies of the file killed half-way left temporaries that take the room this copy needs.
+    if (ArchivoAparte::BorrarRestos(ruta) > 0)
+        estado = Consultar(letra);
     if (datos.st_size > estado.libre)
         throw Error(Falla::Llena, archivo, textoErrno(ENOSPC));
 
-    const QString nombre = QFileInfo(archivo).fileName();
-    const QByteArray destino = QFile::encodeName(QDir(estado.raiz).filePath(nombre));
-    QByteArray temporal = QFile::encodeName(QDir(estado.raiz).filePath(u'.' + nombre + u".XXXXXX"));
+    const QByteArray destino = QFile::encodeName(ruta);
+    QByteArray temporal = QFile::encodeName(ArchivoAparte::PrepararTemporal(ruta));
 
     Descriptor copia(::mkostemp(temporal.data(), O_CLOEXEC));
     if (copia.get() < 0) {
