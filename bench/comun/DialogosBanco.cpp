@@ -24,7 +24,7 @@ std::optional<QString> DialogosBanco::Entrada(const QString& texto, const QStrin
     return {};
 }
 
-bool DialogosBanco::ElegirImpresora(QPrinter& impresora, OpcionesImpresora)
+bool DialogosBanco::ElegirImpresora(QPrinter& impresora, OpcionesImpresora, const QString&)
 {
     if (pdf_.isEmpty())
         return false;

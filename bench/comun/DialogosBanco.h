@@ -23,7 +23,7 @@ public:
     std::optional<QString> AbrirArchivo(const Archivo&) override { return {}; }
     std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
     std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
-    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones) override;
+    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones, const QString& archivoPdf) override;
 
 private:
     Respuesta aPreguntas_;

@@ -6,6 +6,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Reloj.h"
+#include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
@@ -77,11 +78,11 @@ bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo, cons
 }
 
 void imprimir(const Datos& datos, const QDate& fecha, const QString& codigo,
-              const std::optional<CLSLicitacion>& licitacion, const Panel& panel)
+              const std::optional<CLSLicitacion>& licitacion, const QString& nombre, const Panel& panel)
 {
     panel.mostrar(u"Imprimiendo los formularios..."_s, 10);
     QPrinter impresora;
-    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora, Rutas::PdfPresentacion(nombre));
         eleccion != EleccionImpresora::Elegida) {
         avisar(AvisoEleccion(eleccion));
         panel.ocultar();
@@ -166,7 +167,7 @@ void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& e
         panel.ocultar();
         return;
     }
-    imprimir(datos, *fecha, codigo, licitacion, panel);
+    imprimir(datos, *fecha, codigo, licitacion, nombre, panel);
 }
 
 } // namespace DeclaracionObras

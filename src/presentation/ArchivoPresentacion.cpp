@@ -1,5 +1,6 @@
 #include "presentation/ArchivoPresentacion.h"
 
+#include "common/base/ArchivoAparte.h"
 #include "presentation/TextoRegistro.h"
 
 #include <QDir>
@@ -48,8 +49,7 @@ ArchivoPresentacion::ArchivoPresentacion(const QString& ruta) : ruta_(ruta), arc
 {
     // The writer keeps its own buffer; the device's would only copy the bytes once more.
     if (!archivo_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw ErrorContenedor(u"No se puede crear el archivo \"%1\". Compruebe que la carpeta exista y "
-                              u"que se pueda escribir en ella."_s.arg(nativo(ruta_)));
+        throw ErrorContenedor(ArchivoAparte::NoSePuedeCrear(ruta_));
     }
     buffer_.reserve(kBuffer + std::size_t(kHuecoMaximo + 1) * kLargoRegistro);
 }
@@ -200,8 +200,7 @@ void ArchivoPresentacion::Terminar()
     }
     volcar();
     if (!archivo_.commit()) { // the device removes its temporary file
-        throw ErrorContenedor(u"No se pudo guardar el archivo \"%1\". Compruebe que haya espacio en el disco "
-                              u"y que no se haya retirado."_s.arg(nativo(ruta_)));
+        throw ErrorContenedor(ArchivoAparte::NoSePudoGuardar(ruta_));
     }
     estado_ = Estado::Terminado;
 }

@@ -133,13 +133,15 @@ void confirmarRegistros(Conexion& cx)
     }
 }
 
-// The first print run, the closing question and, on No, the reprint window.
-void imprimirPresentacion(VentanaCamino& v, const VarianteCamino& variante, const QString& codigo)
+// The first print run, the closing question and, on No, the reprint window. nombre: the presentation
+// file's name, after which a PDF of the forms is named.
+void imprimirPresentacion(VentanaCamino& v, const VarianteCamino& variante, const QString& codigo,
+                          const QString& nombre)
 {
     PanelMensaje& panel = v.PanelCamino();
     panel.Preparar(u"Imprimiendo los formularios..."_s, variante.maximoCorrida);
     QPrinter impresora;
-    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora, Rutas::PdfPresentacion(nombre));
         eleccion != EleccionImpresora::Elegida) {
         panel.hide();
         avisar(AvisoEleccion(eleccion));
@@ -171,6 +173,7 @@ void imprimirPresentacion(VentanaCamino& v, const VarianteCamino& variante, cons
     reimpresion.CargarDatos(empresa, v.TextoFechaPres(), codigo);
     reimpresion.cargarDatosPersona(v.TipoDocCamino(), v.NumeroDocCamino());
     reimpresion.EstablecerConexion(cx);
+    reimpresion.EstablecerArchivoPresentacion(nombre);
     EjecutarModal(reimpresion);
 }
 
@@ -259,7 +262,7 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     if (*destino != DestinoArchivo::kDiscoRigido) {
         unidades().Copiar(ruta, *destino);
     }
-    imprimirPresentacion(v, variante, *codigo);
+    imprimirPresentacion(v, variante, *codigo, nombre);
 }
 
 } // namespace
@@ -267,13 +270,8 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
 VarianteCamino VarianteCamino::Ordinaria(const QString& tipoTramite, const QString& tipoAct)
 {
     VarianteCamino v;
-    if (tipoTramite == u"A"_s) {
-        v.tipoArchivo = tipoTramite + tipoAct;
-        v.tiposReemplazados = {u"AO"_s, u"AE"_s};
-    } else {
-        v.tipoArchivo = tipoTramite;
-        v.tiposReemplazados = {tipoTramite};
-    }
+    v.tipoArchivo = ReglasCamino::TipoArchivo(tipoTramite, tipoAct);
+    v.tiposReemplazados = tipoTramite == u"A"_s ? QStringList{u"AO"_s, u"AE"_s} : QStringList{tipoTramite};
     return v;
 }
 

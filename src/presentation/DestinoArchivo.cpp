@@ -1,5 +1,6 @@
 #include "presentation/DestinoArchivo.h"
 
+#include "common/base/ArchivoAparte.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
@@ -38,11 +39,14 @@ std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opci
                         QString(), Dialogos::Icono::Informacion);
     Unidades::Estado b;
     for (const QChar letra : {QChar(u'A'), QChar(u'B')}) {
-        const Unidades::Estado estado = unidades().Consultar(letra);
+        Unidades::Estado estado = unidades().Consultar(letra);
         if (letra == u'B')
             b = estado;
         if (!conMedio(estado) || !estado.lista)
             continue;
+        // Copies of this file killed half-way left temporaries that may have filled the medium.
+        if (ArchivoAparte::BorrarRestos(QDir(estado.raiz).filePath(nombreArchivo)) > 0)
+            estado = unidades().Consultar(letra);
         if (estado.libre <= 0) {
             avisar(u"No hay espacio disponible en la unidad %1:"_s.arg(letra));
             return std::nullopt;

@@ -40,6 +40,11 @@ QString NombreArchivo(const QString& cuit, const QDate& fecha, const QString& ti
     return cuit + u'_' + fecha.toString(u"ddMMyyyy"_s) + u'_' + tipo + u".txt"_s;
 }
 
+QString TipoArchivo(const QString& tipoTramite, const QString& tipoAct)
+{
+    return tipoTramite == u"A"_s ? tipoTramite + tipoAct : tipoTramite;
+}
+
 bool EsArchivoDeTipo(const QString& nombre, const QString& cuit, const QStringList& tipos)
 {
     if (!CuitValido(cuit) || tipos.isEmpty())

@@ -31,6 +31,9 @@ bool CuitValido(const QString& cuit);
 
 // CUIT + "_" + ddmmyyyy + "_" + kind ("I", "AO", "AE") + ".txt".
 QString NombreArchivo(const QString& cuit, const QDate& fecha, const QString& tipo);
+// The kind of file of a procedure: "I" for a registration, "A" and the kind of update ("O", "E") for
+// an update.
+QString TipoArchivo(const QString& tipoTramite, const QString& tipoAct);
 
 // Whether a file name is a presentation file of this CUIT of one of the kinds: CUIT_ddmmyyyy_<kind>.txt.
 bool EsArchivoDeTipo(const QString& nombre, const QString& cuit, const QStringList& tipos);

@@ -3,10 +3,7 @@
 #include "common/base/Dialogos.h"
 
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
-#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -60,9 +57,9 @@ bool conDispositivo(const QPrinter& impresora)
 
 } // namespace
 
-EleccionImpresora ElegirImpresoraCorrida(QPrinter& impresora)
+EleccionImpresora ElegirImpresoraCorrida(QPrinter& impresora, const QString& archivoPdf)
 {
-    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::ImpresoraOPdf))
+    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::ImpresoraOPdf, archivoPdf))
         return EleccionImpresora::Cancelada;
     // Without a printer installed the dialog may still be accepted; painting would then fail half-way.
     if (!conDispositivo(impresora) && !ImprimeEnArchivo(impresora))
@@ -120,19 +117,14 @@ int DestinoPdf::Imprimir(const Reporte::Documento& documento, const Reporte::Ran
     const QList<int> indices = rango.Indices(documento.CantidadPaginas());
     if (indices.isEmpty())
         return 0;
-    if (!pdf_) {
-        const QFileInfo destino(ruta_);
-        temporal_ = std::make_unique<QTemporaryFile>(destino.absolutePath() + u"/."_s + destino.fileName() +
-                                                     u".XXXXXX"_s);
-        if (!temporal_->open())
-            throw Reporte::ErrorSalida(
-                u"No se puede escribir en la carpeta \"%1\"."_s.arg(destino.absolutePath()));
-        pdf_ = std::make_unique<QPdfWriter>(temporal_.get());
-        pdf_->setResolution(1200);
-        pdf_->setCreator(u"VORANE"_s);
-        pdf_->setTitle(destino.completeBaseName());
+    if (!archivo_)
+        archivo_ = std::make_unique<Reporte::ArchivoPdf>(ruta_, QFileInfo(ruta_).completeBaseName());
+    try {
+        continuo_.Pintar(archivo_->Escritor(), documento, indices);
+    } catch (const Reporte::ErrorSalida&) {
+        archivo_->ComprobarEscritura();
+        throw;
     }
-    continuo_.Pintar(*pdf_, documento, indices);
     paginas_ += static_cast<int>(indices.size());
     return static_cast<int>(indices.size());
 }
@@ -141,19 +133,12 @@ void DestinoPdf::Terminar()
 {
     if (!continuo_.Activo())
         throw Reporte::ErrorSalida(u"No hay páginas para guardar."_s);
-    continuo_.Terminar();
-    pdf_.reset();
-    if (!temporal_->flush() || temporal_->error() != QFileDevice::NoError || temporal_->size() == 0)
-        throw Reporte::ErrorSalida(u"No se pudo escribir el archivo \"%1\"."_s.arg(ruta_));
-    temporal_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                              QFileDevice::ReadOther);
-    temporal_->close();
-    // rename() replaces an existing file at once: there is never a half-written file under the name.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporal_->fileName()).toStdString(),
-                            QFile::encodeName(ruta_).toStdString(), error);
-    if (error)
-        throw Reporte::ErrorSalida(u"No se pudo guardar el archivo \"%1\"."_s.arg(ruta_));
-    temporal_->setAutoRemove(false);
-    temporal_.reset();
+    try {
+        continuo_.Terminar();
+    } catch (const Reporte::ErrorSalida&) {
+        archivo_->ComprobarEscritura();
+        throw;
+    }
+    archivo_->Guardar();
+    archivo_.reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/ArchivoPdf.h"
 #include "reports/engine/Pagina.h"
 #include "reports/engine/Salida.h"
 
@@ -9,8 +10,6 @@
 
 class QPrinter;
 class QPagedPaintDevice;
-class QPdfWriter;
-class QTemporaryFile;
 
 // Where the forms of a print run go: the printer that the user chose once for the run, or one PDF file
 // that gathers every form of the run in order. The print procedures (MDLImpresiones.h) take it from their
@@ -62,8 +61,10 @@ enum class EleccionImpresora
 };
 
 // The printer dialog of a print run: the printers and a PDF file beside them, without selection or page
-// range (the run chooses its pages). The caller tells the user when it is not Elegida; nothing is painted.
-EleccionImpresora ElegirImpresoraCorrida(QPrinter& impresora);
+// range (the run chooses its pages). archivoPdf: the file proposed for the PDF, where the run's
+// presentation file has one (Rutas::PdfPresentacion). The caller tells the user when it is not Elegida;
+// nothing is painted.
+EleccionImpresora ElegirImpresoraCorrida(QPrinter& impresora, const QString& archivoPdf = {});
 
 // What the user is told of a choice that ends the run ("Impresión cancelada por el usuario.", "No hay
 // ninguna impresora predeterminada. Impresión cancelada."); empty for Elegida.
@@ -97,8 +98,8 @@ private:
 };
 
 // One PDF file for the whole run, each form's pages on their own paper and orientation. The file is
-// written under a temporary name in the same folder and appears under its name at Terminar(); a run that
-// fails or is abandoned leaves no file.
+// written aside (Reporte::ArchivoPdf) and appears under its name at Terminar(); a run that fails or is
+// abandoned leaves no file, and a failure names the file and its cause.
 class DestinoPdf : public DestinoImpresion
 {
 public:
@@ -115,8 +116,7 @@ public:
 
 private:
     QString ruta_;
-    std::unique_ptr<QTemporaryFile> temporal_;
-    std::unique_ptr<QPdfWriter> pdf_;
+    std::unique_ptr<Reporte::ArchivoPdf> archivo_; // from the first page on
     PintorContinuo continuo_;
     int paginas_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/Rutas.h"
 #include "common/ventanas/Aspecto.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/PaginasRepo.h"
@@ -211,7 +212,9 @@ void FRMReimpPresentacion::imprimir()
     }
 
     QPrinter impresora;
-    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+    const QString pdf =
+        archivoPresentacion_.isEmpty() ? QString() : Rutas::PdfPresentacion(archivoPresentacion_);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora, pdf);
         eleccion != EleccionImpresora::Elegida) {
         avisar(AvisoEleccion(eleccion));
         return;

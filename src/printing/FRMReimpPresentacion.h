@@ -20,6 +20,7 @@ class QRadioButton;
 //     ventana.CargarDatos(empresa, u"14/03/2006"_s, codigoControl);
 //     ventana.cargarDatosPersona(tipoDoc, numeroDoc);
 //     ventana.EstablecerConexion(conexion);
+//     ventana.EstablecerArchivoPresentacion(u"20123456786_14032006_I.txt"_s); // the PDF proposed
 //     EjecutarModal(ventana);
 class FRMReimpPresentacion : public QDialog
 {
@@ -31,6 +32,9 @@ public:
     void CargarDatos(const QString& empresa, const QString& fechaPres, const QString& codigoControl);
     void cargarDatosPersona(const QString& tipoDoc, const QString& numeroDoc);
     void EstablecerConexion(Conexion& conexion) { conexion_ = &conexion; }
+    // The presentation file's name: the printer dialog proposes a PDF named after it in the
+    // presentations folder (Rutas::PdfPresentacion).
+    void EstablecerArchivoPresentacion(const QString& nombre) { archivoPresentacion_ = nombre; }
 
     QGroupBox* Frame2;
     QRadioButton* OPPorForm;
@@ -59,6 +63,7 @@ private:
     QString codigoControl_;
     QString tipoDoc_;
     QString numeroDoc_;
+    QString archivoPresentacion_;
     Conexion* conexion_ = nullptr;
     QWidget* paginas_ = nullptr; // OPPorPagina, TXTPaginas and Label8, under the covers frame
 };

@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/Rutas.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/ContenedorPresentacion.h"
@@ -119,7 +120,7 @@ bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
     // The barcode is drawn by the program itself: there is no font to look for before printing.
     panel.mostrar(u"Imprimiendo los formularios..."_s, 90);
     QPrinter impresora;
-    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora, Rutas::PdfPresentacion(nombre));
         eleccion != EleccionImpresora::Elegida) {
         avisar(AvisoEleccion(eleccion));
         panel.ocultar();

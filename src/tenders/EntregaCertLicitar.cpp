@@ -3,6 +3,7 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
@@ -83,7 +84,8 @@ bool escribirEnDisquete(Conexion& conexion, const DatosArchivoLicitacion& datos,
 bool imprimir(const DatosArchivoLicitacion& datos, const QString& codigo, const ProgresoEntrega& progreso)
 {
     QPrinter impresora;
-    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(impresora);
+    if (const EleccionImpresora eleccion = ElegirImpresoraCorrida(
+            impresora, Rutas::PdfPresentacion(NombreArchivoLicitacion(datos.cuit, datos.fecha)));
         eleccion != EleccionImpresora::Elegida) {
         avisar(AvisoEleccion(eleccion));
         return false;

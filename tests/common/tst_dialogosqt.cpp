@@ -1,5 +1,6 @@
 // The real message and input boxes, as the user sees them: the whole caption of an input box, a box wide
-// enough for a name, and a date's pattern never broken across two lines of a message.
+// enough for a name, and a date's pattern never broken across two lines of a message. The real printer
+// dialog: no choice of pages where the run prints every page, and the PDF file it is told to propose.
 
 #include "common/base/DialogosQt.h"
 
@@ -9,6 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTimer>
@@ -49,6 +54,8 @@ private slots:
     void fechaSinCortes();
     void entradaAnchaConTituloEntero_data();
     void entradaAnchaConTituloEntero();
+    void impresoraConPaginasSoloSiLasElige_data();
+    void impresoraConPaginasSoloSiLasElige();
 };
 
 void TstDialogosQt::fechaSinCortes_data()
@@ -117,6 +124,50 @@ void TstDialogosQt::entradaAnchaConTituloEntero()
     // The caption beside the window's picture and close button, and a company's name in the box.
     QVERIFY2(ancho >= anchoTitulo + 100, qPrintable(u"%1 < %2"_s.arg(ancho).arg(anchoTitulo + 100)));
     QVERIFY2(anchoCuadro >= anchoNombre, qPrintable(u"%1 < %2"_s.arg(anchoCuadro).arg(anchoNombre)));
+}
+
+void TstDialogosQt::impresoraConPaginasSoloSiLasElige_data()
+{
+    QTest::addColumn<int>("opciones");
+    QTest::addColumn<bool>("conPaginas");
+    QTest::addRow("todo, el visor de informes") << int(Dialogos::OpcionesImpresora::Todas) << true;
+    QTest::addRow("las corridas: impresora o PDF")
+        << int(Dialogos::OpcionesImpresora::ImpresoraOPdf) << false;
+    QTest::addRow("impresora sola") << int(Dialogos::OpcionesImpresora::SoloImpresora) << false;
+}
+
+void TstDialogosQt::impresoraConPaginasSoloSiLasElige()
+{
+    QFETCH(int, opciones);
+    QFETCH(bool, conPaginas);
+    const QString pdf = u"/tmp/Meridal/Presentaciones/20123456786_10042025_I.pdf"_s;
+    QStringList ofrecidos;
+    QString archivo;
+    AlAbrir<QPrintDialog>([&](QPrintDialog& dialogo) {
+        // Whatever "Opciones >>" shows, on each of its tabs.
+        for (auto* boton : dialogo.findChildren<QPushButton*>()) {
+            if (boton->text().endsWith(u">>"_s))
+                boton->click();
+        }
+        auto* pestanas = dialogo.findChild<QTabWidget*>();
+        QVERIFY(pestanas);
+        for (int i = 0; i < pestanas->count(); ++i) {
+            pestanas->setCurrentIndex(i);
+            for (const QString& nombre : {u"printRange"_s, u"from"_s, u"to"_s, u"pagesRadioButton"_s,
+                                          u"pagesLineEdit"_s, u"pageSetCombo"_s}) {
+                auto* control = dialogo.findChild<QWidget*>(nombre);
+                if (control && control->isVisibleTo(&dialogo) && !ofrecidos.contains(nombre))
+                    ofrecidos << nombre;
+            }
+        }
+        if (auto* campo = dialogo.findChild<QLineEdit*>(u"filename"_s))
+            archivo = campo->text();
+        dialogo.reject();
+    });
+    QPrinter impresora;
+    QVERIFY(!DialogosQt().ElegirImpresora(impresora, Dialogos::OpcionesImpresora(opciones), pdf));
+    QVERIFY2(ofrecidos.isEmpty() != conPaginas, qPrintable(ofrecidos.join(u", "_s)));
+    QCOMPARE(archivo, pdf);
 }
 
 QTEST_MAIN(TstDialogosQt)

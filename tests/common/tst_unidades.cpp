@@ -131,22 +131,32 @@ private slots:
         qunsetenv("VORANE_HOME");
     }
 
+    // The copy replaces the file whole and leaves no temporary: neither its own nor those that copies of
+    // the same file killed before their rename left (".<name>.XXXXXX"); every other file stays.
     void copiaReemplazaSinDejarTemporales()
     {
         QTemporaryDir raiz;
         const QString a = raiz.filePath(u"a"_s);
         qputenv("VORANE_UNIDAD_A", a.toUtf8());
         QVERIFY(QDir().mkpath(a));
-        const QString origen = raiz.filePath(u"30712345679_02112006_AE.txt"_s);
-        for (const QString& ruta : {origen, QDir(a).filePath(u"30712345679_02112006_AE.txt"_s)}) {
-            QFile f(ruta);
+        const QString nombre = u"30712345679_02112006_AE.txt"_s;
+        const QString origen = raiz.filePath(nombre);
+        const QStringList restos{u"."_s + nombre + u".a1B2c3"_s, u"."_s + nombre + u".ZZZZZZ"_s};
+        const QStringList otros{u"."_s + nombre + u".a1B2c"_s, u"."_s + nombre + u".a1B2c3.bak"_s,
+                                u".30712345679_02112006_I.txt.a1B2c3"_s, nombre + u".a1B2c3"_s,
+                                u"30712345679_02112006_I.txt"_s};
+        for (const QString& ruta : QStringList{origen, QDir(a).filePath(nombre)} + restos + otros) {
+            QFile f(ruta.contains(u'/') ? ruta : QDir(a).filePath(ruta));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(ruta == origen ? "nuevo" : "viejo y más largo");
         }
         unidades().Copiar(origen, u'A');
-        QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{u"30712345679_02112006_AE.txt"_s});
-        QFile copia(QDir(a).filePath(u"30712345679_02112006_AE.txt"_s));
+        QStringList quedan = otros + QStringList{nombre};
+        quedan.sort();
+        QStringList hay = QDir(a).entryList(QDir::Files | QDir::Hidden);
+        hay.sort();
+        QCOMPARE(hay, quedan);
+        QFile copia(QDir(a).filePath(nombre));
         QVERIFY(copia.open(QIODevice::ReadOnly));
         QCOMPARE(copia.readAll(), QByteArray("nuevo"));
     }

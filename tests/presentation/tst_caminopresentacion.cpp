@@ -21,6 +21,7 @@
 #include "support/VentanasGuion.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -410,15 +411,26 @@ void TstCaminoPresentacion::presentacionCompleta()
     guion.Mensaje(kInsertarDiskette)
         .Impresora(true, pdf)
         .Mensaje(kImpresionCorrecta, impresionCorrecta ? Respuesta::Si : Respuesta::No);
+    if (!impresionCorrecta)
+        guion.Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
     QString reimpresion;
+    QStringList pdfPropuestos;
     const int progreso = presentar(tipoTramite, tipoAct, u"10/04/2025"_s, [&](VentanasGuion& ventanas) {
         if (!impresionCorrecta)
             ventanas.Esperar<FRMReimpPresentacion>([&](FRMReimpPresentacion& r) {
                 reimpresion = codigoGuardado();
+                pdfPropuestos << guion.pdfPropuesto;
+                r.CBFormularios->setCurrentIndex(0);
+                r.ABTNImprimir->click();
                 r.BTNSalir->click();
             });
     });
     QCOMPARE(guion.Pendientes(), 0);
+    // The printer dialog of the run, and of the reprint window, proposes a PDF named after the file in the
+    // presentations folder.
+    pdfPropuestos << guion.pdfPropuesto;
+    for (const QString& propuesto : pdfPropuestos)
+        QCOMPARE(propuesto, QDir(carpeta).filePath(QString(nuevo).replace(u".txt"_s, u".pdf"_s)));
     QCOMPARE(progreso, 190); // ten steps for each of the nineteen forms, of 200
 
     QStringList esperados = quedan + QStringList{nuevo};
@@ -604,6 +616,7 @@ void TstCaminoPresentacion::sinImpresora()
     presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::ImpresoraOPdf);
+    QCOMPARE(guion.pdfPropuesto, QDir(Rutas::CarpetaPresentaciones()).filePath(kCuit + u"_10042025_I.pdf"_s));
     Conexion otra;
     QVERIFY(!PaginasRepo::Leer(otra, PaginasRepo::kForm1));
     QCOMPARE(archivos(medios.path()), QStringList{kCuit + u"_10042025_I.txt"_s});

@@ -3,6 +3,7 @@
 // with its printer choice, and the list of forms to preview.
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
+#include "common/base/Rutas.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/FRMReimpPresentacion.h"
 #include "printing/FRMVisualizaPres.h"
@@ -15,6 +16,7 @@
 #include "support/LecturaPdf.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -328,6 +330,7 @@ private slots:
         FRMReimpPresentacion ventana;
         ventana.CargarDatos(u"9"_s, u"31/05/2006"_s, u"*AB12-CD34*"_s);
         ventana.EstablecerConexion(conexion());
+        ventana.EstablecerArchivoPresentacion(u"20123456786_31052006_AO.txt"_s);
         ventana.show();
         ventana.CBFormularios->setCurrentIndex(1);
         DialogosGuion guion;
@@ -335,8 +338,10 @@ private slots:
         ventana.ABTNImprimir->click();
         QCOMPARE(guion.Pendientes(), 0);
         // The printer dialog offers the printers and a PDF file, no selection or page range: the window
-        // chooses the pages.
+        // chooses the pages. Its PDF is named after the presentation file, in the presentations folder.
         QCOMPARE(guion.opcionesImpresora, Dialogos::OpcionesImpresora::ImpresoraOPdf);
+        QCOMPARE(guion.pdfPropuesto,
+                 QDir(Rutas::CarpetaPresentaciones()).filePath(u"20123456786_31052006_AO.pdf"_s));
         QVERIFY(ventana.isVisible());
         QCOMPARE(ventana.CBFormularios->currentIndex(), 1);
     }

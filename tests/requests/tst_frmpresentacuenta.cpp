@@ -188,8 +188,10 @@ void TstFRMPresentaCuenta::imprimir()
     BaseDePrueba base;
     DialogosGuion guion;
     if (aceptada && !pdf.isEmpty())
-        guion.Impresora(true, pdf).Mensaje({u"No se puede escribir en la carpeta \"/no/existe\"."_s,
-                                            Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
+        guion.Impresora(true, pdf).Mensaje(
+            {u"No se puede crear el archivo \"/no/existe/f11.pdf\". Compruebe que la "
+             u"carpeta exista y que se pueda escribir en ella."_s,
+             Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
     else if (aceptada)
         guion.Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
     else

@@ -38,8 +38,8 @@ VentanasRegistradas VentanasFalsas::Todas()
     v.VerCondiciones = [&l](const QString& f) { l << llamada("FRMViewForm", {f}); };
     v.VerDocumentacion = [&l](const QString& f) { l << llamada("FRMViewForm", {f}); };
     v.ReimpPresentacion = [&l](const QString& e, const QString& f, const QString& c, const QString& t,
-                               const QString& d, Conexion&) {
-        l << llamada("FRMReimpPresentacion", {e, f, c, t, d});
+                               const QString& d, Conexion&, const QString& archivo) {
+        l << llamada("FRMReimpPresentacion", {e, f, c, t, d, archivo});
     };
     v.Presentacion = [&l](const QString& tt, const QString& ta, const QString& e, const QString& nombre,
                           const QString& f, const QString& q, const QString& c) {

@@ -497,10 +497,12 @@ void TestEntradas::reimprimir()
     FRMInicio w(falsas.Todas());
     QVERIFY(w.Iniciar());
     w.AccionBarra(u"MNUReimprimir"_s)->trigger();
-    // The presentation row, not the certificate-to-bid one; the stored code unscrambled.
+    // The presentation row, not the certificate-to-bid one; the stored code unscrambled; the name of the
+    // file that presentation wrote.
     QCOMPARE(falsas.llamadas, QStringList{llamada(u"FRMReimpPresentacion"_s,
                                                   {u"1"_s, u"15/04/2024"_s, control,
-                                                   Fixture::kPresidente.tipo, Fixture::kPresidente.numero})});
+                                                   Fixture::kPresidente.tipo, Fixture::kPresidente.numero,
+                                                   Fixture::kCuitJuridica + u"_15042024_AO.txt"_s})});
 }
 
 void TestEntradas::reimprimirSinPresentacion()

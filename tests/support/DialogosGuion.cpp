@@ -252,9 +252,11 @@ std::optional<QString> DialogosGuion::elegido(const Archivo& archivo, TipoArchiv
     return paso->ruta;
 }
 
-bool DialogosGuion::ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones)
+bool DialogosGuion::ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones,
+                                    const QString& archivoPdf)
 {
     opcionesImpresora = opciones;
+    pdfPropuesto = archivoPdf;
     const auto paso = siguiente<PasoImpresora>(u"elección de impresora"_s);
     if (!paso || !paso->aceptar)
         return false;

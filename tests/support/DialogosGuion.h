@@ -44,8 +44,9 @@ public:
     const QList<Dialogos::Mensaje>& Mostrados() const { return mostrados_; }
     QStringList Textos() const;
     const QList<Archivo>& Archivos() const { return archivos_; }
-    // What the last printer dialog offered.
+    // What the last printer dialog offered, and the file its PDF choice proposed.
     OpcionesImpresora opcionesImpresora = OpcionesImpresora::Todas;
+    QString pdfPropuesto;
     int Pendientes() const { return int(pasos_.size()); }
     const QStringList& Fallas() const { return fallas_; }
 
@@ -61,7 +62,7 @@ public:
     std::optional<QString> AbrirArchivo(const Archivo& archivo) override;
     std::optional<QString> GuardarArchivo(const Archivo& archivo) override;
     std::optional<QString> ElegirCarpeta(const Archivo& archivo) override;
-    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones) override;
+    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones, const QString& archivoPdf) override;
 
 private:
     struct PasoMensaje

@@ -69,15 +69,18 @@ public:
     // What the printer dialog offers besides the printer: everything; the printer and copies only (no
     // printing to a file, no selection, no page range); or the printers and a PDF file as one more choice
     // among them, still without selection or page range (the print runs, which choose their own pages).
+    // Without a page range no choice of pages is offered at all, not even one that the print system
+    // would make by itself.
     enum class OpcionesImpresora
     {
         Todas,
         SoloImpresora,
         ImpresoraOPdf
     };
-    // Lets the user choose and set up the printer; false when cancelled.
-    virtual bool ElegirImpresora(QPrinter& impresora,
-                                 OpcionesImpresora opciones = OpcionesImpresora::Todas) = 0;
+    // Lets the user choose and set up the printer; false when cancelled. archivoPdf: the file that the
+    // dialog's PDF choice proposes (empty: the dialog's own proposal).
+    virtual bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones = OpcionesImpresora::Todas,
+                                 const QString& archivoPdf = {}) = 0;
 
     // Shortcuts for the common shapes.
     Respuesta Informar(const QString& texto, const QString& titulo, Icono icono = Icono::Informacion);

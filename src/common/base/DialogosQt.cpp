@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -84,6 +85,24 @@ int anchoEntrada(const QString& titulo)
     const int barra = QFontMetrics(negrita).horizontalAdvance(titulo) + 140;
     return std::max(barra, 420);
 }
+
+// On a system with a print server, Qt's printer dialog shows its page range and its page set (odd or even
+// pages) even when it is told to offer no range, and then has the server select the pages. Hidden each
+// time the dialog shows, after the dialog has set its widgets up.
+class SinEleccionDePaginas : public QObject
+{
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show) {
+            for (const QString& nombre : {u"gbPrintRange"_s, u"pageSetLabel"_s, u"pageSetCombo"_s}) {
+                if (auto* control = objeto->findChild<QWidget*>(nombre))
+                    control->hide();
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
 
 } // namespace
 
@@ -181,14 +200,19 @@ std::optional<QString> DialogosQt::ElegirCarpeta(const Archivo& a)
     return ruta;
 }
 
-bool DialogosQt::ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones)
+bool DialogosQt::ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones, const QString& archivoPdf)
 {
     QPrintDialog dialogo(&impresora, VentanaActiva());
+    SinEleccionDePaginas sinPaginas;
     if (opciones != OpcionesImpresora::Todas) {
         // Printing to a file is the PDF entry of the printer list: kept where a run may go to a PDF.
         dialogo.setOption(QAbstractPrintDialog::PrintToFile, opciones == OpcionesImpresora::ImpresoraOPdf);
         dialogo.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialogo.installEventFilter(&sinPaginas);
     }
+    // The PDF entry's file; the entry chosen at the start stays the dialog's own.
+    if (auto* archivo = dialogo.findChild<QLineEdit*>(u"filename"_s); archivo && !archivoPdf.isEmpty())
+        archivo->setText(QDir::toNativeSeparators(archivoPdf));
     return dialogo.exec() == QDialog::Accepted;
 }

@@ -12,5 +12,5 @@ public:
     std::optional<QString> AbrirArchivo(const Archivo& archivo) override;
     std::optional<QString> GuardarArchivo(const Archivo& archivo) override;
     std::optional<QString> ElegirCarpeta(const Archivo& archivo) override;
-    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones) override;
+    bool ElegirImpresora(QPrinter& impresora, OpcionesImpresora opciones, const QString& archivoPdf) override;
 };

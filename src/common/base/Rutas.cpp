@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +54,11 @@ QString RaizDocumentos()
 QString CarpetaPresentaciones()
 {
     return RaizDocumentos() + u"/Presentaciones"_s;
+}
+
+QString PdfPresentacion(const QString& nombreArchivo)
+{
+    return QDir(CarpetaPresentaciones()).filePath(QFileInfo(nombreArchivo).completeBaseName() + u".pdf"_s);
 }
 
 QString CarpetaNotas()

@@ -14,7 +14,11 @@ QString RutaTitulos();      // <data root>/Base de Datos/TitulosRepTec.txt
 
 QString RaizDocumentos();
 QString CarpetaPresentaciones(); // <documents root>/Presentaciones
-QString CarpetaNotas();          // <documents root>/Notas A QERN
+// The PDF that a print run proposes for the forms of a presentation file: in the presentations folder,
+// the file's name with ".pdf" for its extension ("20123456786_10042025_I.txt" → …/Presentaciones/
+// 20123456786_10042025_I.pdf).
+QString PdfPresentacion(const QString& nombreArchivo);
+QString CarpetaNotas(); // <documents root>/Notas A QERN
 
 // Read-only resources shipped with the program: next to the executable in the build tree
 // (resources/), else under the install prefix's share/vorane.

@@ -1,6 +1,7 @@
 #include "common/base/Unidades.h"
 
 #include "common/base/Ajustes.h"
+#include "common/base/ArchivoAparte.h"
 #include "common/base/Dialogos.h"
 
 #include <QDir>
@@ -189,7 +190,7 @@ Unidades::Falla Unidades::FallaDeErrno(int numero)
 
 Unidades::Estado Unidades::Preparada(QChar letra, const QString& archivo) const
 {
-    const Estado estado = Consultar(letra);
+    Estado estado = Consultar(letra);
     const QString unidad = QString(letra) + u':';
     if (!estado.existe)
         throw Error(Falla::NoDisponible, archivo, u"La unidad %1 no existe."_s.arg(unidad));
@@ -200,13 +201,13 @@ Unidades::Estado Unidades::Preparada(QChar letra, const QString& archivo) const
 
 int Unidades::CrearTemporal(const QString& raiz, const QString& nombre, QByteArray& ruta)
 {
-    ruta = QFile::encodeName(QDir(raiz).filePath(u'.' + nombre + u".XXXXXX"_s));
+    ruta = QFile::encodeName(ArchivoAparte::PrepararTemporal(QDir(raiz).filePath(nombre)));
     return ::mkostemp(ruta.data(), O_CLOEXEC);
 }
 
 void Unidades::Copiar(const QString& archivo, QChar letra) const
 {
-    const Estado estado = Preparada(letra, archivo);
+    Estado estado = Preparada(letra, archivo);
 
     Descriptor origen(::open(QFile::encodeName(archivo).constData(), O_RDONLY | O_CLOEXEC));
     struct stat datos
@@ -214,11 +215,15 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
     };
     if (origen.get() < 0 || ::fstat(origen.get(), &datos) != 0)
         throw Error(Falla::Otra, archivo, textoErrno(errno));
+    const QString ruta = QDir(estado.raiz).filePath(QFileInfo(archivo).fileName());
+    // Copies of the file killed half-way left temporaries that take the room this copy needs.
+    if (ArchivoAparte::BorrarRestos(ruta) > 0)
+        estado = Consultar(letra);
     if (datos.st_size > estado.libre)
         throw Error(Falla::Llena, archivo, textoErrno(ENOSPC));
 
     const QString nombre = QFileInfo(archivo).fileName();
-    const QByteArray destino = QFile::encodeName(QDir(estado.raiz).filePath(nombre));
+    const QByteArray destino = QFile::encodeName(ruta);
     QByteArray temporal;
     Descriptor copia(CrearTemporal(estado.raiz, nombre, temporal));
     if (copia.get() < 0) {

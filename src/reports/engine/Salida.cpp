@@ -1,12 +1,9 @@
 #include "reports/engine/Salida.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "reports/engine/ArchivoPdf.h"
+
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
-#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -61,29 +58,14 @@ void EscribirPdf(const Documento& documento, const QString& ruta, const RangoPag
 {
     if (rango.Indices(documento.CantidadPaginas()).isEmpty())
         throw ErrorSalida(u"No hay páginas para guardar."_s);
-    const QFileInfo destino(ruta);
-    QTemporaryFile temporal(destino.absolutePath() + u"/."_s + destino.fileName() + u".XXXXXX"_s);
-    if (!temporal.open())
-        throw ErrorSalida(u"No se puede escribir en la carpeta \"%1\"."_s.arg(destino.absolutePath()));
-    {
-        QPdfWriter pdf(&temporal);
-        pdf.setResolution(1200);
-        pdf.setCreator(u"VORANE"_s);
-        pdf.setTitle(documento.nombre);
-        Imprimir(documento, pdf, rango);
+    ArchivoPdf archivo(ruta, documento.nombre);
+    try {
+        Imprimir(documento, archivo.Escritor(), rango);
+    } catch (const ErrorSalida&) {
+        archivo.ComprobarEscritura();
+        throw;
     }
-    if (!temporal.flush() || temporal.error() != QFileDevice::NoError || temporal.size() == 0)
-        throw ErrorSalida(u"No se pudo escribir el archivo \"%1\"."_s.arg(ruta));
-    temporal.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                            QFileDevice::ReadOther);
-    temporal.close();
-    // rename() replaces an existing file at once: there is never a half-written file under the name.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporal.fileName()).toStdString(),
-                            QFile::encodeName(ruta).toStdString(), error);
-    if (error)
-        throw ErrorSalida(u"No se pudo guardar el archivo \"%1\"."_s.arg(ruta));
-    temporal.setAutoRemove(false);
+    archivo.Guardar();
 }
 
 } // namespace Reporte

@@ -37,8 +37,8 @@ private:
 // is not touched.
 int Imprimir(const Documento& documento, QPagedPaintDevice& dispositivo, const RangoPaginas& rango = {});
 
-// Writes the range to a PDF file: a temporary name in the same folder, renamed when complete, so a
-// failure leaves no file under the final name. Throws ErrorSalida.
+// Writes the range to a PDF file (ArchivoPdf): a temporary name in the same folder, renamed when
+// complete, so a failure leaves no file under the final name. Throws ErrorSalida.
 void EscribirPdf(const Documento& documento, const QString& ruta, const RangoPaginas& rango = {});
 
 } // namespace Reporte

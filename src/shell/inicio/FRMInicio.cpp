@@ -4,6 +4,7 @@
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Modal.h"
 #include "common/base/Rutas.h"
@@ -12,6 +13,7 @@
 #include "common/ventanas/EtiquetaRecortada.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
+#include "presentation/ReglasCamino.h"
 #include "shell/copias/CopiaSeguridad.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/EmpresasRegistradas.h"
@@ -607,8 +609,8 @@ void FRMInicio::abrirTramite(Tramite tramite, Camino camino, const EmpresaLista&
 void FRMInicio::reimprimir(const EmpresaLista& e)
 {
     Conexion& conexion = ConexionPrincipal();
-    QSqlQuery q = conexion.Consulta(u"SELECT FECHAPRES, CODIGOB, TIPODOC, NUMERODOC FROM DATOSEMP "
-                                    "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
+    QSqlQuery q = conexion.Consulta(u"SELECT FECHAPRES, CODIGOB, TIPODOC, NUMERODOC, TIPOTRAMITE, TIPOACT "
+                                    "FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
                                     {e.codigo});
     if (!q.next()) {
         informar(
@@ -620,8 +622,15 @@ void FRMInicio::reimprimir(const EmpresaLista& e)
     const QString codigoControl = MDLTipos::DecodificarTexto(q.value(1).toString());
     const QString tipoDoc = q.value(2).toString();
     const QString numeroDoc = q.value(3).toString();
+    // The file that presentation wrote, after which a PDF of its forms is named.
+    const QDate fecha = Formato::LeerFecha(fechaPres);
+    const QString archivo =
+        e.Cuit && fecha.isValid()
+            ? ReglasCamino::NombreArchivo(
+                  *e.Cuit, fecha, ReglasCamino::TipoArchivo(q.value(4).toString(), q.value(5).toString()))
+            : QString();
     q.finish();
-    ventanas_.ReimpPresentacion(e.Codigo(), fechaPres, codigoControl, tipoDoc, numeroDoc, conexion);
+    ventanas_.ReimpPresentacion(e.Codigo(), fechaPres, codigoControl, tipoDoc, numeroDoc, conexion, archivo);
 }
 
 void FRMInicio::certificadoLicitar(const EmpresaLista& e)

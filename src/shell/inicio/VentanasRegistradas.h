@@ -43,9 +43,11 @@ struct VentanasRegistradas
     std::function<void(const QString& formulario)> VerCondiciones;
     std::function<void(const QString& formulario)> VerDocumentacion;
     // FRMReimpPresentacion: CargarDatos(empresa, fechaPres, codigoControl),
-    // cargarDatosPersona(tipoDoc, numeroDoc), EstablecerConexion(the main connection).
+    // cargarDatosPersona(tipoDoc, numeroDoc), EstablecerConexion(the main connection),
+    // EstablecerArchivoPresentacion(archivo: the presentation file's name; empty when unknown).
     std::function<void(const QString& empresa, const QString& fechaPres, const QString& codigoControl,
-                       const QString& tipoDoc, const QString& numeroDoc, Conexion& conexion)>
+                       const QString& tipoDoc, const QString& numeroDoc, Conexion& conexion,
+                       const QString& archivo)>
         ReimpPresentacion;
 
     // Registration and update presentations: TipoTramite, TipoAct, then Mostrar_Formulario(empresa,

@@ -28,11 +28,13 @@ void RegistrarImpresion(VentanasRegistradas& v)
     v.VerCondiciones = vistaFija(u"Condiciones"_s);
     v.VerDocumentacion = vistaFija(u"Documentacion"_s);
     v.ReimpPresentacion = [](const QString& empresa, const QString& fechaPres, const QString& codigoControl,
-                             const QString& tipoDoc, const QString& numeroDoc, Conexion& conexion) {
+                             const QString& tipoDoc, const QString& numeroDoc, Conexion& conexion,
+                             const QString& archivo) {
         FRMReimpPresentacion ventana(VentanaActiva());
         ventana.CargarDatos(empresa, fechaPres, codigoControl);
         ventana.cargarDatosPersona(tipoDoc, numeroDoc);
         ventana.EstablecerConexion(conexion);
+        ventana.EstablecerArchivoPresentacion(archivo);
         EjecutarModal(ventana);
     };
 }
