@@ -1,36 +1,49 @@
-// Import of a large company data file: 100,000 rows over 20 tables into a new database, then the same
-// file again over the rows the first import wrote. Prints rows per second for both, against the same
-// rows inserted through raw SQLite prepared statements (same schema and settings, one transaction,
-// values converted beforehand): the import aims at half of that rate at least.
+// Import of a large company data file (100,000 rows over 20 tables) against a plain SQLite baseline
+// (sqlite_directo, a program of its own: the same rows, schema and settings, one transaction, one prepared
+// INSERT per table, UTF-8 texts, every value typed before its clock starts). Each run is a fresh process
+// on a fresh copy of the same database file, the two sides taken in turn; the import reads the file from
+// disk as the program does. Prints the medians and ranges of both, and of the import over the rows an
+// earlier import wrote: the import aims at half of the baseline's rows per second at least, in wall time.
+//
+//     bench_import [pairs]                  (7 pairs when not given)
+//     bench_import --importar BASE ARCHIVO  (one import, the child's side)
+//
+// With VORANE_BENCH_CONSERVAR set, the folder of the files (Inicial.db, DatosEmpresa.txt, valores.txt) is
+// kept and named, to run a child by hand under perf or valgrind.
 #include "ArchivoPrueba.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
+#include "presentation/LectorContenedor.h"
 #include "shell/importacion/CamposDatosEmpresa.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSqlDriver>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <sqlite3.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Processor time of the process, in seconds: on a busy machine it tells the work apart from the wait.
-double Cpu()
+double Reloj(clockid_t reloj)
 {
-    return double(std::clock()) / CLOCKS_PER_SEC;
+    timespec t{};
+    clock_gettime(reloj, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-struct Medida
+long Fallos()
 {
-    double porSegundo = 0; // rows per second of elapsed time
-    double porSegundoCpu = 0;
-};
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_minflt + uso.ru_majflt;
+}
 
 constexpr int kFilasPorTabla = 5000;
 constexpr int kEmpresa = 1;
@@ -132,7 +145,7 @@ ArchivoPrueba Archivo(const QList<Bloque>& bloques)
     return a;
 }
 
-// A new database holding the company, as both measures start from.
+// A new database holding the company, as every run starts from.
 void CrearBase(const QString& ruta)
 {
     BaseDatos::Crear(ruta);
@@ -145,22 +158,17 @@ void CrearBase(const QString& ruta)
     conexion.Confirmar();
 }
 
-// The rows inserted through SQLite's own prepared statements, each value already converted as the
-// import stores it; returns rows per second.
-Medida Base(const QString& ruta, const QList<Bloque>& bloques)
+// The baseline's input: each block's rows, every value converted as the import stores it.
+void EscribirValores(const QString& base, const QString& ruta, const QList<Bloque>& bloques)
 {
-    Conexion conexion(ruta);
-    sqlite3* db = *static_cast<sqlite3* const*>(conexion.db().driver()->handle().data());
-    struct Preparado
-    {
-        QString sql;
-        QList<QVariantList> filas;
-    };
-    QList<Preparado> preparados;
-    int filas = 0;
+    Conexion conexion(base);
+    QFile salida(ruta);
+    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "no se puede escribir %s\n", qPrintable(ruta));
+        std::exit(1);
+    }
     for (const Bloque& b : bloques) {
-        QSqlDatabase qdb = conexion.db();
-        const CamposDatosEmpresa::Esquema esquema(qdb, b.tabla);
+        const CamposDatosEmpresa::Esquema esquema(conexion.db(), b.tabla);
         // The balance lines are read by name, every other block by position.
         QStringList columnas;
         if (b.tabla.startsWith(u"EST"_s))
@@ -168,93 +176,185 @@ Medida Base(const QString& ruta, const QList<Bloque>& bloques)
         else
             for (qsizetype i = 0; i < b.filas.first().size(); ++i)
                 columnas.append(esquema.Columnas().at(i).nombre);
-        Preparado p;
-        p.sql = u"INSERT INTO \"%1\" (\"%2\") VALUES (?%3)"_s.arg(b.tabla, columnas.join(u"\", \""_s),
-                                                                  u", ?"_s.repeated(columnas.size() - 1));
+        salida.write(u"T%1 INSERT INTO \"%2\" (\"%3\") VALUES (?%4)\n"_s.arg(columnas.size())
+                         .arg(b.tabla, columnas.join(u"\", \""_s), u", ?"_s.repeated(columnas.size() - 1))
+                         .toUtf8());
         for (const QStringList& f : b.filas) {
-            QVariantList valores;
-            for (qsizetype i = 0; i < f.size(); ++i)
-                valores.append(CamposDatosEmpresa::Convertir(f.at(i), esquema[columnas.at(i)].tipo).value());
-            p.filas.append(valores);
-        }
-        filas += int(b.filas.size());
-        preparados.append(p);
-    }
-
-    QElapsedTimer reloj;
-    reloj.start();
-    const double cpu = Cpu();
-    const auto comprobar = [&](int rc, int esperado) {
-        if (rc != esperado) {
-            std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-            std::exit(1);
-        }
-    };
-    conexion.IniciarEscritura();
-    for (const Preparado& p : preparados) {
-        sqlite3_stmt* st = nullptr;
-        const QByteArray sql = p.sql.toUtf8();
-        comprobar(sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr), SQLITE_OK);
-        for (const QVariantList& f : p.filas) {
-            for (int i = 0; i < f.size(); ++i) {
-                const QVariant& v = f.at(i);
+            for (qsizetype i = 0; i < f.size(); ++i) {
+                const QVariant v =
+                    CamposDatosEmpresa::Convertir(f.at(i), esquema[columnas.at(i)].tipo).value();
                 if (v.isNull())
-                    sqlite3_bind_null(st, i + 1);
+                    salida.write("N\n");
                 else if (v.typeId() == QMetaType::LongLong)
-                    sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                    salida.write("I" + QByteArray::number(v.toLongLong()) + '\n');
                 else if (v.typeId() == QMetaType::Double)
-                    sqlite3_bind_double(st, i + 1, v.toDouble());
-                else {
-                    const QString t = v.toString();
-                    sqlite3_bind_text16(st, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
-                }
+                    salida.write("R" + QByteArray::number(v.toDouble(), 'g', 17) + '\n');
+                else
+                    salida.write("S" + v.toString().toUtf8() + '\n');
             }
-            comprobar(sqlite3_step(st), SQLITE_DONE);
-            sqlite3_reset(st);
         }
-        sqlite3_finalize(st);
     }
-    conexion.Confirmar();
-    const double segundos = reloj.nsecsElapsed() / 1e9;
-    const double segundosCpu = Cpu() - cpu;
-    std::printf("%-36s %7d filas  %7.3f s  %9.0f filas/s  (cpu %.3f s)\n",
-                "SQLite directo (base de comparación)", filas, segundos, filas / segundos, segundosCpu);
-    return {filas / segundos, filas / segundosCpu};
 }
 
-void Medir(const char* nombre, Conexion& conexion, const QByteArray& contenido, const Medida& base)
+// The child's side: one import of the file on disk into the database, timed from the file's opening to
+// the commit. Prints rows, wall seconds, CPU seconds and minor page faults.
+int Importar(const QString& base, const QString& archivo)
 {
-    QElapsedTimer reloj;
-    reloj.start();
-    const double cpu = Cpu();
-    const ResumenImportacion r = ImportarArchivoDatosEmpresa(conexion, contenido);
-    const double segundos = reloj.nsecsElapsed() / 1e9;
-    const double segundosCpu = Cpu() - cpu;
-    const double ritmo = r.filas / segundos;
-    std::printf("%-36s %7d filas  %7.3f s  %9.0f filas/s  (cpu %.3f s)  %5.1f %% de la base, %5.1f %% en cpu "
-                "(objetivo >= 50 %%)\n",
-                nombre, r.filas, segundos, ritmo, segundosCpu, 100 * ritmo / base.porSegundo,
-                100 * (r.filas / segundosCpu) / base.porSegundoCpu);
+    Conexion conexion(base); // open before the import, as the main window's
+    const long fallos = Fallos();
+    const double cpu = Reloj(CLOCK_PROCESS_CPUTIME_ID);
+    const double inicio = Reloj(CLOCK_MONOTONIC);
+    LectorContenedor lector(archivo); // as the program opens the file: read in place
+    const ResumenImportacion r = ImportarArchivoDatosEmpresa(conexion, lector);
+    const double segundos = Reloj(CLOCK_MONOTONIC) - inicio;
+    const double segundosCpu = Reloj(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+    std::printf("%d %.6f %.6f %ld\n", r.filas, segundos, segundosCpu, Fallos() - fallos);
+    return 0;
+}
+
+struct Corrida
+{
+    double filas = 0;
+    double segundos = 0;
+    double cpu = 0;
+    double fallos = 0;
+    double PorSegundo() const { return filas / segundos; }
+    double PorSegundoCpu() const { return filas / cpu; }
+};
+
+// One run of a child on a fresh copy of the starting database.
+Corrida Correr(const QString& programa, const QStringList& argumentos, const QString& inicial,
+               const QString& base)
+{
+    QFile::remove(base);
+    if (!QFile::copy(inicial, base)) {
+        std::fprintf(stderr, "no se puede copiar %s\n", qPrintable(inicial));
+        std::exit(1);
+    }
+    QProcess hijo;
+    hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    hijo.start(programa, argumentos);
+    if (!hijo.waitForFinished(600000) || hijo.exitStatus() != QProcess::NormalExit || hijo.exitCode() != 0) {
+        std::fprintf(stderr, "falló %s %s\n", qPrintable(programa), qPrintable(argumentos.join(u' ')));
+        std::exit(1);
+    }
+    const QList<QByteArray> partes = hijo.readAllStandardOutput().simplified().split(' ');
+    if (partes.size() != 4) {
+        std::fprintf(stderr, "respuesta inesperada de %s\n", qPrintable(programa));
+        std::exit(1);
+    }
+    return {partes.at(0).toDouble(), partes.at(1).toDouble(), partes.at(2).toDouble(),
+            partes.at(3).toDouble()};
+}
+
+double Mediana(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v.at(n / 2) : (v.at(n / 2 - 1) + v.at(n / 2)) / 2;
+}
+
+QList<double> De(const QList<Corrida>& corridas, double (Corrida::*medida)() const)
+{
+    QList<double> r;
+    for (const Corrida& c : corridas)
+        r.append((c.*medida)());
+    return r;
+}
+
+QList<double> De(const QList<Corrida>& corridas, double Corrida::*campo)
+{
+    QList<double> r;
+    for (const Corrida& c : corridas)
+        r.append(c.*campo);
+    return r;
+}
+
+void Imprimir(const char* nombre, const QList<Corrida>& corridas)
+{
+    const QList<double> s = De(corridas, &Corrida::segundos);
+    const QList<double> c = De(corridas, &Corrida::cpu);
+    std::printf("%-34s %7.0f filas  %6.3f s (%.3f a %.3f)  %8.0f filas/s  cpu %6.3f s (%.3f a %.3f)  "
+                "%6.0f fallos de página\n",
+                nombre, corridas.first().filas, Mediana(s), *std::min_element(s.begin(), s.end()),
+                *std::max_element(s.begin(), s.end()), Mediana(De(corridas, &Corrida::PorSegundo)),
+                Mediana(c), *std::min_element(c.begin(), c.end()), *std::max_element(c.begin(), c.end()),
+                Mediana(De(corridas, &Corrida::fallos)));
+}
+
+// The import's rows per second against the baseline's: of the medians, and the range over the pairs.
+void Comparar(const char* nombre, const QList<Corrida>& importacion, const QList<Corrida>& base)
+{
+    QList<double> pares;
+    for (qsizetype i = 0; i < importacion.size(); ++i)
+        pares.append(100 * importacion.at(i).PorSegundo() / base.at(i).PorSegundo());
+    const double tiempo =
+        100 * Mediana(De(importacion, &Corrida::PorSegundo)) / Mediana(De(base, &Corrida::PorSegundo));
+    const double cpu =
+        100 * Mediana(De(importacion, &Corrida::PorSegundoCpu)) / Mediana(De(base, &Corrida::PorSegundoCpu));
+    std::printf("%-34s %5.1f %% de las filas/s de SQLite directo (pares: %.1f a %.1f %%), %5.1f %% en cpu; "
+                "objetivo >= 50 %% en tiempo: %s\n",
+                nombre, tiempo, *std::min_element(pares.begin(), pares.end()),
+                *std::max_element(pares.begin(), pares.end()), cpu,
+                tiempo >= 50 ? "cumplido" : "NO cumplido");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && qstrcmp(argv[1], "--importar") == 0) {
+        QCoreApplication app(argc, argv);
+        return Importar(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
     QCoreApplication app(argc, argv);
+    const int cantidadPares = argc > 1 ? std::max(5, atoi(argv[1])) : 7;
+    const QString programa = QCoreApplication::applicationFilePath();
+    const QString directo = QDir(QCoreApplication::applicationDirPath()).filePath(u"sqlite_directo"_s);
     QTemporaryDir dir;
+    // Kept on request, to profile a child by hand on the same files.
+    if (qEnvironmentVariableIsSet("VORANE_BENCH_CONSERVAR")) {
+        dir.setAutoRemove(false);
+        std::printf("carpeta: %s\n", qPrintable(dir.path()));
+    }
     const QList<Bloque> bloques = BloquesGrandes();
-    const QString rutaBase = dir.filePath(u"Base.db"_s);
-    CrearBase(rutaBase);
-    const Medida base = Base(rutaBase, bloques);
+    const QString inicial = dir.filePath(u"Inicial.db"_s);
+    CrearBase(inicial);
+    const QString valores = dir.filePath(u"valores.txt"_s);
+    EscribirValores(inicial, valores, bloques);
+    const QString archivo = dir.filePath(u"DatosEmpresa.txt"_s);
+    const ArchivoPrueba datos = Archivo(bloques);
+    if (!datos.Guardar(archivo)) {
+        std::fprintf(stderr, "no se puede escribir %s\n", qPrintable(archivo));
+        return 1;
+    }
+    // The database an import left, for the import over existing rows.
+    const QString importada = dir.filePath(u"Importada.db"_s);
+    Correr(programa, {u"--importar"_s, importada, archivo}, inicial, importada);
 
-    const QString ruta = dir.filePath(u"Registro.db"_s);
-    CrearBase(ruta);
-    Conexion conexion(ruta);
-    const ArchivoPrueba archivo = Archivo(bloques);
-    std::printf("archivo: %d registros, %lld bytes\n", archivo.Registros(),
-                static_cast<long long>(archivo.Contenido().size()));
-    Medir("importación en base nueva", conexion, archivo.Contenido(), base);
-    Medir("segunda importación (sobrescribe)", conexion, archivo.Contenido(), base);
+    std::printf("archivo: %d registros, %lld bytes; %d pares, cada lado en un proceso nuevo, por turnos\n",
+                datos.Registros(), static_cast<long long>(datos.Contenido().size()), cantidadPares);
+    const QString base = dir.filePath(u"Registro.db"_s);
+    QList<Corrida> directas, nuevas, sobre;
+    for (int i = 0; i < cantidadPares; ++i) {
+        const auto sqlite = [&] { directas.append(Correr(directo, {base, valores}, inicial, base)); };
+        const auto importar = [&] {
+            nuevas.append(Correr(programa, {u"--importar"_s, base, archivo}, inicial, base));
+        };
+        if (i % 2 == 0) {
+            sqlite();
+            importar();
+        } else {
+            importar();
+            sqlite();
+        }
+        sobre.append(Correr(programa, {u"--importar"_s, base, archivo}, importada, base));
+    }
+    std::printf("medianas (mínimo a máximo) de tiempo y cpu de la parte medida de cada proceso:\n");
+    Imprimir("SQLite directo (C, UTF-8)", directas);
+    Imprimir("importación en base nueva", nuevas);
+    Imprimir("importación sobre lo importado", sobre);
+    Comparar("importación en base nueva", nuevas, directas);
+    Comparar("importación sobre lo importado", sobre, directas);
     return 0;
 }

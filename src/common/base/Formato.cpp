@@ -1,6 +1,7 @@
 #include "common/base/Formato.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -44,14 +45,38 @@ QString FechaHora(const QDateTime& momento)
 
 QDate LeerFecha(const QString& texto)
 {
-    static const QRegularExpression patron(u"^\\s*(\\d{1,2})([/.-])(\\d{1,2})\\2(\\d{4}|\\d{2})\\s*$"_s);
-    const auto m = patron.match(texto);
-    if (!m.hasMatch())
+    // Read by hand, without a pattern match or a text of its own: the import reads thousands of dates.
+    // Blanks are those of the C locale: space, tab, line ends.
+    const auto blanco = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto* p = reinterpret_cast<const char16_t*>(texto.constData());
+    const char16_t* fin = p + texto.size();
+    while (p < fin && blanco(*p))
+        ++p;
+    while (fin > p && blanco(*(fin - 1)))
+        --fin;
+    const auto numero = [&](int maximo, int& valor) {
+        int cifras = 0;
+        valor = 0;
+        while (p < fin && cifras < maximo && *p >= u'0' && *p <= u'9') {
+            valor = valor * 10 + (*p++ - u'0');
+            ++cifras;
+        }
+        return cifras;
+    };
+    int dia = 0, mes = 0, anio = 0;
+    if (numero(2, dia) == 0 || p == fin)
         return QDate();
-    int anio = m.captured(4).toInt();
-    if (m.captured(4).size() == 2)
+    const char16_t separador = *p++;
+    if (separador != u'/' && separador != u'.' && separador != u'-')
+        return QDate();
+    if (numero(2, mes) == 0 || p == fin || *p++ != separador)
+        return QDate();
+    const int cifrasAnio = numero(4, anio);
+    if (p != fin || (cifrasAnio != 2 && cifrasAnio != 4))
+        return QDate();
+    if (cifrasAnio == 2)
         anio += anio < 30 ? 2000 : 1900; // two-digit years: 1930 to 2029
-    return QDate(anio, m.captured(3).toInt(), m.captured(1).toInt());
+    return QDate(anio, mes, dia);
 }
 
 double RedondearPar(double valor, int decimales)
@@ -190,11 +215,15 @@ QString NumeroSinCeroEntero(double valor)
 
 double LeerNumero(const QString& texto, bool* ok)
 {
-    QString limpio = texto.trimmed();
-    limpio.remove(kMiles);
-    limpio.replace(kDecimal, u'.');
+    // The text with its dots dropped and its comma made a point, in a buffer of the stack: the import
+    // reads thousands of amounts.
+    QVarLengthArray<char16_t, 64> limpio;
+    for (const QChar c : QStringView(texto).trimmed()) {
+        if (c != kMiles)
+            limpio.append(c == kDecimal ? u'.' : c.unicode());
+    }
     bool bien = false;
-    const double valor = limpio.toDouble(&bien);
+    const double valor = QStringView(limpio.constData(), limpio.size()).toDouble(&bien);
     // "nan", "inf" and "infinity" read as doubles but are no amount, term or percentage anyone typed.
     bien = bien && std::isfinite(valor);
     if (ok)

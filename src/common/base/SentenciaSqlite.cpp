@@ -75,6 +75,17 @@ void SentenciaSqlite::Cerrar()
 
 void SentenciaSqlite::Abrir(const QVariantList& valores)
 {
+    // Texts are bound as UTF-8, the database's own encoding, written into one buffer kept from run to
+    // run: bound as UTF-16, each would cost SQLite a conversion into memory of its own. The buffer takes
+    // the longest encoding of them all before the first is written, so it never moves while bound.
+    qsizetype espacio = 0;
+    for (const QVariant& v : valores) {
+        if (v.typeId() == QMetaType::QString)
+            espacio += utf8_.requiredSpace(static_cast<const QString*>(v.constData())->size());
+    }
+    if (textos_.size() < espacio)
+        textos_.resize(espacio);
+    char* libre = textos_.data();
     for (int i = 0; i < valores.size(); ++i) {
         const QVariant& v = valores.at(i);
         int rc = SQLITE_OK;
@@ -91,9 +102,9 @@ void SentenciaSqlite::Abrir(const QVariantList& valores)
                 rc = sqlite3_bind_double(sentencia_, i + 1, v.toDouble());
                 break;
             case QMetaType::QString: {
-                const QString& t = *static_cast<const QString*>(v.constData());
-                // The values outlive the step: SQLite reads them in place.
-                rc = sqlite3_bind_text16(sentencia_, i + 1, t.utf16(), int(t.size() * 2), SQLITE_STATIC);
+                char* const fin = utf8_.appendToBuffer(libre, *static_cast<const QString*>(v.constData()));
+                rc = sqlite3_bind_text(sentencia_, i + 1, libre, int(fin - libre), SQLITE_STATIC);
+                libre = fin;
                 break;
             }
             default: {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 #include <QVariant>
 
 struct sqlite3;
@@ -23,7 +25,7 @@ public:
     bool Ejecutar(const QVariantList& valores);
     // A query read row by row: Abrir binds, each Siguiente steps to a row (false at the end), Valor
     // reads a column of it (a Null, a whole number, a number or a text, as stored); Cerrar makes the
-    // statement ready again. The texts are read in place: the list must live until Cerrar.
+    // statement ready again.
     void Abrir(const QVariantList& valores);
     bool Siguiente();
     QVariant Valor(int columna) const;
@@ -38,4 +40,6 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* sentencia_ = nullptr;
     QString sql_;
+    QStringEncoder utf8_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    QByteArray textos_; // the bound texts in UTF-8, read by SQLite in place until the next Abrir
 };

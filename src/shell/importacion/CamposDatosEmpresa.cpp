@@ -5,7 +5,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <charconv>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -48,77 +47,6 @@ qsizetype LargoMaximo(const QString& tabla, const QString& columna)
     return 32767;
 }
 
-// "d/m/yyyy" read by hand, as Formato::LeerFecha reads it (one or two digits for day and month, "/",
-// "." or "-" twice alike, a year of two or four digits, blanks around): the file carries thousands of
-// dates and the pattern match is the slow way.
-QDate FechaRapida(const QString& texto)
-{
-    const QChar* p = texto.constData();
-    const QChar* fin = p + texto.size();
-    while (p < fin && p->isSpace())
-        ++p;
-    while (fin > p && (fin - 1)->isSpace())
-        --fin;
-    const auto numero = [&](int minimo, int maximo, int& valor) {
-        int cifras = 0;
-        valor = 0;
-        while (p < fin && cifras < maximo && p->unicode() >= u'0' && p->unicode() <= u'9') {
-            valor = valor * 10 + (p->unicode() - u'0');
-            ++p;
-            ++cifras;
-        }
-        return cifras >= minimo;
-    };
-    int dia = 0, mes = 0, anio = 0;
-    if (!numero(1, 2, dia) || p == fin)
-        return QDate();
-    const QChar separador = *p++;
-    if (separador != u'/' && separador != u'.' && separador != u'-')
-        return QDate();
-    if (!numero(1, 2, mes) || p == fin || *p++ != separador)
-        return QDate();
-    const QChar* inicioAnio = p;
-    if (!numero(2, 4, anio) || p != fin || (p - inicioAnio) == 3)
-        return QDate();
-    if (p - inicioAnio == 2)
-        anio += anio < 30 ? 2000 : 1900; // two-digit years: 1930 to 2029
-    return QDate(anio, mes, dia);
-}
-
-// An amount as the file writes it ("-1.500,25": thousands dots, a decimal comma) read without the
-// allocations of the general reader; anything else (an exponent, "inf") is left to it.
-std::optional<double> NumeroRapido(const QString& texto)
-{
-    char buffer[64];
-    qsizetype n = 0;
-    const QChar* p = texto.constData();
-    const QChar* fin = p + texto.size();
-    while (p < fin && p->isSpace())
-        ++p;
-    while (fin > p && (fin - 1)->isSpace())
-        --fin;
-    if (p < fin && *p == u'-') {
-        buffer[n++] = '-';
-        ++p;
-    }
-    for (; p < fin; ++p) {
-        const char16_t c = p->unicode();
-        if (c >= u'0' && c <= u'9')
-            buffer[n++] = char(c);
-        else if (c == u',')
-            buffer[n++] = '.';
-        else if (c != u'.')
-            return std::nullopt;
-        if (n == qsizetype(sizeof buffer))
-            return std::nullopt;
-    }
-    double v = 0;
-    const auto [fin2, error] = std::from_chars(buffer, buffer + n, v);
-    if (error != std::errc() || fin2 != buffer + n)
-        return std::nullopt;
-    return v;
-}
-
 // "yyyy-MM-dd", as QDate::toString(Qt::ISODate) writes a date of years 0 to 9999, without its cost.
 QString FechaIso(const QDate& d)
 {
@@ -139,7 +67,7 @@ QString FechaIso(const QDate& d)
 
 std::optional<QDate> LeerFecha(const QString& texto)
 {
-    const QDate d = FechaRapida(texto);
+    const QDate d = Formato::LeerFecha(texto);
     if (!d.isValid())
         return std::nullopt;
     return d;
@@ -156,7 +84,7 @@ QString Resto(const QString& fila, int desde)
             return QString();
         inicio = p + kSeparador.size();
     }
-    return fila.mid(inicio);
+    return QString::fromRawData(fila.constData() + inicio, fila.size() - inicio);
 }
 
 QString Identificador(const QString& nombre)
@@ -164,7 +92,7 @@ QString Identificador(const QString& nombre)
     return u'"' + nombre + u'"';
 }
 
-QString Recortar(const QString& texto)
+QStringView Recortado(QStringView texto)
 {
     qsizetype a = 0;
     qsizetype b = texto.size();
@@ -172,7 +100,21 @@ QString Recortar(const QString& texto)
         ++a;
     while (b > a && texto.at(b - 1) == u' ')
         --b;
-    return (a == 0 && b == texto.size()) ? texto : texto.mid(a, b - a);
+    return texto.sliced(a, b - a);
+}
+
+QVariant Propio(const QVariant& valor)
+{
+    if (valor.typeId() != QMetaType::QString)
+        return valor;
+    const QString& texto = *static_cast<const QString*>(valor.constData());
+    return QVariant(QString(texto.constData(), texto.size()));
+}
+
+QString Recortar(const QString& texto)
+{
+    const QStringView recortado = Recortado(texto);
+    return recortado.size() == texto.size() ? texto : recortado.toString();
 }
 
 QString Citar(const QString& campo)
@@ -229,16 +171,15 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
         return QVariant(campo);
     case Tipo::Entero: {
         bool ok = false;
-        const qlonglong v = Recortar(campo).toLongLong(&ok, 10);
+        const qlonglong v = Recortado(campo).toLongLong(&ok, 10);
         if (!ok)
             return std::nullopt;
         return QVariant(v);
     }
     case Tipo::Real: {
-        bool ok = true;
-        const auto rapido = NumeroRapido(campo);
-        const double v = rapido ? *rapido : Formato::LeerNumero(campo, &ok);
-        if (!ok || !std::isfinite(v))
+        bool ok = false;
+        const double v = Formato::LeerNumero(campo, &ok);
+        if (!ok)
             return std::nullopt;
         return QVariant(v);
     }
@@ -287,7 +228,8 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
         break;
     case Tipo::Fecha:
     case Tipo::FechaHora: {
-        const int anio = valor.toString().left(4).toInt();
+        const QString texto = valor.toString();
+        const int anio = QStringView(texto).left(4).toInt();
         if (anio < kPrimerAnio || anio > kUltimoAnio)
             return u"no es una fecha entre los años %1 y %2 para la columna %3"_s.arg(kPrimerAnio)
                 .arg(kUltimoAnio)

@@ -15,7 +15,7 @@
 namespace CamposDatosEmpresa {
 
 // The text from the start of field `desde` to the end of the row, separators included; empty when the
-// row has fewer fields.
+// row has fewer fields. The row's own text, not a copy: good while the row is.
 QString Resto(const QString& fila, int desde);
 
 // A column or table name quoted for SQL (names with Ñ need it); only the program's own names.
@@ -26,6 +26,10 @@ QString Citar(const QString& campo);
 
 // Blanks trimmed from both ends (blanks only, as the file's fields are compared).
 QString Recortar(const QString& texto);
+QStringView Recortado(QStringView texto);
+
+// A value that outlives the row it was read from: a text of the row's own (QString::fromRawData) copied.
+QVariant Propio(const QVariant& valor);
 
 // A key's values as one text, to match a row of the file with a stored one and with the block's other
 // rows: each value as its text (a whole number in digits), followed by a mark that tells a Null apart.
@@ -43,7 +47,7 @@ struct Clave
     {
         constexpr quint64 kMezcla = 0x9E3779B97F4A7C15ull;
         quint64 h = quint64(QHashSeed::globalSeed()) ^ (quint64(texto.size()) * kMezcla);
-        const ushort* p = texto.utf16();
+        const auto* p = reinterpret_cast<const ushort*>(texto.constData());
         qsizetype n = texto.size();
         for (; n >= 4; n -= 4, p += 4) {
             quint64 w;

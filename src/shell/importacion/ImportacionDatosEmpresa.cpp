@@ -220,7 +220,9 @@ void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
     if (columnaEmpresa >= 0)
         escribible[columnaEmpresa] = false;
 
-    QStringList campos = filaLeida ? lector_.Campos() : QStringList();
+    QStringList campos;
+    if (filaLeida)
+        Separar(campos);
     qsizetype k = 0;
     QStringList columnas;
     QVariantList valores;
@@ -279,17 +281,22 @@ bool ImportacionDatosEmpresa::SiguienteFila(QStringList& campos)
 {
     if (!lector_.SiguienteFila())
         return false;
-    fila_ = lector_.Fila();
     registroFila_ = lector_.RegistroFila();
+    Separar(campos);
+    return true;
+}
+
+void ImportacionDatosEmpresa::Separar(QStringList& campos) const
+{
     // Split at each "/*/" as the container splits a row, into the caller's list so that its room is
     // used again row after row.
     campos.clear();
-    const QStringView fila(fila_);
+    const QString& fila = lector_.Fila();
+    const QStringView vista(fila);
     qsizetype inicio = 0;
-    for (qsizetype p; (p = fila.indexOf(u"/*/", inicio)) >= 0; inicio = p + 3)
-        campos.append(fila.sliced(inicio, p - inicio).toString());
-    campos.append(fila.sliced(inicio).toString());
-    return true;
+    for (qsizetype p; (p = vista.indexOf(u"/*/", inicio)) >= 0; inicio = p + 3)
+        campos.append(QString::fromRawData(fila.constData() + inicio, p - inicio));
+    campos.append(QString::fromRawData(fila.constData() + inicio, fila.size() - inicio));
 }
 
 const CamposDatosEmpresa::Esquema& ImportacionDatosEmpresa::Esquema(const QString& tabla)

@@ -86,8 +86,12 @@ private:
     QVariant CuentaEmpresa();
     void PasarBloque(const QString& tabla, QStringList& lista);
 
-    // The block's next row into campos, or false at its "<FIN>".
+    // The block's next row into campos, or false at its "<FIN>". The fields are the reader's own text,
+    // not copies (QString::fromRawData): good until the next row is read, so a value kept longer is
+    // copied (CamposDatosEmpresa::Propio).
     bool SiguienteFila(QStringList& campos);
+    // The fields of the row the reader stands on, as SiguienteFila gives them.
+    void Separar(QStringList& campos) const;
 
     const CamposDatosEmpresa::Esquema& Esquema(const QString& tabla);
     // Field i of the current row converted for the column (a field past the row's end is empty).
@@ -145,8 +149,7 @@ private:
         QVariant valor;
     };
     QList<Pendiente> pendientes_; // links to rows the file had not brought yet
-    QString fila_;                // the current row's text
-    quint32 registroFila_ = 0;    // where it starts
+    quint32 registroFila_ = 0;    // where the current row starts
     quint32 ultimoRegistro_ = 0;  // the file's last record that is not empty
 
     struct PersonaAjena

@@ -1,6 +1,7 @@
 // The blocks whose rows are read field by field, by the field numbers the registry's file uses.
 #include "common/base/Conexion.h"
 #include "common/personas/PersonasRepo.h"
+#include "presentation/LectorContenedor.h"
 #include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportacionDatosEmpresa.h"
 
@@ -146,7 +147,7 @@ void ImportacionDatosEmpresa::ImportarEmpresaInd()
                 break;
             }
             case Regla::Resto:
-                valor = ValorTexto(tabla, columna, Resto(fila_, c.numero), c.numero);
+                valor = ValorTexto(tabla, columna, Resto(lector_.Fila(), c.numero), c.numero);
                 break;
             }
             columnas.append(columna);
@@ -175,7 +176,7 @@ void ImportacionDatosEmpresa::ImportarEmpUnipersonal()
         QVariantList valores;
         for (int i = 0; i < columnas.size(); ++i)
             valores.append(Valor(tabla, columnas.at(i), campos, i + 1));
-        valores.append(ValorTexto(tabla, u"CASADO"_s, Resto(fila_, 5), 5));
+        valores.append(ValorTexto(tabla, u"CASADO"_s, Resto(lector_.Fila(), 5), 5));
         valores.append(empresa);
         Ejecutar(u"UPDATE EMPUNIPERSONAL SET %1 WHERE EMPRESA = ?"_s.arg(
                      Asignaciones(QStringList(columnas) << u"CASADO"_s)),
@@ -219,7 +220,7 @@ void ImportacionDatosEmpresa::ImportarPersonas()
                                                    Valor(tabla, u"APELLIDO"_s, campos, 3),
                                                    Valor(tabla, u"DOMICILIO"_s, campos, 4),
                                                    Valor(tabla, u"INSCRIBESOC"_s, campos, 5),
-                                                   ValorTexto(tabla, u"CUIL"_s, Resto(fila_, 6), 6)};
+                                                   ValorTexto(tabla, u"CUIL"_s, Resto(lector_.Fila(), 6), 6)};
         if (const auto ajena = ajenas.constFind(documento); ajena != ajenas.cend()) {
             // What the write changes: a stored name, address or mark that the file fills otherwise, or the
             // CUIL.
@@ -229,7 +230,8 @@ void ImportacionDatosEmpresa::ImportarPersonas()
                 cambia = !ajena->at(i).isNull() && !nuevos.at(i).isNull() &&
                          ajena->at(i).toString() != nuevos.at(i).toString();
             if (cambia)
-                personasAjenas_.append({registroFila_, {tipo, numero}});
+                personasAjenas_.append(
+                    {registroFila_, {CamposDatosEmpresa::Propio(tipo), CamposDatosEmpresa::Propio(numero)}});
         }
         personas.Escribir(fila);
         ++filas;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,16 @@ Dialogos::Respuesta Pedir(const QString& texto, Dialogos::Botones botones)
 
 ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, const QByteArray& contenido)
 {
+    try {
+        LectorContenedor lector(contenido);
+        return ImportarArchivoDatosEmpresa(conexion, lector);
+    } catch (const ErrorContenedor& e) {
+        throw ErrorImportacion(e.Mensaje());
+    }
+}
+
+ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, LectorContenedor& lector)
+{
     // Whatever the import began is undone; a transaction the window held before stays its own.
     const bool transaccionPropia = !conexion.EnTransaccion();
     const auto deshacer = [&] {
@@ -40,7 +51,6 @@ ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, const QByteAr
     try {
         ResumenImportacion resumen;
         {
-            LectorContenedor lector(contenido);
             Paso paso(conexion);
             ImportacionDatosEmpresa importacion(conexion, lector);
             importacion.Importar();
@@ -94,7 +104,9 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
 
     const QString raiz = unidades().CarpetaParaLeer(unidad);
     QFile archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
-    QByteArray contenido;
+    // The file is read in place, record by record as the import goes (LectorContenedor maps it), not
+    // copied whole into memory first.
+    std::unique_ptr<LectorContenedor> lector;
     if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly)) {
         // A device, or a link to one, has no end; a file past the format's records is not the
         // registry's. Both are refused before anything is read.
@@ -105,9 +117,14 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
                   Dialogos::Botones::Aceptar);
             return false;
         }
-        contenido = archivo.readAll();
+        if (archivo.size() > 0) {
+            try {
+                lector = std::make_unique<LectorContenedor>(archivo.fileName());
+            } catch (const ErrorContenedor&) {
+            }
+        }
     }
-    if (contenido.isEmpty()) {
+    if (!lector) {
         const Unidades::Estado estado = unidades().Consultar(unidad);
         QString texto = u"No se encuentra el archivo en el diskette o no es posible leerlo."_s;
         if (!estado.raiz.isEmpty())
@@ -120,7 +137,7 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
 
     const QString titulo = Dialogos::TituloAplicacion();
     try {
-        const ResumenImportacion resumen = ImportarArchivoDatosEmpresa(conexion, contenido);
+        const ResumenImportacion resumen = ImportarArchivoDatosEmpresa(conexion, *lector);
         codigoEmpresaImportada = resumen.codigoEmpresa;
         dialogos().Informar(TextoResumenImportacion(resumen), titulo);
         return true;

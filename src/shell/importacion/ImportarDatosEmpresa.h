@@ -5,12 +5,15 @@
 #include <QByteArray>
 
 class Conexion;
+class LectorContenedor;
 
 // Imports the contents of a company data file whole or not at all: one step of the connection,
 // committed with the connection's transaction when every block was written; on any error the
 // database is left exactly as it was and the error is thrown (ErrorImportacion, RechazoImportacion,
 // ErrorBaseDatos).
 ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, const QByteArray& contenido);
+// The same over a reader of the file, which the program opens on the file itself (read in place).
+ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, LectorContenedor& lector);
 
 // The text that tells the user what an import wrote.
 QString TextoResumenImportacion(const ResumenImportacion& resumen);

@@ -133,9 +133,6 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         escritas_[tabla];
     propias_[tabla];
     QSet<Clave>* escritas = clave.size() == 1 ? &escritas_[tabla] : nullptr;
-    if (escritas)
-        escritas->reserve(escritas->size() +
-                          qsizetype(ultimoRegistro_ - std::min(ultimoRegistro_, registroFila_)));
     const QSet<Clave>& propiasTabla = propias_[tabla];
     QList<std::pair<const QSet<Clave>*, const QSet<Clave>*>> clavesDestino;
     for (const Vinculo& v : vinculos)
@@ -215,10 +212,6 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             guardadas.insert(Clave(Huella(k)), std::move(g));
         }
         q.Cerrar();
-        // Room for every row the rest of the file could bring: the keys are not hashed again as the
-        // table grows.
-        guardadas.reserve(guardadas.size() +
-                          qsizetype(ultimoRegistro_ - std::min(ultimoRegistro_, registroFila_)));
     };
     QHash<Clave, Guardada> guardadasPorClave;
     if (!todaLaFila)
@@ -265,7 +258,9 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         return *planes.insert(cantidad, p);
     };
 
-    QStringList campos = filaLeida ? lector_.Campos() : QStringList();
+    QStringList campos;
+    if (filaLeida)
+        Separar(campos);
     int filas = 0;
     QVariantList valores;
     QVariantList valoresClave;
@@ -325,8 +320,8 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             // A row the file brings in a later block is checked when the file has been read.
             const Clave k(valor.toString());
             if (!clavesDestino.at(i).first->contains(k) && !clavesDestino.at(i).second->contains(k))
-                pendientes_.append(
-                    {tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino, valor});
+                pendientes_.append({tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino,
+                                    CamposDatosEmpresa::Propio(valor)});
         }
 
         // Update the stored row of that key; add the row when there is none. A stored row that was
@@ -378,7 +373,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             guardada->existe = true;
         }
         if (escritas)
-            escritas->insert(Clave(valoresClave.first().toString()));
+            escritas->insert(Clave(CamposDatosEmpresa::Propio(valoresClave.first()).toString()));
         ++filas;
     }
     Contar(tabla, filas);
