@@ -204,7 +204,11 @@ int Importar(const QString& base, const QString& archivo)
     const long fallos = Fallos();
     const double cpu = Reloj(CLOCK_PROCESS_CPUTIME_ID);
     const double inicio = Reloj(CLOCK_MONOTONIC);
-    LectorContenedor lector(archivo); // as the program opens the file: read in place
+    QFile entrada(archivo); // as the program reads the file: whole, then record by record
+    if (!entrada.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray contenido = entrada.readAll();
+    LectorContenedor lector(contenido);
     const ResumenImportacion r = ImportarArchivoDatosEmpresa(conexion, lector);
     const double segundos = Reloj(CLOCK_MONOTONIC) - inicio;
     const double segundosCpu = Reloj(CLOCK_PROCESS_CPUTIME_ID) - cpu;

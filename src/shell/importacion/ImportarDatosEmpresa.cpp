@@ -104,8 +104,9 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
 
     const QString raiz = unidades().CarpetaParaLeer(unidad);
     QFile archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
-    // The file is read in place, record by record as the import goes (LectorContenedor maps it), not
-    // copied whole into memory first.
+    // The file is read whole before the import starts: a medium taken out half-way is then an unreadable
+    // file, told as such, and never a fault while the import reads its records.
+    QByteArray contenido;
     std::unique_ptr<LectorContenedor> lector;
     if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly)) {
         // A device, or a link to one, has no end; a file past the format's records is not the
@@ -119,7 +120,9 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
         }
         if (archivo.size() > 0) {
             try {
-                lector = std::make_unique<LectorContenedor>(archivo.fileName());
+                contenido = archivo.readAll();
+                if (contenido.size() == archivo.size())
+                    lector = std::make_unique<LectorContenedor>(contenido);
             } catch (const ErrorContenedor&) {
             }
         }
