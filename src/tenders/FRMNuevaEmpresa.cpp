@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/CuadrosRequeridos.h"
+#include "common/ventanas/TeclasVentana.h"
 #include "tenders/CajaPorcentajeUte.h"
 #include "tenders/EmpresasAsociadasRepo.h"
 
@@ -85,6 +86,10 @@ FRMNuevaEmpresa::FRMNuevaEmpresa(QWidget* padre)
     v->addLayout(botones);
     connect(ABTNGuardar, &QPushButton::clicked, this, &FRMNuevaEmpresa::Guardar);
     connect(BTNSalir, &QPushButton::clicked, this, &FRMNuevaEmpresa::Salir);
+    TeclasRegistro(this, [this] {
+        if (Guardar())
+            Salir();
+    });
 }
 
 FRMNuevaEmpresa::~FRMNuevaEmpresa() = default;
@@ -155,7 +160,6 @@ void FRMNuevaEmpresa::cargar()
     }
     TXTPorcentaje->setText(Formato::NumeroPlano(porcentaje_));
     CHKAportaTecnica->setChecked(valdorina_ && aportaCapTec_);
-    TXTRazonSocial->setFocus();
 }
 
 bool FRMNuevaEmpresa::Guardar()
