@@ -1,35 +1,18 @@
 #include "support/ReglasTeclado.h"
 
 #include "common/ventanas/DialogoRegistro.h"
+#include "common/ventanas/TeclasVentana.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextEdit>
 #include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool tomaEscritura(const QWidget* w)
-{
-    if (const auto* linea = qobject_cast<const QLineEdit*>(w))
-        return !linea->isReadOnly();
-    if (const auto* numero = qobject_cast<const QAbstractSpinBox*>(w))
-        return !numero->isReadOnly();
-    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(w))
-        return !texto->isReadOnly();
-    if (const auto* texto = qobject_cast<const QTextEdit*>(w))
-        return !texto->isReadOnly();
-    return qobject_cast<const QComboBox*>(w) != nullptr;
-}
 
 QString nombre(const QWidget* w)
 {
@@ -55,7 +38,7 @@ QWidget* PrimerCuadroDeEscritura(const QWidget& ventana)
 {
     for (QWidget* w = ventana.nextInFocusChain(); w && w != &ventana; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&ventana) && w->isEnabled() &&
-            !w->focusProxy() && tomaEscritura(w))
+            !w->focusProxy() && CuadroDeEscritura(w))
             return w;
     return nullptr;
 }

@@ -12,8 +12,8 @@ class QWidget;
 //     QCOMPARE(FaltasDeRegistro(dialogo, dialogo.BotonAceptar()), QString());   // a record dialog
 //     QCOMPARE(FaltaDeEnterEnTecla(ventana), QString());                        // closes it
 
-// The first box of the window's Tab round that the user types or chooses in (a text box, a drop-down list
-// or a number box); nullptr when it has none.
+// The first box of the window's Tab round that the user types or chooses in (CuadroDeEscritura: a text box,
+// a drop-down list or a number box; not a grid); nullptr when it has none.
 QWidget* PrimerCuadroDeEscritura(const QWidget& ventana);
 
 // A record dialog: it opened with the focus in its first box that takes typing, and Enter from that box
