@@ -6,6 +6,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/TeclasVentana.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -54,6 +55,7 @@ FRMNuevoTitulo::FRMNuevoTitulo(QWidget* padre)
 
     connect(ABTNGuardar, &QPushButton::clicked, this, &FRMNuevoTitulo::guardar);
     connect(BTNSalir, &QPushButton::clicked, this, &FRMNuevoTitulo::reject);
+    TeclasRegistro(this, [this] { guardar(); });
 }
 
 void FRMNuevoTitulo::guardar()

@@ -8,7 +8,8 @@ class QPushButton;
 // "Nuevo Título...": the university title that the user adds to the titles file from a tab of the
 // technical representatives' window. Only degrees issued by a university are taken: a title that names
 // a master builder or a technician is refused and the dialog stays open. The caller shows it modally
-// and, when ModalResult is true, reads TXTTitulo. "Guardar" with an empty box closes as "Salir".
+// and, when ModalResult is true, reads TXTTitulo. "Guardar" (and Enter in the box) with an empty box closes
+// as "Salir".
 class FRMNuevoTitulo : public QDialog
 {
     Q_OBJECT

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -60,22 +59,6 @@ void FRMNuevoRepLegal::CargarDatosRepresentanteLegal(const CLSRepLegal& datos)
     TXTNombre->setText(datos.Nombre);
     representante_ = datos;
     EstablecerModo(1);
-}
-
-void FRMNuevoRepLegal::showEvent(QShowEvent* evento)
-{
-    DialogoRegistro::showEvent(evento);
-    CBTipoDoc->setFocus();
-}
-
-void FRMNuevoRepLegal::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
-        evento->accept();
-        Aceptar();
-        return;
-    }
-    DialogoRegistro::keyPressEvent(evento);
 }
 
 bool FRMNuevoRepLegal::Validar()

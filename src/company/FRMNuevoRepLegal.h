@@ -38,8 +38,6 @@ public:
 protected:
     bool Validar() override;
     void Aceptado() override;
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override; // Enter accepts
 
 private:
     DocumentoPersona* documento_;

@@ -74,7 +74,6 @@ FRMNuevaReferencia::FRMNuevaReferencia(QWidget* padre)
     g->addWidget(TXTEmail, fila++, 1, 1, 2);
     OrdenTabulacion({CBTipoReferencia, TXTNombre, TXTDomicilio, DCProvincia, CMDNuevaProvincia, DCLocalidad,
                      CMDNuevaLocalidad, TXTCP, TXTTelefono, TXTEmail});
-    AceptarConEnter();
 
     connect(DCProvincia, &QComboBox::currentIndexChanged, this, &FRMNuevaReferencia::provinciaElegida);
     connect(CMDNuevaProvincia, &QPushButton::clicked, this, &FRMNuevaReferencia::nuevaProvincia);

@@ -12,7 +12,6 @@ using namespace Qt::StringLiterals;
 FRMNuevoApoderado::FRMNuevoApoderado(QWidget* padre)
     : DialogoPersona(u"Datos del Apoderado..."_s, u"Editar Datos del Apoderado..."_s, padre)
 {
-    AceptarConEnter();
     TXTTipoPoder = new CajaMayusculas(Contenido());
     TXTTipoPoder->setObjectName(u"TXTTipoPoder"_s);
     TXTFechaVenc = new CajaFecha(Contenido());

@@ -37,7 +37,6 @@ CajaMayusculas* caja(const QString& nombre, QWidget* padre)
 FRMNuevoIntegrante::FRMNuevoIntegrante(QWidget* padre)
     : DialogoPersona(u"Nuevo Integrante..."_s, u"Editar Datos Integrante de la Sociedad..."_s, padre)
 {
-    AceptarConEnter();
     TXTDomicilio = caja(u"TXTDomicilio"_s, Contenido());
     TXTNacionalidad = caja(u"TXTNacionalidad"_s, Contenido());
     TXTCaracter = caja(u"TXTCaracter"_s, Contenido());

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -53,14 +52,4 @@ bool FRMNuevaEmpUte::Validar()
         return false;
     }
     return TXTPorcentaje->PorcentajeValido().has_value();
-}
-
-void FRMNuevaEmpUte::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
-        evento->accept();
-        Aceptar();
-        return;
-    }
-    DialogoRegistro::keyPressEvent(evento);
 }

@@ -33,5 +33,4 @@ public:
 
 protected:
     bool Validar() override;
-    void keyPressEvent(QKeyEvent* evento) override; // Enter presses "Aceptar"
 };

@@ -9,6 +9,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/PerdidaTransaccion.h"
+#include "common/ventanas/TeclasVentana.h"
 #include "tenders/CajaPorcentajeUte.h"
 #include "tenders/EmpresasAsociadasRepo.h"
 
@@ -86,6 +87,10 @@ FRMNuevaEmpresa::FRMNuevaEmpresa(QWidget* padre)
     v->addLayout(botones);
     connect(ABTNGuardar, &QPushButton::clicked, this, &FRMNuevaEmpresa::Guardar);
     connect(BTNSalir, &QPushButton::clicked, this, &FRMNuevaEmpresa::Salir);
+    TeclasRegistro(this, [this] {
+        if (Guardar())
+            Salir();
+    });
 }
 
 FRMNuevaEmpresa::~FRMNuevaEmpresa() = default;
@@ -156,7 +161,6 @@ void FRMNuevaEmpresa::cargar()
     }
     TXTPorcentaje->setText(Formato::NumeroPlano(porcentaje_));
     CHKAportaTecnica->setChecked(valdorina_ && aportaCapTec_);
-    TXTRazonSocial->setFocus();
 }
 
 bool FRMNuevaEmpresa::Guardar()

@@ -14,8 +14,9 @@ class QRadioButton;
 
 // An associated company ("Registro..."): a company the system knows only as a partner of a joint
 // venture, created or edited with its name and person kind, and the share it takes in the tender. Each
-// "Guardar" stores the company at once and the dialog stays open; "Salir" closes it. The caller reads
-// ModalResult (true once saved), IDEmpresa, the share box and the capacity box. Use:
+// "Guardar" stores the company at once and the dialog stays open; "Salir" closes it. Enter from a box
+// accepts: "Guardar", then "Salir" once saved. The caller reads ModalResult (true once saved), IDEmpresa,
+// the share box and the capacity box. Use:
 //
 //     FRMNuevaEmpresa d(this);
 //     d.EstablecerModoNueva();                    // or d.EditarDatosEmpresa(codigo, 40, false)

@@ -31,7 +31,6 @@ FRMUte::FRMUte(QWidget* padre)
     f->addRow(u"Razón Social:"_s, TXTNombre);
     f->addRow(u"Porcentaje:"_s, TXTporcentaje);
     ComprobarAlSalir(TXTporcentaje, [this] { return comprobarPorcentaje(); });
-    AceptarConEnter();
 }
 
 void FRMUte::CargarDatos(const CLSUte& socio)

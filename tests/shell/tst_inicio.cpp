@@ -7,12 +7,14 @@
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/ventanas/EtiquetaRecortada.h"
+#include "company/FRMDatosSociales.h"
 #include "shell/copias/ArchivoBaseDatos.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMAcercaDe.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/InstanciaUnica.h"
 #include "support/CabeEnPantalla.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
@@ -123,6 +125,8 @@ private slots:
     void unaSolaCopiaEnEjecucion();
     void activacion();
     void acercaDe();
+    void altaConEnter_data();
+    void altaConEnter();
     void abandonarNo();
     void abandonarSi();
 };
@@ -536,6 +540,33 @@ void TestInicio::acercaDe()
     });
     w.AccionMenu(u"MNUAcercaDE"_s)->trigger();
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TestInicio::altaConEnter_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("modificadores");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// The main window by keyboard alone: Tab reaches "Alta", and Enter presses it as Space does.
+void TestInicio::altaConEnter()
+{
+    QFETCH(int, tecla);
+    QFETCH(int, modificadores);
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    FRMInicio w;
+    QVERIFY(w.Iniciar());
+    QVERIFY(MostrarActiva(&w));
+    QCOMPARE(RecorridoTab(5).constLast(), u"CMDNueva"_s);
+    ventanas.Esperar<FRMDatosSociales>([](FRMDatosSociales& d) { Pulsar(d.BotonSalir()); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), Qt::KeyboardModifiers(modificadores));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(ventanas.Mostradas().size(), 1);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 void TestInicio::abandonarNo()

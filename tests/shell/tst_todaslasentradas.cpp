@@ -1,7 +1,8 @@
 // A walk over the whole program as installed: every item of the main window and every key of the
 // company window's toolbar is enabled and opens its own window (or its own dialog) on the fixture's
-// legal person, and each of these windows fits the smallest screen the program is made for and is read by Tab
-// in the order it is laid out.
+// legal person, and each of these windows fits the smallest screen the program is made for, is read by Tab
+// in the order it is laid out and keeps the keyboard's rules: Enter on a key presses it; a record dialog
+// opens in its first box that takes typing and Enter from a box accepts it.
 
 #include "balance/FRMBalance.h"
 #include "balance/FRMNuevoEquipo.h"
@@ -10,9 +11,11 @@
 #include "balance/FRMValorNetoAmortInmuebles.h"
 #include "capacities/FRMNuevaCertificacion.h"
 #include "capacities/FRMNuevoTitulo.h"
+#include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/documentos/Escritorio.h"
 #include "common/registros/CLSLicitacion.h"
+#include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "company/BarraEmpresa.h"
 #include "company/FRMInscrImpuestoAfip.h"
@@ -38,6 +41,7 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/OrdenDeLectura.h"
+#include "support/ReglasTeclado.h"
 #include "support/VentanasGuion.h"
 #include "tenders/FRMNuevaEmpUte.h"
 #include "tenders/FRMNuevaEmpresa.h"
@@ -195,7 +199,44 @@ QString preguntaDe(Accion a)
     }
 }
 
+// The key that accepts a record dialog; nullptr for the other windows.
+QAbstractButton* teclaAceptar(QDialog& d)
+{
+    if (auto* registro = dynamic_cast<DialogoRegistro*>(&d))
+        return registro->BotonAceptar();
+    if (auto* empresa = dynamic_cast<FRMNuevaEmpresa*>(&d))
+        return empresa->ABTNGuardar;
+    if (auto* titulo = dynamic_cast<FRMNuevoTitulo*>(&d))
+        return titulo->ABTNGuardar;
+    return nullptr;
+}
+
+// The keyboard's rules on a window just shown, which they leave closed: a record dialog's first box and
+// Enter from it, then Enter on the key that closes the window.
+QString faltasDeTeclado(QDialog& d)
+{
+    QStringList faltas;
+    if (QAbstractButton* aceptar = teclaAceptar(d))
+        faltas << FaltasDeRegistro(d, aceptar);
+    if (d.isVisible())
+        faltas << FaltaDeEnterEnTecla(d);
+    faltas.removeAll(QString());
+    return faltas.join(u'\n');
+}
+
 using Creador = std::function<std::unique_ptr<QDialog>()>;
+
+// The works of a period without certifications, loaded as its caller does: here with none.
+class ObrasSinCertCargada : public FRMObrasSinCert
+{
+public:
+    ObrasSinCertCargada() { CargarObras(obras_, ids_, ReglasCertificacion::Periodo{}, conexion_); }
+
+private:
+    QList<CLSTexto> obras_;
+    QList<CLSTexto> ids_;
+    Conexion conexion_;
+};
 
 // A data window opened on the fixture's legal person, as its caller opens it.
 std::unique_ptr<QDialog> abierta(std::unique_ptr<VentanaDatos> ventana)
@@ -237,7 +278,7 @@ const QList<std::pair<const char*, Creador>>& internas()
         {"FRMNuevaAmpl", [] { return std::make_unique<FRMNuevaAmpl>(); }},
         {"FRMNuevaObra", [] { return std::make_unique<FRMNuevaObra>(); }},
         {"FRMNuevoComitente", [] { return std::make_unique<FRMNuevoComitente>(); }},
-        {"FRMObrasSinCert", [] { return std::make_unique<FRMObrasSinCert>(); }},
+        {"FRMObrasSinCert", [] { return std::make_unique<ObrasSinCertCargada>(); }},
         {"FRMUte", [] { return std::make_unique<FRMUte>(); }},
         {"FRMBalance", [] { return abierta(std::make_unique<FRMBalance>()); }},
         {"FRMValorNetoAmortEquipo", [] { return abierta(std::make_unique<FRMValorNetoAmortEquipo>()); }},
@@ -331,6 +372,7 @@ void TestRecorrido::entradasDelInicio()
     QString abierta;
     QString faltas;
     QString saltos;
+    QString teclado;
     VentanasGuion ventanas;
     if (!ventana.isEmpty()) {
         ventanas.Esperar<QDialog>([&](QDialog& d) {
@@ -338,7 +380,7 @@ void TestRecorrido::entradasDelInicio()
             faltas = FaltasDePantalla(d);
             saltos = SaltosEnCadaPestana(d);
             QVERIFY2(!d.windowTitle().isEmpty(), qPrintable(abierta));
-            d.reject();
+            teclado = faltasDeTeclado(d);
         });
     }
     DialogosGuion guion;
@@ -352,6 +394,7 @@ void TestRecorrido::entradasDelInicio()
     QCOMPARE(abierta, ventana);
     QCOMPARE(faltas, QString());
     QCOMPARE(saltos, QString());
+    QCOMPARE(teclado, QString());
     if (e.accion == Accion::VerInstructivo)
         QCOMPARE(instructivos_.size(), instructivos + 1);
     const QString pregunta = preguntaDe(e.accion);
@@ -391,11 +434,14 @@ void TestRecorrido::clavesDeLaEmpresa()
         for (const BotonBarraEmpresa& boton : BotonesBarraEmpresa()) {
             auto* clave = empresa.findChild<QAction*>(boton.clave);
             QVERIFY2(clave && clave->isEnabled() && clave->isVisible(), qPrintable(boton.clave));
-            // The keyboard reaches every key.
-            QVERIFY2(barra->widgetForAction(clave)->focusPolicy() & Qt::TabFocus, qPrintable(boton.clave));
-            clave->trigger();
+            // The keyboard reaches every key, and Enter presses it.
+            QWidget* tecla = barra->widgetForAction(clave);
+            QVERIFY2(tecla->focusPolicy() & Qt::TabFocus, qPrintable(boton.clave));
+            tecla->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(tecla, Qt::Key_Return);
         }
-        empresa.reject();
+        if (const QString t = faltasDeTeclado(empresa); !t.isEmpty())
+            faltas << u"FRMDatosSociales: "_s + t;
     });
     for (int i = 0; i < esperadas.size(); ++i) {
         ventanas.Esperar<QDialog>([&](QDialog& d) {
@@ -404,7 +450,8 @@ void TestRecorrido::clavesDeLaEmpresa()
                 faltas << abiertas.constLast() + u": "_s + f;
             if (const QString s = SaltosEnCadaPestana(d); !s.isEmpty())
                 faltas << abiertas.constLast() + u": "_s + s;
-            d.reject();
+            if (const QString t = faltasDeTeclado(d); !t.isEmpty())
+                faltas << abiertas.constLast() + u": "_s + t;
         });
     }
     DialogosGuion guion;
@@ -422,7 +469,8 @@ void TestRecorrido::ventanasInternas_data()
         QTest::newRow(internas().at(i).first) << i;
 }
 
-// Tab reads the windows and dialogs that open from inside others as they are laid out, too.
+// Tab reads the windows and dialogs that open from inside others as they are laid out, too, and they keep
+// the keyboard's rules.
 void TestRecorrido::ventanasInternas()
 {
     QFETCH(int, indice);
@@ -434,6 +482,10 @@ void TestRecorrido::ventanasInternas()
     QVERIFY(MostrarActiva(ventana.get()));
     QCOMPARE(SaltosEnCadaPestana(*ventana), QString());
     ventana->hide();
+    // The keys on a new one, as it opens.
+    const std::unique_ptr<QDialog> nueva = internas().at(indice).second();
+    QVERIFY(MostrarActiva(nueva.get()));
+    QCOMPARE(faltasDeTeclado(*nueva), QString());
 }
 
 void TestRecorrido::clavesDeVistaPrevia_data()

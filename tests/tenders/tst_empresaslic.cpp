@@ -6,6 +6,7 @@
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 #include "tenders/CajaPorcentajeUte.h"
 #include "tenders/FRMDatosLicitacion.h"
@@ -15,6 +16,7 @@
 #include "tenders/MarcoEmpresasLic.h"
 #include "tenders/ReglasLicitacion.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -124,6 +126,8 @@ private slots:
     void soloLaPropiaVaDirectoAlRegistro();
     void registroConCambiosPendientesSoloGuardaLaEmpresa();
     void empresaCreadaConCambiosPendientesQueda();
+    void socioElegidoConEnter();
+    void empresaRegistradaConEnter();
 };
 
 void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
@@ -470,6 +474,79 @@ void TstEmpresasLic::empresaCreadaConCambiosPendientesQueda()
                  .toString(),
              u"U|CONSTRUCCIONES DEL VALLE S.A.|S"_s);
     QCOMPARE(filas(base, numero), u"1|60.0|S;4|40.0|N"_s);
+}
+
+// "Datos de la Empresa..." opens in its share box, so the share is typed at once; Enter from the box
+// accepts, as "Aceptar" does.
+void TstEmpresasLic::socioElegidoConEnter()
+{
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        eliminarSocio(guion, m);
+        Pulsar(m.CMDNuevaEmp);
+        QCOMPARE(grilla(m).last(), Fixture::kRazonSocialAsociada + u"|40"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMSelecEmpLic>([](FRMSelecEmpLic& d) {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.TXTPorcentaje));
+        Teclear(QApplication::focusWidget(), u"40"_s);
+        QVERIFY(d.DGRDEmpresas->IrA(u"CODIGO"_s, Fixture::kAsociada));
+        QTest::keyClick(d.TXTPorcentaje, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+    });
+    abrir(numero);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(base, numero), u"1|60.0|S;3|40.0|N"_s);
+}
+
+// "Registro..." opens in its name box; with the name, the kind and the share typed, Enter from a box saves
+// the company and closes, as "Guardar" and "Salir" do, and the company joins the tender.
+void TstEmpresasLic::empresaRegistradaConEnter()
+{
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, u"U"_s);
+    base.Insertar(u"EMPLICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                       {u"NUMERO"_s, kNueva},
+                                       {u"COMITENTE"_s, Fixture::kComitenteVialidad},
+                                       {u"TIPOLIC"_s, u"P"_s},
+                                       {u"EMPRESA"_s, Fixture::kJuridica},
+                                       {u"PORCENTAJE"_s, 60.0},
+                                       {u"APORTACAPTEC"_s, u"N"_s}});
+    base.conexion().Ejecutar(u"DELETE FROM EMPRESAIND WHERE CODIGO <> ?"_s, {Fixture::kJuridica});
+    base.Confirmar();
+    const qint64 codigo = base.Valor(u"SELECT MAX(CODIGO) + 1 FROM EMPRESAS"_s).toLongLong();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        Pulsar(m.CMDNuevaEmp);
+        QCOMPARE(grilla(m).last(), u"HORMIGONERA SUR S.A.|40"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaEmpresa>([](FRMNuevaEmpresa& d) {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.TXTRazonSocial));
+        Teclear(QApplication::focusWidget(), u"hormigonera sur s.a."_s);
+        Pulsar(d.OPJuridica);
+        Escribir(d.TXTPorcentaje, u"40"_s);
+        QTest::keyClick(d.TXTPorcentaje, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!d.isVisible());
+    });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT RAZONSOCIAL || '|' || SOCIEDAD || '|' || TIPOLOC FROM EMPRESAIND "
+                        "WHERE CODIGO = ?"_s,
+                        {codigo})
+                 .toString(),
+             u"HORMIGONERA SUR S.A.|S|S"_s);
+    QCOMPARE(filas(base, kNueva), u"1|60.0|N;%1|40.0|N"_s.arg(codigo));
 }
 
 QTEST_MAIN(TstEmpresasLic)

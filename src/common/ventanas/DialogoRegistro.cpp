@@ -4,13 +4,10 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/TeclasVentana.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +37,7 @@ DialogoRegistro::DialogoRegistro(const QString& tituloNuevo, const QString& titu
 
     connect(aceptar_, &QPushButton::clicked, this, &DialogoRegistro::Aceptar);
     connect(cancelar_, &QPushButton::clicked, this, &DialogoRegistro::reject);
+    TeclasRegistro(this, [this] { Aceptar(); });
 }
 
 DialogoRegistro::~DialogoRegistro() = default;
@@ -118,66 +116,22 @@ void DialogoRegistro::cerrarConexionPropia(bool confirmar)
     propia_.reset();
 }
 
-void DialogoRegistro::keyPressEvent(QKeyEvent* evento)
-{
-    // Esc is "Cancelar"; Enter accepts only where the dialog says so.
-    if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
-        evento->accept();
-        // Enter on a key presses that key ("Cancelar", "Nueva Provincia"), as Space does.
-        if (auto* tecla = qobject_cast<QPushButton*>(focusWidget())) {
-            tecla->click();
-            return;
-        }
-        if (aceptarConEnter_)
-            Aceptar();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 void DialogoRegistro::showEvent(QShowEvent* evento)
 {
+    ordenarTabulacion();
     QDialog::showEvent(evento);
-    ordenarFoco();
 }
-
-namespace {
-
-// A box the user can type into or choose in: not a button, not a read-only text.
-bool esCuadro(const QWidget* w)
-{
-    if (qobject_cast<const QPushButton*>(w))
-        return false;
-    if (const auto* linea = qobject_cast<const QLineEdit*>(w))
-        return !linea->isReadOnly();
-    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(w))
-        return !texto->isReadOnly();
-    if (const auto* texto = qobject_cast<const QTextEdit*>(w))
-        return !texto->isReadOnly();
-    return true;
-}
-
-} // namespace
 
 // The subclass's boxes were built after the two buttons, which would put the buttons first in the Tab
-// chain and give "Aceptar" the focus: they go to its end, and the first box takes the focus.
-void DialogoRegistro::ordenarFoco()
+// chain: they go to its end.
+void DialogoRegistro::ordenarTabulacion()
 {
     QWidget* ultimo = nullptr;
-    QWidget* primero = nullptr;
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (!contenido_->isAncestorOf(w))
-            continue;
-        ultimo = w;
-        if (!primero && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() &&
-            !w->focusProxy() && esCuadro(w))
-            primero = w;
-    }
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (contenido_->isAncestorOf(w))
+            ultimo = w;
     if (ultimo) {
         QWidget::setTabOrder(ultimo, aceptar_);
         QWidget::setTabOrder(aceptar_, cancelar_);
     }
-    QWidget* actual = focusWidget();
-    if (primero && (!actual || !contenido_->isAncestorOf(actual)))
-        primero->setFocus(Qt::TabFocusReason);
 }

@@ -23,15 +23,14 @@ class QPushButton;
 // CuadrosRequeridos or one box after another, and tell the user; false keeps the dialog open) and
 // Aceptado() (build the record from the boxes). A dialog that reads lookups does it through the `<Tema>Repo`
 // of its area on conexion(), never with SQL of its own.
-// "Aceptar" → ModalResult -1, "Cancelar" and Esc → 0; Enter presses "Aceptar" only in a dialog that asks
-// for it (AceptarConEnter). A dialog that opened its own connection (by calling conexion() without one
-// given) commits it on "Aceptar" and rolls it back on "Cancelar". A failure of "Aceptar" that loses the
-// transaction of the dialog's connection, its own or its caller's, closes the dialog, and with a lent
-// connection the caller too (PerdidaTransaccion); the dialog's other steps tell their failures with
-// AvisarFalla.
+// "Aceptar" (and Enter from a box, TeclasRegistro) → ModalResult -1, "Cancelar" and Esc → 0. A dialog that
+// opened its own connection (by calling conexion() without one given) commits it on "Aceptar" and rolls it
+// back on "Cancelar". A failure of "Aceptar" that loses the transaction of the dialog's connection, its own
+// or its caller's, closes the dialog, and with a lent connection the caller too (PerdidaTransaccion); the
+// dialog's other steps tell their failures with AvisarFalla.
 // Tab goes through the boxes of Contenido() (OrdenTabulacion sets their reading order) and then to
-// "Aceptar" and "Cancelar"; the dialog opens with the focus in its first box that can be typed into,
-// unless the subclass gave it to another box.
+// "Aceptar" and "Cancelar"; the dialog opens with the focus in its first box that takes typing, unless the
+// subclass gave it to another box.
 // Fixed border, no minimize or maximize button; "Aceptar" and "Cancelar" in bold with a picture.
 class DialogoRegistro : public QDialog
 {
@@ -61,10 +60,7 @@ protected:
 
     // The caller's connection when given, else the dialog's own (opened on first use).
     Conexion& conexion();
-    // Enter presses "Aceptar" (its default button), from whichever box has the focus.
-    void AceptarConEnter() { aceptarConEnter_ = true; }
 
-    void keyPressEvent(QKeyEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
 private:
@@ -74,13 +70,12 @@ private:
     void cerrarConexionPropia(bool confirmar);
     PerdidaTransaccion::Relacion relacionCon(const Conexion& conexion) const;
     void cerrarTrasPerdida();
-    void ordenarFoco();
+    void ordenarTabulacion();
 
     QString tituloNuevo_;
     QString tituloEdicion_;
     int modo_ = 0;
     int modalResult_ = 0;
-    bool aceptarConEnter_ = false;
     bool perdida_ = false;
     Conexion* conexionLlamador_ = nullptr;
     std::unique_ptr<Conexion> propia_;

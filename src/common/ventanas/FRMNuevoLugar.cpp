@@ -4,7 +4,6 @@
 #include "common/ventanas/CajaMayusculas.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -40,21 +39,4 @@ void FRMNuevoLugar::Aceptado()
 {
     datos_ = std::make_shared<ClsInfoLoc>();
     datos_->Descripcion = TXTNombre->text();
-}
-
-void FRMNuevoLugar::showEvent(QShowEvent* evento)
-{
-    DialogoRegistro::showEvent(evento);
-    TXTNombre->setFocus();
-}
-
-void FRMNuevoLugar::keyPressEvent(QKeyEvent* evento)
-{
-    // One box: Enter ends the typing.
-    if (evento->key() == Qt::Key_Enter || evento->key() == Qt::Key_Return) {
-        evento->accept();
-        Aceptar();
-        return;
-    }
-    DialogoRegistro::keyPressEvent(evento);
 }

@@ -10,7 +10,7 @@ class CajaMayusculas;
 // The name of a new country, province or locality. The caller sets the caption ("Datos de la
 // Localidad...", "Datos de la Provincia...", "Datos del País..."), shows it modally and, when ModalResult
 // is -1, takes Devolverdatos() and inserts the row itself with the next free code. A blank name is refused
-// with "Debe ingresar el nombre.". Enter accepts, as "Aceptar" does.
+// with "Debe ingresar el nombre."
 class FRMNuevoLugar : public DialogoRegistro
 {
     Q_OBJECT
@@ -28,8 +28,6 @@ public:
 protected:
     bool Validar() override;
     void Aceptado() override;
-    void showEvent(QShowEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     std::shared_ptr<ClsInfoLoc> datos_;

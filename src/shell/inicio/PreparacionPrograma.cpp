@@ -2,6 +2,7 @@
 
 #include "common/base/TraduccionesQt.h"
 #include "common/ventanas/EstiloPrograma.h"
+#include "common/ventanas/TeclasVentana.h"
 #include "printing/VistaPrevia.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ void PrepararPrograma()
     QApplication::setApplicationName(u"vorane"_s);
     CargarTraduccionesQt();
     InstalarEstiloPrograma();
+    InstalarTeclasVentana();
     InstalarVistaPrevia();
 }

@@ -1,0 +1,146 @@
+#include "common/ventanas/TeclasVentana.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+bool esEnter(const QKeyEvent* tecla)
+{
+    return (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+           !tecla->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+bool esTecla(const QObject* control)
+{
+    return qobject_cast<const QPushButton*>(control) || qobject_cast<const QToolButton*>(control);
+}
+
+// Enter on a focused key presses it. The key acts on the press, as Enter does everywhere else; until the
+// key of the keyboard is released, its repeats and its release belong to that press: no window the key
+// opened (a grid that acts on released keys, a dialog that Enter accepts) nor the key itself sees them.
+class EnterEnTeclas : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!esEnter(tecla))
+            return false;
+        if (soltarPendiente_) {
+            if (tecla->isAutoRepeat())
+                return true;
+            soltarPendiente_ = false;
+            if (evento->type() == QEvent::KeyRelease)
+                return true;
+        }
+        auto* boton = qobject_cast<QAbstractButton*>(objeto);
+        if (evento->type() != QEvent::KeyPress || !boton || !esTecla(boton))
+            return false;
+        if (!tecla->isAutoRepeat() && boton->isEnabled()) {
+            soltarPendiente_ = true;
+            boton->click();
+        }
+        return true;
+    }
+
+private:
+    bool soltarPendiente_ = false;
+};
+
+// The first box of the window's Tab round that the user types or chooses in.
+QWidget* primerCuadro(QWidget* ventana)
+{
+    for (QWidget* w = ventana->nextInFocusChain(); w && w != ventana; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(ventana) && w->isEnabled() &&
+            !w->focusProxy() && CuadroDeEscritura(w))
+            return w;
+    return nullptr;
+}
+
+// The keys of a record dialog, seen as they reach the dialog: a Show of its own and the Enter that the
+// control with the focus left to its window.
+class TeclasDeRegistro : public QObject
+{
+public:
+    TeclasDeRegistro(QDialog* dialogo, std::function<void()> aceptar)
+        : QObject(dialogo), dialogo_(dialogo), aceptar_(std::move(aceptar))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != dialogo_)
+            return false;
+        if (evento->type() == QEvent::Show && !evento->spontaneous()) {
+            enfocar();
+        } else if (evento->type() == QEvent::KeyPress && esEnter(static_cast<QKeyEvent*>(evento))) {
+            evento->accept();
+            const QWidget* foco = dialogo_->focusWidget();
+            if (foco && !esTecla(foco) && !qobject_cast<const QAbstractItemView*>(foco))
+                aceptar_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // A box the dialog chose (CargarDatos, its own Show) keeps the focus; a key or a grid gives it up.
+    void enfocar()
+    {
+        const QWidget* actual = dialogo_->focusWidget();
+        if (actual && dialogo_->isAncestorOf(actual) && CuadroDeEscritura(actual))
+            return;
+        if (QWidget* primero = primerCuadro(dialogo_))
+            primero->setFocus(Qt::TabFocusReason);
+    }
+
+    QPointer<QDialog> dialogo_;
+    std::function<void()> aceptar_;
+};
+
+} // namespace
+
+void InstalarTeclasVentana()
+{
+    static QPointer<EnterEnTeclas> filtro;
+    QCoreApplication* programa = QCoreApplication::instance();
+    if (filtro || !programa)
+        return;
+    filtro = new EnterEnTeclas(programa);
+    programa->installEventFilter(filtro);
+}
+
+void TeclasRegistro(QDialog* dialogo, std::function<void()> aceptar)
+{
+    dialogo->installEventFilter(new TeclasDeRegistro(dialogo, std::move(aceptar)));
+}
+
+bool CuadroDeEscritura(const QWidget* control)
+{
+    if (const auto* linea = qobject_cast<const QLineEdit*>(control))
+        return !linea->isReadOnly();
+    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(control))
+        return !texto->isReadOnly();
+    if (const auto* texto = qobject_cast<const QTextEdit*>(control))
+        return !texto->isReadOnly();
+    if (const auto* numero = qobject_cast<const QAbstractSpinBox*>(control))
+        return !numero->isReadOnly();
+    return qobject_cast<const QComboBox*>(control) != nullptr;
+}
