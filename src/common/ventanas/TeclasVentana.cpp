@@ -79,14 +79,14 @@ class TeclasDeRegistro : public QObject
 {
 public:
     TeclasDeRegistro(QDialog* dialogo, std::function<void()> aceptar)
-        : QObject(dialogo), dialogo_(dialogo), aceptar_(std::move(aceptar))
+        : QObject(dialogo), dialogo_(dialogo), objetoDialogo_(dialogo), aceptar_(std::move(aceptar))
     {
     }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto != dialogo_)
+        if (objeto != objetoDialogo_)
             return false;
         if (evento->type() == QEvent::Show && !evento->spontaneous()) {
             enfocar();
@@ -111,7 +111,10 @@ private:
             primero->setFocus(Qt::TabFocusReason);
     }
 
-    QPointer<QDialog> dialogo_;
+    // A child of the dialog, so never past its life. Events reach the filter while the dialog is destroyed,
+    // down to its QWidget part: they are told by the object's address alone, converted while whole.
+    QDialog* const dialogo_;
+    const QObject* const objetoDialogo_;
     std::function<void()> aceptar_;
 };
 
