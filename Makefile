@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # A compiler cache, when the machine has one, shortens rebuilds; the build does not need it.
 LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-PACKAGES := build-essential cmake pkg-config clang-format sqlite3 qt6-base-dev libqt6sql6-sqlite libsqlite3-dev \
+PACKAGES := build-essential cmake pkg-config clang-format sqlite3 qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libicu-dev \
             libzint-dev libzip-dev libpugixml-dev fonts-liberation2 qt6-translations-l10n libzbar-dev poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -42,7 +42,7 @@ Totales SumarTotales(Conexion& conexion, qint64 empresa)
 CLSList Provincias(Conexion& conexion)
 {
     return ListaDesdeConsulta(conexion, CLSList::Provincias,
-                              u"SELECT CODIGOPROV, NOMBRE FROM PROVINCIA ORDER BY NOMBRE COLLATE ESPANOL"_s);
+                              u"SELECT CODIGOPROV, NOMBRE FROM PROVINCIA ORDER BY ESPANOL(NOMBRE)"_s);
 }
 
 qint64 Agregar(Conexion& conexion, qint64 empresa, const CLSBienes& bien)

@@ -14,7 +14,7 @@ Consulta Lista(qint64 empresa)
             u"INNER JOIN CAPACIDAD C1 ON C1.ESPECIALIDAD = E.ID "
             u"WHERE EE.EMPRESA = ? AND C.EMPRESA = ? AND C.TIPO = 'T' "
             u"AND C1.EMPRESA = ? AND C1.TIPO = 'J' "
-            u"ORDER BY E.NOMBRE COLLATE ESPANOL"_s,
+            u"ORDER BY ESPANOL(E.NOMBRE)"_s,
             {empresa, empresa, empresa}};
 }
 

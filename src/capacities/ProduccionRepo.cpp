@@ -46,15 +46,17 @@ void GuardarPeriodo(Conexion& conexion, qint64 empresa, const ReglasCertificacio
 
 Consulta ObrasCincoAnios(qint64 empresa, const QDate& desde)
 {
-    return {u"SELECT DISTINCT O.ID, O.DESIGNACION, O.FECHAINICIO, O.FECHAFINALIZACION, "
-            "O.MONTOCONTRACTUALORIGN, O.FECHACONTRATO "
-            "FROM (OBRA O INNER JOIN OBRAEMP OE ON O.ID = OE.IDOBRA) "
-            "LEFT JOIN CERTIFICACIONOBRA AS C ON OE.IDOBRA = C.OBRA "
-            "WHERE ((substr(O.FECHAINICIO, 1, 10) > ? OR O.FECHAFINALIZACION IS NULL "
-            "OR substr(O.FECHAFINALIZACION, 1, 10) >= ?) "
-            "OR (C.ANIO = ? AND C.MES >= ?) OR C.ANIO > ?) "
-            "AND OE.EMPRESA = ? ORDER BY O.FECHAINICIO ASC"_s,
-            {iso(desde), iso(desde), desde.year(), desde.month(), desde.year(), empresa}};
+    // Each work once: a work of the company is in when its dates or one of its certifications fall in the
+    // five years.
+    return {u"SELECT O.ID, O.DESIGNACION, O.FECHAINICIO, O.FECHAFINALIZACION, "
+            "O.MONTOCONTRACTUALORIGN, O.FECHACONTRATO FROM OBRA O "
+            "WHERE O.ID IN (SELECT IDOBRA FROM OBRAEMP WHERE EMPRESA = ?) "
+            "AND (substr(O.FECHAINICIO, 1, 10) > ? OR O.FECHAFINALIZACION IS NULL "
+            "OR substr(O.FECHAFINALIZACION, 1, 10) >= ? "
+            "OR EXISTS (SELECT 1 FROM CERTIFICACIONOBRA C WHERE C.OBRA = O.ID "
+            "AND ((C.ANIO = ? AND C.MES >= ?) OR C.ANIO > ?))) "
+            "ORDER BY O.FECHAINICIO ASC"_s,
+            {empresa, iso(desde), iso(desde), desde.year(), desde.month(), desde.year()}};
 }
 
 Consulta ObrasGuardadas(qint64 empresa)
@@ -62,7 +64,7 @@ Consulta ObrasGuardadas(qint64 empresa)
     return {u"SELECT DISTINCT O.ID, O.DESIGNACION, O.FECHAINICIO, O.FECHAFINALIZACION, "
             "O.MONTOCONTRACTUALORIGN, O.FECHACONTRATO, O.TIPOOBRA "
             "FROM OBRA AS O INNER JOIN OBRAPERPRODUCCION OP ON O.ID = OP.OBRA "
-            "WHERE OP.EMPRESA = ? ORDER BY O.DESIGNACION COLLATE ESPANOL"_s,
+            "WHERE OP.EMPRESA = ? ORDER BY ESPANOL(O.DESIGNACION)"_s,
             {empresa}};
 }
 

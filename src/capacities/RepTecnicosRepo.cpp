@@ -77,7 +77,7 @@ QList<Representante> Representantes(Conexion& conexion, qint64 empresa)
         u"E.FECHAINICIO, E.PLAZO, E.REPRESENTA, E.\"DUEÑO\" "
         u"FROM DIRTECNICO D INNER JOIN DIRTECNICOEMP E "
         u"ON D.TIPODOC = E.TIPODOC AND D.NUMERODOC = E.NUMERODOC "
-        u"WHERE E.EMPRESA = ? ORDER BY D.APELLIDO COLLATE ESPANOL, D.NOMBRE COLLATE ESPANOL"_s,
+        u"WHERE E.EMPRESA = ? ORDER BY ESPANOL(D.APELLIDO), ESPANOL(D.NOMBRE)"_s,
         {empresa});
     QList<Representante> r;
     while (q.next())
@@ -141,7 +141,7 @@ void QuitarEspecialidad(Conexion& conexion, qint64 empresa, const Documento& doc
 QList<QPair<qint64, QString>> EspecialidadesVigentes(Conexion& conexion)
 {
     QSqlQuery q = conexion.Consulta(
-        u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY NOMBRE COLLATE ESPANOL"_s);
+        u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY ESPANOL(NOMBRE)"_s);
     QList<QPair<qint64, QString>> r;
     while (q.next())
         r.append({q.value(u"ID"_s).toLongLong(), q.value(u"NOMBRE"_s).toString().trimmed()});

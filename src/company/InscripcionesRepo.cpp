@@ -109,7 +109,7 @@ void EliminarModificacion(Conexion& conexion, qint64 fila)
 
 Consulta Especialidades()
 {
-    return {u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY NOMBRE COLLATE ESPANOL"_s, {}};
+    return {u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY ESPANOL(NOMBRE)"_s, {}};
 }
 
 QList<qint64> EspecialidadesHabilitadas(Conexion& conexion, qint64 empresa)

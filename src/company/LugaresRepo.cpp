@@ -9,14 +9,14 @@ namespace LugaresRepo {
 CLSList Provincias(Conexion& conexion)
 {
     return ListaDesdeConsulta(conexion, CLSList::Provincias,
-                              u"SELECT CODIGOPROV, NOMBRE FROM PROVINCIA ORDER BY NOMBRE COLLATE ESPANOL"_s);
+                              u"SELECT CODIGOPROV, NOMBRE FROM PROVINCIA ORDER BY ESPANOL(NOMBRE)"_s);
 }
 
 CLSList Localidades(Conexion& conexion, int provincia, Orden orden)
 {
     const QString sql =
         orden == Orden::PorNombre
-            ? u"SELECT CODIGOLOC, NOMBRE, PROVINCIA FROM LOCALIDAD WHERE PROVINCIA = ? ORDER BY NOMBRE COLLATE ESPANOL"_s
+            ? u"SELECT CODIGOLOC, NOMBRE, PROVINCIA FROM LOCALIDAD WHERE PROVINCIA = ? ORDER BY ESPANOL(NOMBRE)"_s
             : u"SELECT CODIGOLOC, NOMBRE, PROVINCIA FROM LOCALIDAD WHERE PROVINCIA = ? ORDER BY CODIGOLOC"_s;
     return ListaDesdeConsulta(conexion, CLSList::Localidades, sql, {provincia});
 }

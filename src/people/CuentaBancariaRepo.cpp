@@ -47,7 +47,7 @@ bool Vincular(Conexion& conexion, qint64 empresa, qint64 cuenta)
 
 Consulta Titulares(qint64 cuenta)
 {
-    return {u"SELECT IDCUENTA, ID, NOMBRE FROM TITULAR WHERE IDCUENTA = ? ORDER BY NOMBRE COLLATE ESPANOL"_s,
+    return {u"SELECT IDCUENTA, ID, NOMBRE FROM TITULAR WHERE IDCUENTA = ? ORDER BY ESPANOL(NOMBRE)"_s,
             {cuenta}};
 }
 

@@ -10,7 +10,7 @@ namespace PaisesRepo {
 CLSList Lista(Conexion& conexion)
 {
     return ListaDesdeConsulta(conexion, CLSList::Paises,
-                              u"SELECT IDPAIS, NOMBRE FROM PAIS ORDER BY NOMBRE COLLATE ESPANOL, IDPAIS"_s);
+                              u"SELECT IDPAIS, NOMBRE FROM PAIS ORDER BY ESPANOL(NOMBRE), IDPAIS"_s);
 }
 
 qint64 Agregar(Conexion& conexion, const QString& nombre)

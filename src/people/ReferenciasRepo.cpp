@@ -17,7 +17,7 @@ Consulta Lista(qint64 empresa)
             "LEFT JOIN PROVINCIA P ON R.PROVINCIA = P.CODIGOPROV "
             "LEFT JOIN LOCALIDAD L ON R.LOCALIDAD = L.CODIGOLOC AND R.PROVINCIA = L.PROVINCIA "
             "WHERE RE.EMPRESA = ? AND R.TIPO IN ('B', 'C') "
-            "ORDER BY R.TIPO, R.NOMBRE COLLATE ESPANOL"_s,
+            "ORDER BY R.TIPO, ESPANOL(R.NOMBRE)"_s,
             {empresa}};
 }
 

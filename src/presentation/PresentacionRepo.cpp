@@ -162,7 +162,7 @@ bool TieneEquipo(Conexion& conexion, qint64 empresa)
 QList<Especialidad> EspecialidadesVigentes(Conexion& conexion)
 {
     QSqlQuery q = conexion.Consulta(
-        u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY NOMBRE COLLATE ESPANOL"_s);
+        u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY ESPANOL(NOMBRE)"_s);
     QList<Especialidad> r;
     while (q.next())
         r.append({q.value(u"ID"_s).toInt(), q.value(u"NOMBRE"_s).toString().trimmed()});

@@ -1,7 +1,6 @@
 #include "printing/ImpresionesRepo.h"
 
 #include "common/base/Conexion.h"
-#include "common/base/OrdenEspanol.h"
 #include "printing/ReglasVistaPrevia.h"
 
 using namespace Qt::StringLiterals;
@@ -68,8 +67,7 @@ QStringList ObrasDeCaratulas(Conexion& conexion, qint32 empresa)
     QSqlQuery q = conexion.Consulta(u"SELECT OP.OBRA FROM (OBRAPERPRODUCCION OP "
                                     "INNER JOIN ESPECOBRA EO ON OP.OBRA = EO.OBRA) "
                                     "INNER JOIN ESPECIALIDAD E ON EO.ESPECIALIDAD = E.ID "
-                                    "WHERE OP.EMPRESA = ? ORDER BY E.NOMBRE COLLATE "_s +
-                                        kOrdenEspanol + u", OP.OBRA"_s,
+                                    "WHERE OP.EMPRESA = ? ORDER BY ESPANOL(E.NOMBRE), OP.OBRA"_s,
                                     {empresa});
     QStringList obras;
     while (q.next())

@@ -75,7 +75,7 @@ void Eliminar(Conexion& conexion, const CLSLicitacion& licitacion, qint64 empres
 Consulta EmpresasRegistradas()
 {
     return {u"SELECT CODIGO, RAZONSOCIAL, CUIT, CODIGOQERN FROM EMPRESAIND "
-            "ORDER BY RAZONSOCIAL COLLATE ESPANOL, CODIGO"_s,
+            "ORDER BY ESPANOL(RAZONSOCIAL), CODIGO"_s,
             {}};
 }
 

@@ -23,7 +23,7 @@ QVariantList clave(const CLSLicitacion& l)
 QList<std::pair<int, QString>> Vigentes(Conexion& conexion)
 {
     QSqlQuery q = conexion.Consulta(
-        u"SELECT NOMBRE, ID FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY NOMBRE COLLATE ESPANOL, ID"_s);
+        u"SELECT NOMBRE, ID FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY ESPANOL(NOMBRE), ID"_s);
     QList<std::pair<int, QString>> r;
     while (q.next())
         r.append({q.value(u"ID"_s).toInt(), q.value(u"NOMBRE"_s).toString()});

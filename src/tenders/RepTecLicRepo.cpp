@@ -29,7 +29,7 @@ Consulta Candidatos(const CLSLicitacion& licitacion)
             "INNER JOIN DIRTECNICOEMP DE ON EL.EMPRESA = DE.EMPRESA) INNER JOIN DIRTECNICO D ON "
             "DE.TIPODOC = D.TIPODOC AND DE.NUMERODOC = D.NUMERODOC WHERE EL.NUMERO = ? AND EL.\"AÑO\" = ? "
             "AND EL.COMITENTE = ? AND EL.TIPOLIC = ? "
-            "ORDER BY D.APELLIDO COLLATE ESPANOL, D.NOMBRE COLLATE ESPANOL"_s,
+            "ORDER BY ESPANOL(D.APELLIDO), ESPANOL(D.NOMBRE)"_s,
             clave(licitacion)};
 }
 

@@ -21,7 +21,7 @@ QVariant codigoONulo(qint32 codigo)
 QList<CLSComitente> Todos(Conexion& conexion)
 {
     QSqlQuery q = conexion.Consulta(u"SELECT NOMBRE, ID, DOMICILIO, TELEFONO, PROVINCIA, LOCALIDAD, EMAIL "
-                                    "FROM COMITENTE ORDER BY NOMBRE COLLATE ESPANOL, ID"_s);
+                                    "FROM COMITENTE ORDER BY ESPANOL(NOMBRE), ID"_s);
     QList<CLSComitente> r;
     while (q.next()) {
         CLSComitente c;

@@ -28,13 +28,15 @@ QVariant numero(const QString& texto)
 
 Consulta Lista(qint64 empresa)
 {
-    return {u"SELECT DISTINCT O.*, C.NOMBRE AS COMITENTE, C.DOMICILIO, P.NOMBRE AS NOMBREPROV, "
-            "L.NOMBRE AS NOMBRELOC "
-            "FROM OBRA AS O INNER JOIN OBRAEMP AS OE ON O.ID = OE.IDOBRA "
-            "LEFT JOIN COMITENTE AS C ON O.CONTRATANTE = C.ID "
+    // The fields the list shows and the window reads; each work once, however often OBRAEMP names it
+    // (every other table is joined by its key).
+    return {u"SELECT O.ID, O.DESIGNACION, O.FECHAINICIO, O.FECHAFINALIZACION, O.MONTOCONTRACTUALORIGN, "
+            "O.TIPOOBRA, P.NOMBRE AS NOMBREPROV, O.PLAZOSCONTRATO, O.FECHALICITACION, O.FECHACONTRATO, "
+            "C.NOMBRE AS COMITENTE, C.DOMICILIO "
+            "FROM OBRA AS O LEFT JOIN COMITENTE AS C ON O.CONTRATANTE = C.ID "
             "LEFT JOIN LOCALIDAD AS L ON O.PROVINCIA = L.PROVINCIA AND O.LOCALIDAD = L.CODIGOLOC "
             "LEFT JOIN PROVINCIA AS P ON L.PROVINCIA = P.CODIGOPROV "
-            "WHERE OE.EMPRESA = ? ORDER BY O.DESIGNACION COLLATE ESPANOL"_s,
+            "WHERE O.ID IN (SELECT IDOBRA FROM OBRAEMP WHERE EMPRESA = ?) ORDER BY ESPANOL(O.DESIGNACION)"_s,
             {empresa}};
 }
 
@@ -120,7 +122,7 @@ CLSList Especialidades(Conexion& conexion)
 {
     return ListaDesdeConsulta(
         conexion, CLSList::Especialidades,
-        u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY NOMBRE COLLATE ESPANOL"_s);
+        u"SELECT ID, NOMBRE FROM ESPECIALIDAD WHERE VIGENTE = 'S' ORDER BY ESPANOL(NOMBRE)"_s);
 }
 
 std::optional<qint64> EspecialidadObra(Conexion& conexion, const QString& id)

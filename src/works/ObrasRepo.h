@@ -17,8 +17,9 @@ class Conexion;
 //     const QString id = ObrasRepo::CrearObra(conexion, empresa, contrato);   // OBRA and OBRAEMP rows
 namespace ObrasRepo {
 
-// The company's works by name, with the client's name and address and the province of the locality:
-// every column of OBRA, COMITENTE, DOMICILIO, NOMBREPROV, NOMBRELOC.
+// The company's works by name, as the works list shows them: ID, DESIGNACION, the dates, amount, type and
+// term of OBRA, the client's name and address (COMITENTE, DOMICILIO) and the locality's province
+// (NOMBREPROV).
 Consulta Lista(qint64 empresa);
 
 // One work with the names of its country, province and locality (NOMBREPAIS, NOMBREPROV, NOMBRELOC);

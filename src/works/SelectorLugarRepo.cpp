@@ -10,21 +10,21 @@ namespace SelectorLugarRepo {
 CLSList Paises(Conexion& conexion)
 {
     return ListaDesdeConsulta(conexion, CLSList::Paises,
-                              u"SELECT IDPAIS, NOMBRE FROM PAIS ORDER BY NOMBRE COLLATE ESPANOL, IDPAIS"_s);
+                              u"SELECT IDPAIS, NOMBRE FROM PAIS ORDER BY ESPANOL(NOMBRE), IDPAIS"_s);
 }
 
 CLSList Provincias(Conexion& conexion)
 {
     return ListaDesdeConsulta(
         conexion, CLSList::Provincias,
-        u"SELECT CODIGOPROV, NOMBRE FROM PROVINCIA ORDER BY NOMBRE COLLATE ESPANOL, CODIGOPROV"_s);
+        u"SELECT CODIGOPROV, NOMBRE FROM PROVINCIA ORDER BY ESPANOL(NOMBRE), CODIGOPROV"_s);
 }
 
 CLSList Localidades(Conexion& conexion, qint64 provincia)
 {
     return ListaDesdeConsulta(conexion, CLSList::Localidades,
                               u"SELECT CODIGOLOC, NOMBRE, PROVINCIA FROM LOCALIDAD WHERE PROVINCIA = ? "
-                              "ORDER BY NOMBRE COLLATE ESPANOL, CODIGOLOC"_s,
+                              "ORDER BY ESPANOL(NOMBRE), CODIGOLOC"_s,
                               {provincia});
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,6 +99,7 @@ private slots:
     void archivoAjenoSeRechaza();
     void baseDanadaSeRechaza();
     void lecturaCortadaEsError();
+    void grillaLeeComoElControlador();
 };
 
 void TestBaseDatos::dividirSentencias_data()
@@ -596,6 +598,33 @@ void TestBaseDatos::lecturaCortadaEsError()
     } catch (const ErrorBaseDatos&) {
     }
     QCOMPARE(modelo.rowCount(), antes);
+}
+
+// A grid's rows, read on the connection's own handle, hold what Qt's driver gives for the same query:
+// the windows read them by type (a Null, a number, a text) and by field name.
+void TestBaseDatos::grillaLeeComoElControlador()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    const QString sql = u"SELECT NULL AS \"NULO\", 7 AS ENTERO, 2.5 AS REAL, 'Ñandú' AS TEXTO, "
+                        "X'00FF41' AS BYTES, ? AS FECHA, NOMBRE FROM PROVINCIA WHERE CODIGOPROV = ?"_s;
+    const QVariantList valores{QDate(2006, 3, 5), 1};
+    ModeloConsulta modelo;
+    modelo.Cargar(c, sql, valores);
+    QSqlQuery q = c.Consulta(sql, valores);
+    QVERIFY(q.next());
+    QCOMPARE(modelo.rowCount(), 1);
+    const QSqlRecord registro = q.record();
+    QCOMPARE(modelo.Campos().size(), registro.count());
+    for (int i = 0; i < registro.count(); ++i) {
+        const QString campo = registro.fieldName(i);
+        QCOMPARE(modelo.Campos().at(i), campo);
+        const QVariant esperado = q.value(i), leido = modelo.Valor(0, campo);
+        QCOMPARE(leido.metaType(), esperado.metaType());
+        QCOMPARE(leido.isNull(), esperado.isNull());
+        QCOMPARE(leido, esperado);
+    }
+    QCOMPARE(modelo.Valor(0, u"FECHA"_s).toString(), u"2006-03-05"_s);
 }
 
 QTEST_GUILESS_MAIN(TestBaseDatos)

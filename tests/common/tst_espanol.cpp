@@ -33,6 +33,8 @@ void TstEspanol::ordenDeNombres_data()
     QTest::newRow("mayúsculas no pesan") << u"arroyo"_s << u"BAHÍA"_s;
     QTest::newRow("espacio antes que letra") << u"SAN JUAN"_s << u"SANTA FE"_s;
     QTest::newRow("números por valor") << u"LOTE 9"_s << u"LOTE 10"_s;
+    QTest::newRow("iguales salvo mayúsculas") << u"ARROYO"_s << u"arroyo"_s;
+    QTest::newRow("prefijo") << u"SAN"_s << u"san juan"_s;
 }
 
 void TstEspanol::ordenDeNombres()
@@ -42,13 +44,25 @@ void TstEspanol::ordenDeNombres()
     QVERIFY(CompararEspanol(antes, despues) < 0);
     QVERIFY(CompararEspanol(despues, antes) > 0);
     QCOMPARE(CompararEspanol(antes, antes), 0);
+    // The keys a sort makes once per row, in the grid and in SQL, agree with the comparison.
+    QVERIFY(ClaveEspanol(antes) < ClaveEspanol(despues));
+    QCOMPARE(ClaveEspanol(antes), ClaveEspanol(antes));
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    QSqlQuery q = c.Consulta(u"SELECT T FROM (SELECT ? AS T UNION ALL SELECT ? UNION ALL SELECT NULL "
+                             "UNION ALL SELECT 7) ORDER BY ESPANOL(T)"_s,
+                             {despues, antes});
+    QStringList orden;
+    while (q.next())
+        orden.append(q.value(0).isNull() ? u"(nulo)"_s : q.value(0).toString());
+    QCOMPARE(orden, QStringList({u"(nulo)"_s, u"7"_s, antes, despues}));
 }
 
 void TstEspanol::provinciasEnOrdenEspanol()
 {
     Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
     Conexion c;
-    QSqlQuery q = c.Consulta(u"SELECT NOMBRE FROM PROVINCIA ORDER BY NOMBRE COLLATE ESPANOL"_s);
+    QSqlQuery q = c.Consulta(u"SELECT NOMBRE FROM PROVINCIA ORDER BY ESPANOL(NOMBRE)"_s);
     QStringList nombres;
     while (q.next())
         nombres.append(q.value(0).toString());

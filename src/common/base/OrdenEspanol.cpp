@@ -2,43 +2,110 @@
 
 #include "common/base/ManejadorSqlite.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <sqlite3.h>
+#include <unicode/ucol.h>
 
 namespace {
 
-const QCollator& collator()
+// Argentine Spanish, accents weighed after the letters, case not at all, digits by their value.
+class Colador
 {
-    static const QCollator c = [] {
-        QCollator r(QLocale(QLocale::Spanish, QLocale::Argentina));
-        r.setCaseSensitivity(Qt::CaseInsensitive);
-        r.setNumericMode(true);
-        return r;
-    }();
-    return c;
+public:
+    Colador()
+    {
+        UErrorCode estado = U_ZERO_ERROR;
+        colador_ = ucol_open("es_AR", &estado);
+        if (U_FAILURE(estado)) {
+            colador_ = nullptr;
+            return;
+        }
+        ucol_setAttribute(colador_, UCOL_NORMALIZATION_MODE, UCOL_ON, &estado);
+        ucol_setAttribute(colador_, UCOL_STRENGTH, UCOL_SECONDARY, &estado);
+        ucol_setAttribute(colador_, UCOL_NUMERIC_COLLATION, UCOL_ON, &estado);
+    }
+    ~Colador()
+    {
+        if (colador_)
+            ucol_close(colador_);
+    }
+    Colador(const Colador&) = delete;
+    Colador& operator=(const Colador&) = delete;
+
+    const UCollator* get() const { return colador_; }
+
+private:
+    UCollator* colador_ = nullptr;
+};
+
+const UCollator* colador()
+{
+    static const Colador c;
+    return c.get();
 }
 
-int comparar(void*, int largoA, const void* a, int largoB, const void* b)
+const UChar* unidades(const QString& texto)
 {
-    return CompararEspanol(QString::fromUtf8(static_cast<const char*>(a), largoA),
-                           QString::fromUtf8(static_cast<const char*>(b), largoB));
+    static_assert(sizeof(QChar) == sizeof(UChar));
+    return reinterpret_cast<const UChar*>(texto.constData());
+}
+
+// The collator's key (its closing zero kept, so that a shorter key sorts first), then the text's
+// UTF-16 units, big-endian, for texts the collator holds equal.
+void escribirClave(const UChar* texto, int largo, QByteArray& clave)
+{
+    const int medida = 2 * largo;
+    int n = 0;
+    if (const UCollator* c = colador()) {
+        clave.resize(4 * largo + 16);
+        n = ucol_getSortKey(c, texto, largo, reinterpret_cast<uint8_t*>(clave.data()), int(clave.size()));
+        if (n > clave.size()) {
+            clave.resize(n);
+            n = ucol_getSortKey(c, texto, largo, reinterpret_cast<uint8_t*>(clave.data()), n);
+        }
+    }
+    clave.resize(n + medida);
+    char* p = clave.data() + n;
+    for (int i = 0; i < largo; ++i) {
+        *p++ = char(texto[i] >> 8);
+        *p++ = char(texto[i] & 0xFF);
+    }
+}
+
+void funcionClave(sqlite3_context* contexto, int, sqlite3_value** valores)
+{
+    sqlite3_value* v = valores[0];
+    if (sqlite3_value_type(v) != SQLITE_TEXT) {
+        sqlite3_result_value(contexto, v);
+        return;
+    }
+    const auto* texto = static_cast<const UChar*>(sqlite3_value_text16(v));
+    if (!texto) {
+        sqlite3_result_error_nomem(contexto);
+        return;
+    }
+    thread_local QByteArray clave;
+    escribirClave(texto, sqlite3_value_bytes16(v) / 2, clave);
+    sqlite3_result_blob(contexto, clave.constData(), int(clave.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace
 
 int CompararEspanol(const QString& a, const QString& b)
 {
-    const int r = collator().compare(a, b);
-    // Names equal to the collator (case apart) still get one stable order.
-    return r != 0 ? r : QString::compare(a, b);
+    if (const UCollator* c = colador()) {
+        const UCollationResult r = ucol_strcoll(c, unidades(a), int(a.size()), unidades(b), int(b.size()));
+        if (r != UCOL_EQUAL)
+            return r == UCOL_LESS ? -1 : 1;
+    }
+    return QString::compare(a, b);
 }
 
-QCollatorSortKey ClaveEspanol(const QString& texto)
+QByteArray ClaveEspanol(const QString& texto)
 {
-    return collator().sortKey(texto);
+    QByteArray clave;
+    escribirClave(unidades(texto), int(texto.size()), clave);
+    return clave;
 }
 
 bool RegistrarOrdenEspanol(QSqlDatabase& db)
@@ -47,6 +114,7 @@ bool RegistrarOrdenEspanol(QSqlDatabase& db)
     if (!sqlite)
         return false;
     const QByteArray nombre = kOrdenEspanol.toUtf8();
-    return sqlite3_create_collation_v2(sqlite, nombre.constData(), SQLITE_UTF8, nullptr, comparar, nullptr) ==
-           SQLITE_OK;
+    return sqlite3_create_function_v2(sqlite, nombre.constData(), 1,
+                                      SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                      funcionClave, nullptr, nullptr, nullptr) == SQLITE_OK;
 }

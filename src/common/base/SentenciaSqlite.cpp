@@ -67,6 +67,50 @@ QVariant SentenciaSqlite::Valor(int columna) const
     return QVariant(QString::fromUtf16(texto, sqlite3_column_bytes16(sentencia_, columna) / 2));
 }
 
+SentenciaSqlite::Clase SentenciaSqlite::ClaseDe(int columna) const
+{
+    switch (sqlite3_column_type(sentencia_, columna)) {
+    case SQLITE_NULL:
+        return Clase::Nula;
+    case SQLITE_INTEGER:
+        return Clase::Entera;
+    case SQLITE_FLOAT:
+        return Clase::Real;
+    case SQLITE_BLOB:
+        return Clase::Bytes;
+    default:
+        return Clase::Texto;
+    }
+}
+
+qint64 SentenciaSqlite::Entero(int columna) const
+{
+    return sqlite3_column_int64(sentencia_, columna);
+}
+
+double SentenciaSqlite::Real(int columna) const
+{
+    return sqlite3_column_double(sentencia_, columna);
+}
+
+QByteArrayView SentenciaSqlite::Bytes(int columna) const
+{
+    // A blob's bytes or a text's UTF-8; the size is asked after the pointer, as SQLite wants.
+    const void* datos = ClaseDe(columna) == Clase::Bytes ? sqlite3_column_blob(sentencia_, columna)
+                                                         : sqlite3_column_text(sentencia_, columna);
+    return {static_cast<const char*>(datos), sqlite3_column_bytes(sentencia_, columna)};
+}
+
+QStringList SentenciaSqlite::Columnas() const
+{
+    QStringList nombres;
+    const int n = sqlite3_column_count(sentencia_);
+    nombres.reserve(n);
+    for (int i = 0; i < n; ++i)
+        nombres.append(QString::fromUtf8(sqlite3_column_name(sentencia_, i)).remove(u'"'));
+    return nombres;
+}
+
 void SentenciaSqlite::Cerrar()
 {
     sqlite3_reset(sentencia_);

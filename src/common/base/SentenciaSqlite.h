@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringEncoder>
+#include <QStringList>
 #include <QVariant>
 
 struct sqlite3;
@@ -29,6 +31,22 @@ public:
     void Abrir(const QVariantList& valores);
     bool Siguiente();
     QVariant Valor(int columna) const;
+    // A column as stored, for readers that keep rows their own way: its storage class, and the value
+    // of that class (a text's UTF-8 or a blob's bytes stay valid until the next step).
+    enum class Clase : quint8
+    {
+        Nula,
+        Entera,
+        Real,
+        Texto,
+        Bytes
+    };
+    Clase ClaseDe(int columna) const;
+    qint64 Entero(int columna) const;
+    double Real(int columna) const;
+    QByteArrayView Bytes(int columna) const;
+    // The names of a query's columns, as Qt's SQLite driver gives them.
+    QStringList Columnas() const;
     void Cerrar();
     // The key of the row the last insert added.
     qint64 UltimaClave() const;

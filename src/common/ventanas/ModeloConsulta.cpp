@@ -2,16 +2,18 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/OrdenEspanol.h"
+#include "common/base/SentenciaSqlite.h"
 
-#include <QCollatorSortKey>
 #include <QDate>
 #include <QRegularExpression>
-#include <QSqlRecord>
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <optional>
 
 using namespace Qt::StringLiterals;
+
+using Clase = SentenciaSqlite::Clase;
 
 namespace {
 
@@ -36,24 +38,39 @@ int comparar(const QVariant& a, const QVariant& b)
 
 void ModeloConsulta::Cargar(Conexion& conexion, const QString& sql, const QVariantList& valores)
 {
-    QSqlQuery q = conexion.Consulta(sql, valores);
-    const QSqlRecord registro = q.record();
-    QStringList campos;
-    for (int i = 0; i < registro.count(); ++i)
-        campos.append(registro.fieldName(i));
-    QList<QVariantList> filas;
-    while (q.next()) {
-        QVariantList fila;
-        fila.reserve(campos.size());
-        for (int i = 0; i < campos.size(); ++i)
-            fila.append(q.value(i));
-        filas.append(std::move(fila));
+    // Read on the connection's own handle, each cell kept as stored. A damaged page halfway through
+    // ends the load with its error: the grid never shows part of the rows as all.
+    SentenciaSqlite consulta(conexion, sql);
+    consulta.Abrir(valores);
+    QStringList campos = consulta.Columnas();
+    const int n = int(campos.size());
+    QList<Celda> celdas;
+    QByteArray textos;
+    qsizetype filas = 0;
+    while (consulta.Siguiente()) {
+        for (int i = 0; i < n; ++i) {
+            Celda c;
+            const auto clase = consulta.ClaseDe(i);
+            c.clase = quint8(clase);
+            if (clase == Clase::Entera) {
+                c.valor = consulta.Entero(i);
+            } else if (clase == Clase::Real) {
+                c.valor = std::bit_cast<qint64>(consulta.Real(i));
+            } else if (clase != Clase::Nula) {
+                const QByteArrayView bytes = consulta.Bytes(i);
+                c.valor = textos.size();
+                c.largo = qint32(bytes.size());
+                textos.append(bytes);
+            }
+            celdas.append(c);
+        }
+        ++filas;
     }
-    // A damaged page halfway through ends the load: the grid never shows part of the rows as all.
-    Conexion::ComprobarLectura(q);
     beginResetModel();
     campos_ = std::move(campos);
-    filas_ = std::move(filas);
+    celdas_ = std::move(celdas);
+    textos_ = std::move(textos);
+    filas_ = filas;
     rehacerColumnas();
     endResetModel();
 }
@@ -61,8 +78,28 @@ void ModeloConsulta::Cargar(Conexion& conexion, const QString& sql, const QVaria
 void ModeloConsulta::Vaciar()
 {
     beginResetModel();
-    filas_.clear();
+    celdas_.clear();
+    textos_.clear();
+    filas_ = 0;
     endResetModel();
+}
+
+QVariant ModeloConsulta::valor(qsizetype fila, int campo) const
+{
+    const Celda& c = celda(fila, campo);
+    switch (Clase(c.clase)) {
+    case Clase::Nula:
+        return QVariant(QMetaType::fromType<QString>());
+    case Clase::Entera:
+        return QVariant(qlonglong(c.valor));
+    case Clase::Real:
+        return QVariant(std::bit_cast<double>(c.valor));
+    case Clase::Texto:
+        return QString::fromUtf8(textos_.constData() + c.valor, c.largo);
+    case Clase::Bytes:
+        break;
+    }
+    return QByteArray(textos_.constData() + c.valor, c.largo);
 }
 
 void ModeloConsulta::EstablecerColumnas(const QStringList& campos, const QStringList& titulos)
@@ -99,9 +136,9 @@ int ModeloConsulta::IndiceCampo(const QString& campo) const
 QVariant ModeloConsulta::Valor(int fila, const QString& campo) const
 {
     const int i = IndiceCampo(campo);
-    if (fila < 0 || fila >= filas_.size() || i < 0)
+    if (fila < 0 || fila >= filas_ || i < 0)
         return {};
-    return filas_[fila][i];
+    return valor(fila, i);
 }
 
 int ModeloConsulta::BuscarFila(const QString& campo, const QVariant& valor) const
@@ -109,8 +146,9 @@ int ModeloConsulta::BuscarFila(const QString& campo, const QVariant& valor) cons
     const int i = IndiceCampo(campo);
     if (i < 0)
         return -1;
-    for (int f = 0; f < filas_.size(); ++f) {
-        if (comparar(filas_[f][i], valor) == 0 && filas_[f][i].isNull() == valor.isNull())
+    for (int f = 0; f < filas_; ++f) {
+        const QVariant v = this->valor(f, i);
+        if (comparar(v, valor) == 0 && v.isNull() == valor.isNull())
             return f;
     }
     return -1;
@@ -133,55 +171,52 @@ void ModeloConsulta::OrdenarPorCampo(const QString& campo, Qt::SortOrder orden)
     const int i = IndiceCampo(campo);
     if (i < 0)
         return;
-    const auto esNumero = [](const QVariant& v) {
-        const int t = v.typeId();
-        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double ||
-               t == QMetaType::UInt || t == QMetaType::ULongLong;
+    const auto esNumero = [](const Celda& c) {
+        return Clase(c.clase) == Clase::Entera || Clase(c.clase) == Clase::Real;
+    };
+    const auto numero = [](const Celda& c) {
+        return Clase(c.clase) == Clase::Entera ? double(c.valor) : std::bit_cast<double>(c.valor);
     };
     // Each text's key is made once for the whole sort (a list of names at 10,000 rows).
-    const qsizetype n = filas_.size();
-    QList<QString> textos(n);
-    QList<std::optional<QCollatorSortKey>> claves(n);
-    for (qsizetype f = 0; f < n; ++f) {
-        const QVariant& v = filas_[f][i];
-        if (!v.isNull() && !esNumero(v)) {
-            textos[f] = v.toString();
-            claves[f] = ClaveEspanol(textos[f]);
-        }
+    QList<std::optional<QByteArray>> claves(filas_);
+    for (qsizetype f = 0; f < filas_; ++f) {
+        const Celda& c = celda(f, i);
+        if (Clase(c.clase) != Clase::Nula && !esNumero(c))
+            claves[f] = ClaveEspanol(valor(f, i).toString());
     }
     const auto compararFilas = [&](qsizetype a, qsizetype b) {
-        const QVariant& x = filas_[a][i];
-        const QVariant& y = filas_[b][i];
-        const bool nulaX = x.isNull(), nulaY = y.isNull();
+        const Celda& x = celda(a, i);
+        const Celda& y = celda(b, i);
+        const bool nulaX = Clase(x.clase) == Clase::Nula, nulaY = Clase(y.clase) == Clase::Nula;
         if (nulaX || nulaY)
             return int(nulaY) - int(nulaX);
         if (esNumero(x) && esNumero(y)) {
-            const double p = x.toDouble(), q = y.toDouble();
+            const double p = numero(x), q = numero(y);
             return p < q ? -1 : (p > q ? 1 : 0);
         }
         if (!claves[a] || !claves[b]) // a number among texts
-            return CompararEspanol(x.toString(), y.toString());
-        const int c = claves[a]->compare(*claves[b]);
-        return c != 0 ? c : QString::compare(textos[a], textos[b]);
+            return CompararEspanol(valor(a, i).toString(), valor(b, i).toString());
+        return claves[a]->compare(*claves[b]);
     };
-    QList<qsizetype> posiciones(n);
+    QList<qsizetype> posiciones(filas_);
     std::iota(posiciones.begin(), posiciones.end(), qsizetype(0));
     std::stable_sort(posiciones.begin(), posiciones.end(), [&](qsizetype a, qsizetype b) {
         const int c = compararFilas(a, b);
         return orden == Qt::AscendingOrder ? c < 0 : c > 0;
     });
     emit layoutAboutToBeChanged();
-    QList<QVariantList> ordenadas;
-    ordenadas.reserve(n);
+    QList<Celda> ordenadas;
+    ordenadas.reserve(celdas_.size());
     for (qsizetype f : std::as_const(posiciones))
-        ordenadas.append(std::move(filas_[f]));
-    filas_ = std::move(ordenadas);
+        ordenadas.append(celdas_.constBegin() + f * campos_.size(),
+                         celdas_.constBegin() + (f + 1) * campos_.size());
+    celdas_ = std::move(ordenadas);
     emit layoutChanged();
 }
 
 int ModeloConsulta::rowCount(const QModelIndex& padre) const
 {
-    return padre.isValid() ? 0 : int(filas_.size());
+    return padre.isValid() ? 0 : int(filas_);
 }
 
 int ModeloConsulta::columnCount(const QModelIndex& padre) const
@@ -191,17 +226,13 @@ int ModeloConsulta::columnCount(const QModelIndex& padre) const
 
 QVariant ModeloConsulta::data(const QModelIndex& indice, int rol) const
 {
-    if (!indice.isValid() || indice.row() >= filas_.size() || indice.column() >= columnas_.size())
+    if (!indice.isValid() || indice.row() >= filas_ || indice.column() >= columnas_.size())
         return {};
     const int i = columnas_[indice.column()];
-    if (i < 0)
+    if (i < 0 || (rol != Qt::DisplayRole && rol != Qt::EditRole))
         return {};
-    const QVariant& v = filas_[indice.row()][i];
-    if (rol == Qt::DisplayRole)
-        return TextoValor(v);
-    if (rol == Qt::EditRole)
-        return v;
-    return {};
+    const QVariant v = valor(indice.row(), i);
+    return rol == Qt::DisplayRole ? QVariant(TextoValor(v)) : v;
 }
 
 QVariant ModeloConsulta::headerData(int seccion, Qt::Orientation orientacion, int rol) const

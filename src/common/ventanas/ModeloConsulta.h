@@ -8,8 +8,12 @@
 class Conexion;
 
 // The rows of a query, read whole on a window's connection, for a read-only grid. Fields are found by
-// name without regard to case. The shown columns are chosen by field name; every field stays readable.
-// Display: ISO dates ("2006-03-05") as dd/mm/yyyy, real numbers with the decimal comma.
+// name without regard to case. The shown columns are chosen by field name; every field stays readable,
+// typed as Qt's SQLite driver types it (a Null as a null text, whole numbers as qlonglong, blobs as
+// bytes). Display: ISO dates ("2006-03-05") as dd/mm/yyyy, real numbers with the decimal comma.
+//
+// The rows are kept as stored, each cell a small fixed record and every text's UTF-8 in one buffer, and
+// made into values only when read: a list of 10,000 works is a few megabytes in a handful of blocks.
 class ModeloConsulta : public QAbstractTableModel
 {
     Q_OBJECT
@@ -43,10 +47,23 @@ public:
     static QString TextoValor(const QVariant& valor);
 
 private:
+    // One cell: its storage class and its whole number, its real number's bits, or where its bytes lie
+    // in textos_.
+    struct Celda
+    {
+        qint64 valor = 0;
+        qint32 largo = 0;
+        quint8 clase = 0;
+    };
+
     void rehacerColumnas();
+    QVariant valor(qsizetype fila, int campo) const;
+    const Celda& celda(qsizetype fila, int campo) const { return celdas_[fila * campos_.size() + campo]; }
 
     QStringList campos_;
-    QList<QVariantList> filas_;
+    qsizetype filas_ = 0;
+    QList<Celda> celdas_; // row after row, one cell per field
+    QByteArray textos_;
     QStringList camposVisibles_;
     QStringList titulos_;
     QList<int> columnas_; // field index of each shown column

@@ -33,7 +33,7 @@ QString ConsultaEmpresas()
 {
     return u"select ei.codigo, razonsocial, cuit, ei.CodigoQERN, CierreEjer, FechaInsRPCom, TipoLOc "
            "from empresaind ei inner join empresas e on e.codigo = ei.codigo "
-           "where e.tipo = 'I' order by razonsocial collate ESPANOL"_s;
+           "where e.tipo = 'I' order by ESPANOL(razonsocial)"_s;
 }
 
 EmpresaLista Fila(const ModeloConsulta& lista, int fila)
