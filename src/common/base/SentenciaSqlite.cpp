@@ -63,8 +63,10 @@ QVariant SentenciaSqlite::Valor(int columna) const
     default:
         break;
     }
-    const auto* texto = static_cast<const char16_t*>(sqlite3_column_text16(sentencia_, columna));
-    return QVariant(QString::fromUtf16(texto, sqlite3_column_bytes16(sentencia_, columna) / 2));
+    // Read in the database's own encoding, UTF-8: as UTF-16 SQLite would convert it into memory of its
+    // own first.
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(sentencia_, columna));
+    return QVariant(QString::fromUtf8(texto, sqlite3_column_bytes(sentencia_, columna)));
 }
 
 void SentenciaSqlite::Cerrar()

@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVarLengthArray>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,26 @@ QString FechaIso(const QDate& d)
     return QString::fromUtf16(t, 10);
 }
 
+// A whole number of a sign and at most 18 digits, read by hand (no overflow is possible); nothing for
+// any other text, which Qt's C locale reads to the same value when it reads it at all.
+std::optional<qlonglong> EnteroSimple(QStringView texto)
+{
+    qsizetype i = 0;
+    const bool negativo = !texto.isEmpty() && texto.at(0) == u'-';
+    if (!texto.isEmpty() && (texto.at(0) == u'-' || texto.at(0) == u'+'))
+        i = 1;
+    if (texto.size() == i || texto.size() - i > 18)
+        return std::nullopt;
+    qlonglong v = 0;
+    for (; i < texto.size(); ++i) {
+        const char16_t c = texto.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negativo ? -v : v;
+}
+
 std::optional<QDate> LeerFecha(const QString& texto)
 {
     const QDate d = Formato::LeerFecha(texto);
@@ -75,11 +96,21 @@ std::optional<QDate> LeerFecha(const QString& texto)
 
 } // namespace
 
+qsizetype Separador(QStringView fila, qsizetype desde)
+{
+    const char16_t* const t = fila.utf16();
+    for (qsizetype i = desde, fin = fila.size() - 2; i < fin; ++i) {
+        if (t[i] == u'/' && t[i + 1] == u'*' && t[i + 2] == u'/')
+            return i;
+    }
+    return -1;
+}
+
 QString Resto(const QString& fila, int desde)
 {
     qsizetype inicio = 0;
     for (int i = 0; i < desde; ++i) {
-        const qsizetype p = fila.indexOf(kSeparador, inicio);
+        const qsizetype p = Separador(fila, inicio);
         if (p < 0)
             return QString();
         inicio = p + kSeparador.size();
@@ -170,8 +201,11 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
     case Tipo::Texto:
         return QVariant(campo);
     case Tipo::Entero: {
+        const QStringView cifras = Recortado(campo);
+        if (const auto v = EnteroSimple(cifras))
+            return QVariant(*v);
         bool ok = false;
-        const qlonglong v = Recortado(campo).toLongLong(&ok, 10);
+        const qlonglong v = cifras.toLongLong(&ok, 10);
         if (!ok)
             return std::nullopt;
         return QVariant(v);
@@ -229,7 +263,9 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
     case Tipo::Fecha:
     case Tipo::FechaHora: {
         const QString texto = valor.toString();
-        const int anio = QStringView(texto).left(4).toInt();
+        const QStringView primeras = QStringView(texto).left(4);
+        const auto cifras = EnteroSimple(primeras);
+        const int anio = cifras ? int(*cifras) : primeras.toInt();
         if (anio < kPrimerAnio || anio > kUltimoAnio)
             return u"no es una fecha entre los años %1 y %2 para la columna %3"_s.arg(kPrimerAnio)
                 .arg(kUltimoAnio)
@@ -244,15 +280,16 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
 
 QString Huella(const QVariantList& valores)
 {
-    QString r;
-    r.reserve(64);
+    // Built on the stack, then copied once into a text of its exact length.
+    QVarLengthArray<char16_t, 128> r;
+    const auto agregar = [&](QStringView texto) { r.append(texto.utf16(), texto.size()); };
     for (const QVariant& v : valores) {
         if (v.isNull()) {
-            r += u'\x1e';
+            r.append(u'\x1e');
             continue;
         }
         if (v.typeId() == QMetaType::QString) {
-            r += *static_cast<const QString*>(v.constData());
+            agregar(*static_cast<const QString*>(v.constData()));
         } else if (v.typeId() == QMetaType::LongLong) {
             // Digits written by hand: the general conversion is the slow part of a key.
             char16_t cifras[24];
@@ -264,15 +301,15 @@ QString Huella(const QVariantList& valores)
                 resto /= 10;
             } while (resto != 0);
             if (x < 0)
-                r += u'-';
+                r.append(u'-');
             while (n > 0)
-                r += QChar(cifras[--n]);
+                r.append(cifras[--n]);
         } else {
-            r += v.toString();
+            agregar(v.toString());
         }
-        r += u'\x1f';
+        r.append(u'\x1f');
     }
-    return r;
+    return QString(reinterpret_cast<const QChar*>(r.constData()), r.size());
 }
 
 QString TextoClave(const QStringList& columnas, const QVariantList& valores)

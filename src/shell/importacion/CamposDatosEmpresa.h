@@ -14,6 +14,10 @@
 // fractions with a decimal comma, dates "dd/MM/yyyy".
 namespace CamposDatosEmpresa {
 
+// Where the next "/*/" of a row starts, from `desde` on; -1 when there is none. A plain scan: the
+// general search is the slow part of splitting a row.
+qsizetype Separador(QStringView fila, qsizetype desde);
+
 // The text from the start of field `desde` to the end of the row, separators included; empty when the
 // row has fewer fields. The row's own text, not a copy: good while the row is.
 QString Resto(const QString& fila, int desde);

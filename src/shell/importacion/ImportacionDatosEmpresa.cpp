@@ -34,7 +34,6 @@ void ImportacionDatosEmpresa::Importar()
     QString tabla;
     try {
         quint32 fin = 0;
-        ultimoRegistro_ = lector_.UltimoRegistro();
         while (lector_.SiguienteBloque()) {
             tabla = lector_.NombreBloque();
             registroFila_ = lector_.RegistroBloque();
@@ -44,7 +43,7 @@ void ImportacionDatosEmpresa::Importar()
             fin = lector_.RegistroFin();
         }
         // A file cut short between blocks still reads as whole blocks: only its end tells.
-        const quint32 ultimo = ultimoRegistro_;
+        const quint32 ultimo = lector_.UltimoRegistro();
         if (fin != 0 && ultimo != fin)
             throw ErrorImportacion(
                 u"El archivo está incompleto o dañado: no termina con el \"<FIN>\" de su último bloque "
@@ -292,9 +291,8 @@ void ImportacionDatosEmpresa::Separar(QStringList& campos) const
     // used again row after row.
     campos.clear();
     const QString& fila = lector_.Fila();
-    const QStringView vista(fila);
     qsizetype inicio = 0;
-    for (qsizetype p; (p = vista.indexOf(u"/*/", inicio)) >= 0; inicio = p + 3)
+    for (qsizetype p; (p = CamposDatosEmpresa::Separador(fila, inicio)) >= 0; inicio = p + 3)
         campos.append(QString::fromRawData(fila.constData() + inicio, p - inicio));
     campos.append(QString::fromRawData(fila.constData() + inicio, fila.size() - inicio));
 }

@@ -150,7 +150,6 @@ private:
     };
     QList<Pendiente> pendientes_; // links to rows the file had not brought yet
     quint32 registroFila_ = 0;    // where the current row starts
-    quint32 ultimoRegistro_ = 0;  // the file's last record that is not empty
 
     struct PersonaAjena
     {
