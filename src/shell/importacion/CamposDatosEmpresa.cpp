@@ -56,13 +56,15 @@ QString FechaIso(const QDate& d)
         for (int i = desde + cantidad - 1; i >= desde; --i, valor /= 10)
             t[i] = char16_t(u'0' + valor % 10);
     };
-    if (d.year() < 0 || d.year() > 9999)
+    int anio = 0, mes = 0, dia = 0;
+    d.getDate(&anio, &mes, &dia); // one conversion of the day number, not one per part
+    if (anio < 0 || anio > 9999)
         return d.toString(Qt::ISODate);
-    cifras(d.year(), 0, 4);
+    cifras(anio, 0, 4);
     t[4] = u'-';
-    cifras(d.month(), 5, 2);
+    cifras(mes, 5, 2);
     t[7] = u'-';
-    cifras(d.day(), 8, 2);
+    cifras(dia, 8, 2);
     return QString::fromUtf16(t, 10);
 }
 

@@ -319,7 +319,7 @@ QVariant ImportacionDatosEmpresa::ValorColumna(const QString& tabla, const Campo
                                                const QString& campo, int i)
 {
     const QString& columna = c.nombre;
-    const auto valor = CamposDatosEmpresa::Convertir(campo, c.tipo);
+    auto valor = CamposDatosEmpresa::Convertir(campo, c.tipo);
     if (!valor)
         throw ErrorImportacion(
             u"El registro %1 del archivo (tabla %2): el campo %3 («%4») no es %5 para la columna %6."_s
@@ -335,7 +335,7 @@ QVariant ImportacionDatosEmpresa::ValorColumna(const QString& tabla, const Campo
                 .arg(tabla)
                 .arg(i + 1)
                 .arg(Citar(campo), fuera));
-    return *valor;
+    return std::move(*valor);
 }
 
 QVariant ImportacionDatosEmpresa::Valor(const QString& tabla, const QString& columna,

@@ -184,14 +184,14 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
     // The stored rows are read once, not looked up row by row: a key without an index of its own
     // would be a scan per row. Only the company's rows when the key holds the company.
     const auto leerGuardadas = [&](const QStringList& columnas, QHash<Clave, Guardada>& guardadas) {
-        QStringList citadas;
+        // The key's values are taken from the row's, by the key columns' places in the table.
+        QList<qsizetype> enClave;
         for (const QString& c : columnas)
-            citadas.append(Identificador(c));
+            enClave.append(esquema.Indice(esquema[c].nombre));
         QStringList todas;
         for (const auto& c : esquema.Columnas())
             todas.append(Identificador(c.nombre));
-        QString sql =
-            u"SELECT rowid, %1, %2 FROM %3"_s.arg(citadas.join(u", "_s), todas.join(u", "_s), citada);
+        QString sql = u"SELECT rowid, %1 FROM %2"_s.arg(todas.join(u", "_s), citada);
         QVariantList filtro;
         if (columnaEmpresa >= 0 && (todaLaFila || clave.contains(columnaEmpresa))) {
             sql += u" WHERE %1 = ?"_s.arg(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
@@ -200,15 +200,14 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         SentenciaSqlite& q = Directa(sql);
         q.Abrir(filtro);
         QVariantList k;
-        const int primera = int(columnas.size()) + 1;
         while (q.Siguiente()) {
-            k.clear();
-            for (int i = 1; i < primera; ++i)
-                k.append(q.Valor(i));
             Guardada g{q.Valor(0).toLongLong(), {}, true};
             g.valores.reserve(esquema.Cantidad());
             for (qsizetype i = 0; i < esquema.Cantidad(); ++i)
-                g.valores.append(q.Valor(primera + int(i)));
+                g.valores.append(q.Valor(1 + int(i)));
+            k.clear();
+            for (qsizetype i : enClave)
+                k.append(g.valores.at(i));
             guardadas.insert(Clave(Huella(k)), std::move(g));
         }
         q.Cerrar();
