@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -280,38 +281,66 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
     return QString();
 }
 
+void AgregarTexto(TextoPila& destino, const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::QString) {
+        const QString& texto = *static_cast<const QString*>(valor.constData());
+        destino.append(reinterpret_cast<const char16_t*>(texto.constData()), texto.size());
+    } else if (valor.typeId() == QMetaType::LongLong) {
+        // Digits written by hand: the general conversion is the slow part of a key.
+        char16_t cifras[24];
+        qsizetype n = 0;
+        const qlonglong x = valor.toLongLong();
+        quint64 resto = x < 0 ? quint64(0) - quint64(x) : quint64(x);
+        do {
+            cifras[n++] = char16_t(u'0' + resto % 10);
+            resto /= 10;
+        } while (resto != 0);
+        if (x < 0)
+            destino.append(u'-');
+        while (n > 0)
+            destino.append(cifras[--n]);
+    } else {
+        const QString texto = valor.toString();
+        destino.append(reinterpret_cast<const char16_t*>(texto.constData()), texto.size());
+    }
+}
+
+void AgregarHuella(TextoPila& destino, const QVariantList& valores)
+{
+    for (const QVariant& v : valores) {
+        if (v.isNull()) {
+            destino.append(u'\x1e');
+            continue;
+        }
+        AgregarTexto(destino, v);
+        destino.append(u'\x1f');
+    }
+}
+
 QString Huella(const QVariantList& valores)
 {
     // Built on the stack, then copied once into a text of its exact length.
-    QVarLengthArray<char16_t, 128> r;
-    const auto agregar = [&](QStringView texto) { r.append(texto.utf16(), texto.size()); };
-    for (const QVariant& v : valores) {
-        if (v.isNull()) {
-            r.append(u'\x1e');
-            continue;
-        }
-        if (v.typeId() == QMetaType::QString) {
-            agregar(*static_cast<const QString*>(v.constData()));
-        } else if (v.typeId() == QMetaType::LongLong) {
-            // Digits written by hand: the general conversion is the slow part of a key.
-            char16_t cifras[24];
-            qsizetype n = 0;
-            const qlonglong x = v.toLongLong();
-            quint64 resto = x < 0 ? quint64(0) - quint64(x) : quint64(x);
-            do {
-                cifras[n++] = char16_t(u'0' + resto % 10);
-                resto /= 10;
-            } while (resto != 0);
-            if (x < 0)
-                r.append(u'-');
-            while (n > 0)
-                r.append(cifras[--n]);
-        } else {
-            agregar(v.toString());
-        }
-        r.append(u'\x1f');
-    }
+    TextoPila r;
+    AgregarHuella(r, valores);
     return QString(reinterpret_cast<const QChar*>(r.constData()), r.size());
+}
+
+Clave TextosClaves::Guardar(const Clave& clave)
+{
+    const QString& texto = clave.texto;
+    constexpr qsizetype kPieza = 16384;
+    if (libre_ < texto.size()) {
+        piezas_.append(QString(std::max(kPieza, texto.size()), Qt::Uninitialized));
+        libre_ = piezas_.last().size();
+    }
+    QString& pieza = piezas_.last();
+    QChar* const destino = pieza.data() + (pieza.size() - libre_);
+    std::copy_n(texto.data(), texto.size(), destino);
+    libre_ -= texto.size();
+    Clave guardada = clave;
+    guardada.texto = QString::fromRawData(destino, texto.size());
+    return guardada;
 }
 
 QString TextoClave(const QStringList& columnas, const QVariantList& valores)

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <cstring>
 #include <optional>
@@ -38,6 +39,11 @@ QVariant Propio(const QVariant& valor);
 // A key's values as one text, to match a row of the file with a stored one and with the block's other
 // rows: each value as its text (a whole number in digits), followed by a mark that tells a Null apart.
 QString Huella(const QVariantList& valores);
+// The same appended to a buffer, with no text of its own.
+using TextoPila = QVarLengthArray<char16_t, 128>;
+void AgregarHuella(TextoPila& destino, const QVariantList& valores);
+// A value's text as QVariant::toString() gives it (a whole number in digits), appended to a buffer.
+void AgregarTexto(TextoPila& destino, const QVariant& valor);
 
 // A key's text with its hash, worked out once: the import's tables of keys hash every row's key, and
 // again each time they grow, and the general string hash is the slow part of a row. Seeded per run, as
@@ -69,10 +75,30 @@ struct Clave
     bool operator==(const Clave& otra) const { return hash == otra.hash && texto == otra.texto; }
 };
 
+// A key over a buffer's text, to look up, not to keep: good while the buffer is and is not changed.
+inline Clave ClavePrestada(const TextoPila& texto)
+{
+    return Clave(QString::fromRawData(reinterpret_cast<const QChar*>(texto.constData()), texto.size()));
+}
+
 inline size_t qHash(const Clave& clave, size_t seed = 0) noexcept
 {
     return clave.hash ^ seed;
 }
+
+// The texts of many keys, copied one after the other into large pieces: a key kept in a table then
+// costs no allocation of its own. A key it gives is good while it lives (the table of keys is declared
+// after it).
+class TextosClaves
+{
+public:
+    // The key with its text copied here (its hash as it was).
+    Clave Guardar(const Clave& clave);
+
+private:
+    QList<QString> piezas_;
+    qsizetype libre_ = 0; // characters left at the end of the last piece
+};
 
 enum class Tipo
 {

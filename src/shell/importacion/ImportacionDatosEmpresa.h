@@ -138,8 +138,9 @@ private:
     QHash<QString, QSqlQuery> sentencias_;
     QHash<QString, std::shared_ptr<SentenciaSqlite>> directas_;
     using Clave = CamposDatosEmpresa::Clave;
-    QHash<QString, QSet<Clave>> escritas_; // single-column keys this import wrote, by table
-    QHash<QString, QSet<Clave>> propias_;  // single-column keys of the company's rows, by table
+    CamposDatosEmpresa::TextosClaves textosEscritas_; // the texts of escritas_, kept as long
+    QHash<QString, QSet<Clave>> escritas_;            // single-column keys this import wrote, by table
+    QHash<QString, QSet<Clave>> propias_;             // single-column keys of the company's rows, by table
     struct Pendiente
     {
         QString tabla;

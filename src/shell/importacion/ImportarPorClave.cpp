@@ -7,12 +7,16 @@
 #include <QSqlError>
 
 using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::AgregarHuella;
+using CamposDatosEmpresa::AgregarTexto;
 using CamposDatosEmpresa::Citar;
 using CamposDatosEmpresa::Clave;
+using CamposDatosEmpresa::ClavePrestada;
 using CamposDatosEmpresa::Huella;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Recortar;
 using CamposDatosEmpresa::TextoClave;
+using CamposDatosEmpresa::TextoPila;
 
 namespace {
 
@@ -179,6 +183,8 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         // own, the key is every column the row carries).
         QHash<Clave, Guardada> guardadas;
     };
+    // The texts of the block's keys, kept while its tables of keys are (declared after it).
+    CamposDatosEmpresa::TextosClaves textosBloque;
     QHash<qsizetype, Plan> planes;
     const QString citada = Identificador(tabla);
     // The stored rows are read once, not looked up row by row: a key without an index of its own
@@ -200,6 +206,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         SentenciaSqlite& q = Directa(sql);
         q.Abrir(filtro);
         QVariantList k;
+        TextoPila huella;
         while (q.Siguiente()) {
             Guardada g{q.Valor(0).toLongLong(), {}, true};
             g.valores.reserve(esquema.Cantidad());
@@ -208,7 +215,9 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             k.clear();
             for (qsizetype i : enClave)
                 k.append(g.valores.at(i));
-            guardadas.insert(Clave(Huella(k)), std::move(g));
+            huella.clear();
+            AgregarHuella(huella, k);
+            guardadas.insert(textosBloque.Guardar(ClavePrestada(huella)), std::move(g));
         }
         q.Cerrar();
     };
@@ -264,6 +273,8 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
     QVariantList valores;
     QVariantList valoresClave;
     QVariantList parametros;
+    TextoPila huella; // the row's key
+    TextoPila texto;  // a value's text, to look up
     while (filaLeida || SiguienteFila(campos)) {
         filaLeida = false;
         LimiteCampos(tabla, campos, esquema.Cantidad());
@@ -297,11 +308,16 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                         .arg(clave.at(i) + 1));
             valoresClave.append(v);
         }
-        const Clave claveFila(Huella(valoresClave));
+        huella.clear();
+        AgregarHuella(huella, valoresClave);
+        const Clave claveFila = ClavePrestada(huella);
         const auto textoClave = [&] { return TextoClave(plan.nombresBusqueda, valoresClave); };
         QHash<Clave, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
-        // One look-up finds the stored row or makes the entry of the row about to be added.
-        Guardada* const guardada = &guardadas[claveFila];
+        // The stored row, or the entry of the row about to be added (its key's text kept by the block).
+        auto encontrada = guardadas.find(claveFila);
+        if (encontrada == guardadas.end())
+            encontrada = guardadas.insert(textosBloque.Guardar(claveFila), Guardada{});
+        Guardada* const guardada = &*encontrada;
         if (guardada->vista) {
             if (todaLaFila)
                 continue; // the same row again adds nothing
@@ -317,7 +333,9 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             if (valor.isNull())
                 continue;
             // A row the file brings in a later block is checked when the file has been read.
-            const Clave k(valor.toString());
+            texto.clear();
+            AgregarTexto(texto, valor);
+            const Clave k = ClavePrestada(texto);
             if (!clavesDestino.at(i).first->contains(k) && !clavesDestino.at(i).second->contains(k))
                 pendientes_.append({tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino,
                                     CamposDatosEmpresa::Propio(valor)});
@@ -328,7 +346,9 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         guardada->vista = true;
         if (guardada->existe) {
             if (verificarDueno) {
-                const Clave k(valoresClave.first().toString());
+                texto.clear();
+                AgregarTexto(texto, valoresClave.first());
+                const Clave k = ClavePrestada(texto);
                 if (!propiasTabla.contains(k) && !(escritas && escritas->contains(k)))
                     throw ErrorImportacion(
                         u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
@@ -371,8 +391,13 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             guardada->rowid = plan.insertarDirecta->UltimaClave();
             guardada->existe = true;
         }
-        if (escritas)
-            escritas->insert(Clave(CamposDatosEmpresa::Propio(valoresClave.first()).toString()));
+        if (escritas) {
+            texto.clear();
+            AgregarTexto(texto, valoresClave.first());
+            const Clave k = ClavePrestada(texto);
+            if (!escritas->contains(k))
+                escritas->insert(textosEscritas_.Guardar(k));
+        }
         ++filas;
     }
     Contar(tabla, filas);
