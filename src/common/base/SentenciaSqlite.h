@@ -35,6 +35,8 @@ public:
 
 private:
     [[noreturn]] void Fallo() const;
+    // The text's UTF-8 written at destino (room for utf8_.requiredSpace of it); returns its end.
+    char* Utf8(char* destino, const QString& texto);
 
     Conexion& conexion_;
     sqlite3* db_ = nullptr;

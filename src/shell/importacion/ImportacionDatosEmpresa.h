@@ -105,12 +105,14 @@ private:
                         qsizetype maximo) const;
     // Throws when a block of the company's one row brings a second one (filas: rows already read).
     void UnaSolaFila(const QString& tabla, int filas) const;
-    // Throws when the key's values came with an earlier row of the block; remembers them otherwise.
+    // Throws when the key's values came with an earlier row of the block; remembers them otherwise (the
+    // key's text copied into textos when given: then the key may be one over a buffer).
     void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
                     const QStringList& columnas, const QVariantList& valores) const;
     void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
                     const QStringList& columnas, const QVariantList& valores,
-                    const CamposDatosEmpresa::Clave& clave) const;
+                    const CamposDatosEmpresa::Clave& clave,
+                    CamposDatosEmpresa::TextosClaves* textos = nullptr) const;
 
     QSqlQuery& Sentencia(const QString& sql);
     QSqlQuery& Ejecutar(const QString& sql, const QVariantList& valores);
