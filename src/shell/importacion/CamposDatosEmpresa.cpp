@@ -246,8 +246,7 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
 
 QString FueraDeLimite(const QVariant& valor, const Columna& columna)
 {
-    if (valor.isNull())
-        return QString();
+    // A Null fits any column: as a text it is empty, as an amount 0; only a date asks.
     switch (columna.tipo) {
     case Tipo::Texto: {
         const qsizetype largo = valor.typeId() == QMetaType::QString
@@ -265,6 +264,8 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
         break;
     case Tipo::Fecha:
     case Tipo::FechaHora: {
+        if (valor.isNull())
+            break;
         const QString texto = valor.toString();
         const QStringView primeras = QStringView(texto).left(4);
         const auto cifras = EnteroSimple(primeras);

@@ -289,12 +289,21 @@ void ImportacionDatosEmpresa::Separar(QStringList& campos) const
 {
     // Split at each "/*/" as the container splits a row, into the caller's list so that its room is
     // used again row after row.
-    campos.clear();
     const QString& fila = lector_.Fila();
+    qsizetype n = 0;
+    const auto campo = [&](qsizetype inicio, qsizetype largo) {
+        QString texto = QString::fromRawData(fila.constData() + inicio, largo);
+        if (n < campos.size())
+            campos[n] = std::move(texto);
+        else
+            campos.append(std::move(texto));
+        ++n;
+    };
     qsizetype inicio = 0;
     for (qsizetype p; (p = CamposDatosEmpresa::Separador(fila, inicio)) >= 0; inicio = p + 3)
-        campos.append(QString::fromRawData(fila.constData() + inicio, p - inicio));
-    campos.append(QString::fromRawData(fila.constData() + inicio, fila.size() - inicio));
+        campo(inicio, p - inicio);
+    campo(inicio, fila.size() - inicio);
+    campos.resize(n);
 }
 
 const CamposDatosEmpresa::Esquema& ImportacionDatosEmpresa::Esquema(const QString& tabla)
@@ -318,6 +327,9 @@ QVariant ImportacionDatosEmpresa::ValorTexto(const QString& tabla, const QString
 QVariant ImportacionDatosEmpresa::ValorColumna(const QString& tabla, const CamposDatosEmpresa::Columna& c,
                                                const QString& campo, int i)
 {
+    // A text that fits its column is the field itself, as Convertir and FueraDeLimite would give it.
+    if (c.tipo == CamposDatosEmpresa::Tipo::Texto && campo.size() <= c.largo)
+        return campo.isEmpty() ? QVariant() : QVariant(campo);
     const QString& columna = c.nombre;
     auto valor = CamposDatosEmpresa::Convertir(campo, c.tipo);
     if (!valor)
