@@ -307,16 +307,20 @@ void AgregarTexto(TextoPila& destino, const QVariant& valor)
     }
 }
 
+void AgregarHuella(TextoPila& destino, const QVariant& valor)
+{
+    if (valor.isNull()) {
+        destino.append(u'\x1e');
+        return;
+    }
+    AgregarTexto(destino, valor);
+    destino.append(u'\x1f');
+}
+
 void AgregarHuella(TextoPila& destino, const QVariantList& valores)
 {
-    for (const QVariant& v : valores) {
-        if (v.isNull()) {
-            destino.append(u'\x1e');
-            continue;
-        }
-        AgregarTexto(destino, v);
-        destino.append(u'\x1f');
-    }
+    for (const QVariant& v : valores)
+        AgregarHuella(destino, v);
 }
 
 QString Huella(const QVariantList& valores)

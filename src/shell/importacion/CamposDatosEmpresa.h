@@ -42,6 +42,7 @@ QString Huella(const QVariantList& valores);
 // The same appended to a buffer, with no text of its own.
 using TextoPila = QVarLengthArray<char16_t, 128>;
 void AgregarHuella(TextoPila& destino, const QVariantList& valores);
+void AgregarHuella(TextoPila& destino, const QVariant& valor); // one value more of a key
 // A value's text as QVariant::toString() gives it (a whole number in digits), appended to a buffer.
 void AgregarTexto(TextoPila& destino, const QVariant& valor);
 

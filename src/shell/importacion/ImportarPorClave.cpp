@@ -271,7 +271,6 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         Separar(campos);
     int filas = 0;
     QVariantList valores;
-    QVariantList valoresClave;
     QVariantList parametros;
     TextoPila huella; // the row's key
     TextoPila texto;  // a value's text, to look up
@@ -296,22 +295,30 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             return k < 0 ? QVariant() : valores.at(k);
         };
 
-        valoresClave.clear();
-        for (qsizetype i = 0; i < plan.deClave.size(); ++i) {
+        // The key's values are read in place, never copied: the row's key text is built from them.
+        const QVariant nulo;
+        const auto valorClave = [&](qsizetype i) -> const QVariant& {
             const qsizetype k = plan.deClave.at(i);
-            const QVariant v = k < 0 ? QVariant() : valores.at(k);
-            if (v.isNull() && !todaLaFila)
+            return k < 0 ? nulo : valores.at(k);
+        };
+        huella.clear();
+        for (qsizetype i = 0; i < plan.deClave.size(); ++i) {
+            const QVariant& v = valorClave(i);
+            if (!todaLaFila && v.isNull())
                 throw ErrorImportacion(
                     u"El registro %1 del archivo (tabla %2) no tiene el dato de la columna %3 (campo %4)."_s
                         .arg(registroFila_)
                         .arg(tabla, nombresClave.at(i))
                         .arg(clave.at(i) + 1));
-            valoresClave.append(v);
+            AgregarHuella(huella, v);
         }
-        huella.clear();
-        AgregarHuella(huella, valoresClave);
         const Clave claveFila = ClavePrestada(huella);
-        const auto textoClave = [&] { return TextoClave(plan.nombresBusqueda, valoresClave); };
+        const auto textoClave = [&] {
+            QVariantList valoresClave;
+            for (qsizetype i = 0; i < plan.deClave.size(); ++i)
+                valoresClave.append(valorClave(i));
+            return TextoClave(plan.nombresBusqueda, valoresClave);
+        };
         QHash<Clave, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
         // The stored row, or the entry of the row about to be added (its key's text kept by the block).
         auto encontrada = guardadas.find(claveFila);
@@ -347,7 +354,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         if (guardada->existe) {
             if (verificarDueno) {
                 texto.clear();
-                AgregarTexto(texto, valoresClave.first());
+                AgregarTexto(texto, valorClave(0));
                 const Clave k = ClavePrestada(texto);
                 if (!propiasTabla.contains(k) && !(escritas && escritas->contains(k)))
                     throw ErrorImportacion(
@@ -393,7 +400,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         }
         if (escritas) {
             texto.clear();
-            AgregarTexto(texto, valoresClave.first());
+            AgregarTexto(texto, valorClave(0));
             const Clave k = ClavePrestada(texto);
             if (!escritas->contains(k))
                 escritas->insert(textosEscritas_.Guardar(k));
