@@ -182,6 +182,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         // The stored rows a row of this length may match, by key (for a table without a key of its
         // own, the key is every column the row carries).
         QHash<Clave, Guardada> guardadas;
+        bool hayGuardadas = false; // rows were read from the database into guardadas
     };
     // The texts of the block's keys, kept while its tables of keys are (declared after it).
     CamposDatosEmpresa::TextosClaves textosBloque;
@@ -224,6 +225,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
     QHash<Clave, Guardada> guardadasPorClave;
     if (!todaLaFila)
         leerGuardadas(nombresClave, guardadasPorClave);
+    const bool hayGuardadasPorClave = !guardadasPorClave.isEmpty();
 
     const auto planPara = [&](qsizetype cantidad) -> Plan& {
         auto it = planes.find(cantidad);
@@ -255,6 +257,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         }
         if (todaLaFila)
             leerGuardadas(nombres, p.guardadas);
+        p.hayGuardadas = !p.guardadas.isEmpty();
         p.nombresBusqueda = todaLaFila ? nombres : nombresClave;
         if (!asignar.isEmpty())
             p.actualizar = u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(citada, asignar.join(u", "_s));
@@ -320,11 +323,17 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             return TextoClave(plan.nombresBusqueda, valoresClave);
         };
         QHash<Clave, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
-        // The stored row, or the entry of the row about to be added (its key's text kept by the block).
-        auto encontrada = guardadas.find(claveFila);
-        if (encontrada == guardadas.end())
-            encontrada = guardadas.insert(textosBloque.Guardar(claveFila), Guardada{});
-        Guardada* const guardada = &*encontrada;
+        // The stored row, or the entry of the row about to be added, its key's text kept by the block:
+        // with no stored rows, in one look-up.
+        Guardada* guardada = nullptr;
+        if (todaLaFila ? plan.hayGuardadas : hayGuardadasPorClave) {
+            auto encontrada = guardadas.find(claveFila);
+            if (encontrada == guardadas.end())
+                encontrada = guardadas.insert(textosBloque.Guardar(claveFila), Guardada{});
+            guardada = &*encontrada;
+        } else {
+            guardada = &guardadas[textosBloque.Guardar(claveFila)];
+        }
         if (guardada->vista) {
             if (todaLaFila)
                 continue; // the same row again adds nothing
@@ -401,9 +410,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         if (escritas) {
             texto.clear();
             AgregarTexto(texto, valorClave(0));
-            const Clave k = ClavePrestada(texto);
-            if (!escritas->contains(k))
-                escritas->insert(textosEscritas_.Guardar(k));
+            escritas->insert(textosEscritas_.Guardar(ClavePrestada(texto)));
         }
         ++filas;
     }
