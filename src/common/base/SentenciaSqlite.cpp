@@ -16,6 +16,7 @@ SentenciaSqlite::SentenciaSqlite(Conexion& conexion, const QString& sql)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"La conexión no es de SQLite."_s);
     if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &sentencia_, nullptr) != SQLITE_OK)
         Fallo();
+    parametros_ = sqlite3_bind_parameter_count(sentencia_);
 }
 
 SentenciaSqlite::~SentenciaSqlite()
@@ -72,7 +73,6 @@ QVariant SentenciaSqlite::Valor(int columna) const
 void SentenciaSqlite::Cerrar()
 {
     sqlite3_reset(sentencia_);
-    sqlite3_clear_bindings(sentencia_);
 }
 
 char* SentenciaSqlite::Utf8(char* destino, const QString& texto)
@@ -94,6 +94,9 @@ void SentenciaSqlite::Abrir(const QVariantList& valores)
     // run: bound as UTF-16, each would cost SQLite a conversion into memory of its own. The buffer never
     // moves while its texts are bound: when a text does not fit, it takes the longest encoding of them
     // all and every value is bound again.
+    // Parameters that these values leave unbound are Null, not what an earlier run bound.
+    if (valores.size() < parametros_)
+        sqlite3_clear_bindings(sentencia_);
     for (;;) {
         char* libre = textos_.data();
         char* const final = libre + textos_.size();

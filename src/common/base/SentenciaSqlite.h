@@ -43,5 +43,6 @@ private:
     sqlite3_stmt* sentencia_ = nullptr;
     QString sql_;
     QStringEncoder utf8_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
-    QByteArray textos_; // the bound texts in UTF-8, read by SQLite in place until the next Abrir
+    QByteArray textos_;  // the bound texts in UTF-8, read by SQLite in place until the next Abrir
+    int parametros_ = 0; // the statement's parameters
 };
