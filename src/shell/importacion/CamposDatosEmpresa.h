@@ -81,6 +81,13 @@ inline Clave ClavePrestada(const TextoPila& texto)
 {
     return Clave(QString::fromRawData(reinterpret_cast<const QChar*>(texto.constData()), texto.size()));
 }
+// The key of these values (their Huella), written into the buffer and borrowed from it.
+inline Clave ClavePrestada(TextoPila& huella, const QVariantList& valores)
+{
+    huella.clear();
+    AgregarHuella(huella, valores);
+    return ClavePrestada(huella);
+}
 
 inline size_t qHash(const Clave& clave, size_t seed = 0) noexcept
 {

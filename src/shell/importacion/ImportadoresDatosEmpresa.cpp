@@ -224,9 +224,7 @@ void ImportacionDatosEmpresa::ImportarPersonas()
         static const QStringList kDocumento = {u"TIPODOC"_s, u"NUMERODOC"_s};
         claveFila.clear();
         claveFila << tipo << numero;
-        huella.clear();
-        CamposDatosEmpresa::AgregarHuella(huella, claveFila);
-        const Clave documento = CamposDatosEmpresa::ClavePrestada(huella);
+        const Clave documento = CamposDatosEmpresa::ClavePrestada(huella, claveFila);
         ClaveNueva(tabla, vistas, kDocumento, claveFila, documento, &textos);
         const PersonasRepo::Importacion::Fila fila{tipo,
                                                    numero,
@@ -380,9 +378,7 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
         static const QStringList kLinea = {u"CUENTA"_s, u"FECHAFINEJER"_s};
         claveFila.clear();
         claveFila << cuenta << fecha;
-        huella.clear();
-        CamposDatosEmpresa::AgregarHuella(huella, claveFila);
-        const Clave linea = CamposDatosEmpresa::ClavePrestada(huella);
+        const Clave linea = CamposDatosEmpresa::ClavePrestada(huella, claveFila);
         ClaveNueva(tabla, vistas, kLinea, claveFila, linea, &textos);
         // A line already stored keeps its balance.
         if (!guardadas.contains(linea)) {

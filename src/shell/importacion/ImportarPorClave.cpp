@@ -216,9 +216,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             k.clear();
             for (qsizetype i : enClave)
                 k.append(g.valores.at(i));
-            huella.clear();
-            AgregarHuella(huella, k);
-            guardadas.insert(textosBloque.Guardar(ClavePrestada(huella)), std::move(g));
+            guardadas.insert(textosBloque.Guardar(ClavePrestada(huella, k)), std::move(g));
         }
         q.Cerrar();
     };

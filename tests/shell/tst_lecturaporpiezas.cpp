@@ -1,52 +1,45 @@
-#include "common/base/MDLTipos.h"
-#include "common/base/cp1252.h"
+#include "ArchivoPrueba.h"
+#include "common/base/Conexion.h"
 #include "presentation/LectorContenedor.h"
+#include "shell/importacion/ErrorImportacion.h"
+#include "shell/importacion/ImportarDatosEmpresa.h"
+#include "support/Fixture.h"
 
 #include <QBuffer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using Fixture::BaseDePrueba;
 
 namespace {
-
-// A record as it stands on disk: length, bytes, zeros.
-QByteArray comoRegistro(const QByteArray& texto)
-{
-    QByteArray r(255, '\0');
-    r[0] = char(texto.size() & 0xFF);
-    r[1] = char(texto.size() >> 8);
-    r.replace(2, texto.size(), texto);
-    return r;
-}
-
-QByteArray codificado(const QString& plano)
-{
-    QByteArray b = *cp1252::encode(plano);
-    for (char& c : b)
-        c = char(MDLTipos::CodificarByte(static_cast<unsigned char>(c)));
-    return b;
-}
 
 // Blocks of many rows, some of them continued over several records and some records empty, so that
 // rows and pieces fall across the reader's pieces of the file (1,024 records).
 QByteArray Grande()
 {
-    QByteArray d = comoRegistro(codificado(u"encabezado"_s));
+    ArchivoPrueba a;
+    a.Codificado(u"encabezado"_s);
     for (int b = 0; b < 3; ++b) {
-        d += comoRegistro("<START>");
-        d += comoRegistro(codificado(u"TABLA%1"_s.arg(b)));
+        a.Plano(u"<START>"_s);
+        a.Codificado(u"TABLA%1"_s.arg(b));
         for (int i = 0; i < 900; ++i) {
-            if (i % 7 == 3) {
-                d += comoRegistro(codificado(QString(244, QChar(u'a' + i % 26)) + u"//SIGUE//"_s));
-                d += comoRegistro(codificado(QString(244, u'ñ') + u"//SIGUE//"_s));
-            }
-            d += comoRegistro(codificado(u"%1/*/fila %2/*/ÁÉÍ"_s.arg(b).arg(i)));
+            if (i % 7 == 3)
+                a.Fila(QString(400, QChar(u'a' + i % 26)) + u"/*/"_s + QString(200, u'ñ'));
+            a.Fila(u"%1/*/fila %2/*/ÁÉÍ"_s.arg(b).arg(i));
             if (i % 50 == 0)
-                d += comoRegistro({});
+                a.Vacio();
         }
-        d += comoRegistro("<FIN>");
+        a.Plano(u"<FIN>"_s);
     }
-    return d;
+    return a.Contenido();
+}
+
+// A record whose length passes the 253 characters a record holds.
+QByteArray RegistroLargo()
+{
+    QByteArray r(255, '\0');
+    r[0] = char(254);
+    return r;
 }
 
 // Everything a reader gives, or the fault that stopped it, as lines to compare.
@@ -67,11 +60,11 @@ QStringList Recorrer(LectorContenedor& lector)
     return r;
 }
 
-// A device whose reads fail from a byte on, as a medium taken out half-way.
-class DispositivoRoto : public QBuffer
+// A device whose reads fail from a byte on, as a diskette taken out half-way.
+class DisqueteRetirado : public QBuffer
 {
 public:
-    DispositivoRoto(const QByteArray& datos, qint64 falla) : falla_(falla)
+    DisqueteRetirado(const QByteArray& datos, qint64 falla) : falla_(falla)
     {
         setData(datos);
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -91,7 +84,7 @@ private:
 
 } // namespace
 
-class TstLectorFlujo : public QObject
+class TstLecturaPorPiezas : public QObject
 {
     Q_OBJECT
 
@@ -100,24 +93,30 @@ private slots:
     void comoEnMemoria();
     void ilegible_data();
     void ilegible();
+    void disqueteRetirado_data();
+    void disqueteRetirado();
 };
 
-void TstLectorFlujo::comoEnMemoria_data()
+void TstLecturaPorPiezas::comoEnMemoria_data()
 {
     QTest::addColumn<QByteArray>("datos");
     const QByteArray grande = Grande();
-    QByteArray largo = comoRegistro(codificado(u"1/*/x"_s));
-    largo[0] = char(254);
+    ArchivoPrueba vacios;
+    vacios.Vacio();
+    vacios.Vacio();
+    ArchivoPrueba resto;
+    resto.Codificado(u"resto"_s);
     QTest::newRow("bloques en varias piezas") << grande;
-    QTest::newRow("registros vacíos al final") << grande + comoRegistro({}) + comoRegistro({}) + "\0\0\0";
-    QTest::newRow("último registro cortado") << grande + comoRegistro(codificado(u"resto"_s)).left(5);
-    QTest::newRow("registro dañado al final") << grande + largo + comoRegistro({});
-    QTest::newRow("registro dañado en medio") << grande.left(255 * 1500) + largo + grande.mid(255 * 1500);
+    QTest::newRow("registros vacíos al final") << grande + vacios.Contenido() + QByteArray(3, '\0');
+    QTest::newRow("último registro cortado") << grande + resto.Contenido().left(5);
+    QTest::newRow("registro dañado al final") << grande + RegistroLargo() + vacios.Contenido();
+    QTest::newRow("registro dañado en medio")
+        << grande.left(255 * 1500) + RegistroLargo() + grande.mid(255 * 1500);
     QTest::newRow("sin <FIN> en la segunda pieza") << grande.left(255 * 1100);
     QTest::newRow("vacío") << QByteArray();
 }
 
-void TstLectorFlujo::comoEnMemoria()
+void TstLecturaPorPiezas::comoEnMemoria()
 {
     // Read piece by piece, a file gives what the same bytes give in memory: rows, record numbers, the
     // last record that is not empty, and the same fault at the same record.
@@ -130,7 +129,7 @@ void TstLectorFlujo::comoEnMemoria()
     QCOMPARE(Recorrer(porPiezas), Recorrer(enMemoria));
 }
 
-void TstLectorFlujo::ilegible_data()
+void TstLecturaPorPiezas::ilegible_data()
 {
     QTest::addColumn<qint64>("falla");  // the byte from which reads fail; -1: none
     QTest::addColumn<qint64>("tamano"); // the size the reader is told
@@ -143,7 +142,7 @@ void TstLectorFlujo::ilegible_data()
     QTest::newRow("más largo que su tamaño") << qint64(-1) << total - 255 << false;
 }
 
-void TstLectorFlujo::ilegible()
+void TstLecturaPorPiezas::ilegible()
 {
     // A read that fails, or a file whose length is not the one it had, is an unreadable file, whether the
     // reader meets it row by row or when it looks for the last record; never a fault of the data.
@@ -151,7 +150,7 @@ void TstLectorFlujo::ilegible()
     QFETCH(qint64, tamano);
     QFETCH(bool, alAbrir);
     const QByteArray datos = Grande();
-    DispositivoRoto archivo(datos, falla < 0 ? datos.size() : falla);
+    DisqueteRetirado archivo(datos, falla < 0 ? datos.size() : falla);
     if (alAbrir) {
         QVERIFY_THROWS_EXCEPTION(ArchivoIlegible, LectorContenedor(archivo, tamano));
         return;
@@ -164,11 +163,49 @@ void TstLectorFlujo::ilegible()
     QVERIFY_THROWS_EXCEPTION(ArchivoIlegible, leerTodo());
     QVERIFY_THROWS_EXCEPTION(ArchivoIlegible, lector.UltimoRegistro());
 
-    DispositivoRoto otro(datos, falla < 0 ? datos.size() : falla);
+    DisqueteRetirado otro(datos, falla < 0 ? datos.size() : falla);
     LectorContenedor alFinal(otro, tamano);
     QVERIFY(alFinal.SiguienteBloque());
     QVERIFY_THROWS_EXCEPTION(ArchivoIlegible, alFinal.UltimoRegistro());
 }
 
-QTEST_GUILESS_MAIN(TstLectorFlujo)
-#include "tst_lectorflujo.moc"
+void TstLecturaPorPiezas::disqueteRetirado_data()
+{
+    QTest::addColumn<QString>("tabla"); // the second block's table
+    QTest::addColumn<bool>("enTransaccion");
+    QTest::newRow("archivo sano hasta el corte") << u"ACTIVIDADESEMP"_s << false;
+    QTest::newRow("tabla que no se importa antes del corte") << u"ACTIVIDADES"_s << false;
+    QTest::newRow("dentro de la transacción de la ventana") << u"ACTIVIDADESEMP"_s << true;
+}
+
+void TstLecturaPorPiezas::disqueteRetirado()
+{
+    // A file read piece by piece whose medium goes half-way is an unreadable file, told as such even when
+    // the import had already met a fault of its rows, with nothing written.
+    QFETCH(QString, tabla);
+    QFETCH(bool, enTransaccion);
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    base.Insertar(u"EMPRESAS"_s, {{u"CODIGO"_s, 5}, {u"TIPO"_s, u"I"_s}, {u"CODIGOQERN"_s, u"123"_s}});
+    base.Insertar(u"EMPRESAIND"_s, {{u"CODIGO"_s, 5}, {u"RAZONSOCIAL"_s, u"SUR S.A."_s}});
+    base.Confirmar();
+    if (enTransaccion)
+        base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CUIT = '20-1-3' WHERE CODIGO = 5"_s);
+
+    ArchivoPrueba archivo;
+    archivo.Bloque(u"EMPRESAS"_s, {{u"123"_s, u"I"_s}});
+    QList<QStringList> filas;
+    for (int i = 0; i < 3000; ++i)
+        filas.append({QString::number(1000 + i)});
+    archivo.Bloque(tabla, filas);
+    DisqueteRetirado disquete(archivo.Contenido(), qint64(255) * 2500);
+    LectorContenedor lector(disquete, archivo.Contenido().size());
+    QVERIFY_THROWS_EXCEPTION(ArchivoIlegible, ImportarArchivoDatosEmpresa(base.conexion(), lector));
+
+    QCOMPARE(base.Contar(u"ACTIVIDADESEMP"_s), 0);
+    QCOMPARE(base.Valor(u"SELECT CUIT FROM EMPRESAIND WHERE CODIGO = 5"_s).toString(),
+             enTransaccion ? u"20-1-3"_s : QString());
+    QCOMPARE(base.conexion().EnTransaccion(), enTransaccion);
+}
+
+QTEST_MAIN(TstLecturaPorPiezas)
+#include "tst_lecturaporpiezas.moc"
