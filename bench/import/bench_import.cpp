@@ -204,11 +204,10 @@ int Importar(const QString& base, const QString& archivo)
     const long fallos = Fallos();
     const double cpu = Reloj(CLOCK_PROCESS_CPUTIME_ID);
     const double inicio = Reloj(CLOCK_MONOTONIC);
-    QFile entrada(archivo); // as the program reads the file: whole, then record by record
+    QFile entrada(archivo); // as the program reads the file: record by record, piece by piece
     if (!entrada.open(QIODevice::ReadOnly))
         return 1;
-    const QByteArray contenido = entrada.readAll();
-    LectorContenedor lector(contenido);
+    LectorContenedor lector(entrada, entrada.size());
     const ResumenImportacion r = ImportarArchivoDatosEmpresa(conexion, lector);
     const double segundos = Reloj(CLOCK_MONOTONIC) - inicio;
     const double segundosCpu = Reloj(CLOCK_PROCESS_CPUTIME_ID) - cpu;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 using namespace Contenedor;
@@ -41,24 +42,11 @@ bool esPieza(QByteArrayView texto)
 
 } // namespace
 
-LectorRegistros::LectorRegistros(QByteArrayView datos) : datos_(datos)
-{
-    const qint64 registros = (qint64(datos.size()) + kLargoRegistro - 1) / kLargoRegistro;
-    if (registros > qint64(0xFFFFFFFFu)) {
-        throw ErrorContenedor(
-            u"El archivo es demasiado grande: tiene más de %1 registros."_s.arg(0xFFFFFFFFu));
-    }
-    cantidad_ = quint32(registros);
-}
+namespace {
 
-QByteArrayView LectorRegistros::Bytes(quint32 registro) const
+// A record's length checked against the bytes of it that the data hold (up to 255).
+void comprobarLargo(quint32 registro, int largo, qsizetype disponible)
 {
-    if (registro < kPrimerRegistro || registro > cantidad_)
-        return {};
-    const qsizetype inicio = qsizetype(registro - 1) * kLargoRegistro;
-    const qsizetype disponible = std::min<qsizetype>(kLargoRegistro, datos_.size() - inicio);
-    const auto byte = [&](qsizetype i) { return i < disponible ? quint8(datos_[inicio + i]) : quint8(0); };
-    const int largo = byte(0) | (byte(1) << 8);
     if (largo > kMaximoTexto) {
         throw ErrorContenedor(u"El archivo está dañado: el registro %1 indica %2 caracteres y un registro "
                               u"admite %3 como máximo."_s.arg(registro)
@@ -71,12 +59,174 @@ QByteArrayView LectorRegistros::Bytes(quint32 registro) const
                               u"antes del final de su texto."_s.arg(registro),
                               registro);
     }
-    return datos_.sliced(inicio + 2, largo);
 }
 
-bool LectorRegistros::EsInicio(quint32 registro) const
+// The length a record's first two bytes tell (a byte past the end of the data reads as 0).
+int largoRegistro(const char* bytes, qsizetype disponible)
 {
-    QByteArrayView texto = Bytes(registro);
+    const auto byte = [&](qsizetype i) { return i < disponible ? quint8(bytes[i]) : quint8(0); };
+    return byte(0) | (byte(1) << 8);
+}
+
+quint32 cantidadRegistros(qint64 bytes)
+{
+    const qint64 registros = (bytes + kLargoRegistro - 1) / kLargoRegistro;
+    if (registros > qint64(0xFFFFFFFFu)) {
+        throw ErrorContenedor(
+            u"El archivo es demasiado grande: tiene más de %1 registros."_s.arg(0xFFFFFFFFu));
+    }
+    return quint32(registros);
+}
+
+// Records read from a file at a time: 255 KB.
+constexpr qsizetype kRegistrosPorPieza = 1024;
+
+} // namespace
+
+// A file read forward into one buffer, reused piece after piece. The records are looked at as they
+// are read, so that the last one that is not empty is known once the file has been read.
+struct LectorRegistros::Flujo
+{
+    Flujo(QIODevice& a, qint64 t, quint32 c) : archivo(a), tamano(t), cantidad(c)
+    {
+        pieza.resize(kRegistrosPorPieza * kLargoRegistro);
+        Leer();
+    }
+
+    // The stored bytes of the record (disponible: how many, up to 255), read when not in the buffer.
+    const char* Registro(quint32 registro, qsizetype& disponible)
+    {
+        if (registro < primero)
+            throw std::logic_error("LectorRegistros: un registro anterior a la pieza leída");
+        const qint64 inicio = qint64(registro - 1) * kLargoRegistro;
+        const qint64 fin = std::min(inicio + kLargoRegistro, tamano);
+        for (;;) {
+            const qint64 desde = qint64(primero - 1) * kLargoRegistro;
+            if (fin <= desde + cargados) {
+                disponible = qsizetype(fin - inicio);
+                return pieza.constData() + (inicio - desde);
+            }
+            // The buffer keeps the record on; the records before it are dropped.
+            if (inicio < desde + cargados) {
+                const qsizetype quedan = qsizetype(desde + cargados - inicio);
+                std::memmove(pieza.data(), pieza.constData() + (inicio - desde), size_t(quedan));
+                cargados = quedan;
+                primero = registro;
+            } else {
+                primero += quint32(cargados / kLargoRegistro);
+                cargados = 0;
+            }
+            Leer();
+        }
+    }
+
+    // Fills the buffer from the file, up to its room or the file's end.
+    void Leer()
+    {
+        if (roto)
+            throw ArchivoIlegible();
+        qint64 quiero = std::min<qint64>(pieza.size() - cargados, tamano - leidos);
+        while (quiero > 0) {
+            const qint64 n = archivo.read(pieza.data() + cargados, quiero);
+            if (n <= 0) {
+                roto = true; // a read that failed, or a file shorter than it was
+                throw ArchivoIlegible();
+            }
+            cargados += qsizetype(n);
+            leidos += n;
+            quiero -= n;
+        }
+        const qint64 desde = qint64(primero - 1) * kLargoRegistro;
+        for (quint32 r = vistos + 1; r <= cantidad; ++r) {
+            const qint64 inicio = qint64(r - 1) * kLargoRegistro;
+            const qint64 fin = std::min(inicio + kLargoRegistro, tamano);
+            if (fin > leidos)
+                break;
+            const qsizetype disponible = qsizetype(fin - inicio);
+            const int largo = largoRegistro(pieza.constData() + (inicio - desde), disponible);
+            if (largo != 0 || disponible < 2) { // a text, or a damaged record
+                ultimo = r;
+                largoUltimo = largo;
+                disponibleUltimo = disponible;
+            }
+            vistos = r;
+        }
+        if (leidos == tamano && !alFinal) {
+            alFinal = true;
+            char mas;
+            if (archivo.read(&mas, 1) != 0) {
+                roto = true; // a file longer than it was, or a read that failed
+                throw ArchivoIlegible();
+            }
+        }
+    }
+
+    QIODevice& archivo;
+    const qint64 tamano;
+    const quint32 cantidad;
+    QByteArray pieza;
+    quint32 primero = 1;    // the record at the buffer's start
+    qsizetype cargados = 0; // bytes of the file in the buffer
+    qint64 leidos = 0;      // bytes of the file read
+    bool alFinal = false;   // the file's end was checked
+    bool roto = false;      // a read failed: the file is not read any further
+    quint32 vistos = 0;     // records whose length was looked at
+    quint32 ultimo = 0;     // the last of them that is not empty, its length and bytes
+    int largoUltimo = 0;
+    qsizetype disponibleUltimo = 0;
+};
+
+LectorRegistros::LectorRegistros(QByteArrayView datos)
+    : datos_(datos), cantidad_(cantidadRegistros(datos.size()))
+{
+}
+
+LectorRegistros::LectorRegistros(QIODevice& archivo, qint64 tamano)
+    : cantidad_(cantidadRegistros(tamano)), flujo_(std::make_shared<Flujo>(archivo, tamano, cantidad_))
+{
+}
+
+QByteArrayView LectorRegistros::Bytes(quint32 registro) const
+{
+    if (registro < kPrimerRegistro || registro > cantidad_)
+        return {};
+    const char* bytes;
+    qsizetype disponible;
+    if (flujo_) {
+        bytes = flujo_->Registro(registro, disponible);
+    } else {
+        const qsizetype inicio = qsizetype(registro - 1) * kLargoRegistro;
+        bytes = datos_.data() + inicio;
+        disponible = std::min<qsizetype>(kLargoRegistro, datos_.size() - inicio);
+    }
+    const int largo = largoRegistro(bytes, disponible);
+    comprobarLargo(registro, largo, disponible);
+    return QByteArrayView(bytes + 2, largo);
+}
+
+quint32 LectorRegistros::UltimoNoVacio() const
+{
+    if (!flujo_) {
+        quint32 r = cantidad_;
+        while (r != 0 && Vacio(r))
+            --r;
+        return r;
+    }
+    if (flujo_->roto)
+        throw ArchivoIlegible();
+    if (cantidad_ != 0) {
+        qsizetype disponible;
+        flujo_->Registro(cantidad_, disponible); // the rest of the file
+    }
+    if (flujo_->ultimo != 0)
+        comprobarLargo(flujo_->ultimo, flujo_->largoUltimo, flujo_->disponibleUltimo);
+    return flujo_->ultimo;
+}
+
+namespace {
+
+bool esInicio(QByteArrayView texto)
+{
     while (!texto.isEmpty() && texto.front() == ' ')
         texto = texto.sliced(1);
     while (!texto.isEmpty() && texto.back() == ' ')
@@ -84,9 +234,21 @@ bool LectorRegistros::EsInicio(quint32 registro) const
     return texto == "<START>";
 }
 
+bool esFin(QByteArrayView texto)
+{
+    return texto == "<FIN>";
+}
+
+} // namespace
+
+bool LectorRegistros::EsInicio(quint32 registro) const
+{
+    return esInicio(Bytes(registro));
+}
+
 bool LectorRegistros::EsFin(quint32 registro) const
 {
-    return Bytes(registro) == "<FIN>";
+    return esFin(Bytes(registro));
 }
 
 QString LectorRegistros::Texto(quint32 registro) const
@@ -108,7 +270,7 @@ const BloqueLeido* ContenidoContenedor::Bloque(const QString& nombre) const
 
 LectorContenedor::LectorContenedor(QByteArrayView datos, quint32 encabezados)
 {
-    iniciar(datos, encabezados);
+    iniciar(LectorRegistros(datos), encabezados);
 }
 
 LectorContenedor::LectorContenedor(const QString& ruta, quint32 encabezados)
@@ -121,22 +283,27 @@ LectorContenedor::LectorContenedor(const QString& ruta, quint32 encabezados)
         throw ilegible();
     const qint64 tamano = archivo_->size();
     if (tamano == 0) {
-        iniciar({}, encabezados);
+        iniciar(LectorRegistros(QByteArrayView()), encabezados);
     } else if (const uchar* mapa = archivo_->map(0, tamano)) {
-        iniciar(QByteArrayView(mapa, tamano), encabezados);
+        iniciar(LectorRegistros(QByteArrayView(mapa, tamano)), encabezados);
     } else {
         copia_ = archivo_->readAll();
         if (copia_.size() != tamano)
             throw ilegible();
-        iniciar(copia_, encabezados);
+        iniciar(LectorRegistros(copia_), encabezados);
     }
+}
+
+LectorContenedor::LectorContenedor(QIODevice& archivo, qint64 tamano, quint32 encabezados)
+{
+    iniciar(LectorRegistros(archivo, tamano), encabezados);
 }
 
 LectorContenedor::~LectorContenedor() = default;
 
-void LectorContenedor::iniciar(QByteArrayView datos, quint32 encabezados)
+void LectorContenedor::iniciar(LectorRegistros registros, quint32 encabezados)
 {
-    lector_ = LectorRegistros(datos);
+    lector_ = std::move(registros);
     for (quint32 r = 1; r <= encabezados && r != 0; ++r)
         encabezados_.append(lector_.Texto(r));
     posicion_ = std::min(encabezados, lector_.Cantidad());
@@ -185,18 +352,18 @@ bool LectorContenedor::SiguienteFila()
     quint32 r = siguiente(posicion_);
     if (r == 0)
         bloqueSinFin(inicio_, 0, true);
-    if (lector_.EsFin(r)) {
+    QByteArrayView pieza = lector_.Bytes(r);
+    if (esFin(pieza)) {
         fin_ = r;
         posicion_ = r;
         enBloque_ = false;
         return false;
     }
-    if (lector_.EsInicio(r))
+    if (esInicio(pieza))
         bloqueSinFin(inicio_, r, false);
 
     registroFila_ = r;
     fila_.resize(0);
-    QByteArrayView pieza = lector_.Bytes(r);
     while (esPieza(pieza)) {
         TextoRegistro::AgregarDecodificado(pieza.first(kLargoPieza), fila_);
         const quint32 anterior = r;
@@ -206,14 +373,14 @@ bool LectorContenedor::SiguienteFila()
                                   u"final del archivo."_s.arg(anterior),
                                   anterior);
         }
-        if (lector_.EsInicio(r) || lector_.EsFin(r)) {
+        pieza = lector_.Bytes(r);
+        if (esInicio(pieza) || esFin(pieza)) {
             throw ErrorContenedor(
                 u"El archivo está dañado: la fila del registro %1 continúa en el siguiente, "
                 u"pero el registro %2 es una marca de bloque."_s.arg(anterior)
                     .arg(r),
                 r);
         }
-        pieza = lector_.Bytes(r);
     }
     TextoRegistro::AgregarDecodificado(pieza, fila_);
     posicion_ = r;
@@ -222,10 +389,7 @@ bool LectorContenedor::SiguienteFila()
 
 quint32 LectorContenedor::UltimoRegistro() const
 {
-    quint32 r = lector_.Cantidad();
-    while (r != 0 && lector_.Vacio(r))
-        --r;
-    return r;
+    return lector_.UltimoNoVacio();
 }
 
 QStringList LectorContenedor::Campos() const

@@ -8,18 +8,39 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <stdexcept>
 
-// Record access to a container held in memory. A record beyond the end reads as empty; a record
-// whose length passes 253, or whose text the end of the data cuts, throws ErrorContenedor naming it.
+class QIODevice;
+
+// A file that could not be read to its end: a read that failed (a medium taken out half-way), or a
+// file whose length changed while it was read.
+class ArchivoIlegible : public std::runtime_error
+{
+public:
+    ArchivoIlegible() : std::runtime_error("archivo ilegible") {}
+};
+
+// Record access to a container held in memory, or read from a file as its records are reached. A
+// record beyond the end reads as empty; a record whose length passes 253, or whose text the end of the
+// data cuts, throws ErrorContenedor naming it.
 class LectorRegistros
 {
 public:
     explicit LectorRegistros(QByteArrayView datos);
+    // Over an open file of that size, read forward into a buffer of its own, piece by piece (never
+    // mapped: a medium taken out half-way is then an unreadable file, not a fault). Its records are
+    // asked for in order: one before the piece in the buffer is no longer there. The first piece is
+    // read at once. Throws ArchivoIlegible when a read fails or the file does not end at that size.
+    LectorRegistros(QIODevice& archivo, qint64 tamano);
 
     quint32 Cantidad() const { return cantidad_; } // records, the last one possibly cut short
 
-    // The bytes of the record's text as stored.
+    // The bytes of the record's text as stored; read from a file, good until a later record is asked
+    // for.
     QByteArrayView Bytes(quint32 registro) const;
+    // The last record that is not empty, 0 when there is none; a damaged one throws as Bytes. Read from
+    // a file, the rest of the file is read first, after which no record can be asked for.
+    quint32 UltimoNoVacio() const;
     bool Vacio(quint32 registro) const { return Bytes(registro).isEmpty(); }
 
     // The stored text is a marker: "<START>" (blanks around it allowed) or exactly "<FIN>".
@@ -30,8 +51,11 @@ public:
     QString Texto(quint32 registro) const;
 
 private:
+    struct Flujo;
+
     QByteArrayView datos_;
     quint32 cantidad_ = 0;
+    std::shared_ptr<Flujo> flujo_; // reading from a file
 };
 
 struct FilaLeida
@@ -79,6 +103,9 @@ public:
     LectorContenedor(QByteArray&&, quint32 = 0) = delete; // the data would not outlive the reader
     // Over a file, read whole or mapped; a file that cannot be read throws ErrorContenedor.
     explicit LectorContenedor(const QString& ruta, quint32 encabezados = 0);
+    // Over an open file of that size, read forward piece by piece as LectorRegistros reads one; a read
+    // that fails throws ArchivoIlegible (UltimoRegistro() reads the rest of the file).
+    LectorContenedor(QIODevice& archivo, qint64 tamano, quint32 encabezados = 0);
     ~LectorContenedor();
     LectorContenedor(const LectorContenedor&) = delete;
     LectorContenedor& operator=(const LectorContenedor&) = delete;
@@ -100,7 +127,7 @@ public:
     quint32 UltimoRegistro() const;
 
 private:
-    void iniciar(QByteArrayView datos, quint32 encabezados);
+    void iniciar(LectorRegistros registros, quint32 encabezados);
     quint32 siguiente(quint32 registro) const; // the next non-empty record, 0 at the end
 
     std::unique_ptr<QFile> archivo_;

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -216,14 +217,47 @@ QString NumeroSinCeroEntero(double valor)
 double LeerNumero(const QString& texto, bool* ok)
 {
     // The text with its dots dropped and its comma made a point, in a buffer of the stack: the import
-    // reads thousands of amounts.
-    QVarLengthArray<char16_t, 64> limpio;
-    for (const QChar c : QStringView(texto).trimmed()) {
-        if (c != kMiles)
-            limpio.append(c == kDecimal ? u'.' : c.unicode());
+    // reads thousands of amounts. The usual amount ("-1.500,25": a sign, digits, one decimal comma) is
+    // read by std::from_chars, any other text by Qt's C locale; both give the nearest double, so they
+    // agree on every text both read.
+    const QStringView recortado = QStringView(texto).trimmed();
+    char cifras[48];
+    qsizetype n = 0;
+    bool simple = true;
+    bool decimal = false;
+    for (const QChar c : recortado) {
+        const char16_t u = c.unicode();
+        if (c == kMiles)
+            continue;
+        if (n == qsizetype(sizeof cifras)) {
+            simple = false;
+        } else if (u >= u'0' && u <= u'9') {
+            cifras[n++] = char(u);
+        } else if (c == kDecimal && !decimal && n > 0 && cifras[n - 1] != '-') {
+            decimal = true;
+            cifras[n++] = '.';
+        } else if (u == u'-' && n == 0) {
+            cifras[n++] = '-';
+        } else {
+            simple = false;
+        }
+        if (!simple)
+            break;
     }
+    simple = simple && n > 0 && cifras[n - 1] >= '0' && cifras[n - 1] <= '9';
     bool bien = false;
-    const double valor = QStringView(limpio.constData(), limpio.size()).toDouble(&bien);
+    double valor = 0.0;
+    if (simple) {
+        const auto r = std::from_chars(cifras, cifras + n, valor);
+        bien = r.ec == std::errc() && r.ptr == cifras + n;
+    } else {
+        QVarLengthArray<char16_t, 64> limpio;
+        for (const QChar c : recortado) {
+            if (c != kMiles)
+                limpio.append(c == kDecimal ? u'.' : c.unicode());
+        }
+        valor = QStringView(limpio.constData(), limpio.size()).toDouble(&bien);
+    }
     // "nan", "inf" and "infinity" read as doubles but are no amount, term or percentage anyone typed.
     bien = bien && std::isfinite(valor);
     if (ok)

@@ -16,6 +16,7 @@ SentenciaSqlite::SentenciaSqlite(Conexion& conexion, const QString& sql)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"La conexión no es de SQLite."_s);
     if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &sentencia_, nullptr) != SQLITE_OK)
         Fallo();
+    parametros_ = sqlite3_bind_parameter_count(sentencia_);
 }
 
 SentenciaSqlite::~SentenciaSqlite()
@@ -63,8 +64,10 @@ QVariant SentenciaSqlite::Valor(int columna) const
     default:
         break;
     }
-    const auto* texto = static_cast<const char16_t*>(sqlite3_column_text16(sentencia_, columna));
-    return QVariant(QString::fromUtf16(texto, sqlite3_column_bytes16(sentencia_, columna) / 2));
+    // Read in the database's own encoding, UTF-8: as UTF-16 SQLite would convert it into memory of its
+    // own first.
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(sentencia_, columna));
+    return QVariant(QString::fromUtf8(texto, sqlite3_column_bytes(sentencia_, columna)));
 }
 
 SentenciaSqlite::Clase SentenciaSqlite::ClaseDe(int columna) const
@@ -114,52 +117,78 @@ QStringList SentenciaSqlite::Columnas() const
 void SentenciaSqlite::Cerrar()
 {
     sqlite3_reset(sentencia_);
-    sqlite3_clear_bindings(sentencia_);
+}
+
+char* SentenciaSqlite::Utf8(char* destino, const QString& texto)
+{
+    // Most texts are ASCII: copied byte by byte, the encoder only for the rest.
+    const char16_t* const t = reinterpret_cast<const char16_t*>(texto.constData());
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (t[i] >= 0x80)
+            return utf8_.appendToBuffer(destino, texto);
+        destino[i] = char(t[i]);
+    }
+    return destino + n;
 }
 
 void SentenciaSqlite::Abrir(const QVariantList& valores)
 {
     // Texts are bound as UTF-8, the database's own encoding, written into one buffer kept from run to
-    // run: bound as UTF-16, each would cost SQLite a conversion into memory of its own. The buffer takes
-    // the longest encoding of them all before the first is written, so it never moves while bound.
-    qsizetype espacio = 0;
-    for (const QVariant& v : valores) {
-        if (v.typeId() == QMetaType::QString)
-            espacio += utf8_.requiredSpace(static_cast<const QString*>(v.constData())->size());
-    }
-    if (textos_.size() < espacio)
-        textos_.resize(espacio);
-    char* libre = textos_.data();
-    for (int i = 0; i < valores.size(); ++i) {
-        const QVariant& v = valores.at(i);
-        int rc = SQLITE_OK;
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(sentencia_, i + 1);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::LongLong:
-            case QMetaType::Int:
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int64(sentencia_, i + 1, v.toLongLong());
-                break;
-            case QMetaType::Double:
-                rc = sqlite3_bind_double(sentencia_, i + 1, v.toDouble());
-                break;
-            case QMetaType::QString: {
-                char* const fin = utf8_.appendToBuffer(libre, *static_cast<const QString*>(v.constData()));
-                rc = sqlite3_bind_text(sentencia_, i + 1, libre, int(fin - libre), SQLITE_STATIC);
-                libre = fin;
-                break;
+    // run: bound as UTF-16, each would cost SQLite a conversion into memory of its own. The buffer never
+    // moves while its texts are bound: when a text does not fit, it takes the longest encoding of them
+    // all and every value is bound again.
+    // Parameters that these values leave unbound are Null, not what an earlier run bound.
+    if (valores.size() < parametros_)
+        sqlite3_clear_bindings(sentencia_);
+    for (;;) {
+        char* libre = textos_.data();
+        char* const final = libre + textos_.size();
+        bool cabe = true;
+        for (int i = 0; cabe && i < valores.size(); ++i) {
+            const QVariant& v = valores.at(i);
+            int rc = SQLITE_OK;
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(sentencia_, i + 1);
+            } else {
+                switch (v.typeId()) {
+                case QMetaType::LongLong:
+                case QMetaType::Int:
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int64(sentencia_, i + 1, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                    rc = sqlite3_bind_double(sentencia_, i + 1, v.toDouble());
+                    break;
+                case QMetaType::QString: {
+                    const QString& texto = *static_cast<const QString*>(v.constData());
+                    cabe = final - libre >= utf8_.requiredSpace(texto.size());
+                    if (!cabe)
+                        break;
+                    char* const fin = Utf8(libre, texto);
+                    rc = sqlite3_bind_text(sentencia_, i + 1, libre, int(fin - libre), SQLITE_STATIC);
+                    libre = fin;
+                    break;
+                }
+                default: {
+                    const QString t = v.toString();
+                    rc = sqlite3_bind_text16(sentencia_, i + 1, t.utf16(), int(t.size() * 2),
+                                             SQLITE_TRANSIENT);
+                    break;
+                }
+                }
             }
-            default: {
-                const QString t = v.toString();
-                rc = sqlite3_bind_text16(sentencia_, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
-                break;
-            }
-            }
+            if (rc != SQLITE_OK)
+                Fallo();
         }
-        if (rc != SQLITE_OK)
-            Fallo();
+        if (cabe)
+            return;
+        qsizetype espacio = 0;
+        for (const QVariant& v : valores) {
+            if (v.typeId() == QMetaType::QString)
+                espacio += utf8_.requiredSpace(static_cast<const QString*>(v.constData())->size());
+        }
+        textos_.resize(espacio);
     }
 }
 

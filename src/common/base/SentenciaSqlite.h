@@ -53,11 +53,14 @@ public:
 
 private:
     [[noreturn]] void Fallo() const;
+    // The text's UTF-8 written at destino (room for utf8_.requiredSpace of it); returns its end.
+    char* Utf8(char* destino, const QString& texto);
 
     Conexion& conexion_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* sentencia_ = nullptr;
     QString sql_;
     QStringEncoder utf8_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
-    QByteArray textos_; // the bound texts in UTF-8, read by SQLite in place until the next Abrir
+    QByteArray textos_;  // the bound texts in UTF-8, read by SQLite in place until the next Abrir
+    int parametros_ = 0; // the statement's parameters
 };

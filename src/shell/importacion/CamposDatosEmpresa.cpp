@@ -5,6 +5,8 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -55,14 +57,36 @@ QString FechaIso(const QDate& d)
         for (int i = desde + cantidad - 1; i >= desde; --i, valor /= 10)
             t[i] = char16_t(u'0' + valor % 10);
     };
-    if (d.year() < 0 || d.year() > 9999)
+    int anio = 0, mes = 0, dia = 0;
+    d.getDate(&anio, &mes, &dia); // one conversion of the day number, not one per part
+    if (anio < 0 || anio > 9999)
         return d.toString(Qt::ISODate);
-    cifras(d.year(), 0, 4);
+    cifras(anio, 0, 4);
     t[4] = u'-';
-    cifras(d.month(), 5, 2);
+    cifras(mes, 5, 2);
     t[7] = u'-';
-    cifras(d.day(), 8, 2);
+    cifras(dia, 8, 2);
     return QString::fromUtf16(t, 10);
+}
+
+// A whole number of a sign and at most 18 digits, read by hand (no overflow is possible); nothing for
+// any other text, which Qt's C locale reads to the same value when it reads it at all.
+std::optional<qlonglong> EnteroSimple(QStringView texto)
+{
+    qsizetype i = 0;
+    const bool negativo = !texto.isEmpty() && texto.at(0) == u'-';
+    if (!texto.isEmpty() && (texto.at(0) == u'-' || texto.at(0) == u'+'))
+        i = 1;
+    if (texto.size() == i || texto.size() - i > 18)
+        return std::nullopt;
+    qlonglong v = 0;
+    for (; i < texto.size(); ++i) {
+        const char16_t c = texto.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negativo ? -v : v;
 }
 
 std::optional<QDate> LeerFecha(const QString& texto)
@@ -75,11 +99,21 @@ std::optional<QDate> LeerFecha(const QString& texto)
 
 } // namespace
 
+qsizetype Separador(QStringView fila, qsizetype desde)
+{
+    const char16_t* const t = fila.utf16();
+    for (qsizetype i = desde, fin = fila.size() - 2; i < fin; ++i) {
+        if (t[i] == u'/' && t[i + 1] == u'*' && t[i + 2] == u'/')
+            return i;
+    }
+    return -1;
+}
+
 QString Resto(const QString& fila, int desde)
 {
     qsizetype inicio = 0;
     for (int i = 0; i < desde; ++i) {
-        const qsizetype p = fila.indexOf(kSeparador, inicio);
+        const qsizetype p = Separador(fila, inicio);
         if (p < 0)
             return QString();
         inicio = p + kSeparador.size();
@@ -170,8 +204,11 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
     case Tipo::Texto:
         return QVariant(campo);
     case Tipo::Entero: {
+        const QStringView cifras = Recortado(campo);
+        if (const auto v = EnteroSimple(cifras))
+            return QVariant(*v);
         bool ok = false;
-        const qlonglong v = Recortado(campo).toLongLong(&ok, 10);
+        const qlonglong v = cifras.toLongLong(&ok, 10);
         if (!ok)
             return std::nullopt;
         return QVariant(v);
@@ -209,8 +246,7 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
 
 QString FueraDeLimite(const QVariant& valor, const Columna& columna)
 {
-    if (valor.isNull())
-        return QString();
+    // A Null fits any column: as a text it is empty, as an amount 0; only a date asks.
     switch (columna.tipo) {
     case Tipo::Texto: {
         const qsizetype largo = valor.typeId() == QMetaType::QString
@@ -228,8 +264,12 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
         break;
     case Tipo::Fecha:
     case Tipo::FechaHora: {
+        if (valor.isNull())
+            break;
         const QString texto = valor.toString();
-        const int anio = QStringView(texto).left(4).toInt();
+        const QStringView primeras = QStringView(texto).left(4);
+        const auto cifras = EnteroSimple(primeras);
+        const int anio = cifras ? int(*cifras) : primeras.toInt();
         if (anio < kPrimerAnio || anio > kUltimoAnio)
             return u"no es una fecha entre los años %1 y %2 para la columna %3"_s.arg(kPrimerAnio)
                 .arg(kUltimoAnio)
@@ -242,37 +282,70 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
     return QString();
 }
 
+void AgregarTexto(TextoPila& destino, const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::QString) {
+        const QString& texto = *static_cast<const QString*>(valor.constData());
+        destino.append(reinterpret_cast<const char16_t*>(texto.constData()), texto.size());
+    } else if (valor.typeId() == QMetaType::LongLong) {
+        // Digits written by hand: the general conversion is the slow part of a key.
+        char16_t cifras[24];
+        qsizetype n = 0;
+        const qlonglong x = valor.toLongLong();
+        quint64 resto = x < 0 ? quint64(0) - quint64(x) : quint64(x);
+        do {
+            cifras[n++] = char16_t(u'0' + resto % 10);
+            resto /= 10;
+        } while (resto != 0);
+        if (x < 0)
+            destino.append(u'-');
+        while (n > 0)
+            destino.append(cifras[--n]);
+    } else {
+        const QString texto = valor.toString();
+        destino.append(reinterpret_cast<const char16_t*>(texto.constData()), texto.size());
+    }
+}
+
+void AgregarHuella(TextoPila& destino, const QVariant& valor)
+{
+    if (valor.isNull()) {
+        destino.append(u'\x1e');
+        return;
+    }
+    AgregarTexto(destino, valor);
+    destino.append(u'\x1f');
+}
+
+void AgregarHuella(TextoPila& destino, const QVariantList& valores)
+{
+    for (const QVariant& v : valores)
+        AgregarHuella(destino, v);
+}
+
 QString Huella(const QVariantList& valores)
 {
-    QString r;
-    r.reserve(64);
-    for (const QVariant& v : valores) {
-        if (v.isNull()) {
-            r += u'\x1e';
-            continue;
-        }
-        if (v.typeId() == QMetaType::QString) {
-            r += *static_cast<const QString*>(v.constData());
-        } else if (v.typeId() == QMetaType::LongLong) {
-            // Digits written by hand: the general conversion is the slow part of a key.
-            char16_t cifras[24];
-            qsizetype n = 0;
-            const qlonglong x = v.toLongLong();
-            quint64 resto = x < 0 ? quint64(0) - quint64(x) : quint64(x);
-            do {
-                cifras[n++] = char16_t(u'0' + resto % 10);
-                resto /= 10;
-            } while (resto != 0);
-            if (x < 0)
-                r += u'-';
-            while (n > 0)
-                r += QChar(cifras[--n]);
-        } else {
-            r += v.toString();
-        }
-        r += u'\x1f';
+    // Built on the stack, then copied once into a text of its exact length.
+    TextoPila r;
+    AgregarHuella(r, valores);
+    return QString(reinterpret_cast<const QChar*>(r.constData()), r.size());
+}
+
+Clave TextosClaves::Guardar(const Clave& clave)
+{
+    const QString& texto = clave.texto;
+    constexpr qsizetype kPieza = 16384;
+    if (libre_ < texto.size()) {
+        piezas_.append(QString(std::max(kPieza, texto.size()), Qt::Uninitialized));
+        libre_ = piezas_.last().size();
     }
-    return r;
+    QString& pieza = piezas_.last();
+    QChar* const destino = pieza.data() + (pieza.size() - libre_);
+    std::copy_n(texto.data(), texto.size(), destino);
+    libre_ -= texto.size();
+    Clave guardada = clave;
+    guardada.texto = QString::fromRawData(destino, texto.size());
+    return guardada;
 }
 
 QString TextoClave(const QStringList& columnas, const QVariantList& valores)

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <cstring>
 #include <optional>
@@ -13,6 +14,10 @@
 // column they go to. Values are written as the container writes them: whole numbers in digits,
 // fractions with a decimal comma, dates "dd/MM/yyyy".
 namespace CamposDatosEmpresa {
+
+// Where the next "/*/" of a row starts, from `desde` on; -1 when there is none. A plain scan: the
+// general search is the slow part of splitting a row.
+qsizetype Separador(QStringView fila, qsizetype desde);
 
 // The text from the start of field `desde` to the end of the row, separators included; empty when the
 // row has fewer fields. The row's own text, not a copy: good while the row is.
@@ -34,6 +39,12 @@ QVariant Propio(const QVariant& valor);
 // A key's values as one text, to match a row of the file with a stored one and with the block's other
 // rows: each value as its text (a whole number in digits), followed by a mark that tells a Null apart.
 QString Huella(const QVariantList& valores);
+// The same appended to a buffer, with no text of its own.
+using TextoPila = QVarLengthArray<char16_t, 128>;
+void AgregarHuella(TextoPila& destino, const QVariantList& valores);
+void AgregarHuella(TextoPila& destino, const QVariant& valor); // one value more of a key
+// A value's text as QVariant::toString() gives it (a whole number in digits), appended to a buffer.
+void AgregarTexto(TextoPila& destino, const QVariant& valor);
 
 // A key's text with its hash, worked out once: the import's tables of keys hash every row's key, and
 // again each time they grow, and the general string hash is the slow part of a row. Seeded per run, as
@@ -65,10 +76,37 @@ struct Clave
     bool operator==(const Clave& otra) const { return hash == otra.hash && texto == otra.texto; }
 };
 
+// A key over a buffer's text, to look up, not to keep: good while the buffer is and is not changed.
+inline Clave ClavePrestada(const TextoPila& texto)
+{
+    return Clave(QString::fromRawData(reinterpret_cast<const QChar*>(texto.constData()), texto.size()));
+}
+// The key of these values (their Huella), written into the buffer and borrowed from it.
+inline Clave ClavePrestada(TextoPila& huella, const QVariantList& valores)
+{
+    huella.clear();
+    AgregarHuella(huella, valores);
+    return ClavePrestada(huella);
+}
+
 inline size_t qHash(const Clave& clave, size_t seed = 0) noexcept
 {
     return clave.hash ^ seed;
 }
+
+// The texts of many keys, copied one after the other into large pieces: a key kept in a table then
+// costs no allocation of its own. A key it gives is good while it lives (the table of keys is declared
+// after it).
+class TextosClaves
+{
+public:
+    // The key with its text copied here (its hash as it was).
+    Clave Guardar(const Clave& clave);
+
+private:
+    QList<QString> piezas_;
+    qsizetype libre_ = 0; // characters left at the end of the last piece
+};
 
 enum class Tipo
 {

@@ -34,7 +34,6 @@ void ImportacionDatosEmpresa::Importar()
     QString tabla;
     try {
         quint32 fin = 0;
-        ultimoRegistro_ = lector_.UltimoRegistro();
         while (lector_.SiguienteBloque()) {
             tabla = lector_.NombreBloque();
             registroFila_ = lector_.RegistroBloque();
@@ -44,7 +43,7 @@ void ImportacionDatosEmpresa::Importar()
             fin = lector_.RegistroFin();
         }
         // A file cut short between blocks still reads as whole blocks: only its end tells.
-        const quint32 ultimo = ultimoRegistro_;
+        const quint32 ultimo = lector_.UltimoRegistro();
         if (fin != 0 && ultimo != fin)
             throw ErrorImportacion(
                 u"El archivo está incompleto o dañado: no termina con el \"<FIN>\" de su último bloque "
@@ -290,13 +289,21 @@ void ImportacionDatosEmpresa::Separar(QStringList& campos) const
 {
     // Split at each "/*/" as the container splits a row, into the caller's list so that its room is
     // used again row after row.
-    campos.clear();
     const QString& fila = lector_.Fila();
-    const QStringView vista(fila);
+    qsizetype n = 0;
+    const auto campo = [&](qsizetype inicio, qsizetype largo) {
+        QString texto = QString::fromRawData(fila.constData() + inicio, largo);
+        if (n < campos.size())
+            campos[n] = std::move(texto);
+        else
+            campos.append(std::move(texto));
+        ++n;
+    };
     qsizetype inicio = 0;
-    for (qsizetype p; (p = vista.indexOf(u"/*/", inicio)) >= 0; inicio = p + 3)
-        campos.append(QString::fromRawData(fila.constData() + inicio, p - inicio));
-    campos.append(QString::fromRawData(fila.constData() + inicio, fila.size() - inicio));
+    for (qsizetype p; (p = CamposDatosEmpresa::Separador(fila, inicio)) >= 0; inicio = p + 3)
+        campo(inicio, p - inicio);
+    campo(inicio, fila.size() - inicio);
+    campos.resize(n);
 }
 
 const CamposDatosEmpresa::Esquema& ImportacionDatosEmpresa::Esquema(const QString& tabla)
@@ -320,8 +327,11 @@ QVariant ImportacionDatosEmpresa::ValorTexto(const QString& tabla, const QString
 QVariant ImportacionDatosEmpresa::ValorColumna(const QString& tabla, const CamposDatosEmpresa::Columna& c,
                                                const QString& campo, int i)
 {
+    // A text that fits its column is the field itself, as Convertir and FueraDeLimite would give it.
+    if (c.tipo == CamposDatosEmpresa::Tipo::Texto && campo.size() <= c.largo)
+        return campo.isEmpty() ? QVariant() : QVariant(campo);
     const QString& columna = c.nombre;
-    const auto valor = CamposDatosEmpresa::Convertir(campo, c.tipo);
+    auto valor = CamposDatosEmpresa::Convertir(campo, c.tipo);
     if (!valor)
         throw ErrorImportacion(
             u"El registro %1 del archivo (tabla %2): el campo %3 («%4») no es %5 para la columna %6."_s
@@ -337,7 +347,7 @@ QVariant ImportacionDatosEmpresa::ValorColumna(const QString& tabla, const Campo
                 .arg(tabla)
                 .arg(i + 1)
                 .arg(Citar(campo), fuera));
-    return *valor;
+    return std::move(*valor);
 }
 
 QVariant ImportacionDatosEmpresa::Valor(const QString& tabla, const QString& columna,

@@ -105,12 +105,14 @@ private:
                         qsizetype maximo) const;
     // Throws when a block of the company's one row brings a second one (filas: rows already read).
     void UnaSolaFila(const QString& tabla, int filas) const;
-    // Throws when the key's values came with an earlier row of the block; remembers them otherwise.
+    // Throws when the key's values came with an earlier row of the block; remembers them otherwise (the
+    // key's text copied into textos when given: then the key may be one over a buffer).
     void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
                     const QStringList& columnas, const QVariantList& valores) const;
     void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
                     const QStringList& columnas, const QVariantList& valores,
-                    const CamposDatosEmpresa::Clave& clave) const;
+                    const CamposDatosEmpresa::Clave& clave,
+                    CamposDatosEmpresa::TextosClaves* textos = nullptr) const;
 
     QSqlQuery& Sentencia(const QString& sql);
     QSqlQuery& Ejecutar(const QString& sql, const QVariantList& valores);
@@ -138,8 +140,9 @@ private:
     QHash<QString, QSqlQuery> sentencias_;
     QHash<QString, std::shared_ptr<SentenciaSqlite>> directas_;
     using Clave = CamposDatosEmpresa::Clave;
-    QHash<QString, QSet<Clave>> escritas_; // single-column keys this import wrote, by table
-    QHash<QString, QSet<Clave>> propias_;  // single-column keys of the company's rows, by table
+    CamposDatosEmpresa::TextosClaves textosEscritas_; // the texts of escritas_, kept as long
+    QHash<QString, QSet<Clave>> escritas_;            // single-column keys this import wrote, by table
+    QHash<QString, QSet<Clave>> propias_;             // single-column keys of the company's rows, by table
     struct Pendiente
     {
         QString tabla;
@@ -150,7 +153,6 @@ private:
     };
     QList<Pendiente> pendientes_; // links to rows the file had not brought yet
     quint32 registroFila_ = 0;    // where the current row starts
-    quint32 ultimoRegistro_ = 0;  // the file's last record that is not empty
 
     struct PersonaAjena
     {

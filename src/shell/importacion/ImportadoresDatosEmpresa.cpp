@@ -107,13 +107,20 @@ void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<Clave>& vist
 
 void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<Clave>& vistas,
                                          const QStringList& columnas, const QVariantList& valores,
-                                         const Clave& clave) const
+                                         const Clave& clave, CamposDatosEmpresa::TextosClaves* textos) const
 {
     // Two rows of one key in a block would leave either one silently: the file is not consistent.
-    const qsizetype antes = vistas.size();
-    vistas.insert(clave);
-    if (vistas.size() != antes)
-        return;
+    if (textos) {
+        if (!vistas.contains(clave)) {
+            vistas.insert(textos->Guardar(clave));
+            return;
+        }
+    } else {
+        const qsizetype antes = vistas.size();
+        vistas.insert(clave);
+        if (vistas.size() != antes)
+            return;
+    }
     throw ErrorImportacion(
         u"El registro %1 del archivo (tabla %2) repite el dato de un registro anterior (%3)."_s
             .arg(registroFila_)
@@ -204,16 +211,21 @@ void ImportacionDatosEmpresa::ImportarPersonas()
         ajenas.insert(Clave(Huella({q.value(0), q.value(1)})),
                       {q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
     Conexion::ComprobarLectura(q);
+    CamposDatosEmpresa::TextosClaves textos; // those of vistas
     QSet<Clave> vistas;
     QStringList campos;
+    QVariantList claveFila;
+    CamposDatosEmpresa::TextoPila huella;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 7, std::numeric_limits<qsizetype>::max());
         const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
         const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
         static const QStringList kDocumento = {u"TIPODOC"_s, u"NUMERODOC"_s};
-        const Clave documento(Huella({tipo, numero}));
-        ClaveNueva(tabla, vistas, kDocumento, {tipo, numero}, documento);
+        claveFila.clear();
+        claveFila << tipo << numero;
+        const Clave documento = CamposDatosEmpresa::ClavePrestada(huella, claveFila);
+        ClaveNueva(tabla, vistas, kDocumento, claveFila, documento, &textos);
         const PersonasRepo::Importacion::Fila fila{tipo,
                                                    numero,
                                                    Valor(tabla, u"NOMBRE"_s, campos, 2),
@@ -346,8 +358,13 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
     const auto& columnaCuenta = esquema[u"CUENTA"_s];
     const auto& columnaFecha = esquema[u"FECHAFINEJER"_s];
     const auto& columnaSaldo = esquema[u"SALDOHISTORICO"_s];
+    CamposDatosEmpresa::TextosClaves textos; // those of vistas
     QSet<Clave> vistas;
     QStringList campos;
+    QVariantList claveFila;
+    QVariantList fila;
+    CamposDatosEmpresa::TextoPila huella;
+    const QVariant valorEmpresa(empresa);
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 4, 4);
@@ -359,11 +376,16 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
             Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
         const QVariant saldo = ValorColumna(tabla, columnaSaldo, campos.at(3), 3);
         static const QStringList kLinea = {u"CUENTA"_s, u"FECHAFINEJER"_s};
-        const Clave linea(Huella({cuenta, fecha}));
-        ClaveNueva(tabla, vistas, kLinea, {cuenta, fecha}, linea);
+        claveFila.clear();
+        claveFila << cuenta << fecha;
+        const Clave linea = CamposDatosEmpresa::ClavePrestada(huella, claveFila);
+        ClaveNueva(tabla, vistas, kLinea, claveFila, linea, &textos);
         // A line already stored keeps its balance.
-        if (!guardadas.contains(linea))
-            insertar.Ejecutar({empresa, cuenta, fecha, saldo});
+        if (!guardadas.contains(linea)) {
+            fila.clear();
+            fila << valorEmpresa << cuenta << fecha << saldo;
+            insertar.Ejecutar(fila);
+        }
         ++filas;
     }
     Contar(tabla, filas);

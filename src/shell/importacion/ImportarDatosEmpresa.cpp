@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <exception>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -38,33 +40,46 @@ ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, const QByteAr
 
 ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, LectorContenedor& lector)
 {
-    // Whatever the import began is undone; a transaction the window held before stays its own.
+    // Whatever the import began is undone: the transaction when it is the import's own (no savepoint
+    // then), the import's step of it when the window held one before.
     const bool transaccionPropia = !conexion.EnTransaccion();
-    const auto deshacer = [&] {
-        if (!transaccionPropia)
-            return;
-        try {
-            conexion.Deshacer();
-        } catch (...) {
-        }
-    };
+    bool comenzada = false;
     try {
-        ResumenImportacion resumen;
-        {
-            Paso paso(conexion);
-            ImportacionDatosEmpresa importacion(conexion, lector);
-            importacion.Importar();
-            resumen = importacion.Resumen();
-            paso.Confirmar();
-        }
+        std::optional<Paso> paso;
+        if (transaccionPropia)
+            conexion.IniciarEscritura();
+        else
+            paso.emplace(conexion);
+        comenzada = true;
+        ImportacionDatosEmpresa importacion(conexion, lector);
+        importacion.Importar();
+        const ResumenImportacion resumen = importacion.Resumen();
+        if (paso)
+            paso->Confirmar();
         conexion.Confirmar();
         return resumen;
-    } catch (const ErrorContenedor& e) {
-        deshacer();
-        throw ErrorImportacion(e.Mensaje());
     } catch (...) {
-        deshacer();
-        throw;
+        const std::exception_ptr error = std::current_exception();
+        if (transaccionPropia) {
+            try {
+                conexion.Deshacer();
+            } catch (...) {
+            }
+        }
+        // The file is judged whole before the faults of its rows, as when it was read whole first: an
+        // unreadable file, or one whose end is damaged, is told before whatever stopped the import on the
+        // way (a database busy as the import began still comes before a damaged end).
+        try {
+            lector.UltimoRegistro();
+        } catch (const ErrorContenedor& e) {
+            if (comenzada)
+                throw ErrorImportacion(e.Mensaje());
+        }
+        try {
+            std::rethrow_exception(error);
+        } catch (const ErrorContenedor& e) {
+            throw ErrorImportacion(e.Mensaje());
+        }
     }
 }
 
@@ -104,9 +119,18 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
 
     const QString raiz = unidades().CarpetaParaLeer(unidad);
     QFile archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
-    // The file is read whole before the import starts: a medium taken out half-way is then an unreadable
-    // file, told as such, and never a fault while the import reads its records.
-    QByteArray contenido;
+    const auto ilegible = [&] {
+        const Unidades::Estado estado = unidades().Consultar(unidad);
+        QString texto = u"No se encuentra el archivo en el diskette o no es posible leerlo."_s;
+        if (!estado.raiz.isEmpty())
+            texto += u"\n\nSe buscó \"%1\" en la carpeta \"%2\"."_s.arg(
+                kNombreArchivo, QDir::toNativeSeparators(estado.raiz));
+        Pedir(texto, Dialogos::Botones::Aceptar);
+        return false;
+    };
+    // The file is read record by record as the import reaches them, through a buffer of the import's
+    // own, never mapped: a medium taken out half-way is then an unreadable file, told as such with the
+    // import undone, and never a fault. Its first piece is read before the import starts.
     std::unique_ptr<LectorContenedor> lector;
     if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly)) {
         // A device, or a link to one, has no end; a file past the format's records is not the
@@ -120,23 +144,14 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
         }
         if (archivo.size() > 0) {
             try {
-                contenido = archivo.readAll();
-                if (contenido.size() == archivo.size())
-                    lector = std::make_unique<LectorContenedor>(contenido);
+                lector = std::make_unique<LectorContenedor>(archivo, archivo.size());
+            } catch (const ArchivoIlegible&) {
             } catch (const ErrorContenedor&) {
             }
         }
     }
-    if (!lector) {
-        const Unidades::Estado estado = unidades().Consultar(unidad);
-        QString texto = u"No se encuentra el archivo en el diskette o no es posible leerlo."_s;
-        if (!estado.raiz.isEmpty())
-            texto += u"\n\nSe buscó \"%1\" en la carpeta \"%2\"."_s.arg(
-                kNombreArchivo, QDir::toNativeSeparators(estado.raiz));
-        Pedir(texto, Dialogos::Botones::Aceptar);
-        return false;
-    }
-    archivo.close();
+    if (!lector)
+        return ilegible();
 
     const QString titulo = Dialogos::TituloAplicacion();
     try {
@@ -151,6 +166,8 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
         dialogos().Error(e.Mensaje() + u"\n\n"_s + kNadaImportado, titulo);
     } catch (const ErrorBaseDatos& e) {
         dialogos().Error(e.Mensaje() + u"\n\n"_s + kNadaImportado, titulo);
+    } catch (const ArchivoIlegible&) {
+        return ilegible();
     }
     return false;
 }

@@ -12,7 +12,10 @@ class LectorContenedor;
 // database is left exactly as it was and the error is thrown (ErrorImportacion, RechazoImportacion,
 // ErrorBaseDatos).
 ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, const QByteArray& contenido);
-// The same over a reader of the file, which the program opens on the file itself (read in place).
+// The same over a reader of the file, which the program opens on the file itself (read piece by piece
+// as the import goes). A file that cannot be read to its end throws ArchivoIlegible; that, or a damaged
+// end of the file, is told before any fault the import met on the way, as if the file had been read
+// whole first.
 ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, LectorContenedor& lector);
 
 // The text that tells the user what an import wrote.

@@ -7,12 +7,16 @@
 #include <QSqlError>
 
 using namespace Qt::StringLiterals;
+using CamposDatosEmpresa::AgregarHuella;
+using CamposDatosEmpresa::AgregarTexto;
 using CamposDatosEmpresa::Citar;
 using CamposDatosEmpresa::Clave;
+using CamposDatosEmpresa::ClavePrestada;
 using CamposDatosEmpresa::Huella;
 using CamposDatosEmpresa::Identificador;
 using CamposDatosEmpresa::Recortar;
 using CamposDatosEmpresa::TextoClave;
+using CamposDatosEmpresa::TextoPila;
 
 namespace {
 
@@ -178,20 +182,23 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         // The stored rows a row of this length may match, by key (for a table without a key of its
         // own, the key is every column the row carries).
         QHash<Clave, Guardada> guardadas;
+        bool hayGuardadas = false; // rows were read from the database into guardadas
     };
+    // The texts of the block's keys, kept while its tables of keys are (declared after it).
+    CamposDatosEmpresa::TextosClaves textosBloque;
     QHash<qsizetype, Plan> planes;
     const QString citada = Identificador(tabla);
     // The stored rows are read once, not looked up row by row: a key without an index of its own
     // would be a scan per row. Only the company's rows when the key holds the company.
     const auto leerGuardadas = [&](const QStringList& columnas, QHash<Clave, Guardada>& guardadas) {
-        QStringList citadas;
+        // The key's values are taken from the row's, by the key columns' places in the table.
+        QList<qsizetype> enClave;
         for (const QString& c : columnas)
-            citadas.append(Identificador(c));
+            enClave.append(esquema.Indice(esquema[c].nombre));
         QStringList todas;
         for (const auto& c : esquema.Columnas())
             todas.append(Identificador(c.nombre));
-        QString sql =
-            u"SELECT rowid, %1, %2 FROM %3"_s.arg(citadas.join(u", "_s), todas.join(u", "_s), citada);
+        QString sql = u"SELECT rowid, %1 FROM %2"_s.arg(todas.join(u", "_s), citada);
         QVariantList filtro;
         if (columnaEmpresa >= 0 && (todaLaFila || clave.contains(columnaEmpresa))) {
             sql += u" WHERE %1 = ?"_s.arg(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
@@ -200,22 +207,23 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         SentenciaSqlite& q = Directa(sql);
         q.Abrir(filtro);
         QVariantList k;
-        const int primera = int(columnas.size()) + 1;
+        TextoPila huella;
         while (q.Siguiente()) {
-            k.clear();
-            for (int i = 1; i < primera; ++i)
-                k.append(q.Valor(i));
             Guardada g{q.Valor(0).toLongLong(), {}, true};
             g.valores.reserve(esquema.Cantidad());
             for (qsizetype i = 0; i < esquema.Cantidad(); ++i)
-                g.valores.append(q.Valor(primera + int(i)));
-            guardadas.insert(Clave(Huella(k)), std::move(g));
+                g.valores.append(q.Valor(1 + int(i)));
+            k.clear();
+            for (qsizetype i : enClave)
+                k.append(g.valores.at(i));
+            guardadas.insert(textosBloque.Guardar(ClavePrestada(huella, k)), std::move(g));
         }
         q.Cerrar();
     };
     QHash<Clave, Guardada> guardadasPorClave;
     if (!todaLaFila)
         leerGuardadas(nombresClave, guardadasPorClave);
+    const bool hayGuardadasPorClave = !guardadasPorClave.isEmpty();
 
     const auto planPara = [&](qsizetype cantidad) -> Plan& {
         auto it = planes.find(cantidad);
@@ -247,6 +255,7 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         }
         if (todaLaFila)
             leerGuardadas(nombres, p.guardadas);
+        p.hayGuardadas = !p.guardadas.isEmpty();
         p.nombresBusqueda = todaLaFila ? nombres : nombresClave;
         if (!asignar.isEmpty())
             p.actualizar = u"UPDATE %1 SET %2 WHERE rowid = ?"_s.arg(citada, asignar.join(u", "_s));
@@ -263,8 +272,9 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         Separar(campos);
     int filas = 0;
     QVariantList valores;
-    QVariantList valoresClave;
     QVariantList parametros;
+    TextoPila huella; // the row's key
+    TextoPila texto;  // a value's text, to look up
     while (filaLeida || SiguienteFila(campos)) {
         filaLeida = false;
         LimiteCampos(tabla, campos, esquema.Cantidad());
@@ -286,23 +296,42 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             return k < 0 ? QVariant() : valores.at(k);
         };
 
-        valoresClave.clear();
-        for (qsizetype i = 0; i < plan.deClave.size(); ++i) {
+        // The key's values are read in place, never copied: the row's key text is built from them.
+        const QVariant nulo;
+        const auto valorClave = [&](qsizetype i) -> const QVariant& {
             const qsizetype k = plan.deClave.at(i);
-            const QVariant v = k < 0 ? QVariant() : valores.at(k);
-            if (v.isNull() && !todaLaFila)
+            return k < 0 ? nulo : valores.at(k);
+        };
+        huella.clear();
+        for (qsizetype i = 0; i < plan.deClave.size(); ++i) {
+            const QVariant& v = valorClave(i);
+            if (!todaLaFila && v.isNull())
                 throw ErrorImportacion(
                     u"El registro %1 del archivo (tabla %2) no tiene el dato de la columna %3 (campo %4)."_s
                         .arg(registroFila_)
                         .arg(tabla, nombresClave.at(i))
                         .arg(clave.at(i) + 1));
-            valoresClave.append(v);
+            AgregarHuella(huella, v);
         }
-        const Clave claveFila(Huella(valoresClave));
-        const auto textoClave = [&] { return TextoClave(plan.nombresBusqueda, valoresClave); };
+        const Clave claveFila = ClavePrestada(huella);
+        const auto textoClave = [&] {
+            QVariantList valoresClave;
+            for (qsizetype i = 0; i < plan.deClave.size(); ++i)
+                valoresClave.append(valorClave(i));
+            return TextoClave(plan.nombresBusqueda, valoresClave);
+        };
         QHash<Clave, Guardada>& guardadas = todaLaFila ? plan.guardadas : guardadasPorClave;
-        // One look-up finds the stored row or makes the entry of the row about to be added.
-        Guardada* const guardada = &guardadas[claveFila];
+        // The stored row, or the entry of the row about to be added, its key's text kept by the block:
+        // with no stored rows, in one look-up.
+        Guardada* guardada = nullptr;
+        if (todaLaFila ? plan.hayGuardadas : hayGuardadasPorClave) {
+            auto encontrada = guardadas.find(claveFila);
+            if (encontrada == guardadas.end())
+                encontrada = guardadas.insert(textosBloque.Guardar(claveFila), Guardada{});
+            guardada = &*encontrada;
+        } else {
+            guardada = &guardadas[textosBloque.Guardar(claveFila)];
+        }
         if (guardada->vista) {
             if (todaLaFila)
                 continue; // the same row again adds nothing
@@ -318,7 +347,9 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             if (valor.isNull())
                 continue;
             // A row the file brings in a later block is checked when the file has been read.
-            const Clave k(valor.toString());
+            texto.clear();
+            AgregarTexto(texto, valor);
+            const Clave k = ClavePrestada(texto);
             if (!clavesDestino.at(i).first->contains(k) && !clavesDestino.at(i).second->contains(k))
                 pendientes_.append({tabla, registroFila_, esquema.Columnas().at(v.columna).nombre, v.destino,
                                     CamposDatosEmpresa::Propio(valor)});
@@ -329,7 +360,9 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         guardada->vista = true;
         if (guardada->existe) {
             if (verificarDueno) {
-                const Clave k(valoresClave.first().toString());
+                texto.clear();
+                AgregarTexto(texto, valorClave(0));
+                const Clave k = ClavePrestada(texto);
                 if (!propiasTabla.contains(k) && !(escritas && escritas->contains(k)))
                     throw ErrorImportacion(
                         u"El registro %1 del archivo (tabla %2) modificaría un dato que no es de esta empresa (%3)."_s
@@ -372,8 +405,11 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             guardada->rowid = plan.insertarDirecta->UltimaClave();
             guardada->existe = true;
         }
-        if (escritas)
-            escritas->insert(Clave(CamposDatosEmpresa::Propio(valoresClave.first()).toString()));
+        if (escritas) {
+            texto.clear();
+            AgregarTexto(texto, valorClave(0));
+            escritas->insert(textosEscritas_.Guardar(ClavePrestada(texto)));
+        }
         ++filas;
     }
     Contar(tabla, filas);
