@@ -10,6 +10,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -86,6 +88,7 @@ private slots:
     void dividirSentencias_data();
     void dividirSentencias();
     void creaLaBaseConSusCarpetas();
+    void baseNuevaIgualAlEsquema();
     void datosIniciales_data();
     void datosIniciales();
     void planDeCuentas();
@@ -153,6 +156,63 @@ void TestBaseDatos::creaLaBaseConSusCarpetas()
     // Start-up trusts this stamp instead of reading the table list.
     QCOMPARE(c.Valor(u"PRAGMA user_version"_s).toInt(), BaseDatos::kVersionEsquema);
     QCOMPARE(c.Valor(u"PRAGMA application_id"_s).toInt(), BaseDatos::kIdAplicacion);
+}
+
+namespace {
+
+// Everything a database holds, as text: its schema, its marks and every row of every table.
+QStringList contenido(const QString& ruta)
+{
+    QStringList todo;
+    const QString nombre = u"contenido"_s;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre);
+        db.setDatabaseName(ruta);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        if (!db.open())
+            return {db.lastError().text()};
+        QSqlQuery q(db);
+        for (const QString& pragma :
+             {u"application_id"_s, u"user_version"_s, u"journal_mode"_s, u"page_size"_s, u"encoding"_s}) {
+            q.exec(u"PRAGMA "_s + pragma);
+            todo << pragma + u'=' + (q.next() ? q.value(0).toString() : QString());
+        }
+        QStringList tablas;
+        q.exec(u"SELECT type, name, sql FROM sqlite_master ORDER BY type, name"_s);
+        while (q.next()) {
+            todo << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' + q.value(2).toString();
+            if (q.value(0).toString() == u"table"_s)
+                tablas << q.value(1).toString();
+        }
+        for (const QString& tabla : std::as_const(tablas)) {
+            QSqlQuery filas(u"SELECT * FROM \"%1\" ORDER BY rowid"_s.arg(tabla), db);
+            while (filas.next()) {
+                QStringList campos;
+                for (int i = 0; i < filas.record().count(); ++i)
+                    campos << filas.value(i).toString();
+                todo << tabla + u": "_s + campos.join(u'|');
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    return todo;
+}
+
+} // namespace
+
+// The new database the program copies on a first start is the one its schema makes today.
+void TestBaseDatos::baseNuevaIgualAlEsquema()
+{
+    QTemporaryDir carpeta;
+    const QString copiada = carpeta.filePath(u"copiada.db"_s), hecha = carpeta.filePath(u"hecha.db"_s);
+    QVERIFY(QFile::exists(u":/db/nueva.db"_s));
+    BaseDatos::Crear(copiada);
+    BaseDatos::CrearDesdeEsquema(hecha);
+    QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files), QStringList({u"copiada.db"_s, u"hecha.db"_s}));
+    const QStringList esperado = contenido(hecha);
+    QVERIFY2(esperado.size() > 500, qPrintable(QString::number(esperado.size())));
+    QCOMPARE(contenido(copiada), esperado);
 }
 
 void TestBaseDatos::datosIniciales_data()

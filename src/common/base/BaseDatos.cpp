@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -234,7 +235,43 @@ QStringList TablasEsperadas()
     return tablas;
 }
 
-void Crear(const QString& ruta)
+namespace {
+
+const QString kRecursoBaseNueva = u":/db/nueva.db"_s;
+
+// The schema and its shipped rows written into the new file at temporal, in one transaction.
+void escribirEsquema(const QString& temporal)
+{
+    Conexion conexion(temporal);
+    conexion.IniciarEscritura();
+    for (const QString& sentencia : DividirSentencias(TextoEsquema()))
+        conexion.Ejecutar(sentencia);
+    for (const QString& archivo : ArchivosDatosIniciales()) {
+        for (const QString& sentencia : DividirSentencias(TextoArchivo(archivo)))
+            conexion.Ejecutar(sentencia);
+    }
+    conexion.Ejecutar(u"PRAGMA application_id = %1"_s.arg(kIdAplicacion));
+    conexion.Ejecutar(u"PRAGMA user_version = %1"_s.arg(kVersionEsquema));
+    conexion.Confirmar();
+    // The connection is closed here: its write-ahead log is folded back into the file.
+}
+
+// The built-in new database copied into temporal, on the medium before it takes its name; false when
+// the program has none.
+bool copiarBaseNueva(const QString& temporal)
+{
+    QFile origen(kRecursoBaseNueva);
+    if (!origen.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = origen.readAll();
+    QFile destino(temporal);
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) || destino.write(bytes) != bytes.size() ||
+        !destino.flush() || ::fsync(destino.handle()) != 0)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, destino.errorString());
+    return true;
+}
+
+void crear(const QString& ruta, bool copia)
 {
     const QFileInfo info(ruta);
     if (info.exists() || info.isSymLink())
@@ -252,26 +289,28 @@ void Crear(const QString& ruta)
         temporal = reserva.fileName();
     }
     try {
-        Conexion conexion(temporal);
-        conexion.IniciarEscritura();
-        for (const QString& sentencia : DividirSentencias(TextoEsquema()))
-            conexion.Ejecutar(sentencia);
-        for (const QString& archivo : ArchivosDatosIniciales()) {
-            for (const QString& sentencia : DividirSentencias(TextoArchivo(archivo)))
-                conexion.Ejecutar(sentencia);
-        }
-        conexion.Ejecutar(u"PRAGMA application_id = %1"_s.arg(kIdAplicacion));
-        conexion.Ejecutar(u"PRAGMA user_version = %1"_s.arg(kVersionEsquema));
-        conexion.Confirmar();
+        if (!copia || !copiarBaseNueva(temporal))
+            escribirEsquema(temporal);
     } catch (const ErrorBaseDatos& e) {
         borrarRestos(temporal);
         throw noSeCrea(ruta, e.Mensaje() + u' ' + e.Detalle());
     }
-    // The connection is closed: its write-ahead log is folded back into the file.
     if (!QFile::rename(temporal, ruta)) {
         borrarRestos(temporal);
         throw noSeCrea(ruta, u"no se pudo dar su nombre al archivo"_s);
     }
+}
+
+} // namespace
+
+void Crear(const QString& ruta)
+{
+    crear(ruta, true);
+}
+
+void CrearDesdeEsquema(const QString& ruta)
+{
+    crear(ruta, false);
 }
 
 ErrorBaseDatos Danada(const QString& ruta, const QString& detalle)

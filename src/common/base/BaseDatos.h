@@ -19,10 +19,13 @@ inline constexpr int kIdAplicacion = 0x564F524E;
 // checks that it is a whole database of ours. Throws ErrorBaseDatos with a message for the user.
 void PrepararBaseDatos();
 
-// Creates a new database at ruta from db/schema.sql and db/lookup/*.sql in one transaction. The file
-// is built under a temporary name in the same folder and appears under ruta only when complete; an
+// Creates a new database at ruta: a copy of the one made at build time by CrearDesdeEsquema and built
+// into the program (:/db/nueva.db), or, where the program has none, CrearDesdeEsquema's. The file is
+// built under a temporary name in the same folder and appears under ruta only when complete; an
 // existing file is never overwritten. Throws ErrorBaseDatos.
 void Crear(const QString& ruta);
+// The same, the database made from db/schema.sql and db/lookup/*.sql in one transaction.
+void CrearDesdeEsquema(const QString& ruta);
 
 // Checks, without writing to it, that ruta is a database of ours: every table and view of the schema
 // present and PRAGMA integrity_check "ok". Throws ErrorBaseDatos when it is not: Tipo::Invalida for a
