@@ -84,6 +84,8 @@ private slots:
     void guardarRechazaTextoNoNumerico();
     void guardarFallidoNoConfirmaNada();
     void cambioDeFecha();
+    void guardarSinCambiosConservaImportes_data();
+    void guardarSinCambiosConservaImportes();
     void borradores_data();
     void borradores();
 };
@@ -448,6 +450,38 @@ void TstFRMBalance::cambioDeFecha()
         0);
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, QDate(2022, 12, 30)).toDouble(), 850000.0);
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMBalance::guardarSinCambiosConservaImportes_data()
+{
+    QTest::addColumn<double>("importe");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("miles") << 1500.25 << u"1.500,25"_s;
+    QTest::newRow("cien mil millones") << 400000000000.01 << u"400.000.000.000,01"_s;
+    QTest::newRow("billones") << 4398046511104.33 << u"4.398.046.511.104,33"_s;
+    QTest::newRow("el mayor") << 9999999999999.99 << u"9.999.999.999.999,99"_s;
+    QTest::newRow("el menor") << -9999999999999.99 << u"-9.999.999.999.999,99"_s;
+}
+
+// A balance opened and saved with no edit keeps every stored figure, shown as stored, at any size.
+void TstFRMBalance::guardarSinCambiosConservaImportes()
+{
+    QFETCH(double, importe);
+    QFETCH(QString, texto);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = ? "
+                             u"WHERE EMPRESA = 1 AND CUENTA = 1 AND FECHAFINEJER = ?"_s,
+                             {importe, Fixture::kBalanceAnterior});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.EstablecerAlFallar([](const QString&) {});
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2022"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QCOMPARE(v.Grilla(E::ActivoCte)->Texto(0, 1), texto);
+    QVERIFY(v.Guardar());
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, Fixture::kBalanceAnterior).toDouble(), importe);
+    QCOMPARE(guion.Fallas(), QStringList());
 }
 
 void TstFRMBalance::borradores_data()

@@ -19,6 +19,8 @@ private slots:
     void leerFecha();
     void numero_data();
     void numero();
+    void centavosDeCualquierMonto_data();
+    void centavosDeCualquierMonto();
     void segunPatron_data();
     void segunPatron();
     void leerNumero_data();
@@ -91,6 +93,65 @@ void TstFormato::numero()
     QFETCH(bool, miles);
     QFETCH(QString, texto);
     QCOMPARE(Formato::Numero(valor, decimales, miles), texto);
+}
+
+// A whole number of cents is never taken for a half, at any size the boxes take: it shows, prints and is
+// written back as typed. True halves keep rounding to even.
+void TstFormato::centavosDeCualquierMonto_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("aDosDecimales");
+    const QStringList enteros{u"0"_s,
+                              u"7"_s,
+                              u"91"_s,
+                              u"503"_s,
+                              u"4.001"_s,
+                              u"65.537"_s,
+                              u"123.457"_s,
+                              u"8.388.609"_s,
+                              u"67.108.865"_s,
+                              u"350.000.001"_s,
+                              u"4.294.967.297"_s,
+                              u"68.719.476.737"_s,
+                              u"351.843.720.889"_s,
+                              u"400.000.000.000"_s,
+                              u"999.999.999.999"_s,
+                              u"4.398.046.511.105"_s,
+                              u"9.999.999.999.999"_s};
+    for (const QString& entero : enteros) {
+        for (const QString& centavos : {u"01"_s, u"07"_s, u"15"_s, u"33"_s, u"49"_s, u"51"_s, u"99"_s}) {
+            const QString texto = entero + u',' + centavos;
+            QTest::addRow("%s", qPrintable(texto)) << texto << texto << texto;
+            QTest::addRow("-%s", qPrintable(texto)) << u'-' + texto << u'-' + texto << u'-' + texto;
+        }
+    }
+    // Halves of a cent, typed as such, to even; the same at the size of the largest amounts.
+    QTest::newRow("media de centavo par") << u"0,125"_s << u"0,12"_s << u"0,12"_s;
+    QTest::newRow("media de centavo impar") << u"0,135"_s << u"0,14"_s << u"0,14"_s;
+    QTest::newRow("media en millones") << u"5.000.000,125"_s << u"5.000.000,12"_s << u"5.000.000,12"_s;
+    QTest::newRow("media en cien mil millones")
+        << u"400.000.000.000,015"_s << u"400.000.000.000,02"_s << u"400.000.000.000,02"_s;
+    QTest::newRow("casi media en cien mil millones")
+        << u"400.000.000.000,013"_s << u"400.000.000.000,01"_s << u"400.000.000.000,01"_s;
+    QTest::newRow("media que sube de cifra") << u"9.999,995"_s << u"10.000,00"_s << u"10.000,00"_s;
+}
+
+void TstFormato::centavosDeCualquierMonto()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, aDosDecimales);
+    bool ok = false;
+    const double valor = Formato::LeerNumero(tecleado, &ok);
+    QVERIFY(ok);
+    QCOMPARE(Formato::Numero(valor, 2), mostrado);
+    QCOMPARE(Formato::SegunPatron(valor, u"###,###0.00"), mostrado);
+    // What a box is given back and reads again is the same figure.
+    const double redondeado = Formato::RedondearPar(valor, 2);
+    QCOMPARE(Formato::Numero(redondeado, 2), aDosDecimales);
+    QCOMPARE(Formato::LeerNumero(Formato::NumeroPlano(redondeado)), redondeado);
+    QCOMPARE(Formato::LeerNumero(Formato::Numero(redondeado, 2)), redondeado);
 }
 
 void TstFormato::segunPatron_data()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -82,20 +83,54 @@ QDate LeerFecha(const QString& texto)
 
 double RedondearPar(double valor, int decimales)
 {
-    const double escala = std::pow(10.0, decimales);
-    const double x = valor * escala;
-    // Values that are a half only by binary noise (2.675 * 100) are treated as the decimal text says. The
-    // noise is a few units of the last place of x: a wider margin would take millions with whole cents
-    // (674999975) for halves.
-    const double redondeado = std::nearbyint(x); // FE_TONEAREST: half to even
-    const double distancia = std::fabs(x - std::trunc(x));
-    const double ruido = 64 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(x));
-    if (std::fabs(distancia - 0.5) < ruido) {
-        const double base = std::trunc(x);
-        const double arriba = base + (x < 0 ? -1.0 : 1.0);
-        return (std::fmod(std::fabs(base), 2.0) == 0.0 ? base : arriba) / escala;
+    // Rounded on the value's decimal digits, as the program writes numbers (15 significant): a value typed
+    // or stored with whole units of the rounding (400.000.000.000,01 to cents) is kept as it is, at any
+    // size, and one that is a half only by binary noise (2.675, a sum that gives 1.1349999999999998) is the
+    // half its digits say, rounded to even.
+    if (!std::isfinite(valor) || valor == 0.0)
+        return valor;
+    constexpr int kCifras = 15;
+    char texto[32];
+    const auto escrito = std::to_chars(texto, texto + sizeof texto, std::fabs(valor),
+                                       std::chars_format::scientific, kCifras - 1);
+    // "d.dddddddddddddde±x": the digits, then the exponent of the first one.
+    char cifras[kCifras];
+    cifras[0] = texto[0];
+    std::memcpy(cifras + 1, texto + 2, kCifras - 1);
+    int exponente = 0;
+    std::from_chars(texto + kCifras + 2 + (texto[kCifras + 2] == '+'), escrito.ptr, exponente);
+    // The digits kept: those of the units of 10^-decimales and above.
+    const int guardadas = exponente + 1 + decimales;
+    if (guardadas >= kCifras) {
+        // Beyond the digits the program writes: the binary value's own nearest whole unit.
+        const double escala = std::pow(10.0, decimales);
+        return std::nearbyint(valor * escala) / escala;
     }
-    return redondeado / escala;
+    if (guardadas < 0)
+        return std::copysign(0.0, valor);
+    const char siguiente = cifras[guardadas];
+    bool resto = false;
+    for (int i = guardadas + 1; i < kCifras; ++i)
+        resto = resto || cifras[i] != '0';
+    const bool impar = guardadas > 0 && (cifras[guardadas - 1] - '0') % 2 == 1;
+    const bool arriba = siguiente > '5' || (siguiente == '5' && (resto || impar));
+    // The kept digits as a whole number of units, one more when rounded up, read back as a double.
+    char numero[40];
+    int n = 0;
+    numero[n++] = '0';
+    std::memcpy(numero + n, cifras, std::size_t(guardadas));
+    n += guardadas;
+    if (arriba) {
+        int i = n - 1;
+        while (numero[i] == '9')
+            numero[i--] = '0';
+        ++numero[i];
+    }
+    numero[n] = 'e';
+    const char* fin = std::to_chars(numero + n + 1, numero + sizeof numero, -decimales).ptr;
+    double redondeado = 0;
+    std::from_chars(numero, fin, redondeado);
+    return std::copysign(redondeado, valor);
 }
 
 QString Numero(double valor, int decimales, bool miles)
