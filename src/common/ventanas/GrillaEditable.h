@@ -37,8 +37,8 @@
 // button: Tab goes on to the next cell as Enter does, except that from the end of the last row it starts
 // the new row in its first column; Shift+Tab goes back one cell. The typing ends where the grid is left for
 // the window's next or previous control, as a click elsewhere leaves it (the check of EstablecerAlSalir
-// runs): Tab from a row with every editable cell empty (the new row), or from the last row of a grid typed
-// down its column; Shift+Tab from its first cell. Ctrl+Tab leaves it from any cell.
+// runs): Tab from a row with every editable cell empty (the new row) of a grid typed by rows, or from the
+// last row of a grid typed down its column; Shift+Tab from its first cell. Ctrl+Tab leaves it from any cell.
 class GrillaEditable : public QTableWidget
 {
     Q_OBJECT
