@@ -6,6 +6,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Pantalla.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
 #include "company/DatosEmpresaRepo.h"
@@ -219,11 +220,10 @@ QToolBar* FRMDatosSociales::construirBarra()
         // A window not built yet leaves its button disabled.
         accion->setEnabled(static_cast<bool>(ventanas_.*boton.ventana));
         connect(accion, &QAction::triggered, this, [this, boton] { accionBarra(boton); });
-        // A toolbar's keys take no focus of their own; these are the way to the company's other data.
-        barra_->widgetForAction(accion)->setFocusPolicy(Qt::StrongFocus);
         if (boton.soloSociedad)
             integrantes_ = accion;
     }
+    TeclasDeBarraEnTabulacion(barra_);
     return barra_;
 }
 

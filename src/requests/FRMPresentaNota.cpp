@@ -62,6 +62,8 @@ void FRMPresentaNota::construir()
     TXTSolicitud = new QPlainTextEdit(marcoSolicitud);
     TXTSolicitud->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TXTSolicitud->setFixedHeight(120);
+    // Tab goes on to the keys below; the text takes none.
+    TXTSolicitud->setTabChangesFocus(true);
     (new QVBoxLayout(marcoSolicitud))->addWidget(TXTSolicitud);
 
     ABTNGuardar->hide(); // the window writes nothing

@@ -42,6 +42,8 @@ MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexi
     DGRDEspecialidades->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DGRDEspecialidades->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGRDEspecialidades->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the keys beside the grid; the arrows move within it.
+    DGRDEspecialidades->setTabKeyNavigation(false);
     DGRDEspecialidades->verticalHeader()->hide();
     // The original widths, a little wider for the headings' font; the grid shows all four columns.
     for (const auto& [columna, ancho] : {std::pair{0, 255}, {1, 95}, {2, 110}, {3, 110}})

@@ -224,6 +224,7 @@ private slots:
     void grillaColumnasEnTwips();
     void grillaOrdenaPorColumna();
     void grillaReposicionaTrasRecargar();
+    void grillaSeDejaConTab();
 
 private:
     std::unique_ptr<BaseMinima> base_;
@@ -852,6 +853,30 @@ void TstVentanaDatos::grillaReposicionaTrasRecargar()
     QVERIFY(!g->Valor(u"NOMBRE"_s).isValid());
     g->Recargar();
     QCOMPARE(g->FilaActual(), 0);
+}
+
+// The arrows move within the grid; Tab and Shift+Tab leave it for the next and previous control, as from any
+// other control, so the row keys below it are reached by the keyboard.
+void TstVentanaDatos::grillaSeDejaConTab()
+{
+    VentanaContactos v;
+    QVERIFY(v.Abrir(u"1"_s));
+    QVERIFY(MostrarActiva(&v));
+    GrillaConsulta* g = v.Grilla();
+    g->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(g, Qt::Key_Down);
+    QCOMPARE(g->FilaActual(), 1);
+    QCOMPARE(QApplication::focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v.BotonNuevo());
+    QTest::keyClick(v.BotonNuevo(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), g);
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* anterior = QApplication::focusWidget();
+    QVERIFY(anterior && anterior != g);
+    QTest::keyClick(anterior, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), g);
+    QCOMPARE(g->FilaActual(), 1);
 }
 
 QTEST_MAIN(TstVentanaDatos)

@@ -10,7 +10,9 @@
 #include "shell/inicio/Instructivo.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/VentanasGuion.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
@@ -118,6 +120,8 @@ private slots:
     void certificadoSinCodigo();
     void certificadoLicitacionNoNumerica();
     void instructivo();
+    void barrasConElTeclado_data();
+    void barrasConElTeclado();
 };
 
 void TestEntradas::initTestCase()
@@ -653,6 +657,79 @@ void TestEntradas::instructivo()
     Instructivo::AbrirDocumento(falta);
     QCOMPARE(abiertos.size(), 3);
     Escritorio::EstablecerAbridor({});
+}
+
+void TestEntradas::barrasConElTeclado_data()
+{
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("entrada"); // chosen from the key's entries with the keyboard
+    QTest::addColumn<QString>("esperada");
+    const QString correcciones = llamada(u"FRMCorrecciones"_s, {u"1"_s, kQern, kCuit, kNombre});
+    QTest::newRow("Correcciones, Enter")
+        << u"MNUCorreciones"_s << int(Qt::Key_Return) << QString() << correcciones;
+    QTest::newRow("Notas, Espacio") << u"MNUNotas"_s << int(Qt::Key_Space) << QString()
+                                    << llamada(u"FRMPresentaNota"_s, {u"1"_s, kNombre, kQern, kCuit});
+    QTest::newRow("Actualizar Sistema, Enter")
+        << u"MNUActualiza"_s << int(Qt::Key_Return) << QString() << u"Importar()"_s;
+    const QString cuenta = llamada(u"FRMPresentaCuenta"_s, {u"1"_s, kNombre});
+    for (const auto& [nombre, tecla] :
+         {std::pair{"Enter", Qt::Key_Return}, std::pair{"Espacio", Qt::Key_Space},
+          std::pair{"Abajo", Qt::Key_Down}})
+        QTest::addRow("Impresiones, %s, Declaración Cuenta Bancaria", nombre)
+            << u"MNUOtrasImpr"_s << int(tecla) << u"Declaración Cuenta Bancaria"_s << cuenta;
+    QTest::newRow("Solicitudes, Abajo, Inscripción")
+        << u"MNUSolicitudes"_s << int(Qt::Key_Down) << u"Inscripción"_s
+        << presentacion(u"FRMPresentacion"_s, u"I"_s, u"O"_s);
+}
+
+// Every toolbar key is a stop of the main window's Tab round and opens its window from the keyboard; a
+// drop-down key opens its entries, one of which is chosen with the keyboard too.
+void TestEntradas::barrasConElTeclado()
+{
+    QFETCH(QString, clave);
+    QFETCH(int, tecla);
+    QFETCH(QString, entrada);
+    QFETCH(QString, esperada);
+    enUso(conEmpresas_);
+    VentanasFalsas falsas;
+    DialogosGuion guion;
+    FRMInicio w(falsas.Todas());
+    QVERIFY(w.Iniciar());
+    QVERIFY(MostrarActiva(&w));
+    auto* boton = w.findChild<QToolButton*>(clave);
+    QVERIFY(boton);
+    w.Boton(u"CMDDocAPresentar"_s)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 30 && QApplication::focusWidget() != boton; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), boton);
+
+    QStringList entradas;
+    if (!entrada.isEmpty()) {
+        // Run by the entries' own event loop, once they are shown.
+        QMetaObject::invokeMethod(
+            &w,
+            [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        entradas << a->text();
+                for (qsizetype i = 0; i <= entradas.size(); ++i) {
+                    if (menu->activeAction() && menu->activeAction()->text() == entrada) {
+                        QTest::keyClick(menu, Qt::Key_Return);
+                        return;
+                    }
+                    QTest::keyClick(menu, Qt::Key_Down);
+                }
+                menu->close();
+            },
+            Qt::QueuedConnection);
+    }
+    QTest::keyClick(boton, Qt::Key(tecla));
+    QCOMPARE(entradas.isEmpty(), entrada.isEmpty());
+    QCOMPARE(falsas.llamadas, QStringList{esperada});
 }
 
 QTEST_MAIN(TestEntradas)

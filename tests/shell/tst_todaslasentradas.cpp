@@ -2,7 +2,8 @@
 // company window's toolbar is enabled and opens its own window (or its own dialog) on the fixture's
 // legal person, and each of these windows fits the smallest screen the program is made for, is read by Tab
 // in the order it is laid out and keeps the keyboard's rules: Enter on a key presses it; a record dialog
-// opens in its first box that takes typing and Enter from a box accepts it.
+// opens in its first box that takes typing and Enter from a box accepts it; Tab and Shift+Tab reach every
+// key and leave every grid.
 
 #include "balance/FRMBalance.h"
 #include "balance/FRMNuevoEquipo.h"
@@ -37,6 +38,7 @@
 #include "shell/inicio/Acciones.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/Instructivo.h"
+#include "support/AlcanceTeclado.h"
 #include "support/CabeEnPantalla.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -329,6 +331,7 @@ void TestRecorrido::inicioEnOrdenDeLectura()
     }
     QVERIFY(MostrarActiva(&w));
     QCOMPARE(SaltosEnCadaPestana(w), QString());
+    QCOMPARE(FaltasDeAlcance(w), QString());
 }
 
 void TestRecorrido::entradasDelInicio_data()
@@ -373,12 +376,14 @@ void TestRecorrido::entradasDelInicio()
     QString faltas;
     QString saltos;
     QString teclado;
+    QString alcance;
     VentanasGuion ventanas;
     if (!ventana.isEmpty()) {
         ventanas.Esperar<QDialog>([&](QDialog& d) {
             abierta = QString::fromUtf8(d.metaObject()->className());
             faltas = FaltasDePantalla(d);
             saltos = SaltosEnCadaPestana(d);
+            alcance = FaltasDeAlcance(d);
             QVERIFY2(!d.windowTitle().isEmpty(), qPrintable(abierta));
             teclado = faltasDeTeclado(d);
         });
@@ -395,6 +400,7 @@ void TestRecorrido::entradasDelInicio()
     QCOMPARE(faltas, QString());
     QCOMPARE(saltos, QString());
     QCOMPARE(teclado, QString());
+    QCOMPARE(alcance, QString());
     if (e.accion == Accion::VerInstructivo)
         QCOMPARE(instructivos_.size(), instructivos + 1);
     const QString pregunta = preguntaDe(e.accion);
@@ -429,6 +435,8 @@ void TestRecorrido::clavesDeLaEmpresa()
             faltas << u"FRMDatosSociales: "_s + f;
         if (const QString s = SaltosEnCadaPestana(empresa); !s.isEmpty())
             faltas << u"FRMDatosSociales: "_s + s;
+        if (const QString a = FaltasDeAlcance(empresa); !a.isEmpty())
+            faltas << u"FRMDatosSociales: "_s + a;
         auto* barra = empresa.findChild<QToolBar*>(u"Barra"_s);
         QVERIFY(barra);
         for (const BotonBarraEmpresa& boton : BotonesBarraEmpresa()) {
@@ -450,6 +458,8 @@ void TestRecorrido::clavesDeLaEmpresa()
                 faltas << abiertas.constLast() + u": "_s + f;
             if (const QString s = SaltosEnCadaPestana(d); !s.isEmpty())
                 faltas << abiertas.constLast() + u": "_s + s;
+            if (const QString a = FaltasDeAlcance(d); !a.isEmpty())
+                faltas << abiertas.constLast() + u": "_s + a;
             if (const QString t = faltasDeTeclado(d); !t.isEmpty())
                 faltas << abiertas.constLast() + u": "_s + t;
         });
@@ -481,6 +491,7 @@ void TestRecorrido::ventanasInternas()
     QVERIFY(ventana);
     QVERIFY(MostrarActiva(ventana.get()));
     QCOMPARE(SaltosEnCadaPestana(*ventana), QString());
+    QCOMPARE(FaltasDeAlcance(*ventana), QString());
     ventana->hide();
     // The keys on a new one, as it opens.
     const std::unique_ptr<QDialog> nueva = internas().at(indice).second();

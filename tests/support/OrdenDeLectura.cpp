@@ -14,19 +14,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// What Tab can land on, as the widget's own Tab handling sees it: a control that hands its focus to
-// another is passed over (its proxy is the stop).
-bool parada(const QWidget& w, const QWidget& ventana)
+bool ParadaDeTab(const QWidget& w, const QWidget& ventana)
 {
     return w.window() == &ventana && (w.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w.focusProxy() &&
            w.isVisibleTo(&ventana) && w.isEnabled();
 }
 
-// A control as a user of the tests reads it: its name, a button's caption, or the name of the control it
-// is part of (the box inside a spin box).
-QString nombre(const QWidget& w, const QWidget& ventana)
+QString NombreDeControl(const QWidget& w, const QWidget& ventana)
 {
     for (const QWidget* p = &w; p && p != &ventana; p = p->parentWidget()) {
         if (!p->objectName().isEmpty() && !p->objectName().startsWith(u"qt_"_s))
@@ -36,6 +30,8 @@ QString nombre(const QWidget& w, const QWidget& ventana)
     }
     return QString::fromLatin1(w.metaObject()->className());
 }
+
+namespace {
 
 // The widgets from the window down to w.
 QList<const QWidget*> linaje(const QWidget& w, const QWidget& ventana)
@@ -130,7 +126,7 @@ QString SaltosDeTabulacion(const QWidget& ventana)
 {
     QList<const QWidget*> cadena;
     for (const QWidget* w = ventana.nextInFocusChain(); w && w != &ventana; w = w->nextInFocusChain())
-        if (parada(*w, ventana) && !cadena.contains(w))
+        if (ParadaDeTab(*w, ventana) && !cadena.contains(w))
             cadena << w;
     if (cadena.size() < 2)
         return QString();
@@ -144,24 +140,24 @@ QString SaltosDeTabulacion(const QWidget& ventana)
         const QWidget& de = *cadena.at((primero + k - 1) % cadena.size());
         const QWidget& a = *cadena.at((primero + k) % cadena.size());
         if (antes(a, de, ventana))
-            saltos << nombre(de, ventana) + u" → "_s + nombre(a, ventana);
+            saltos << NombreDeControl(de, ventana) + u" → "_s + NombreDeControl(a, ventana);
     }
     return saltos.join(u'\n');
 }
 
-QString SaltosEnCadaPestana(QWidget& ventana)
+QString EnCadaPestana(QWidget& ventana, const std::function<QString()>& comprobar)
 {
-    QStringList saltos;
-    QStringList vistos;
-    const auto anotar = [&saltos, &vistos](const QString& pagina, const QString& hallados) {
-        for (const QString& salto : hallados.split(u'\n', Qt::SkipEmptyParts)) {
-            if (vistos.contains(salto))
+    QStringList faltas;
+    QStringList vistas;
+    const auto anotar = [&faltas, &vistas](const QString& pagina, const QString& halladas) {
+        for (const QString& falta : halladas.split(u'\n', Qt::SkipEmptyParts)) {
+            if (vistas.contains(falta))
                 continue;
-            vistos << salto;
-            saltos << (pagina.isEmpty() ? salto : pagina + u": "_s + salto);
+            vistas << falta;
+            faltas << (pagina.isEmpty() ? falta : pagina + u": "_s + falta);
         }
     };
-    anotar(QString(), SaltosDeTabulacion(ventana));
+    anotar(QString(), comprobar());
     for (QTabBar* pestanas : ventana.findChildren<QTabBar*>()) {
         if (pestanas->window() != &ventana || !pestanas->isVisibleTo(&ventana))
             continue;
@@ -171,10 +167,15 @@ QString SaltosEnCadaPestana(QWidget& ventana)
                 continue;
             pestanas->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            anotar(pestanas->tabText(i).remove(u'&'), SaltosDeTabulacion(ventana));
+            anotar(pestanas->tabText(i).remove(u'&'), comprobar());
         }
         pestanas->setCurrentIndex(actual);
         QCoreApplication::processEvents();
     }
-    return saltos.join(u'\n');
+    return faltas.join(u'\n');
+}
+
+QString SaltosEnCadaPestana(QWidget& ventana)
+{
+    return EnCadaPestana(ventana, [&ventana] { return SaltosDeTabulacion(ventana); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -18,3 +19,16 @@ QString SaltosDeTabulacion(const QWidget& ventana);
 // The same on every page of the window's tabs, each page shown in turn (the window is left on the pages
 // it showed); each jump once, after the caption of the page where it was first seen.
 QString SaltosEnCadaPestana(QWidget& ventana);
+
+// A check of a window (faults one a line) run on the page shown and then on every other page of its tabs,
+// each shown in turn, the pages put back as they were; each fault once, after the caption of the page where
+// it was first seen.
+QString EnCadaPestana(QWidget& ventana, const std::function<QString()>& comprobar);
+
+// What Tab can land on, as the widget's own Tab handling sees it: a control of the window, shown, enabled and
+// taking the focus by Tab; a control that hands its focus to another is passed over (its proxy is the stop).
+bool ParadaDeTab(const QWidget& control, const QWidget& ventana);
+
+// A control as a user of the tests reads it: its name, a button's caption, or the name of the control it is
+// part of (the box inside a spin box).
+QString NombreDeControl(const QWidget& control, const QWidget& ventana);

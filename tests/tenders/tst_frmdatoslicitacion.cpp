@@ -4,6 +4,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "support/AlcanceTeclado.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -121,6 +122,8 @@ void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
         QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
         QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|25|250,00|166,67"_s});
         QCOMPARE(base.Valor(caplibre).toDouble(), 166.666666666667); // committed, not rounded
+        // The keyboard goes round the window: Tab leaves the specialities' grid for its keys.
+        QCOMPARE(FaltasDeAlcance(v), QString());
         salir(v, v.TXTMontoPres, u"2000"_s);
         QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|25|500,00|333,33"_s});
         salir(v, v.TXTMontoPres, u"1000"_s);

@@ -10,6 +10,7 @@
 #include "works/GrillaFacturas.h"
 #include "works/ReglasCertificacion.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -200,7 +201,8 @@ void TstCertificaciones::tecladoDeFacturas()
     QCOMPARE(v.ModalResult(), 0);
 }
 
-// An own-account work: only the amount is typed; Enter goes down the months and from the last to the first.
+// An own-account work: only the amount is typed; Enter goes down the months and from the last to the first;
+// Tab and Shift+Tab leave the grid at its ends.
 void TstCertificaciones::tecladoDeMeses()
 {
     BaseDePrueba base;
@@ -221,6 +223,17 @@ void TstCertificaciones::tecladoDeMeses()
         g->IrACelda(11, 2);
         QTest::keyClick(g, Qt::Key_Return);
         QCOMPARE(g->currentRow(), 0);
+        // Tab goes down as Enter does, and leaves the grid from the last month; Shift+Tab from the first.
+        g->setFocus(Qt::TabFocusReason);
+        g->IrACelda(10, 2);
+        QTest::keyClick(g, Qt::Key_Tab);
+        QCOMPARE(g->currentRow(), 11);
+        QTest::keyClick(g, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), v.CMDAceptar);
+        g->setFocus(Qt::TabFocusReason);
+        g->IrACelda(0, 2);
+        QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), v.TXTDesignacion);
         QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
     });
     FRMCertificaciones v;

@@ -124,6 +124,8 @@ private slots:
     void calificacionSoloDeObraTerminada();
     void facturasReconstruyenLosMeses();
     void facturasTecleadasConTabYEnter();
+    void facturasSeDejanConTab_data();
+    void facturasSeDejanConTab();
     void mesesDeObraPropia();
     void listaSinObras();
     void ordenSobreviveALasOpciones();
@@ -515,6 +517,79 @@ void TstFRMObrasEmp::facturasTecleadasConTabYEnter()
                     {id}),
              1);
     QCOMPARE(meses(id), (QStringList{u"3/2021 100"_s, u"4/2021 50.5"_s}));
+}
+
+void TstFRMObrasEmp::facturasSeDejanConTab_data()
+{
+    QTest::addColumn<QStringList>("tecleado"); // the row typed from its first cell, Tab between the cells
+    QTest::addColumn<bool>("atras");           // Shift+Tab
+    QTest::addColumn<bool>("sale");
+    QTest::addColumn<QString>("mensaje");
+    const QString incompleta = u"Debe completar todos los datos solicitados en la fila"_s;
+    QTest::newRow("Tab en la fila nueva vacía") << QStringList() << false << true << QString();
+    QTest::newRow("Shift+Tab desde la primera celda") << QStringList() << true << true << QString();
+    QTest::newRow("Shift+Tab desde la primera celda tecleada")
+        << QStringList{u"a-1"_s} << true << true << QString();
+    QTest::newRow("Tab al final de una fila a medio teclear")
+        << QStringList{u"a-1"_s, u"15/03/2021"_s, QString()} << false << false << incompleta;
+    QTest::newRow("Shift+Tab en una fila a medio teclear")
+        << QStringList{u"a-1"_s, u"15/03/2021"_s} << true << false << QString();
+}
+
+// The invoice grid keeps Tab between its cells while a row is typed; Tab from the empty new row and Shift+Tab
+// from its first cell leave it for the keys around it, as a click elsewhere would, with no message. A row
+// typed in part keeps its message at its end.
+void TstFRMObrasEmp::facturasSeDejanConTab()
+{
+    QFETCH(QStringList, tecleado);
+    QFETCH(bool, atras);
+    QFETCH(bool, sale);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    base.conexion().Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ?"_s, {id});
+    base.Confirmar();
+    DialogosGuion guion;
+    if (!mensaje.isEmpty())
+        guion.Mensaje(simple(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        MarcoCertificaciones* m = e.Certificaciones;
+        GrillaFacturas* g = m->MSHFacturas;
+        QCOMPARE(g->CantidadFilas(), 1);
+        g->setFocus(Qt::TabFocusReason);
+        g->IrACelda(0, GrillaFacturas::kNumero);
+        for (qsizetype i = 0; i < tecleado.size(); ++i) {
+            teclear(tecleado.at(i));
+            if (i + 1 < tecleado.size())
+                tecla(Qt::Key_Tab);
+        }
+        const int columna = g->currentColumn();
+        if (atras)
+            tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            tecla(Qt::Key_Tab);
+        QCOMPARE(guion.Pendientes(), 0);
+        if (!sale) {
+            QCOMPARE(QApplication::focusWidget(), g);
+            QCOMPARE(g->currentColumn(), atras ? columna - 1 : columna);
+        } else if (atras) {
+            QWidget* anterior = QApplication::focusWidget();
+            QVERIFY(anterior && anterior != g && e.isAncestorOf(anterior));
+            tecla(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), g);
+        } else {
+            QCOMPARE(QApplication::focusWidget(), m->CMDNuevaFactura);
+        }
+        QCOMPARE(g->CantidadFilas(), 1);
+        for (qsizetype i = 0; i < tecleado.size(); ++i)
+            QCOMPARE(g->Texto(0, int(i)), tecleado.at(i).toUpper());
+        QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+    });
+    Conexion llamador;
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kJuridica, true);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 // An own-account work: its months are typed, deleted at once, and stored as the grid shows them.

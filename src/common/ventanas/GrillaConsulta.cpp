@@ -9,6 +9,7 @@ GrillaConsulta::GrillaConsulta(QWidget* padre) : QTableView(padre), modelo_(new 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual) { emit FilaCambiada(actual.isValid() ? actual.row() : -1); });

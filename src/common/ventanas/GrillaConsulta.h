@@ -18,7 +18,8 @@ struct ColumnaGrilla
 
 // A read-only grid over a query on the window's connection: one current row (the row the window's
 // buttons act on), columns given with captions and widths in twips, optional sorting by clicking a
-// column's caption, and a reload that finds a row again by its key. Use:
+// column's caption, and a reload that finds a row again by its key. The arrows move within the grid; Tab
+// and Shift+Tab leave it for the window's next and previous control, as from any other control. Use:
 //
 //     grilla->EstablecerColumnas({{u"TIPODOC"_s, u"TIPO DOC"_s, 885}, {u"NUMERODOC"_s, u"Nº DOC."_s, 1260}});
 //     grilla->Consultar(conexion(), u"SELECT ... WHERE EMPRESA = ?"_s, {empresa});

@@ -115,6 +115,14 @@ bool GrillaEditable::filaCompleta(int fila) const
     return true;
 }
 
+bool GrillaEditable::filaVacia(int fila) const
+{
+    for (int c : editables_)
+        if (!Texto(fila, c).isEmpty())
+            return false;
+    return true;
+}
+
 QList<int> GrillaEditable::columnasEditables() const
 {
     QList<int> columnas = editables_.values();
@@ -163,10 +171,19 @@ void GrillaEditable::tabular(bool adelante)
     const int fila = currentRow();
     const int columna = currentColumn();
     if (fila < 0 || columna < 0) {
-        IrACelda(0, columnas.first());
+        if (adelante)
+            IrACelda(0, columnas.first());
+        else
+            salir(false);
         return;
     }
     if (adelante) {
+        const bool ultimaDeColumna =
+            avance_ == Avance::EnColumna && editables_.contains(columna) && fila + 1 == rowCount();
+        if (ultimaDeColumna || (avance_ == Avance::PorFilas && filaVacia(fila))) {
+            salir(true);
+            return;
+        }
         if (editables_.contains(columna)) {
             avanzar(true);
             return;
@@ -183,8 +200,13 @@ void GrillaEditable::tabular(bool adelante)
         }
     if (fila > 0)
         IrACelda(fila - 1, columnas.last());
-    else if (avance_ == Avance::EnColumna)
-        IrACelda(rowCount() - 1, columnas.last());
+    else
+        salir(false);
+}
+
+void GrillaEditable::salir(bool adelante)
+{
+    QWidget::focusNextPrevChild(adelante);
 }
 
 bool GrillaEditable::event(QEvent* evento)
@@ -207,11 +229,10 @@ bool GrillaEditable::event(QEvent* evento)
 
 void GrillaEditable::keyPressEvent(QKeyEvent* evento)
 {
-    // Ctrl+Tab is the way out of a grid that keeps Tab (the window's next or previous control).
+    // Ctrl+Tab leaves a grid that keeps Tab from any of its cells.
     if (avance_ != Avance::Ninguno && (evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab) &&
         evento->modifiers().testFlag(Qt::ControlModifier)) {
-        QWidget::focusNextPrevChild(evento->key() == Qt::Key_Tab &&
-                                    !evento->modifiers().testFlag(Qt::ShiftModifier));
+        salir(evento->key() == Qt::Key_Tab && !evento->modifiers().testFlag(Qt::ShiftModifier));
         evento->accept();
         return;
     }

@@ -35,7 +35,10 @@
 //
 // Such a grid keeps Tab to itself, so that a row is typed with Tab and Enter without ever landing on a
 // button: Tab goes on to the next cell as Enter does, except that from the end of the last row it starts
-// the new row in its first column; Shift+Tab goes back one cell. Ctrl+Tab leaves the grid.
+// the new row in its first column; Shift+Tab goes back one cell. The typing ends where the grid is left for
+// the window's next or previous control, as a click elsewhere leaves it (the check of EstablecerAlSalir
+// runs): Tab from a row with every editable cell empty (the new row) of a grid typed by rows, or from the
+// last row of a grid typed down its column; Shift+Tab from its first cell. Ctrl+Tab leaves it from any cell.
 class GrillaEditable : public QTableWidget
 {
     Q_OBJECT
@@ -117,8 +120,10 @@ private:
     // tabulador: a new row is entered in its first editable column.
     void avanzar(bool tabulador = false);
     void tabular(bool adelante);
+    void salir(bool adelante);
     QList<int> columnasEditables() const;
     bool filaCompleta(int fila) const;
+    bool filaVacia(int fila) const;
 
     QSet<int> editables_;
     QHash<int, Qt::Alignment> alineaciones_;

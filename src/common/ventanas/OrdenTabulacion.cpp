@@ -1,5 +1,8 @@
 #include "common/ventanas/OrdenTabulacion.h"
 
+#include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
@@ -40,4 +43,11 @@ void TabulacionAlFinal(const QList<QWidget*>& controles)
         if (ultimo != ventana)
             QWidget::setTabOrder(ultimo, control);
     }
+}
+
+void TeclasDeBarraEnTabulacion(QToolBar* barra)
+{
+    for (QAction* accion : barra->actions())
+        if (auto* tecla = qobject_cast<QToolButton*>(barra->widgetForAction(accion)))
+            tecla->setFocusPolicy(Qt::StrongFocus);
 }

@@ -2,11 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +26,16 @@ bool esEnter(const QKeyEvent* tecla)
 bool esTecla(const QObject* control)
 {
     return qobject_cast<const QPushButton*>(control) || qobject_cast<const QToolButton*>(control);
+}
+
+// A key with entries of its own (a toolbar's drop-down key): the keyboard opens them, its face being a click.
+QToolButton* desplegable(QObject* control)
+{
+    auto* tecla = qobject_cast<QToolButton*>(control);
+    if (!tecla || !tecla->isEnabled())
+        return nullptr;
+    const QAction* accion = tecla->defaultAction();
+    return tecla->menu() || (accion && accion->menu()) ? tecla : nullptr;
 }
 
 // Enter on a focused key presses it. The key acts on the press, as Enter does everywhere else; until the
@@ -54,13 +66,41 @@ protected:
             return false;
         if (!tecla->isAutoRepeat() && boton->isEnabled()) {
             soltarPendiente_ = true;
-            boton->click();
+            if (QToolButton* lista = desplegable(boton))
+                lista->showMenu();
+            else
+                boton->click();
         }
         return true;
     }
 
 private:
     bool soltarPendiente_ = false;
+};
+
+// Space and Down on a drop-down key open its entries, as Enter does.
+class TeclasDesplegable : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->key() != Qt::Key_Space && tecla->key() != Qt::Key_Down) ||
+            tecla->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
+                                            Qt::ShiftModifier))
+            return false;
+        QToolButton* lista = desplegable(objeto);
+        if (!lista)
+            return false;
+        if (!tecla->isAutoRepeat())
+            lista->showMenu();
+        return true;
+    }
 };
 
 // The first box of the window's Tab round that the user types or chooses in.
@@ -128,6 +168,7 @@ void InstalarTeclasVentana()
         return;
     filtro = new EnterEnTeclas(programa);
     programa->installEventFilter(filtro);
+    programa->installEventFilter(new TeclasDesplegable(programa));
 }
 
 void TeclasRegistro(QDialog* dialogo, std::function<void()> aceptar)

@@ -8,9 +8,10 @@ class QWidget;
 // What Enter does in the program's windows, as on the desktop its users come from:
 //
 // - Enter (or Return) on a key that has the focus presses that key, as Space does, in every window: the
-//   main window, data and list windows, record dialogs, the company window's toolbar keys. In a box or a
-//   grid it keeps the meaning the window gives it (an editable grid moves between its cells, a data window
-//   ignores it). Installed once for the whole program, before its first window:
+//   main window, data and list windows, record dialogs, the toolbars' keys. A drop-down key (a toolbar key
+//   with entries) opens its entries instead, with Enter, Space or Down, its face being for the mouse. In a
+//   box or a grid Enter keeps the meaning the window gives it (an editable grid moves between its cells, a
+//   data window ignores it). Installed once for the whole program, before its first window:
 //
 //       InstalarTeclasVentana();
 //

@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Rutas.h"
+#include "common/ventanas/OrdenTabulacion.h"
 #include "reports/engine/Salida.h"
 
 #include <QCache>
@@ -103,6 +104,7 @@ VisorInforme::VisorInforme(QWidget* padre) : QWidget(padre)
     barra->addSeparator();
     barra->addAction(u"Imprimir..."_s, this, &VisorInforme::Imprimir);
     barra->addAction(u"Guardar como PDF..."_s, this, &VisorInforme::GuardarPdf);
+    TeclasDeBarraEnTabulacion(barra);
 
     area_ = new QScrollArea(this);
     area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,5 +1,7 @@
 #include "shell/inicio/MenusInicio.h"
 
+#include "common/ventanas/OrdenTabulacion.h"
+
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -180,6 +182,7 @@ QToolBar* construirBarra(const char* nombre, std::span<const BotonBarra> botones
         boton->setVisible(b.visible);
         conectar(boton, Origen::BarraBoton, texto(b.clave));
     }
+    TeclasDeBarraEnTabulacion(barra);
     return barra;
 }
 
