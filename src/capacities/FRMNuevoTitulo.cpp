@@ -55,7 +55,7 @@ FRMNuevoTitulo::FRMNuevoTitulo(QWidget* padre)
 
     connect(ABTNGuardar, &QPushButton::clicked, this, &FRMNuevoTitulo::guardar);
     connect(BTNSalir, &QPushButton::clicked, this, &FRMNuevoTitulo::reject);
-    TeclasRegistro(this, [this] { guardar(); });
+    TeclasRegistro(this, ABTNGuardar);
 }
 
 void FRMNuevoTitulo::guardar()

@@ -87,7 +87,7 @@ FRMNuevaEmpresa::FRMNuevaEmpresa(QWidget* padre)
     v->addLayout(botones);
     connect(ABTNGuardar, &QPushButton::clicked, this, &FRMNuevaEmpresa::Guardar);
     connect(BTNSalir, &QPushButton::clicked, this, &FRMNuevaEmpresa::Salir);
-    TeclasRegistro(this, [this] {
+    TeclasRegistro(this, ABTNGuardar, [this] {
         if (Guardar())
             Salir();
     });

@@ -1,6 +1,7 @@
 // The number boxes of every window, driven as a user does: a value just inside what the box's column
 // and the forms that print it hold is let through; one just outside, 1e17, 1e308 and a negative where
-// none makes sense are refused with the box's own message, keep the focus and store nothing.
+// none makes sense are refused with the box's own message, keep the focus and store nothing. Enter from
+// a record dialog's box refuses what a click on "Aceptar" refuses.
 #include "balance/FRMBalance.h"
 #include "balance/FRMEquiposEmp.h"
 #include "balance/FRMInmuebles.h"
@@ -16,6 +17,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "people/FRMGrupoEmp.h"
 #include "people/FRMIntegrantesSoc.h"
@@ -430,6 +432,8 @@ class TstCajasNumericas : public QObject
 private slots:
     void cifrasFueraDeLoQueCabe_data();
     void cifrasFueraDeLoQueCabe();
+    void enterComoClicEnAceptar_data();
+    void enterComoClicEnAceptar();
 };
 
 void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
@@ -531,6 +535,58 @@ void TstCajasNumericas::cifrasFueraDeLoQueCabe()
     QCOMPARE(guion.Pendientes(), 0);
     if (!admitido)
         QCOMPARE(volcado(c.tablas), antes);
+}
+
+void TstCajasNumericas::enterComoClicEnAceptar_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("enter");
+    const QList<QPair<QString, QString>> rechazos{
+        {u"obra: monto contractual"_s, u"1e17"_s}, {u"equipo: costo"_s, u"1e17"_s},
+        {u"equipo: modelo"_s, u"L90"_s},           {u"inmueble: costo"_s, u"1.500.000"_s},
+        {u"inmueble: costo"_s, u"1e17"_s},         {u"obra nueva: porcentaje en la UTE"_s, u"150"_s},
+    };
+    for (const auto& [caja, texto] : rechazos) {
+        QVERIFY2(cajas().contains(caja), qPrintable(caja));
+        QTest::addRow("%s, %s, Enter", qPrintable(caja), qPrintable(texto)) << caja << texto << true;
+        QTest::addRow("%s, %s, clic", qPrintable(caja), qPrintable(texto)) << caja << texto << false;
+    }
+}
+
+// The value is typed in the record dialog's box, then Enter is pressed in the box or "Aceptar" clicked:
+// the box's own message, the dialog still open with the focus in the box, nothing stored.
+void TstCajasNumericas::enterComoClicEnAceptar()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, texto);
+    QFETCH(bool, enter);
+    const Caja& c = cajas()[caja];
+    BaseDePrueba base;
+    const QStringList antes = volcado(c.tablas);
+    DialogosGuion guion;
+    guion.Mensaje(c.informacion ? Dialogos::Mensaje{c.mensaje, QString(), Dialogos::Icono::Informacion}
+                                : Dialogos::Mensaje{c.mensaje, Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    bool tecleada = false;
+    c.abrir(base, ventanas, [&](QLineEdit* cuadro, QWidget*) {
+        tecleada = true;
+        auto* dialogo = qobject_cast<DialogoRegistro*>(cuadro->window());
+        QVERIFY(dialogo);
+        Escribir(cuadro, texto);
+        if (enter)
+            QTest::keyClick(cuadro, Qt::Key_Return);
+        else
+            Pulsar(dialogo->BotonAceptar());
+        QCoreApplication::processEvents();
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(dialogo->isVisible());
+        QCOMPARE(QApplication::focusWidget(), cuadro);
+    });
+    QVERIFY(tecleada);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(volcado(c.tablas), antes);
 }
 
 QTEST_MAIN(TstCajasNumericas)

@@ -292,6 +292,28 @@ const QList<std::pair<const char*, Creador>>& internas()
     return lista;
 }
 
+// Opens a new copy of an internal record dialog for each try. The work editor, as its caller opens it: on
+// the caller's connection, for a new work of the fixture's legal person.
+AbrirRegistro abridor(int indice)
+{
+    if (qstrcmp(internas().at(indice).first, "FRMNuevaObra") == 0) {
+        return [](const PasoEnRegistro& paso) {
+            Conexion llamador;
+            FRMNuevaObra editor;
+            editor.CargarFecha(QDate(2020, 3, 1), Fixture::kJuridica);
+            editor.EstablecerModo(0, false, 0);
+            VentanasGuion ventanas;
+            ventanas.Esperar<QDialog>(paso);
+            editor.MostrarFormulario(llamador, false);
+        };
+    }
+    return [indice](const PasoEnRegistro& paso) {
+        const std::unique_ptr<QDialog> copia = internas().at(indice).second();
+        QVERIFY(MostrarActiva(copia.get()));
+        paso(*copia);
+    };
+}
+
 } // namespace
 
 class TestRecorrido : public QObject
@@ -377,6 +399,7 @@ void TestRecorrido::entradasDelInicio()
     QString saltos;
     QString teclado;
     QString alcance;
+    bool registro = false;
     VentanasGuion ventanas;
     if (!ventana.isEmpty()) {
         ventanas.Esperar<QDialog>([&](QDialog& d) {
@@ -386,6 +409,7 @@ void TestRecorrido::entradasDelInicio()
             alcance = FaltasDeAlcance(d);
             QVERIFY2(!d.windowTitle().isEmpty(), qPrintable(abierta));
             teclado = faltasDeTeclado(d);
+            registro = teclaAceptar(d) != nullptr;
         });
     }
     DialogosGuion guion;
@@ -410,6 +434,15 @@ void TestRecorrido::entradasDelInicio()
         QVERIFY2(!guion.Fallas().isEmpty(), "no preguntó nada");
         QVERIFY2(guion.Fallas().constFirst().startsWith(u"Inesperado: "_s + pregunta),
                  qPrintable(guion.Fallas().constFirst()));
+    }
+    // A record dialog, opened again for each try: Enter from a box refuses what a click refuses.
+    if (registro) {
+        const auto abrir = [&](const PasoEnRegistro& paso) {
+            VentanasGuion otra;
+            otra.Esperar<QDialog>(paso);
+            a ? a->trigger() : b->click();
+        };
+        QCOMPARE(FaltasDeEnterAlAceptar(abrir, teclaAceptar), QString());
     }
 }
 
@@ -497,6 +530,9 @@ void TestRecorrido::ventanasInternas()
     const std::unique_ptr<QDialog> nueva = internas().at(indice).second();
     QVERIFY(MostrarActiva(nueva.get()));
     QCOMPARE(faltasDeTeclado(*nueva), QString());
+    // Enter from each box refuses what a click on the accepting key refuses, on new ones.
+    if (teclaAceptar(*nueva))
+        QCOMPARE(FaltasDeEnterAlAceptar(abridor(indice), teclaAceptar), QString());
 }
 
 void TestRecorrido::clavesDeVistaPrevia_data()

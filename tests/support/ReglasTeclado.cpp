@@ -5,8 +5,13 @@
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 
@@ -30,6 +35,76 @@ QStringList mensajesDe(const std::function<void()>& paso)
     paso();
     QCoreApplication::processEvents();
     return guion.Fallas();
+}
+
+// The boxes of a dialog, in the same order on every copy; not the box inside a drop-down list or a number.
+QList<QLineEdit*> cuadros(const QDialog& dialogo)
+{
+    QList<QLineEdit*> todos;
+    for (QLineEdit* cuadro : dialogo.findChildren<QLineEdit*>()) {
+        const QWidget* padre = cuadro->parentWidget();
+        if (!qobject_cast<const QComboBox*>(padre) && !qobject_cast<const QAbstractSpinBox*>(padre))
+            todos << cuadro;
+    }
+    return todos;
+}
+
+bool deEscritura(const QLineEdit* cuadro, const QDialog& dialogo)
+{
+    return cuadro->isVisibleTo(&dialogo) && cuadro->isEnabled() && !cuadro->isReadOnly();
+}
+
+// The states a dialog is tried in: 0 as it opens, 1 with every check box ticked, 2 and on with one of its
+// options chosen.
+int estados(const QDialog& dialogo)
+{
+    return 2 + int(dialogo.findChildren<QRadioButton*>().size());
+}
+
+void preparar(QDialog& dialogo, int estado)
+{
+    if (estado == 1) {
+        for (QCheckBox* marca : dialogo.findChildren<QCheckBox*>())
+            if (marca->isVisibleTo(&dialogo) && marca->isEnabled() && !marca->isChecked())
+                marca->click();
+    } else if (estado >= 2) {
+        QRadioButton* opcion = dialogo.findChildren<QRadioButton*>().value(estado - 2);
+        if (opcion && opcion->isVisibleTo(&dialogo) && opcion->isEnabled())
+            opcion->click();
+    }
+    QCoreApplication::processEvents();
+}
+
+struct Desenlace
+{
+    QStringList mensajes;
+    bool abierto = true;
+    bool aceptado = false;
+};
+
+// One value typed in one box of a new copy, then Enter in the box or a click on the key.
+Desenlace probar(const AbrirRegistro& abrir, const TeclaAceptar& aceptar, int estado, int caja,
+                 const QString& texto, bool enter)
+{
+    Desenlace d;
+    abrir([&](QDialog& dialogo) {
+        d.mensajes = mensajesDe([&] {
+            preparar(dialogo, estado);
+            QLineEdit* cuadro = cuadros(dialogo).value(caja);
+            if (!cuadro)
+                return;
+            Escribir(cuadro, texto);
+            if (enter)
+                QTest::keyClick(cuadro, Qt::Key_Return);
+            else
+                Pulsar(aceptar(dialogo));
+        });
+        d.abierto = dialogo.isVisible();
+        d.aceptado = !d.abierto && dialogo.result() == QDialog::Accepted;
+        if (d.abierto)
+            mensajesDe([&] { dialogo.reject(); });
+    });
+    return d;
 }
 
 } // namespace
@@ -94,4 +169,52 @@ QString FaltaDeEnterEnTecla(QDialog& ventana)
     ventana.done(QDialog::Rejected);
     return u"Enter en «%1» no la cerró%2"_s.arg(
         salir->text(), mensajes.isEmpty() ? QString() : u" ("_s + mensajes.join(u" / "_s) + u')');
+}
+
+QString FaltasDeEnterAlAceptar(const AbrirRegistro& abrir, const TeclaAceptar& aceptar)
+{
+    // Each box in the first state where the user can type in it.
+    int n = 0;
+    QStringList nombres;
+    abrir([&](QDialog& dialogo) {
+        n = estados(dialogo);
+        for (const QLineEdit* cuadro : cuadros(dialogo))
+            nombres << nombre(cuadro);
+        mensajesDe([&] { dialogo.reject(); });
+    });
+    QList<std::pair<int, int>> probadas; // state, box
+    QList<bool> vistas(nombres.size(), false);
+    for (int estado = 0; estado < n; ++estado) {
+        abrir([&](QDialog& dialogo) {
+            mensajesDe([&] { preparar(dialogo, estado); });
+            const auto todos = cuadros(dialogo);
+            for (int i = 0; i < todos.size() && i < vistas.size(); ++i) {
+                if (!vistas.at(i) && deEscritura(todos.at(i), dialogo)) {
+                    vistas[i] = true;
+                    probadas << std::pair{estado, i};
+                }
+            }
+            mensajesDe([&] { dialogo.reject(); });
+        });
+    }
+    QStringList faltas;
+    const QStringList valores{u"1e17"_s, u"-1"_s, u"150"_s, u"L90"_s, u"1.500.000"_s, u"abc"_s};
+    for (const auto& [estado, caja] : probadas) {
+        for (const QString& texto : valores) {
+            const Desenlace clic = probar(abrir, aceptar, estado, caja, texto, false);
+            const Desenlace enter = probar(abrir, aceptar, estado, caja, texto, true);
+            const bool igual = enter.mensajes == clic.mensajes && enter.abierto == clic.abierto &&
+                               enter.aceptado == clic.aceptado;
+            const bool guardaYQueda = clic.abierto && clic.mensajes.isEmpty() && enter.aceptado;
+            if (igual || guardaYQueda)
+                continue;
+            const auto fin = [](const Desenlace& d) {
+                return d.abierto ? u"abierto"_s : d.aceptado ? u"aceptado"_s : u"cerrado"_s;
+            };
+            faltas << u"«%1» en %2: Enter «%3», %4; clic «%5», %6"_s.arg(
+                texto, nombres.value(caja), enter.mensajes.join(u" / "_s), fin(enter),
+                clic.mensajes.join(u" / "_s), fin(clic));
+        }
+    }
+    return faltas.join(u'\n');
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 class QDialog;
@@ -25,3 +26,17 @@ QString FaltasDeRegistro(QDialog& dialogo, QAbstractButton* aceptar);
 // Enter on the key that closes the window ("Salir", "Cancelar"; or its only key) presses it: the window
 // closes, as a click on the key would. The window is closed whatever the outcome; one without keys passes.
 QString FaltaDeEnterEnTecla(QDialog& ventana);
+
+// Opens a new copy of a record dialog, shown and active as its caller shows it, and runs the step on it;
+// the step leaves it closed.
+using PasoEnRegistro = std::function<void(QDialog&)>;
+using AbrirRegistro = std::function<void(const PasoEnRegistro&)>;
+// The key that accepts a record dialog ("Aceptar", "Guardar").
+using TeclaAceptar = std::function<QAbstractButton*(QDialog&)>;
+
+// Enter from a box refuses what a click on the accepting key refuses. In each box of the dialog that takes
+// typing (as it opens, or once its check boxes are ticked or one of its options chosen), values that boxes
+// refuse (1e17, -1, 150, L90, 1.500.000, abc) are typed on a new copy and Enter pressed, and on another
+// copy the key clicked: both show the same messages, and when the click keeps the dialog open, so does
+// Enter, not accepted. (A key that saves and keeps the dialog open, with no message, closes it by Enter.)
+QString FaltasDeEnterAlAceptar(const AbrirRegistro& abrir, const TeclaAceptar& aceptar);

@@ -37,7 +37,7 @@ DialogoRegistro::DialogoRegistro(const QString& tituloNuevo, const QString& titu
 
     connect(aceptar_, &QPushButton::clicked, this, &DialogoRegistro::Aceptar);
     connect(cancelar_, &QPushButton::clicked, this, &DialogoRegistro::reject);
-    TeclasRegistro(this, [this] { Aceptar(); });
+    TeclasRegistro(this, aceptar_);
 }
 
 DialogoRegistro::~DialogoRegistro() = default;

@@ -1,5 +1,7 @@
 #include "common/ventanas/TeclasVentana.h"
 
+#include "common/ventanas/ComprobacionSalida.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -118,8 +120,9 @@ QWidget* primerCuadro(QWidget* ventana)
 class TeclasDeRegistro : public QObject
 {
 public:
-    TeclasDeRegistro(QDialog* dialogo, std::function<void()> aceptar)
-        : QObject(dialogo), dialogo_(dialogo), objetoDialogo_(dialogo), aceptar_(std::move(aceptar))
+    TeclasDeRegistro(QDialog* dialogo, QAbstractButton* aceptar, std::function<void()> aceptacion)
+        : QObject(dialogo), dialogo_(dialogo), objetoDialogo_(dialogo), aceptar_(aceptar),
+          aceptacion_(std::move(aceptacion))
     {
     }
 
@@ -134,13 +137,28 @@ protected:
             evento->accept();
             const QWidget* foco = dialogo_->focusWidget();
             if (foco && !esTecla(foco) && !qobject_cast<const QAbstractItemView*>(foco))
-                aceptar_();
+                aceptar();
             return true;
         }
         return false;
     }
 
 private:
+    // As a click: the key takes the focus as under the mouse, and the box it leaves is checked before the
+    // key acts, not after.
+    void aceptar()
+    {
+        if (!aceptar_ || !aceptar_->isEnabled() || !aceptar_->isVisible())
+            return;
+        aceptar_->setFocus(Qt::MouseFocusReason);
+        if (!ComprobarSalidaPendiente() || !dialogo_->isVisible())
+            return;
+        if (aceptacion_)
+            aceptacion_();
+        else
+            aceptar_->click();
+    }
+
     // A box the dialog chose (CargarDatos, its own Show) keeps the focus; a key or a grid gives it up.
     void enfocar()
     {
@@ -155,7 +173,8 @@ private:
     // down to its QWidget part: they are told by the object's address alone, converted while whole.
     QDialog* const dialogo_;
     const QObject* const objetoDialogo_;
-    std::function<void()> aceptar_;
+    const QPointer<QAbstractButton> aceptar_;
+    std::function<void()> aceptacion_;
 };
 
 } // namespace
@@ -171,9 +190,9 @@ void InstalarTeclasVentana()
     programa->installEventFilter(new TeclasDesplegable(programa));
 }
 
-void TeclasRegistro(QDialog* dialogo, std::function<void()> aceptar)
+void TeclasRegistro(QDialog* dialogo, QAbstractButton* aceptar, std::function<void()> aceptacion)
 {
-    dialogo->installEventFilter(new TeclasDeRegistro(dialogo, std::move(aceptar)));
+    dialogo->installEventFilter(new TeclasDeRegistro(dialogo, aceptar, std::move(aceptacion)));
 }
 
 bool CuadroDeEscritura(const QWidget* control)

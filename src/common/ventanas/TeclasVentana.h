@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QDialog;
 class QWidget;
 
@@ -16,14 +17,17 @@ class QWidget;
 //       InstalarTeclasVentana();
 //
 // - A record dialog (one record, "Aceptar" or "Guardar") opens with the focus in its first box that takes
-//   typing (unless the dialog already put it in a box), and Enter from a box accepts it as its accepting key
-//   does; from a grid or list Enter does nothing. DialogoRegistro applies it to every subclass; a dialog
-//   with keys of its own names what accepting is:
+//   typing (unless the dialog already put it in a box), and Enter from a box does what a click on its
+//   accepting key does: the key takes the focus, as under the mouse, so the box being left runs its check
+//   first (ComprobarAlSalir, and what the box does when it is left); a refusal keeps the dialog open with
+//   the box's message and the focus back in the box; then the key is pressed. A disabled key does nothing;
+//   from a grid or list Enter does nothing. DialogoRegistro applies it to every subclass; a dialog with
+//   keys of its own names its accepting key and, when Enter goes further than a click, what it does:
 //
-//       TeclasRegistro(this, [this] { if (Guardar()) Salir(); });
+//       TeclasRegistro(this, ABTNGuardar, [this] { if (Guardar()) Salir(); });
 void InstalarTeclasVentana();
 
-void TeclasRegistro(QDialog* dialogo, std::function<void()> aceptar);
+void TeclasRegistro(QDialog* dialogo, QAbstractButton* aceptar, std::function<void()> aceptacion = {});
 
 // A control the user types or chooses in: a box, an editable list, a drop-down list; not a key, a check or
 // option box, a grid or list, nor a box that only shows its text.
