@@ -266,8 +266,8 @@ bool FRMObrasProduccion::salidaAnio()
 {
     const QString anio = TXTAnioInicio->text();
     bool numero = false;
-    anio.toInt(&numero);
-    if (!vacioOMarca(anio, kYyyy) && !numero) {
+    const int a = anio.toInt(&numero);
+    if (!vacioOMarca(anio, kYyyy) && (!numero || a < 0)) {
         dialogos().Mostrar(simple(u"El año de inicio ingresado no es un número válido."_s));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -418,7 +419,7 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
     // writes, so what it holds is saved first.
     if (boton.guardarPrimero || Modificado() || conexion().EnTransaccion()) {
         const bool guardado = Guardar();
-        if (conexion().EnTransaccion() || (!guardado && !boton.guardarPrimero))
+        if (VentanaCerrada(this) || conexion().EnTransaccion() || (!guardado && !boton.guardarPrimero))
             return;
     }
     if (boton.clave == u"MNUInscripciones"_s && esJuridica() && fechaConsSoc_->text().isEmpty()) {

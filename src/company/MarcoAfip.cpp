@@ -174,8 +174,10 @@ void MarcoAfip::nuevoImpuesto()
     if (!conexion_)
         return;
     // The picker may add taxes: it writes only once the window's pending work is committed. Its
-    // failure has been told; the picker opens all the same.
+    // failure has been told; the picker opens all the same, unless it closed the window.
     guardarVentana_();
+    if (VentanaCerrada(this))
+        return;
     FRMInscrImpuestoAfip d(this);
     // A save that failed leaves the window's writes pending: then the picker writes among them.
     if (conexion_->EnTransaccion())

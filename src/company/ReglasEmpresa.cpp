@@ -17,8 +17,8 @@ Resultado rechazo(const QString& mensaje)
     return {false, mensaje};
 }
 
-// More years than any society's term.
-constexpr double kMaximoAnios = 32767;
+// No society's term is extended backwards, nor by more years than any term.
+constexpr Formato::Rango kProrroga{0, 32767};
 
 QString nombreFecha(FechaSociedad cual)
 {
@@ -80,10 +80,10 @@ Resultado Prorroga(const QString& texto)
     if (texto.isEmpty())
         return {};
     bool numero = false;
-    const double valor = Formato::LeerNumero(texto, &numero);
     // Any number of years, a fraction too ("2,5"); beyond what a term could ever be, a number that
     // would overflow the dates computed from it is refused rather than lost.
-    if (!numero || std::abs(valor) > kMaximoAnios)
+    Formato::LeerNumero(texto, kProrroga, &numero);
+    if (!numero)
         return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
     return {};
 }

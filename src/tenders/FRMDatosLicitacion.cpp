@@ -253,8 +253,9 @@ bool FRMDatosLicitacion::horaValida(QLineEdit* caja)
     if (caja->text().isEmpty())
         return true;
     bool ok = false;
-    Formato::LeerNumero(caja->text(), &ok);
-    if (!ok) {
+    // Any figure is taken, 25 o'clock too; none below zero.
+    const double valor = Formato::LeerNumero(caja->text(), &ok);
+    if (!ok || valor < 0) {
         mensaje(u"La hora de apertura no es válida."_s);
         return false;
     }

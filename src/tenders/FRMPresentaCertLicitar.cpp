@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/Modal.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -151,7 +152,7 @@ bool FRMPresentaCertLicitar::GuardarDatos()
 void FRMPresentaCertLicitar::Visualizar()
 {
     Guardar();
-    if (TXTFechaPres->Vacia() || !TXTFechaPres->Fecha().isValid())
+    if (VentanaCerrada(this) || TXTFechaPres->Vacia() || !TXTFechaPres->Fecha().isValid())
         return;
     SolicitudVistaPrevia s{ClaveForm10(licitacion_.TipoPres), CodigoEmpresa()};
     s.fechaPresentacion = TXTFechaPres->Fecha();

@@ -212,7 +212,9 @@ void MarcoEmpresasLic::nueva()
         dialogos().Error(u"Con las empresas indicadas se cubre el 100%"_s, QString());
         return;
     }
-    entradas_.guardar(); // the picker opens whatever the save's outcome
+    entradas_.guardar(); // the picker opens whatever the save's outcome, unless it closed the window
+    if (VentanaCerrada(this))
+        return;
     FRMSelecEmpLic picker(this);
     picker.EstablecerConexion(&conexion());
     // After a refused save the window may still hold writes: a company recorded now goes on its connection.

@@ -113,20 +113,4 @@ void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int an
                       {obra, mes, anio, monto});
 }
 
-QList<Mes> SumasMensuales(Conexion& conexion, const QString& obra)
-{
-    QSqlQuery q = conexion.Consulta(u"SELECT SUM(MONTO) AS MONTOCERT, "_s + kMesFactura + u" AS MES, "_s +
-                                        kAnioFactura +
-                                        u" AS ANIO FROM FACTURASOBRA WHERE OBRA = ? "
-                                        "GROUP BY 2, 3 ORDER BY 3, 2"_s,
-                                    {obra});
-    QList<Mes> lista;
-    while (q.next())
-        lista.append({.mes = q.value(u"MES"_s).toInt(),
-                      .anio = q.value(u"ANIO"_s).toInt(),
-                      .monto = q.value(u"MONTOCERT"_s).toDouble()});
-    Conexion::ComprobarLectura(q);
-    return lista;
-}
-
 } // namespace CertificacionesRepo

@@ -11,23 +11,11 @@ class Conexion;
 
 // A work's invoices (FACTURASOBRA, numbered within the work) and monthly certified amounts
 // (CERTIFICACIONOBRA, one row per month). For an invoiced work the monthly amounts are always the sums of
-// its invoices, rebuilt by Reconstruir.
+// its invoices (ReglasCertificacion::SumasMensuales).
 namespace CertificacionesRepo {
 
-struct Factura
-{
-    qint32 id = 0;
-    QString numero;
-    QDate fecha;
-    double monto = 0;
-};
-
-struct Mes
-{
-    int mes = 0;
-    int anio = 0;
-    double monto = 0;
-};
+using Factura = ReglasCertificacion::Factura;
+using Mes = ReglasCertificacion::Mes;
 
 // By date and number; of the period only when given.
 QList<Factura> Facturas(Conexion& conexion, const QString& obra,
@@ -48,8 +36,5 @@ void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio);
 void EliminarMeses(Conexion& conexion, const QString& obra);
 // Deletes the month's amount only when it is this one (to the cent): the month held one invoice only.
 void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, double monto);
-
-// The monthly sums of the work's invoices, in year and month order.
-QList<Mes> SumasMensuales(Conexion& conexion, const QString& obra);
 
 } // namespace CertificacionesRepo

@@ -228,15 +228,15 @@ bool FRMCertificaciones::guardarMeses()
     return true;
 }
 
-bool FRMCertificaciones::guardarFacturas()
+// Every row with an amount, then the monthly amounts they give with the work's other invoices; nothing is
+// written. The cursor goes to a refused cell.
+bool FRMCertificaciones::comprobarFacturas()
 {
     for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila) {
         const QString monto = MSHFacturas->Texto(fila, kMonto);
         if (monto.isEmpty())
             continue;
-        const QString numeroFactura = MSHFacturas->Texto(fila, kNumero);
-        const QString fecha = MSHFacturas->Texto(fila, kFecha);
-        const QDate d = Formato::LeerFecha(fecha);
+        const QDate d = MSHFacturas->Fecha(fila);
         if (!d.isValid() || !esNumero(monto)) {
             MSHFacturas->IrACelda(fila, d.isValid() ? kMonto : kFecha);
             if (d.isValid())
@@ -245,12 +245,36 @@ bool FRMCertificaciones::guardarFacturas()
                 dialogos().Error(u"La fecha ingresada no es válida."_s, QString());
             return false;
         }
+    }
+    const auto despues = ReglasCertificacion::TrasGuardar(CertificacionesRepo::Facturas(*conexion_, obra_),
+                                                          MSHFacturas->Facturas());
+    return sumasAdmitidas(ReglasCertificacion::SumasMensuales(despues));
+}
+
+bool FRMCertificaciones::sumasAdmitidas(const QList<CertificacionesRepo::Mes>& meses)
+{
+    const auto error = ReglasCertificacion::ComprobarSumas(meses, QDate());
+    if (error)
+        dialogos().Mostrar(*error);
+    return !error;
+}
+
+bool FRMCertificaciones::guardarFacturas()
+{
+    for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila) {
+        const QString monto = MSHFacturas->Texto(fila, kMonto);
+        if (monto.isEmpty())
+            continue;
+        const QString numeroFactura = MSHFacturas->Texto(fila, kNumero);
+        const QString fecha = MSHFacturas->Texto(fila, kFecha);
         try {
             Paso paso(*conexion_);
             // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-            const qint32 id = CertificacionesRepo::GuardarFactura(
-                *conexion_, obra_, MSHFacturas->Id(fila),
-                {.id = 0, .numero = numeroFactura, .fecha = d, .monto = Formato::LeerNumero(monto)});
+            const qint32 id = CertificacionesRepo::GuardarFactura(*conexion_, obra_, MSHFacturas->Id(fila),
+                                                                  {.id = 0,
+                                                                   .numero = numeroFactura,
+                                                                   .fecha = MSHFacturas->Fecha(fila),
+                                                                   .monto = Formato::LeerNumero(monto)});
             paso.Confirmar();
             MSHFacturas->PonerId(fila, id);
         } catch (const ErrorBaseDatos& e) {
@@ -262,12 +286,17 @@ bool FRMCertificaciones::guardarFacturas()
     return true;
 }
 
-void FRMCertificaciones::reconstruir()
+// The monthly amounts become the sums of all the work's invoices.
+bool FRMCertificaciones::reconstruir()
 {
-    const auto sumas = CertificacionesRepo::SumasMensuales(*conexion_, obra_);
+    const auto sumas = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
+    if (!sumasAdmitidas(sumas))
+        return false;
     CertificacionesRepo::EliminarMeses(*conexion_, obra_);
     for (const CertificacionesRepo::Mes& m : sumas)
-        guardarMes(m.mes, m.anio, m.monto);
+        if (!guardarMes(m.mes, m.anio, m.monto))
+            return false;
+    return true;
 }
 
 void FRMCertificaciones::aceptar()
@@ -279,9 +308,8 @@ void FRMCertificaciones::aceptar()
             if (!guardarMeses())
                 return;
         } else {
-            if (!guardarFacturas())
+            if (!comprobarFacturas() || !guardarFacturas() || !reconstruir())
                 return;
-            reconstruir();
         }
         paso_->Confirmar();
         paso_.reset();

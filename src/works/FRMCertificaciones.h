@@ -15,8 +15,9 @@ class QPushButton;
 
 // What makes one work count in the production period ("Certificaciones Mensuales..."): the certified
 // amounts of the period's twelve months for an own-account work ('C'), or its invoices for any other
-// type. It works on the caller's connection inside a step of its own: "Aceptar" keeps what it wrote (and,
-// for invoices, rebuilds all the work's monthly amounts from them), "Cancelar" undoes it. Use:
+// type. It works on the caller's connection inside a step of its own: "Aceptar" checks every row, and the
+// monthly amounts the invoices would give, before it writes; it keeps what it wrote (and, for invoices,
+// rebuilds all the work's monthly amounts from them), "Cancelar" undoes it. Use:
 //
 //     FRMCertificaciones v(this);
 //     v.MostrarDatos(conexion, designacion, idObra, tipo, periodo);
@@ -51,9 +52,11 @@ private:
     void cargar();
     void aceptar();
     bool guardarMeses();
+    bool comprobarFacturas();
+    bool sumasAdmitidas(const QList<ReglasCertificacion::Mes>& meses);
     bool guardarFacturas();
     bool guardarMes(int mes, int anio, double monto);
-    void reconstruir();
+    bool reconstruir();
     void nuevaFactura();
     void eliminarFactura();
     void teclaMeses(int tecla);

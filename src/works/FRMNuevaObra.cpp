@@ -379,7 +379,8 @@ CLSObra FRMNuevaObra::registro() const
 
 bool FRMNuevaObra::Validar()
 {
-    if (!inicio_ || !ValidarDatos())
+    // The invoices and the months made from them are checked with the rest, before anything is written.
+    if (!inicio_ || !ValidarDatos() || !Certificaciones->Comprobar(TXTFechaContrato->Fecha()))
         return false;
     const CLSObra obra = registro();
     const auto especialidad = IdSeleccionado(DCEspecialidad);

@@ -58,6 +58,20 @@ QDate GrillaFacturas::Fecha(int fila) const
     return Formato::LeerFecha(Texto(fila, kFecha));
 }
 
+QList<CertificacionesRepo::Factura> GrillaFacturas::Facturas() const
+{
+    QList<CertificacionesRepo::Factura> facturas;
+    for (int fila = 0; fila < CantidadFilas(); ++fila) {
+        const QString monto = Texto(fila, kMonto);
+        if (!monto.isEmpty())
+            facturas.append({.id = Id(fila),
+                             .numero = Texto(fila, kNumero),
+                             .fecha = Fecha(fila),
+                             .monto = Formato::LeerNumero(monto)});
+    }
+    return facturas;
+}
+
 bool GrillaFacturas::celdaValida(int fila, int columna) const
 {
     const QString texto = Texto(fila, columna);

@@ -31,6 +31,9 @@ public:
     // The date typed in the row (invalid when it is not a date).
     QDate Fecha(int fila) const;
 
+    // The rows with an amount, as the invoices they store (rows already checked).
+    QList<CertificacionesRepo::Factura> Facturas() const;
+
 private:
     bool celdaValida(int fila, int columna) const;
 

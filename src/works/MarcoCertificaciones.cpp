@@ -299,17 +299,54 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
     return true;
 }
 
-// The monthly amounts become the sums of all the work's invoices; a month refused is left out.
-void MarcoCertificaciones::reconstruir(const QDate& contrato)
+// The monthly amounts become the sums of all the work's invoices.
+bool MarcoCertificaciones::reconstruir(const QDate& contrato)
 {
-    const auto sumas = CertificacionesRepo::SumasMensuales(*conexion_, obra_);
+    const auto meses = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
     CertificacionesRepo::EliminarMeses(*conexion_, obra_);
-    for (const CertificacionesRepo::Mes& m : sumas)
-        guardarCertificacion(QString::number(m.anio), QString::number(m.mes), texto(m.monto), contrato);
+    for (const CertificacionesRepo::Mes& m : meses)
+        if (!guardarCertificacion(QString::number(m.anio), QString::number(m.mes), texto(m.monto), contrato))
+            return false;
+    return true;
+}
+
+bool MarcoCertificaciones::Comprobar(const QDate& contrato)
+{
+    const auto admitido = [](const std::optional<Dialogos::Mensaje>& error) {
+        if (error)
+            dialogos().Mostrar(*error);
+        return !error;
+    };
+    if (propia_) {
+        for (int fila = 0; fila < FG2->CantidadFilas(); ++fila)
+            if (!FG2->Texto(fila, kMonto).isEmpty() &&
+                !admitido(ReglasCertificacion::ComprobarCertificacion(
+                    FG2->Texto(fila, kAnio), FG2->Texto(fila, kMes), FG2->Texto(fila, kMonto), contrato)))
+                return false;
+        return true;
+    }
+    for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila)
+        if (!MSHFacturas->Texto(fila, GrillaFacturas::kMonto).isEmpty() &&
+            !admitido(ReglasCertificacion::ComprobarFactura(MSHFacturas->Texto(fila, GrillaFacturas::kFecha),
+                                                            MSHFacturas->Texto(fila, GrillaFacturas::kNumero),
+                                                            MSHFacturas->Texto(fila, GrillaFacturas::kMonto),
+                                                            contrato)))
+            return false;
+    try {
+        const auto despues = ReglasCertificacion::TrasGuardar(
+            CertificacionesRepo::Facturas(*conexion_, obra_), MSHFacturas->Facturas());
+        return admitido(
+            ReglasCertificacion::ComprobarSumas(ReglasCertificacion::SumasMensuales(despues), contrato));
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, *conexion_, e, u"No se pudo leer las certificaciones de la obra."_s);
+        return false;
+    }
 }
 
 bool MarcoCertificaciones::Guardar(const QDate& contrato)
 {
+    if (!Comprobar(contrato))
+        return false;
     try {
         if (propia_) {
             CertificacionesRepo::EliminarMeses(*conexion_, obra_);
@@ -324,10 +361,9 @@ bool MarcoCertificaciones::Guardar(const QDate& contrato)
             if (!MSHFacturas->Texto(fila, GrillaFacturas::kMonto).isEmpty() &&
                 !guardarFactura(fila, contrato))
                 return false;
-        reconstruir(contrato);
+        return reconstruir(contrato);
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);
         return false;
     }
-    return true;
 }

@@ -13,12 +13,15 @@ class QPushButton;
 // work ('C'), or the invoices of any other, in two grids that share one place; the work's type shows
 // one. Deletions are written at once on the editor's connection (inside its caller's transaction);
 // Guardar stores the grid of the type shown and, for invoices, rebuilds the monthly amounts as their
-// sums. Before a type is chosen the grids may be typed into, and deleting only clears the grid. Use:
+// sums. Before a type is chosen the grids may be typed into, and deleting only clears the grid. Every
+// row, and every monthly sum the invoices would give, is checked before anything is written, so that the
+// invoices stored and the months made from them never disagree. Use:
 //
 //     auto* m = new MarcoCertificaciones(this);
 //     m->EstablecerObra(&conexion, idObra);
-//     m->MostrarTipo(u"R"_s);                        // shows and fills the invoices
-//     if (!m->Guardar(fechaContrato)) return false;  // a refused row told the user; nothing committed
+//     m->MostrarTipo(u"R"_s);                          // shows and fills the invoices
+//     if (!m->Comprobar(fechaContrato)) return false;  // before the caller writes anything
+//     if (!m->Guardar(fechaContrato)) return false;    // a failure told the user; nothing committed
 class MarcoCertificaciones : public QWidget
 {
     Q_OBJECT
@@ -29,8 +32,12 @@ public:
     void EstablecerObra(Conexion* conexion, const QString& obra);
     // The frame of the type letter, filled from the database. Throws ErrorBaseDatos.
     void MostrarTipo(const QString& tipo);
-    // Stores the rows of the grid shown; false at the first row refused (its message shown), with
-    // what was stored before it left in the caller's transaction.
+    // Checks the rows of the grid shown and, for invoices, the monthly amounts they would give with the
+    // work's other stored invoices; writes nothing. False at the first refusal, its message shown.
+    bool Comprobar(const QDate& contrato);
+    // Comprobar, then stores the rows of the grid shown and, for invoices, the monthly amounts. False
+    // when refused or on a database failure (told), with what was written left in the caller's
+    // transaction.
     bool Guardar(const QDate& contrato);
 
     QGroupBox* FRMMontosCertificados;
@@ -48,7 +55,7 @@ private:
     bool guardarCertificacion(const QString& anio, const QString& mes, const QString& monto,
                               const QDate& contrato);
     bool guardarFactura(int fila, const QDate& contrato);
-    void reconstruir(const QDate& contrato);
+    bool reconstruir(const QDate& contrato);
     void nuevaFila(GrillaEditable* grilla, QPushButton* eliminar);
     void eliminarCertificacion();
     void eliminarFactura();

@@ -3,6 +3,9 @@
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
 
+#include <QMap>
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ReglasCertificacion {
@@ -58,7 +61,7 @@ std::optional<Dialogos::Mensaje> ComprobarCertificacion(const QString& anio, con
 {
     bool okAnio = false;
     const int a = anio.toInt(&okAnio);
-    if (!okAnio || anio.size() > 4)
+    if (!okAnio || a < 0 || anio.size() > 4)
         return simple(u"El año correspondiente a la certificación del mes "_s + mes + u" con monto "_s +
                       monto + u" no es válido"_s);
     bool okMes = false;
@@ -72,6 +75,41 @@ std::optional<Dialogos::Mensaje> ComprobarCertificacion(const QString& anio, con
     if (contrato.isValid() && QDate(a, m, 1) < QDate(contrato.year(), contrato.month(), 1))
         return simple(
             u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato de la obra."_s);
+    return std::nullopt;
+}
+
+QList<Factura> TrasGuardar(const QList<Factura>& guardadas, const QList<Factura>& filas)
+{
+    QList<Factura> facturas;
+    for (const Factura& g : guardadas)
+        if (std::none_of(filas.cbegin(), filas.cend(), [&g](const Factura& f) { return f.id == g.id; }))
+            facturas.append(g);
+    return facturas + filas;
+}
+
+QList<Mes> SumasMensuales(const QList<Factura>& facturas)
+{
+    QMap<QPair<int, int>, QList<double>> porMes; // (year, month): amounts
+    for (const Factura& f : facturas)
+        porMes[{f.fecha.year(), f.fecha.month()}].append(f.monto);
+    QList<Mes> meses;
+    for (auto it = porMes.begin(); it != porMes.end(); ++it) {
+        QList<double>& montos = it.value();
+        std::sort(montos.begin(), montos.end());
+        double suma = 0;
+        for (double m : std::as_const(montos))
+            suma += m;
+        meses.append({.mes = it.key().second, .anio = it.key().first, .monto = suma});
+    }
+    return meses;
+}
+
+std::optional<Dialogos::Mensaje> ComprobarSumas(const QList<Mes>& meses, const QDate& contrato)
+{
+    for (const Mes& m : meses)
+        if (auto error = ComprobarCertificacion(QString::number(m.anio), QString::number(m.mes),
+                                                Formato::NumeroPlano(m.monto), contrato))
+            return error;
     return std::nullopt;
 }
 

@@ -8,8 +8,29 @@
 #include <optional>
 
 // The rules of a work's monthly certified amounts and invoices: the twelve months of a production
-// period and the checks of a row before it is stored.
+// period, the checks of a row before it is stored, and the monthly amounts of an invoiced work, which are
+// the sums of its invoices. A window checks the sums its rows would give before it writes any of them:
+//
+//     const auto despues = ReglasCertificacion::TrasGuardar(CertificacionesRepo::Facturas(c, obra), filas);
+//     if (const auto error = ComprobarSumas(SumasMensuales(despues), contrato)) ... nothing written
 namespace ReglasCertificacion {
+
+// An invoice of a work (FACTURASOBRA); id -1 or 0 in a row not stored yet.
+struct Factura
+{
+    qint32 id = 0;
+    QString numero;
+    QDate fecha;
+    double monto = 0;
+};
+
+// A month's certified amount (CERTIFICACIONOBRA).
+struct Mes
+{
+    int mes = 0;
+    int anio = 0;
+    double monto = 0;
+};
 
 // Twelve consecutive months: from month `minic` of `ainic` to month `mfin` of `afin` (January to
 // December of one year, or from a month of one year to the month before it of the next).
@@ -33,5 +54,17 @@ std::optional<Dialogos::Mensaje> ComprobarFactura(const QString& fecha, const QS
 // A monthly amount as typed (year, month, amount) against the work's contract date.
 std::optional<Dialogos::Mensaje> ComprobarCertificacion(const QString& anio, const QString& mes,
                                                         const QString& monto, const QDate& contrato);
+
+// The work's invoices once the rows are stored over the stored ones: a row takes the place of the stored
+// invoice of its id, a row of no stored invoice is added.
+QList<Factura> TrasGuardar(const QList<Factura>& guardadas, const QList<Factura>& filas);
+
+// The monthly amounts of an invoiced work, in year and month order: each month the sum of its invoices,
+// added from the smallest, so that the same invoices give the same sum in whatever order they come.
+QList<Mes> SumasMensuales(const QList<Factura>& facturas);
+
+// The first month whose sum is no certified amount that can be stored (ComprobarCertificacion, the
+// amount as the month is written): its message. An invalid contract date checks no month against it.
+std::optional<Dialogos::Mensaje> ComprobarSumas(const QList<Mes>& meses, const QDate& contrato);
 
 } // namespace ReglasCertificacion

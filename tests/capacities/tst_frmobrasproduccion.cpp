@@ -2,11 +2,13 @@
 #include "capacities/ReglasProduccion.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/VentanasGuion.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +74,7 @@ private slots:
     void mesDeInicio_data();
     void mesDeInicio();
     void periodoGuardadoNoCambiaSinModificar();
+    void anioDeInicioNegativo();
     void nuevoPeriodoGuardaObrasCertificadas();
     void candidatasDelPeriodo();
 };
@@ -165,6 +168,25 @@ void TstFRMObrasProduccion::periodoGuardadoNoCambiaSinModificar()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(periodo(base), u"1/2023-12/2023"_s);
     QCOMPARE(guardadas(base), QStringList{Fixture::kObraEnEjecucionJuridica});
+}
+
+// A year of no meaning is refused as one that is no number, and keeps the focus.
+void TstFRMObrasProduccion::anioDeInicioNegativo()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje({u"El año de inicio ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasProduccion>([](FRMObrasProduccion& v) {
+        Escribir(v.TXTAnioInicio, u"-1"_s);
+        PasarA(v.TXTMesInicio);
+        QCOMPARE(QApplication::focusWidget(), v.TXTAnioInicio);
+        Pulsar(v.BotonSalir());
+    });
+    FRMObrasProduccion().MostrarFormulario(u"1"_s, QString(), 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(periodo(base), u"1/2023-12/2023"_s);
 }
 
 void TstFRMObrasProduccion::nuevoPeriodoGuardaObrasCertificadas()

@@ -320,9 +320,9 @@ void TstFRMDatosSociales::reglasDeCampos_data()
     QTest::newRow("mes 12") << mes << u"12"_s << u"12"_s << QString();
     QTest::newRow("mes con letra") << mes << u"a"_s << u"a"_s
                                    << u"El mes de cierre del ejercicio comercial no es un número válido."_s;
-    QTest::newRow("prórroga en palabras")
-        << u"TXTAños"_s << u"dos"_s << u"dos"_s
-        << u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s;
+    const QString prorroga = u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s;
+    QTest::newRow("prórroga en palabras") << u"TXTAños"_s << u"dos"_s << u"dos"_s << prorroga;
+    QTest::newRow("prórroga negativa") << u"TXTAños"_s << u"-1"_s << u"-1"_s << prorroga;
 }
 
 void TstFRMDatosSociales::reglasDeCampos()

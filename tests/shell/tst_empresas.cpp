@@ -166,7 +166,7 @@ void TestEmpresas::modificacion()
     QCOMPARE(falsas.llamadas, QStringList{u"EmpresaEditar(2)"_s});
     QCOMPARE(w.EmpresaActual()->codigo, Fixture::kFisica);
 
-    // Saved: the list is read again and the first row is current.
+    // Saved: the list is read again and the company edited stays current, under its new name.
     falsas.alMostrarEmpresa = [] {
         Conexion propia;
         propia.Ejecutar(u"UPDATE EMPRESAIND SET RAZONSOCIAL = ? WHERE CODIGO = ?"_s,
@@ -176,8 +176,7 @@ void TestEmpresas::modificacion()
     falsas.resultadoEmpresa = {-1, u"2"_s};
     w.AccionMenu(u"MNUModif"_s)->trigger();
     QCOMPARE(falsas.llamadas.last(), u"EmpresaEditar(2)"_s);
-    QCOMPARE(w.EmpresaActual()->codigo, Fixture::kJuridica);
-    w.EstablecerFilaActual(1);
+    QCOMPARE(w.EmpresaActual()->codigo, Fixture::kFisica);
     QCOMPARE(nombreMostrado(w), u"PEREYRA RAÚL ALBERTO E HIJOS"_s);
 }
 

@@ -539,7 +539,8 @@ void TestEntradas::certificadoConCodigo()
     QCOMPARE(falsas.llamadas, QStringList{u"FRMNuevaLicitacion(0)"_s});
     QCOMPARE(w.EmpresaActual()->codigo, Fixture::kFisica);
 
-    // A tender picked: the tender window gets the record; afterwards the list is read again.
+    // A tender picked: the tender window gets the record; afterwards the list is read again, on the same
+    // company.
     falsas.llamadas.clear();
     falsas.licitacion = LicitacionElegida{u"2"_s, u"2024"_s, u"7"_s, u"R"_s};
     w.AccionBarra(u"MNUCertLic"_s)->trigger();
@@ -553,7 +554,7 @@ void TestEntradas::certificadoConCodigo()
     QCOMPARE(lic.NroLic, 7);
     QCOMPARE(lic.TipoLic, u"R"_s);
     QCOMPARE(lic.TipoPres, QString());
-    QCOMPARE(w.EmpresaActual()->codigo, Fixture::kJuridica);
+    QCOMPARE(w.EmpresaActual()->codigo, Fixture::kFisica);
 }
 
 void TestEntradas::certificadoSinCodigo_data()

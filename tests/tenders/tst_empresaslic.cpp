@@ -5,6 +5,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
@@ -128,6 +129,7 @@ private slots:
     void empresaCreadaConCambiosPendientesQueda();
     void socioElegidoConEnter();
     void empresaRegistradaConEnter();
+    void nuevaTrasPerderLaTransaccionNoAbreNada();
 };
 
 void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
@@ -547,6 +549,39 @@ void TstEmpresasLic::empresaRegistradaConEnter()
                  .toString(),
              u"HORMIGONERA SUR S.A.|S|S"_s);
     QCOMPARE(filas(base, kNueva), u"1|60.0|N;%1|40.0|N"_s.arg(codigo));
+}
+
+// "Nueva" saves the window first: a save that the full disk loses tells that the window closes, and the
+// picker it was about to open never opens; nothing of the window's work stays.
+void TstEmpresasLic::nuevaTrasPerderLaTransaccionNoAbreNada()
+{
+    DiscoDePrueba disco;
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, QVariant());
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"60"_s);
+        Pulsar(m.OpUte); // written on the window's connection, not yet saved
+        guion.Mensaje(
+            {u"No se pudo cargar los datos de la licitación. Verifíquelos.\nEl disco donde está la base "
+             u"de datos está lleno. Libere espacio en ese disco e intente nuevamente.\nLos cambios "
+             u"hechos desde la última vez que se guardó se han descartado. La ventana se cerrará."_s,
+             Dialogos::TituloAplicacion()});
+        disco.Llenar();
+        Pulsar(m.CMDNuevaEmp);
+        disco.Liberar();
+        QVERIFY(!v.isVisible());
+        QVERIFY(!v.Abierta());
+    });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(ventanas.Mostradas().size(), 1); // neither "Datos de la Empresa..." nor "Registro..."
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(filas(base, kNueva).isEmpty());
+    QVERIFY(tipoPres(base, kNueva).isEmpty());
 }
 
 QTEST_MAIN(TstEmpresasLic)

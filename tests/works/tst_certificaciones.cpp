@@ -71,6 +71,7 @@ private slots:
     void tecladoDeMeses();
     void mesesDelPeriodo();
     void facturasReconstruyenLosMeses();
+    void mesQueNoCabeNoGuardaNada();
     void soloFacturasDelPeriodo();
     void obrasSinCertificar();
 };
@@ -112,6 +113,9 @@ void TstCertificaciones::comprobarCertificacion_data()
         u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato de la obra."_s;
     QTest::newRow("mes del contrato") << u"2020"_s << u"6"_s << u"1234,5"_s << QString();
     QTest::newRow("mes anterior") << u"2020"_s << u"5"_s << u"10"_s << anterior;
+    QTest::newRow("año negativo")
+        << u"-202"_s << u"7"_s << u"10"_s
+        << u"El año correspondiente a la certificación del mes 7 con monto 10 no es válido"_s;
     QTest::newRow("año de 5 cifras")
         << u"20201"_s << u"7"_s << u"10"_s
         << u"El año correspondiente a la certificación del mes 7 con monto 10 no es válido"_s;
@@ -266,8 +270,7 @@ void TstCertificaciones::mesesDelPeriodo()
 
 void TstCertificaciones::facturasReconstruyenLosMeses()
 {
-    // A refused row stops "Aceptar" after two invoices were stored; the second "Aceptar" updates them
-    // instead of adding them again.
+    // A refused row stops "Aceptar" before any invoice is stored; the second "Aceptar" stores each once.
     BaseDePrueba base;
     Conexion& c = base.conexion();
     sinFacturas(c);
@@ -296,6 +299,37 @@ void TstCertificaciones::facturasReconstruyenLosMeses()
     QVERIFY(v.TieneCert());
     QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM FACTURASOBRA WHERE OBRA = ?"_s, {kObra}).toInt(), 3);
     QCOMPARE(meses(c, kObra), (QStringList{u"3/2021 150.5"_s, u"4/2021 10"_s}));
+}
+
+// A new invoice that takes its month past what an amount can hold, with one stored before it: "Aceptar"
+// refuses before anything is written and the window keeps the row.
+void TstCertificaciones::mesQueNoCabeNoGuardaNada()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    sinFacturas(c);
+    insertarFactura(c, 1, QDate(2021, 5, 10), 1500.25);
+    c.Ejecutar(u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES (?, 5, 2021, 1500.25)"_s,
+               {kObra});
+    DialogosGuion guion;
+    guion.Mensaje({u"El monto correspondiente a la certificación del 5/2021 no es válido"_s,
+                   Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([&](FRMCertificaciones& v) {
+        QTest::mouseClick(v.CMDNuevaFactura, Qt::LeftButton);
+        factura(v.MSHFacturas, 1, u"B-2"_s, u"20/05/2021"_s, u"9999999999999,99"_s);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.MSHFacturas->Texto(1, 2), u"9999999999999,99"_s);
+        QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM FACTURASOBRA WHERE OBRA = ?"_s, {kObra}).toInt(), 1);
+        QCOMPARE(meses(c, kObra), QStringList{u"5/2021 1500.25"_s});
+        QTest::mouseClick(v.CMDCancelar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(c, u"DEPÓSITO"_s, kObra, u"R"_s, {.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(v.ModalResult(), 0);
 }
 
 void TstCertificaciones::soloFacturasDelPeriodo()

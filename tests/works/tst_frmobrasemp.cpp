@@ -126,6 +126,7 @@ private slots:
     void facturasTecleadasConTabYEnter();
     void facturasSeDejanConTab_data();
     void facturasSeDejanConTab();
+    void mesQueNoCabeNoGuardaNada();
     void mesesDeObraPropia();
     void listaSinObras();
     void ordenSobreviveALasOpciones();
@@ -407,7 +408,7 @@ void TstFRMObrasEmp::calificacionSoloDeObraTerminada()
     QCOMPARE(vistas.Pedidas().first().obra, Fixture::kObraTerminadaFisica);
 }
 
-// A refused invoice stops "Aceptar" after two were stored; the second "Aceptar" stores each invoice once
+// A refused invoice stops "Aceptar" before any is stored; the second "Aceptar" stores each invoice once
 // and rebuilds the monthly amounts from all of them.
 void TstFRMObrasEmp::facturasReconstruyenLosMeses()
 {
@@ -590,6 +591,60 @@ void TstFRMObrasEmp::facturasSeDejanConTab()
     FRMNuevaObra editor;
     editar(llamador, editor, id, Fixture::kJuridica, true);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+
+// Two invoices of one month whose sum no amount can hold: "Aceptar" refuses before anything is written,
+// even in the caller's transaction, and the editor keeps what was typed. Mended, the work, its invoices
+// and the month's sum are stored together.
+void TstFRMObrasEmp::mesQueNoCabeNoGuardaNada()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica; // public, contracted 15/03/2021
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ?"_s, {id});
+    c.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {id});
+    c.Ejecutar(
+        u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, 1, 'A-1', '2021-05-10', "
+        "1500.25)"_s,
+        {id});
+    c.Ejecutar(u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES (?, 5, 2021, 1500.25)"_s,
+               {id});
+    base.Confirmar();
+    const QString designacion = u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s;
+    const QString nombre = fila(designacion, {id}).value(0).toString();
+    DialogosGuion guion;
+    guion.Mensaje(simple(u"El monto correspondiente a la certificación del 5/2021 no es válido"_s));
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        e.TXTNombreObra->setText(u"RUTA 40, TRAMO NUEVO"_s);
+        GrillaFacturas* g = e.Certificaciones->MSHFacturas;
+        QTest::mouseClick(e.Certificaciones->CMDNuevaFactura, Qt::LeftButton);
+        const int nueva = g->CantidadFilas() - 1;
+        g->EstablecerTexto(nueva, GrillaFacturas::kNumero, u"A-2"_s);
+        g->EstablecerTexto(nueva, GrillaFacturas::kFecha, u"20/05/2021"_s);
+        g->EstablecerTexto(nueva, GrillaFacturas::kMonto, u"9999999999999,99"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.TXTNombreObra->text(), u"RUTA 40, TRAMO NUEVO"_s);
+        QCOMPARE(g->Texto(nueva, GrillaFacturas::kMonto), u"9999999999999,99"_s);
+        QCOMPARE(llamador.Valor(designacion, {id}).toString(), nombre);
+        QCOMPARE(llamador.Valor(u"SELECT COUNT(*) FROM FACTURASOBRA WHERE OBRA = ?"_s, {id}).toInt(), 1);
+        QCOMPARE(llamador.Valor(u"SELECT MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = 5"_s, {id})
+                     .toDouble(),
+                 1500.25);
+        g->EstablecerTexto(nueva, GrillaFacturas::kMonto, u"99,75"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kJuridica, true);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(fila(designacion, {id}).value(0).toString(), u"RUTA 40, TRAMO NUEVO"_s);
+    QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), 2);
+    QCOMPARE(meses(id), QStringList{u"5/2021 1600"_s});
 }
 
 // An own-account work: its months are typed, deleted at once, and stored as the grid shows them.

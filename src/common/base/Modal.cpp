@@ -1,8 +1,11 @@
 #include "common/base/Modal.h"
 
 #include <QDialog>
+#include <QVariant>
 
 namespace {
+
+const char* const kCerrada = "voraneVentanaCerrada";
 
 EjecutorModal& ejecutor()
 {
@@ -14,6 +17,8 @@ EjecutorModal& ejecutor()
 
 int EjecutarModal(QDialog& ventana)
 {
+    if (VentanaCerrada(&ventana))
+        return QDialog::Rejected;
     if (ejecutor())
         return ejecutor()(ventana);
     return ventana.exec();
@@ -24,4 +29,17 @@ EjecutorModal EstablecerEjecutorModal(EjecutorModal nuevo)
     EjecutorModal anterior = std::move(ejecutor());
     ejecutor() = std::move(nuevo);
     return anterior;
+}
+
+void MarcarVentanaCerrada(QWidget& ventana)
+{
+    ventana.setProperty(kCerrada, true);
+}
+
+bool VentanaCerrada(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->property(kCerrada).toBool())
+            return true;
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
+#include "common/base/Modal.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -50,7 +51,8 @@ public:
         if (!aceptado && cuadro_->isVisible())
             cuadro_->setFocus(Qt::OtherFocusReason);
         enCurso = false;
-        return aceptado;
+        // A check that closed its window (a lost transaction) stops what the click was about to do.
+        return aceptado && !VentanaCerrada(cuadro_);
     }
 
 protected:

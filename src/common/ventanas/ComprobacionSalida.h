@@ -17,7 +17,8 @@ class QWidget;
 //   click that moved the focus cannot act on a value that is about to be refused.
 void ComprobarAlSalir(QWidget* cuadro, std::function<bool()> comprobacion);
 
-// Runs at once the check of a box just left and not yet checked. False when it refused.
+// Runs at once the check of a box just left and not yet checked. False when it refused, or when it closed
+// its window for good (VentanaCerrada).
 bool ComprobarSalidaPendiente();
 
 // Marks a control whose use never checks the box being left.

@@ -3,6 +3,7 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/Modal.h"
 #include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/VentanaDatos.h"
 
@@ -68,6 +69,7 @@ bool Terminar(QWidget* desde, const Conexion& conexion, const ErrorBaseDatos* er
             dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
     }
     for (QDialog* dialogo : std::as_const(ventanas)) {
+        MarcarVentanaCerrada(*dialogo);
         if (auto* datos = qobject_cast<VentanaDatos*>(dialogo))
             datos->cerrarTrasPerdida();
         else if (auto* registro = qobject_cast<DialogoRegistro*>(dialogo))

@@ -11,7 +11,9 @@ class QWidget;
 // connection stays open to show rows that are not there or to save part of its work. The user is told
 // once, the reason first; then the window where it happened closes, and with it each window under it that
 // lent it the connection, down to the one that owns it (a data window, or a dialog with a connection of
-// its own). A window that does not work on the connection ends the walk and stays open.
+// its own). A window that does not work on the connection ends the walk and stays open. Each window so
+// closed is closed for good (VentanaCerrada, common/base/Modal.h): nothing opens over it any more, and
+// the code that was running in it asks VentanaCerrada before it goes on.
 //
 // VentanaDatos and DialogoRegistro do it in their own steps ("Guardar", Escribir, Intentar, "Aceptar"); a
 // frame or a dialog that writes on a lent connection tells its failures with AvisarFalla, not AvisarError:

@@ -1,6 +1,7 @@
 #include "common/ventanas/SolicitudVistaPrevia.h"
 
 #include "common/base/Dialogos.h"
+#include "common/base/Modal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,8 @@ ManejadorVistaPrevia& manejador()
 
 void PedirVistaPrevia(const SolicitudVistaPrevia& solicitud, QWidget* padre)
 {
+    if (VentanaCerrada(padre)) // a preview over a window closed for good is not wanted any more
+        return;
     if (manejador()) {
         manejador()(solicitud, padre);
         return;

@@ -249,7 +249,11 @@ Conexion& FRMInicio::ConexionPrincipal()
 
 void FRMInicio::cargarEmpresas()
 {
+    // The company selected stays selected while it is listed: every command reads it from the list.
+    const std::optional<EmpresaLista> antes = EmpresaActual();
     DGRDEmpresas_->Consultar(ConexionPrincipal(), EmpresasRegistradas::ConsultaEmpresas());
+    if (antes && !DGRDEmpresas_->IrA(u"codigo"_s, antes->codigo))
+        DGRDEmpresas_->EstablecerFilaActual(DGRDEmpresas_->HayFilas() ? 0 : -1);
     alCambiarFila();
 }
 
@@ -436,11 +440,8 @@ bool FRMInicio::guardarCodigoQern(const QString& codigo)
                        e);
         return false;
     }
-    // The grid shows the stored code on the same row. The query runs on the connection in force: a
-    // tool may have opened the main connection again since the list was read.
-    DGRDEmpresas_->Consultar(ConexionPrincipal(), EmpresasRegistradas::ConsultaEmpresas());
-    DGRDEmpresas_->IrA(u"codigo"_s, empresa);
-    alCambiarFila();
+    // The grid shows the stored code on the same row.
+    cargarEmpresas();
     return true;
 }
 

@@ -43,8 +43,9 @@ public:
     void CerrarConexion();
     void AbrirConexion();
 
-    // Reloads the company list and the name label; the first row becomes current. A failure is told
-    // to the user and leaves the list as it was.
+    // Reloads the company list and the name label: the selected company stays selected while it is
+    // listed, else the first row becomes current. A failure is told to the user and leaves the list as
+    // it was.
     void CargarEmpresas();
 
     int CantidadEmpresas() const;
