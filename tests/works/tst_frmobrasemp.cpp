@@ -593,7 +593,6 @@ void TstFRMObrasEmp::facturasSeDejanConTab()
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
-
 // Two invoices of one month whose sum no amount can hold: "Aceptar" refuses before anything is written,
 // even in the caller's transaction, and the editor keeps what was typed. Mended, the work, its invoices
 // and the month's sum are stored together.
