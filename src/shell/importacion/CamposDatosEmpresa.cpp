@@ -272,12 +272,18 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
     }
     case Tipo::Real:
     case Tipo::Entero: {
-        if (valor.isNull())
+        // Read in place, as Convertir stores them: the general conversion is the slow part of a field. A
+        // whole number keeps its order as a double, and the ends of the whole numbers' ranges are exact
+        // doubles: the comparison is exact.
+        double numero = 0;
+        if (valor.typeId() == QMetaType::Double)
+            numero = *static_cast<const double*>(valor.constData());
+        else if (valor.typeId() == QMetaType::LongLong)
+            numero = double(*static_cast<const qlonglong*>(valor.constData()));
+        else if (valor.isNull())
             break;
-        // A whole number keeps its order as a double, and the ends of the whole numbers' ranges are
-        // exact doubles: the comparison is exact.
-        const double numero =
-            valor.typeId() == QMetaType::LongLong ? double(valor.toLongLong()) : valor.toDouble();
+        else
+            numero = valor.toDouble();
         if (numero < columna.rango.minimo || numero > columna.rango.maximo)
             return u"no está entre %1 y %2, lo que admite la columna %3"_s.arg(
                 Formato::NumeroPlano(columna.rango.minimo), Formato::NumeroPlano(columna.rango.maximo),
