@@ -4,6 +4,7 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/ComprobacionSalida.h"
@@ -371,7 +372,8 @@ bool FRMBalance::GuardarDatos()
                  u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) !=
             Dialogos::Respuesta::Aceptar)
             return false;
-    } else if (const auto leido = ReglasBalance::LeerImporte(capital_->text(), Formato::kCifra)) {
+    } else if (const auto leido =
+                   ReglasBalance::LeerImporte(capital_->text(), RangosColumnas::kCapitalSocial.rango)) {
         capital = *leido;
     } else {
         dialogos().Mostrar(informacion(u"El capital social ingresado no es un número válido."_s));

@@ -5,6 +5,7 @@
 #include "balance/ReglasBienes.h"
 #include "common/base/Dialogos.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/OrdenTabulacion.h"
@@ -125,12 +126,16 @@ FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
                      TXTAnioAdq, TXTPotencia, TXTCapacidad, TXTCantidad, TXTUbicacion, TXTCtoBalance,
                      TXTValorNetoAmort, CBEstadoUso, CBXAfectadoAct, CBXEnBalance, CHKPrendado});
 
-    ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s, Formato::kAnio);
+    ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s,
+                           RangosColumnas::kAnioEquipo.rango);
     ComprobarNumeroAlSalir(TXTCantidad, u"La cantidad ingresada no es un número válido."_s,
-                           Formato::kCantidad);
-    ComprobarNumeroAlSalir(TXTCtoBalance, u"El valor de costo según el balance no es un número válido."_s);
-    ComprobarNumeroAlSalir(TXTModelo, u"El valor del modelo no es un número válido."_s, Formato::kCantidad);
-    ComprobarNumeroAlSalir(TXTValorNetoAmort, u"El valor neto de amortización no es un número válido."_s);
+                           RangosColumnas::kCantidadEquipo.rango);
+    ComprobarNumeroAlSalir(TXTCtoBalance, u"El valor de costo según el balance no es un número válido."_s,
+                           RangosColumnas::kCostoEquipo.rango);
+    ComprobarNumeroAlSalir(TXTModelo, u"El valor del modelo no es un número válido."_s,
+                           RangosColumnas::kModeloEquipo.rango);
+    ComprobarNumeroAlSalir(TXTValorNetoAmort, u"El valor neto de amortización no es un número válido."_s,
+                           RangosColumnas::kNetoEquipo.rango);
 
     connect(CMDNuevaEspecificacion, &QPushButton::clicked, this, &FRMNuevoEquipo::nuevaEspecificacion);
     connect(CBXEnBalance, &QComboBox::currentIndexChanged, this, &FRMNuevoEquipo::mostrarNota);
@@ -229,7 +234,7 @@ void FRMNuevoEquipo::Aceptado()
 {
     equipo_.Afectado = CBXAfectadoAct->currentText().left(1);
     equipo_.EnBalance = CBXEnBalance->currentText() == kSi ? u"N"_s : u"S"_s;
-    const auto anio = ReglasBienes::LeerNumero(TXTAnioAdq->text(), Formato::kAnio);
+    const auto anio = ReglasBienes::LeerNumero(TXTAnioAdq->text(), RangosColumnas::kAnioEquipo.rango);
     equipo_.AnioAdq = anio ? qRound(*anio) : 0;
     // An emptied quantity is returned empty, so that the item is stored without one.
     equipo_.Cantidad = TXTCantidad->text();

@@ -4,6 +4,7 @@
 #include "balance/NumeroAlSalir.h"
 #include "balance/ReglasBienes.h"
 #include "common/base/Dialogos.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/ListaCombo.h"
@@ -70,15 +71,21 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
                      TXTSupTerreno, TXTAnioConst, TXTSupCubierta, TXTCtoSBal, CHKPrendado, TXTValorAmort,
                      TXTObservacion});
 
-    ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s, Formato::kAnio);
-    ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s, Formato::kAnio);
-    ComprobarNumeroAlSalir(TXTCtoSBal, u"El valor de costo según el balance no es un número válido."_s);
+    ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s,
+                           RangosColumnas::kAnioAdqInmueble.rango);
+    ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s,
+                           RangosColumnas::kAnioConstInmueble.rango);
+    ComprobarNumeroAlSalir(TXTCtoSBal, u"El valor de costo según el balance no es un número válido."_s,
+                           RangosColumnas::kCostoInmueble.rango);
     ComprobarNumeroAlSalir(
         TXTSupCubierta,
-        u"El valor correspondiente a la superficie cubierta del terreno no es un número válido."_s);
+        u"El valor correspondiente a la superficie cubierta del terreno no es un número válido."_s,
+        RangosColumnas::kCubiertaInmueble.rango);
     ComprobarNumeroAlSalir(TXTSupTerreno,
-                           u"El valor correspondiente a la superficie del terreno no es un número válido."_s);
-    ComprobarNumeroAlSalir(TXTValorAmort, u"El valor neto de amortización no es un número válido."_s);
+                           u"El valor correspondiente a la superficie del terreno no es un número válido."_s,
+                           RangosColumnas::kSuperficieInmueble.rango);
+    ComprobarNumeroAlSalir(TXTValorAmort, u"El valor neto de amortización no es un número válido."_s,
+                           RangosColumnas::kNetoInmueble.rango);
 }
 
 void FRMNuevoInmueble::CargarProvincias()
@@ -124,8 +131,8 @@ bool FRMNuevoInmueble::Validar()
 
 void FRMNuevoInmueble::Aceptado()
 {
-    const auto anio = [](const QLineEdit* cuadro) {
-        const auto numero = ReglasBienes::LeerNumero(cuadro->text(), Formato::kAnio);
+    const auto anio = [](const QLineEdit* cuadro, Formato::Rango rango) {
+        const auto numero = ReglasBienes::LeerNumero(cuadro->text(), rango);
         return numero ? qRound(*numero) : 0;
     };
     bien_ = CLSBienes();
@@ -139,7 +146,7 @@ void FRMNuevoInmueble::Aceptado()
     bien_.ValorAmort = TXTValorAmort->text();
     bien_.observacion = TXTObservacion->text();
     bien_.Afectado = CBXAfectadoAct->currentText().left(1);
-    bien_.AnioAdq = anio(TXTAnioAdq);
-    bien_.AnioConst = anio(TXTAnioConst);
+    bien_.AnioAdq = anio(TXTAnioAdq, RangosColumnas::kAnioAdqInmueble.rango);
+    bien_.AnioConst = anio(TXTAnioConst, RangosColumnas::kAnioConstInmueble.rango);
     bien_.Gravamen = CHKPrendado->isChecked() ? u"S"_s : u"N"_s;
 }

@@ -4,6 +4,7 @@
 #include "balance/ReglasBalance.h"
 #include "balance/ReglasBienes.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 
@@ -16,7 +17,8 @@ FRMValorNetoAmortEquipo::FRMValorNetoAmortEquipo(QWidget* padre)
            {u"  CANTIDAD "_s,
             u"EQUIPO                                                                                                    "_s,
             u"COSTO DE ADQUISICION     "_s, u"VALOR NETO DE AMORTIZACION"_s},
-           u"No es posible modificar el valor neto de amortización del equipo "_s},
+           u"No es posible modificar el valor neto de amortización del equipo "_s,
+           RangosColumnas::kNetoEquipo.rango},
           padre)
 {
 }

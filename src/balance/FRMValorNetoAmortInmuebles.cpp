@@ -3,6 +3,7 @@
 #include "balance/InmueblesRepo.h"
 #include "balance/ReglasBalance.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 
@@ -14,7 +15,8 @@ FRMValorNetoAmortInmuebles::FRMValorNetoAmortInmuebles(QWidget* padre)
                         {u"  NOMENCLATURA CATASTRAL                  "_s,
                          u"UBICACION                                                              "_s,
                          u"COSTO DE ADQUISICION"_s, u"V.N. DE AMORTIZACION"_s},
-                        u"No es posible modificar el valor neto de amortización del inmueble "_s},
+                        u"No es posible modificar el valor neto de amortización del inmueble "_s,
+                        RangosColumnas::kNetoInmueble.rango},
                        padre)
 {
 }

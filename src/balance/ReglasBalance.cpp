@@ -77,6 +77,11 @@ std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
     return valor;
 }
 
+bool CuentaCalculada(qint64 cuenta)
+{
+    return cuenta >= 47 && cuenta <= 50;
+}
+
 QString Importe(double valor)
 {
     return Formato::Numero(valor, 2);

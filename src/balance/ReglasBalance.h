@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QDate>
 #include <QString>
@@ -51,8 +51,17 @@ enum class MesCierre
 MesCierre ComprobarMesCierre(const DatosMesCierre& datos);
 
 // A value cell or box read as a number under the regional formats, within the range of the cell or box
-// (a balance's signed amounts unless told); the empty text is not one.
-std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango = Formato::kImporte);
+// (a line of the balance's statements unless told); the empty text is not one.
+std::optional<double> LeerImporte(const QString& texto,
+                                  Formato::Rango rango = RangosColumnas::kSaldoPatrimonial.rango);
+// The lines of both statements are typed in grids of one kind.
+static_assert(RangosColumnas::kSaldoPatrimonial.rango.minimo ==
+                  RangosColumnas::kSaldoResultado.rango.minimo &&
+              RangosColumnas::kSaldoPatrimonial.rango.maximo == RangosColumnas::kSaldoResultado.rango.maximo);
+
+// The accounts of the balance sheet that the program works out from the equipment and real estate when
+// the newest balance is saved (47 to 50): no grid shows them.
+bool CuentaCalculada(qint64 cuenta);
 
 // Amounts and totals as the balance grids show them: "1.234,50", "0,00", "-300,00".
 QString Importe(double valor);

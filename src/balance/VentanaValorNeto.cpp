@@ -76,7 +76,7 @@ void VentanaValorNeto::Cargar()
 
 bool VentanaValorNeto::esNumero(const QString& texto, double* valor) const
 {
-    const auto numero = ReglasBienes::LeerNumero(texto);
+    const auto numero = ReglasBienes::LeerNumero(texto, descripcion_.rango);
     if (numero && valor)
         *valor = *numero;
     return numero.has_value();

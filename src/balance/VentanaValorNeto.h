@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/RangoNumerico.h"
 #include "common/ventanas/VentanaDatos.h"
 
 #include <QList>
@@ -33,6 +34,7 @@ struct DescripcionValorNeto
     QString nombreGrilla;
     QStringList columnas; // the four captions
     QString mensajeFallo; // followed by the text of column 1 of the row
+    Formato::Rango rango; // the net values the column updated takes
 };
 
 class VentanaValorNeto : public VentanaDatos

@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/ComprobacionSalida.h"
 
@@ -41,8 +42,9 @@ FRMNuevaCertificacion::FRMNuevaCertificacion(QWidget* padre)
     TXTMontoCert->setObjectName(u"TXTMontoCert"_s);
     TXTMontoRestante->setObjectName(u"TXTMontoRestante"_s);
     TXTTiempo->setObjectName(u"TXTTiempo"_s);
-    TXTMontoCert->EstablecerRango(Formato::kCifra);
-    TXTTiempo->EstablecerRango(Formato::kPlazo); // the remainder keeps the signed default
+    TXTMontoCert->EstablecerRango(RangosColumnas::kMontoCertificado.rango);
+    TXTMontoRestante->EstablecerRango(RangosColumnas::kMontoRestante.rango);
+    TXTTiempo->EstablecerRango(RangosColumnas::kPlazoCertificado.rango);
     TXTMontoRestante->setReadOnly(true);
     auto* forma = new QFormLayout(Contenido());
     forma->addRow(u"Monto Certificado: "_s, TXTMontoCert);

@@ -1,5 +1,6 @@
 #include "capacities/PestanaRepTecnico.h"
 
+#include "common/base/RangosColumnas.h"
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
@@ -31,7 +32,7 @@ PestanaRepTecnico::PestanaRepTecnico(int numero, QWidget* padre) : QWidget(padre
     TXTMatricula = new QLineEdit(this);
     TXTFechaInicioActa = new CajaFecha(this);
     TXTPlazoActa = new CajaDecimal(this);
-    TXTPlazoActa->EstablecerRango(Formato::kPlazo);
+    TXTPlazoActa->EstablecerRango(RangosColumnas::kPlazoRepTecnico.rango);
     CMDGenerarActa = new QPushButton(u"Generar Acta Acuerdo"_s, this);
     CMDGenerarDecJurada = new QPushButton(u"Generar Dec. Jurada"_s, this);
     CBTitulos = new QComboBox(this);

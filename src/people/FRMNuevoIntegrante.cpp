@@ -3,7 +3,7 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
-#include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -21,7 +21,7 @@ namespace {
 bool esPlazo(const QString& texto)
 {
     bool ok = false;
-    Formato::LeerNumero(texto, Formato::kPlazo, &ok);
+    Formato::LeerNumero(texto, RangosColumnas::kPlazoIntegrante.rango, &ok);
     return ok;
 }
 

@@ -4,7 +4,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
-#include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "common/ventanas/PerdidaTransaccion.h"
@@ -36,7 +36,7 @@ QString numero(double valor)
 bool esNumero(const QString& texto)
 {
     bool ok = false;
-    Formato::LeerNumero(texto, Formato::kCifra, &ok);
+    Formato::LeerNumero(texto, RangosColumnas::kMontoCertificacion.rango, &ok);
     return ok;
 }
 

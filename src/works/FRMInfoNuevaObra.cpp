@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/ComprobacionSalida.h"
@@ -21,7 +22,7 @@ FRMInfoNuevaObra::FRMInfoNuevaObra(QWidget* padre)
     TXTFechaContrato->setObjectName(u"TXTFechaContrato"_s);
     CHKObraUte->setObjectName(u"CHKObraUte"_s);
     TXTPorcentaje->setObjectName(u"TXTPorcentaje"_s);
-    TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
+    TXTPorcentaje->EstablecerRango(RangosColumnas::kPorcentajeUte.rango);
     TXTFechaContrato->EstablecerMensajes(u"La fecha de contrato ingresada no es válida."_s);
     TXTFechaContrato->MostrarMascara();
     TXTFechaContrato->SeleccionarAlEntrar(true);

@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/ComprobacionSalida.h"
@@ -57,12 +58,13 @@ FRMNuevaAmpl::FRMNuevaAmpl(QWidget* padre)
     LBLFechaBase = new QLabel(u"Fecha Base:"_s, c);
     TXTDatoAmpl = new CajaDecimal(c);
     TXTDatoAmpl->setObjectName(u"TXTDatoAmpl"_s);
-    TXTDatoAmpl->EstablecerRango(Formato::kPlazo); // a new extension starts as one of term
+    // A new extension starts as one of term.
+    TXTDatoAmpl->EstablecerRango(RangosColumnas::kPlazoAmpliacion.rango);
     LBLTipoAmpl = new QLabel(u"Plazo:"_s, c);
     LBLMeses = new QLabel(u"(en meses)"_s, c);
     TXTPlazo = new CajaDecimal(c);
     TXTPlazo->setObjectName(u"TXTPlazo"_s);
-    TXTPlazo->EstablecerRango(Formato::kPlazo);
+    TXTPlazo->EstablecerRango(RangosColumnas::kPlazoAmpliacion.rango);
     LBLPlazo = new QLabel(u"Plazo:  (meses)"_s, c);
 
     auto* g = new QGridLayout(c);
@@ -90,7 +92,8 @@ FRMNuevaAmpl::FRMNuevaAmpl(QWidget* padre)
 void FRMNuevaAmpl::elegir(const QString& tipo)
 {
     const bool conMonto = tipo != kP;
-    TXTDatoAmpl->EstablecerRango(conMonto ? Formato::kCifra : Formato::kPlazo);
+    TXTDatoAmpl->EstablecerRango(conMonto ? RangosColumnas::kMontoAmpliacion.rango
+                                          : RangosColumnas::kPlazoAmpliacion.rango);
     TXTFechaBase->setVisible(conMonto);
     LBLFechaBase->setVisible(conMonto);
     LBLMeses->setVisible(!conMonto);

@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/base/RangosColumnas.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
@@ -64,9 +65,9 @@ void FRMNuevaObra::construir()
     TXTFechaContrato->setObjectName(u"TXTFechaContrato"_s);
     CBTipoObra->setObjectName(u"CBTipoObra"_s);
     TXTPlazo->setObjectName(u"TXTPlazo"_s);
-    TXTPlazo->EstablecerRango(Formato::kPlazo);
+    TXTPlazo->EstablecerRango(RangosColumnas::kPlazoObra.rango);
     TXTMonto->setObjectName(u"TXTMonto"_s);
-    TXTMonto->EstablecerRango(Formato::kCifra);
+    TXTMonto->EstablecerRango(RangosColumnas::kMontoObra.rango);
     TXTFechaMonto->setObjectName(u"TXTFechaMonto"_s);
     TXTFechaInicio->setObjectName(u"TXTFechaInicio"_s);
     TXTFechaFinal->setObjectName(u"TXTFechaFinal"_s);

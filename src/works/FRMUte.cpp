@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
@@ -25,7 +26,7 @@ FRMUte::FRMUte(QWidget* padre)
 {
     TXTNombre->setObjectName(u"TXTNombre"_s);
     TXTporcentaje->setObjectName(u"TXTporcentaje"_s);
-    TXTporcentaje->EstablecerRango(Formato::kPorcentaje);
+    TXTporcentaje->EstablecerRango(RangosColumnas::kPorcentajeUte.rango);
     TXTNombre->setMinimumWidth(320);
     auto* f = new QFormLayout(Contenido());
     f->addRow(u"Razón Social:"_s, TXTNombre);

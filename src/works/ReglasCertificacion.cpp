@@ -1,7 +1,7 @@
 #include "works/ReglasCertificacion.h"
 
 #include "common/base/Formato.h"
-#include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QMap>
 #include <algorithm>
@@ -17,11 +17,16 @@ Dialogos::Mensaje simple(const QString& texto)
     return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
 }
 
-bool numerico(const QString& texto)
+bool numerico(const QString& texto, Formato::Rango rango)
 {
     bool ok = false;
-    Formato::LeerNumero(texto, Formato::kCifra, &ok);
+    Formato::LeerNumero(texto, rango, &ok);
     return ok && !texto.trimmed().isEmpty();
+}
+
+bool dentro(int valor, const RangosColumnas::Columna& columna)
+{
+    return valor >= columna.rango.minimo && valor <= columna.rango.maximo;
 }
 
 } // namespace
@@ -48,7 +53,7 @@ std::optional<Dialogos::Mensaje> ComprobarFactura(const QString& fecha, const QS
     const QDate d = Formato::LeerFecha(fecha);
     if (!d.isValid())
         return simple(u"La fecha de la factura N° "_s + numero + u" no es válida."_s);
-    if (!numerico(monto))
+    if (!numerico(monto, Formato::kCifra))
         return simple(u"El monto de la factura N° "_s + numero + u" no es válido."_s);
     if (contrato.isValid() && d < contrato)
         return simple(
@@ -61,15 +66,15 @@ std::optional<Dialogos::Mensaje> ComprobarCertificacion(const QString& anio, con
 {
     bool okAnio = false;
     const int a = anio.toInt(&okAnio);
-    if (!okAnio || a < 0 || anio.size() > 4)
+    if (!okAnio || anio.size() > 4 || !dentro(a, RangosColumnas::kAnioCertificacion))
         return simple(u"El año correspondiente a la certificación del mes "_s + mes + u" con monto "_s +
                       monto + u" no es válido"_s);
     bool okMes = false;
     const int m = mes.toInt(&okMes);
-    if (!okMes || m < 1 || m > 12)
+    if (!okMes || !dentro(m, RangosColumnas::kMesCertificacion))
         return simple(u"El mes correspondiente a la certificación del año "_s + anio + u" con monto "_s +
                       monto + u" no es válido"_s);
-    if (!numerico(monto))
+    if (!numerico(monto, RangosColumnas::kMontoCertificacion.rango))
         return simple(u"El monto correspondiente a la certificación del "_s + mes + u"/"_s + anio +
                       u" no es válido"_s);
     if (contrato.isValid() && QDate(a, m, 1) < QDate(contrato.year(), contrato.month(), 1))

@@ -1,7 +1,9 @@
 // The number boxes of every window, driven as a user does: a value just inside what the box's column
 // and the forms that print it hold is let through; one just outside, 1e17, 1e308 and a negative where
-// none makes sense are refused with the box's own message, keep the focus and store nothing. Enter from
-// a record dialog's box refuses what a click on "Aceptar" refuses.
+// none makes sense are refused with the box's own message, keep the focus and store nothing. Those ends
+// are the ones the import of the company data file keeps to for the column, and every column that the
+// import bounds is tried in the box or grid cell that enters it. Enter from a record dialog's box refuses
+// what a click on "Aceptar" refuses.
 #include "balance/FRMBalance.h"
 #include "balance/FRMEquiposEmp.h"
 #include "balance/FRMInmuebles.h"
@@ -13,16 +15,19 @@
 #include "capacities/PestanaRepTecnico.h"
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/GrillaEditable.h"
 #include "people/FRMGrupoEmp.h"
 #include "people/FRMIntegrantesSoc.h"
 #include "people/FRMNuevoIntegrante.h"
 #include "people/MarcoParticipacion.h"
+#include "shell/importacion/CamposDatosEmpresa.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -42,15 +47,18 @@
 #include "works/FRMUte.h"
 #include "works/MarcoAmpliacion.h"
 #include "works/ObrasRepo.h"
+#include "works/ReglasCertificacion.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -423,6 +431,140 @@ QStringList volcado(const QStringList& tablas)
     return filas;
 }
 
+// The ends of a box: a value just inside, one just outside and a negative (empty where a negative is
+// admitted); and the column it enters when the import of the company data file carries it.
+struct Bordes
+{
+    QString caja, dentro, fuera, negativo;
+    QString tabla = {}, columna = {};
+};
+
+const QList<Bordes>& bordesDeCajas()
+{
+    const QString porcentaje[] = {u"100"_s, u"100,01"_s, u"-0,01"_s};
+    const QString cifra[] = {u"9999999999999,99"_s, u"10000000000000"_s, u"-1"_s};
+    const QString plazo[] = {u"99999"_s, u"100000"_s, u"-1"_s};
+    const QString anio[] = {u"9999"_s, u"1e04"_s, u"-1"_s}; // the boxes take four characters
+    const QString cantidad[] = {u"999999999"_s, u"1000000000"_s, u"-1"_s};
+    const auto bordes = [](const QString& caja, const QString(&b)[3], const QString& tabla = {},
+                           const QString& columna = {}) {
+        return Bordes{caja, b[0], b[1], b[2], tabla, columna};
+    };
+    static const QList<Bordes> todas{
+        bordes(u"UTE de la obra: porcentaje del socio"_s, porcentaje, u"OBRAUTE"_s, u"PORCENTAJE"_s),
+        bordes(u"obra: plazo"_s, plazo, u"OBRA"_s, u"PLAZOSCONTRATO"_s),
+        bordes(u"obra: monto contractual"_s, cifra, u"OBRA"_s, u"MONTOCONTRACTUALORIGN"_s),
+        bordes(u"obra nueva: porcentaje en la UTE"_s, porcentaje, u"OBRAUTE"_s, u"PORCENTAJE"_s),
+        bordes(u"ampliación: plazo"_s, plazo, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
+        bordes(u"ampliación: monto"_s, cifra, u"AMPLIACION"_s, u"MONTOAMPL"_s),
+        bordes(u"ampliación: plazo con el monto"_s, plazo, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
+        bordes(u"licitación: plazo"_s, plazo),
+        bordes(u"licitación: monto presupuestado"_s, cifra),
+        bordes(u"licitación: porcentaje de la especialidad"_s, porcentaje),
+        bordes(u"licitación: porcentaje de la empresa en la UTE"_s, porcentaje),
+        bordes(u"equipo: año de adquisición"_s, {u"9999"_s, u"10000"_s, u"-1"_s}, u"TIPOEQUIPOEMP"_s,
+               u"ANIOADQUISICION"_s),
+        bordes(u"equipo: modelo"_s, cantidad, u"TIPOEQUIPOEMP"_s, u"MODELO"_s),
+        bordes(u"equipo: cantidad"_s, cantidad, u"EQUIPOEMP"_s, u"CANTIDAD"_s),
+        bordes(u"equipo: costo"_s, cifra, u"TIPOEQUIPOEMP"_s, u"COSTOADQUISICION"_s),
+        bordes(u"equipo: valor neto"_s, cifra, u"EQUIPOEMP"_s, u"VALORNETOAMORT"_s),
+        bordes(u"inmueble: año de adquisición"_s, anio, u"BIENESRAICES"_s, u"ANIOADQ"_s),
+        bordes(u"inmueble: año de construcción"_s, anio, u"BIENESRAICES"_s, u"ANIOCONST"_s),
+        bordes(u"inmueble: superficie"_s, cifra, u"BIENESRAICES"_s, u"SUPERFICIE"_s),
+        bordes(u"inmueble: superficie cubierta"_s, cifra, u"BIENESRAICES"_s, u"SUPCUBIERTA"_s),
+        bordes(u"inmueble: costo"_s, cifra, u"BIENESRAICES"_s, u"VALORCOSTO"_s),
+        bordes(u"inmueble: valor neto"_s, cifra, u"BIENESRAICESEMP"_s, u"VALORNETOAMORT"_s),
+        bordes(u"certificación: monto certificado"_s, cifra, u"OBRAEJECUCION"_s, u"MONTOCERTIFICADO"_s),
+        bordes(u"certificación: tiempo transcurrido"_s, plazo, u"OBRAEJECUCION"_s, u"PLAZOCERTIFICADO"_s),
+        bordes(u"representante técnico: plazo del acta"_s, plazo, u"DIRTECNICOEMP"_s, u"PLAZO"_s),
+        bordes(u"grupo: porcentaje"_s, porcentaje),
+        bordes(u"grupo: capital aportado"_s, cifra),
+        bordes(u"integrante: plazo"_s, plazo, u"INTEGRANTEEMP"_s, u"PLAZO"_s),
+        bordes(u"balance: capital social"_s, cifra, u"BALANCEEMP"_s, u"CAPITALSOCIAL"_s),
+    };
+    return todas;
+}
+
+// The range the import of the company data file keeps to for a column.
+Formato::Rango rangoImportado(const QString& tabla, const QString& columna)
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    return CamposDatosEmpresa::Esquema(base.conexion().db(), tabla)[columna].rango;
+}
+
+// A grid cell that enters a column the import bounds: the value typed as a user does, the grid's
+// refusal asserted when it is not admitted.
+struct Celda
+{
+    QString nombre, tabla, columna;
+    std::function<void(const QString& texto, bool admitido)> probar;
+};
+
+// A line of the balance typed in its group's grid and entered with Enter.
+void lineaDelBalance(EdicionBalance::Grupo grupo, const QString& texto, bool admitido)
+{
+    BaseDePrueba base;
+    base.Insertar(u"BALANCEEMP"_s,
+                  {{u"EMPRESA"_s, Fixture::kJuridica}, {u"FECHACIERREEJER"_s, QDate(2021, 12, 31)}});
+    base.Confirmar();
+    DialogosGuion guion;
+    if (!admitido)
+        guion.Mensaje(
+            {u"El valor ingresado no es un número válido"_s, QString(), Dialogos::Icono::Informacion});
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    GrillaEditable* g = v.Grilla(grupo);
+    g->IrACelda(0, 1);
+    QTest::keyClicks(g, texto);
+    QCOMPARE(g->Texto(0, 1), texto);
+    QTest::keyClick(g, Qt::Key_Return);
+    QCOMPARE(g->currentRow(), admitido ? 1 : 0);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// A month of a work of its own certified in the work editor's grid, as its save checks it.
+void mesCertificado(const QString& anio, const QString& mes, const QString& monto, bool admitido,
+                    const QString& mensaje)
+{
+    const auto error = ReglasCertificacion::ComprobarCertificacion(anio, mes, monto, QDate());
+    QCOMPARE(error.has_value(), !admitido);
+    if (error)
+        QCOMPARE(error->texto, mensaje);
+}
+
+const QList<Celda>& celdas()
+{
+    static const QList<Celda> todas{
+        {u"balance: cuenta patrimonial"_s, u"ESTPATRIMONIAL"_s, u"SALDOHISTORICO"_s,
+         [](const QString& texto, bool admitido) {
+             lineaDelBalance(EdicionBalance::ActivoCte, texto, admitido);
+         }},
+        {u"balance: cuenta de resultados"_s, u"ESTRESULTADO"_s, u"SALDOHISTORICO"_s,
+         [](const QString& texto, bool admitido) {
+             lineaDelBalance(EdicionBalance::Perdidas, texto, admitido);
+         }},
+        {u"certificación mensual: monto"_s, u"CERTIFICACIONOBRA"_s, u"MONTOCERT"_s,
+         [](const QString& texto, bool admitido) {
+             mesCertificado(u"2021"_s, u"3"_s, texto, admitido,
+                            u"El monto correspondiente a la certificación del 3/2021 no es válido"_s);
+         }},
+        {u"certificación mensual: mes"_s, u"CERTIFICACIONOBRA"_s, u"MES"_s,
+         [](const QString& texto, bool admitido) {
+             mesCertificado(
+                 u"2021"_s, texto, u"10"_s, admitido,
+                 u"El mes correspondiente a la certificación del año 2021 con monto 10 no es válido"_s);
+         }},
+        {u"certificación mensual: año"_s, u"CERTIFICACIONOBRA"_s, u"ANIO"_s,
+         [](const QString& texto, bool admitido) {
+             mesCertificado(
+                 texto, u"7"_s, u"10"_s, admitido,
+                 u"El año correspondiente a la certificación del mes 7 con monto 10 no es válido"_s);
+         }},
+    };
+    return todas;
+}
+
 } // namespace
 
 class TstCajasNumericas : public QObject
@@ -434,6 +576,11 @@ private slots:
     void cifrasFueraDeLoQueCabe();
     void enterComoClicEnAceptar_data();
     void enterComoClicEnAceptar();
+    // The grid cells at the ends of what the import keeps to for their columns.
+    void celdasEnLosBordesDeLaImportacion_data();
+    void celdasEnLosBordesDeLaImportacion();
+    // Every column that the import bounds is tried in the window that enters it.
+    void cadaColumnaAcotadaTieneSuPrueba();
 };
 
 void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
@@ -441,52 +588,17 @@ void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
     QTest::addColumn<QString>("caja");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("admitido");
-    struct Bordes
-    {
-        QString caja, dentro, fuera, negativo; // negativo empty where a negative is admitted
-    };
-    const QString porcentaje[] = {u"100"_s, u"100,01"_s, u"-0,01"_s};
-    const QString cifra[] = {u"9999999999999,99"_s, u"10000000000000"_s, u"-1"_s};
-    const QString plazo[] = {u"99999"_s, u"100000"_s, u"-1"_s};
-    const QString anio[] = {u"9999"_s, u"1e04"_s, u"-1"_s}; // the boxes take four characters
-    const QString cantidad[] = {u"999999999"_s, u"1000000000"_s, u"-1"_s};
-    const auto bordes = [](const QString& caja, const QString(&b)[3]) {
-        return Bordes{caja, b[0], b[1], b[2]};
-    };
-    const QList<Bordes> todas{
-        bordes(u"UTE de la obra: porcentaje del socio"_s, porcentaje),
-        bordes(u"obra: plazo"_s, plazo),
-        bordes(u"obra: monto contractual"_s, cifra),
-        bordes(u"obra nueva: porcentaje en la UTE"_s, porcentaje),
-        bordes(u"ampliación: plazo"_s, plazo),
-        bordes(u"ampliación: monto"_s, cifra),
-        bordes(u"ampliación: plazo con el monto"_s, plazo),
-        bordes(u"licitación: plazo"_s, plazo),
-        bordes(u"licitación: monto presupuestado"_s, cifra),
-        bordes(u"licitación: porcentaje de la especialidad"_s, porcentaje),
-        bordes(u"licitación: porcentaje de la empresa en la UTE"_s, porcentaje),
-        bordes(u"equipo: año de adquisición"_s, {u"9999"_s, u"10000"_s, u"-1"_s}),
-        bordes(u"equipo: modelo"_s, cantidad),
-        bordes(u"equipo: cantidad"_s, cantidad),
-        bordes(u"equipo: costo"_s, cifra),
-        bordes(u"equipo: valor neto"_s, cifra),
-        bordes(u"inmueble: año de adquisición"_s, anio),
-        bordes(u"inmueble: año de construcción"_s, anio),
-        bordes(u"inmueble: superficie"_s, cifra),
-        bordes(u"inmueble: superficie cubierta"_s, cifra),
-        bordes(u"inmueble: costo"_s, cifra),
-        bordes(u"inmueble: valor neto"_s, cifra),
-        bordes(u"certificación: monto certificado"_s, cifra),
-        bordes(u"certificación: tiempo transcurrido"_s, plazo),
-        bordes(u"representante técnico: plazo del acta"_s, plazo),
-        bordes(u"grupo: porcentaje"_s, porcentaje),
-        bordes(u"grupo: capital aportado"_s, cifra),
-        bordes(u"integrante: plazo"_s, plazo),
-        bordes(u"balance: capital social"_s, cifra),
-    };
-    QCOMPARE(todas.size(), cajas().size());
-    for (const Bordes& b : todas) {
+    QCOMPARE(bordesDeCajas().size(), cajas().size());
+    for (const Bordes& b : bordesDeCajas()) {
         QVERIFY2(cajas().contains(b.caja), qPrintable(b.caja));
+        if (!b.columna.isEmpty()) {
+            // The box's ends are the import's: its largest value, the next one past it, a negative.
+            const Formato::Rango r = rangoImportado(b.tabla, b.columna);
+            QVERIFY2(Formato::LeerNumero(b.dentro) == r.maximo, qPrintable(b.caja));
+            const double fuera = Formato::LeerNumero(b.fuera);
+            QVERIFY2(fuera > r.maximo && fuera - r.maximo <= 1, qPrintable(b.caja));
+            QVERIFY2(r.minimo == 0 && Formato::LeerNumero(b.negativo) < 0, qPrintable(b.caja));
+        }
         const auto fila = [&](const char* nombre, const QString& texto, bool admitido) {
             QTest::addRow("%s, %s", qPrintable(b.caja), nombre) << b.caja << texto << admitido;
         };
@@ -587,6 +699,57 @@ void TstCajasNumericas::enterComoClicEnAceptar()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(volcado(c.tablas), antes);
+}
+
+void TstCajasNumericas::celdasEnLosBordesDeLaImportacion_data()
+{
+    QTest::addColumn<int>("celda");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("admitido");
+    for (int i = 0; i < celdas().size(); ++i) {
+        const Celda& c = celdas().at(i);
+        const Formato::Rango r = rangoImportado(c.tabla, c.columna);
+        // The next value past an end: a cent for amounts with cents, one for whole figures.
+        const double paso = r.maximo == std::floor(r.maximo) ? 1 : 0.01;
+        const auto fila = [&](const char* nombre, double valor, bool admitido) {
+            QTest::addRow("%s, %s", qPrintable(c.nombre), nombre)
+                << i << Formato::NumeroPlano(valor) << admitido;
+        };
+        fila("el mayor", r.maximo, true);
+        fila("pasado el mayor", r.maximo + paso, false);
+        fila("el menor", r.minimo, true);
+        fila("antes del menor", r.minimo - paso, false);
+    }
+}
+
+void TstCajasNumericas::celdasEnLosBordesDeLaImportacion()
+{
+    QFETCH(int, celda);
+    QFETCH(QString, texto);
+    QFETCH(bool, admitido);
+    celdas().at(celda).probar(texto, admitido);
+}
+
+void TstCajasNumericas::cadaColumnaAcotadaTieneSuPrueba()
+{
+    QSet<QString> probadas;
+    for (const Bordes& b : bordesDeCajas())
+        probadas.insert(b.tabla + u'.' + b.columna);
+    for (const Celda& c : celdas())
+        probadas.insert(c.tabla + u'.' + c.columna);
+    // The remainder of a certification is worked out by its dialog, not typed: its box's range.
+    FRMNuevaCertificacion certificacion;
+    QCOMPARE(certificacion.TXTMontoRestante->Rango().minimo,
+             rangoImportado(u"OBRAEJECUCION"_s, u"MONTORESTANTE"_s).minimo);
+    QCOMPARE(certificacion.TXTMontoRestante->Rango().maximo,
+             rangoImportado(u"OBRAEJECUCION"_s, u"MONTORESTANTE"_s).maximo);
+    probadas.insert(u"OBRAEJECUCION.MONTORESTANTE"_s);
+    // A specialty's share of a work: no window enters it, the forms print it as a percentage.
+    probadas.insert(u"ESPECOBRA.PORCENTAJE"_s);
+    for (const RangosColumnas::Columna& c : RangosColumnas::Todas()) {
+        const QString nombre = QString::fromLatin1(c.tabla) + u'.' + QString::fromLatin1(c.columna);
+        QVERIFY2(probadas.contains(nombre), qPrintable(nombre));
+    }
 }
 
 QTEST_MAIN(TstCajasNumericas)

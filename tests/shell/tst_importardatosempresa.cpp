@@ -218,6 +218,10 @@ private slots:
     void erroresDejanLaBaseComoEstaba_data();
     void erroresDejanLaBaseComoEstaba();
 
+    // A number is imported when its window's box takes it, and refused when the box would refuse it.
+    void rangoDeLaCaja_data();
+    void rangoDeLaCaja();
+
     void archivoFueraDeLimite_data();
     void archivoFueraDeLimite();
     void dialogo_data();
@@ -1060,7 +1064,7 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     const QString obra = QString(5002, u'7');
     const QList<std::tuple<const char*, QString, QStringList, QString>> fuera = {
         {"importe desmedido", u"BALANCEEMP"_s, millonario,
-         u"el campo 3 («1e308») excede el importe que admite la columna CAPITALSOCIAL"_s},
+         u"el campo 3 («1e308») no está entre 0 y 9999999999999,99, lo que admite la columna CAPITALSOCIAL"_s},
         {"año 0001",
          u"MODIFREGPUBCOM"_s,
          {u"01/01/0001"_s, u"AUMENTO"_s},
@@ -1116,6 +1120,178 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba()
     }
     QCOMPARE(Volcado(*base), antes);
     QVERIFY(!base->conexion().EnTransaccion());
+}
+
+void TstImportarDatosEmpresa::rangoDeLaCaja_data()
+{
+    QTest::addColumn<ArchivoPrueba>("archivo");
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QString>("guardado"); // the value stored; empty when the file is refused
+    QTest::addColumn<QString>("mensaje");
+
+    // A kind of column: the blocks that carry the value (in the field "?" of the last block's only row),
+    // where an imported value is read, and the row's record, the field and the column as the message
+    // names them with the range.
+    struct Clase
+    {
+        const char* nombre;
+        QList<std::pair<QString, QStringList>> bloques;
+        QString consulta;
+        int registro;
+        int campo;
+        QString columna;
+        QString rango;
+        QString dentro;
+        QString guardado;
+        QStringList fuera;
+    };
+    const auto obra = [](int campo) {
+        QStringList f(campo);
+        f[0] = u"5_N"_s;
+        f[1] = u"PUENTE"_s;
+        f[campo - 1] = u"?"_s;
+        return f;
+    };
+    QStringList balance(11);
+    balance[1] = u"31/12/2023"_s;
+    balance[3] = u"?"_s;
+    QStringList inmueble = FilaBienRaiz(u"41"_s, u"OFICINA"_s);
+    inmueble[6] = u"?"_s;
+    const QString kCifra = u"0 y 9999999999999,99"_s;
+    const QString kSinCaja = u"-1000000000000000 y 1000000000000000"_s;
+    const QList<Clase> clases{
+        {"cifra: monto contractual de una obra",
+         {{u"OBRA"_s, obra(13)}},
+         u"SELECT MONTOCONTRACTUALORIGN FROM OBRA WHERE ID = '5_N'"_s,
+         7,
+         13,
+         u"MONTOCONTRACTUALORIGN"_s,
+         kCifra,
+         u"9999999999999,99"_s,
+         u"9999999999999.99"_s,
+         {u"10000000000000"_s, u"50000000000000"_s, u"-0,01"_s}},
+        {"plazo: plazo de una obra",
+         {{u"OBRA"_s, obra(15)}},
+         u"SELECT PLAZOSCONTRATO FROM OBRA WHERE ID = '5_N'"_s,
+         7,
+         15,
+         u"PLAZOSCONTRATO"_s,
+         u"0 y 99999"_s,
+         u"99999"_s,
+         u"99999"_s,
+         {u"100000"_s, u"-1"_s}},
+        {"porcentaje: parte de un socio de la UTE",
+         {{u"EMPRESAUTE"_s, {u"70"_s, u"SOCIO S.A."_s}}, {u"OBRAUTE"_s, {u"5_W"_s, u"70"_s, u"?"_s}}},
+         u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = '5_W'"_s,
+         11,
+         3,
+         u"PORCENTAJE"_s,
+         u"0 y 100"_s,
+         u"100"_s,
+         u"100"_s,
+         {u"100,01"_s, u"-1"_s}},
+        {"importe con signo: cuenta del balance",
+         {{u"ESTPATRIMONIAL"_s, {u"5"_s, u"9"_s, u"31/12/2023"_s, u"?"_s}}},
+         u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = 5"_s,
+         7,
+         4,
+         u"SALDOHISTORICO"_s,
+         u"-9999999999999,99 y 9999999999999,99"_s,
+         u"-9999999999999,99"_s,
+         u"-9999999999999.99"_s,
+         {u"50000000000000"_s, u"-10000000000000"_s}},
+        {"suma que calcula el sistema: cuenta de los equipos afectados",
+         {{u"ESTPATRIMONIAL"_s, {u"5"_s, u"47"_s, u"31/12/2023"_s, u"?"_s}}},
+         u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = 5"_s,
+         7,
+         4,
+         u"SALDOHISTORICO"_s,
+         kSinCaja,
+         u"50000000000000"_s,
+         u"50000000000000"_s,
+         {u"1000000000000001"_s}},
+        {"sin caja: costo de los equipos afectados en el balance",
+         {{u"BALANCEEMP"_s, balance}},
+         u"SELECT COSTOADQEQUIPOAFEC FROM BALANCEEMP WHERE EMPRESA = 5"_s,
+         7,
+         4,
+         u"COSTOADQEQUIPOAFEC"_s,
+         kSinCaja,
+         u"50000000000000"_s,
+         u"50000000000000"_s,
+         {u"-1000000000000001"_s}},
+        {"año: año de adquisición de un inmueble",
+         {{u"BIENESRAICES"_s, inmueble}},
+         u"SELECT ANIOADQ FROM BIENESRAICES WHERE IDEMPRESA = 41"_s,
+         7,
+         7,
+         u"ANIOADQ"_s,
+         u"0 y 9999"_s,
+         u"9999"_s,
+         u"9999"_s,
+         {u"10000"_s, u"-1"_s}},
+        {"cantidad: unidades de un equipo",
+         {{u"TIPOEQUIPOEMP"_s, {u"80"_s, u"VIAL"_s}},
+          {u"EQUIPOEMP"_s, {u"5"_s, u"80"_s, u"S"_s, {}, {}, u"N"_s, u"?"_s}}},
+         u"SELECT CANTIDAD FROM EQUIPOEMP WHERE EQUIPO = 80"_s,
+         11,
+         7,
+         u"CANTIDAD"_s,
+         u"0 y 999999999"_s,
+         u"999999999"_s,
+         u"999999999"_s,
+         {u"1000000000"_s, u"-1"_s}},
+        {"mes: mes de una certificación",
+         {{u"CERTIFICACIONOBRA"_s, {u"5_W"_s, u"?"_s, u"2021"_s, u"100"_s}}},
+         u"SELECT MES FROM CERTIFICACIONOBRA WHERE OBRA = '5_W' AND ANIO = 2021"_s,
+         7,
+         2,
+         u"MES"_s,
+         u"1 y 12"_s,
+         u"12"_s,
+         u"12"_s,
+         {u"13"_s, u"0"_s}},
+    };
+    for (const Clase& c : clases) {
+        const auto archivo = [&](const QString& valor) {
+            ArchivoPrueba a;
+            BloqueEmpresa(a);
+            for (const auto& [tabla, fila] : c.bloques)
+                a.Bloque(tabla, {QStringList(fila).replaceInStrings(QRegularExpression(u"^\\?$"_s), valor)});
+            return a;
+        };
+        const QString tabla = c.bloques.last().first;
+        QTest::addRow("%s: justo dentro", c.nombre)
+            << archivo(c.dentro) << c.consulta << c.guardado << QString();
+        for (const QString& valor : c.fuera)
+            QTest::addRow("%s: %s", c.nombre, qPrintable(valor))
+                << archivo(valor) << c.consulta << QString()
+                << u"El registro %1 del archivo (tabla %2): el campo %3 («%4») no está entre %5, lo que "
+                   u"admite "
+                   u"la columna %6."_s.arg(c.registro)
+                       .arg(tabla)
+                       .arg(c.campo)
+                       .arg(valor, c.rango, c.columna);
+    }
+}
+
+void TstImportarDatosEmpresa::rangoDeLaCaja()
+{
+    QFETCH(ArchivoPrueba, archivo);
+    QFETCH(QString, consulta);
+    QFETCH(QString, guardado);
+    QFETCH(QString, mensaje);
+    auto base = BaseConOtraEmpresa();
+    const QStringList antes = Volcado(*base);
+    try {
+        Importar(*base, archivo);
+        QVERIFY2(mensaje.isEmpty(), "sin error");
+        QCOMPARE(Filas(*base, consulta), QList<QStringList>{{guardado}});
+    } catch (const ErrorImportacion& e) {
+        QCOMPARE(e.Mensaje(), mensaje);
+        QCOMPARE(Volcado(*base), antes);
+        QVERIFY(!base->conexion().EnTransaccion());
+    }
 }
 
 void TstImportarDatosEmpresa::archivoFueraDeLimite_data()

@@ -24,12 +24,14 @@ struct Rango
 
 // Shares in percent; amounts of works, tenders and assets (below 10^13, so that with their cents they
 // stay within the 15 significant digits the program writes numbers with); the signed amounts of a
-// balance; terms in months, days or years and the years of the forms; counts and model numbers.
+// balance; terms in months, days or years and the years of the forms; the months of a year; counts and
+// model numbers.
 inline constexpr Rango kPorcentaje{0, 100};
 inline constexpr Rango kCifra{0, 9999999999999.99};
 inline constexpr Rango kImporte{-9999999999999.99, 9999999999999.99};
 inline constexpr Rango kPlazo{0, 99999};
 inline constexpr Rango kAnio{0, 9999};
+inline constexpr Rango kMes{1, 12};
 inline constexpr Rango kCantidad{0, 999999999};
 // Any finite number: totals and sums the program writes itself.
 inline constexpr Rango kFinito{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};

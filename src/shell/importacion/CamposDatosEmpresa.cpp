@@ -2,12 +2,12 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +47,16 @@ qsizetype LargoMaximo(const QString& tabla, const QString& columna)
     if (c == "OBJETOSOCIAL"_L1 || c == "OBSERVACIONES"_L1 || c == "DESCRIPCION"_L1)
         return 65535;
     return 32767;
+}
+
+// The numbers a column takes: those of the box that enters it; any amount a form prints whole in a
+// column of amounts that no box enters (sums the program works out, figures only the registry writes);
+// any whole number in a column of codes and keys.
+Formato::Rango RangoMaximo(const QString& tabla, const QString& columna, Tipo tipo)
+{
+    if (const auto rango = RangosColumnas::Buscar(tabla, columna))
+        return *rango;
+    return tipo == Tipo::Real ? kMontoSinCaja : Formato::kFinito;
 }
 
 // "yyyy-MM-dd", as QDate::toString(Qt::ISODate) writes a date of years 0 to 9999, without its cost.
@@ -164,9 +174,11 @@ Esquema::Esquema(QSqlDatabase& db, const QString& tabla) : tabla_(tabla)
     const QString sql = u"PRAGMA table_info(\"%1\")"_s.arg(tabla);
     if (!q.exec(sql))
         throw Conexion::Traducir(q.lastError(), sql);
-    while (q.next())
-        columnas_.append({q.value(1).toString(), TipoDeclarado(q.value(2).toString()),
-                          LargoMaximo(tabla, q.value(1).toString())});
+    while (q.next()) {
+        const QString nombre = q.value(1).toString();
+        const Tipo tipo = TipoDeclarado(q.value(2).toString());
+        columnas_.append({nombre, tipo, LargoMaximo(tabla, nombre), RangoMaximo(tabla, nombre, tipo)});
+    }
     Conexion::ComprobarLectura(q);
     if (columnas_.isEmpty())
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
@@ -246,7 +258,7 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
 
 QString FueraDeLimite(const QVariant& valor, const Columna& columna)
 {
-    // A Null fits any column: as a text it is empty, as an amount 0; only a date asks.
+    // A Null fits any column: an empty box, whatever the range of the box.
     switch (columna.tipo) {
     case Tipo::Texto: {
         const qsizetype largo = valor.typeId() == QMetaType::QString
@@ -259,9 +271,25 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
         break;
     }
     case Tipo::Real:
-        if (std::fabs(valor.toDouble()) > kMontoMaximo)
-            return u"excede el importe que admite la columna %1"_s.arg(columna.nombre);
+    case Tipo::Entero: {
+        // Read in place, as Convertir stores them: the general conversion is the slow part of a field. A
+        // whole number keeps its order as a double, and the ends of the whole numbers' ranges are exact
+        // doubles: the comparison is exact.
+        double numero = 0;
+        if (valor.typeId() == QMetaType::Double)
+            numero = *static_cast<const double*>(valor.constData());
+        else if (valor.typeId() == QMetaType::LongLong)
+            numero = double(*static_cast<const qlonglong*>(valor.constData()));
+        else if (valor.isNull())
+            break;
+        else
+            numero = valor.toDouble();
+        if (numero < columna.rango.minimo || numero > columna.rango.maximo)
+            return u"no está entre %1 y %2, lo que admite la columna %3"_s.arg(
+                Formato::NumeroPlano(columna.rango.minimo), Formato::NumeroPlano(columna.rango.maximo),
+                columna.nombre);
         break;
+    }
     case Tipo::Fecha:
     case Tipo::FechaHora: {
         if (valor.isNull())
@@ -276,8 +304,6 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
                 .arg(columna.nombre);
         break;
     }
-    case Tipo::Entero:
-        break;
     }
     return QString();
 }

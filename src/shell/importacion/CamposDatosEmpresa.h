@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/RangoNumerico.h"
+
 #include <QHashFunctions>
 #include <QList>
 #include <QSqlDatabase>
@@ -117,18 +119,21 @@ enum class Tipo
     FechaHora
 };
 
+// What a stored value may hold: a text up to its column's length, a number within the range of the box
+// that enters it (RangosColumnas) or, in a column that no box enters, an amount of at most 15 digits
+// (what a form prints whole), a date of a year from kPrimerAnio to kUltimoAnio.
+constexpr double kMontoMaximo = 1e15;
+inline constexpr Formato::Rango kMontoSinCaja{-kMontoMaximo, kMontoMaximo};
+constexpr int kPrimerAnio = 1800;
+constexpr int kUltimoAnio = 2199;
+
 struct Columna
 {
     QString nombre;
     Tipo tipo = Tipo::Texto;
-    qsizetype largo = 0; // the most characters a text may have
+    qsizetype largo = 0;                     // the most characters a text may have
+    Formato::Rango rango = Formato::kFinito; // the numbers a number may be
 };
-
-// What a stored value may hold: a text up to its column's length, an amount of at most 15 digits (what a
-// form prints whole), a year from kPrimerAnio to kUltimoAnio.
-constexpr double kMontoMaximo = 1e15;
-constexpr int kPrimerAnio = 1800;
-constexpr int kUltimoAnio = 2199;
 
 // Why a converted value does not fit its column ("tiene 5000 caracteres y la columna admite 150"), or
 // an empty text when it fits.

@@ -1,4 +1,5 @@
 // The blocks whose rows are read field by field, by the field numbers the registry's file uses.
+#include "balance/ReglasBalance.h"
 #include "common/base/Conexion.h"
 #include "common/personas/PersonasRepo.h"
 #include "presentation/LectorContenedor.h"
@@ -358,6 +359,10 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
     const auto& columnaCuenta = esquema[u"CUENTA"_s];
     const auto& columnaFecha = esquema[u"FECHAFINEJER"_s];
     const auto& columnaSaldo = esquema[u"SALDOHISTORICO"_s];
+    // The lines the program works out itself are sums of the goods in use, which no grid bounds.
+    CamposDatosEmpresa::Columna saldoCalculado = columnaSaldo;
+    saldoCalculado.rango = CamposDatosEmpresa::kMontoSinCaja;
+    const bool patrimonial = tipo == u"P"_s;
     CamposDatosEmpresa::TextosClaves textos; // those of vistas
     QSet<Clave> vistas;
     QStringList campos;
@@ -374,7 +379,9 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
             Requerido(tabla, u"CUENTA"_s, campos, 1);
         if (fecha.isNull())
             Requerido(tabla, u"FECHAFINEJER"_s, campos, 2);
-        const QVariant saldo = ValorColumna(tabla, columnaSaldo, campos.at(3), 3);
+        const bool calculada = patrimonial && ReglasBalance::CuentaCalculada(cuenta.toLongLong());
+        const QVariant saldo =
+            ValorColumna(tabla, calculada ? saldoCalculado : columnaSaldo, campos.at(3), 3);
         static const QStringList kLinea = {u"CUENTA"_s, u"FECHAFINEJER"_s};
         claveFila.clear();
         claveFila << cuenta << fecha;

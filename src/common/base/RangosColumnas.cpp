@@ -1,0 +1,33 @@
+#include "common/base/RangosColumnas.h"
+
+#include <QLatin1StringView>
+#include <array>
+
+namespace RangosColumnas {
+namespace {
+
+constexpr std::array kTodas{
+    kMontoObra,        kPlazoObra,          kIncidenciaEspecialidad, kMontoAmpliacion,   kPlazoAmpliacion,
+    kPorcentajeUte,    kMontoCertificacion, kMesCertificacion,       kAnioCertificacion, kMontoCertificado,
+    kPlazoCertificado, kMontoRestante,      kCapitalSocial,          kSaldoPatrimonial,  kSaldoResultado,
+    kCostoEquipo,      kAnioEquipo,         kModeloEquipo,           kCantidadEquipo,    kNetoEquipo,
+    kCostoInmueble,    kSuperficieInmueble, kCubiertaInmueble,       kAnioAdqInmueble,   kAnioConstInmueble,
+    kNetoInmueble,     kPlazoIntegrante,    kPlazoRepTecnico};
+
+} // namespace
+
+std::span<const Columna> Todas()
+{
+    return kTodas;
+}
+
+std::optional<Formato::Rango> Buscar(QStringView tabla, QStringView columna)
+{
+    for (const Columna& c : kTodas) {
+        if (tabla == QLatin1StringView(c.tabla) && columna == QLatin1StringView(c.columna))
+            return c.rango;
+    }
+    return std::nullopt;
+}
+
+} // namespace RangosColumnas
