@@ -2,7 +2,7 @@
 
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
-#include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 
 #include <cmath>
 #include <limits>
@@ -16,9 +16,6 @@ Resultado rechazo(const QString& mensaje)
 {
     return {false, mensaje};
 }
-
-// No society's term is extended backwards, nor by more years than any term.
-constexpr Formato::Rango kProrroga{0, 32767};
 
 QString nombreFecha(FechaSociedad cual)
 {
@@ -82,7 +79,7 @@ Resultado Prorroga(const QString& texto)
     bool numero = false;
     // Any number of years, a fraction too ("2,5"); beyond what a term could ever be, a number that
     // would overflow the dates computed from it is refused rather than lost.
-    Formato::LeerNumero(texto, kProrroga, &numero);
+    Formato::LeerNumero(texto, RangosColumnas::kProrrogaSociedad.rango, &numero);
     if (!numero)
         return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
     return {};

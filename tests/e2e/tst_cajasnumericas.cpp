@@ -23,6 +23,7 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "company/FRMDatosSociales.h"
 #include "people/FRMGrupoEmp.h"
 #include "people/FRMIntegrantesSoc.h"
 #include "people/FRMNuevoIntegrante.h"
@@ -234,6 +235,19 @@ const QString kNeto = u"El valor neto de amortización no es un número válido.
 const QMap<QString, Caja>& cajas()
 {
     static const QMap<QString, Caja> todas{
+        {u"empresa: prórroga"_s,
+         {u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s,
+          true,
+          {u"EMPRESAIND"_s},
+          [](BaseDePrueba&, VentanasGuion& ventanas, const Tecleo& tecleo) {
+              ventanas.Esperar<FRMDatosSociales>([=](FRMDatosSociales& v) {
+                  tecleo(v.findChild<QLineEdit*>(u"TXTAños"_s), v.findChild<QLineEdit*>(u"TXTRazonSocial"_s));
+                  v.done(QDialog::Rejected); // left without saving: its transaction is undone
+              });
+              FRMDatosSociales v;
+              v.EditarDatosEmpresa(kJuridica);
+              v.MostrarFormulario();
+          }}},
         {u"UTE de la obra: porcentaje del socio"_s,
          {kPorcentaje,
           false,
@@ -451,6 +465,8 @@ const QList<Bordes>& bordesDeCajas()
         return Bordes{caja, b[0], b[1], b[2], tabla, columna};
     };
     static const QList<Bordes> todas{
+        bordes(u"empresa: prórroga"_s, {u"32767"_s, u"32768"_s, u"-1"_s}, u"EMPRESAIND"_s,
+               u"PRORROGAVENCSOC"_s),
         bordes(u"UTE de la obra: porcentaje del socio"_s, porcentaje, u"OBRAUTE"_s, u"PORCENTAJE"_s),
         bordes(u"obra: plazo"_s, plazo, u"OBRA"_s, u"PLAZOSCONTRATO"_s),
         bordes(u"obra: monto contractual"_s, cifra, u"OBRA"_s, u"MONTOCONTRACTUALORIGN"_s),

@@ -7,12 +7,12 @@ namespace RangosColumnas {
 namespace {
 
 constexpr std::array kTodas{
-    kMontoObra,        kPlazoObra,          kIncidenciaEspecialidad, kMontoAmpliacion,   kPlazoAmpliacion,
-    kPorcentajeUte,    kMontoCertificacion, kMesCertificacion,       kAnioCertificacion, kMontoCertificado,
-    kPlazoCertificado, kMontoRestante,      kCapitalSocial,          kSaldoPatrimonial,  kSaldoResultado,
-    kCostoEquipo,      kAnioEquipo,         kModeloEquipo,           kCantidadEquipo,    kNetoEquipo,
-    kCostoInmueble,    kSuperficieInmueble, kCubiertaInmueble,       kAnioAdqInmueble,   kAnioConstInmueble,
-    kNetoInmueble,     kPlazoIntegrante,    kPlazoRepTecnico};
+    kProrrogaSociedad,  kMontoObra,        kPlazoObra,          kIncidenciaEspecialidad, kMontoAmpliacion,
+    kPlazoAmpliacion,   kPorcentajeUte,    kMontoCertificacion, kMesCertificacion,       kAnioCertificacion,
+    kMontoCertificado,  kPlazoCertificado, kMontoRestante,      kCapitalSocial,          kSaldoPatrimonial,
+    kSaldoResultado,    kCostoEquipo,      kAnioEquipo,         kModeloEquipo,           kCantidadEquipo,
+    kNetoEquipo,        kCostoInmueble,    kSuperficieInmueble, kCubiertaInmueble,       kAnioAdqInmueble,
+    kAnioConstInmueble, kNetoInmueble,     kPlazoIntegrante,    kPlazoRepTecnico};
 
 } // namespace
 

@@ -23,6 +23,10 @@ struct Columna
     Formato::Rango rango;
 };
 
+// The company: the years its term was extended by (no term is extended backwards, nor by more years
+// than the dates worked out from it can hold).
+inline constexpr Columna kProrrogaSociedad{"EMPRESAIND", "PRORROGAVENCSOC", Formato::Rango{0, 32767}};
+
 // Works: the contract and its extensions, the share of each specialty (printed by the forms), the joint
 // venture's shares, the monthly certifications and the certification of a work in execution (its
 // remainder is the signed difference the dialog works out).
