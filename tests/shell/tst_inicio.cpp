@@ -18,6 +18,7 @@
 #include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
+#include "support/NoComun.h"
 #include "support/VentanasGuion.h"
 
 #include <QFile>
@@ -115,6 +116,8 @@ private slots:
     void purgaObrasSinDesignacion();
     void baseQueNoSePuedeUsar_data();
     void baseQueNoSePuedeUsar();
+    void baseQueNoEsArchivoComun_data();
+    void baseQueNoEsArchivoComun();
     void motivoAcceso_data();
     void motivoAcceso();
     void carpetaSoloLectura();
@@ -292,6 +295,36 @@ void TestInicio::baseQueNoSePuedeUsar()
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), antes);
+    qunsetenv("VORANE_HOME");
+}
+
+void TestInicio::baseQueNoEsArchivoComun_data()
+{
+    NoComun::Filas();
+}
+
+// A pipe, a folder or a device in the database's place is a file that is not a database of ours: the
+// start neither waits on it nor reads it, and tells the user.
+void TestInicio::baseQueNoEsArchivoComun()
+{
+    QFETCH(NoComun::Tipo, tipo);
+    QTemporaryDir home;
+    qputenv("VORANE_HOME", home.path().toLocal8Bit());
+    QVERIFY(QDir().mkpath(Rutas::CarpetaBaseDatos()));
+    {
+        NoComun base(tipo, Rutas::RutaBaseDatos());
+        QVERIFY(base.Hecho());
+        DialogosGuion guion;
+        guion.Mensaje({u"No es posible abrir la base de datos del sistema.\n"
+                       "El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha "
+                       "modificado: restaure una copia de seguridad o mueva el archivo a otra carpeta.\n"
+                       "El programa se cerrará."_s.arg(Rutas::RutaBaseDatos()),
+                       u"Error!"_s, Dialogos::Icono::Critico});
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(!base.Abierta());
+    }
     qunsetenv("VORANE_HOME");
 }
 

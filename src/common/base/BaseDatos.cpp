@@ -1,5 +1,7 @@
 #include "common/base/BaseDatos.h"
 
+#include "common/base/ArchivoAparte.h"
+#include "common/base/ArchivoComun.h"
 #include "common/base/Conexion.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
@@ -320,9 +322,9 @@ ErrorBaseDatos Danada(const QString& ruta, const QString& detalle)
 
 void Verificar(const QString& ruta)
 {
-    const QFileInfo info(ruta);
-    if (!info.isFile())
-        throw noEsNuestra(ruta, u"no es un archivo"_s);
+    // SQLite would wait on a pipe for ever.
+    if (!ArchivoComun::EsComun(ruta))
+        throw noEsNuestra(ruta, ArchivoComun::NoEsComun());
 
     ConexionVerificacion conexion(ruta);
     QSet<QString> presentes;

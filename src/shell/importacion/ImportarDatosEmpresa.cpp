@@ -1,5 +1,6 @@
 #include "shell/importacion/ImportarDatosEmpresa.h"
 
+#include "common/base/ArchivoComun.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Unidades.h"
@@ -7,7 +8,6 @@
 #include "shell/importacion/ErrorImportacion.h"
 
 #include <QDir>
-#include <QFile>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -118,7 +118,8 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
     }
 
     const QString raiz = unidades().CarpetaParaLeer(unidad);
-    QFile archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
+    // A pipe, a device or a folder under the file's name is a file that cannot be read.
+    ArchivoComun archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
     const auto ilegible = [&] {
         const Unidades::Estado estado = unidades().Consultar(unidad);
         QString texto = u"No se encuentra el archivo en el diskette o no es posible leerlo."_s;
@@ -133,12 +134,10 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
     // import undone, and never a fault. Its first piece is read before the import starts.
     std::unique_ptr<LectorContenedor> lector;
     if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly)) {
-        // A device, or a link to one, has no end; a file past the format's records is not the
-        // registry's. Both are refused before anything is read.
-        if (archivo.isSequential() || archivo.size() > kLimiteArchivo) {
+        // A file past the format's records is not the registry's: refused before anything is read.
+        if (archivo.size() > kLimiteArchivo) {
             Pedir(u"El archivo \"%1\" no es un archivo de datos de la empresa: supera los 32.767 registros "
-                  u"que admite el formato o no es un archivo común."_s.arg(
-                      QDir::toNativeSeparators(archivo.fileName())),
+                  u"que admite el formato."_s.arg(QDir::toNativeSeparators(archivo.fileName())),
                   Dialogos::Botones::Aceptar);
             return false;
         }
