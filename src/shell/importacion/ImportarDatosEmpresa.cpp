@@ -120,12 +120,15 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
     const QString raiz = unidades().CarpetaParaLeer(unidad);
     // A pipe, a device or a folder under the file's name is a file that cannot be read.
     ArchivoComun archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
-    const auto ilegible = [&] {
+    // Once the import has begun, the user is also told that it was undone.
+    const auto ilegible = [&](bool comenzada) {
         const Unidades::Estado estado = unidades().Consultar(unidad);
         QString texto = u"No se encuentra el archivo en el diskette o no es posible leerlo."_s;
         if (!estado.raiz.isEmpty())
             texto += u"\n\nSe buscó \"%1\" en la carpeta \"%2\"."_s.arg(
                 kNombreArchivo, QDir::toNativeSeparators(estado.raiz));
+        if (comenzada)
+            texto += u"\n\n"_s + kNadaImportado;
         Pedir(texto, Dialogos::Botones::Aceptar);
         return false;
     };
@@ -150,7 +153,7 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
         }
     }
     if (!lector)
-        return ilegible();
+        return ilegible(false);
 
     const QString titulo = Dialogos::TituloAplicacion();
     try {
@@ -166,7 +169,7 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
     } catch (const ErrorBaseDatos& e) {
         dialogos().Error(e.Mensaje() + u"\n\n"_s + kNadaImportado, titulo);
     } catch (const ArchivoIlegible&) {
-        return ilegible();
+        return ilegible(true);
     }
     return false;
 }
