@@ -222,7 +222,6 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
         throw Error(Falla::Llena, archivo, textoErrno(ENOSPC));
 
     const QString nombre = QFileInfo(archivo).fileName();
-    const QByteArray destino = QFile::encodeName(ruta);
     QByteArray temporal;
     Descriptor copia(CrearTemporal(estado.raiz, nombre, temporal));
     if (copia.get() < 0) {
@@ -252,18 +251,13 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
         if (!escribirTodo(copia.get(), bufer, leidos))
             fallar(errno);
     }
-    if (::fchmod(copia.get(), 0644) != 0 || ::fsync(copia.get()) != 0)
+    if (::fchmod(copia.get(), 0644) != 0)
         fallar(errno);
     if (copia.cerrar() != 0)
         fallar(errno);
-    if (::rename(temporal.constData(), destino.constData()) != 0)
+    // The copy and then its name reach the medium before the user takes the diskette out.
+    if (!ArchivoAparte::DarNombre(QFile::decodeName(temporal), ruta))
         fallar(errno);
-
-    // The rename itself must reach the medium before the user takes the diskette out.
-    Descriptor carpeta(
-        ::open(QFile::encodeName(estado.raiz).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (carpeta.get() >= 0)
-        ::fsync(carpeta.get());
 }
 
 void Unidades::InformarFalla(const Error& error)
