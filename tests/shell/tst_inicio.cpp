@@ -17,6 +17,7 @@
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
+#include "support/DiscoLleno.h"
 #include "support/Fixture.h"
 #include "support/NoComun.h"
 #include "support/VentanasGuion.h"
@@ -113,6 +114,8 @@ private slots:
     void arranqueConEmpresas();
     void nombreLargo();
     void arranqueCreaLaBaseQueFalta();
+    void primerArranqueSinLugarParaLaBase_data();
+    void primerArranqueSinLugarParaLaBase();
     void purgaObrasSinDesignacion();
     void baseQueNoSePuedeUsar_data();
     void baseQueNoSePuedeUsar();
@@ -214,6 +217,50 @@ void TestInicio::arranqueCreaLaBaseQueFalta()
         QCOMPARE(w.CantidadEmpresas(), 0);
         QVERIFY(QFile::exists(Rutas::RutaBaseDatos()));
     }
+    qunsetenv("VORANE_HOME");
+}
+
+void TestInicio::primerArranqueSinLugarParaLaBase_data()
+{
+    QTest::addColumn<bool>("lleno");
+    QTest::newRow("disco lleno") << true;
+    QTest::newRow("carpeta sin permiso de escritura") << false;
+}
+
+// A first start that cannot write the new database says why and what to do, as the later starts do,
+// and leaves nothing behind.
+void TestInicio::primerArranqueSinLugarParaLaBase()
+{
+    QFETCH(bool, lleno);
+    if (!lleno && ::geteuid() == 0)
+        QSKIP("root writes anywhere: the folder's permissions cannot be tested");
+    QTemporaryDir home;
+    qputenv("VORANE_HOME", home.path().toLocal8Bit());
+    const QString causa =
+        lleno ? u"el disco está lleno. Libere espacio en ese disco y vuelva a abrir el programa."_s
+              : u"no tiene permiso para escribir en la carpeta \"%1\". Pida a quien administra el equipo que "
+                u"le "
+                u"dé permiso de escritura sobre esa carpeta."_s.arg(home.path());
+    if (!lleno)
+        QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        DialogosGuion guion;
+        guion.Mensaje(
+            {u"No es posible abrir la base de datos del sistema.\nNo se pudo crear la base de datos "
+             u"\"%1\": %2\nEl programa se cerrará."_s.arg(Rutas::RutaBaseDatos(), causa),
+             u"Error!"_s, Dialogos::Icono::Critico});
+        std::optional<DiscoLleno> disco;
+        if (lleno)
+            disco.emplace(16 * 1024);
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+    }
+    QFile::setPermissions(home.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!QFileInfo::exists(Rutas::RutaBaseDatos()));
+    QCOMPARE(
+        QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
     qunsetenv("VORANE_HOME");
 }
 
