@@ -17,8 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNombreArchivo = u"DatosEmpresa.txt"_s;
-// The format numbers its records of 255 bytes with a 16-bit signed number.
-constexpr qint64 kLimiteArchivo = qint64(32767) * 255;
+constexpr qint64 kLimiteArchivo = kRegistrosMaximosDatosEmpresa * 255;
 const QString kNadaImportado = u"No se importó ningún dato: la base de datos quedó como estaba."_s;
 
 Dialogos::Respuesta Pedir(const QString& texto, Dialogos::Botones botones)
