@@ -1,8 +1,11 @@
 // Imports arbitrary bytes as a company data file into a fresh database holding the company of
-// registry code 123. The import never crashes nor hangs, and when it refuses the file the database is
-// exactly as it was. Run: fuzz_import -max_len=20000 fuzz/import/corpus
+// registry code 123, as the program reads the file: written to a file on disk, opened as a file from
+// outside and read piece by piece as the import goes. The import never crashes nor hangs, and when it
+// refuses the file the database is exactly as it was. Run: fuzz_import -max_len=20000 fuzz/import/corpus
+#include "common/base/ArchivoComun.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
+#include "presentation/LectorContenedor.h"
 #include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
 
@@ -14,6 +17,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +26,7 @@ namespace {
 QTemporaryDir* carpeta = nullptr;
 QString plantilla;
 QString trabajo;
+QString datos;
 QByteArray huellaPlantilla;
 
 QByteArray Huella(Conexion& c)
@@ -50,6 +55,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
                                                     : new QTemporaryDir;
     plantilla = carpeta->filePath(u"plantilla.db"_s);
     trabajo = carpeta->filePath(u"trabajo.db"_s);
+    datos = carpeta->filePath(u"DatosEmpresa.txt"_s);
     BaseDatos::Crear(plantilla);
     // Closing the only connection folds the journal into the file, so the file alone is the template.
     Conexion c(plantilla);
@@ -61,8 +67,27 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t largo)
 {
+    {
+        QFile escrito(datos);
+        if (!escrito.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            escrito.write(reinterpret_cast<const char*>(bytes), qint64(largo)) != qint64(largo))
+            std::abort();
+    }
+    ArchivoComun archivo(datos);
+    if (!archivo.open(QIODevice::ReadOnly))
+        std::abort();
+    // What the program refuses before it reads the file: an empty file, one past the format's records.
+    if (archivo.size() == 0 || archivo.size() > kRegistrosMaximosDatosEmpresa * 255)
+        return 0;
+    std::unique_ptr<LectorContenedor> lector;
+    try {
+        lector = std::make_unique<LectorContenedor>(archivo, archivo.size());
+    } catch (const ErrorContenedor&) {
+        return 0; // told as a file that cannot be read, as the program does
+    }
+
     QFile::remove(trabajo);
     QFile::remove(trabajo + u"-wal"_s);
     QFile::remove(trabajo + u"-shm"_s);
@@ -70,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo)
         std::abort();
     Conexion c(trabajo);
     try {
-        ImportarArchivoDatosEmpresa(c, QByteArray(reinterpret_cast<const char*>(datos), qsizetype(largo)));
+        ImportarArchivoDatosEmpresa(c, *lector);
     } catch (const ErrorImportacion&) {
         if (c.EnTransaccion() || Huella(c) != huellaPlantilla)
             std::abort();

@@ -1,4 +1,5 @@
-// Import of a large company data file (100,000 rows over 20 tables) against a plain SQLite baseline
+// Import of a large company data file (32,000 rows over 20 tables, 32,064 records: near the 32,767 the
+// program accepts) against a plain SQLite baseline
 // (sqlite_directo, a program of its own: the same rows, schema and settings, one transaction, one prepared
 // INSERT per table, UTF-8 texts, every value typed before its clock starts). Each run is a fresh process
 // on a fresh copy of the same database file, the two sides taken in turn; the import reads the file from
@@ -11,6 +12,7 @@
 // With VORANE_BENCH_CONSERVAR set, the folder of the files (Inicial.db, DatosEmpresa.txt, valores.txt) is
 // kept and named, to run a child by hand under perf or valgrind.
 #include "ArchivoPrueba.h"
+#include "common/base/ArchivoComun.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
 #include "presentation/LectorContenedor.h"
@@ -45,7 +47,8 @@ long Fallos()
     return uso.ru_minflt + uso.ru_majflt;
 }
 
-constexpr int kFilasPorTabla = 5000;
+// As many as the program's largest file allows (kRegistrosMaximosDatosEmpresa records in all).
+constexpr int kFilasPorTabla = 1600;
 constexpr int kEmpresa = 1;
 const QString kQern = u"4321"_s;
 
@@ -204,7 +207,7 @@ int Importar(const QString& base, const QString& archivo)
     const long fallos = Fallos();
     const double cpu = Reloj(CLOCK_PROCESS_CPUTIME_ID);
     const double inicio = Reloj(CLOCK_MONOTONIC);
-    QFile entrada(archivo); // as the program reads the file: record by record, piece by piece
+    ArchivoComun entrada(archivo); // as the program reads the file: record by record, piece by piece
     if (!entrada.open(QIODevice::ReadOnly))
         return 1;
     LectorContenedor lector(entrada, entrada.size());
@@ -327,6 +330,11 @@ int main(int argc, char** argv)
     EscribirValores(inicial, valores, bloques);
     const QString archivo = dir.filePath(u"DatosEmpresa.txt"_s);
     const ArchivoPrueba datos = Archivo(bloques);
+    if (datos.Registros() > kRegistrosMaximosDatosEmpresa) {
+        std::fprintf(stderr, "el archivo tiene %d registros y el programa no acepta más de %lld\n",
+                     datos.Registros(), static_cast<long long>(kRegistrosMaximosDatosEmpresa));
+        return 1;
+    }
     if (!datos.Guardar(archivo)) {
         std::fprintf(stderr, "no se puede escribir %s\n", qPrintable(archivo));
         return 1;

@@ -1,5 +1,6 @@
 #include "capacities/ArchivoTitulos.h"
 
+#include "common/base/ArchivoComun.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/cp1252.h"
 
@@ -26,24 +27,16 @@ QString nativa(const QFile& archivo)
     return QDir::toNativeSeparators(archivo.fileName());
 }
 
-[[noreturn]] void noEsArchivoComun(const QFile& archivo)
+// A pipe, a device or a folder under the file's name is a file that cannot be opened.
+void abrir(ArchivoComun& archivo, QIODevice::OpenMode modo)
 {
-    throw Error(u"El archivo %1 no es un archivo de títulos: supera los 32.767 registros que admite el "
-                u"formato o no es un archivo común."_s.arg(nativa(archivo)));
-}
-
-void abrir(QFile& archivo, QIODevice::OpenMode modo)
-{
-    const QFileInfo info(archivo.fileName());
-    // A device or a pipe would block the open or never end.
-    if (info.exists() && !info.isFile())
-        noEsArchivoComun(archivo);
-    QDir().mkpath(info.absolutePath());
+    QDir().mkpath(QFileInfo(archivo.fileName()).absolutePath());
     if (!archivo.open(modo))
         throw Error(
             u"No se puede abrir el archivo de títulos %1: %2"_s.arg(nativa(archivo), archivo.errorString()));
-    if (archivo.isSequential() || archivo.size() > kLimiteArchivo)
-        noEsArchivoComun(archivo);
+    if (archivo.size() > kLimiteArchivo)
+        throw Error(u"El archivo %1 no es un archivo de títulos: supera los 32.767 registros que admite el "
+                    u"formato."_s.arg(nativa(archivo)));
 }
 
 // A title as typed: no control character (a record's junk bytes decode to them).
@@ -86,7 +79,7 @@ QStringList titulosDe(QFile& archivo)
 
 QStringList Leer(const QString& ruta)
 {
-    QFile archivo(ruta);
+    ArchivoComun archivo(ruta);
     // Read only: only a title added writes the file. Opening creates it when there is none.
     abrir(archivo, QFileInfo::exists(ruta) ? QIODevice::ReadOnly : QIODevice::ReadWrite);
     return titulosDe(archivo);
@@ -109,7 +102,7 @@ void Agregar(const QString& ruta, const QString& titulo)
     const auto bytes = cp1252::encode(titulo);
     if (!bytes || bytes->size() > kMaximoTexto || !esTexto(titulo))
         throw Error(u"El título no puede guardarse en el archivo de títulos."_s);
-    QFile archivo(ruta);
+    ArchivoComun archivo(ruta);
     abrir(archivo, QIODevice::ReadWrite);
     (void)titulosDe(archivo); // a file that is not a titles file is left as it is
     const qint64 largo = archivo.size();

@@ -10,7 +10,8 @@
 // record after the next one (m + 2 for a file of m records), so every append leaves an empty record
 // before it, as the registry's own program did. Each call opens and closes the file; only Agregar writes
 // it. A file that is not a titles file (larger than 32,767 records, a record longer than a title, a
-// character no one types) is refused whole, by both calls, and left as it is. Use:
+// character no one types) is refused whole, by both calls, and left as it is; a pipe, a device or a folder
+// in its place cannot be opened (ArchivoComun). Use:
 //
 //     const QStringList titulos = ArchivoTitulos::Leer(Rutas::RutaTitulos());   // creates it when absent
 //     if (ArchivoTitulos::Cabe(titulo)) ArchivoTitulos::Agregar(Rutas::RutaTitulos(), titulo);

@@ -1,5 +1,6 @@
 #include "presentation/LectorContenedor.h"
 
+#include "common/base/ArchivoComun.h"
 #include "presentation/FilaContenedor.h"
 #include "presentation/TextoRegistro.h"
 
@@ -274,7 +275,7 @@ LectorContenedor::LectorContenedor(QByteArrayView datos, quint32 encabezados)
 }
 
 LectorContenedor::LectorContenedor(const QString& ruta, quint32 encabezados)
-    : archivo_(std::make_unique<QFile>(ruta))
+    : archivo_(std::make_unique<ArchivoComun>(ruta))
 {
     const auto ilegible = [&] {
         return ErrorContenedor(u"No se puede leer el archivo \"%1\"."_s.arg(QDir::toNativeSeparators(ruta)));

@@ -101,7 +101,8 @@ public:
     {
     }
     LectorContenedor(QByteArray&&, quint32 = 0) = delete; // the data would not outlive the reader
-    // Over a file, read whole or mapped; a file that cannot be read throws ErrorContenedor.
+    // Over a file, read whole or mapped; a file that cannot be read (a pipe, a device or a folder among
+    // them) throws ErrorContenedor.
     explicit LectorContenedor(const QString& ruta, quint32 encabezados = 0);
     // Over an open file of that size, read forward piece by piece as LectorRegistros reads one; a read
     // that fails throws ArchivoIlegible (UltimoRegistro() reads the rest of the file).

@@ -3,6 +3,7 @@
 #include "common/base/MDLTipos.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "support/DialogosGuion.h"
+#include "support/NoComun.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
@@ -12,7 +13,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +47,8 @@ private slots:
     void leeRegistrosDelPrograma();
     void archivoAjenoSeRechazaSinTocarlo_data();
     void archivoAjenoSeRechazaSinTocarlo();
+    void archivoQueNoEsComun_data();
+    void archivoQueNoEsComun();
     void archivoLlenoNoAdmiteOtroTitulo();
     void dialogo_data();
     void dialogo();
@@ -110,28 +112,26 @@ void TstTitulos::archivoAjenoSeRechazaSinTocarlo_data()
 {
     QTest::addColumn<QByteArray>("contenido");
     QTest::addColumn<qint64>("registros"); // when not zero, the file is that many records of zeros
-    QTest::addColumn<bool>("tuberia");
     QTest::addColumn<QString>("motivo");
     const QString registroUno = u"el registro 1 no guarda un título."_s;
-    const QString noComun = u"supera los 32.767 registros que admite el formato o no es un archivo común."_s;
 
     QRandomGenerator azar(20261214);
     QByteArray basura(100 * 1024, '\0');
     azar.fillRange(reinterpret_cast<quint32*>(basura.data()), basura.size() / 4);
-    QTest::newRow("bytes al azar") << basura << qint64(0) << false << registroUno;
-    QTest::newRow("texto llano") << QByteArray("INGENIERO CIVIL\r\nARQUITECTO\r\n") << qint64(0) << false
+    QTest::newRow("bytes al azar") << basura << qint64(0) << registroUno;
+    QTest::newRow("texto llano") << QByteArray("INGENIERO CIVIL\r\nARQUITECTO\r\n") << qint64(0)
                                  << registroUno;
     QByteArray largo = registro("ARQUITECTO");
     largo[0] = char(254);
-    QTest::newRow("largo de 254") << registro("INGENIERO CIVIL") + largo << qint64(0) << false
+    QTest::newRow("largo de 254") << registro("INGENIERO CIVIL") + largo << qint64(0)
                                   << u"el registro 2 no guarda un título."_s;
     QTest::newRow("carácter de control") << registro("ARQUITECTO") + registro("") + registro("A\tB")
-                                         << qint64(0) << false << u"el registro 3 no guarda un título."_s;
+                                         << qint64(0) << u"el registro 3 no guarda un título."_s;
     QTest::newRow("registro cortado tras un largo de 255")
-        << registro("ARQUITECTO") + QByteArray(1, char(255)) << qint64(0) << false
+        << registro("ARQUITECTO") + QByteArray(1, char(255)) << qint64(0)
         << u"el registro 2 no guarda un título."_s;
-    QTest::newRow("más de 32.767 registros") << QByteArray() << qint64(32768) << false << noComun;
-    QTest::newRow("tubería") << QByteArray() << qint64(0) << true << noComun;
+    QTest::newRow("más de 32.767 registros")
+        << QByteArray() << qint64(32768) << u"supera los 32.767 registros que admite el formato."_s;
 }
 
 // Reading offers nothing of it and appending writes nothing to it.
@@ -139,13 +139,10 @@ void TstTitulos::archivoAjenoSeRechazaSinTocarlo()
 {
     QFETCH(QByteArray, contenido);
     QFETCH(qint64, registros);
-    QFETCH(bool, tuberia);
     QFETCH(QString, motivo);
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"TitulosRepTec.txt"_s);
-    if (tuberia) {
-        QCOMPARE(mkfifo(QFile::encodeName(ruta).constData(), 0600), 0); // opened, it would never end
-    } else {
+    {
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contenido);
@@ -164,11 +161,38 @@ void TstTitulos::archivoAjenoSeRechazaSinTocarlo()
             QCOMPARE(e.Mensaje(), mensaje);
         }
     }
-    if (!tuberia) {
-        QCOMPARE(QFileInfo(ruta).size(), registros ? registros * 255 : contenido.size());
-        if (!registros)
-            QCOMPARE(leer(ruta), contenido);
+    QCOMPARE(QFileInfo(ruta).size(), registros ? registros * 255 : contenido.size());
+    if (!registros)
+        QCOMPARE(leer(ruta), contenido);
+}
+
+void TstTitulos::archivoQueNoEsComun_data()
+{
+    NoComun::Filas();
+}
+
+// A pipe, a folder or a device in the file's place cannot be opened: reading and appending say so, and
+// neither waits on it nor writes to it.
+void TstTitulos::archivoQueNoEsComun()
+{
+    QFETCH(NoComun::Tipo, tipo);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"TitulosRepTec.txt"_s);
+    NoComun archivo(tipo, ruta);
+    QVERIFY(archivo.Hecho());
+    for (const bool agregar : {false, true}) {
+        try {
+            if (agregar)
+                ArchivoTitulos::Agregar(ruta, u"AGRIMENSOR"_s);
+            else
+                (void)ArchivoTitulos::Leer(ruta);
+            QFAIL("no se rechazó el archivo");
+        } catch (const ArchivoTitulos::Error& e) {
+            QCOMPARE(e.Mensaje(),
+                     u"No se puede abrir el archivo de títulos %1: no es un archivo común"_s.arg(ruta));
+        }
     }
+    QVERIFY(!archivo.Abierta());
 }
 
 // The file never grows past the records the format numbers, so it is never refused for its own titles.

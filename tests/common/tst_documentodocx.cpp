@@ -4,6 +4,7 @@
 #include "common/documentos/ProteccionDocx.h"
 #include "common/documentos/ReemplazoMarcas.h"
 #include "support/LecturaDocx.h"
+#include "support/NoComun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,6 +75,8 @@ private slots:
     void claveHeredada();
     void proteccionYVista();
     void plantillaQueFaltaODanada();
+    void plantillaQueNoEsArchivoComun_data();
+    void plantillaQueNoEsArchivoComun();
     void guardarNoDejaArchivoAMedias();
     void programaDelEscritorio_data();
     void programaDelEscritorio();
@@ -327,6 +330,27 @@ void TstDocumentoDocx::plantillaQueFaltaODanada()
     QCOMPARE(documento.Error(),
              u"La plantilla \"%1\" no es un documento de Word (DOCX) válido o está dañada."_s.arg(
                  texto.fileName()));
+}
+
+void TstDocumentoDocx::plantillaQueNoEsArchivoComun_data()
+{
+    NoComun::Filas();
+}
+
+// A pipe, a folder or a device in the template's place is a template that cannot be read, and is neither
+// waited on nor read.
+void TstDocumentoDocx::plantillaQueNoEsArchivoComun()
+{
+    QFETCH(NoComun::Tipo, tipo);
+    QTemporaryDir dir;
+    const QString plantilla = dir.filePath(u"TMPLNota.docx"_s);
+    NoComun archivo(tipo, plantilla);
+    QVERIFY(archivo.Hecho());
+    DocumentoDocx documento;
+    QVERIFY(!documento.Abrir(plantilla));
+    QCOMPARE(documento.Error(),
+             u"No se pudo leer la plantilla \"%1\": no es un archivo común"_s.arg(plantilla));
+    QVERIFY(!archivo.Abierta());
 }
 
 void TstDocumentoDocx::guardarNoDejaArchivoAMedias()

@@ -1,5 +1,6 @@
 #include "common/base/Unidades.h"
 #include "support/DialogosGuion.h"
+#include "support/NoComun.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +173,36 @@ private slots:
             // The source is not the diskette: no message about the diskette fits it.
             QCOMPARE(error.falla(), Unidades::Falla::Otra);
         }
+    }
+
+    void copiaDeAlgoQueNoEsArchivoComun_data() { NoComun::Filas(); }
+
+    // A pipe, a folder or a device under the name of the file to copy is a file that cannot be copied:
+    // it is neither waited on nor read, and the diskette gets nothing.
+    void copiaDeAlgoQueNoEsArchivoComun()
+    {
+        QFETCH(NoComun::Tipo, tipo);
+        QTemporaryDir raiz;
+        const QString a = raiz.filePath(u"a"_s);
+        QVERIFY(QDir().mkpath(a));
+        qputenv("VORANE_UNIDAD_A", a.toUtf8());
+        const QString origen = raiz.filePath(u"30712345679_02112006_AE.txt"_s);
+        NoComun archivo(tipo, origen);
+        QVERIFY(archivo.Hecho());
+        DialogosGuion guion;
+        guion.Mensaje({u"No se pudo copiar el archivo \"%1\" en el diskette."_s.arg(origen), u"VORANE"_s,
+                       Dialogos::Icono::Critico});
+        try {
+            unidades().Copiar(origen, u'A');
+            QFAIL("se copió algo que no es un archivo");
+        } catch (const Unidades::Error& error) {
+            Unidades::InformarFalla(error);
+        }
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(!archivo.Abierta());
+        QCOMPARE(QDir(a).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList());
+        qunsetenv("VORANE_UNIDAD_A");
     }
 };
 

@@ -1,17 +1,53 @@
 // The PDF of a print run as the user meets its failures: a folder that cannot take the file and a disk
 // that fills up half-way are told with the file's name and the cause, and leave the folder as it was; a
-// temporary that a killed run of the same file left behind goes at the next run.
+// temporary that a killed run of the same file left behind goes at the next run; a machine that stops
+// finds the earlier file or the whole new one.
 #include "printing/DestinoImpresion.h"
+#include "support/DiscoLleno.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
+#include <dlfcn.h>
 #include <optional>
-#include <sys/resource.h>
+#include <string>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the program asked of the disk, in order: {"fsync", path} and {"rename", from, to}.
+QMutex mutexPasos;
+QList<QStringList> pasosDelDisco;
+
+void anotar(const QStringList& paso)
+{
+    const QMutexLocker bloqueo(&mutexPasos);
+    pasosDelDisco.append(paso);
+}
+
+} // namespace
+
+// The program's calls reach these before the system's, which they then call: each is noted.
+extern "C" int fsync(int fd)
+{
+    char ruta[4096];
+    const ssize_t largo = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), ruta, sizeof ruta);
+    anotar({u"fsync"_s, QFile::decodeName(QByteArray(ruta, largo > 0 ? largo : 0))});
+    static const auto sistema = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return sistema(fd);
+}
+
+extern "C" int rename(const char* de, const char* a) noexcept
+{
+    anotar({u"rename"_s, QFile::decodeName(de), QFile::decodeName(a)});
+    static const auto sistema =
+        reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    return sistema(de, a);
+}
 
 namespace {
 
@@ -30,32 +66,6 @@ Reporte::Documento paginas(int cantidad)
     }
     return documento;
 }
-
-// A disk with room for `bytes` bytes of a file: a write past them fails, as on a full disk. The process's
-// file size limit, with its signal ignored so that the write fails instead.
-class DiscoLleno
-{
-public:
-    explicit DiscoLleno(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        senal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = antes_;
-        limite.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~DiscoLleno()
-    {
-        setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, senal_);
-    }
-    DiscoLleno(const DiscoLleno&) = delete;
-    DiscoLleno& operator=(const DiscoLleno&) = delete;
-
-private:
-    rlimit antes_{};
-    void (*senal_)(int) = nullptr;
-};
 
 QString escribirAnterior(const QString& ruta)
 {
@@ -123,6 +133,31 @@ private slots:
             QVERIFY(anterior.open(QIODevice::ReadOnly));
             QCOMPARE(anterior.readAll(), QByteArray("anterior"));
         }
+    }
+
+    // The pages reach the disk under the temporary's name before it is renamed, and the rename reaches
+    // it after: the folder is flushed.
+    void llegaAlDiscoAntesDeTomarSuNombre()
+    {
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(kNombre);
+        QCOMPARE(escribirAnterior(ruta), QString());
+        DestinoPdf destino(ruta);
+        QCOMPARE(destino.Imprimir(paginas(2), {}), 2);
+        {
+            const QMutexLocker bloqueo(&mutexPasos);
+            pasosDelDisco.clear();
+        }
+        destino.Terminar();
+        const QMutexLocker bloqueo(&mutexPasos);
+        QCOMPARE(pasosDelDisco.size(), 3);
+        const QString temporal = pasosDelDisco.at(0).value(1);
+        const QString real = QFileInfo(carpeta.path()).canonicalFilePath();
+        QVERIFY2(temporal.startsWith(real + u"/."_s + kNombre + u'.'), qPrintable(temporal));
+        QCOMPARE(pasosDelDisco.at(0), (QStringList{u"fsync"_s, temporal}));
+        QCOMPARE(pasosDelDisco.at(1),
+                 (QStringList{u"rename"_s, carpeta.filePath(QFileInfo(temporal).fileName()), ruta}));
+        QCOMPARE(pasosDelDisco.at(2), (QStringList{u"fsync"_s, real}));
     }
 
     // A run killed before its rename leaves ".<name>.XXXXXX"; the next run of the file removes it.

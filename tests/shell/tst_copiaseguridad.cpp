@@ -8,6 +8,7 @@
 #include "shell/registro/Registro.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/NoComun.h"
 
 #include <QDir>
 #include <QFile>
@@ -306,6 +307,33 @@ private slots:
         QCOMPARE(filas(*principal_), antes);
         QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
         QCOMPARE(contenido(elegido), bytesElegido);
+        QCOMPARE(recargas_, 0);
+    }
+
+    void restauracionDeArchivoNoComun_data() { NoComun::Filas(); }
+
+    // A pipe, a folder or a device chosen as the backup is a copy that cannot be read: refused as such,
+    // neither waited on nor read, before anything was closed.
+    void restauracionDeArchivoNoComun()
+    {
+        QFETCH(NoComun::Tipo, tipo);
+        const QString elegido = archivo(u"elegido.db"_s);
+        NoComun copia(tipo, elegido);
+        QVERIFY(copia.Hecho());
+        const QStringList antes = filas(*principal_);
+        Conexion* conexionAntes = principal_.get();
+
+        DialogosGuion guion;
+        guion.Abrir(elegido).Mensaje({u"El archivo \"%1\" no es una copia de seguridad de la base "
+                                      u"de datos de VORANE o está dañado. La base de datos no se "
+                                      u"ha modificado."_s.arg(elegido),
+                                      u"VORANE"_s, Dialogos::Icono::Critico});
+        QVERIFY(!CopiaSeguridad::Restaurar(principal()));
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(!copia.Abierta());
+        QCOMPARE(principal_.get(), conexionAntes);
+        QCOMPARE(filas(*principal_), antes);
+        QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
         QCOMPARE(recargas_, 0);
     }
 

@@ -10,6 +10,7 @@
 #include "shell/inicio/FRMInicio.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/NoComun.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,8 +223,9 @@ private slots:
     void rangoDeLaCaja_data();
     void rangoDeLaCaja();
 
-    void archivoFueraDeLimite_data();
     void archivoFueraDeLimite();
+    void archivoQueNoEsComun_data();
+    void archivoQueNoEsComun();
     void dialogo_data();
     void dialogo();
     void desdeLaVentanaPrincipal();
@@ -1294,41 +1296,60 @@ void TstImportarDatosEmpresa::rangoDeLaCaja()
     }
 }
 
-void TstImportarDatosEmpresa::archivoFueraDeLimite_data()
-{
-    QTest::addColumn<bool>("dispositivo");
-    QTest::newRow("enlace a un dispositivo sin fin") << true;
-    QTest::newRow("más registros de los que admite el formato") << false;
-}
-
+// A file past the records the format numbers is not the registry's: refused before it is read.
 void TstImportarDatosEmpresa::archivoFueraDeLimite()
 {
-    QFETCH(bool, dispositivo);
     auto base = BaseConEmpresa();
     const QStringList antes = Volcado(*base);
     QTemporaryDir unidadA;
     qputenv("VORANE_UNIDAD_A", unidadA.path().toUtf8());
     const QString ruta = unidadA.filePath(u"DatosEmpresa.txt"_s);
-    if (dispositivo) {
-        QVERIFY(QFile::link(u"/dev/zero"_s, ruta));
-    } else {
-        ArchivoPrueba archivo;
-        BloqueEmpresa(archivo);
-        QVERIFY(archivo.Guardar(ruta));
-        QFile f(ruta);
-        QVERIFY(f.resize(qint64(32768) * 255));
-    }
+    ArchivoPrueba archivo;
+    BloqueEmpresa(archivo);
+    QVERIFY(archivo.Guardar(ruta));
+    QFile f(ruta);
+    QVERIFY(f.resize(qint64(32768) * 255));
     DialogosGuion guion;
     guion
         .Mensaje({u"Ingrese un diskette en la unidad A:"_s, QString(), Dialogos::Icono::Informacion,
                   Dialogos::Botones::AceptarCancelar})
-        .Mensaje(
-            {u"El archivo \"%1\" no es un archivo de datos de la empresa: supera los 32.767 registros que "
-             u"admite el formato o no es un archivo común."_s.arg(ruta),
-             QString(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar});
+        .Mensaje({u"El archivo \"%1\" no es un archivo de datos de la empresa: supera los 32.767 registros "
+                  u"que admite el formato."_s.arg(ruta),
+                  QString(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar});
     qint64 codigo = 0;
     QVERIFY(!ImportarDatosEmpresa(base->conexion(), codigo));
     QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Volcado(*base), antes);
+    qunsetenv("VORANE_UNIDAD_A");
+}
+
+void TstImportarDatosEmpresa::archivoQueNoEsComun_data()
+{
+    NoComun::Filas();
+}
+
+// A pipe, a folder or a device under the file's name is a file that cannot be read: the import neither
+// waits on it nor reads it.
+void TstImportarDatosEmpresa::archivoQueNoEsComun()
+{
+    QFETCH(NoComun::Tipo, tipo);
+    auto base = BaseConEmpresa();
+    const QStringList antes = Volcado(*base);
+    QTemporaryDir unidadA;
+    qputenv("VORANE_UNIDAD_A", unidadA.path().toUtf8());
+    NoComun archivo(tipo, unidadA.filePath(u"DatosEmpresa.txt"_s));
+    QVERIFY(archivo.Hecho());
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"Ingrese un diskette en la unidad A:"_s, QString(), Dialogos::Icono::Informacion,
+                  Dialogos::Botones::AceptarCancelar})
+        .Mensaje({u"No se encuentra el archivo en el diskette o no es posible leerlo.\n\nSe buscó "
+                  u"\"DatosEmpresa.txt\" en la carpeta \"%1\"."_s.arg(unidadA.path()),
+                  QString(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar});
+    qint64 codigo = 0;
+    QVERIFY(!ImportarDatosEmpresa(base->conexion(), codigo));
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!archivo.Abierta());
     QCOMPARE(Volcado(*base), antes);
     qunsetenv("VORANE_UNIDAD_A");
 }

@@ -17,7 +17,9 @@
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
+#include "support/DiscoLleno.h"
 #include "support/Fixture.h"
+#include "support/NoComun.h"
 #include "support/VentanasGuion.h"
 
 #include <QFile>
@@ -112,9 +114,13 @@ private slots:
     void arranqueConEmpresas();
     void nombreLargo();
     void arranqueCreaLaBaseQueFalta();
+    void primerArranqueSinLugarParaLaBase_data();
+    void primerArranqueSinLugarParaLaBase();
     void purgaObrasSinDesignacion();
     void baseQueNoSePuedeUsar_data();
     void baseQueNoSePuedeUsar();
+    void baseQueNoEsArchivoComun_data();
+    void baseQueNoEsArchivoComun();
     void motivoAcceso_data();
     void motivoAcceso();
     void carpetaSoloLectura();
@@ -214,6 +220,50 @@ void TestInicio::arranqueCreaLaBaseQueFalta()
     qunsetenv("VORANE_HOME");
 }
 
+void TestInicio::primerArranqueSinLugarParaLaBase_data()
+{
+    QTest::addColumn<bool>("lleno");
+    QTest::newRow("disco lleno") << true;
+    QTest::newRow("carpeta sin permiso de escritura") << false;
+}
+
+// A first start that cannot write the new database says why and what to do, as the later starts do,
+// and leaves nothing behind.
+void TestInicio::primerArranqueSinLugarParaLaBase()
+{
+    QFETCH(bool, lleno);
+    if (!lleno && ::geteuid() == 0)
+        QSKIP("root writes anywhere: the folder's permissions cannot be tested");
+    QTemporaryDir home;
+    qputenv("VORANE_HOME", home.path().toLocal8Bit());
+    const QString causa =
+        lleno ? u"el disco está lleno. Libere espacio en ese disco y vuelva a abrir el programa."_s
+              : u"no tiene permiso para escribir en la carpeta \"%1\". Pida a quien administra el equipo que "
+                u"le "
+                u"dé permiso de escritura sobre esa carpeta."_s.arg(home.path());
+    if (!lleno)
+        QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    {
+        DialogosGuion guion;
+        guion.Mensaje(
+            {u"No es posible abrir la base de datos del sistema.\nNo se pudo crear la base de datos "
+             u"\"%1\": %2\nEl programa se cerrará."_s.arg(Rutas::RutaBaseDatos(), causa),
+             u"Error!"_s, Dialogos::Icono::Critico});
+        std::optional<DiscoLleno> disco;
+        if (lleno)
+            disco.emplace(16 * 1024);
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+    }
+    QFile::setPermissions(home.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!QFileInfo::exists(Rutas::RutaBaseDatos()));
+    QCOMPARE(
+        QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+    qunsetenv("VORANE_HOME");
+}
+
 void TestInicio::purgaObrasSinDesignacion()
 {
     BaseDePrueba base;
@@ -292,6 +342,36 @@ void TestInicio::baseQueNoSePuedeUsar()
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), antes);
+    qunsetenv("VORANE_HOME");
+}
+
+void TestInicio::baseQueNoEsArchivoComun_data()
+{
+    NoComun::Filas();
+}
+
+// A pipe, a folder or a device in the database's place is a file that is not a database of ours: the
+// start neither waits on it nor reads it, and tells the user.
+void TestInicio::baseQueNoEsArchivoComun()
+{
+    QFETCH(NoComun::Tipo, tipo);
+    QTemporaryDir home;
+    qputenv("VORANE_HOME", home.path().toLocal8Bit());
+    QVERIFY(QDir().mkpath(Rutas::CarpetaBaseDatos()));
+    {
+        NoComun base(tipo, Rutas::RutaBaseDatos());
+        QVERIFY(base.Hecho());
+        DialogosGuion guion;
+        guion.Mensaje({u"No es posible abrir la base de datos del sistema.\n"
+                       "El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha "
+                       "modificado: restaure una copia de seguridad o mueva el archivo a otra carpeta.\n"
+                       "El programa se cerrará."_s.arg(Rutas::RutaBaseDatos()),
+                       u"Error!"_s, Dialogos::Icono::Critico});
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(!base.Abierta());
+    }
     qunsetenv("VORANE_HOME");
 }
 

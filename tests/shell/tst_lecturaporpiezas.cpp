@@ -1,12 +1,18 @@
 #include "ArchivoPrueba.h"
 #include "common/base/Conexion.h"
+#include "common/base/ManejadorSqlite.h"
 #include "presentation/LectorContenedor.h"
 #include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
+#include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -82,6 +88,27 @@ private:
     qint64 falla_;
 };
 
+// The diskette taken out as the import writes its first row of a table: from then on the file at ruta
+// ends after `queda` bytes. A temporary trigger of the connection, which the import runs.
+void RetirarAlEscribir(Conexion& conexion, const QString& tabla, const QString& ruta, qint64 queda)
+{
+    static QByteArray archivo;
+    static qint64 largo = 0;
+    archivo = QFile::encodeName(ruta);
+    largo = queda;
+    sqlite3* db = ManejadorSqlite(conexion.db());
+    const auto retirar = [](sqlite3_context* contexto, int, sqlite3_value**) {
+        if (::truncate(archivo.constData(), largo) != 0)
+            sqlite3_result_error(contexto, "truncate", -1);
+    };
+    QCOMPARE(sqlite3_create_function_v2(db, "retirar_disquete", 0, SQLITE_UTF8, nullptr, retirar, nullptr,
+                                        nullptr, nullptr),
+             SQLITE_OK);
+    const QByteArray disparador = "CREATE TEMP TRIGGER retiro AFTER INSERT ON " + tabla.toUtf8() +
+                                  " BEGIN SELECT retirar_disquete(); END";
+    QCOMPARE(sqlite3_exec(db, disparador.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 } // namespace
 
 class TstLecturaPorPiezas : public QObject
@@ -95,6 +122,7 @@ private slots:
     void ilegible();
     void disqueteRetirado_data();
     void disqueteRetirado();
+    void disqueteRetiradoSeAvisaConLaImportacionDeshecha();
 };
 
 void TstLecturaPorPiezas::comoEnMemoria_data()
@@ -205,6 +233,45 @@ void TstLecturaPorPiezas::disqueteRetirado()
     QCOMPARE(base.Valor(u"SELECT CUIT FROM EMPRESAIND WHERE CODIGO = 5"_s).toString(),
              enTransaccion ? u"20-1-3"_s : QString());
     QCOMPARE(base.conexion().EnTransaccion(), enTransaccion);
+}
+
+void TstLecturaPorPiezas::disqueteRetiradoSeAvisaConLaImportacionDeshecha()
+{
+    // Through the main window's command: the file cannot be read as it is told when it cannot be opened,
+    // and, since the import had begun, that nothing of it was kept, as every other failed import says.
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    base.Insertar(u"EMPRESAS"_s, {{u"CODIGO"_s, 5}, {u"TIPO"_s, u"I"_s}, {u"CODIGOQERN"_s, u"123"_s}});
+    base.Insertar(u"EMPRESAIND"_s, {{u"CODIGO"_s, 5}, {u"RAZONSOCIAL"_s, u"SUR S.A."_s}});
+    base.Confirmar();
+    QTemporaryDir unidadA;
+    qputenv("VORANE_UNIDAD_A", unidadA.path().toUtf8());
+    const QString ruta = unidadA.filePath(u"DatosEmpresa.txt"_s);
+    ArchivoPrueba archivo;
+    archivo.Bloque(u"EMPRESAS"_s, {{u"123"_s, u"I"_s}});
+    QList<QStringList> filas;
+    for (int i = 0; i < 3000; ++i)
+        filas.append({QString::number(1000 + i)});
+    archivo.Bloque(u"ACTIVIDADESEMP"_s, filas);
+    QVERIFY(archivo.Guardar(ruta));
+    // Past the reader's first piece of the file, which it read before the import began.
+    RetirarAlEscribir(base.conexion(), u"ACTIVIDADESEMP"_s, ruta, qint64(255) * 1500);
+
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"Ingrese un diskette en la unidad A:"_s, QString(), Dialogos::Icono::Informacion,
+                  Dialogos::Botones::AceptarCancelar})
+        .Mensaje({u"No se encuentra el archivo en el diskette o no es posible leerlo.\n\nSe buscó "
+                  u"\"DatosEmpresa.txt\" en la carpeta \"%1\".\n\nNo se importó ningún dato: la base de "
+                  u"datos quedó como estaba."_s.arg(unidadA.path()),
+                  QString(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar});
+    qint64 codigo = 0;
+    QVERIFY(!ImportarDatosEmpresa(base.conexion(), codigo));
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QFileInfo(ruta).size(), qint64(255) * 1500); // the import did reach its rows
+    QCOMPARE(base.Contar(u"ACTIVIDADESEMP"_s), 0);
+    QCOMPARE(base.Contar(u"EMPRESAS"_s), 1);
+    QVERIFY(!base.conexion().EnTransaccion());
+    qunsetenv("VORANE_UNIDAD_A");
 }
 
 QTEST_MAIN(TstLecturaPorPiezas)

@@ -1,8 +1,12 @@
 #include "common/base/ArchivoAparte.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +43,27 @@ QString PrepararTemporal(const QString& ruta)
     BorrarRestos(ruta);
     const QFileInfo archivo(ruta);
     return archivo.absoluteDir().filePath(prefijo(archivo) + u"XXXXXX"_s);
+}
+
+bool Sincronizar(const QString& ruta)
+{
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool hecho = ::fsync(fd) == 0;
+    const int numero = errno;
+    ::close(fd);
+    errno = numero;
+    return hecho;
+}
+
+bool DarNombre(const QString& temporal, const QString& ruta)
+{
+    if (!Sincronizar(temporal) ||
+        ::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0)
+        return false;
+    Sincronizar(QFileInfo(ruta).absolutePath());
+    return true;
 }
 
 QString NoSePuedeCrear(const QString& ruta)

@@ -3,15 +3,18 @@
 #include <QString>
 
 // A file written whole aside and then given its name: the bytes go to a hidden temporary in the file's
-// own folder (".<name>.XXXXXX"), which is renamed over the file once complete, so that the name never
-// holds half a file. A write killed before its rename leaves its temporary behind; the next write of
-// the same file removes it. What the user is told of a failed write names the file and its likely
-// cause, in the words of the presentation file's messages.
+// own folder (".<name>.XXXXXX"), which is flushed to the medium and renamed over the file once
+// complete, so that the name never holds half a file, not even after the machine stops. A write killed
+// before its rename leaves its temporary behind; the next write of the same file removes it. What the
+// user is told of a failed write names the file and its likely cause, in the words of the presentation
+// file's messages.
 //
 //     QTemporaryFile temporal(ArchivoAparte::PrepararTemporal(ruta));
 //     if (!temporal.open())
 //         throw Error(ArchivoAparte::NoSePuedeCrear(ruta));
-//     ... write; on a failed write: throw Error(ArchivoAparte::NoSePudoGuardar(ruta));
+//     ... write, close; on a failed write: throw Error(ArchivoAparte::NoSePudoGuardar(ruta));
+//     if (!ArchivoAparte::DarNombre(temporal.fileName(), ruta))
+//         throw Error(ArchivoAparte::NoSePudoGuardar(ruta));
 namespace ArchivoAparte {
 
 // Removes the leftovers of earlier writes of the file at ruta: the hidden files ".<name>." followed by
@@ -19,6 +22,15 @@ namespace ArchivoAparte {
 int BorrarRestos(const QString& ruta);
 // BorrarRestos, then the template of the new temporary: "<folder>/.<name>.XXXXXX".
 QString PrepararTemporal(const QString& ruta);
+
+// Flushes what was written to the file or folder at ruta to its medium. False, with errno set, when it
+// cannot be opened or the medium failed.
+bool Sincronizar(const QString& ruta);
+// Gives the complete file temporal the name ruta: its bytes are flushed to the medium first, then one
+// rename replaces a file of that name at once, and the folder is flushed so that the rename reaches the
+// medium too (a folder that cannot be flushed is left to the system: the file is in place). False, with
+// errno set and temporal as it was, when the bytes could not be flushed or the rename failed.
+bool DarNombre(const QString& temporal, const QString& ruta);
 
 // The file cannot be made: the folder is missing or cannot be written.
 QString NoSePuedeCrear(const QString& ruta);

@@ -1,5 +1,7 @@
 #include "common/base/BaseDatos.h"
 
+#include "common/base/ArchivoAparte.h"
+#include "common/base/ArchivoComun.h"
 #include "common/base/Conexion.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
@@ -11,7 +13,10 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -40,11 +45,58 @@ ErrorBaseDatos danada(const QString& ruta, const QString& detalle)
                           detalle);
 }
 
-ErrorBaseDatos noSeCrea(const QString& ruta, const QString& detalle)
+// causa: why, a sentence that names what the user can do about it.
+ErrorBaseDatos noSeCrea(const QString& ruta, const QString& causa, const QString& detalle = {})
 {
-    return ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre,
-                          u"No se pudo crear la base de datos \"%1\"."_s.arg(QDir::toNativeSeparators(ruta)),
-                          detalle);
+    return ErrorBaseDatos(
+        ErrorBaseDatos::Tipo::NoAbre,
+        u"No se pudo crear la base de datos \"%1\": %2"_s.arg(QDir::toNativeSeparators(ruta), causa),
+        detalle);
+}
+
+// Why a file or a folder could not be written in carpeta, from the system's error, in the words of the
+// later starts' messages.
+QString causaEscritura(const QString& carpeta, int numero)
+{
+    const QString nativa = QDir::toNativeSeparators(carpeta);
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return u"el disco está lleno. Libere espacio en ese disco y vuelva a abrir el programa."_s;
+    case EACCES:
+    case EPERM:
+        return u"no tiene permiso para escribir en la carpeta \"%1\". Pida a quien administra el equipo que "
+               u"le dé permiso de escritura sobre esa carpeta."_s.arg(nativa);
+    case EROFS:
+        return u"la carpeta \"%1\" está en un medio de solo lectura. Habilite la escritura en esa carpeta."_s
+            .arg(nativa);
+    case EIO:
+        return u"no se pudo escribir en el disco. Revise el disco y vuelva a abrir el programa."_s;
+    default:
+        return u"no se pudo escribir en la carpeta \"%1\" (%2)."_s.arg(
+            nativa, QString::fromLocal8Bit(std::strerror(numero)));
+    }
+}
+
+// Makes carpeta and the folders above it that are missing. 0 when it is there; else the system's error
+// for the first one that could not be made, with arriba set to the folder that was to hold it.
+int crearCarpeta(const QString& carpeta, QString& arriba)
+{
+    if (QFileInfo(carpeta).isDir())
+        return 0;
+    const QString padre = QFileInfo(carpeta).absolutePath();
+    if (padre != carpeta) {
+        if (const int numero = crearCarpeta(padre, arriba))
+            return numero;
+    }
+    if (::mkdir(QFile::encodeName(carpeta).constData(), 0777) == 0)
+        return 0;
+    const int numero = errno;
+    if (numero == EEXIST && QFileInfo(carpeta).isDir())
+        return 0;
+    arriba = padre;
+    return numero;
 }
 
 // A bare connection for the check: unlike Conexion it sets no journal mode, so a foreign database is
@@ -256,48 +308,61 @@ void escribirEsquema(const QString& temporal)
     // The connection is closed here: its write-ahead log is folded back into the file.
 }
 
-// The built-in new database copied into temporal, on the medium before it takes its name; false when
-// the program has none.
-bool copiarBaseNueva(const QString& temporal)
+// The built-in new database written into the open, empty file fd. 0 when it was written; the system's
+// error when it could not be; -1 when the program has none.
+int copiarBaseNueva(int fd)
 {
     QFile origen(kRecursoBaseNueva);
     if (!origen.open(QIODevice::ReadOnly))
-        return false;
+        return -1;
     const QByteArray bytes = origen.readAll();
-    QFile destino(temporal);
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) || destino.write(bytes) != bytes.size() ||
-        !destino.flush() || ::fsync(destino.handle()) != 0)
-        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, destino.errorString());
-    return true;
+    for (qsizetype escritos = 0; escritos < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + escritos, std::size_t(bytes.size() - escritos));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        escritos += n;
+    }
+    return 0;
 }
 
 void crear(const QString& ruta, bool copia)
 {
     const QFileInfo info(ruta);
     if (info.exists() || info.isSymLink())
-        throw noSeCrea(ruta, u"el archivo ya existe"_s);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw noSeCrea(ruta, u"no se pudo crear la carpeta %1"_s.arg(info.absolutePath()));
+        throw noSeCrea(ruta, u"ya hay un archivo con ese nombre."_s);
+    const QString carpeta = info.absolutePath();
+    QString arriba;
+    if (const int numero = crearCarpeta(carpeta, arriba))
+        throw noSeCrea(ruta, causaEscritura(arriba, numero));
 
-    QString temporal;
-    {
-        // The prefix of the program's work files: one a killed run leaves is removed at the next start.
-        QTemporaryFile reserva(info.absolutePath() + u"/.vorane-tmp-"_s + info.fileName() + u".XXXXXX"_s);
-        reserva.setAutoRemove(false);
-        if (!reserva.open())
-            throw noSeCrea(ruta, reserva.errorString());
-        temporal = reserva.fileName();
-    }
-    try {
-        if (!copia || !copiarBaseNueva(temporal))
+    // The prefix of the program's work files: one a killed run leaves is removed at the next start.
+    QByteArray nombre = QFile::encodeName(carpeta + u"/.vorane-tmp-"_s + info.fileName() + u".XXXXXX"_s);
+    const int fd = ::mkostemp(nombre.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw noSeCrea(ruta, causaEscritura(carpeta, errno));
+    const QString temporal = QFile::decodeName(nombre);
+    int numero = copia ? copiarBaseNueva(fd) : -1;
+    if (::close(fd) != 0 && numero <= 0)
+        numero = errno;
+    if (numero < 0) {
+        try {
             escribirEsquema(temporal);
-    } catch (const ErrorBaseDatos& e) {
-        borrarRestos(temporal);
-        throw noSeCrea(ruta, e.Mensaje() + u' ' + e.Detalle());
+            numero = 0;
+        } catch (const ErrorBaseDatos& e) {
+            borrarRestos(temporal);
+            if (!e.DelDisco())
+                throw noSeCrea(ruta, e.Mensaje(), e.Detalle());
+            numero = e.tipo() == ErrorBaseDatos::Tipo::DiscoLleno ? ENOSPC : EIO;
+        }
     }
-    if (!QFile::rename(temporal, ruta)) {
+    // On the medium before it takes its name.
+    if (numero == 0 && !ArchivoAparte::DarNombre(temporal, ruta))
+        numero = errno;
+    if (numero != 0) {
         borrarRestos(temporal);
-        throw noSeCrea(ruta, u"no se pudo dar su nombre al archivo"_s);
+        throw noSeCrea(ruta, causaEscritura(carpeta, numero), QString::fromLocal8Bit(std::strerror(numero)));
     }
 }
 
@@ -320,9 +385,9 @@ ErrorBaseDatos Danada(const QString& ruta, const QString& detalle)
 
 void Verificar(const QString& ruta)
 {
-    const QFileInfo info(ruta);
-    if (!info.isFile())
-        throw noEsNuestra(ruta, u"no es un archivo"_s);
+    // SQLite would wait on a pipe for ever.
+    if (!ArchivoComun::EsComun(ruta))
+        throw noEsNuestra(ruta, ArchivoComun::NoEsComun());
 
     ConexionVerificacion conexion(ruta);
     QSet<QString> presentes;

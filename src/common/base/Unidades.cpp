@@ -2,6 +2,7 @@
 
 #include "common/base/Ajustes.h"
 #include "common/base/ArchivoAparte.h"
+#include "common/base/ArchivoComun.h"
 #include "common/base/Dialogos.h"
 
 #include <QDir>
@@ -209,21 +210,18 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
 {
     Estado estado = Preparada(letra, archivo);
 
-    Descriptor origen(::open(QFile::encodeName(archivo).constData(), O_RDONLY | O_CLOEXEC));
-    struct stat datos
-    {
-    };
-    if (origen.get() < 0 || ::fstat(origen.get(), &datos) != 0)
-        throw Error(Falla::Otra, archivo, textoErrno(errno));
+    // Only a regular file is read: a pipe would hold the copy for ever, a device may never end.
+    ArchivoComun origen(archivo);
+    if (!origen.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Error(Falla::Otra, archivo, origen.errorString());
     const QString ruta = QDir(estado.raiz).filePath(QFileInfo(archivo).fileName());
     // Copies of the file killed half-way left temporaries that take the room this copy needs.
     if (ArchivoAparte::BorrarRestos(ruta) > 0)
         estado = Consultar(letra);
-    if (datos.st_size > estado.libre)
+    if (origen.size() > estado.libre)
         throw Error(Falla::Llena, archivo, textoErrno(ENOSPC));
 
     const QString nombre = QFileInfo(archivo).fileName();
-    const QByteArray destino = QFile::encodeName(ruta);
     QByteArray temporal;
     Descriptor copia(CrearTemporal(estado.raiz, nombre, temporal));
     if (copia.get() < 0) {
@@ -239,7 +237,7 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
 
     char bufer[64 * 1024];
     for (;;) {
-        const ssize_t leidos = ::read(origen.get(), bufer, sizeof bufer);
+        const ssize_t leidos = ::read(origen.handle(), bufer, sizeof bufer);
         if (leidos < 0) {
             if (errno == EINTR)
                 continue;
@@ -253,18 +251,13 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
         if (!escribirTodo(copia.get(), bufer, leidos))
             fallar(errno);
     }
-    if (::fchmod(copia.get(), 0644) != 0 || ::fsync(copia.get()) != 0)
+    if (::fchmod(copia.get(), 0644) != 0)
         fallar(errno);
     if (copia.cerrar() != 0)
         fallar(errno);
-    if (::rename(temporal.constData(), destino.constData()) != 0)
+    // The copy and then its name reach the medium before the user takes the diskette out.
+    if (!ArchivoAparte::DarNombre(QFile::decodeName(temporal), ruta))
         fallar(errno);
-
-    // The rename itself must reach the medium before the user takes the diskette out.
-    Descriptor carpeta(
-        ::open(QFile::encodeName(estado.raiz).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (carpeta.get() >= 0)
-        ::fsync(carpeta.get());
 }
 
 void Unidades::InformarFalla(const Error& error)

@@ -1,5 +1,6 @@
 #include "common/documentos/DocumentoDocx.h"
 
+#include "common/base/ArchivoComun.h"
 #include "common/documentos/ArchivoZip.h"
 #include "common/documentos/ParrafosEnMarcador.h"
 #include "common/documentos/ProteccionDocx.h"
@@ -160,7 +161,7 @@ bool DocumentoDocx::Abrir(const QString& plantilla)
 {
     d = std::make_unique<Datos>();
     d->plantilla = plantilla;
-    QFile archivo(plantilla);
+    ArchivoComun archivo(plantilla);
     if (!archivo.open(QIODevice::ReadOnly)) {
         d->error = QFileInfo::exists(plantilla)
                        ? u"No se pudo leer la plantilla \"%1\": %2"_s.arg(QDir::toNativeSeparators(plantilla),

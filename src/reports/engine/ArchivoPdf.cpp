@@ -3,10 +3,8 @@
 #include "common/base/ArchivoAparte.h"
 #include "reports/engine/Salida.h"
 
-#include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryFile>
-#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -41,11 +39,7 @@ void ArchivoPdf::Guardar()
     temporal_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                               QFileDevice::ReadOther);
     temporal_->close();
-    // rename() replaces an existing file at once: there is never a half-written file under the name.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporal_->fileName()).toStdString(),
-                            QFile::encodeName(ruta_).toStdString(), error);
-    if (error)
+    if (!ArchivoAparte::DarNombre(temporal_->fileName(), ruta_))
         throw ErrorSalida(ArchivoAparte::NoSePudoGuardar(ruta_));
     temporal_->setAutoRemove(false);
 }

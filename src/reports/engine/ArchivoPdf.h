@@ -9,9 +9,9 @@ class QTemporaryFile;
 namespace Reporte {
 
 // One PDF file written aside (common/base/ArchivoAparte.h): the pages go to a hidden temporary in the
-// file's folder, which Guardar() renames to the file's name; an ArchivoPdf dropped before that leaves
-// nothing, and an older file of the name stays as it was. Every failure is an ErrorSalida that names
-// the file and its cause.
+// file's folder, which Guardar() flushes to the disk and renames to the file's name; an ArchivoPdf dropped
+// before that leaves nothing, and an older file of the name stays as it was. Every failure is an ErrorSalida
+// that names the file and its cause.
 //
 //     ArchivoPdf archivo(ruta, titulo);          // the folder cannot be written: ErrorSalida
 //     try {

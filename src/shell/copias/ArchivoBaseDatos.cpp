@@ -1,5 +1,6 @@
 #include "shell/copias/ArchivoBaseDatos.h"
 
+#include "common/base/ArchivoAparte.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
 
@@ -12,8 +13,6 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -46,43 +45,24 @@ QString temporalJunto(const QString& destino)
     return temporal.fileName();
 }
 
-void sincronizar(const QString& ruta, int banderas)
-{
-    const int fd = ::open(QFile::encodeName(ruta).constData(), banderas | O_CLOEXEC);
-    if (fd < 0)
-        throw errorArchivo(u"No se pudo guardar el archivo \"%1\"."_s.arg(ruta), textoErrno());
-    const int resultado = ::fsync(fd);
-    const QString detalle = resultado != 0 ? textoErrno() : QString();
-    ::close(fd);
-    if (resultado != 0)
-        throw errorArchivo(u"No se pudo guardar el archivo \"%1\"."_s.arg(ruta), detalle);
-}
-
-// Writes the snapshot of origen into the empty file temporal and flushes it to disk.
+// Writes the snapshot of origen into the empty file temporal.
 void volcar(const QString& origen, const QString& temporal)
 {
-    {
-        Conexion conexion(origen, Conexion::Modo::SoloLectura);
-        QSqlQuery consulta(conexion.db());
-        if (!consulta.prepare(u"VACUUM INTO ?"_s))
-            throw Conexion::Traducir(consulta.lastError());
-        consulta.addBindValue(temporal);
-        if (!consulta.exec())
-            throw Conexion::Traducir(consulta.lastError());
-    }
-    sincronizar(temporal, O_RDONLY);
+    Conexion conexion(origen, Conexion::Modo::SoloLectura);
+    QSqlQuery consulta(conexion.db());
+    if (!consulta.prepare(u"VACUUM INTO ?"_s))
+        throw Conexion::Traducir(consulta.lastError());
+    consulta.addBindValue(temporal);
+    if (!consulta.exec())
+        throw Conexion::Traducir(consulta.lastError());
 }
 
+// The complete file de, flushed to the disk, in place of a; the rename reaches the disk too, or a crash
+// could bring the old file back.
 void renombrar(const QString& de, const QString& a)
 {
-    if (::rename(QFile::encodeName(de).constData(), QFile::encodeName(a).constData()) != 0)
+    if (!ArchivoAparte::DarNombre(de, a))
         throw errorArchivo(u"No se pudo reemplazar el archivo \"%1\"."_s.arg(a), textoErrno());
-    // The rename must reach the disk too, or a crash could bring the old file back.
-    try {
-        sincronizar(QFileInfo(a).absolutePath(), O_RDONLY | O_DIRECTORY);
-    } catch (const ErrorBaseDatos&) {
-        // The new file is in place; a folder that cannot be flushed is left to the system.
-    }
 }
 
 bool mismoArchivo(const QString& a, const QString& b)
@@ -168,7 +148,7 @@ private:
     QSqlDatabase db_;
 };
 
-// The file's bytes as they are into the empty file destino, flushed.
+// The file's bytes as they are into the empty file destino.
 void copiarCrudo(const QString& origen, const QString& destino)
 {
     QFile de(origen);
@@ -184,8 +164,6 @@ void copiarCrudo(const QString& origen, const QString& destino)
     if (de.error() != QFileDevice::NoError || !a.flush())
         throw errorArchivo(u"No se pudo copiar el archivo \"%1\"."_s.arg(origen),
                            de.errorString() + u' ' + a.errorString());
-    a.close();
-    sincronizar(destino, O_RDONLY);
 }
 
 void retirarDiarios(const QString& destino)
@@ -236,9 +214,7 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
         Exclusivo exclusivo(destino);
         const QString copia = temporalJunto(resguardo);
         try {
-            if (exclusivo.Instantanea(copia)) {
-                sincronizar(copia, O_RDONLY);
-            } else {
+            if (!exclusivo.Instantanea(copia)) {
                 // Too damaged to be read whole: its bytes are kept as they are.
                 r.danada = true;
                 r.resguardo = NombreDanado(resguardo);

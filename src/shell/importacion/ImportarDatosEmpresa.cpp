@@ -1,5 +1,6 @@
 #include "shell/importacion/ImportarDatosEmpresa.h"
 
+#include "common/base/ArchivoComun.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Unidades.h"
@@ -7,7 +8,6 @@
 #include "shell/importacion/ErrorImportacion.h"
 
 #include <QDir>
-#include <QFile>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -17,8 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kNombreArchivo = u"DatosEmpresa.txt"_s;
-// The format numbers its records of 255 bytes with a 16-bit signed number.
-constexpr qint64 kLimiteArchivo = qint64(32767) * 255;
+constexpr qint64 kLimiteArchivo = kRegistrosMaximosDatosEmpresa * 255;
 const QString kNadaImportado = u"No se importó ningún dato: la base de datos quedó como estaba."_s;
 
 Dialogos::Respuesta Pedir(const QString& texto, Dialogos::Botones botones)
@@ -118,13 +117,17 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
     }
 
     const QString raiz = unidades().CarpetaParaLeer(unidad);
-    QFile archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
-    const auto ilegible = [&] {
+    // A pipe, a device or a folder under the file's name is a file that cannot be read.
+    ArchivoComun archivo(raiz.isEmpty() ? QString() : QDir(raiz).filePath(kNombreArchivo));
+    // Once the import has begun, the user is also told that it was undone.
+    const auto ilegible = [&](bool comenzada) {
         const Unidades::Estado estado = unidades().Consultar(unidad);
         QString texto = u"No se encuentra el archivo en el diskette o no es posible leerlo."_s;
         if (!estado.raiz.isEmpty())
             texto += u"\n\nSe buscó \"%1\" en la carpeta \"%2\"."_s.arg(
                 kNombreArchivo, QDir::toNativeSeparators(estado.raiz));
+        if (comenzada)
+            texto += u"\n\n"_s + kNadaImportado;
         Pedir(texto, Dialogos::Botones::Aceptar);
         return false;
     };
@@ -133,12 +136,10 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
     // import undone, and never a fault. Its first piece is read before the import starts.
     std::unique_ptr<LectorContenedor> lector;
     if (!raiz.isEmpty() && archivo.open(QIODevice::ReadOnly)) {
-        // A device, or a link to one, has no end; a file past the format's records is not the
-        // registry's. Both are refused before anything is read.
-        if (archivo.isSequential() || archivo.size() > kLimiteArchivo) {
+        // A file past the format's records is not the registry's: refused before anything is read.
+        if (archivo.size() > kLimiteArchivo) {
             Pedir(u"El archivo \"%1\" no es un archivo de datos de la empresa: supera los 32.767 registros "
-                  u"que admite el formato o no es un archivo común."_s.arg(
-                      QDir::toNativeSeparators(archivo.fileName())),
+                  u"que admite el formato."_s.arg(QDir::toNativeSeparators(archivo.fileName())),
                   Dialogos::Botones::Aceptar);
             return false;
         }
@@ -151,7 +152,7 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
         }
     }
     if (!lector)
-        return ilegible();
+        return ilegible(false);
 
     const QString titulo = Dialogos::TituloAplicacion();
     try {
@@ -167,7 +168,7 @@ bool ImportarDatosEmpresa(Conexion& conexion, qint64& codigoEmpresaImportada)
     } catch (const ErrorBaseDatos& e) {
         dialogos().Error(e.Mensaje() + u"\n\n"_s + kNadaImportado, titulo);
     } catch (const ArchivoIlegible&) {
-        return ilegible();
+        return ilegible(true);
     }
     return false;
 }

@@ -7,6 +7,10 @@
 class Conexion;
 class LectorContenedor;
 
+// The most records a company data file holds: the format numbers them with a 16-bit signed number. The
+// program refuses a longer file before reading it.
+inline constexpr qint64 kRegistrosMaximosDatosEmpresa = 32767;
+
 // Imports the contents of a company data file whole or not at all: one step of the connection,
 // committed with the connection's transaction when every block was written; on any error the
 // database is left exactly as it was and the error is thrown (ErrorImportacion, RechazoImportacion,

@@ -1,5 +1,6 @@
 #include "shell/inicio/ArranqueBaseDatos.h"
 
+#include "common/base/ArchivoComun.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Rutas.h"
@@ -22,7 +23,7 @@ namespace {
 // header (big-endian, at bytes 68 and 60): read there, they need no connection.
 bool cabeceraPropia(const QString& ruta)
 {
-    QFile archivo(ruta);
+    ArchivoComun archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
         return false;
     const QByteArray cabecera = archivo.read(100);
@@ -35,6 +36,9 @@ bool tieneLasTablas(const QString& ruta)
 {
     if (cabeceraPropia(ruta))
         return true;
+    // A pipe would hold SQLite's opening for ever; the full check says what the file is.
+    if (!ArchivoComun::EsComun(ruta))
+        return false;
     try {
         Conexion lectura(ruta, Conexion::Modo::SoloLectura);
         // The mark may still be in the write-ahead log only.
