@@ -706,6 +706,7 @@ void TestEntradas::barrasConElTeclado()
     QCOMPARE(QApplication::focusWidget(), boton);
 
     QStringList entradas;
+    QString primera; // the entry chosen as they open
     if (!entrada.isEmpty()) {
         // Run by the entries' own event loop, once they are shown.
         QMetaObject::invokeMethod(
@@ -717,6 +718,8 @@ void TestEntradas::barrasConElTeclado()
                 for (QAction* a : menu->actions())
                     if (a->isVisible() && !a->isSeparator())
                         entradas << a->text();
+                (void)QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 1000);
+                primera = menu->activeAction() ? menu->activeAction()->text() : QString();
                 for (qsizetype i = 0; i <= entradas.size(); ++i) {
                     if (menu->activeAction() && menu->activeAction()->text() == entrada) {
                         QTest::keyClick(menu, Qt::Key_Return);
@@ -730,6 +733,7 @@ void TestEntradas::barrasConElTeclado()
     }
     QTest::keyClick(boton, Qt::Key(tecla));
     QCOMPARE(entradas.isEmpty(), entrada.isEmpty());
+    QCOMPARE(primera, entradas.value(0));
     QCOMPARE(falsas.llamadas, QStringList{esperada});
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -38,6 +39,25 @@ QToolButton* desplegable(QObject* control)
         return nullptr;
     const QAction* accion = tecla->defaultAction();
     return tecla->menu() || (accion && accion->menu()) ? tecla : nullptr;
+}
+
+// A drop-down key's entries opened from the keyboard, the first one chosen, as a menu opened from the
+// keyboard shows them: Enter takes it and the arrows move from it.
+void abrirEntradas(QToolButton* lista)
+{
+    QMenu* menu = lista->menu() ? lista->menu() : lista->defaultAction()->menu();
+    // Run by the entries' own event loop, once they are shown.
+    QTimer::singleShot(0, menu, [menu] {
+        if (!menu->isVisible() || menu->activeAction())
+            return;
+        for (QAction* entrada : menu->actions()) {
+            if (entrada->isVisible() && entrada->isEnabled() && !entrada->isSeparator()) {
+                menu->setActiveAction(entrada);
+                return;
+            }
+        }
+    });
+    lista->showMenu();
 }
 
 // Enter on a focused key presses it. The key acts on the press, as Enter does everywhere else; until the
@@ -69,7 +89,7 @@ protected:
         if (!tecla->isAutoRepeat() && boton->isEnabled()) {
             soltarPendiente_ = true;
             if (QToolButton* lista = desplegable(boton))
-                lista->showMenu();
+                abrirEntradas(lista);
             else
                 boton->click();
         }
@@ -100,7 +120,7 @@ protected:
         if (!lista)
             return false;
         if (!tecla->isAutoRepeat())
-            lista->showMenu();
+            abrirEntradas(lista);
         return true;
     }
 };
