@@ -345,8 +345,6 @@ bool MarcoCertificaciones::Comprobar(const QDate& contrato)
 
 bool MarcoCertificaciones::Guardar(const QDate& contrato)
 {
-    if (!Comprobar(contrato))
-        return false;
     try {
         if (propia_) {
             CertificacionesRepo::EliminarMeses(*conexion_, obra_);

@@ -35,9 +35,9 @@ public:
     // Checks the rows of the grid shown and, for invoices, the monthly amounts they would give with the
     // work's other stored invoices; writes nothing. False at the first refusal, its message shown.
     bool Comprobar(const QDate& contrato);
-    // Comprobar, then stores the rows of the grid shown and, for invoices, the monthly amounts. False
-    // when refused or on a database failure (told), with what was written left in the caller's
-    // transaction.
+    // Stores the rows of the grid shown and, for invoices, the monthly amounts; the caller ran Comprobar
+    // first, before it wrote anything. False when a row is refused or on a database failure (told), with
+    // what was written left in the caller's transaction.
     bool Guardar(const QDate& contrato);
 
     QGroupBox* FRMMontosCertificados;
