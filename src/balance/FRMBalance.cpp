@@ -5,6 +5,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
+#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/ComprobacionSalida.h"
@@ -89,7 +90,11 @@ FRMBalance::FRMBalance(QWidget* padre)
     ComprobarAlSalir(fecha_, [this] { return comprobarFecha(); });
     capital_->setObjectName(u"TXTCapitalSocial"_s);
     fecha_->setFixedWidth(fecha_->fontMetrics().horizontalAdvance(u"00/00/00000"_s) + 16);
-    capital_->setFixedWidth(capital_->fontMetrics().horizontalAdvance(u"000.000.000.000,00"_s) + 16);
+    // The amounts whole, the largest a line takes: never cut.
+    const auto anchoDe = [](const QWidget* w, double importe) {
+        return w->fontMetrics().horizontalAdvance(ReglasBalance::Importe(importe)) + 16;
+    };
+    capital_->setFixedWidth(anchoDe(capital_, -RangosColumnas::kCapitalSocial.rango.maximo));
     capital_->setAlignment(Qt::AlignRight);
 
     for (int i = 0; i < EdicionBalance::kGrupos; ++i) {
@@ -98,7 +103,7 @@ FRMBalance::FRMBalance(QWidget* padre)
         g->setObjectName(QString::fromUtf16(d.nombre));
         g->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        g->setColumnWidth(1, 110);
+        g->setColumnWidth(1, anchoDe(g, RangosColumnas::kSaldoPatrimonial.rango.minimo));
         // The longest account names take two lines rather than lose their end; the amounts keep their
         // column.
         g->setWordWrap(true);
@@ -108,9 +113,8 @@ FRMBalance::FRMBalance(QWidget* padre)
     for (int i = 0; i < EdicionBalance::kTotales; ++i) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QString::fromUtf16(kNombresTotales[i]));
-        t->setReadOnly(true);
+        Aspecto::CajaTotal(t);
         t->setFocusPolicy(Qt::NoFocus);
-        t->setAlignment(Qt::AlignRight);
         totales_[i] = t;
     }
     edicion_.Conectar(grillas_, totales_);

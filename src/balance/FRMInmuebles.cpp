@@ -6,6 +6,7 @@
 #include "balance/InmueblesRepo.h"
 #include "balance/ReglasBienes.h"
 #include "common/base/Conexion.h"
+#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/OrdenTabulacion.h"
 
@@ -25,8 +26,7 @@ QLineEdit* cajaTotal(QWidget* padre, const QString& nombre)
 {
     auto* caja = new QLineEdit(padre);
     caja->setObjectName(nombre);
-    caja->setReadOnly(true);
-    caja->setAlignment(Qt::AlignRight);
+    Aspecto::CajaTotal(caja);
     return caja;
 }
 

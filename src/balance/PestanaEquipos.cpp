@@ -1,5 +1,6 @@
 #include "balance/PestanaEquipos.h"
 
+#include "common/ventanas/Aspecto.h"
 #include "common/ventanas/GrillaConsulta.h"
 
 #include <QGridLayout>
@@ -26,10 +27,8 @@ PestanaEquipos::PestanaEquipos(Tipo tipo, QWidget* padre)
     CMDModificarEquipo->setObjectName(u"CMDModificarEquipo"_s + sufijo);
     CMDEliminarEquipo->setObjectName(u"CMDEliminarEquipo"_s + sufijo);
     CMDModifValorNeto->setObjectName(u"CMDModifValorNeto"_s + sufijo);
-    for (QLineEdit* t : {TotalCosto, TotalValorNetoAmort}) {
-        t->setReadOnly(true);
-        t->setAlignment(Qt::AlignRight);
-    }
+    for (QLineEdit* t : {TotalCosto, TotalValorNetoAmort})
+        Aspecto::CajaTotal(t);
     for (QPushButton* b : {CMDNuevoEquipo, CMDModificarEquipo, CMDEliminarEquipo, CMDModifValorNeto})
         b->setAutoDefault(false);
 

@@ -478,7 +478,11 @@ void TstFRMBalance::guardarSinCambiosConservaImportes()
     FRMBalance v;
     v.EstablecerFechaBalance(u"31/12/2022"_s);
     QVERIFY(v.Abrir(kJuridica, 1));
-    QCOMPARE(v.Grilla(E::ActivoCte)->Texto(0, 1), texto);
+    GrillaEditable* g = v.Grilla(E::ActivoCte);
+    QCOMPARE(g->Texto(0, 1), texto);
+    // Shown whole in its cell, within the cell's margins, not cut short.
+    const int margenes = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    QVERIFY(g->fontMetrics().horizontalAdvance(texto) + margenes <= g->columnWidth(1));
     QVERIFY(v.Guardar());
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, Fixture::kBalanceAnterior).toDouble(), importe);
     QCOMPARE(guion.Fallas(), QStringList());

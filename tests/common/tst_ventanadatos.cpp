@@ -222,6 +222,7 @@ private slots:
     void marcaSobreLaBaseDelPrograma();
 
     void grillaColumnasEnTwips();
+    void grillaMuestraImportesEnteros();
     void grillaOrdenaPorColumna();
     void grillaReposicionaTrasRecargar();
     void grillaSeDejaConTab();
@@ -809,6 +810,20 @@ void TstVentanaDatos::grillaColumnasEnTwips()
     QCOMPARE(GrillaConsulta::TwipsAPixeles(885), 59);
     QCOMPARE(g->Modelo()->index(0, 1).data().toString(), u"31/12/1999"_s); // a stored ISO date, shown
     QCOMPARE(g->Valor(u"id"_s).toInt(), 2); // hidden fields stay readable, any case
+}
+
+// A column of amounts is never narrower than its longest amount, whatever its width in twips: the largest
+// the boxes take and a negative one show whole, not cut short.
+void TstVentanaDatos::grillaMuestraImportesEnteros()
+{
+    Conexion conexion;
+    GrillaConsulta g;
+    g.EstablecerColumnas({{u"NOMBRE"_s, u"NOMBRE"_s, 1500}, {u"IMPORTE"_s, u"IMPORTE"_s, 600}});
+    g.Consultar(conexion, u"SELECT 'A' AS NOMBRE, 1.5 AS IMPORTE UNION ALL SELECT 'B', -9999999999999.99 "
+                          u"UNION ALL SELECT 'C', NULL"_s);
+    QCOMPARE(g.Modelo()->index(1, 1).data().toString(), u"-9999999999999,99"_s);
+    QVERIFY(g.columnWidth(1) >= g.sizeHintForIndex(g.Modelo()->index(1, 1)).width());
+    QCOMPARE(g.columnWidth(0), 100); // a column of texts keeps its width
 }
 
 void TstVentanaDatos::grillaOrdenaPorColumna()

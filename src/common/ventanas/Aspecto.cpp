@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 namespace Aspecto {
 
 void Aplicar(QWidget* ventana)
@@ -34,6 +36,14 @@ void PintarFondo(QWidget* cuadro, const QColor& color)
 QColor FondoDe(const QWidget* cuadro)
 {
     return cuadro->palette().color(QPalette::Base);
+}
+
+void CajaTotal(QLineEdit* caja)
+{
+    caja->setReadOnly(true);
+    caja->setAlignment(Qt::AlignRight);
+    // The text, the box's frame and its text margins.
+    caja->setMinimumWidth(caja->fontMetrics().horizontalAdvance(u"-999.999.999.999.999,99"_s) + 16);
 }
 
 void BotonDialogo(QPushButton* boton, bool aceptar)

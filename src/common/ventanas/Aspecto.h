@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +22,10 @@ void Aplicar(QWidget* ventana);
 // Paints a box's background (a line edit, combo box, text edit or list) keeping the rest of its look.
 void PintarFondo(QWidget* cuadro, const QColor& color);
 QColor FondoDe(const QWidget* cuadro);
+
+// A box that shows a total of amounts the program adds up: read only, right-aligned, and wide enough for
+// the largest sum of amounts ("-999.999.999.999.999,99"), so that no total is cut.
+void CajaTotal(QLineEdit* caja);
 
 // The dialog buttons "Aceptar" and "Cancelar": bold text with a picture.
 void BotonDialogo(QPushButton* boton, bool aceptar);

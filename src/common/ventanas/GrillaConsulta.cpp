@@ -29,13 +29,19 @@ void GrillaConsulta::EstablecerColumnas(const QList<ColumnaGrilla>& columnas)
 
 void GrillaConsulta::AplicarAnchos()
 {
-    // Never narrower than its caption: a width in twips was chosen for another font.
+    // Never narrower than its caption: a width in twips was chosen for another font. An amount is never
+    // cut: its column widens to the longest one it holds.
     for (int i = 0; i < columnas_.size(); ++i) {
-        if (columnas_[i].anchoTwips <= 0)
+        const int importe = modelo_->FilaRealMasLargo(i);
+        if (columnas_[i].anchoTwips <= 0 && importe < 0)
             continue;
-        int ancho = std::max(TwipsAPixeles(columnas_[i].anchoTwips), horizontalHeader()->sectionSizeHint(i));
+        int ancho = columnas_[i].anchoTwips > 0 ? std::max(TwipsAPixeles(columnas_[i].anchoTwips),
+                                                           horizontalHeader()->sectionSizeHint(i))
+                                                : columnWidth(i);
         if (enteros_.contains(columnas_[i].campo))
             ancho = std::max(ancho, sizeHintForColumn(i));
+        if (importe >= 0)
+            ancho = std::max(ancho, sizeHintForIndex(modelo_->index(importe, i)).width() + showGrid());
         setColumnWidth(i, ancho);
     }
 }

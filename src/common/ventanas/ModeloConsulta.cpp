@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <numeric>
 #include <optional>
 
@@ -246,6 +247,29 @@ QVariant ModeloConsulta::headerData(int seccion, Qt::Orientation orientacion, in
     if (seccion < columnas_.size() && columnas_[seccion] >= 0)
         return campos_[columnas_[seccion]];
     return {};
+}
+
+int ModeloConsulta::FilaRealMasLargo(int columna) const
+{
+    const int campo = columna >= 0 && columna < columnas_.size() ? columnas_[columna] : -1;
+    if (campo < 0)
+        return -1;
+    // The lengths of the texts TextoValor writes, without a text of their own: a list of works is long.
+    qsizetype masLargo = -1;
+    std::size_t largo = 0;
+    for (qsizetype fila = 0; fila < filas_; ++fila) {
+        const Celda& c = celda(fila, campo);
+        if (Clase(c.clase) != Clase::Real)
+            continue;
+        char texto[32];
+        const auto fin = std::to_chars(texto, texto + sizeof texto, std::bit_cast<double>(c.valor),
+                                       std::chars_format::general, 15);
+        if (std::size_t(fin.ptr - texto) > largo) {
+            largo = std::size_t(fin.ptr - texto);
+            masLargo = fila;
+        }
+    }
+    return int(masLargo);
 }
 
 QString ModeloConsulta::TextoValor(const QVariant& valor)

@@ -45,6 +45,9 @@ public:
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
 
     static QString TextoValor(const QVariant& valor);
+    // The row whose real number (an amount) in the column shows the longest text, so that its grid can
+    // show it whole; -1 when the column holds none.
+    int FilaRealMasLargo(int columna) const;
 
 private:
     // One cell: its storage class and its whole number, its real number's bits, or where its bytes lie
