@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -45,9 +46,19 @@ MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexi
     // Tab goes on to the keys beside the grid; the arrows move within it.
     DGRDEspecialidades->setTabKeyNavigation(false);
     DGRDEspecialidades->verticalHeader()->hide();
-    // The original widths, a little wider for the headings' font; the grid shows all four columns.
-    for (const auto& [columna, ancho] : {std::pair{0, 255}, {1, 95}, {2, 110}, {3, 110}})
+    // The original widths, a little wider for the headings' font; the grid shows all four columns. The
+    // capacities show whole up to those of the largest budget (the free one is larger than the budget):
+    // the speciality's name gives them the room, in two lines where it needs them.
+    const int margenes = 2 * (DGRDEspecialidades->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                                       DGRDEspecialidades) +
+                              1) +
+                         1;
+    const int capacidad = std::max(
+        110, DGRDEspecialidades->fontMetrics().horizontalAdvance(u"00.000.000.000.000,00"_s) + margenes);
+    const int especialidad = 255 + 2 * 110 - 2 * capacidad;
+    for (const auto& [columna, ancho] : {std::pair{0, especialidad}, {1, 95}, {2, capacidad}, {3, capacidad}})
         DGRDEspecialidades->setColumnWidth(columna, ancho);
+    DGRDEspecialidades->setWordWrap(true);
     DGRDEspecialidades->setMinimumWidth(255 + 95 + 110 + 110 + 24);
     auto* botones = new QVBoxLayout;
     for (QPushButton* b : {CMDNuevaEspec, CMDModificarEspec, CMDEliminarEspec})
@@ -77,6 +88,7 @@ void MarcoEspecialidadesLic::Cargar()
             DGRDEspecialidades->setItem(i, c, item);
         }
     }
+    DGRDEspecialidades->resizeRowsToContents(); // a long name in two lines
     const bool hay = !filas_.isEmpty();
     if (hay)
         DGRDEspecialidades->selectRow(0);

@@ -94,6 +94,7 @@ class TstFRMDatosLicitacion : public QObject
 
 private slots:
     void figurasAlAgregarYAlCambiarElPresupuesto();
+    void capacidadesDelMayorPresupuestoEnteras();
     void porcentajesQueSuperanLoQueResta();
     void guardarHoraYSalirSinGuardar();
     void sinEspecialidadesNuevaPideDatos();
@@ -136,6 +137,34 @@ void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
     // The budget went in with its figures, though "Guardar" was never pressed.
     QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 1000.0);
     QCOMPARE(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 18.0);
+}
+
+// The largest budget a box takes, all of it one speciality's, in ten months: both capacities show whole in
+// their cells.
+void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras()
+{
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        // In ten months the free capacity is larger than the budget.
+        salir(v, v.TXTPlazo, u"10"_s);
+        salir(v, v.TXTMontoPres, u"9999999999999,99"_s);
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        QTableWidget* g = v.Especialidades->DGRDEspecialidades;
+        QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(g->item(0, 2)->text(), u"9.999.999.999.999,99"_s);
+        for (int c : {2, 3}) {
+            const QString texto = g->item(0, c)->text();
+            QVERIFY2(g->sizeHintForIndex(g->model()->index(0, c)).width() <= g->columnWidth(c),
+                     qPrintable(texto));
+        }
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"100"_s));
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()
