@@ -21,6 +21,8 @@ private slots:
     void numero();
     void centavosDeCualquierMonto_data();
     void centavosDeCualquierMonto();
+    void mediasConRuidoBinario_data();
+    void mediasConRuidoBinario();
     void segunPatron_data();
     void segunPatron();
     void leerNumero_data();
@@ -152,6 +154,34 @@ void TstFormato::centavosDeCualquierMonto()
     QCOMPARE(Formato::Numero(redondeado, 2), aDosDecimales);
     QCOMPARE(Formato::LeerNumero(Formato::NumeroPlano(redondeado)), redondeado);
     QCOMPARE(Formato::LeerNumero(Formato::Numero(redondeado, 2)), redondeado);
+}
+
+// A half that binary noise puts a few units in the last place off is still the half, at every size:
+// products and sums of the program, figures typed with 16 digits.
+void TstFormato::mediasConRuidoBinario_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<int>("decimales");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("capacidad libre ,765") << 787251599226.51 * 1.5 << 2 << u"1.180.877.398.839,76"_s;
+    QTest::newRow("tecleado ,105") << 5294021671456.105 << 2 << u"5.294.021.671.456,10"_s;
+    QTest::newRow("tecleado -,305") << -2230156682395.305 << 2 << u"-2.230.156.682.395,30"_s;
+    QTest::newRow("producto ,035") << 843454939786.69 * 1.5 << 2 << u"1.265.182.409.680,04"_s;
+    QTest::newRow("producto ,195") << 8260263482329.50 * 0.21 << 2 << u"1.734.655.331.289,20"_s;
+    QTest::newRow("suma de 89,50") << 89.49999999999994 << 0 << u"90"_s;
+    QTest::newRow("suma de 7,50") << 7.499999999999995 << 0 << u"8"_s;
+    QTest::newRow("suma de -6,50") << -6.500000000000028 << 0 << u"-6"_s;
+    QTest::newRow("suma de 1,135") << 1.1349999999999998 << 2 << u"1,14"_s;
+    QTest::newRow("no es media") << 89.4999 << 0 << u"89"_s;
+}
+
+void TstFormato::mediasConRuidoBinario()
+{
+    QFETCH(double, valor);
+    QFETCH(int, decimales);
+    QFETCH(QString, texto);
+    QCOMPARE(Formato::Numero(valor, decimales), texto);
+    QCOMPARE(Formato::Numero(Formato::RedondearPar(valor, decimales), decimales), texto);
 }
 
 void TstFormato::segunPatron_data()

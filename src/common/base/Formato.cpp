@@ -81,31 +81,17 @@ QDate LeerFecha(const QString& texto)
     return QDate(anio, mes, dia);
 }
 
-double RedondearPar(double valor, int decimales)
+namespace {
+
+// Half to even on the value's decimal digits, for a value that is exactly a decimal of 15 significant
+// digits (as typed or stored): such a value is kept when it has no digit below the unit, and is a half
+// only when its digits say so (400.000.000.000,013 is not one).
+double RedondearEnCifras(const char* cifras, int exponente, double valor, int decimales, int kCifras)
 {
-    // Rounded on the value's decimal digits, as the program writes numbers (15 significant): a value typed
-    // or stored with whole units of the rounding (400.000.000.000,01 to cents) is kept as it is, at any
-    // size, and one that is a half only by binary noise (2.675, a sum that gives 1.1349999999999998) is the
-    // half its digits say, rounded to even.
-    if (!std::isfinite(valor) || valor == 0.0)
-        return valor;
-    constexpr int kCifras = 15;
-    char texto[32];
-    const auto escrito = std::to_chars(texto, texto + sizeof texto, std::fabs(valor),
-                                       std::chars_format::scientific, kCifras - 1);
-    // "d.dddddddddddddde±x": the digits, then the exponent of the first one.
-    char cifras[kCifras];
-    cifras[0] = texto[0];
-    std::memcpy(cifras + 1, texto + 2, kCifras - 1);
-    int exponente = 0;
-    std::from_chars(texto + kCifras + 2 + (texto[kCifras + 2] == '+'), escrito.ptr, exponente);
     // The digits kept: those of the units of 10^-decimales and above.
     const int guardadas = exponente + 1 + decimales;
-    if (guardadas >= kCifras) {
-        // Beyond the digits the program writes: the binary value's own nearest whole unit.
-        const double escala = std::pow(10.0, decimales);
-        return std::nearbyint(valor * escala) / escala;
-    }
+    if (guardadas >= kCifras)
+        return valor;
     if (guardadas < 0)
         return std::copysign(0.0, valor);
     const char siguiente = cifras[guardadas];
@@ -131,6 +117,51 @@ double RedondearPar(double valor, int decimales)
     double redondeado = 0;
     std::from_chars(numero, fin, redondeado);
     return std::copysign(redondeado, valor);
+}
+
+// Half to even on the binary value, for a value that needs more than 15 significant digits (a product,
+// a sum, a figure typed with 16): one within min(64 units in its last place, a quarter of the rounding
+// unit) of a half is that half, so binary noise never decides which way a half goes.
+double RedondearBinario(double valor, int decimales)
+{
+    const double absoluto = std::fabs(valor);
+    const double escala = std::pow(10.0, decimales);
+    const double unidades = absoluto * escala;
+    constexpr double kDosA52 = 4503599627370496.0;
+    if (!(unidades < kDosA52))
+        return valor; // whole units already
+    const double piso = std::floor(unidades);
+    const double ulp = std::nextafter(absoluto, std::numeric_limits<double>::infinity()) - absoluto;
+    const double tolerancia = std::min(64 * ulp * escala, 0.25);
+    double entero = 0;
+    if (std::fabs(unidades - (piso + 0.5)) <= tolerancia)
+        entero = std::fmod(piso, 2.0) == 0 ? piso : piso + 1;
+    else
+        entero = std::nearbyint(unidades);
+    return std::copysign(entero / escala, valor);
+}
+
+} // namespace
+
+double RedondearPar(double valor, int decimales)
+{
+    if (!std::isfinite(valor) || valor == 0.0)
+        return valor;
+    constexpr int kCifras = 15;
+    char texto[32];
+    const auto escrito = std::to_chars(texto, texto + sizeof texto, std::fabs(valor),
+                                       std::chars_format::scientific, kCifras - 1);
+    double leido = 0;
+    std::from_chars(texto, escrito.ptr, leido);
+    if (leido != std::fabs(valor))
+        return RedondearBinario(valor, decimales);
+    // "d.dddddddddddddde±x": the digits, then the exponent of the first one.
+    char cifras[kCifras];
+    cifras[0] = texto[0];
+    std::memcpy(cifras + 1, texto + 2, kCifras - 1);
+    int exponente = 0;
+    std::from_chars(texto + kCifras + 2 + (texto[kCifras + 2] == '+'), escrito.ptr, exponente);
+    return RedondearEnCifras(cifras, exponente, valor, decimales, kCifras);
 }
 
 QString Numero(double valor, int decimales, bool miles)

@@ -29,7 +29,10 @@ QString FechaHora(const QDateTime& momento); // 05/03/2006 14:03:09
 // year; "/", "-" or "." between them). An invalid date when the text is not a date.
 QDate LeerFecha(const QString& texto);
 
-// Rounds half to even to the given number of decimals.
+// Rounds half to even to the given number of decimals. A value written with at most 15 significant
+// digits rounds on those digits (a whole number of cents is kept at any size); one that needs more (a
+// product, a sum) is a half when it lies within min(64 units in its last place, a quarter of the unit)
+// of one, so that binary noise never decides which way a half goes.
 double RedondearPar(double valor, int decimales);
 
 // Number text with "," decimals and, when miles is true, "." between thousands. Rounded half to even.
