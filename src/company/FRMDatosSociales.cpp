@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/LargosColumnas.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaFecha.h"
@@ -152,7 +153,7 @@ QWidget* FRMDatosSociales::construirRegistro()
 
     razonSocial_ = new CajaMayusculas(registro);
     razonSocial_->setObjectName(u"TXTRazonSocial"_s);
-    razonSocial_->setMaxLength(150);
+    razonSocial_->setMaxLength(LargosColumnas::kRazonSocial.largo);
     QFont negrita = razonSocial_->font();
     negrita.setBold(true);
     razonSocial_->setFont(negrita);
@@ -164,7 +165,7 @@ QWidget* FRMDatosSociales::construirRegistro()
     anios_ = caja(u"TXTAños"_s, registro);
     anios_->setToolTip(u"Ingrese un número"_s);
     mesCierre_ = caja(u"TXTFechaCierreEjer"_s, registro);
-    mesCierre_->setMaxLength(5);
+    mesCierre_->setMaxLength(LargosColumnas::kMesCierre.largo);
     auto* etiquetaCons = new QLabel(u"Fecha Const. de Soc.:"_s, registro);
     auto* etiquetaVenc = new QLabel(u"Fecha Venc. Soc.:"_s, registro);
     auto* etiquetaAnios = new QLabel(u"Prorr. años:"_s, registro);

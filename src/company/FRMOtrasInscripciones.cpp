@@ -1,6 +1,7 @@
 #include "company/FRMOtrasInscripciones.h"
 
 #include "common/base/Dialogos.h"
+#include "common/base/LargosColumnas.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 
@@ -21,9 +22,9 @@ FRMOtrasInscripciones::FRMOtrasInscripciones(QWidget* padre)
     TXTImpuesto->setObjectName(u"TXTImpuesto"_s);
     BotonAceptar()->setObjectName(u"CMDAceptar"_s);
     BotonCancelar()->setObjectName(u"CMDCancelar"_s);
-    TXTNroInscr->setMaxLength(50);
-    TXTOrganismo->setMaxLength(100);
-    TXTImpuesto->setMaxLength(150);
+    TXTNroInscr->setMaxLength(LargosColumnas::kNumeroInscripcion.largo);
+    TXTOrganismo->setMaxLength(LargosColumnas::kOrganismoInscripcion.largo);
+    TXTImpuesto->setMaxLength(LargosColumnas::kImpuestoInscripcion.largo);
 
     // A text with no digit at all is cleaned to "//": the box is emptied and "Aceptar" asks for it.
     ReglaFecha::Opciones opciones;

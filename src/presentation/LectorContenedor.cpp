@@ -62,6 +62,16 @@ void comprobarLargo(quint32 registro, int largo, qsizetype disponible)
     }
 }
 
+// A file that ends inside a record was cut short: a whole file ends with a whole record.
+void comprobarFinal(quint32 cantidad, qint64 bytes)
+{
+    if (bytes % kLargoRegistro != 0) {
+        throw ErrorContenedor(u"El archivo está dañado: el registro %1 está incompleto, el archivo termina "
+                              u"antes de su final."_s.arg(cantidad),
+                              cantidad);
+    }
+}
+
 // The length a record's first two bytes tell (a byte past the end of the data reads as 0).
 int largoRegistro(const char* bytes, qsizetype disponible)
 {
@@ -211,6 +221,7 @@ quint32 LectorRegistros::UltimoNoVacio() const
         quint32 r = cantidad_;
         while (r != 0 && Vacio(r))
             --r;
+        comprobarFinal(cantidad_, datos_.size());
         return r;
     }
     if (flujo_->roto)
@@ -221,6 +232,7 @@ quint32 LectorRegistros::UltimoNoVacio() const
     }
     if (flujo_->ultimo != 0)
         comprobarLargo(flujo_->ultimo, flujo_->largoUltimo, flujo_->disponibleUltimo);
+    comprobarFinal(cantidad_, flujo_->tamano);
     return flujo_->ultimo;
 }
 

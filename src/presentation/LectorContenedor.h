@@ -38,8 +38,9 @@ public:
     // The bytes of the record's text as stored; read from a file, good until a later record is asked
     // for.
     QByteArrayView Bytes(quint32 registro) const;
-    // The last record that is not empty, 0 when there is none; a damaged one throws as Bytes. Read from
-    // a file, the rest of the file is read first, after which no record can be asked for.
+    // The last record that is not empty, 0 when there is none; a damaged one throws as Bytes, and so does
+    // a file that ends inside a record (cut short). Read from a file, the rest of the file is read first,
+    // after which no record can be asked for.
     quint32 UltimoNoVacio() const;
     bool Vacio(quint32 registro) const { return Bytes(registro).isEmpty(); }
 
@@ -125,6 +126,7 @@ public:
     QStringList Campos() const;                            // the row split at each "/*/"
     quint32 RegistroFin() const { return fin_; }           // the block's "<FIN>", once its rows are read
     // The last record that is not empty, 0 when there is none: a whole file ends with a block's "<FIN>".
+    // A file that ends inside a record, or is damaged after the records read, throws ErrorContenedor.
     quint32 UltimoRegistro() const;
 
 private:

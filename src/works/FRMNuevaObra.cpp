@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/LargosColumnas.h"
 #include "common/base/Modal.h"
 #include "common/base/RangosColumnas.h"
 #include "common/base/Reloj.h"
@@ -73,7 +74,7 @@ void FRMNuevaObra::construir()
     TXTFechaFinal->setObjectName(u"TXTFechaFinal"_s);
     DCEspecialidad->setObjectName(u"DCEspecialidad"_s);
 
-    TXTNombreObra->setMaxLength(150);
+    TXTNombreObra->setMaxLength(LargosColumnas::kNombreObra.largo);
     CBTipoObra->addItems({u"Pública"_s, u"Privada"_s, u"Subcontratada"_s, u"Cuenta Propia"_s});
     CBTipoObra->setCurrentIndex(-1);
     for (CajaFecha* f : {TXTFechaLicitacion, TXTFechaInicio, TXTFechaFinal}) {

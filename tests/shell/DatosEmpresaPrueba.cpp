@@ -65,7 +65,7 @@ QString Consulta(const TablaDatosEmpresa& t)
                "ORDER BY rowid"_s;
     case Importador::Personas:
         return u"SELECT * FROM PERSONA WHERE "_s + CondicionPersonasEmpresa();
-    case Importador::Instalacion:
+    case Importador::Catalogo:
         return u"SELECT * FROM %1 ORDER BY rowid"_s.arg(t.nombre);
     case Importador::Filas:
         return u"SELECT * FROM %1 WHERE %2 ORDER BY rowid"_s.arg(t.nombre, t.condicion);

@@ -211,6 +211,10 @@ private slots:
     void personaDeOtraEmpresa_data();
     void personaDeOtraEmpresa();
     void apoderadosRepetidos();
+    // Rows of a key an earlier row of the block had: overwrite, replace or add nothing, by the block.
+    void clavesRepetidas_data();
+    void clavesRepetidas();
+    void clasesDeEquipo();
     void estadoContableExistenteSeConserva();
     void balanceExistenteSeReemplaza();
     void bienesRaicesNoSeDuplican();
@@ -218,12 +222,17 @@ private slots:
 
     void erroresDejanLaBaseComoEstaba_data();
     void erroresDejanLaBaseComoEstaba();
+    // Dates and texts that the windows' boxes take are imported.
+    void valoresDeLasCajas_data();
+    void valoresDeLasCajas();
 
     // A number is imported when its window's box takes it, and refused when the box would refuse it.
     void rangoDeLaCaja_data();
     void rangoDeLaCaja();
 
     void archivoFueraDeLimite();
+    void archivoCortado_data();
+    void archivoCortado();
     void archivoQueNoEsComun_data();
     void archivoQueNoEsComun();
     void dialogo_data();
@@ -256,9 +265,10 @@ void TstImportarDatosEmpresa::copiaLaEmpresaDeOtraBase()
 
     const ResumenImportacion resumen = Importar(destino, archivo);
     QCOMPARE(resumen.codigoEmpresa, qint64(empresa));
-    QCOMPARE(resumen.deInstalacion, QStringList{u"TIPOEQUIPO"_s});
     QVERIFY(resumen.antesDeEmpresa.isEmpty());
+    // The shipped classes are the same: those of the file are all here.
     QCOMPARE(Volcado(destino).filter(u"TIPOEQUIPO|"_s), tiposEquipo);
+    QCOMPARE(Volcado(origen).filter(u"TIPOEQUIPO|"_s), tiposEquipo);
 
     // The same rows, table by table; keys the import assigns itself are left out of the comparison.
     const QList<QPair<QString, QString>> consultas = {
@@ -716,63 +726,83 @@ void TstImportarDatosEmpresa::personaDeOtraEmpresa_data()
 {
     QTest::addColumn<QString>("antes");
     QTest::addColumn<ArchivoPrueba>("archivo");
-    QTest::addColumn<QString>("mensaje");
-    QTest::addColumn<QString>("apellido");
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QStringList>("esperado");
 
-    // The natural person's owner (and technical representative) in the legal person's file.
+    // The natural person's owner (and technical representative) in the legal person's file, with another
+    // surname and no address, mark nor CUIL.
     const QString dueno = Fixture::kDueno.numero;
     const QStringList otroApellido = {u"DNI"_s, dueno, u"RAÚL ALBERTO"_s, u"GARCÍA"_s, {}, {}, {}};
-    const auto archivo = [&](const QStringList& persona, const QList<QStringList>& integrantes = {}) {
+    const auto archivo = [&](const QString& tabla, const QStringList& persona,
+                             const QList<QStringList>& integrantes = {}) {
         ArchivoPrueba a;
         BloqueEmpresa(a, Fixture::kCodigoQernJuridica);
-        a.Bloque(u"PERSONA"_s, {persona});
+        a.Bloque(tabla, {persona});
         if (!integrantes.isEmpty())
             a.Bloque(u"INTEGRANTEEMP"_s, integrantes);
         return a;
     };
+    const QString persona = u"SELECT NOMBRE, APELLIDO, DOMICILIO, INSCRIBESOC, CUIL FROM PERSONA "
+                            u"WHERE TIPODOC = 'DNI' AND NUMERODOC = '%1'"_s.arg(dueno);
+    const QString actualizada = u"RAÚL ALBERTO|GARCÍA|CALLE CATAMARCA 233, VALDORA|N|20178445635"_s;
     QTest::newRow("nombrada solo por otra empresa")
-        << QString() << archivo(otroApellido)
-        << u"El registro 7 del archivo (tabla PERSONA) modificaría un dato de otra empresa "
-           u"(TIPODOC = DNI, NUMERODOC = %1)."_s.arg(dueno)
-        << u"PEREYRA"_s;
+        << QString() << archivo(u"PERSONA"_s, otroApellido) << persona << QStringList{actualizada};
     QTest::newRow("nombrada solo por otra empresa, sin cambios")
-        << QString() << archivo({u"DNI"_s, dueno, u"RAÚL ALBERTO"_s, u"PEREYRA"_s, {}, {}, {}}) << QString()
-        << u"PEREYRA"_s;
+        << QString() << archivo(u"PERSONA"_s, {u"DNI"_s, dueno, u"RAÚL ALBERTO"_s, u"PEREYRA"_s, {}, {}, {}})
+        << persona << QStringList{u"RAÚL ALBERTO|PEREYRA|CALLE CATAMARCA 233, VALDORA|N|20178445635"_s};
     QTest::newRow("nombrada también por la empresa")
         << u"INSERT INTO APODERADOS (TIPODOC, NUMERODOC, EMPRESA) VALUES ('DNI', '%1', %2)"_s.arg(dueno).arg(
                Fixture::kJuridica)
-        << archivo(otroApellido) << QString() << u"GARCÍA"_s;
-    QTest::newRow("nombrada por un bloque posterior del archivo")
+        << archivo(u"PERSONA"_s, otroApellido) << persona << QStringList{actualizada};
+    // The member's company field names the other company: the member is the file's company's.
+    QTest::newRow("integrante del archivo")
         << QString()
-        << archivo(otroApellido, {{u"DNI"_s, dueno, QString::number(Fixture::kJuridica), u"VOCAL"_s}})
-        << QString() << u"GARCÍA"_s;
+        << archivo(u"PERSONA"_s, otroApellido,
+                   {{u"DNI"_s, dueno, QString::number(Fixture::kFisica), u"VOCAL"_s}})
+        << u"SELECT P.APELLIDO, I.EMPRESA FROM PERSONA P JOIN INTEGRANTEEMP I ON I.TIPODOC = P.TIPODOC "
+           u"AND I.NUMERODOC = P.NUMERODOC WHERE P.NUMERODOC = '%1'"_s.arg(dueno)
+        << QStringList{u"GARCÍA|%1"_s.arg(Fixture::kJuridica)};
+    QTest::newRow("director técnico de otra empresa")
+        << QString()
+        << archivo(u"DIRTECNICO"_s, {u"DNI"_s, dueno, u"RAÚL ALBERTO"_s, u"GARCÍA"_s, {}, u"403"_s})
+        << u"SELECT * FROM DIRTECNICO WHERE NUMERODOC = '%1'"_s.arg(dueno)
+        << QStringList{
+               u"DNI|%1|RAÚL ALBERTO|GARCÍA|MAESTRO MAYOR DE OBRAS|403|ESCUELA INDUSTRIAL Nº 1"_s.arg(dueno)};
 }
 
-// A person whom only another company names is not the file's to change; one that the company names too,
-// stored or in the file, takes the file's data.
+// A person another company names too takes the file's data, never blanked by an empty field; the rows
+// of the other companies stay as they were.
 void TstImportarDatosEmpresa::personaDeOtraEmpresa()
 {
     QFETCH(QString, antes);
     QFETCH(ArchivoPrueba, archivo);
-    QFETCH(QString, mensaje);
-    QFETCH(QString, apellido);
+    QFETCH(QString, consulta);
+    QFETCH(QStringList, esperado);
     BaseDePrueba base;
     if (!antes.isEmpty()) {
         base.conexion().Ejecutar(antes);
         base.Confirmar();
     }
-    const QStringList previo = Volcado(base);
-    try {
-        Importar(base, archivo);
-        QVERIFY2(mensaje.isEmpty(), "sin error");
-    } catch (const ErrorImportacion& e) {
-        QCOMPARE(e.Mensaje(), mensaje);
-        QCOMPARE(Volcado(base), previo);
-    }
-    QCOMPARE(base.Valor(u"SELECT APELLIDO FROM PERSONA WHERE TIPODOC = 'DNI' AND NUMERODOC = ?"_s,
-                        {Fixture::kDueno.numero})
-                 .toString(),
-             apellido);
+    const auto deOtras = [&] {
+        QStringList r;
+        for (const QString& tabla :
+             {u"EMPUNIPERSONAL"_s, u"INTEGRANTEEMP"_s, u"APODERADOS"_s, u"REPLEGALEMP"_s, u"CONTADORESEMP"_s,
+              u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s}) {
+            for (const auto& f :
+                 Filas(base, u"SELECT * FROM %1 WHERE EMPRESA <> ? ORDER BY rowid"_s.arg(tabla),
+                       {Fixture::kJuridica}))
+                r.append(tabla + u'|' + f.join(u'|'));
+        }
+        return r;
+    };
+    const QStringList otras = deOtras();
+    QVERIFY(!otras.filter(Fixture::kDueno.numero).isEmpty());
+    Importar(base, archivo);
+    QStringList filas;
+    for (const auto& f : Filas(base, consulta))
+        filas.append(f.join(u'|'));
+    QCOMPARE(filas, esperado);
+    QCOMPARE(deOtras(), otras);
 }
 
 void TstImportarDatosEmpresa::apoderadosRepetidos()
@@ -791,6 +821,110 @@ void TstImportarDatosEmpresa::apoderadosRepetidos()
     QCOMPARE(Filas(*base, u"SELECT * FROM APODERADOS ORDER BY EMPRESA"_s),
              (QList<QStringList>{{u"DNI"_s, u"2"_s, u"5"_s, u"GENERAL"_s, u"S"_s, u"2026-06-30"_s},
                                  {u"DNI"_s, u"1"_s, u"6"_s, u"<null>"_s, u"<null>"_s, u"<null>"_s}}));
+}
+
+void TstImportarDatosEmpresa::clavesRepetidas_data()
+{
+    QTest::addColumn<ArchivoPrueba>("archivo");
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QStringList>("esperado");
+
+    const auto archivo = [](const QString& tabla, const QList<QStringList>& filas) {
+        ArchivoPrueba a;
+        BloqueEmpresa(a);
+        a.Bloque(tabla, filas);
+        return a;
+    };
+    QTest::newRow("empresa: la última fila queda")
+        << archivo(u"EMPRESAIND"_s,
+                   {FilaEmpresaInd({{2, u"PRIMERA S.A."_s}}), FilaEmpresaInd({{2, u"OTRA"_s}})})
+        << u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = 5"_s << QStringList{u"OTRA"_s};
+    ArchivoPrueba empresas;
+    empresas.Bloque(u"EMPRESAS"_s, {{kQern, u"I"_s}, {kQern, u"I"_s, kQern}});
+    QTest::newRow("registro de la empresa: ninguna empresa nueva")
+        << empresas << u"SELECT CODIGO, TIPO, CODIGOQERN FROM EMPRESAS ORDER BY CODIGO"_s
+        << QStringList{u"5|I|123"_s, u"6|U|999"_s};
+    QTest::newRow("dueño y cónyuge: la última fila queda")
+        << archivo(u"EMPUNIPERSONAL"_s, {{u"5"_s, u"DNI"_s, u"1"_s, u"DNI"_s, u"2"_s, u"N"_s},
+                                         {u"5"_s, u"DNI"_s, u"3"_s, u"DNI"_s, u"2"_s, u"S"_s}})
+        << u"SELECT * FROM EMPUNIPERSONAL"_s << QStringList{u"5|DNI|2|S|DNI|3"_s};
+    QTest::newRow("cuenta bancaria: la última fila queda, sin otra cuenta")
+        << archivo(u"CUENTABANCARIA"_s, {{u"1"_s, u"C"_s, u"0011-22"_s}, {u"1"_s, u"A"_s, u"0033-44"_s}})
+        << u"SELECT TIPOCUENTA, NUMERO FROM CUENTABANCARIA"_s << QStringList{u"A|0033-44"_s};
+    QTest::newRow("persona: la última fila la actualiza")
+        << archivo(u"PERSONA"_s, {{u"DNI"_s, u"1"_s, u"ANA"_s, u"PAZ"_s, u"SAN MARTÍN 10"_s, u"N"_s, {}},
+                                  {u"DNI"_s, u"1"_s, u"ANA MARÍA"_s, u"PAZ"_s, {}, u"N"_s, u"27-1-1"_s}})
+        << u"SELECT NOMBRE, APELLIDO, DOMICILIO, CUIL FROM PERSONA"_s
+        << QStringList{u"ANA MARÍA|PAZ|SAN MARTÍN 10|27-1-1"_s};
+    QStringList balance(11);
+    balance[1] = u"31/12/2023"_s;
+    balance[2] = u"100"_s;
+    balance[3] = u"5"_s;
+    QStringList otroBalance(11);
+    otroBalance[1] = u"31/12/2023"_s;
+    otroBalance[2] = u"200"_s;
+    QTest::newRow("balance: el de la última fila reemplaza al anterior")
+        << archivo(u"BALANCEEMP"_s, {balance, otroBalance})
+        << u"SELECT FECHACIERREEJER, CAPITALSOCIAL, COSTOADQEQUIPOAFEC FROM BALANCEEMP"_s
+        << QStringList{u"2023-12-31|200|<null>"_s};
+    QTest::newRow("línea del balance: queda la primera")
+        << archivo(u"ESTPATRIMONIAL"_s,
+                   {{u"5"_s, u"9"_s, u"31/12/2023"_s, u"1"_s}, {u"5"_s, u"9"_s, u"31/12/2023"_s, u"2"_s}})
+        << u"SELECT CUENTA, SALDOHISTORICO FROM ESTPATRIMONIAL"_s << QStringList{u"9|1"_s};
+    QTest::newRow("apoderado con otros datos: se agrega una vez, con los primeros")
+        << archivo(u"APODERADOS"_s, {{u"DNI"_s, u"2"_s, {}, u"GENERAL"_s, u"S"_s, {}, {}},
+                                     {u"DNI"_s, u"2"_s, {}, u"ESPECIAL"_s, u"S"_s, {}, {}}})
+        << u"SELECT NUMERODOC, TIPOPODER, EMPRESA FROM APODERADOS"_s << QStringList{u"2|GENERAL|5"_s};
+    QTest::newRow("inmueble: se agrega una vez, con la primera fila")
+        << archivo(u"BIENESRAICES"_s,
+                   {FilaBienRaiz(u"41"_s, u"OFICINA"_s), FilaBienRaiz(u"41"_s, u"GALPÓN"_s)})
+        << u"SELECT B.DESTINO, B.IDEMPRESA, BE.EMPRESA FROM BIENESRAICES B "
+           u"JOIN BIENESRAICESEMP BE ON BE.IDBIEN = B.ID"_s
+        << QStringList{u"OFICINA|41|5"_s};
+}
+
+// A file of the registry may repeat a key within a block: each block's importer treats the later row as
+// it treats a stored one.
+void TstImportarDatosEmpresa::clavesRepetidas()
+{
+    QFETCH(ArchivoPrueba, archivo);
+    QFETCH(QString, consulta);
+    QFETCH(QStringList, esperado);
+    auto base = BaseConEmpresa();
+    Importar(*base, archivo);
+    QStringList filas;
+    for (const auto& f : Filas(*base, consulta))
+        filas.append(f.join(u'|'));
+    QCOMPARE(filas, esperado);
+}
+
+// The file's equipment classes that the database lacks are added, so that its items name a class; the
+// classes stored keep their names.
+void TstImportarDatosEmpresa::clasesDeEquipo()
+{
+    auto base = BaseConEmpresa();
+    const QString retroexcavadora =
+        base->Valor(u"SELECT DESIGNACION FROM TIPOEQUIPO WHERE ID = 1"_s).toString();
+    QVERIFY(!retroexcavadora.isEmpty());
+    const int clases = base->Contar(u"TIPOEQUIPO"_s);
+    QVERIFY(!base->Valor(u"SELECT 1 FROM TIPOEQUIPO WHERE ID = 500"_s).isValid());
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"TIPOEQUIPO"_s, {{u"1"_s, u"OTRO NOMBRE"_s}, {u"500"_s, u"PILOTERA"_s}});
+    a.Bloque(u"TIPOEQUIPOEMP"_s, {{u"80"_s, u"VIAL"_s, u"S"_s, u"1000"_s, u"OBRADOR"_s, u"500"_s}});
+    a.Bloque(u"EQUIPOEMP"_s, {{u"5"_s, u"80"_s, u"S"_s, {}, {}, u"N"_s, u"1"_s}});
+    const auto resumen = Importar(*base, a);
+    QVERIFY(!TextoResumenImportacion(resumen).contains(u"No se importaron"_s));
+    QCOMPARE(Filas(*base, u"SELECT ID, DESIGNACION FROM TIPOEQUIPO WHERE ID IN (1, 500) ORDER BY ID"_s),
+             (QList<QStringList>{{u"1"_s, retroexcavadora}, {u"500"_s, u"PILOTERA"_s}}));
+    QCOMPARE(base->Contar(u"TIPOEQUIPO"_s), clases + 1);
+    QCOMPARE(Filas(*base, u"SELECT T.DESIGNACION FROM EQUIPOEMP E JOIN TIPOEQUIPOEMP TE ON TE.ID = E.EQUIPO "
+                          u"JOIN TIPOEQUIPO T ON T.ID = TE.CLASEEQUIPO WHERE E.EMPRESA = 5"_s),
+             QList<QStringList>{{u"PILOTERA"_s}});
+    // The same file again changes nothing.
+    const QStringList despues = Volcado(*base);
+    Importar(*base, a);
+    QCOMPARE(Volcado(*base), despues);
 }
 
 void TstImportarDatosEmpresa::estadoContableExistenteSeConserva()
@@ -1019,46 +1153,6 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
         << u"El archivo está incompleto o dañado: no termina con el \"<FIN>\" de su último bloque "
            u"(registro 8), sino con el registro 9."_s;
 
-    ArchivoPrueba directorAjeno;
-    BloqueEmpresa(directorAjeno);
-    directorAjeno.Bloque(u"DIRTECNICO"_s, {{u"DNI"_s, u"30"_s, u"LUIS"_s, u"OTRO APELLIDO"_s}});
-    QTest::newRow("director técnico de otra empresa")
-        << directorAjeno
-        << u"El registro 7 del archivo (tabla DIRTECNICO) modificaría un dato de otra empresa "
-           u"(TIPODOC = DNI, NUMERODOC = 30)."_s;
-
-    const QStringList persona = {u"DNI"_s, u"1"_s, u"ANA"_s, u"PAZ"_s, {}, u"N"_s, {}};
-    QStringList balance(11);
-    balance[1] = u"31/12/2023"_s;
-    const QList<std::tuple<const char*, QString, QList<QStringList>, QString>> repetidas = {
-        {"persona repetida", u"PERSONA"_s, {persona, persona}, u"TIPODOC = DNI, NUMERODOC = 1"_s},
-        {"balance repetido", u"BALANCEEMP"_s, {balance, balance}, u"FECHACIERREEJER = 2023-12-31"_s},
-        {"línea de balance repetida",
-         u"ESTPATRIMONIAL"_s,
-         {{u"5"_s, u"9"_s, u"31/12/2023"_s, u"1"_s}, {u"5"_s, u"9"_s, u"31/12/2023"_s, u"2"_s}},
-         u"CUENTA = 9, FECHAFINEJER = 2023-12-31"_s},
-        {"apoderado repetido con otros datos",
-         u"APODERADOS"_s,
-         {{u"DNI"_s, u"2"_s, {}, u"GENERAL"_s, u"S"_s, {}, {}},
-          {u"DNI"_s, u"2"_s, {}, u"ESPECIAL"_s, u"S"_s, {}, {}}},
-         u"TIPODOC = DNI, NUMERODOC = 2"_s},
-    };
-    for (const auto& [nombre, tabla, filas, repetido] : repetidas) {
-        ArchivoPrueba repetida;
-        BloqueEmpresa(repetida);
-        repetida.Bloque(tabla, filas);
-        QTest::newRow(nombre)
-            << repetida
-            << u"El registro 8 del archivo (tabla %1) repite el dato de un registro anterior "
-               u"(%2)."_s.arg(tabla, repetido);
-    }
-    ArchivoPrueba dosEmpresaInd;
-    BloqueEmpresa(dosEmpresaInd);
-    dosEmpresaInd.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({}), FilaEmpresaInd({{2, u"OTRA"_s}})});
-    QTest::newRow("dos filas de la empresa")
-        << dosEmpresaInd
-        << u"El registro 8 del archivo (tabla EMPRESAIND) sobra: la empresa tiene una sola fila en esa tabla."_s;
-
     // Values that no window of the program could have stored.
     QStringList millonario(11);
     millonario[1] = u"31/12/2023"_s;
@@ -1067,18 +1161,19 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     const QList<std::tuple<const char*, QString, QStringList, QString>> fuera = {
         {"importe desmedido", u"BALANCEEMP"_s, millonario,
          u"el campo 3 («1e308») no está entre 0 y 9999999999999,99, lo que admite la columna CAPITALSOCIAL"_s},
-        {"año 0001",
+        {"año de cinco cifras",
          u"MODIFREGPUBCOM"_s,
-         {u"01/01/0001"_s, u"AUMENTO"_s},
-         u"el campo 1 («01/01/0001») no es una fecha entre los años 1800 y 2199 para la columna FECHAINSRPCOM"_s},
-        {"año 0001 en una fecha que se escribe si es fecha", u"EMPRESAIND"_s,
-         FilaEmpresaInd({{4, u"01/01/0001"_s}}),
-         u"el campo 5 («01/01/0001») no es una fecha entre los años 1800 y 2199 para la columna FECHACONSSOC"_s},
+         {u"01/01/10000"_s, u"AUMENTO"_s},
+         u"el campo 1 («01/01/10000») no es una fecha (dd/mm/aaaa) para la columna FECHAINSRPCOM"_s},
         {"razón social desmedida", u"EMPRESAIND"_s, FilaEmpresaInd({{2, QString(5000, u'X')}}),
          u"el campo 3 («%1…») tiene 5000 caracteres y la columna RAZONSOCIAL admite 150"_s.arg(
              QString(80, u'X'))},
-        {"CUIT de 40 dígitos", u"EMPRESAIND"_s, FilaEmpresaInd({{13, QString(40, u'3')}}),
-         u"el campo 14 («%1») tiene 40 caracteres y la columna CUIT admite 13"_s.arg(QString(40, u'3'))},
+        {"mes de cierre más largo que su cuadro", u"EMPRESAIND"_s, FilaEmpresaInd({{23, u"DICIEM"_s}}),
+         u"el campo 24 («DICIEM») tiene 6 caracteres y la columna CIERREEJER admite 5"_s},
+        {"texto más largo que cualquier cuadro", u"EMPRESAIND"_s,
+         FilaEmpresaInd({{13, QString(32768, u'3')}}),
+         u"el campo 14 («%1…») tiene 32768 caracteres y la columna CUIT admite 32767"_s.arg(
+             QString(80, u'3'))},
         {"obra de 5002 caracteres",
          u"OBRA"_s,
          {obra, u"RUTA"_s},
@@ -1122,6 +1217,54 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba()
     }
     QCOMPARE(Volcado(*base), antes);
     QVERIFY(!base->conexion().EnTransaccion());
+}
+
+void TstImportarDatosEmpresa::valoresDeLasCajas_data()
+{
+    QTest::addColumn<ArchivoPrueba>("archivo");
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QStringList>("esperado");
+
+    const auto archivo = [](const QString& tabla, const QList<QStringList>& filas) {
+        ArchivoPrueba a;
+        BloqueEmpresa(a);
+        a.Bloque(tabla, filas);
+        return a;
+    };
+    QTest::newRow("fechas de 1750 y 2250")
+        << archivo(u"EMPRESAIND"_s, {FilaEmpresaInd({{4, u"01/01/1750"_s}, {5, u"31/12/2250"_s}})})
+        << u"SELECT FECHACONSSOC, FECHAVENCSOC FROM EMPRESAIND WHERE CODIGO = 5"_s
+        << QStringList{u"1750-01-01|2250-12-31"_s};
+    QTest::newRow("fechas de los años 1 y 9999")
+        << archivo(u"MODIFREGPUBCOM"_s, {{u"01/01/0001"_s, u"AUMENTO"_s}, {u"31/12/9999"_s, u"FUSIÓN"_s}})
+        << u"SELECT FECHAINSRPCOM, MOTIVO FROM MODIFREGPUBCOM ORDER BY rowid"_s
+        << QStringList{u"0001-01-01|AUMENTO"_s, u"9999-12-31|FUSIÓN"_s};
+    QTest::newRow("CUIL del cónyuge como se tipeó")
+        << archivo(u"PERSONA"_s,
+                   {{u"DNI"_s, u"12345678"_s, u"NORMA"_s, u"SOSA"_s, {}, u"N"_s, u"20-12.345.678-9"_s}})
+        << u"SELECT CUIL FROM PERSONA WHERE NUMERODOC = '12345678'"_s << QStringList{u"20-12.345.678-9"_s};
+    QTest::newRow("CUIT de la empresa con guiones y puntos")
+        << archivo(u"EMPRESAIND"_s, {FilaEmpresaInd({{13, u"30-71.234.567-1"_s}})})
+        << u"SELECT CUIT FROM EMPRESAIND WHERE CODIGO = 5"_s << QStringList{u"30-71.234.567-1"_s};
+    ArchivoPrueba socio;
+    BloqueEmpresa(socio);
+    socio.Bloque(u"EMPRESAUTE"_s, {{u"70"_s, QString(200, u'S')}});
+    socio.Bloque(u"OBRAUTE"_s, {{u"5_W"_s, u"70"_s, u"50"_s}});
+    QTest::newRow("socio de una UTE de nombre largo")
+        << socio << u"SELECT length(RAZONSOCIAL) FROM EMPRESAUTE WHERE ID = 70"_s << QStringList{u"200"_s};
+}
+
+void TstImportarDatosEmpresa::valoresDeLasCajas()
+{
+    QFETCH(ArchivoPrueba, archivo);
+    QFETCH(QString, consulta);
+    QFETCH(QStringList, esperado);
+    auto base = BaseConOtraEmpresa();
+    Importar(*base, archivo);
+    QStringList filas;
+    for (const auto& f : Filas(*base, consulta))
+        filas.append(f.join(u'|'));
+    QCOMPARE(filas, esperado);
 }
 
 void TstImportarDatosEmpresa::rangoDeLaCaja_data()
@@ -1320,6 +1463,71 @@ void TstImportarDatosEmpresa::archivoFueraDeLimite()
     QVERIFY(!ImportarDatosEmpresa(base->conexion(), codigo));
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(Volcado(*base), antes);
+    qunsetenv("VORANE_UNIDAD_A");
+}
+
+void TstImportarDatosEmpresa::archivoCortado_data()
+{
+    QTest::addColumn<qint64>("largo"); // the bytes left of the file
+    QTest::addColumn<QString>("mensaje");
+
+    // Records 5 to 104 are empty, then the first block of activities: a row stands at record 107, and
+    // record 1177 (bytes 299.880 to 300.134) is one of the empty records before the eleventh block.
+    QTest::newRow("entero") << qint64(-1) << QString();
+    QTest::newRow("cortado entre registros vacíos")
+        << qint64(300000)
+        << u"El archivo está dañado: el registro 1177 está incompleto, el archivo termina antes de su final."_s;
+    QTest::newRow("cortado dentro de una fila")
+        << qint64(106 * 255 + 5)
+        << u"El archivo está dañado: el registro 107 está incompleto, el archivo termina antes del final de "
+           u"su texto."_s;
+}
+
+// A file cut short is refused as damaged, whatever record the cut falls in, and nothing of it is kept.
+void TstImportarDatosEmpresa::archivoCortado()
+{
+    QFETCH(qint64, largo);
+    QFETCH(QString, mensaje);
+    auto base = BaseConEmpresa();
+    const QStringList antes = Volcado(*base);
+    // Twelve blocks, each after a hundred empty records, as the registry's files may stand.
+    ArchivoPrueba archivo;
+    BloqueEmpresa(archivo);
+    for (int b = 0; b < 12; ++b) {
+        for (int i = 0; i < 100; ++i)
+            archivo.Vacio();
+        QList<QStringList> filas;
+        for (int i = 0; i < 10; ++i)
+            filas.append({QString::number(1000 * (b + 1) + i)});
+        archivo.Bloque(u"ACTIVIDADESEMP"_s, filas);
+    }
+    QCOMPARE(archivo.Registros(), 4 + 12 * 113);
+    QTemporaryDir unidadA;
+    qputenv("VORANE_UNIDAD_A", unidadA.path().toUtf8());
+    const QString ruta = unidadA.filePath(u"DatosEmpresa.txt"_s);
+    QVERIFY(archivo.Guardar(ruta));
+    if (largo >= 0)
+        QVERIFY(QFile(ruta).resize(largo));
+
+    const QString titulo = Dialogos::TituloAplicacion();
+    DialogosGuion guion;
+    guion.Mensaje({u"Ingrese un diskette en la unidad A:"_s, QString(), Dialogos::Icono::Informacion,
+                   Dialogos::Botones::AceptarCancelar});
+    if (mensaje.isEmpty())
+        guion.Mensaje({u"Se importaron los datos de la empresa OBRAS DEL SUR S.A. (código QERN 123).\n\n"
+                       u"EMPRESAS: 1 fila\nACTIVIDADESEMP: 120 filas"_s,
+                       titulo, Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar});
+    else
+        guion.Mensaje({mensaje + u"\n\nNo se importó ningún dato: la base de datos quedó como estaba."_s,
+                       titulo, Dialogos::Icono::Critico, Dialogos::Botones::Aceptar});
+    qint64 codigo = 0;
+    QCOMPARE(ImportarDatosEmpresa(base->conexion(), codigo), mensaje.isEmpty());
+    QCOMPARE(guion.Pendientes(), 0);
+    if (mensaje.isEmpty())
+        QCOMPARE(base->Contar(u"ACTIVIDADESEMP"_s), 120);
+    else
+        QCOMPARE(Volcado(*base), antes);
+    QVERIFY(!base->conexion().EnTransaccion());
     qunsetenv("VORANE_UNIDAD_A");
 }
 

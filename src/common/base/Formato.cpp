@@ -78,6 +78,8 @@ QDate LeerFecha(const QString& texto)
         return QDate();
     if (cifrasAnio == 2)
         anio += anio < 30 ? 2000 : 1900; // two-digit years: 1930 to 2029
+    if (anio < kPrimerAnio || anio > kUltimoAnio)
+        return QDate();
     return QDate(anio, mes, dia);
 }
 

@@ -25,8 +25,14 @@ QString FechaLarga(const QDate& fecha);      // domingo, 5 de marzo de 2006
 QString Hora(const QTime& hora);             // 14:03:09
 QString FechaHora(const QDateTime& momento); // 05/03/2006 14:03:09
 
+// The years of the dates the program takes, in its date boxes and from the company data file alike: those
+// written with four digits (two-digit years are 1930 to 2029).
+inline constexpr int kPrimerAnio = 1;
+inline constexpr int kUltimoAnio = 9999;
+
 // A date typed or stored as day/month/year (one or two digits for day and month, two or four for the
-// year; "/", "-" or "." between them). An invalid date when the text is not a date.
+// year; "/", "-" or "." between them). An invalid date when the text is not a date, or not one of a year
+// from kPrimerAnio to kUltimoAnio.
 QDate LeerFecha(const QString& texto);
 
 // Rounds half to even to the given number of decimals. A value written with at most 15 significant

@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/LargosColumnas.h"
 #include "common/base/RangosColumnas.h"
 
 #include <QSqlError>
@@ -31,22 +32,20 @@ Tipo TipoDeclarado(const QString& declarado)
     return Tipo::Texto;
 }
 
-// The longest text a column takes: what the window's box takes where the window limits it (the company's
-// name, a work's name), the length of a CUIT and of a work's id, and otherwise what any box of the program
-// takes (32,767 characters; the free texts more).
+// The longest text a column takes: what the window's box takes (LargosColumnas, and otherwise what any
+// one-line box takes), the length of a work's id, and more for the free texts written in boxes of many
+// lines.
 qsizetype LargoMaximo(const QString& tabla, const QString& columna)
 {
+    if (const auto largo = LargosColumnas::Buscar(tabla, columna))
+        return *largo;
     const QString c = columna.toUpper();
-    if (c == "RAZONSOCIAL"_L1 || (tabla == "OBRA"_L1 && c == "DESIGNACION"_L1))
-        return 150;
-    if (c == "CUIT"_L1 || c == "CUIL"_L1)
-        return 13; // 11 digits and two dashes
     // A work's id: the company code, "_", a 7-digit number and the contract date.
     if ((tabla == "OBRA"_L1 && c == "ID"_L1) || c == "OBRA"_L1 || c == "IDOBRA"_L1)
         return 50;
     if (c == "OBJETOSOCIAL"_L1 || c == "OBSERVACIONES"_L1 || c == "DESCRIPCION"_L1)
         return 65535;
-    return 32767;
+    return LargosColumnas::kCaja;
 }
 
 // The numbers a column takes: those of the box that enters it; any amount a form prints whole in a

@@ -124,8 +124,8 @@ enum class Tipo
 // (what a form prints whole), a date of a year from kPrimerAnio to kUltimoAnio.
 constexpr double kMontoMaximo = 1e15;
 inline constexpr Formato::Rango kMontoSinCaja{-kMontoMaximo, kMontoMaximo};
-constexpr int kPrimerAnio = 1800;
-constexpr int kUltimoAnio = 2199;
+constexpr int kPrimerAnio = Formato::kPrimerAnio; // the years the date boxes take
+constexpr int kUltimoAnio = Formato::kUltimoAnio;
 
 struct Columna
 {

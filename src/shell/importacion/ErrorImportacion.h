@@ -14,16 +14,6 @@ public:
     }
     const QString& Mensaje() const { return mensaje_; }
 
-    // A row of the file (from record `registro`) that would change data another company names; `clave`
-    // names the row by its key ("TIPODOC = DNI, NUMERODOC = 30").
-    static ErrorImportacion DatoDeOtraEmpresa(quint32 registro, const QString& tabla, const QString& clave)
-    {
-        using namespace Qt::StringLiterals;
-        return ErrorImportacion(
-            u"El registro %1 del archivo (tabla %2) modificaría un dato de otra empresa (%3)."_s.arg(registro)
-                .arg(tabla, clave));
-    }
-
 private:
     QString mensaje_;
 };

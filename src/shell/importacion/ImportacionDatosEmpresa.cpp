@@ -50,7 +50,6 @@ void ImportacionDatosEmpresa::Importar()
                 u"(registro %1), sino con el registro %2."_s.arg(fin)
                     .arg(ultimo));
         ComprobarVinculos();
-        ComprobarPersonas();
     } catch (const ErrorContenedor& e) {
         throw ErrorImportacion(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
@@ -104,8 +103,8 @@ void ImportacionDatosEmpresa::ImportarBloque(const QString& tabla)
         return ImportarTitulares();
     case Importador::Personas:
         return ImportarPersonas();
-    case Importador::Instalacion:
-        return PasarBloque(tabla, resumen_.deInstalacion);
+    case Importador::Catalogo:
+        return ImportarCatalogo(*t);
     case Importador::Filas:
         return ImportarPorClave(*t);
     }
@@ -227,11 +226,6 @@ void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
     QVariantList valores;
     while (filaLeida || SiguienteFila(campos)) {
         filaLeida = false;
-        if (s.unaFila && k > 0)
-            throw ErrorImportacion(
-                u"El registro %1 del archivo (tabla %2) sobra: la empresa tiene una sola fila en esa tabla."_s
-                    .arg(registroFila_)
-                    .arg(s.tabla));
         LimiteCampos(s.tabla, campos, esquema.Cantidad());
         columnas.clear();
         valores.clear();
@@ -246,9 +240,11 @@ void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
             valores.append(ValorColumna(s.tabla, columna, campo, int(i)));
             columnas.append(Identificador(columna.nombre));
         }
-        if (k < filas.size()) {
+        // Each row of the company's one row overwrites it: none is added for another company.
+        const qsizetype destino = s.unaFila ? 0 : k;
+        if (destino < filas.size()) {
             if (!columnas.isEmpty()) {
-                valores.append(filas.at(k));
+                valores.append(filas.at(destino));
                 Ejecutar(u"UPDATE %1 SET %2 = ? WHERE rowid = ?"_s.arg(Identificador(s.tabla),
                                                                        columnas.join(u" = ?, "_s)),
                          valores);
@@ -258,12 +254,14 @@ void ImportacionDatosEmpresa::ImportarFilas(const Seleccion& s, bool filaLeida)
                 columnas.append(Identificador(esquema.Columnas().at(columnaEmpresa).nombre));
                 valores.append(s.valorEmpresa.isValid() ? s.valorEmpresa : QVariant(empresa));
             }
-            if (columnas.isEmpty())
-                Ejecutar(u"INSERT INTO %1 DEFAULT VALUES"_s.arg(Identificador(s.tabla)), {});
-            else
-                Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
-                             Identificador(s.tabla), columnas.join(u", "_s), Marcas(columnas.size())),
-                         valores);
+            QSqlQuery& insertada =
+                columnas.isEmpty()
+                    ? Ejecutar(u"INSERT INTO %1 DEFAULT VALUES"_s.arg(Identificador(s.tabla)), {})
+                    : Ejecutar(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
+                                   Identificador(s.tabla), columnas.join(u", "_s), Marcas(columnas.size())),
+                               valores);
+            if (s.unaFila)
+                filas.append(insertada.lastInsertId().toLongLong());
         }
         ++k;
     }

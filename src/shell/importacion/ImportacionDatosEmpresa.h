@@ -27,7 +27,6 @@ struct ResumenImportacion
     };
     QList<Tabla> tablas;        // in the file's order, a table once
     QStringList antesDeEmpresa; // blocks that came before the company was identified: not written
-    QStringList deInstalacion;  // lookups shipped with the program: not written
     int filas = 0;
 };
 
@@ -56,6 +55,8 @@ public:
     void ImportarBalance();
     void ImportarEstadoContable(const QString& tipo);
     void ImportarBienesRaices();
+    // The rows of a key the table lacks added by position; a stored row of the key keeps its data.
+    void ImportarCatalogo(const TablaDatosEmpresa& tabla);
 
     // The rows that a positional block writes into: those of the condition, in the table's order.
     struct Seleccion
@@ -64,7 +65,7 @@ public:
         QString condicion;          // "?" bound to the company code
         QStringList protegidas;     // never written from the file
         QString columnaEmpresa;     // added rows take the company code
-        bool unaFila = false;       // the block may carry one row only
+        bool unaFila = false;       // the company's one row: every row of the block overwrites it
         QVariantList valores = {};  // bound to the condition instead of the company code
         QVariant valorEmpresa = {}; // what added rows take in columnaEmpresa instead of the company code
     };
@@ -103,17 +104,6 @@ private:
     void LimiteCampos(const QString& tabla, const QStringList& campos, qsizetype maximo) const;
     void CantidadCampos(const QString& tabla, const QStringList& campos, qsizetype minimo,
                         qsizetype maximo) const;
-    // Throws when a block of the company's one row brings a second one (filas: rows already read).
-    void UnaSolaFila(const QString& tabla, int filas) const;
-    // Throws when the key's values came with an earlier row of the block; remembers them otherwise (the
-    // key's text copied into textos when given: then the key may be one over a buffer).
-    void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
-                    const QStringList& columnas, const QVariantList& valores) const;
-    void ClaveNueva(const QString& tabla, QSet<CamposDatosEmpresa::Clave>& vistas,
-                    const QStringList& columnas, const QVariantList& valores,
-                    const CamposDatosEmpresa::Clave& clave,
-                    CamposDatosEmpresa::TextosClaves* textos = nullptr) const;
-
     QSqlQuery& Sentencia(const QString& sql);
     QSqlQuery& Ejecutar(const QString& sql, const QVariantList& valores);
     // The many rows' writes and lookups, on SQLite's own statement: true when a query gives a row.
@@ -125,9 +115,6 @@ private:
     bool Vinculado(const TablaDatosEmpresa& destino, const QVariant& valor);
     // Every link left for the end of the file points at such a row; throws ErrorImportacion otherwise.
     void ComprobarVinculos();
-    // Every person the file changed while only another company named it is named by the company once the
-    // file has been read; throws ErrorImportacion otherwise.
-    void ComprobarPersonas();
     // The keys of the rows that are the company's as the import begins, by table: what the file may
     // overwrite or point at besides its own rows.
     void RecordarPropias();
@@ -153,11 +140,4 @@ private:
     };
     QList<Pendiente> pendientes_; // links to rows the file had not brought yet
     quint32 registroFila_ = 0;    // where the current row starts
-
-    struct PersonaAjena
-    {
-        quint32 registro;
-        QVariantList documento; // TIPODOC, NUMERODOC
-    };
-    QList<PersonaAjena> personasAjenas_; // changed while only another company named them
 };

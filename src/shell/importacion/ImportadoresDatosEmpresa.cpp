@@ -55,19 +55,6 @@ const Campo kEmpresaInd[] = {
     {24, u"OBJETOSOCIAL", Regla::Resto},
 };
 
-// The documents that the roles of a person in companies name (members, attorneys, legal representatives,
-// accountants, the sole owner and spouse): `comparacion` "=" for the company of "?", "<>" for the others.
-QString DocumentosNombrados(QLatin1StringView comparacion)
-{
-    return u"SELECT TIPODOC, NUMERODOC FROM INTEGRANTEEMP WHERE EMPRESA %1 ? "
-           "UNION SELECT TIPODOC, NUMERODOC FROM APODERADOS WHERE EMPRESA %1 ? "
-           "UNION SELECT TIPODOC, NUMERODOC FROM REPLEGALEMP WHERE EMPRESA %1 ? "
-           "UNION SELECT TIPODOC, NUMERODOC FROM CONTADORESEMP WHERE EMPRESA %1 ? "
-           "UNION SELECT TIPODOC, NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA %1 ? "
-           "UNION SELECT \"TIPODOCDUEÑO\", \"NUMERODOCDUEÑO\" FROM EMPUNIPERSONAL WHERE EMPRESA %1 ?"_s.arg(
-               comparacion);
-}
-
 QString Asignaciones(const QStringList& columnas)
 {
     QStringList partes;
@@ -91,43 +78,6 @@ void ImportacionDatosEmpresa::CantidadCampos(const QString& tabla, const QString
                 .arg(minimo));
 }
 
-void ImportacionDatosEmpresa::UnaSolaFila(const QString& tabla, int filas) const
-{
-    if (filas > 0)
-        throw ErrorImportacion(
-            u"El registro %1 del archivo (tabla %2) sobra: la empresa tiene una sola fila en esa tabla."_s
-                .arg(registroFila_)
-                .arg(tabla));
-}
-
-void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<Clave>& vistas,
-                                         const QStringList& columnas, const QVariantList& valores) const
-{
-    ClaveNueva(tabla, vistas, columnas, valores, Clave(Huella(valores)));
-}
-
-void ImportacionDatosEmpresa::ClaveNueva(const QString& tabla, QSet<Clave>& vistas,
-                                         const QStringList& columnas, const QVariantList& valores,
-                                         const Clave& clave, CamposDatosEmpresa::TextosClaves* textos) const
-{
-    // Two rows of one key in a block would leave either one silently: the file is not consistent.
-    if (textos) {
-        if (!vistas.contains(clave)) {
-            vistas.insert(textos->Guardar(clave));
-            return;
-        }
-    } else {
-        const qsizetype antes = vistas.size();
-        vistas.insert(clave);
-        if (vistas.size() != antes)
-            return;
-    }
-    throw ErrorImportacion(
-        u"El registro %1 del archivo (tabla %2) repite el dato de un registro anterior (%3)."_s
-            .arg(registroFila_)
-            .arg(tabla, CamposDatosEmpresa::TextoClave(columnas, valores)));
-}
-
 void ImportacionDatosEmpresa::ImportarEmpresaInd()
 {
     const QString tabla = u"EMPRESAIND"_s;
@@ -135,8 +85,8 @@ void ImportacionDatosEmpresa::ImportarEmpresaInd()
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
+        // Each row overwrites the company's row: the last one of the block is what stays.
         CantidadCampos(tabla, campos, 25, std::numeric_limits<qsizetype>::max());
-        UnaSolaFila(tabla, filas);
         QStringList columnas;
         QVariantList valores;
         for (const Campo& c : kEmpresaInd) {
@@ -176,7 +126,6 @@ void ImportacionDatosEmpresa::ImportarEmpUnipersonal()
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 6, std::numeric_limits<qsizetype>::max());
-        UnaSolaFila(tabla, filas);
         if (!conexion_.Valor(u"SELECT 1 FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {empresa}).isValid())
             Ejecutar(u"INSERT INTO EMPUNIPERSONAL (EMPRESA) VALUES (?)"_s, {empresa});
         // Every field is written, empty or not: the row replaces the owner and spouse whole.
@@ -196,86 +145,31 @@ void ImportacionDatosEmpresa::ImportarEmpUnipersonal()
 
 void ImportacionDatosEmpresa::ImportarPersonas()
 {
+    // A person is shared by every company that names it: the file's data update it whoever names it, a
+    // person of the block repeated updates it again, and an empty field never blanks a stored datum.
     const QString tabla = u"PERSONA"_s;
-    const qint64 empresa = resumen_.codigoEmpresa;
     PersonasRepo::Importacion personas(conexion_);
-    // The persons that another company names and this one does not (yet), with their stored data, read
-    // once for the block: a row that would change one of them must be named by a row of the file.
-    QHash<Clave, QVariantList> ajenas;
-    QSqlQuery& q =
-        Ejecutar(u"SELECT P.TIPODOC, P.NUMERODOC, P.NOMBRE, P.APELLIDO, P.DOMICILIO, P.INSCRIBESOC, "
-                 "P.CUIL FROM PERSONA P JOIN (SELECT * FROM (%1) EXCEPT SELECT * FROM (%2)) R "
-                 "ON R.TIPODOC = P.TIPODOC AND R.NUMERODOC = P.NUMERODOC"_s.arg(DocumentosNombrados("<>"_L1),
-                                                                                DocumentosNombrados("="_L1)),
-                 QVariantList(12, empresa));
-    while (q.next())
-        ajenas.insert(Clave(Huella({q.value(0), q.value(1)})),
-                      {q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
-    Conexion::ComprobarLectura(q);
-    CamposDatosEmpresa::TextosClaves textos; // those of vistas
-    QSet<Clave> vistas;
     QStringList campos;
-    QVariantList claveFila;
-    CamposDatosEmpresa::TextoPila huella;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 7, std::numeric_limits<qsizetype>::max());
-        const QVariant tipo = Requerido(tabla, u"TIPODOC"_s, campos, 0);
-        const QVariant numero = Requerido(tabla, u"NUMERODOC"_s, campos, 1);
-        static const QStringList kDocumento = {u"TIPODOC"_s, u"NUMERODOC"_s};
-        claveFila.clear();
-        claveFila << tipo << numero;
-        const Clave documento = CamposDatosEmpresa::ClavePrestada(huella, claveFila);
-        ClaveNueva(tabla, vistas, kDocumento, claveFila, documento, &textos);
-        const PersonasRepo::Importacion::Fila fila{tipo,
-                                                   numero,
-                                                   Valor(tabla, u"NOMBRE"_s, campos, 2),
-                                                   Valor(tabla, u"APELLIDO"_s, campos, 3),
-                                                   Valor(tabla, u"DOMICILIO"_s, campos, 4),
-                                                   Valor(tabla, u"INSCRIBESOC"_s, campos, 5),
-                                                   ValorTexto(tabla, u"CUIL"_s, Resto(lector_.Fila(), 6), 6)};
-        if (const auto ajena = ajenas.constFind(documento); ajena != ajenas.cend()) {
-            // What the write changes: a stored name, address or mark that the file fills otherwise, or the
-            // CUIL.
-            const QVariantList nuevos = {fila.nombre, fila.apellido, fila.domicilio, fila.inscribeSoc};
-            bool cambia = !fila.cuil.isNull() && fila.cuil.toString() != ajena->at(4).toString();
-            for (int i = 0; i < nuevos.size() && !cambia; ++i)
-                cambia = !ajena->at(i).isNull() && !nuevos.at(i).isNull() &&
-                         ajena->at(i).toString() != nuevos.at(i).toString();
-            if (cambia)
-                personasAjenas_.append(
-                    {registroFila_, {CamposDatosEmpresa::Propio(tipo), CamposDatosEmpresa::Propio(numero)}});
-        }
-        personas.Escribir(fila);
+        personas.Escribir({Requerido(tabla, u"TIPODOC"_s, campos, 0),
+                           Requerido(tabla, u"NUMERODOC"_s, campos, 1), Valor(tabla, u"NOMBRE"_s, campos, 2),
+                           Valor(tabla, u"APELLIDO"_s, campos, 3), Valor(tabla, u"DOMICILIO"_s, campos, 4),
+                           Valor(tabla, u"INSCRIBESOC"_s, campos, 5),
+                           ValorTexto(tabla, u"CUIL"_s, Resto(lector_.Fila(), 6), 6)});
         ++filas;
     }
     Contar(tabla, filas);
-}
-
-void ImportacionDatosEmpresa::ComprobarPersonas()
-{
-    if (personasAjenas_.isEmpty())
-        return;
-    // The company's roles as the file has left them, its own rows included.
-    QSet<Clave> nombradas;
-    QSqlQuery& q = Ejecutar(DocumentosNombrados("="_L1), QVariantList(6, resumen_.codigoEmpresa));
-    while (q.next())
-        nombradas.insert(Clave(Huella({q.value(0), q.value(1)})));
-    Conexion::ComprobarLectura(q);
-    for (const PersonaAjena& p : std::as_const(personasAjenas_)) {
-        if (!nombradas.contains(Clave(Huella(p.documento))))
-            throw ErrorImportacion::DatoDeOtraEmpresa(
-                p.registro, u"PERSONA"_s,
-                CamposDatosEmpresa::TextoClave({u"TIPODOC"_s, u"NUMERODOC"_s}, p.documento));
-    }
-    personasAjenas_.clear();
 }
 
 void ImportacionDatosEmpresa::ImportarApoderados()
 {
     const QString tabla = u"APODERADOS"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    QHash<QString, QString> vistos; // the row that each attorney's key came with
+    // The company's attorneys were deleted before the block: an attorney already added by an earlier row
+    // is the only one stored, and a later row of the same attorney writes nothing.
+    QSet<Clave> vistos;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
@@ -285,17 +179,9 @@ void ImportacionDatosEmpresa::ImportarApoderados()
         const QVariant poder = Valor(tabla, u"TIPOPODER"_s, campos, 3);
         const QVariant representa = Valor(tabla, u"REPRESENTA"_s, campos, 4);
         const QVariant vence = Valor(tabla, u"FECHAVENC"_s, campos, 6);
-        // The same attorney twice is added once; twice with other data, the file contradicts itself.
-        const QString clave = Huella({tipo, numero});
-        const QString datos = Huella({poder, representa, vence});
-        // The company's attorneys were deleted before the block: one already seen is the only one stored.
-        const bool existe = vistos.contains(clave);
-        if (existe && vistos.value(clave) != datos) {
-            QSet<Clave> repetido{Clave(clave)};
-            ClaveNueva(tabla, repetido, {u"TIPODOC"_s, u"NUMERODOC"_s}, {tipo, numero});
-        }
-        vistos.insert(clave, datos);
-        if (!existe) {
+        const qsizetype antes = vistos.size();
+        vistos.insert(Clave(Huella({tipo, numero})));
+        if (vistos.size() != antes) {
             QStringList columnas = {u"TIPODOC"_s, u"NUMERODOC"_s, u"TIPOPODER"_s, u"REPRESENTA"_s,
                                     u"EMPRESA"_s};
             QVariantList valores = {tipo, numero, poder, representa, empresa};
@@ -317,13 +203,11 @@ void ImportacionDatosEmpresa::ImportarBalance()
     const QStringList montos = {
         u"COSTOADQEQUIPOAFEC"_s,  u"COSTOADQEQUIPONAFECT"_s,  u"COSTOADQINMAFEC"_s,  u"COSTOADQINMNAFEC"_s,
         u"NETOAMORTEQUIPOAFEC"_s, u"NETOAMORTEQUIPONAFECT"_s, u"NETOAMORTINMAFEC"_s, u"NETOAMORTINMNAFEC"_s};
-    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 11, 11);
         const QVariant fecha = Requerido(tabla, u"FECHACIERREEJER"_s, campos, 1);
-        ClaveNueva(tabla, vistas, {u"FECHACIERREEJER"_s}, {fecha});
         QStringList columnas = {u"EMPRESA"_s, u"FECHACIERREEJER"_s, u"CAPITALSOCIAL"_s};
         QVariantList valores = {empresa, fecha, Valor(tabla, u"CAPITALSOCIAL"_s, campos, 2)};
         for (int i = 0; i < montos.size(); ++i) {
@@ -333,7 +217,8 @@ void ImportacionDatosEmpresa::ImportarBalance()
             columnas.append(montos.at(i));
             valores.append(v);
         }
-        // The file's balance replaces the stored one of the same closing date; nothing is carried over.
+        // The file's balance replaces the stored one of the same closing date, an earlier row of the
+        // block's too; nothing is carried over.
         Directo(u"DELETE FROM BALANCEEMP WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s, {empresa, fecha});
         Insertar(tabla, columnas, valores);
         ++filas;
@@ -345,7 +230,8 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
 {
     const QString tabla = tipo == u"P"_s ? u"ESTPATRIMONIAL"_s : u"ESTRESULTADO"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    // The company's stored lines, read once: a block carries thousands of lines.
+    // The company's stored lines, read once (a block carries thousands of lines), and those the block adds.
+    CamposDatosEmpresa::TextosClaves textos; // those of the lines added
     QSet<Clave> guardadas;
     SentenciaSqlite& leer = Directa(u"SELECT CUENTA, FECHAFINEJER FROM %1 WHERE EMPRESA = ?"_s.arg(tabla));
     const QVariantList filtro = {empresa};
@@ -363,8 +249,6 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
     CamposDatosEmpresa::Columna saldoCalculado = columnaSaldo;
     saldoCalculado.rango = CamposDatosEmpresa::kMontoSinCaja;
     const bool patrimonial = tipo == u"P"_s;
-    CamposDatosEmpresa::TextosClaves textos; // those of vistas
-    QSet<Clave> vistas;
     QStringList campos;
     QVariantList claveFila;
     QVariantList fila;
@@ -382,16 +266,15 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
         const bool calculada = patrimonial && ReglasBalance::CuentaCalculada(cuenta.toLongLong());
         const QVariant saldo =
             ValorColumna(tabla, calculada ? saldoCalculado : columnaSaldo, campos.at(3), 3);
-        static const QStringList kLinea = {u"CUENTA"_s, u"FECHAFINEJER"_s};
         claveFila.clear();
         claveFila << cuenta << fecha;
         const Clave linea = CamposDatosEmpresa::ClavePrestada(huella, claveFila);
-        ClaveNueva(tabla, vistas, kLinea, claveFila, linea, &textos);
-        // A line already stored keeps its balance.
+        // A line already stored keeps its balance, one an earlier row of the block added too.
         if (!guardadas.contains(linea)) {
             fila.clear();
             fila << valorEmpresa << cuenta << fecha << saldo;
             insertar.Ejecutar(fila);
+            guardadas.insert(textos.Guardar(linea));
         }
         ++filas;
     }
@@ -403,14 +286,13 @@ void ImportacionDatosEmpresa::ImportarBienesRaices()
     const QString tabla = u"BIENESRAICES"_s;
     const QString vinculo = u"BIENESRAICESEMP"_s;
     const qint64 empresa = resumen_.codigoEmpresa;
-    QSet<Clave> vistas;
     QStringList campos;
     int filas = 0;
     while (SiguienteFila(campos)) {
         CantidadCampos(tabla, campos, 20, 20);
-        // The file's key of the item, kept in IDEMPRESA, tells an item already imported.
+        // The file's key of the item, kept in IDEMPRESA, tells an item already imported, by an earlier
+        // import or an earlier row of the block.
         const QVariant clave = Requerido(tabla, u"IDEMPRESA"_s, campos, 19);
-        ClaveNueva(tabla, vistas, {u"IDEMPRESA"_s}, {clave});
         const bool existe =
             Directo(u"SELECT B.ID FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN "
                     "WHERE BE.EMPRESA = ? AND B.IDEMPRESA = ?"_s,

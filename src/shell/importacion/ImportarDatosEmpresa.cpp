@@ -97,9 +97,6 @@ QString TextoResumenImportacion(const ResumenImportacion& r)
     if (!r.antesDeEmpresa.isEmpty())
         texto += u"\n\nNo se importaron, por estar en el archivo antes de los datos de la empresa: %1."_s.arg(
             r.antesDeEmpresa.join(u", "_s));
-    if (!r.deInstalacion.isEmpty())
-        texto += u"\n\nNo se importaron, por ser tablas que trae el sistema: %1."_s.arg(
-            r.deInstalacion.join(u", "_s));
     return texto;
 }
 

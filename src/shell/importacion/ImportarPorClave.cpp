@@ -143,30 +143,24 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         clavesDestino.append(std::make_pair<const QSet<Clave>*, const QSet<Clave>*>(
             &escritas_[QString(v.destino->nombre)], &propias_[QString(v.destino->nombre)]));
 
-    // A shared row (a person who is a technical director or legal representative) that another
-    // company names is not this file's to change: refused when the file would change it and it is
-    // not also this company's, and never blanked by an empty field when it is.
+    // A shared row (a person who is a technical director or legal representative) that another company
+    // names too takes the file's data, but an empty field of the file never blanks what it holds.
     QSet<Clave> deOtras;
-    QSet<Clave> deLaEmpresa;
     if (t.compartida && !t.ajena.isEmpty()) {
-        const auto leerClaves = [&](const QString& condicion, QSet<Clave>& claves) {
-            QStringList citadas;
-            for (const QString& c : nombresClave)
-                citadas.append(Identificador(c));
-            QSqlQuery& q = Ejecutar(
-                u"SELECT %1 FROM %2 WHERE %3"_s.arg(citadas.join(u", "_s), Identificador(tabla), condicion),
-                QVariantList(condicion.count(u'?'), empresa));
-            QVariantList k;
-            while (q.next()) {
-                k.clear();
-                for (int i = 0; i < nombresClave.size(); ++i)
-                    k.append(q.value(i));
-                claves.insert(Clave(Huella(k)));
-            }
-            Conexion::ComprobarLectura(q);
-        };
-        leerClaves(t.ajena, deOtras);
-        leerClaves(t.condicion, deLaEmpresa);
+        QStringList citadas;
+        for (const QString& c : nombresClave)
+            citadas.append(Identificador(c));
+        QSqlQuery& q = Ejecutar(
+            u"SELECT %1 FROM %2 WHERE %3"_s.arg(citadas.join(u", "_s), Identificador(tabla), t.ajena),
+            QVariantList(t.ajena.count(u'?'), empresa));
+        QVariantList k;
+        while (q.next()) {
+            k.clear();
+            for (int i = 0; i < nombresClave.size(); ++i)
+                k.append(q.value(i));
+            deOtras.insert(Clave(Huella(k)));
+        }
+        Conexion::ComprobarLectura(q);
     }
 
     // The statements depend only on how many fields a row carries: built once per length.
@@ -375,15 +369,13 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
                 igual = igual && MismoValor(guardada->valores.value(plan.columnas.at(k)), valores.at(k));
             const bool compartida = deOtras.contains(claveFila);
             if (compartida && !igual) {
-                // Only the fields the file fills; another company's row must already hold them.
+                // Only the fields the file fills.
                 QStringList asignar;
                 parametros.clear();
                 for (qsizetype k : plan.asignadas) {
                     const QVariant& guardado = guardada->valores.value(plan.columnas.at(k));
                     if (valores.at(k).isNull() || MismoValor(guardado, valores.at(k)))
                         continue;
-                    if (!deLaEmpresa.contains(claveFila))
-                        throw ErrorImportacion::DatoDeOtraEmpresa(registroFila_, tabla, textoClave());
                     asignar.append(Identificador(esquema.Columnas().at(plan.columnas.at(k)).nombre) +
                                    u" = ?"_s);
                     parametros.append(valores.at(k));
@@ -410,6 +402,40 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
             AgregarTexto(texto, valorClave(0));
             escritas->insert(textosEscritas_.Guardar(ClavePrestada(texto)));
         }
+        ++filas;
+    }
+    Contar(tabla, filas);
+}
+
+void ImportacionDatosEmpresa::ImportarCatalogo(const TablaDatosEmpresa& t)
+{
+    // The classes the program ships, and those a user added, keep their data: the file adds those whose
+    // key the database lacks, so that its items never name a class that is not here.
+    const QString tabla = t.nombre;
+    const auto& esquema = Esquema(tabla);
+    const QString& nombreClave = esquema[QString(t.clave)].nombre;
+    const qsizetype clave = esquema.Indice(nombreClave);
+    QStringList campos;
+    QStringList columnas;
+    QVariantList valores;
+    int filas = 0;
+    while (SiguienteFila(campos)) {
+        LimiteCampos(tabla, campos, esquema.Cantidad());
+        columnas.clear();
+        valores.clear();
+        const qsizetype ultimo = campos.size() - 1;
+        for (qsizetype i = 0; i <= ultimo; ++i) {
+            const auto& columna = esquema.Columnas().at(i);
+            const QString campo = i == ultimo ? Recortar(campos.at(i)) : campos.at(i);
+            columnas.append(Identificador(columna.nombre));
+            valores.append(ValorColumna(tabla, columna, campo, int(i)));
+        }
+        if (valores.value(clave).isNull())
+            Requerido(tabla, nombreClave, campos, int(clave));
+        Directo(u"INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO NOTHING"_s.arg(
+                    Identificador(tabla), columnas.join(u", "_s), Marcas(columnas.size()),
+                    Identificador(nombreClave)),
+                valores);
         ++filas;
     }
     Contar(tabla, filas);

@@ -108,7 +108,7 @@ const std::array<TablaDatosEmpresa, 44> kTablas = {{
      {},
      "DOMICILIO,IDTEL"_L1,
      "DOMICILIO>DOMICILIO"_L1},
-    {"TIPOEQUIPO"_L1, Importador::Instalacion},
+    {"TIPOEQUIPO"_L1, Importador::Catalogo, {}, {}, "ID"_L1},
     {"TIPOEQUIPOEMP"_L1,
      Importador::Filas,
      "ID IN (SELECT EQUIPO FROM EQUIPOEMP WHERE EMPRESA = ?)"_L1,

@@ -19,7 +19,7 @@ enum class Importador
     Titulares,      // the holders of that account by position
     Personas,       // ImportarPersonas
     Filas,          // ImportarFilas into the company's rows
-    Instalacion     // a lookup shipped with the program: never written from a file
+    Catalogo        // a lookup shipped with the program: rows of a key it lacks added, stored ones kept
 };
 
 struct TablaDatosEmpresa
@@ -31,7 +31,8 @@ struct TablaDatosEmpresa
     // ...and the column that holds the company: added rows take the company code in it and the file's
     // field for it is never written, so no row can move to another company.
     QLatin1StringView columnaEmpresa = {};
-    // The columns that identify a row ("A,B"); empty: every column the file's row carries.
+    // The columns that identify a row ("A,B"); empty: every column the file's row carries. For Catalogo,
+    // the one column of the key.
     QLatin1StringView clave = {};
     // Columns that point at another table's row, "COLUMNA>TABLA,...": the row pointed at must be one of
     // this file or of the company.
