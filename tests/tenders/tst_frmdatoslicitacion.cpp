@@ -95,6 +95,7 @@ class TstFRMDatosLicitacion : public QObject
 private slots:
     void figurasAlAgregarYAlCambiarElPresupuesto();
     void capacidadesDelMayorPresupuestoEnteras();
+    void presupuestoRedondeadoAlEntrar();
     void porcentajesQueSuperanLoQueResta();
     void guardarHoraYSalirSinGuardar();
     void sinEspecialidadesNuevaPideDatos();
@@ -165,6 +166,46 @@ void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras()
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"100"_s));
     abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// A budget typed with half a cent is rounded half to even to the cents the box shows as it is entered: the
+// box, the stored budget and the capacities worked out from it agree, and the tender opened again and
+// saved with no edit changes no stored figure.
+void TstFRMDatosLicitacion::presupuestoRedondeadoAlEntrar()
+{
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    const auto cifras = [&base] {
+        const QString sql = u"SELECT printf('%.17g|%.17g|%.17g', L.MONTOPRES, E.CAPTECNICA, E.CAPLIBRE) "
+                            u"FROM OBRALICITACION L JOIN ESPECOBRALIC E ON E.NROLIC = L.NUMERO "
+                            u"WHERE L.NUMERO = 40"_s;
+        return base.Valor(sql).toString();
+    };
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        salir(v, v.TXTPlazo, u"18"_s);
+        salir(v, v.TXTMontoPres, u"1000,005"_s);
+        QCOMPARE(v.TXTMontoPres->text(), u"1000"_s);
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|80|800,00|533,33"_s});
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"80"_s));
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 1000.0);
+    QCOMPARE(base.Valor(u"SELECT CAPTECNICA FROM ESPECOBRALIC WHERE NROLIC = 40"_s).toDouble(), 800.0);
+    const QString antes = cifras();
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.TXTMontoPres->text(), u"1.000,00"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(cifras(), antes);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()
