@@ -10,17 +10,16 @@ namespace CaminoPresentacionRepo {
 
 QVariant SumaEquiposEnBalance(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(CENTAVOS(EE.VALORNETOAMORT)) / 100.0 AS SUMA FROM EQUIPOEMP AS EE "
+    return conexion.Valor(u"SELECT SUM(EE.VALORNETOAMORT) AS SUMA FROM EQUIPOEMP AS EE "
                           "WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
                           {empresa});
 }
 
 QVariant SumaInmuebles(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(
-        u"SELECT SUM(CENTAVOS(BE.VALORNETOAMORT)) / 100.0 AS SUMA FROM BIENESRAICESEMP AS BE "
-        "WHERE BE.EMPRESA = ?"_s,
-        {empresa});
+    return conexion.Valor(u"SELECT SUM(BE.VALORNETOAMORT) AS SUMA FROM BIENESRAICESEMP AS BE "
+                          "WHERE BE.EMPRESA = ?"_s,
+                          {empresa});
 }
 
 std::optional<QVariant> CuentaBienesDeUso(Conexion& conexion, qint64 empresa)

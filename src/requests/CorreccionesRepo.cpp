@@ -14,17 +14,16 @@ void GuardarFechaPresentacion(Conexion& conexion, qint64 fila, const QDate& fech
 
 QVariant SumaEquiposEnBalance(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(CENTAVOS(EE.VALORNETOAMORT)) / 100.0 AS SUMA FROM EQUIPOEMP AS EE "
+    return conexion.Valor(u"SELECT SUM(EE.VALORNETOAMORT) AS SUMA FROM EQUIPOEMP AS EE "
                           "WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
                           {empresa});
 }
 
 QVariant SumaInmuebles(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(
-        u"SELECT SUM(CENTAVOS(BE.VALORNETOAMORT)) / 100.0 AS SUMA FROM BIENESRAICESEMP AS BE "
-        "WHERE BE.EMPRESA = ?"_s,
-        {empresa});
+    return conexion.Valor(u"SELECT SUM(BE.VALORNETOAMORT) AS SUMA FROM BIENESRAICESEMP AS BE "
+                          "WHERE BE.EMPRESA = ?"_s,
+                          {empresa});
 }
 
 QVariant CuentaBienesDeUso(Conexion& conexion, qint64 empresa, const QDate& cierre)

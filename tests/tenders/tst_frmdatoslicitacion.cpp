@@ -94,6 +94,7 @@ class TstFRMDatosLicitacion : public QObject
 
 private slots:
     void figurasAlAgregarYAlCambiarElPresupuesto();
+    void capacidadesDelMayorPresupuestoEnteras_data();
     void capacidadesDelMayorPresupuestoEnteras();
     void presupuestoRedondeadoAlEntrar();
     void porcentajesQueSuperanLoQueResta();
@@ -140,22 +141,39 @@ void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
     QCOMPARE(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 18.0);
 }
 
-// The largest budget a box takes, all of it one speciality's, in ten months: both capacities show whole in
-// their cells.
+void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras_data()
+{
+    QTest::addColumn<QString>("presupuesto");
+    QTest::addColumn<QString>("plazo");
+    QTest::addColumn<bool>("dias");
+    QTest::addColumn<QString>("tecnica");
+    // In ten months the free capacity is larger than the budget; in one month or one day it passes 10^14.
+    QTest::newRow("ten months") << u"9999999999999,99"_s << u"10"_s << false << u"9.999.999.999.999,99"_s;
+    QTest::newRow("one month") << u"9999999999999,98"_s << u"1"_s << false << u"9.999.999.999.999,98"_s;
+    QTest::newRow("one day") << u"9999999999999,99"_s << u"1"_s << true << u"9.999.999.999.999,99"_s;
+}
+
+// The largest budget a box takes, all of it one speciality's: both capacities show whole in their cells,
+// up to the free capacity of a term of one day.
 void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras()
 {
+    QFETCH(QString, presupuesto);
+    QFETCH(QString, plazo);
+    QFETCH(bool, dias);
+    QFETCH(QString, tecnica);
     BaseDePrueba base;
     licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
-        // In ten months the free capacity is larger than the budget.
-        salir(v, v.TXTPlazo, u"10"_s);
-        salir(v, v.TXTMontoPres, u"9999999999999,99"_s);
+        if (dias)
+            QTest::mouseClick(v.OPDias, Qt::LeftButton);
+        salir(v, v.TXTPlazo, plazo);
+        salir(v, v.TXTMontoPres, presupuesto);
         QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
         QTableWidget* g = v.Especialidades->DGRDEspecialidades;
         QCOMPARE(g->rowCount(), 1);
-        QCOMPARE(g->item(0, 2)->text(), u"9.999.999.999.999,99"_s);
+        QCOMPARE(g->item(0, 2)->text(), tecnica);
         for (int c : {2, 3}) {
             const QString texto = g->item(0, c)->text();
             QVERIFY2(g->sizeHintForIndex(g->model()->index(0, c)).width() <= g->columnWidth(c),
