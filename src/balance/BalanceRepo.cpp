@@ -1,5 +1,6 @@
 #include "balance/BalanceRepo.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 
 using namespace Qt::StringLiterals;
@@ -28,9 +29,10 @@ QString tablaValores(Tabla tabla)
 
 const QString kPresentacion = u"IFNULL(TIPOTRAMITE, '') <> 'L'"_s;
 
-double suma(Conexion& c, const QString& sql, qint64 empresa)
+// A sum of amounts in whole cents; Null (no rows) counts as 0.
+qint64 suma(Conexion& c, const QString& sql, qint64 empresa)
 {
-    return c.Valor(sql, {empresa}).toDouble(); // Null (no rows) counts as 0
+    return Centavos::DeSuma(c.Valor(sql, {empresa}));
 }
 
 } // namespace
@@ -183,22 +185,23 @@ const QString kDeInmuebles =
 
 QVariant NetoEquipoFueraBalance(Conexion& c, qint64 empresa)
 {
-    return c.Valor(u"SELECT SUM(EE.VALORNETOAMORT)"_s + kDeEquipo + u" AND EE.ENBALANCE = 'N'"_s, {empresa});
+    return c.Valor(u"SELECT SUM(CENTAVOS(EE.VALORNETOAMORT))"_s + kDeEquipo + u" AND EE.ENBALANCE = 'N'"_s,
+                   {empresa});
 }
 
 SumasBienes CalcularSumas(Conexion& c, qint64 empresa)
 {
     SumasBienes s;
-    const QString neto = u"SELECT SUM(EE.VALORNETOAMORT)"_s + kDeEquipo;
+    const QString neto = u"SELECT SUM(CENTAVOS(EE.VALORNETOAMORT))"_s + kDeEquipo;
     s.netoEquipoAfec = suma(c, neto + u" AND TE.AFECTADOACT = 'S' AND EE.ENBALANCE = 'S'"_s, empresa);
     s.netoEquipoNoAfec = suma(c, neto + u" AND TE.AFECTADOACT = 'N' AND EE.ENBALANCE = 'S'"_s, empresa);
-    const QString costo = u"SELECT SUM(TE.COSTOADQUISICION)"_s + kDeEquipo;
+    const QString costo = u"SELECT SUM(CENTAVOS(TE.COSTOADQUISICION))"_s + kDeEquipo;
     s.costoEquipoAfec = suma(c, costo + u" AND TE.AFECTADOACT = 'S'"_s, empresa);
     s.costoEquipoNoAfec = suma(c, costo + u" AND TE.AFECTADOACT = 'N'"_s, empresa);
-    const QString netoInm = u"SELECT SUM(BE.VALORNETOAMORT)"_s + kDeInmuebles;
+    const QString netoInm = u"SELECT SUM(CENTAVOS(BE.VALORNETOAMORT))"_s + kDeInmuebles;
     s.netoInmAfec = suma(c, netoInm + u" AND BR.AFECTADOACT = 'S'"_s, empresa);
     s.netoInmNoAfec = suma(c, netoInm + u" AND BR.AFECTADOACT = 'N'"_s, empresa);
-    const QString costoInm = u"SELECT SUM(BR.VALORCOSTO)"_s + kDeInmuebles;
+    const QString costoInm = u"SELECT SUM(CENTAVOS(BR.VALORCOSTO))"_s + kDeInmuebles;
     s.costoInmAfec = suma(c, costoInm + u" AND BR.AFECTADOACT = 'S'"_s, empresa);
     s.costoInmNoAfec = suma(c, costoInm + u" AND BR.AFECTADOACT = 'N'"_s, empresa);
     return s;
@@ -210,8 +213,10 @@ void GuardarSumas(Conexion& c, qint64 empresa, const QDate& fecha, const SumasBi
         u"UPDATE BALANCEEMP SET COSTOADQEQUIPOAFEC = ?, COSTOADQEQUIPONAFECT = ?, COSTOADQINMAFEC = ?, "
         u"COSTOADQINMNAFEC = ?, NETOAMORTEQUIPOAFEC = ?, NETOAMORTEQUIPONAFECT = ?, NETOAMORTINMAFEC = ?, "
         u"NETOAMORTINMNAFEC = ? WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s,
-        {s.costoEquipoAfec, s.costoEquipoNoAfec, s.costoInmAfec, s.costoInmNoAfec, s.netoEquipoAfec,
-         s.netoEquipoNoAfec, s.netoInmAfec, s.netoInmNoAfec, empresa, fecha});
+        {Centavos::Importe(s.costoEquipoAfec), Centavos::Importe(s.costoEquipoNoAfec),
+         Centavos::Importe(s.costoInmAfec), Centavos::Importe(s.costoInmNoAfec),
+         Centavos::Importe(s.netoEquipoAfec), Centavos::Importe(s.netoEquipoNoAfec),
+         Centavos::Importe(s.netoInmAfec), Centavos::Importe(s.netoInmNoAfec), empresa, fecha});
 }
 
 QVariant Capital(Conexion& c, qint64 empresa, const QDate& fecha)

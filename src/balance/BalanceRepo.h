@@ -76,17 +76,17 @@ QMap<qint64, double> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDa
 // Account 9 ("BIENES DE USO") at that date.
 std::optional<double> BienesUso(Conexion& c, qint64 empresa, const QDate& fecha);
 
-// The eight sums of equipment and real estate kept in the balance's header row.
+// The eight sums of equipment and real estate kept in the balance's header row, in whole cents.
 struct SumasBienes
 {
-    double netoEquipoAfec = 0;
-    double netoEquipoNoAfec = 0;
-    double costoEquipoAfec = 0;
-    double costoEquipoNoAfec = 0;
-    double netoInmAfec = 0;
-    double netoInmNoAfec = 0;
-    double costoInmAfec = 0;
-    double costoInmNoAfec = 0;
+    qint64 netoEquipoAfec = 0;
+    qint64 netoEquipoNoAfec = 0;
+    qint64 costoEquipoAfec = 0;
+    qint64 costoEquipoNoAfec = 0;
+    qint64 netoInmAfec = 0;
+    qint64 netoInmNoAfec = 0;
+    qint64 costoInmAfec = 0;
+    qint64 costoInmNoAfec = 0;
 };
 // Null when the company records no equipment outside the balance (no row, or only Null values).
 QVariant NetoEquipoFueraBalance(Conexion& c, qint64 empresa);

@@ -1,6 +1,7 @@
 #include "balance/EdicionBalance.h"
 
 #include "balance/ReglasBalance.h"
+#include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/ventanas/GrillaEditable.h"
 
@@ -30,6 +31,7 @@ void EdicionBalance::Conectar(const Grillas& grillas, const Totales& totales)
         const auto g = Grupo(i);
         GrillaEditable* grilla = grillas_[i];
         grilla->EstablecerColumnaEditable(kValor);
+        grilla->EstablecerDecimales(kValor, Centavos::kDecimales);
         connect(grilla, &GrillaEditable::FocoGanado, this, [this, g] { focoGanado(g); });
         connect(grilla, &GrillaEditable::CeldaEntrada, this,
                 [this, g](int f, int c) { celdaEntrada(g, f, c); });
@@ -41,45 +43,43 @@ void EdicionBalance::Conectar(const Grillas& grillas, const Totales& totales)
     connect(grillas_[PasivoCte], &GrillaEditable::Cliqueada, this, [this] { clic(PasivoCte); });
 }
 
-double EdicionBalance::SumarColumna(Grupo g) const
+qint64 EdicionBalance::SumarColumna(Grupo g) const
 {
-    double suma = 0;
+    qint64 suma = 0;
     const GrillaEditable* grilla = grillas_[g];
     for (int f = 0; f < grilla->CantidadFilas(); ++f)
-        suma += LeerImporte(grilla->Texto(f, kValor)).value_or(0.0);
+        suma += Centavos::De(LeerImporte(grilla->Texto(f, kValor)).value_or(0.0));
     return suma;
 }
 
-double EdicionBalance::numeroDe(Total t) const
+void EdicionBalance::escribir(Total t, qint64 centavos)
 {
-    return LeerImporte(totales_[t]->text(), Formato::kFinito).value_or(0.0);
-}
-
-void EdicionBalance::escribir(Total t, double valor)
-{
-    totales_[t]->setText(ReglasBalance::Importe(valor));
+    centavos_[t] = centavos;
+    totales_[t]->setText(Centavos::Texto(centavos));
 }
 
 void EdicionBalance::CargarTotales()
 {
-    using ReglasBalance::TotalCargado;
     const Total grupos[] = {TotalActivoCte, TotalActivoNCte, TotalPasivoCte, TotalPasivoNCte};
+    const auto cargado = [this](Total t, qint64 centavos) {
+        escribir(t, centavos);
+        if (centavos == 0)
+            totales_[t]->setText(u"0"_s);
+    };
     for (int i = 0; i < 4; ++i)
-        totales_[grupos[i]]->setText(TotalCargado(SumarColumna(Grupo(i))));
+        cargado(grupos[i], SumarColumna(Grupo(i)));
     // A side shows "0" when both its groups do; otherwise the sum, zero included.
     const auto lado = [this](Total total, Total a, Total b) {
+        escribir(total, centavos_[a] + centavos_[b]);
         if (totales_[a]->text() == u"0"_s && totales_[b]->text() == u"0"_s)
             totales_[total]->setText(u"0"_s);
-        else
-            escribir(total, numeroDe(a) + numeroDe(b));
     };
     lado(TotalActivo, TotalActivoCte, TotalActivoNCte);
     lado(TotalPasivo, TotalPasivoCte, TotalPasivoNCte);
+    escribir(TotalPNeto, centavos_[TotalActivo] - centavos_[TotalPasivo]);
     if (totales_[TotalActivo]->text() == u"0"_s && totales_[TotalPasivo]->text() == u"0"_s)
         totales_[TotalPNeto]->setText(u"0"_s);
-    else
-        escribir(TotalPNeto, numeroDe(TotalActivo) - numeroDe(TotalPasivo));
-    totales_[TotalRtdoEjer]->setText(TotalCargado(SumarColumna(Ganancias) - SumarColumna(Perdidas)));
+    cargado(TotalRtdoEjer, SumarColumna(Ganancias) - SumarColumna(Perdidas));
     filaInvalida_ = -1;
     valorEntrada_.fill(0);
 }
@@ -90,12 +90,12 @@ void EdicionBalance::recalcular(Grupo g)
     case ActivoCte:
     case ActivoNoCte:
         escribir(g == ActivoCte ? TotalActivoCte : TotalActivoNCte, SumarColumna(g));
-        escribir(TotalActivo, numeroDe(TotalActivoCte) + numeroDe(TotalActivoNCte));
+        escribir(TotalActivo, centavos_[TotalActivoCte] + centavos_[TotalActivoNCte]);
         break;
     case PasivoCte:
     case PasivoNoCte:
         escribir(g == PasivoCte ? TotalPasivoCte : TotalPasivoNCte, SumarColumna(g));
-        escribir(TotalPasivo, numeroDe(TotalPasivoCte) + numeroDe(TotalPasivoNCte));
+        escribir(TotalPasivo, centavos_[TotalPasivoCte] + centavos_[TotalPasivoNCte]);
         break;
     case Ganancias:
     case Perdidas:
@@ -104,7 +104,7 @@ void EdicionBalance::recalcular(Grupo g)
     case kGrupos:
         return;
     }
-    escribir(TotalPNeto, numeroDe(TotalActivo) - numeroDe(TotalPasivo));
+    escribir(TotalPNeto, centavos_[TotalActivo] - centavos_[TotalPasivo]);
 }
 
 EdicionBalance::Grupo EdicionBalance::grupoDeNombre(const QString& nombre) const

@@ -59,8 +59,8 @@ public:
     // After the grids were filled: the totals as loaded ("0" for a zero), and no pending cell.
     void CargarTotales();
 
-    // The sum of a grid's value cells (a cell that is not a number counts nothing).
-    double SumarColumna(Grupo grupo) const;
+    // The sum in whole cents of a grid's value cells (a cell that is not a number counts nothing).
+    qint64 SumarColumna(Grupo grupo) const;
 
     // The goods-in-use state of the newest balance.
     void EstablecerUltimoBalance(bool ultimo) { esUltimoBalance_ = ultimo; }
@@ -91,11 +91,12 @@ private:
     void marcarPendiente(Grupo g, int fila);
     void volverAPendiente();
     Grupo grupoDeNombre(const QString& nombre) const;
-    double numeroDe(Total t) const;
-    void escribir(Total t, double valor);
+    // A total: its exact sum in cents, shown from it.
+    void escribir(Total t, qint64 centavos);
 
     Grillas grillas_{};
     Totales totales_{};
+    std::array<qint64, kTotales> centavos_{};
     std::array<double, kGrupos> valorEntrada_{};
     int filaInvalida_ = -1;
     QString grillaActual_;

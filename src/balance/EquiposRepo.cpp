@@ -63,8 +63,10 @@ Totales SumarTotales(Conexion& conexion, qint64 empresa, const QString& enBalanc
 {
     const QString desde = u" FROM EQUIPOEMP E INNER JOIN TIPOEQUIPOEMP TEE ON E.EQUIPO = TEE.ID "
                           "WHERE E.EMPRESA = ? AND E.ENBALANCE = ?"_s;
-    return {conexion.Valor(u"SELECT SUM(TEE.COSTOADQUISICION)"_s + desde, {empresa, enBalance}),
-            conexion.Valor(u"SELECT SUM(E.VALORNETOAMORT)"_s + desde, {empresa, enBalance})};
+    return {ReglasBienes::Suma(conexion.Valor(u"SELECT SUM(CENTAVOS(TEE.COSTOADQUISICION))"_s + desde,
+                                              {empresa, enBalance})),
+            ReglasBienes::Suma(
+                conexion.Valor(u"SELECT SUM(CENTAVOS(E.VALORNETOAMORT))"_s + desde, {empresa, enBalance}))};
 }
 
 QList<Designacion> Designaciones(Conexion& conexion)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <optional>
 
 class Conexion;
 
@@ -26,11 +27,11 @@ bool EsquemaValido(Conexion& conexion);
 // and CAPACIDAD.
 Consulta Lista(qint64 empresa, const QString& enBalance);
 
-// The sums of a tab's costs and net values; null when the tab has no item.
+// The sums of a tab's costs and net values in whole cents; nothing when the tab has no item.
 struct Totales
 {
-    QVariant costo;
-    QVariant valorNeto;
+    std::optional<qint64> costo;
+    std::optional<qint64> valorNeto;
 };
 Totales SumarTotales(Conexion& conexion, qint64 empresa, const QString& enBalance);
 

@@ -2,6 +2,7 @@
 
 #include "balance/ReglasBalance.h"
 #include "common/base/AvisoError.h"
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
@@ -89,6 +90,8 @@ FRMBalance::FRMBalance(QWidget* padre)
     fecha_->EstablecerComprobacionAdicional([this] { return fechaCambiada(); });
     ComprobarAlSalir(fecha_, [this] { return comprobarFecha(); });
     capital_->setObjectName(u"TXTCapitalSocial"_s);
+    capital_->EstablecerRango(RangosColumnas::kCapitalSocial.rango);
+    capital_->EstablecerDecimales(Centavos::kDecimales);
     fecha_->setFixedWidth(fecha_->fontMetrics().horizontalAdvance(u"00/00/00000"_s) + 16);
     // The amounts whole, the largest a line takes: never cut.
     const auto anchoDe = [](const QWidget* w, double importe) {
@@ -245,15 +248,13 @@ bool FRMBalance::cargarBienesUso()
     Conexion& c = conexion();
     const qint64 empresa = CodigoEmpresa();
     sumas_ = BalanceRepo::CalcularSumas(c, empresa);
-    double total = ReglasBalance::Centavos(sumas_.netoEquipoAfec + sumas_.netoEquipoNoAfec);
-    if (total == 0 && BalanceRepo::NetoEquipoFueraBalance(c, empresa).isNull()) {
+    const qint64 equipo = sumas_.netoEquipoAfec + sumas_.netoEquipoNoAfec;
+    if (equipo == 0 && BalanceRepo::NetoEquipoFueraBalance(c, empresa).isNull()) {
         dialogos().Mostrar({u"Imposible continuar. Aún no ha ingresado el equipo de la empresa."_s, QString(),
                             Dialogos::Icono::Critico, Dialogos::Botones::Aceptar});
         return false;
     }
-    total = ReglasBalance::Centavos(total + sumas_.netoInmAfec);
-    total = ReglasBalance::Centavos(total + sumas_.netoInmNoAfec);
-    edicion_.EstablecerTotalBienesUso(total);
+    edicion_.EstablecerTotalBienesUso(Centavos::Importe(equipo + sumas_.netoInmAfec + sumas_.netoInmNoAfec));
     BalanceRepo::GuardarSumas(c, empresa, fechaApertura_, sumas_);
     BalanceRepo::MarcarPresentada(c, empresa, fechaApertura_);
     c.Confirmar();
@@ -389,7 +390,7 @@ bool FRMBalance::GuardarDatos()
     const qint64 empresa = CodigoEmpresa();
     BalanceRepo::GuardarCabecera(conexion(), empresa, fechaApertura_, fecha, capital);
     if (esUltimoBalance_) {
-        const std::pair<qint64, std::pair<double, double>> medias[] = {
+        const std::pair<qint64, std::pair<qint64, qint64>> medias[] = {
             {47, {sumas_.netoEquipoAfec, sumas_.costoEquipoAfec}},
             {48, {sumas_.netoEquipoNoAfec, sumas_.costoEquipoNoAfec}},
             {49, {sumas_.netoInmAfec, sumas_.costoInmAfec}},
@@ -397,7 +398,7 @@ bool FRMBalance::GuardarDatos()
         for (const auto& [cuenta, par] : medias)
             if (par.first != 0 || par.second != 0)
                 BalanceRepo::GuardarValorCuenta(conexion(), empresa, cuenta, fecha,
-                                                (par.first + par.second) / 2);
+                                                Centavos::Importe(par.first + par.second) / 2);
     }
     if (!guardarCuentas())
         return false; // the step is undone; the window stays open with the user's values

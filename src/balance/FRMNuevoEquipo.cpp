@@ -3,6 +3,7 @@
 #include "balance/EquiposRepo.h"
 #include "balance/NumeroAlSalir.h"
 #include "balance/ReglasBienes.h"
+#include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/RangosColumnas.h"
@@ -136,6 +137,8 @@ FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
                            RangosColumnas::kModeloEquipo.rango);
     ComprobarNumeroAlSalir(TXTValorNetoAmort, u"El valor neto de amortización no es un número válido."_s,
                            RangosColumnas::kNetoEquipo.rango);
+    for (CajaDecimal* importe : {TXTCtoBalance, TXTValorNetoAmort})
+        importe->EstablecerDecimales(Centavos::kDecimales);
 
     connect(CMDNuevaEspecificacion, &QPushButton::clicked, this, &FRMNuevoEquipo::nuevaEspecificacion);
     connect(CBXEnBalance, &QComboBox::currentIndexChanged, this, &FRMNuevoEquipo::mostrarNota);
@@ -238,8 +241,8 @@ void FRMNuevoEquipo::Aceptado()
     equipo_.AnioAdq = anio ? qRound(*anio) : 0;
     // An emptied quantity is returned empty, so that the item is stored without one.
     equipo_.Cantidad = TXTCantidad->text();
-    equipo_.CostoBal = MDLTipos::NumeroASql(TXTCtoBalance->text());
-    equipo_.Valorneto = MDLTipos::NumeroASql(TXTValorNetoAmort->text());
+    equipo_.CostoBal = MDLTipos::NumeroASql(TXTCtoBalance->TextoRedondeado());
+    equipo_.Valorneto = MDLTipos::NumeroASql(TXTValorNetoAmort->TextoRedondeado());
     equipo_.Estadouso = ReglasBienes::CodigoEstadoUso(CBEstadoUso->currentIndex());
     equipo_.Marca = TXTMarca->text();
     equipo_.Modelo = TXTModelo->text();

@@ -3,6 +3,7 @@
 #include "balance/InmueblesRepo.h"
 #include "balance/NumeroAlSalir.h"
 #include "balance/ReglasBienes.h"
+#include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
@@ -86,6 +87,8 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
                            RangosColumnas::kSuperficieInmueble.rango);
     ComprobarNumeroAlSalir(TXTValorAmort, u"El valor neto de amortización no es un número válido."_s,
                            RangosColumnas::kNetoInmueble.rango);
+    for (CajaDecimal* importe : {TXTCtoSBal, TXTValorAmort})
+        importe->EstablecerDecimales(Centavos::kDecimales);
 }
 
 void FRMNuevoInmueble::CargarProvincias()
@@ -142,8 +145,8 @@ void FRMNuevoInmueble::Aceptado()
     bien_.Nomenclatura = TXTNomenclatura->text();
     bien_.Superficie = TXTSupTerreno->text();
     bien_.SuperCub = TXTSupCubierta->text();
-    bien_.ValorCosto = TXTCtoSBal->text();
-    bien_.ValorAmort = TXTValorAmort->text();
+    bien_.ValorCosto = TXTCtoSBal->TextoRedondeado();
+    bien_.ValorAmort = TXTValorAmort->TextoRedondeado();
     bien_.observacion = TXTObservacion->text();
     bien_.Afectado = CBXAfectadoAct->currentText().left(1);
     bien_.AnioAdq = anio(TXTAnioAdq, RangosColumnas::kAnioAdqInmueble.rango);

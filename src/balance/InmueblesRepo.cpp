@@ -15,6 +15,11 @@ QVariant numero(const QString& texto)
     return ReglasBienes::ValorNumerico(texto);
 }
 
+QVariant importe(const QString& texto)
+{
+    return ReglasBienes::ValorImporte(texto);
+}
+
 QVariant anio(int valor)
 {
     return valor == 0 ? QVariant() : QVariant(valor);
@@ -35,8 +40,9 @@ Totales SumarTotales(Conexion& conexion, qint64 empresa)
 {
     const QString desde =
         u" FROM BIENESRAICES B INNER JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN WHERE BE.EMPRESA = ?"_s;
-    return {conexion.Valor(u"SELECT SUM(B.VALORCOSTO)"_s + desde, {empresa}),
-            conexion.Valor(u"SELECT SUM(BE.VALORNETOAMORT)"_s + desde, {empresa})};
+    return {
+        ReglasBienes::Suma(conexion.Valor(u"SELECT SUM(CENTAVOS(B.VALORCOSTO))"_s + desde, {empresa})),
+        ReglasBienes::Suma(conexion.Valor(u"SELECT SUM(CENTAVOS(BE.VALORNETOAMORT))"_s + desde, {empresa}))};
 }
 
 CLSList Provincias(Conexion& conexion)
@@ -51,13 +57,13 @@ qint64 Agregar(Conexion& conexion, qint64 empresa, const CLSBienes& bien)
     conexion.Ejecutar(u"INSERT INTO BIENESRAICES(ID, PROVINCIA, VALORCOSTO, AFECTADOACT, DESTINO, "
                       "NUMEROINSCREGPROP, NOMENCLATURA, ANIOADQ, ANIOCONST, SUPERFICIE, SUPCUBIERTA) "
                       "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                      {id, bien.Provincia, numero(bien.ValorCosto), bien.Afectado, bien.Destino, bien.nroInsc,
-                       bien.Nomenclatura, anio(bien.AnioAdq), anio(bien.AnioConst), numero(bien.Superficie),
-                       numero(bien.SuperCub)});
+                      {id, bien.Provincia, importe(bien.ValorCosto), bien.Afectado, bien.Destino,
+                       bien.nroInsc, bien.Nomenclatura, anio(bien.AnioAdq), anio(bien.AnioConst),
+                       numero(bien.Superficie), numero(bien.SuperCub)});
     conexion.Ejecutar(
         u"INSERT INTO BIENESRAICESEMP(IDBIEN, OBSERVACIONES, VALORNETOAMORT, EMPRESA, PRENDADO) "
         "VALUES(?, ?, ?, ?, ?)"_s,
-        {id, bien.observacion, numero(bien.ValorAmort), empresa, bien.Gravamen});
+        {id, bien.observacion, importe(bien.ValorAmort), empresa, bien.Gravamen});
     return id;
 }
 
@@ -68,11 +74,11 @@ void Modificar(Conexion& conexion, qint64 empresa, qint64 id, const CLSBienes& b
         "NOMENCLATURA = ?, VALORCOSTO = ?, ANIOADQ = ?, ANIOCONST = ?, SUPERFICIE = ?, "
         "SUPCUBIERTA = ? WHERE ID = ?"_s,
         {bien.Provincia, bien.Destino, bien.Afectado, bien.nroInsc, bien.Nomenclatura,
-         numero(bien.ValorCosto), anio(bien.AnioAdq), anio(bien.AnioConst), numero(bien.Superficie),
+         importe(bien.ValorCosto), anio(bien.AnioAdq), anio(bien.AnioConst), numero(bien.Superficie),
          numero(bien.SuperCub), id});
     conexion.Ejecutar(u"UPDATE BIENESRAICESEMP SET OBSERVACIONES = ?, VALORNETOAMORT = ?, PRENDADO = ? "
                       "WHERE IDBIEN = ? AND EMPRESA = ?"_s,
-                      {bien.observacion, numero(bien.ValorAmort), bien.Gravamen, id, empresa});
+                      {bien.observacion, importe(bien.ValorAmort), bien.Gravamen, id, empresa});
 }
 
 void Eliminar(Conexion& conexion, qint64 empresa, qint64 id)

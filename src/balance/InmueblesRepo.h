@@ -5,6 +5,7 @@
 #include "common/registros/CLSList.h"
 
 #include <QVariant>
+#include <optional>
 
 class Conexion;
 
@@ -20,11 +21,11 @@ namespace InmueblesRepo {
 // VALORNETOAMORT, EMPRESA, PRENDADO, FECHACIERREBAL) and NOMBREPROVINCIA, empty for a code without row.
 Consulta Lista(qint64 empresa);
 
-// The sums of the company's costs and net values; null when it has no property.
+// The sums of the company's costs and net values in whole cents; nothing when it has no property.
 struct Totales
 {
-    QVariant costo;
-    QVariant valorNeto;
+    std::optional<qint64> costo;
+    std::optional<qint64> valorNeto;
 };
 Totales SumarTotales(Conexion& conexion, qint64 empresa);
 

@@ -1,5 +1,6 @@
 #include "balance/ReglasBalance.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 #include "common/ventanas/ReglaFecha.h"
 
@@ -63,7 +64,7 @@ MesCierre ComprobarMesCierre(const DatosMesCierre& d)
     return MesCierre::Aceptada;
 }
 
-std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
+std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango)
 {
     // Digits with thousands dots, one decimal comma and a leading minus: nothing else is an amount.
     static const QRegularExpression forma(u"^-?[0-9.]*,?[0-9]*$"_s);
@@ -77,6 +78,12 @@ std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
     return valor;
 }
 
+std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
+{
+    const std::optional<double> valor = ReglasBalance::LeerNumero(texto, rango);
+    return valor ? std::optional<double>(Centavos::Redondear(*valor)) : std::nullopt;
+}
+
 bool CuentaCalculada(qint64 cuenta)
 {
     return cuenta >= 47 && cuenta <= 50;
@@ -87,14 +94,9 @@ QString Importe(double valor)
     return Formato::Numero(valor, 2);
 }
 
-QString TotalCargado(double valor)
-{
-    return valor == 0.0 ? u"0"_s : Importe(valor);
-}
-
 double Centavos(double valor)
 {
-    return Formato::RedondearPar(valor, 2);
+    return ::Centavos::Redondear(valor);
 }
 
 } // namespace ReglasBalance

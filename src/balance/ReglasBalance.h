@@ -52,6 +52,9 @@ MesCierre ComprobarMesCierre(const DatosMesCierre& datos);
 
 // A value cell or box read as a number under the regional formats, within the range of the cell or box
 // (a line of the balance's statements unless told); the empty text is not one.
+std::optional<double> LeerNumero(const QString& texto,
+                                 Formato::Rango rango = RangosColumnas::kSaldoPatrimonial.rango);
+// The same read as an amount: rounded half to even to the cents it is shown and stored with.
 std::optional<double> LeerImporte(const QString& texto,
                                   Formato::Rango rango = RangosColumnas::kSaldoPatrimonial.rango);
 // The lines of both statements are typed in grids of one kind.
@@ -63,10 +66,8 @@ static_assert(RangosColumnas::kSaldoPatrimonial.rango.minimo ==
 // the newest balance is saved (47 to 50): no grid shows them.
 bool CuentaCalculada(qint64 cuenta);
 
-// Amounts and totals as the balance grids show them: "1.234,50", "0,00", "-300,00".
+// Amounts as the balance grids show them: "1.234,50", "0,00", "-300,00".
 QString Importe(double valor);
-// The total of a group as loaded: "0" when it is zero.
-QString TotalCargado(double valor);
 
 // Rounded to two decimals, half to even.
 double Centavos(double valor);

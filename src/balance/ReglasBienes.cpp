@@ -1,6 +1,7 @@
 #include "balance/ReglasBienes.h"
 
 #include "balance/ReglasBalance.h"
+#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 
 #include <QStringList>
@@ -16,23 +17,29 @@ const QStringList kEstadosUso{u"EX"_s, u"MB"_s, u"BN"_s, u"RG"_s};
 
 } // namespace
 
-QString TotalLista(const QVariant& suma)
+std::optional<qint64> Suma(const QVariant& suma)
 {
     if (suma.isNull() || !suma.isValid())
+        return std::nullopt;
+    return Centavos::DeSuma(suma);
+}
+
+QString TotalLista(std::optional<qint64> centavos)
+{
+    if (!centavos)
         return QString();
-    const double valor = suma.toDouble();
-    if (valor == 0.0)
+    if (*centavos == 0)
         return u"0"_s;
-    QString texto = Formato::Numero(valor, 2);
     // The pattern has no digit before the comma: a total under one shows only its decimals.
-    if (texto.startsWith(u"0,"_s))
-        texto.remove(0, 1);
-    else if (texto.startsWith(u"-0,"_s))
-        texto.remove(1, 1);
-    return texto;
+    return Centavos::TextoSinCeroEntero(*centavos);
 }
 
 std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango)
+{
+    return ReglasBalance::LeerNumero(texto, rango);
+}
+
+std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
 {
     return ReglasBalance::LeerImporte(texto, rango);
 }
@@ -45,12 +52,21 @@ QString TextoRegional(const QVariant& valor)
     const double numero = valor.toDouble(&ok);
     if (!ok)
         return valor.toString();
-    return QString::number(numero, 'f', QLocale::FloatingPointShortest).replace(u'.', Formato::kDecimal);
+    return Formato::NumeroPlano(numero);
 }
 
 QVariant ValorNumerico(const QString& texto)
 {
-    const auto numero = LeerNumero(texto);
+    return Valor(LeerNumero(texto));
+}
+
+QVariant ValorImporte(const QString& texto)
+{
+    return Valor(LeerImporte(texto));
+}
+
+QVariant Valor(std::optional<double> numero)
+{
     if (!numero)
         return QVariant();
     double entero = 0;

@@ -3,6 +3,7 @@
 #include "balance/ReglasBalance.h"
 #include "balance/ReglasBienes.h"
 #include "common/base/AvisoError.h"
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/ventanas/GrillaEditable.h"
 
@@ -19,6 +20,7 @@ VentanaValorNeto::VentanaValorNeto(const DescripcionValorNeto& descripcion, QWid
     setWindowTitle(descripcion.titulo);
     grilla_->setObjectName(descripcion.nombreGrilla);
     grilla_->EstablecerColumnaEditable(kColumnaValor);
+    grilla_->EstablecerDecimales(kColumnaValor, Centavos::kDecimales);
     // The captions carry their widths, as the grid's format string gives them.
     QFont negrita = grilla_->horizontalHeader()->font();
     negrita.setBold(true);
@@ -76,7 +78,7 @@ void VentanaValorNeto::Cargar()
 
 bool VentanaValorNeto::esNumero(const QString& texto, double* valor) const
 {
-    const auto numero = ReglasBienes::LeerNumero(texto, descripcion_.rango);
+    const auto numero = ReglasBienes::LeerImporte(texto, descripcion_.rango);
     if (numero && valor)
         *valor = *numero;
     return numero.has_value();

@@ -1,5 +1,6 @@
 #include "capacities/FRMNuevaCertificacion.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
@@ -45,6 +46,8 @@ FRMNuevaCertificacion::FRMNuevaCertificacion(QWidget* padre)
     TXTMontoCert->EstablecerRango(RangosColumnas::kMontoCertificado.rango);
     TXTMontoRestante->EstablecerRango(RangosColumnas::kMontoRestante.rango);
     TXTTiempo->EstablecerRango(RangosColumnas::kPlazoCertificado.rango);
+    for (CajaDecimal* importe : {TXTMontoCert, TXTMontoRestante})
+        importe->EstablecerDecimales(Centavos::kDecimales);
     TXTMontoRestante->setReadOnly(true);
     auto* forma = new QFormLayout(Contenido());
     forma->addRow(u"Monto Certificado: "_s, TXTMontoCert);
@@ -86,7 +89,8 @@ bool FRMNuevaCertificacion::salidaMonto()
     if (!numero(TXTMontoCert, kMontoInvalido, &monto))
         return false;
     // No bound: more than the current amount leaves a negative remainder.
-    TXTMontoRestante->setText(Formato::NumeroPlano(Formato::RedondearPar(montoActual_ - monto, 2)));
+    TXTMontoRestante->setText(
+        Formato::NumeroPlano(Centavos::Importe(Centavos::De(montoActual_) - Centavos::De(monto))));
     return true;
 }
 

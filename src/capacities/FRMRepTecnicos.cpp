@@ -64,7 +64,7 @@ protected:
 
 QString plazoMostrado(const QVariant& plazo)
 {
-    return plazo.isNull() ? QString() : MDLTipos::PuntoAComa(QString::number(plazo.toDouble(), 'g', 15));
+    return plazo.isNull() ? QString() : Formato::NumeroPlano(plazo.toDouble());
 }
 
 } // namespace

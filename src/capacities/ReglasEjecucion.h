@@ -5,7 +5,8 @@
 #include <QList>
 
 // The figures of a work in execution: its amount and term as extended so far, and what remains of
-// them once a total certification is known. Plain sums without rounding, as the statement carries them.
+// them once a total certification is known. The amounts are added in whole cents, so a sum is exact to
+// the cent; the terms are plain sums.
 //
 //     const auto actual = ReglasEjecucion::Actual(1000, 12, ampliaciones);   // {1150, 17}
 //     const auto resto = ReglasEjecucion::Restante(actual, 400, 5);         // {750, 12}

@@ -323,7 +323,7 @@ MiembroGrupo FRMDatosEmpHolding::Devolverdatos() const
     m.Direccion = TXTDireccion->text();
     m.Telefono = TXTTelefono->text();
     m.Participacion = FRMParticipacion->TXTPorcentaje->text();
-    m.Capital = FRMParticipacion->TXTCapital->text();
+    m.Capital = FRMParticipacion->TXTCapital->TextoRedondeado();
     m.Controla = FRMParticipacion->CHKControla->isChecked();
     return m;
 }

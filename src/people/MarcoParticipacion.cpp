@@ -1,5 +1,6 @@
 #include "people/MarcoParticipacion.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/ventanas/CajaDecimal.h"
@@ -36,6 +37,7 @@ MarcoParticipacion::MarcoParticipacion(const QString& titulo, QWidget* padre)
     CHKControla->setObjectName(u"CHKControla"_s);
     TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
     TXTCapital->EstablecerRango(Formato::kCifra);
+    TXTCapital->EstablecerDecimales(Centavos::kDecimales);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(u"Porcentaje:"_s, this), 0, 0);
     g->addWidget(TXTPorcentaje, 0, 1);

@@ -1,5 +1,6 @@
 #include "presentation/ReglasObrasRepo.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 
 using namespace Qt::StringLiterals;
@@ -93,13 +94,13 @@ QList<MontoMensual> FacturasPorMes(Conexion& conexion, const QString& obra)
 {
     QSqlQuery q = conexion.Consulta(u"SELECT CAST(strftime('%Y', FECHA) AS INTEGER) AS ANIO, "
                                     "CAST(strftime('%m', FECHA) AS INTEGER) AS MES, "
-                                    "TOTAL(MONTO) AS MONTOCERT "
+                                    "IFNULL(SUM(CENTAVOS(MONTO)), 0) AS MONTOCERT "
                                     "FROM FACTURASOBRA WHERE OBRA = ? GROUP BY 1, 2 ORDER BY 1, 2"_s,
                                     {obra});
     QList<MontoMensual> montos;
     while (q.next()) {
-        montos.append(
-            {entero(q.value(u"ANIO"_s)), entero(q.value(u"MES"_s)), q.value(u"MONTOCERT"_s).toDouble()});
+        montos.append({entero(q.value(u"ANIO"_s)), entero(q.value(u"MES"_s)),
+                       Centavos::Importe(q.value(u"MONTOCERT"_s).toLongLong())});
     }
     return montos;
 }

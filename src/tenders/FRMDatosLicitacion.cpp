@@ -2,6 +2,7 @@
 
 #include "capacities/FRMObrasEjecucion.h"
 #include "common/base/AvisoError.h"
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
@@ -93,6 +94,7 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
         Aspecto::PintarFondo(w, Aspecto::kRequerido);
     // The budget is shown with thousands dots; entering the box leaves the plain number to edit.
     TXTMontoPres->installEventFilter(this);
+    TXTMontoPres->EstablecerDecimales(Centavos::kDecimales);
 
     auto* obra = new QGroupBox(u" Datos de la Licitación "_s);
     auto* f = new QFormLayout(obra);
@@ -125,7 +127,7 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
         [this]() -> Conexion& { return conexion(); },
         [this]() -> const CLSLicitacion& { return *licitacion_; },
         {.textoPlazo = [this] { return TXTPlazo->text(); },
-         .textoMonto = [this] { return TXTMontoPres->text(); },
+         .textoMonto = [this] { return TXTMontoPres->TextoRedondeado(); },
          .montoFila = [this] { return fila_.montoPres.value_or(0); },
          .unidad = [this] { return unidad(); },
          .guardados = [this](double monto, double termino) { presupuestoYPlazoGuardados(monto, termino); }});
@@ -277,14 +279,14 @@ bool FRMDatosLicitacion::alSalirMonto()
     if (TXTMontoPres->text().isEmpty())
         return true;
     bool ok = false;
-    const double monto = Formato::LeerNumero(TXTMontoPres->text(), Formato::kCifra, &ok);
+    const double monto = Centavos::Redondear(Formato::LeerNumero(TXTMontoPres->text(), Formato::kCifra, &ok));
     if (!ok) {
         mensaje(u"El Monto del Presupuesto no es un número válido."_s);
         return false;
     }
     const auto anterior = fila_.montoPres;
     // A text comparison, as the box shows it: 1234,50 against 1234,5 counts as a change.
-    const bool cambio = anterior && TXTMontoPres->text() != Formato::NumeroPlano(*anterior);
+    const bool cambio = anterior && TXTMontoPres->TextoRedondeado() != Formato::NumeroPlano(*anterior);
     fila_.montoPres = monto;
     if (!cambio || Especialidades->Filas() == 0)
         return true;

@@ -8,6 +8,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/FRMNuevaSelecEspec.h"
+#include "tenders/ReglasLicitacion.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,16 +48,24 @@ MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexi
     DGRDEspecialidades->setTabKeyNavigation(false);
     DGRDEspecialidades->verticalHeader()->hide();
     // The original widths, a little wider for the headings' font; the grid shows all four columns. The
-    // capacities show whole up to those of the largest budget (the free one is larger than the budget):
-    // the speciality's name gives them the room, in two lines where it needs them.
+    // capacities show whole up to the largest the program computes: the whole of the largest budget, and
+    // its free capacity in a term of one day. The speciality's name gives them the room, in two lines
+    // where it needs them.
     const int margenes = 2 * (DGRDEspecialidades->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
                                                                        DGRDEspecialidades) +
                               1) +
                          1;
-    const int capacidad = std::max(
-        110, DGRDEspecialidades->fontMetrics().horizontalAdvance(u"00.000.000.000.000,00"_s) + margenes);
-    const int especialidad = 255 + 2 * 110 - 2 * capacidad;
-    for (const auto& [columna, ancho] : {std::pair{0, especialidad}, {1, 95}, {2, capacidad}, {3, capacidad}})
+    const auto mayor = ReglasLicitacion::Capacidades(Formato::kCifra.maximo, Formato::kPorcentaje.maximo, 1,
+                                                     ReglasLicitacion::UnidadPlazo::Dias, false);
+    const auto anchoDe = [this, margenes](double capacidad) {
+        return std::max(110,
+                        DGRDEspecialidades->fontMetrics().horizontalAdvance(Formato::Numero(capacidad, 2)) +
+                            margenes);
+    };
+    const int tecnica = anchoDe(mayor.tecnica);
+    const int libre = anchoDe(mayor.libre);
+    const int especialidad = std::max(120, 255 + 2 * 110 - tecnica - libre);
+    for (const auto& [columna, ancho] : {std::pair{0, especialidad}, {1, 95}, {2, tecnica}, {3, libre}})
         DGRDEspecialidades->setColumnWidth(columna, ancho);
     DGRDEspecialidades->setWordWrap(true);
     DGRDEspecialidades->setMinimumWidth(255 + 95 + 110 + 110 + 24);

@@ -1,6 +1,7 @@
 #include "works/CLSObra.h"
 
-#include <QRegularExpression>
+#include "common/base/Formato.h"
+
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -11,11 +12,7 @@ namespace {
 // A stored number as the editor's boxes show it: decimal comma, no thousands dots.
 QString numeroTexto(const QVariant& valor)
 {
-    if (valor.isNull())
-        return QString();
-    return QString::number(valor.toDouble(), 'f', 6)
-        .remove(QRegularExpression(u"\\.?0+$"_s))
-        .replace(u'.', u',');
+    return valor.isNull() ? QString() : Formato::NumeroPlano(valor.toDouble());
 }
 
 QDate fecha(const QVariant& valor)

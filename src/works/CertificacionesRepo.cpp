@@ -109,7 +109,7 @@ void EliminarMeses(Conexion& conexion, const QString& obra)
 void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, double monto)
 {
     conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = ? AND ANIO = ? "
-                      "AND ROUND(MONTOCERT * 100) = ROUND(? * 100)"_s,
+                      "AND CENTAVOS(MONTOCERT) = CENTAVOS(?)"_s,
                       {obra, mes, anio, monto});
 }
 

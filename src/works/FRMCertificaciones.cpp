@@ -1,5 +1,6 @@
 #include "works/FRMCertificaciones.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
@@ -61,6 +62,7 @@ FRMCertificaciones::FRMCertificaciones(QWidget* padre) : QDialog(padre)
     FG2 = new GrillaEditable({u"Mes"_s, u"Año"_s, u"Monto Cert. "_s}, marcoMeses_);
     FG2->setObjectName(u"FG2"_s);
     FG2->EstablecerColumnaEditable(kMonto);
+    FG2->EstablecerDecimales(kMonto, Centavos::kDecimales);
     FG2->EstablecerMayusculas(true);
     FG2->ReemplazarAlEscribir();
     FG2->AvanzarConEnter(GrillaEditable::Avance::EnColumna);
@@ -222,7 +224,7 @@ bool FRMCertificaciones::guardarMeses()
             return false;
         }
         if (!guardarMes(FG2->Texto(fila, kMes).toInt(), FG2->Texto(fila, kAnio).toInt(),
-                        Formato::LeerNumero(monto)))
+                        Centavos::Leer(monto)))
             return false;
     }
     return true;
@@ -274,7 +276,7 @@ bool FRMCertificaciones::guardarFacturas()
                                                                   {.id = 0,
                                                                    .numero = numeroFactura,
                                                                    .fecha = MSHFacturas->Fecha(fila),
-                                                                   .monto = Formato::LeerNumero(monto)});
+                                                                   .monto = Centavos::Leer(monto)});
             paso.Confirmar();
             MSHFacturas->PonerId(fila, id);
         } catch (const ErrorBaseDatos& e) {
@@ -354,16 +356,17 @@ void FRMCertificaciones::eliminarFactura()
             CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
             const QDate d = Formato::LeerFecha(fecha);
             if (d.isValid()) {
-                const double monto = Formato::LeerNumero(MSHFacturas->Texto(fila, kMonto));
+                const double monto = Centavos::Leer(MSHFacturas->Texto(fila, kMonto));
                 for (const CertificacionesRepo::Mes& m :
                      CertificacionesRepo::Certificaciones(*conexion_, obra_)) {
                     if (m.mes != d.month() || m.anio != d.year())
                         continue;
-                    // In cents, compared as reals so that no stored amount overflows an integer.
-                    if (std::round(m.monto * 100) == std::round(monto * 100))
+                    const qint64 resto = Centavos::De(m.monto) - Centavos::De(monto);
+                    if (resto == 0)
                         CertificacionesRepo::EliminarMes(*conexion_, obra_, m.mes, m.anio);
                     else
-                        CertificacionesRepo::GuardarMes(*conexion_, obra_, {m.mes, m.anio, m.monto - monto});
+                        CertificacionesRepo::GuardarMes(*conexion_, obra_,
+                                                        {m.mes, m.anio, Centavos::Importe(resto)});
                 }
             }
             paso.Confirmar();

@@ -101,7 +101,7 @@ void FRMEmpUTE::Refrescar()
     DGRDUte->setRowCount(int(filas_.size()));
     for (int i = 0; i < filas_.size(); ++i) {
         DGRDUte->setItem(i, 0, new QTableWidgetItem(filas_[i].razonSocial));
-        auto* p = new QTableWidgetItem(Formato::Regional().toString(filas_[i].porcentaje, 'g', 15));
+        auto* p = new QTableWidgetItem(Formato::NumeroPlano(filas_[i].porcentaje));
         p->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         DGRDUte->setItem(i, 1, p);
     }

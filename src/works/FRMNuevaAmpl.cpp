@@ -1,5 +1,6 @@
 #include "works/FRMNuevaAmpl.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
@@ -30,7 +31,7 @@ void simple(const QString& texto)
 
 QString numero(double valor)
 {
-    return Formato::Regional().toString(valor, 'g', 15);
+    return Formato::NumeroPlano(valor);
 }
 
 } // namespace
@@ -94,6 +95,7 @@ void FRMNuevaAmpl::elegir(const QString& tipo)
     const bool conMonto = tipo != kP;
     TXTDatoAmpl->EstablecerRango(conMonto ? RangosColumnas::kMontoAmpliacion.rango
                                           : RangosColumnas::kPlazoAmpliacion.rango);
+    TXTDatoAmpl->EstablecerDecimales(conMonto ? std::optional<int>(Centavos::kDecimales) : std::nullopt);
     TXTFechaBase->setVisible(conMonto);
     LBLFechaBase->setVisible(conMonto);
     LBLMeses->setVisible(!conMonto);

@@ -1,6 +1,7 @@
 #include "works/FRMNuevaObra.h"
 
 #include "common/base/AvisoError.h"
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
@@ -69,6 +70,7 @@ void FRMNuevaObra::construir()
     TXTPlazo->EstablecerRango(RangosColumnas::kPlazoObra.rango);
     TXTMonto->setObjectName(u"TXTMonto"_s);
     TXTMonto->EstablecerRango(RangosColumnas::kMontoObra.rango);
+    TXTMonto->EstablecerDecimales(Centavos::kDecimales);
     TXTFechaMonto->setObjectName(u"TXTFechaMonto"_s);
     TXTFechaInicio->setObjectName(u"TXTFechaInicio"_s);
     TXTFechaFinal->setObjectName(u"TXTFechaFinal"_s);
@@ -341,7 +343,7 @@ bool FRMNuevaObra::ValidarDatos()
         .nombre = TXTNombreObra->text(),
         .tipo = CBTipoObra->currentIndex() >= 0 ? CBTipoObra->currentText() : QString(),
         .plazo = TXTPlazo->text(),
-        .monto = TXTMonto->text(),
+        .monto = TXTMonto->TextoRedondeado(),
         .fechaMonto = TXTFechaMonto->text(),
         .especialidad = DCEspecialidad->currentText(),
         .pais = Lugar->DCPais->currentText(),
@@ -367,7 +369,7 @@ CLSObra FRMNuevaObra::registro() const
     o.fechainicio = TXTFechaInicio->Fecha();
     o.fechafin = TXTFechaFinal->Fecha();
     o.plazo = TXTPlazo->text();
-    o.Monto = TXTMonto->text();
+    o.Monto = TXTMonto->TextoRedondeado();
     o.IdDirTecnico = -1;
     o.Pais = codigo(Lugar->CodigoPais());
     o.Provincia = codigo(Lugar->CodigoProvincia());

@@ -38,7 +38,7 @@ void FRMUte::CargarDatos(const CLSUte& socio)
 {
     socio_ = socio;
     TXTNombre->setText(socio.Nombre);
-    TXTporcentaje->setText(Formato::Regional().toString(socio.Porcentaje, 'g', 15));
+    TXTporcentaje->setText(Formato::NumeroPlano(socio.Porcentaje));
 }
 
 bool FRMUte::comprobarPorcentaje()

@@ -1,5 +1,6 @@
 #include "works/GrillaFacturas.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
@@ -13,6 +14,7 @@ GrillaFacturas::GrillaFacturas(bool avisar, QWidget* padre)
     EstablecerColumnaEditable(kNumero, Qt::AlignLeft | Qt::AlignVCenter);
     EstablecerColumnaEditable(kFecha, Qt::AlignCenter);
     EstablecerColumnaEditable(kMonto);
+    EstablecerDecimales(kMonto, Centavos::kDecimales);
     EstablecerMayusculas(true);
     ReemplazarAlEscribir();
     EstablecerComprobacionCelda([this](int fila, int columna) { return celdaValida(fila, columna); });
@@ -67,7 +69,7 @@ QList<CertificacionesRepo::Factura> GrillaFacturas::Facturas() const
             facturas.append({.id = Id(fila),
                              .numero = Texto(fila, kNumero),
                              .fecha = Fecha(fila),
-                             .monto = Formato::LeerNumero(monto)});
+                             .monto = Centavos::Leer(monto)});
     }
     return facturas;
 }

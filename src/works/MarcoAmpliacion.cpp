@@ -21,7 +21,7 @@ namespace {
 
 QString numero(double valor)
 {
-    return Formato::Regional().toString(valor, 'g', 15);
+    return Formato::NumeroPlano(valor);
 }
 
 } // namespace

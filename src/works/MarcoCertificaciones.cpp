@@ -1,5 +1,6 @@
 #include "works/MarcoCertificaciones.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
@@ -63,6 +64,7 @@ MarcoCertificaciones::MarcoCertificaciones(QWidget* padre) : QWidget(padre)
     FG2->EstablecerColumnaEditable(kMes, Qt::AlignCenter);
     FG2->EstablecerColumnaEditable(kAnio, Qt::AlignCenter);
     FG2->EstablecerColumnaEditable(kMonto);
+    FG2->EstablecerDecimales(kMonto, Centavos::kDecimales);
     FG2->EstablecerMayusculas(true);
     FG2->ReemplazarAlEscribir();
     FG2->AvanzarConEnter(GrillaEditable::Avance::PorFilas,
@@ -235,8 +237,8 @@ void MarcoCertificaciones::eliminarFactura()
             if (CertificacionesRepo::EliminarFactura(*conexion_, obra_, id)) {
                 const QDate fecha = MSHFacturas->Fecha(fila);
                 bool ok = false;
-                const double monto =
-                    Formato::LeerNumero(MSHFacturas->Texto(fila, GrillaFacturas::kMonto), &ok);
+                Formato::LeerNumero(MSHFacturas->Texto(fila, GrillaFacturas::kMonto), &ok);
+                const double monto = Centavos::Leer(MSHFacturas->Texto(fila, GrillaFacturas::kMonto));
                 if (fecha.isValid() && ok)
                     CertificacionesRepo::EliminarMesDeMonto(*conexion_, obra_, fecha.month(), fecha.year(),
                                                             monto);
@@ -260,8 +262,7 @@ bool MarcoCertificaciones::guardarCertificacion(const QString& anio, const QStri
     try {
         Paso paso(*conexion_);
         CertificacionesRepo::GuardarMes(
-            *conexion_, obra_,
-            {.mes = mes.toInt(), .anio = anio.toInt(), .monto = Formato::LeerNumero(monto)});
+            *conexion_, obra_, {.mes = mes.toInt(), .anio = anio.toInt(), .monto = Centavos::Leer(monto)});
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e,
@@ -284,11 +285,9 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
     try {
         Paso paso(*conexion_);
         // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-        const qint32 id = CertificacionesRepo::GuardarFactura(*conexion_, obra_, MSHFacturas->Id(fila),
-                                                              {.id = 0,
-                                                               .numero = numero,
-                                                               .fecha = Formato::LeerFecha(fecha),
-                                                               .monto = Formato::LeerNumero(monto)});
+        const qint32 id = CertificacionesRepo::GuardarFactura(
+            *conexion_, obra_, MSHFacturas->Id(fila),
+            {.id = 0, .numero = numero, .fecha = Formato::LeerFecha(fecha), .monto = Centavos::Leer(monto)});
         paso.Confirmar();
         MSHFacturas->PonerId(fila, id);
     } catch (const ErrorBaseDatos& e) {

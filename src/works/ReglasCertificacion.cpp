@@ -1,5 +1,6 @@
 #include "works/ReglasCertificacion.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
 
@@ -94,18 +95,13 @@ QList<Factura> TrasGuardar(const QList<Factura>& guardadas, const QList<Factura>
 
 QList<Mes> SumasMensuales(const QList<Factura>& facturas)
 {
-    QMap<QPair<int, int>, QList<double>> porMes; // (year, month): amounts
+    QMap<QPair<int, int>, qint64> porMes; // (year, month): the sum of its amounts in cents
     for (const Factura& f : facturas)
-        porMes[{f.fecha.year(), f.fecha.month()}].append(f.monto);
+        porMes[{f.fecha.year(), f.fecha.month()}] += Centavos::De(f.monto);
     QList<Mes> meses;
-    for (auto it = porMes.begin(); it != porMes.end(); ++it) {
-        QList<double>& montos = it.value();
-        std::sort(montos.begin(), montos.end());
-        double suma = 0;
-        for (double m : std::as_const(montos))
-            suma += m;
-        meses.append({.mes = it.key().second, .anio = it.key().first, .monto = suma});
-    }
+    for (auto it = porMes.cbegin(); it != porMes.cend(); ++it)
+        meses.append(
+            {.mes = it.key().second, .anio = it.key().first, .monto = Centavos::Importe(it.value())});
     return meses;
 }
 

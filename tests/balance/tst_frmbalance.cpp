@@ -3,7 +3,9 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "reports/designs/Catalogo.h"
 #include "support/CabeEnPantalla.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -62,6 +64,23 @@ void teclear(GrillaEditable* g, int f, const QString& texto)
     QTest::keyClicks(g, texto);
 }
 
+// Every stored figure of the company's balances, each with all its digits.
+QStringList cifrasGuardadas()
+{
+    Conexion otra;
+    QStringList cifras;
+    for (const QString& sql :
+         {u"SELECT 'C', FECHAFINEJER, CUENTA, SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = 1"_s,
+          u"SELECT 'R', FECHAFINEJER, CUENTA, SALDOHISTORICO FROM ESTRESULTADO WHERE EMPRESA = 1"_s,
+          u"SELECT 'B', FECHACIERREEJER, 0, CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = 1"_s}) {
+        QSqlQuery q = otra.Consulta(sql + u" ORDER BY 2, 3"_s);
+        while (q.next())
+            cifras << q.value(0).toString() + q.value(1).toString() + u'/' + q.value(2).toString() + u'=' +
+                          QString::number(q.value(3).toDouble(), 'g', 17);
+    }
+    return cifras;
+}
+
 void agregarBalance(BaseDePrueba& base, const QDate& fecha)
 {
     base.Insertar(u"BALANCEEMP"_s, {{u"EMPRESA"_s, Fixture::kJuridica}, {u"FECHACIERREEJER"_s, fecha}});
@@ -86,6 +105,10 @@ private slots:
     void cambioDeFecha();
     void guardarSinCambiosConservaImportes_data();
     void guardarSinCambiosConservaImportes();
+    void importeRedondeadoAlEntrar_data();
+    void importeRedondeadoAlEntrar();
+    void guardarSinEdicionNoCambiaCifras();
+    void totalesExactosEnVentanaYFormulario();
     void borradores_data();
     void borradores();
 };
@@ -255,15 +278,15 @@ void TstFRMBalance::pendienteRetieneElCursor()
     QCOMPARE(guion.Pendientes(), 0);
 }
 
-// Equipment in the balance of net values 100,004 (used) and 50,004 (not used), and no real estate: the
-// goods in use must be 150,01.
+// Equipment in the balance of net values 100,01 (used) and 50 (not used), and no real estate: the goods in
+// use must be 150,01.
 void TstFRMBalance::bienesDeUsoAlAbrirYGuardar()
 {
     BaseDePrueba base;
     Conexion& c = base.conexion();
-    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 100.004 WHERE EQUIPO = ?"_s,
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 100.01 WHERE EQUIPO = ?"_s,
                {Fixture::kEquipoAfectadoJuridica});
-    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 50.004 WHERE EQUIPO = ?"_s,
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 50 WHERE EQUIPO = ?"_s,
                {Fixture::kEquipoNoAfectadoJuridica});
     c.Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = 1"_s);
     c.Ejecutar(u"UPDATE DATOSEMP SET FECHACIERREEJER = NULL WHERE EMPRESA = 1"_s);
@@ -284,7 +307,7 @@ void TstFRMBalance::bienesDeUsoAlAbrirYGuardar()
         base.Valor(u"SELECT NETOAMORTEQUIPOAFEC FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = ?"_s,
                    {Fixture::kBalanceUltimo})
             .toDouble(),
-        100.004);
+        100.01);
     QCOMPARE(base.Valor(u"SELECT FECHACIERREEJER FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s)
                  .toDate(),
              Fixture::kBalanceUltimo);
@@ -314,8 +337,8 @@ void TstFRMBalance::bienesDeUsoAlAbrirYGuardar()
     QTest::keyClick(g, Qt::Key_Return);
     QVERIFY(v.Guardar());
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 9, Fixture::kBalanceUltimo).toDouble(), 150.01);
-    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 47, Fixture::kBalanceUltimo).toDouble(), (100.004 + 2850000.0) / 2);
-    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 48, Fixture::kBalanceUltimo).toDouble(), (50.004 + 400000.0) / 2);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 47, Fixture::kBalanceUltimo).toDouble(), (100.01 + 2850000.0) / 2);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 48, Fixture::kBalanceUltimo).toDouble(), (50.0 + 400000.0) / 2);
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 49, Fixture::kBalanceUltimo).toDouble(), 3500000.0); // pair of zeros
 
     // A different amount left with the mouse still meets the question on saving.
@@ -486,6 +509,140 @@ void TstFRMBalance::guardarSinCambiosConservaImportes()
     QVERIFY(v.Guardar());
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, Fixture::kBalanceAnterior).toDouble(), importe);
     QCOMPARE(guion.Fallas(), QStringList());
+}
+
+void TstFRMBalance::importeRedondeadoAlEntrar_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("celda");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<double>("guardado");
+    QTest::newRow("half, even below") << u"0,125"_s << u"0,12"_s << u"0,12"_s << 0.12;
+    QTest::newRow("half, even above") << u"0,135"_s << u"0,14"_s << u"0,14"_s << 0.14;
+    QTest::newRow("past the half") << u"1000,0051"_s << u"1000,01"_s << u"1.000,01"_s << 1000.01;
+    QTest::newRow("negative half") << u"-2230156682395,305"_s << u"-2230156682395,3"_s
+                                   << u"-2.230.156.682.395,30"_s << -2230156682395.30;
+    QTest::newRow("thirteen digits") << u"5294021671456,105"_s << u"5294021671456,1"_s
+                                     << u"5.294.021.671.456,10"_s << 5294021671456.10;
+    QTest::newRow("decimals it shows, as typed") << u"2,5"_s << u"2,5"_s << u"2,50"_s << 2.5;
+}
+
+// An amount typed with more decimals than the grid shows is rounded half to even to cents as its cell is
+// left: the cell, the total and the stored figure agree.
+void TstFRMBalance::importeRedondeadoAlEntrar()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, celda);
+    QFETCH(QString, total);
+    QFETCH(double, guardado);
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    v.TXTCapitalSocial()->setText(u"1000"_s);
+    GrillaEditable* activo = v.Grilla(E::ActivoCte);
+    teclear(activo, 0, tecleado);
+    QTest::keyClick(activo, Qt::Key_Return);
+    QCOMPARE(activo->Texto(0, 1), celda);
+    QCOMPARE(v.Total(E::TotalActivoCte)->text(), total);
+    QCOMPARE(v.Total(E::TotalPNeto)->text(), total);
+    QVERIFY(v.Guardar());
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).toDouble(), guardado);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// Two halves of a cent in one group: each is stored as the cent shown, the total adds what is shown, and
+// the balance opened again and saved with no edit changes no stored figure.
+void TstFRMBalance::guardarSinEdicionNoCambiaCifras()
+{
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    DialogosGuion guion;
+    {
+        FRMBalance v;
+        v.EstablecerFechaBalance(u"31/12/2021"_s);
+        QVERIFY(v.Abrir(kJuridica, 1));
+        v.TXTCapitalSocial()->setText(u"1000"_s);
+        GrillaEditable* activo = v.Grilla(E::ActivoCte);
+        QCOMPARE(activo->Texto(0, 0), u"CAJA Y BANCOS"_s);
+        QCOMPARE(activo->Texto(1, 0), u"INVERSIONES TRANSITORIAS"_s);
+        for (const int f : {0, 1}) {
+            teclear(activo, f, u"0,125"_s);
+            QTest::keyClick(activo, Qt::Key_Return);
+        }
+        QCOMPARE(activo->Texto(0, 1), u"0,12"_s);
+        QCOMPARE(activo->Texto(1, 1), u"0,12"_s);
+        QCOMPARE(v.Total(E::TotalActivoCte)->text(), u"0,24"_s);
+        Pulsar(v.BotonGuardar());
+    }
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).toDouble(), 0.12);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 2, kNuevo).toDouble(), 0.12);
+    const QStringList antes = cifrasGuardadas();
+    {
+        FRMBalance v;
+        v.EstablecerFechaBalance(u"31/12/2021"_s);
+        QVERIFY(v.Abrir(kJuridica, 1));
+        QCOMPARE(v.Grilla(E::ActivoCte)->Texto(0, 1), u"0,12"_s);
+        QCOMPARE(v.Grilla(E::ActivoCte)->Texto(1, 1), u"0,12"_s);
+        QCOMPARE(v.Total(E::TotalActivoCte)->text(), u"0,24"_s);
+        Pulsar(v.BotonGuardar());
+    }
+    QCOMPARE(cifrasGuardadas(), antes);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// The largest amounts in every asset and liability line of the balance presented: the window's totals and
+// Form 4A's are the exact sums, to the cent.
+void TstFRMBalance::totalesExactosEnVentanaYFormulario()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM ESTPATRIMONIAL WHERE EMPRESA = 1 AND FECHAFINEJER = ?"_s,
+                             {Fixture::kBalanceUltimo});
+    constexpr double kMayor = 9999999999999.99;
+    for (int cuenta = 1; cuenta <= 25; ++cuenta) {
+        if (cuenta == 12)
+            continue; // out of use: in no grid
+        base.Insertar(u"ESTPATRIMONIAL"_s, {{u"EMPRESA"_s, 1},
+                                            {u"CUENTA"_s, cuenta},
+                                            {u"FECHAFINEJER"_s, Fixture::kBalanceUltimo},
+                                            {u"SALDOHISTORICO"_s, cuenta < 12 ? -kMayor : kMayor}});
+    }
+    base.Confirmar();
+    const QString activoCte = u"-59.999.999.999.999,94"_s;
+    const QString activo = u"-109.999.999.999.999,89"_s;
+    const QString pasivo = u"129.999.999.999.999,87"_s;
+    const QString neto = u"-239.999.999.999.999,76"_s;
+
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2023"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(v.EsUltimoBalance());
+    QCOMPARE(v.Grilla(E::ActivoCte)->CantidadFilas(), 6);
+    QCOMPARE(v.Grilla(E::ActivoNoCte)->CantidadFilas(), 5);
+    QCOMPARE(v.Grilla(E::PasivoCte)->CantidadFilas() + v.Grilla(E::PasivoNoCte)->CantidadFilas(), 13);
+    QCOMPARE(v.Total(E::TotalActivoCte)->text(), activoCte);
+    QCOMPARE(v.Total(E::TotalActivo)->text(), activo);
+    QCOMPARE(v.Total(E::TotalPasivo)->text(), pasivo);
+    QCOMPARE(v.Total(E::TotalPNeto)->text(), neto);
+
+    std::unique_ptr<Formulario> form = CrearFormulario(u"CRForm4A"_s);
+    QVERIFY(form);
+    form->ParametroPorNombre(u"Empresa"_s).AgregarValorActual(Fixture::kJuridica);
+    const Reporte::Documento& doc = form->Paginar();
+    const auto impreso = [&doc](const QString& objeto) {
+        QStringList textos;
+        for (const Reporte::Pagina& p : doc.paginas)
+            textos += p.TextosDe(objeto);
+        return textos.join(u" | "_s);
+    };
+    QCOMPARE(impreso(u"ActivoCteTotal"_s), activoCte);
+    QCOMPARE(impreso(u"ActivoTotal"_s), activo);
+    QCOMPARE(impreso(u"PasivoTotal"_s), pasivo);
+    QCOMPARE(impreso(u"PatrimonioNeto"_s), neto);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 void TstFRMBalance::borradores_data()

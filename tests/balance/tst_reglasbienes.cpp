@@ -19,21 +19,22 @@ private slots:
 
 void TstReglasBienes::totalLista_data()
 {
-    QTest::addColumn<QVariant>("suma");
+    QTest::addColumn<QVariant>("suma"); // in whole cents, as SUM(CENTAVOS(...)) gives it
     QTest::addColumn<QString>("texto");
     QTest::newRow("no item") << QVariant() << QString();
-    QTest::newRow("exact zero") << QVariant(0.0) << u"0"_s;
-    QTest::newRow("grouped") << QVariant(1234567.5) << u"1.234.567,50"_s;
-    QTest::newRow("under one") << QVariant(0.5) << u",50"_s;
-    QTest::newRow("negative under one") << QVariant(-0.5) << u"-,50"_s;
-    QTest::newRow("integer column") << QVariant(qint64(300000)) << u"300.000,00"_s;
+    QTest::newRow("exact zero") << QVariant(qint64(0)) << u"0"_s;
+    QTest::newRow("grouped") << QVariant(qint64(123456750)) << u"1.234.567,50"_s;
+    QTest::newRow("under one") << QVariant(qint64(50)) << u",50"_s;
+    QTest::newRow("negative under one") << QVariant(qint64(-50)) << u"-,50"_s;
+    QTest::newRow("past 15 digits, exact")
+        << QVariant(qint64(-10999999999999989)) << u"-109.999.999.999.999,89"_s;
 }
 
 void TstReglasBienes::totalLista()
 {
     QFETCH(QVariant, suma);
     QFETCH(QString, texto);
-    QCOMPARE(ReglasBienes::TotalLista(suma), texto);
+    QCOMPARE(ReglasBienes::TotalLista(ReglasBienes::Suma(suma)), texto);
 }
 
 void TstReglasBienes::textoRegional_data()

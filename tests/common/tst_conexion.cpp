@@ -1,5 +1,6 @@
 // One connection per window: what each sees of the other's writes, undoing, steps, keys, a busy database.
 
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
@@ -42,6 +43,8 @@ private slots:
     void escrituraPerdurableSobreviveALaPerdida();
     void lecturaMientrasOtraEscribe();
     void baseInexistente();
+    void centavosEnSql_data();
+    void centavosEnSql();
 };
 
 void TestConexion::otraVentanaVeSoloLoConfirmado()
@@ -408,6 +411,33 @@ void TestConexion::baseInexistente()
     } catch (const ErrorBaseDatos& e) {
         QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::NoAbre);
     }
+}
+
+// Every connection adds amounts in whole cents: each rounded half to even to its cents (not away from
+// zero as ROUND does), the sum exact past 15 digits, a null sum for no amount.
+void TestConexion::centavosEnSql_data()
+{
+    QTest::addColumn<QVariantList>("montos");
+    QTest::addColumn<QString>("suma");
+    QTest::newRow("halves to even") << QVariantList{0.125, 0.135, -0.125, 0.145} << u"0,28"_s;
+    QTest::newRow("whole and numeric text") << QVariantList{qint64(3), u"2.25"_s} << u"5,25"_s;
+    QTest::newRow("eleven of the largest")
+        << QVariantList(11, QVariant(-9999999999999.99)) << u"-109.999.999.999.999,89"_s;
+    QTest::newRow("null ignored") << QVariantList{QVariant(), 1.005} << u"1,00"_s;
+    QTest::newRow("no amount") << QVariantList{QVariant()} << QString();
+}
+
+void TestConexion::centavosEnSql()
+{
+    QFETCH(QVariantList, montos);
+    QFETCH(QString, suma);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    c.Ejecutar(u"CREATE TEMP TABLE MONTOS (MONTO)"_s);
+    for (const QVariant& m : montos)
+        c.Ejecutar(u"INSERT INTO MONTOS VALUES (?)"_s, {m});
+    const QVariant total = c.Valor(u"SELECT SUM(CENTAVOS(MONTO)) FROM MONTOS"_s);
+    QCOMPARE(total.isNull() ? QString() : Centavos::Texto(total.toLongLong()), suma);
 }
 
 QTEST_GUILESS_MAIN(TestConexion)

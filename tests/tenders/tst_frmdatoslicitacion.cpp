@@ -94,7 +94,9 @@ class TstFRMDatosLicitacion : public QObject
 
 private slots:
     void figurasAlAgregarYAlCambiarElPresupuesto();
+    void capacidadesDelMayorPresupuestoEnteras_data();
     void capacidadesDelMayorPresupuestoEnteras();
+    void presupuestoRedondeadoAlEntrar();
     void porcentajesQueSuperanLoQueResta();
     void guardarHoraYSalirSinGuardar();
     void sinEspecialidadesNuevaPideDatos();
@@ -139,22 +141,39 @@ void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
     QCOMPARE(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 18.0);
 }
 
-// The largest budget a box takes, all of it one speciality's, in ten months: both capacities show whole in
-// their cells.
+void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras_data()
+{
+    QTest::addColumn<QString>("presupuesto");
+    QTest::addColumn<QString>("plazo");
+    QTest::addColumn<bool>("dias");
+    QTest::addColumn<QString>("tecnica");
+    // In ten months the free capacity is larger than the budget; in one month or one day it passes 10^14.
+    QTest::newRow("ten months") << u"9999999999999,99"_s << u"10"_s << false << u"9.999.999.999.999,99"_s;
+    QTest::newRow("one month") << u"9999999999999,98"_s << u"1"_s << false << u"9.999.999.999.999,98"_s;
+    QTest::newRow("one day") << u"9999999999999,99"_s << u"1"_s << true << u"9.999.999.999.999,99"_s;
+}
+
+// The largest budget a box takes, all of it one speciality's: both capacities show whole in their cells,
+// up to the free capacity of a term of one day.
 void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras()
 {
+    QFETCH(QString, presupuesto);
+    QFETCH(QString, plazo);
+    QFETCH(bool, dias);
+    QFETCH(QString, tecnica);
     BaseDePrueba base;
     licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
-        // In ten months the free capacity is larger than the budget.
-        salir(v, v.TXTPlazo, u"10"_s);
-        salir(v, v.TXTMontoPres, u"9999999999999,99"_s);
+        if (dias)
+            QTest::mouseClick(v.OPDias, Qt::LeftButton);
+        salir(v, v.TXTPlazo, plazo);
+        salir(v, v.TXTMontoPres, presupuesto);
         QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
         QTableWidget* g = v.Especialidades->DGRDEspecialidades;
         QCOMPARE(g->rowCount(), 1);
-        QCOMPARE(g->item(0, 2)->text(), u"9.999.999.999.999,99"_s);
+        QCOMPARE(g->item(0, 2)->text(), tecnica);
         for (int c : {2, 3}) {
             const QString texto = g->item(0, c)->text();
             QVERIFY2(g->sizeHintForIndex(g->model()->index(0, c)).width() <= g->columnWidth(c),
@@ -165,6 +184,46 @@ void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras()
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"100"_s));
     abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// A budget typed with half a cent is rounded half to even to the cents the box shows as it is entered: the
+// box, the stored budget and the capacities worked out from it agree, and the tender opened again and
+// saved with no edit changes no stored figure.
+void TstFRMDatosLicitacion::presupuestoRedondeadoAlEntrar()
+{
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    const auto cifras = [&base] {
+        const QString sql = u"SELECT printf('%.17g|%.17g|%.17g', L.MONTOPRES, E.CAPTECNICA, E.CAPLIBRE) "
+                            u"FROM OBRALICITACION L JOIN ESPECOBRALIC E ON E.NROLIC = L.NUMERO "
+                            u"WHERE L.NUMERO = 40"_s;
+        return base.Valor(sql).toString();
+    };
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        salir(v, v.TXTPlazo, u"18"_s);
+        salir(v, v.TXTMontoPres, u"1000,005"_s);
+        QCOMPARE(v.TXTMontoPres->text(), u"1000"_s);
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|80|800,00|533,33"_s});
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"80"_s));
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 40"_s).toDouble(), 1000.0);
+    QCOMPARE(base.Valor(u"SELECT CAPTECNICA FROM ESPECOBRALIC WHERE NROLIC = 40"_s).toDouble(), 800.0);
+    const QString antes = cifras();
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.TXTMontoPres->text(), u"1.000,00"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(cifras(), antes);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()

@@ -130,6 +130,8 @@ private slots:
     void mesesDeObraPropia();
     void listaSinObras();
     void ordenSobreviveALasOpciones();
+    void montoComoSeTeclea_data();
+    void montoComoSeTeclea();
     void cifraQueNoImprimeUnFormulario_data();
     void cifraQueNoImprimeUnFormulario();
     void guardadoFallidoCierraEditorYLista_data();
@@ -746,6 +748,51 @@ void TstFRMObrasEmp::ordenSobreviveALasOpciones()
     FRMObrasEmp v;
     v.MostrarFormulario(QString::number(Fixture::kJuridica));
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMObrasEmp::montoComoSeTeclea_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<double>("guardado");
+    QTest::newRow("cien mil millones") << u"400000000000,01"_s << u"400000000000,01"_s << 400000000000.01;
+    QTest::newRow("el mayor") << u"9999999999999,99"_s << u"9999999999999,99"_s << 9999999999999.99;
+    QTest::newRow("medio centavo") << u"1000,005"_s << u"1000"_s << 1000.0;
+    QTest::newRow("más de dos decimales") << u"1500,256"_s << u"1500,26"_s << 1500.26;
+}
+
+// The contract amount typed and entered with Enter is stored rounded to its cents, and "Modificar Obra"
+// shows it again as it was stored, with no digit it does not have.
+void TstFRMObrasEmp::montoComoSeTeclea()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+    QFETCH(double, guardado);
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        for (int vez = 0; vez < 2; ++vez) {
+            QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
+            QTest::mouseClick(v.BotonModificar(), Qt::LeftButton);
+        }
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        Escribir(e.TXTMonto, tecleado);
+        QTest::keyClick(e.TXTMonto, Qt::Key_Return);
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        QCOMPARE(e.TXTMonto->text(), mostrado);
+        QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(fila(u"SELECT MONTOCONTRACTUALORIGN FROM OBRA WHERE ID = ?"_s, {id}).value(0).toDouble(),
+             guardado);
 }
 
 void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario_data()

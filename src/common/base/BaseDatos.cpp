@@ -2,6 +2,7 @@
 
 #include "common/base/ArchivoAparte.h"
 #include "common/base/ArchivoComun.h"
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
@@ -183,6 +184,7 @@ Forma formaEsquema()
                                  u"No se pudo leer el esquema de la base de datos del programa."_s,
                                  db.lastError().text());
         RegistrarOrdenEspanol(db);
+        Centavos::RegistrarFuncion(db);
         const auto consultar = [&db](const QString& sql) {
             QSqlQuery q(db);
             q.setForwardOnly(true);

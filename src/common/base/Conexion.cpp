@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/ManejadorSqlite.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
@@ -70,6 +71,7 @@ Conexion::Conexion(const QString& ruta, Modo modo) : nombre_(siguienteNombre()),
                              u"No se pudo abrir la base de datos \"%1\"."_s.arg(ruta), detalle);
     }
     RegistrarOrdenEspanol(db_);
+    Centavos::RegistrarFuncion(db_);
     try {
         if (modo == Modo::LecturaEscritura)
             ejecutarSimple(u"PRAGMA journal_mode=WAL"_s);

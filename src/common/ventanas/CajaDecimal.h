@@ -13,6 +13,13 @@
 //     TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
 //     if (!TXTPorcentaje->Admite()) ... "El porcentaje ingresado no es un número válido." ...
 //     const double p = TXTPorcentaje->Numero().value_or(0);
+//
+// A box of amounts shows two decimals: what is typed is rounded half to even to them when the typing ends
+// (Enter, or leaving the box; the box then shows the rounded figure) and whenever it is read, so that what
+// is stored is what is shown and printed. Other numbers keep every decimal typed.
+//
+//     TXTMonto->EstablecerRango(RangosColumnas::kMontoObra.rango);
+//     TXTMonto->EstablecerDecimales(Centavos::kDecimales);     // 1000,005 → 1000
 class CajaDecimal : public QLineEdit
 {
     Q_OBJECT
@@ -22,6 +29,11 @@ public:
 
     void EstablecerRango(Formato::Rango rango) { rango_ = rango; }
     Formato::Rango Rango() const { return rango_; }
+    // The decimals the box shows (two for amounts); nothing: every decimal typed is kept.
+    void EstablecerDecimales(std::optional<int> decimales);
+
+    // The text typed rounded to the box's decimals, as it is read; the text itself when it is no number.
+    QString TextoRedondeado() const;
 
     // The number typed: nothing for an empty box, a text that is no number or a number out of range.
     std::optional<double> Numero() const;
@@ -30,5 +42,8 @@ public:
     bool Admite() const;
 
 private:
+    void redondear();
+
     Formato::Rango rango_ = Formato::kImporte;
+    std::optional<int> decimales_;
 };

@@ -1,5 +1,6 @@
 #include "common/ventanas/GrillaEditable.h"
 
+#include "common/base/Formato.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
 
@@ -30,6 +31,18 @@ void GrillaEditable::EstablecerColumnaEditable(int columna, Qt::Alignment alinea
 {
     editables_.insert(columna);
     alineaciones_.insert(columna, alineacion);
+}
+
+void GrillaEditable::redondear(int fila, int columna)
+{
+    const auto decimales = decimales_.constFind(columna);
+    if (decimales == decimales_.cend())
+        return;
+    bool ok = false;
+    const double valor = Formato::LeerNumero(Texto(fila, columna), &ok);
+    const double redondeado = ok ? Formato::RedondearPar(valor, *decimales) : valor;
+    if (redondeado != valor)
+        EstablecerTexto(fila, columna, Formato::NumeroPlano(redondeado));
 }
 
 void GrillaEditable::Vaciar()
@@ -313,6 +326,8 @@ void GrillaEditable::currentChanged(const QModelIndex& actual, const QModelIndex
     const bool editando = editando_;
     QTableWidget::currentChanged(actual, anterior);
     editando_ = false;
+    if (anterior.isValid() && anterior.row() < rowCount())
+        redondear(anterior.row(), anterior.column());
     if (!sinComprobar_ && comprobacionCelda_ && anterior.isValid() && actual != anterior &&
         anterior.row() < rowCount() && !comprobacionCelda_(anterior.row(), anterior.column())) {
         sinComprobar_ = true;

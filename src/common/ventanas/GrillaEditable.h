@@ -61,6 +61,9 @@ public:
     // Columns whose cells take the typed keys; amounts, right-aligned, unless told otherwise.
     void EstablecerColumnaEditable(int columna, Qt::Alignment alineacion = Qt::AlignRight | Qt::AlignVCenter);
     bool ColumnaEditable(int columna) const { return editables_.contains(columna); }
+    // A column of amounts shows this many decimals: a number typed with more is rounded half to even to
+    // them as its cell is left (before the cell's check and CeldaDejada), so the cell shows what is stored.
+    void EstablecerDecimales(int columna, int decimales) { decimales_.insert(columna, decimales); }
 
     int CantidadFilas() const { return rowCount(); }
     // Removes every data row, keeping the captions.
@@ -116,6 +119,7 @@ protected:
 
 private:
     void escribir(const QString& texto);
+    void redondear(int fila, int columna);
     void empezar(const QString& texto);
     // tabulador: a new row is entered in its first editable column.
     void avanzar(bool tabulador = false);
@@ -127,6 +131,7 @@ private:
 
     QSet<int> editables_;
     QHash<int, Qt::Alignment> alineaciones_;
+    QHash<int, int> decimales_;
     bool mayusculas_ = false;
     bool reemplazar_ = false;
     bool editando_ = false;     // typing has begun in the current cell

@@ -1,5 +1,6 @@
 #include "reports/designs/CRFacturas.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "reports/designs/Catalogo.h"
@@ -70,7 +71,7 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
     Informe& facturas = seccion.Subinforme(u"Facturas"_s, {0, 4, ancho, 1});
     facturas.Consulta(
         u"SELECT F.ID, F.NUMERO, F.FECHA, F.MONTO, CAST(strftime('%Y', F.FECHA) AS INTEGER) AS ANIO, "
-        "CAST(strftime('%m', F.FECHA) AS INTEGER) AS MES, SUM(F.MONTO) OVER "
+        "CAST(strftime('%m', F.FECHA) AS INTEGER) AS MES, SUM(CENTAVOS(F.MONTO)) OVER "
         "(PARTITION BY strftime('%Y-%m', F.FECHA)) AS MONTOMES FROM FACTURASOBRA F "
         "WHERE F.OBRA = :IDObra AND (:FechaDesde IS NULL OR F.FECHA >= :FechaDesde) AND "
         "(:FechaHasta IS NULL OR F.FECHA <= :FechaHasta) ORDER BY F.FECHA, F.ID"_s);
@@ -110,7 +111,7 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
         EstiloValor().Negrita());
     pieMes
         .Campo(u"MontoMes"_s, {x3 + 3, 3, x4 - x3 - 6, 11}, u"MONTOMES"_s, EstiloValor().Negrita().ADerecha())
-        .ConFormato([](const QVariant& v) { return Numero(v, 2); });
+        .ConFormato([](const QVariant& v) { return Centavos::Texto(Centavos::DeSuma(v)); });
     pieMes.Texto(u"ParteMes"_s, {x4 + 3, 3, ancho - x4 - 6, 11}, {}, EstiloValor().Negrita().ADerecha());
     pieMes.AlFormatear(this, &CRFacturas::Facturas_GroupFooterSection2_Format);
     auto& pie = facturas.PieInforme(26);
@@ -141,14 +142,16 @@ void CRFacturas::ObraEnUte_DetailSection1_Format()
 void CRFacturas::Facturas_GroupFooterSection2_Format()
 {
     Informe& facturas = AbrirSubinforme(u"Facturas"_s);
-    const double parte = facturas.Campo(u"MontoMes"_s).Valor().toDouble() * participacion_ / 100;
-    facturas.Texto(u"ParteMes"_s).EstablecerTexto(Formato::NumeroSinCeroEntero(parte));
+    // The company's part of the month as printed, in cents: the total is the sum of the parts printed.
+    const qint64 parte = Centavos::De(
+        Centavos::Importe(Centavos::DeSuma(facturas.Campo(u"MontoMes"_s).Valor())) * participacion_ / 100);
+    facturas.Texto(u"ParteMes"_s).EstablecerTexto(Centavos::TextoSinCeroEntero(parte));
     total_ += parte;
 }
 
 void CRFacturas::Facturas_ReportFooterSection1_Format()
 {
-    AbrirSubinforme(u"Facturas"_s).Texto(u"Total"_s).EstablecerTexto(Formato::NumeroSinCeroEntero(total_));
+    AbrirSubinforme(u"Facturas"_s).Texto(u"Total"_s).EstablecerTexto(Centavos::TextoSinCeroEntero(total_));
 }
 
 REGISTRAR_DISENO(CRFacturas, u"CRFacturas"_s);

@@ -29,5 +29,5 @@ public:
 
 private:
     double participacion_ = 100;
-    double total_ = 0;
+    qint64 total_ = 0; // in whole cents
 };

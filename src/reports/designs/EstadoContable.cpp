@@ -1,5 +1,6 @@
 #include "reports/designs/EstadoContable.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 #include "reports/designs/PiezasFormulario.h"
 
@@ -32,7 +33,7 @@ EstadoContable::EstadoContable(const QString& nombre, bool correccion)
     Consulta(u"SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT, "_s + FechaBalanceSql() + u" AS FECHACIERREEJER, "_s +
              presentacion(u"FECHAPRES"_s) + u" AS FECHAPRES FROM EMPRESAIND E WHERE E.CODIGO = :Empresa"_s);
     EncabezadoInforme(0).AlFormatear([this] {
-        total_ = 0.0;
+        total_ = 0;
         Texto(QString::fromUtf16(ObjetosMarco::kEncabezadoAutoridad))
             .EstablecerTexto(TextoEncabezadoAutoridad());
     });
@@ -45,12 +46,17 @@ QString EstadoContable::FechaBalanceSql()
 
 QString EstadoContable::Importe(const QVariant& valor)
 {
-    return Formato::SegunPatron(ValorTotal(valor), u"###,###0.00");
+    return Formato::SegunPatron(valor.isNull() ? 0.0 : valor.toDouble(), u"###,###0.00");
 }
 
-double EstadoContable::ValorTotal(const QVariant& valor)
+qint64 EstadoContable::ValorTotal(const QVariant& valor)
 {
-    return valor.isNull() ? 0.0 : valor.toDouble();
+    return Centavos::DeSuma(valor);
+}
+
+QString EstadoContable::Total(qint64 centavos)
+{
+    return Centavos::Texto(centavos);
 }
 
 double EstadoContable::ArmarEncabezado(Seccion& encabezado, const QString& numeroFormulario,
@@ -82,12 +88,12 @@ double EstadoContable::ArmarEncabezado(Seccion& encabezado, const QString& numer
 Seccion& EstadoContable::ArmarCuentas(Informe& sub, const Cuentas& c)
 {
     const double ancho = AnchoUtil();
-    sub.Consulta(u"SELECT C.ID, C.NOMBRE, V.SALDOHISTORICO AS SALDO, SUM(V.SALDOHISTORICO) OVER () AS TOTAL "
-                 "FROM CUENTA C LEFT JOIN "_s +
-                 c.tabla +
-                 u" V ON V.CUENTA = C.ID AND V.EMPRESA = :Empresa AND substr(V.FECHAFINEJER, 1, 10) = "_s +
-                 FechaBalanceSql() + u" WHERE "_s + c.condicion +
-                 u" AND (C.VIGENTE = 'S' OR V.SALDOHISTORICO IS NOT NULL) ORDER BY C.ID"_s);
+    sub.Consulta(
+        u"SELECT C.ID, C.NOMBRE, V.SALDOHISTORICO AS SALDO, SUM(CENTAVOS(V.SALDOHISTORICO)) OVER () AS TOTAL "
+        "FROM CUENTA C LEFT JOIN "_s +
+        c.tabla + u" V ON V.CUENTA = C.ID AND V.EMPRESA = :Empresa AND substr(V.FECHAFINEJER, 1, 10) = "_s +
+        FechaBalanceSql() + u" WHERE "_s + c.condicion +
+        u" AND (C.VIGENTE = 'S' OR V.SALDOHISTORICO IS NOT NULL) ORDER BY C.ID"_s);
     Banda(sub.EncabezadoInforme(kAltoBanda + 2), c.prefijo + u"Banda"_s, 0, ancho, c.titulo);
     const QList<Columna> columnas{{c.prefijo + u"Cuenta"_s, u"Cuenta"_s, ancho * 0.75, u"NOMBRE"_s},
                                   {c.prefijo + u"Saldo"_s,
@@ -113,7 +119,7 @@ void EstadoContable::ArmarTotal(Seccion& seccion, const QString& prefijo, const 
     Estilo derecha = EstiloValor().Negrita();
     derecha.alineacion = Alineacion::Derecha;
     seccion.Campo(prefijo + u"Total"_s, {x + 3, y + 3, ancho - x - 6, 12}, u"TOTAL"_s, derecha)
-        .ConFormato([](const QVariant& v) { return Importe(v); });
+        .ConFormato([](const QVariant& v) { return Total(ValorTotal(v)); });
 }
 
 void EstadoContable::ArmarResultado(Seccion& seccion, const QString& nombre, const QString& leyenda)
@@ -126,5 +132,5 @@ void EstadoContable::ArmarResultado(Seccion& seccion, const QString& nombre, con
     Estilo derecha = EstiloValor().Negrita();
     derecha.alineacion = Alineacion::Derecha;
     seccion.Texto(nombre, {x + 3, 8, ancho - x - 6, 12}, {}, derecha);
-    seccion.AlFormatear([this, nombre] { Texto(nombre).EstablecerTexto(Importe(total_)); });
+    seccion.AlFormatear([this, nombre] { Texto(nombre).EstablecerTexto(Total(total_)); });
 }

@@ -14,10 +14,12 @@
 class EstadoContable : public Formulario
 {
 public:
-    // The total a subreport's field hands over: a database null counts as 0.
-    static double ValorTotal(const QVariant& valor);
+    // The total a subreport's field hands over, in whole cents (SUM(CENTAVOS(...))): a null counts as 0.
+    static qint64 ValorTotal(const QVariant& valor);
     // An amount as the forms print it, "###,###0.00"; a missing value prints 0,00.
     static QString Importe(const QVariant& valor);
+    // A total in whole cents, printed as an amount.
+    static QString Total(qint64 centavos);
     // The closing date of the balance presented, "yyyy-MM-dd": a subquery over :Empresa.
     static QString FechaBalanceSql();
 
@@ -32,7 +34,8 @@ protected:
 
     // One list of accounts: a band with its title, the captions, a row per account of the kind in use (or
     // holding a value), and its total in the report footer, which it returns: the field prefijo + "Total"
-    // over the rows' column TOTAL, null when no account of the list holds a value.
+    // over the rows' column TOTAL (the exact sum of the amounts printed, in whole cents), null when no
+    // account of the list holds a value.
     struct Cuentas
     {
         QString prefijo;
@@ -43,15 +46,15 @@ protected:
     };
     Reporte::Seccion& ArmarCuentas(Reporte::Informe& sub, const Cuentas& cuentas);
 
-    // A boxed total: the caption and the field prefijo + "Total" over the column TOTAL.
+    // A boxed total: the caption and the field prefijo + "Total" over the column TOTAL, in whole cents.
     void ArmarTotal(Reporte::Seccion& seccion, const QString& prefijo, const QString& leyenda, double y);
 
     // The figure the form prints once, boxed with its caption: the text nombre receives the running total
     // when its section is formatted.
     void ArmarResultado(Reporte::Seccion& seccion, const QString& nombre, const QString& leyenda);
 
-    // The running total: 0 when the report header is formatted.
-    double total_ = 0.0;
+    // The running total in whole cents: 0 when the report header is formatted.
+    qint64 total_ = 0;
 
 private:
     bool correccion_;

@@ -19,7 +19,8 @@ QString clase(const QString& tipo, const QString& corriente)
 // The whole of a side of the balance in one row.
 QString total(const QString& tipo)
 {
-    return u"SELECT SUM(V.SALDOHISTORICO) AS TOTAL FROM ESTPATRIMONIAL V INNER JOIN CUENTA C ON C.ID = "
+    return u"SELECT SUM(CENTAVOS(V.SALDOHISTORICO)) AS TOTAL FROM ESTPATRIMONIAL V INNER JOIN CUENTA C ON "
+           u"C.ID = "
            u"V.CUENTA "
            "WHERE V.EMPRESA = :Empresa AND substr(V.FECHAFINEJER, 1, 10) = "_s +
            EstadoContable::FechaBalanceSql() + u" AND C.TIPOCUENTA = '"_s + tipo +
@@ -49,7 +50,7 @@ Formulario4A::Formulario4A(const QString& nombre, bool correccion) : EstadoConta
     // The whole of a side in one row: each of its records adds to the running total (assets) or
     // subtracts from it (liabilities).
     const auto lado = [this, ancho](Seccion& seccion, const QString& subinforme, const QString& tipo,
-                                    double y, const QString& prefijo, const QString& leyenda, double signo) {
+                                    double y, const QString& prefijo, const QString& leyenda, qint64 signo) {
         Informe& sub = seccion.Subinforme(subinforme, {0, y, ancho, 1});
         sub.Consulta(total(tipo));
         sub.EncabezadoInforme(0);
@@ -60,7 +61,7 @@ Formulario4A::Formulario4A(const QString& nombre, bool correccion) : EstadoConta
             total_ += signo * ValorTotal(sub.Campo(prefijo + u"Total"_s).Valor());
         });
     };
-    lado(Detalle(2), u"TotalActivo"_s, u"A"_s, 0, u"Activo"_s, u"TOTAL ACTIVO"_s, 1.0);
+    lado(Detalle(2), u"TotalActivo"_s, u"A"_s, 0, u"Activo"_s, u"TOTAL ACTIVO"_s, 1);
 
     auto& pasivo = Detalle(2);
     ArmarCuentas(pasivo.Subinforme(u"PasivoCte"_s, {0, 0, ancho, 1}),
@@ -69,7 +70,7 @@ Formulario4A::Formulario4A(const QString& nombre, bool correccion) : EstadoConta
     ArmarCuentas(pasivo.Subinforme(u"PasivoNoCte"_s, {0, 1, ancho, 1}),
                  patrimonial(u"PasivoNoCte"_s, u"PASIVO NO CORRIENTE"_s, clase(u"P"_s, u"N"_s),
                              u"TOTAL PASIVO NO CORRIENTE"_s));
-    lado(pasivo, u"TotalPasivo"_s, u"P"_s, 2, u"Pasivo"_s, u"TOTAL PASIVO"_s, -1.0);
+    lado(pasivo, u"TotalPasivo"_s, u"P"_s, 2, u"Pasivo"_s, u"TOTAL PASIVO"_s, -1);
 
     ArmarResultado(Detalle(30), QString::fromUtf16(kPatrimonioNeto), u"PATRIMONIO NETO"_s);
 

@@ -1,5 +1,6 @@
 #include "reports/designs/Formulario8B.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 #include "reports/designs/CabeceraEmpresaObras.h"
 #include "reports/designs/Formulario8A.h"
@@ -87,15 +88,15 @@ void Formulario8B::PageHeaderSection1_Format()
 
 void Formulario8B::Certificacion_GroupHeaderSection1_Format()
 {
-    total_ = 0.0;
+    total_ = 0;
 }
 
 void Formulario8B::Certificacion_DetailSection1_Format()
 {
-    total_ += AbrirSubinforme(u"Certificacion"_s).Valor(u"MONTOCERT"_s).toDouble();
+    total_ += Centavos::De(AbrirSubinforme(u"Certificacion"_s).Valor(u"MONTOCERT"_s).toDouble());
 }
 
 void Formulario8B::Certificacion_GroupFooterSection1_Format()
 {
-    AbrirSubinforme(u"Certificacion"_s).Texto(u"CertTotal"_s).EstablecerTexto(Formato::Numero(total_, 2));
+    AbrirSubinforme(u"Certificacion"_s).Texto(u"CertTotal"_s).EstablecerTexto(Centavos::Texto(total_));
 }

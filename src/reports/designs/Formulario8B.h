@@ -21,5 +21,5 @@ private:
     void Certificacion_DetailSection1_Format();
     void Certificacion_GroupFooterSection1_Format();
 
-    double total_ = 0.0;
+    qint64 total_ = 0; // in whole cents
 };

@@ -1,5 +1,6 @@
 #include "reports/designs/FormularioEmpresa.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "reports/designs/PiezasFormulario.h"
@@ -137,6 +138,11 @@ QString FormularioEmpresa::Importe(const QVariant& valor)
     return valor.isNull() ? QString() : Formato::SegunPatron(valor.toDouble(), u"###,###0.00");
 }
 
+QString FormularioEmpresa::Total(const QVariant& centavos)
+{
+    return centavos.isNull() ? QString() : Centavos::Texto(Centavos::DeSuma(centavos));
+}
+
 Columna FormularioEmpresa::ColumnaCentrada(const QString& nombre, const QString& titulo, double ancho,
                                            const QString& columna)
 {
@@ -177,11 +183,11 @@ void FormularioEmpresa::ArmarPie(double xCosto, double anchoImporte)
     totales.Linea(u"TotalesRegla"_s, {xCosto, 0}, {xCosto, 16}, 0.5);
     totales.Formula(
         u"TotalCosto"_s, {xCosto + 3, 3, anchoImporte - 6, 12},
-        [](const Fila& f) { return Importe(f.Valor(u"TOTALCOSTO"_s)); }, derecha);
+        [](const Fila& f) { return Total(f.Valor(u"TOTALCOSTO"_s)); }, derecha);
     totales.Linea(u"TotalesRegla2"_s, {xCosto + anchoImporte, 0}, {xCosto + anchoImporte, 16}, 0.5);
     totales.Formula(
         u"TotalValorNeto"_s, {xCosto + anchoImporte + 3, 3, anchoImporte - 6, 12},
-        [](const Fila& f) { return Importe(f.Valor(u"TOTALNETO"_s)); }, derecha);
+        [](const Fila& f) { return Total(f.Valor(u"TOTALNETO"_s)); }, derecha);
 
     auto& balance = PieInforme(opciones_.guardaFechaBalance ? 22 : 0);
     if (opciones_.guardaFechaBalance) {

@@ -51,6 +51,8 @@ public:
 
     // An amount as the lists print it, "###,###0.00"; a missing value prints nothing.
     static QString Importe(const QVariant& valor);
+    // A total in whole cents (SUM(CENTAVOS(...))) printed as an amount; a null prints nothing.
+    static QString Total(const QVariant& centavos);
 
     // The place and date the header writes: "VALDORÁ, 05 de marzo de 2004".
     static QString LugarYFecha(const QDate& fecha);
@@ -81,9 +83,10 @@ protected:
                                           const QString& columna);
 
     // The end of the list: the totals of cost and net value (TotalCosto, TotalValorNeto over the rows'
-    // TOTALCOSTO and TOTALNETO) in the two columns from xCosto, then, when the header keeps it, the
-    // balance date ("Fecha de cierre del balance presentado:" and the kept date as "dd/mm/yyyy"; the text
-    // keeps its content when nothing was kept), then the signature. Report footers 1 to 3.
+    // TOTALCOSTO and TOTALNETO, sums in whole cents) in the two columns from xCosto, then, when the header
+    // keeps it, the balance date ("Fecha de cierre del balance presentado:" and the kept date as
+    // "dd/mm/yyyy"; the text keeps its content when nothing was kept), then the signature. Report footers 1
+    // to 3.
     void ArmarPie(double xCosto, double anchoImporte);
 
 private:

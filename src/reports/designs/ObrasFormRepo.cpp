@@ -1,5 +1,6 @@
 #include "reports/designs/ObrasFormRepo.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 
 #include <QSqlQuery>
@@ -45,8 +46,11 @@ std::optional<double> PlazoAmpliaciones(Conexion& conexion, const QString& obra)
 
 std::optional<double> MontoAmpliaciones(Conexion& conexion, const QString& obra)
 {
-    return suma(conexion,
-                u"SELECT SUM(MONTOAMPL) FROM AMPLIACION WHERE TIPOAMPL IN ('M', 'A') AND OBRA = ?"_s, obra);
+    // Added in whole cents.
+    const auto centavos = suma(
+        conexion,
+        u"SELECT SUM(CENTAVOS(MONTOAMPL)) FROM AMPLIACION WHERE TIPOAMPL IN ('M', 'A') AND OBRA = ?"_s, obra);
+    return centavos ? std::optional<double>(Centavos::Importe(qint64(*centavos))) : std::nullopt;
 }
 
 std::optional<Periodo> PeriodoProduccion(Conexion& conexion, int empresa)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+
+class QSqlDatabase;
+
+using namespace Qt::StringLiterals;
+
+// Amounts in whole cents. An amount is stored rounded half to even to its two decimals, and every total
+// of amounts is the sum of those cents as integers, never of binary fractions: a total is exact to the
+// cent at every size the sums reach (six amounts of -9.999.999.999.999,99 add up to
+// -59.999.999.999.999,94), and is shown and printed from that sum, so a window and its form agree.
+//
+//     qint64 total = 0;
+//     for (const double monto : montos)
+//         total += Centavos::De(monto);
+//     TXTTotal->setText(Centavos::Texto(total));                  // "1.234,50"
+//     SELECT SUM(CENTAVOS(MONTO)) AS TOTAL FROM FACTURA ...       // the same sum in SQL
+namespace Centavos {
+
+inline constexpr int kDecimales = 2;
+
+// An amount as the program stores it: rounded half to even to cents.
+double Redondear(double importe);
+
+// An amount typed (regional formats) as it is stored: rounded to cents; 0 for a text that is no number.
+double Leer(const QString& texto);
+
+// The whole cents of an amount, rounded half to even; 0 for a value that is not finite.
+qint64 De(double importe);
+// A value read from the database: a null counts 0, whole cents (from CENTAVOS) pass as they are.
+qint64 DeSuma(const QVariant& suma);
+
+// The nearest double to a number of cents, for what is not shown (a comparison, a product).
+double Importe(qint64 centavos);
+
+// Two decimals with the decimal comma, and "." between thousands unless told: "1.234,50", "-0,50".
+QString Texto(qint64 centavos, bool miles = true);
+// The same with no digit before the comma when the whole part is zero: ",50", "-,50", ",00".
+QString TextoSinCeroEntero(qint64 centavos);
+
+// The SQL function CENTAVOS(x), on every connection of the program: the cents of an amount column as
+// an integer (as De does); a null stays null, so SUM(CENTAVOS(x)) is null over no amount.
+inline const QString kFuncionSql = u"CENTAVOS"_s;
+bool RegistrarFuncion(QSqlDatabase& db);
+
+} // namespace Centavos
