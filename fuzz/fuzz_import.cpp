@@ -1,7 +1,8 @@
 // Imports arbitrary bytes as a company data file into a fresh database holding the company of
 // registry code 123, as the program reads the file: written to a file on disk, opened as a file from
 // outside and read piece by piece as the import goes. The import never crashes nor hangs, and when it
-// refuses the file the database is exactly as it was. Run: fuzz_import -max_len=20000 fuzz/import/corpus
+// refuses the file the database is exactly as it was. make fuzz runs it (run-fuzzers.sh).
+#include "CarpetaTrabajo.h"
 #include "common/base/ArchivoComun.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
@@ -12,10 +13,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
 
@@ -23,7 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QTemporaryDir* carpeta = nullptr;
 QString plantilla;
 QString trabajo;
 QString datos;
@@ -50,12 +48,11 @@ QByteArray Huella(Conexion& c)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
-    // Memory-backed when the system offers it: every input starts from a copy of the template.
-    carpeta = QFileInfo(u"/dev/shm"_s).isWritable() ? new QTemporaryDir(u"/dev/shm/vorane-fuzz-XXXXXX"_s)
-                                                    : new QTemporaryDir;
-    plantilla = carpeta->filePath(u"plantilla.db"_s);
-    trabajo = carpeta->filePath(u"trabajo.db"_s);
-    datos = carpeta->filePath(u"DatosEmpresa.txt"_s);
+    // Every input starts from a copy of the template.
+    const QTemporaryDir& carpeta = CarpetaTrabajo();
+    plantilla = carpeta.filePath(u"plantilla.db"_s);
+    trabajo = carpeta.filePath(u"trabajo.db"_s);
+    datos = carpeta.filePath(u"DatosEmpresa.txt"_s);
     BaseDatos::Crear(plantilla);
     // Closing the only connection folds the journal into the file, so the file alone is the template.
     Conexion c(plantilla);

@@ -1,12 +1,11 @@
 // The titles file on any bytes: reading ends with the titles found or with ArchivoTitulos::Error; a
 // title appended to a readable file is read back at the record the file reserves for it, and a file
 // that reading refuses is refused by the append too and left as it was.
+#include "CarpetaTrabajo.h"
 #include "capacities/ArchivoTitulos.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QTemporaryDir* carpeta = nullptr;
 QString ruta;
 
 } // namespace
@@ -23,9 +21,7 @@ QString ruta;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
-    carpeta = QFileInfo(u"/dev/shm"_s).isWritable() ? new QTemporaryDir(u"/dev/shm/vorane-fuzz-XXXXXX"_s)
-                                                    : new QTemporaryDir;
-    ruta = carpeta->filePath(u"Titulos.dat"_s);
+    ruta = CarpetaTrabajo().filePath(u"Titulos.dat"_s);
     return 0;
 }
 

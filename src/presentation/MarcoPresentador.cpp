@@ -1,6 +1,7 @@
 #include "presentation/MarcoPresentador.h"
 
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "presentation/FRMPersonasTramitan.h"
 
 #include <QHBoxLayout>
@@ -108,6 +109,9 @@ PresentacionRepo::Presentador MarcoPresentador::Buscar(Conexion& conexion, qint6
 std::optional<PresentacionRepo::Presentador> MarcoPresentador::Elegir(Conexion& conexion,
                                                                       const QString& empresa)
 {
+    // The box just left (the presentation date) is checked before the picker covers its refusal.
+    if (!ComprobarSalidaPendiente())
+        return std::nullopt;
     FRMPersonasTramitan picker(window());
     picker.MostrarFormulario(empresa);
     if (!picker.ModalResult())

@@ -48,8 +48,9 @@ public:
                                                 const QString& numeroDoc, const QString& caracter);
 
     // The presenter picker for the company (modal): the person and capacity chosen (Buscar), with the
-    // table the picker took the person from; nothing when the user left the picker. Throws
-    // ErrorBaseDatos.
+    // table the picker took the person from; nothing when the user left the picker, or when the box just
+    // left refused its value (ComprobarSalidaPendiente: its message shown, the focus back in it, the
+    // picker not opened). Throws ErrorBaseDatos.
     std::optional<PresentacionRepo::Presentador> Elegir(Conexion& conexion, const QString& empresa);
 
     QPushButton* CMDSeleccionar;

@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/registros/CLSList.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "tenders/FRMSelecRepTecLic.h"
 #include "tenders/RepTecLicRepo.h"
@@ -51,6 +52,9 @@ int MarcoRepTecLic::Filas() const
 
 void MarcoRepTecLic::seleccionar()
 {
+    // The box just left is checked before the picker covers its refusal.
+    if (!ComprobarSalidaPendiente())
+        return;
     FRMSelecRepTecLic picker(this);
     picker.EstablecerDatosLicitacion(entradas_.licitacion(), entradas_.conexion(),
                                      entradas_.especialidades());

@@ -1,6 +1,7 @@
 // The preview window: keys, captions, the load step's parameters and switches, the close chain, and the
 // messages of what cannot be shown.
 #include "common/base/Dialogos.h"
+#include "common/base/Rutas.h"
 #include "printing/ClavesFormularios.h"
 #include "printing/FRMViewForm.h"
 #include "printing/ReglasVistaPrevia.h"
@@ -10,8 +11,11 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
+#include <QAction>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -518,14 +522,26 @@ private slots:
         visor->EstablecerZoom(2.0);
         QCOMPARE(visor->Zoom(), 2.0);
 
-        visor->Imprimir(); // cancelled
+        // Printing to a PDF and saving as PDF propose one file: the form's name in the documents folder.
+        const QString propuesto =
+            QDir(Rutas::RaizDocumentos())
+                .filePath(u"Equipo Faltante para la Inscripción en la Especialidad.pdf"_s);
+        auto* barra = visor->findChild<QToolBar*>();
+        QVERIFY(barra);
+        const auto tecla = [barra](const QString& texto) {
+            for (QAction* accion : barra->actions())
+                if (accion->text() == texto)
+                    return barra->widgetForAction(accion);
+            return static_cast<QWidget*>(nullptr);
+        };
+        QTest::mouseClick(tecla(u"Imprimir..."_s), Qt::LeftButton); // cancelled
+        QCOMPARE(guion.pdfPropuesto, propuesto);
         QVERIFY(!QFile::exists(impreso));
         visor->Imprimir();
         QCOMPARE(paginasPdf(impreso), total);
-        visor->GuardarPdf(); // cancelled
+        QTest::mouseClick(tecla(u"Guardar como PDF..."_s), Qt::LeftButton); // cancelled
+        QCOMPARE(QDir(guion.Archivos().last().carpeta).filePath(guion.Archivos().last().nombre), propuesto);
         visor->GuardarPdf();
-        QCOMPARE(guion.Archivos().last().nombre,
-                 u"Equipo Faltante para la Inscripción en la Especialidad.pdf"_s);
         QCOMPARE(paginasPdf(guardado + u".pdf"_s), total);
         QCOMPARE(guion.Pendientes(), 0);
         ventana.reject();

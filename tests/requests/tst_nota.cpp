@@ -18,6 +18,7 @@
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -59,6 +60,8 @@ private slots:
     void notaCompleta();
     void personaQueNoPresentaIgualGeneraLaNota();
     void personaElegida();
+    void fechaRechazadaNoAbreLasPersonas_data();
+    void fechaRechazadaNoAbreLasPersonas();
     void visualizarNotas();
 
 private:
@@ -229,6 +232,38 @@ void TstNota::personaElegida()
     VentanasDelPrograma().PresentaNota(QString::number(Fixture::kJuridica), u"CONSTRUCTORA"_s, u"1520"_s,
                                        u"30-71234567-1"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstNota::fechaRechazadaNoAbreLasPersonas_data()
+{
+    QTest::addColumn<bool>("presionAtendida");
+    QTest::addRow("presión y suelta juntas") << false;
+    QTest::addRow("presión atendida antes de la suelta") << true;
+}
+
+void TstNota::fechaRechazadaNoAbreLasPersonas()
+{
+    QFETCH(bool, presionAtendida);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"La fecha de presentación ingresada no es válida."_s));
+    VentanasGuion ventanas; // no step for the persons' picker: it must not open
+    ventanas.Esperar<FRMPresentaNota>([&](FRMPresentaNota& v) {
+        Escribir(v.TXTFechaPres, u"31/02/2026"_s);
+        QTest::mousePress(v.CMDSeleccionar, Qt::LeftButton);
+        if (presionAtendida)
+            QCoreApplication::processEvents();
+        QTest::mouseRelease(v.CMDSeleccionar, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.TXTFechaPres));
+        QVERIFY(!v.Habilitado());
+        v.BTNSalir->click();
+    });
+    VentanasDelPrograma().PresentaNota(QString::number(Fixture::kJuridica), u"CONSTRUCTORA"_s, u"1520"_s,
+                                       u"30-71234567-1"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(ventanas.Mostradas().size(), 1);
 }
 
 void TstNota::visualizarNotas()

@@ -426,6 +426,10 @@ void TstEmpresasLic::registroConCambiosPendientesSoloGuardaLaEmpresa()
         QCOMPARE(d.TXTRazonSocial->text(), Fixture::kRazonSocialSocio);
         QVERIFY(d.OPJuridica->isChecked());
         QCOMPARE(d.TXTPorcentaje->text(), u"40"_s);
+        // Tab into the kind of person lands on the one chosen.
+        PasarA(d.TXTRazonSocial);
+        QTest::keyClick(d.TXTRazonSocial, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.OPJuridica));
         d.TXTRazonSocial->setText(u"VIALIDAD Y MONTAJES SOCIEDAD ANÓNIMA"_s);
         d.TXTPorcentaje->setText(u"50"_s);
         Pulsar(d.ABTNGuardar);

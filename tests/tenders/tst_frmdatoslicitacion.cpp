@@ -105,6 +105,7 @@ private slots:
     void presupuestoConMilesColorYHora();
     void presupuestoYPlazoQuedanConLasFiguras();
     void guardarFallidoConservaLoGuardadoConLasFiguras();
+    void tabLlegaALaUnidadElegida();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -476,6 +477,29 @@ void TstFRMDatosLicitacion::guardarFallidoConservaLoGuardadoConLasFiguras()
                         "WHERE NUMERO = 45"_s)
                  .toString(),
              u"OBRA|1000.0|18.0"_s);
+}
+
+void TstFRMDatosLicitacion::tabLlegaALaUnidadElegida()
+{
+    BaseDePrueba base;
+    licitacionNueva(base, 46, Fixture::kComitentePrivado, u"R"_s);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QVERIFY(v.OPMeses->isChecked());
+        Escribir(v.TXTPlazo, u"18"_s);
+        QTest::keyClick(v.TXTPlazo, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(Foco(), u"OPMeses"_s);
+        QTest::keyClick(v.OPMeses, Qt::Key_Tab);
+        QCOMPARE(Foco(), u"TXTMontoPres"_s);
+        QTest::keyClick(v.TXTMontoPres, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(Foco(), u"OPMeses"_s);
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 46, Fixture::kComitentePrivado, u"R"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)

@@ -74,6 +74,7 @@ private slots:
     void mesQueNoCabeNoGuardaNada();
     void soloFacturasDelPeriodo();
     void obrasSinCertificar();
+    void obraSinCertificarConElTeclado();
 };
 
 void TstCertificaciones::comprobarFactura_data()
@@ -379,10 +380,11 @@ void TstCertificaciones::obrasSinCertificar()
                  Dialogos::Respuesta::Si);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasSinCert>([](FRMObrasSinCert& v) {
-        QTest::mouseClick(v.CMDCargarCertificacion, Qt::LeftButton);
         v.LSTObras->setCurrentRow(1);
         QTest::mouseClick(v.CMDQuitar, Qt::LeftButton);
         QCOMPARE(v.LSTObras->count(), 1);
+        // No work is chosen once one is taken out.
+        QTest::mouseClick(v.CMDCargarCertificacion, Qt::LeftButton);
         v.LSTObras->setCurrentRow(0);
         QTest::mouseClick(v.CMDCargarCertificacion, Qt::LeftButton);
         QTest::mouseClick(v.CMDSalir, Qt::LeftButton);
@@ -401,6 +403,39 @@ void TstCertificaciones::obrasSinCertificar()
     QCOMPARE(periodo.size(), 1);
     QCOMPARE(periodo[0].id, kObra);
     QVERIFY(periodo[0].Cert && sinCert[0].Cert && !sinCert[1].Cert);
+}
+
+void TstCertificaciones::obraSinCertificarConElTeclado()
+{
+    // The list takes the focus with its only work chosen: the keys act on it.
+    BaseDePrueba base;
+    QList<CLSTexto> sinCert{{u"DEPÓSITO"_s, kObra, u"R"_s, false}};
+    QList<CLSTexto> periodo = sinCert;
+    DialogosGuion guion;
+    guion.Mensaje({u"Las siguientes obras serán eliminadas como antecedente de producción:\rDEPÓSITO\r"
+                   "¿Continúa?"_s,
+                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
+                   Dialogos::Respuesta::No},
+                  Dialogos::Respuesta::Si);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasSinCert>([](FRMObrasSinCert& v) {
+        v.CMDQuitar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(v.CMDQuitar, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), v.LSTObras);
+        QTest::keyClick(v.LSTObras, Qt::Key_Down);
+        QVERIFY(v.LSTObras->item(0)->isSelected());
+        QTest::keyClick(v.LSTObras, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), v.CMDQuitar);
+        QTest::keyClick(v.CMDQuitar, Qt::Key_Return);
+        QCOMPARE(v.LSTObras->count(), 0);
+        QTest::mouseClick(v.CMDSalir, Qt::LeftButton);
+    });
+    FRMObrasSinCert v;
+    v.CargarObras(sinCert, periodo, {.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021}, base.conexion());
+    EjecutarModal(v);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(periodo.isEmpty());
 }
 
 QTEST_MAIN(TstCertificaciones)

@@ -1,6 +1,7 @@
 #include "common/ventanas/TeclasVentana.h"
 
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/FocoAlEntrar.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -208,6 +209,7 @@ void InstalarTeclasVentana()
     filtro = new EnterEnTeclas(programa);
     programa->installEventFilter(filtro);
     programa->installEventFilter(new TeclasDesplegable(programa));
+    InstalarFocoAlEntrar();
 }
 
 void TeclasRegistro(QDialog* dialogo, QAbstractButton* aceptar, std::function<void()> aceptacion)

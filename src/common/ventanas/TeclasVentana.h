@@ -12,7 +12,9 @@ class QWidget;
 //   main window, data and list windows, record dialogs, the toolbars' keys. A drop-down key (a toolbar key
 //   with entries) opens its entries instead, with Enter, Space or Down, its face being for the mouse. In a
 //   box or a grid Enter keeps the meaning the window gives it (an editable grid moves between its cells, a
-//   data window ignores it). Installed once for the whole program, before its first window:
+//   data window ignores it). Installed once for the whole program, before its first window, with what the
+//   focus finds where the keyboard brings it (FocoAlEntrar.h: the chosen option of a group, the current
+//   row of a list chosen):
 //
 //       InstalarTeclasVentana();
 //

@@ -8,6 +8,7 @@
 #include <QCache>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -192,7 +193,7 @@ void VisorInforme::Imprimir()
     impresora.setPageLayout(documento_->Disposicion());
     impresora.setFromTo(1, documento_->CantidadPaginas());
     impresora.setDocName(nombreArchivo_.isEmpty() ? documento_->nombre : nombreArchivo_);
-    if (!dialogos().ElegirImpresora(impresora))
+    if (!dialogos().ElegirImpresora(impresora, Dialogos::OpcionesImpresora::Todas, pdfPropuesto()))
         return;
     RangoPaginas rango;
     if (impresora.printRange() == QPrinter::PageRange)
@@ -208,13 +209,19 @@ void VisorInforme::Imprimir()
     }
 }
 
+QString VisorInforme::pdfPropuesto() const
+{
+    const QString nombre = nombreArchivo_.isEmpty() ? documento_->nombre : nombreArchivo_;
+    return QDir(Rutas::RaizDocumentos()).filePath(nombre + u".pdf"_s);
+}
+
 void VisorInforme::GuardarPdf()
 {
     if (!documento_)
         return;
-    const QString nombre = (nombreArchivo_.isEmpty() ? documento_->nombre : nombreArchivo_) + u".pdf"_s;
+    const QFileInfo propuesto(pdfPropuesto());
     const auto ruta = dialogos().GuardarArchivo(
-        {u"Guardar como PDF"_s, Rutas::RaizDocumentos(), nombre, u"Documentos PDF (*.pdf)"_s});
+        {u"Guardar como PDF"_s, propuesto.path(), propuesto.fileName(), u"Documentos PDF (*.pdf)"_s});
     if (!ruta)
         return;
     QString destino = *ruta;

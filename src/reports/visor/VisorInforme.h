@@ -47,6 +47,9 @@ signals:
 
 private:
     void actualizar();
+    // The file that printing to a PDF and "Guardar como PDF" propose: the form's name in the documents
+    // folder.
+    QString pdfPropuesto() const;
 
     const Documento* documento_ = nullptr;
     QString nombreArchivo_;
