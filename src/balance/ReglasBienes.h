@@ -18,7 +18,7 @@ namespace ReglasBienes {
 QString TotalLista(const QVariant& suma);
 
 // A text typed under the regional formats (decimal comma, thousands dots, leading minus); nothing for the
-// empty text, one that is not a number or a number outside the box's range (an amount, not negative,
+// empty text, one that is not a number or a number outside the box's range (a figure of either sign
 // unless told).
 std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango = Formato::kCifra);
 
