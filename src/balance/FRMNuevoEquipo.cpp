@@ -239,8 +239,9 @@ void FRMNuevoEquipo::Aceptado()
     equipo_.EnBalance = CBXEnBalance->currentText() == kSi ? u"N"_s : u"S"_s;
     const auto anio = ReglasBienes::LeerNumero(TXTAnioAdq->text(), RangosColumnas::kAnioEquipo.rango);
     equipo_.AnioAdq = anio ? qRound(*anio) : 0;
-    // An emptied quantity is returned empty, so that the item is stored without one.
-    equipo_.Cantidad = TXTCantidad->text();
+    // An emptied quantity leaves the record's as it was: none for a new item, the stored one otherwise.
+    if (!TXTCantidad->text().isEmpty())
+        equipo_.Cantidad = TXTCantidad->text();
     equipo_.CostoBal = MDLTipos::NumeroASql(TXTCtoBalance->TextoRedondeado());
     equipo_.Valorneto = MDLTipos::NumeroASql(TXTValorNetoAmort->TextoRedondeado());
     equipo_.Estadouso = ReglasBienes::CodigoEstadoUso(CBEstadoUso->currentIndex());

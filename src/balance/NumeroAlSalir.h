@@ -7,8 +7,8 @@
 class QLineEdit;
 
 // The check of an optional number box of the equipment and real estate dialogs: when the box is left
-// with a text that is not empty and not a number (regional formats) within the box's range (an amount,
-// not negative, unless told), its message is shown (OK, no icon, the application's title) and the focus
+// with a text that is not empty and not a number (regional formats) within the box's range (a figure of
+// either sign unless told), its message is shown (OK, no icon, the application's title) and the focus
 // goes back to the box.
 //
 //     ComprobarNumeroAlSalir(TXTCantidad, u"La cantidad ingresada no es un número válido."_s,

@@ -21,7 +21,7 @@ std::optional<qint64> Suma(const QVariant& suma);
 QString TotalLista(std::optional<qint64> centavos);
 
 // A text typed under the regional formats (decimal comma, thousands dots, leading minus); nothing for the
-// empty text, one that is not a number or a number outside the box's range (an amount, not negative,
+// empty text, one that is not a number or a number outside the box's range (a figure of either sign
 // unless told).
 std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango = Formato::kCifra);
 // An amount so read, rounded half to even to the cents it is shown and stored with.

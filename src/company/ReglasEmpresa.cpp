@@ -77,8 +77,8 @@ Resultado Prorroga(const QString& texto)
     if (texto.isEmpty())
         return {};
     bool numero = false;
-    // Any number of years, a fraction too ("2,5"); beyond what a term could ever be, a number that
-    // would overflow the dates computed from it is refused rather than lost.
+    // Any number of years, a fraction or a negative too; a number that would overflow the dates
+    // computed from it is refused rather than lost.
     Formato::LeerNumero(texto, RangosColumnas::kProrrogaSociedad.rango, &numero);
     if (!numero)
         return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);

@@ -40,8 +40,8 @@ struct ResultadoFecha
 };
 ResultadoFecha Fecha(const QString& texto, FechaSociedad cual);
 
-// Extension in years: empty, or any number of years ("2,5") from 0 to 32767, so that the expiry dates
-// stay computable; a negative or a number past that is refused, never rounded or stored empty.
+// Extension in years: empty, or any number of years ("2,5", "-1") that a 16-bit integer holds, so that the
+// expiry dates stay computable; a number past that is refused, never rounded or stored empty.
 Resultado Prorroga(const QString& texto);
 
 // The values that the boxes store: an empty box is NULL; a date is stored as ISO text, the extension as its

@@ -6,8 +6,9 @@ class CajaDecimal;
 class QCheckBox;
 
 // A company's share in an economic group, as both group dialogs ask it: percentage of participation,
-// contributed capital (typed with the decimal comma, checked as numbers when the user leaves the box: a
-// percentage from 0 to 100, an amount below 10^13; an empty box passes) and "Controla al grupo".
+// contributed capital (typed with the decimal comma, checked as numbers when the user leaves the box:
+// figures of either sign below 10^13, a percentage above 100 too; an empty box passes) and "Controla al
+// grupo".
 //
 //     auto* marco = new MarcoParticipacion(u" Participación de la Empresa "_s, Contenido());
 //     ... marco->TXTPorcentaje->text(), marco->CHKControla->isChecked()

@@ -5,8 +5,8 @@
 #include <optional>
 
 // The share box of the joint-venture dialogs (`TXTPorcentaje`): a typed "." becomes the decimal comma and
-// leaving it with a text that is not a number from 0 to 100 shows "El porcentaje ingresado no es un número
-// válido." and keeps the focus. Use:
+// leaving it with a text that is not a number (any share, 0 or past 100 too) shows "El porcentaje ingresado
+// no es un número válido." and keeps the focus. Use:
 //
 //     TXTPorcentaje = new CajaPorcentajeUte;
 //     if (const auto p = TXTPorcentaje->PorcentajeValido()) ...   // else the user was told

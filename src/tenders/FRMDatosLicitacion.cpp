@@ -194,7 +194,7 @@ ReglasLicitacion::UnidadPlazo FRMDatosLicitacion::unidad() const
 
 double FRMDatosLicitacion::plazoActual() const
 {
-    return fila_.plazo.value_or(Formato::LeerNumero(TXTPlazo->text(), Formato::kPlazo));
+    return fila_.plazo.value_or(Formato::LeerNumero(TXTPlazo->text(), Formato::kEntero32));
 }
 
 void FRMDatosLicitacion::presupuestoYPlazoGuardados(double monto, double plazo)
@@ -255,9 +255,9 @@ bool FRMDatosLicitacion::horaValida(QLineEdit* caja)
     if (caja->text().isEmpty())
         return true;
     bool ok = false;
-    // Any figure is taken, 25 o'clock too; none below zero.
-    const double valor = Formato::LeerNumero(caja->text(), &ok);
-    if (!ok || valor < 0) {
+    // Any figure is taken, 25 o'clock and -5 minutes too.
+    Formato::LeerNumero(caja->text(), &ok);
+    if (!ok) {
         mensaje(u"La hora de apertura no es válida."_s);
         return false;
     }
@@ -315,7 +315,7 @@ bool FRMDatosLicitacion::alSalirPlazo()
     if (TXTPlazo->text().isEmpty())
         return true;
     bool ok = false;
-    const double plazo = Formato::LeerNumero(TXTPlazo->text(), Formato::kPlazo, &ok);
+    const double plazo = Formato::LeerNumero(TXTPlazo->text(), Formato::kEntero32, &ok);
     if (!ok) {
         mensaje(u"El plazo ingresado no es un número válido."_s);
         return false;

@@ -177,7 +177,7 @@ void MarcoEspecialidadesLic::nueva()
         return;
     }
     const double monto = Formato::LeerNumero(entradas_.textoMonto(), Formato::kCifra);
-    const double plazo = Formato::LeerNumero(entradas_.textoPlazo(), Formato::kPlazo);
+    const double plazo = Formato::LeerNumero(entradas_.textoPlazo(), Formato::kEntero32);
     const auto capacidad = ReglasLicitacion::Capacidades(monto, p, plazo, entradas_.unidad(), false);
     escribir(
         [&] {
@@ -197,9 +197,9 @@ void MarcoEspecialidadesLic::modificar()
     if (!respuesta || respuesta->isEmpty())
         return;
     bool ok = false;
-    const double p = Formato::LeerNumero(*respuesta, &ok);
-    // A share above what remains, and so above 100, is told by the next message; none lies below 0.
-    if (!ok || p < Formato::kPorcentaje.minimo) {
+    // A share above what remains is told by the next message; one of 0 or below passes.
+    const double p = Formato::LeerNumero(*respuesta, Formato::kPorcentaje, &ok);
+    if (!ok) {
         mensaje(u"El porcentaje ingresado no es un número válido."_s);
         return;
     }
@@ -209,7 +209,7 @@ void MarcoEspecialidadesLic::modificar()
     }
     // The figures of a change start from the tender row's budget, whatever the box shows.
     const double monto = entradas_.montoFila();
-    const double plazo = Formato::LeerNumero(entradas_.textoPlazo(), Formato::kPlazo);
+    const double plazo = Formato::LeerNumero(entradas_.textoPlazo(), Formato::kEntero32);
     const auto capacidad = ReglasLicitacion::Capacidades(monto, p, plazo, entradas_.unidad(), false);
     escribir([&] { EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, p, capacidad); }, monto, plazo,
              u"No se pudo modificar la especialidad de la obra."_s);

@@ -109,8 +109,8 @@ QChar CodigoTipo(const QString& etiqueta)
 std::optional<int> ClaveValida(const QString& texto)
 {
     bool ok = false;
-    const double valor = Formato::LeerNumero(texto.trimmed(), &ok);
-    if (!ok || valor < 1 || valor > 32767 || valor != std::floor(valor))
+    const double valor = Formato::LeerNumero(texto.trimmed(), Formato::kEntero16, &ok);
+    if (!ok || valor != std::floor(valor))
         return std::nullopt;
     return static_cast<int>(valor);
 }
@@ -118,35 +118,29 @@ std::optional<int> ClaveValida(const QString& texto)
 PorcentajeUte LeerPorcentajeUte(const QString& texto)
 {
     bool ok = false;
-    const double valor = Formato::LeerNumero(texto.trimmed(), &ok);
+    const double valor = Formato::LeerNumero(texto.trimmed(), Formato::kPorcentaje, &ok);
     if (!ok)
         return {std::nullopt, u"El porcentaje ingresado no es un número válido."_s};
-    if (valor <= 0 || valor > 100)
-        return {std::nullopt, u"El porcentaje debe ser mayor que 0 y no superar el 100%."_s};
     return {valor, {}};
 }
 
 namespace {
-
-// Sums of stored shares leave traces far below a cent (100 - 66,66 is 33,340000000000003).
-constexpr double kTraza = 1e-7;
-constexpr double kCentavo = 0.01;
-
-} // namespace
+constexpr double kTotal = 100; // %
+}
 
 bool SuperaRestanteUte(double porcentaje, double restante)
 {
-    return porcentaje > restante + kTraza;
+    return Formato::Supera(porcentaje, restante, kTotal);
 }
 
 bool SinRestanteUte(double restante)
 {
-    return restante < kCentavo - kTraza;
+    return !Formato::Supera(restante, 0, kTotal);
 }
 
 bool UteCompleta(double restante)
 {
-    return std::abs(restante) <= kCentavo + kTraza;
+    return SinRestanteUte(restante);
 }
 
 } // namespace ReglasLicitacion

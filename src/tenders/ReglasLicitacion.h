@@ -56,11 +56,12 @@ QString EtiquetaTipo(QChar codigo);
 QStringList EtiquetasOfrecidas();
 QChar CodigoTipo(const QString& etiqueta);
 
-// A tender's year or number as typed: a whole number from 1 to 32767, or nothing.
+// A tender's year or number as typed: a whole number that the tender record's 16-bit integer holds, or
+// nothing.
 std::optional<int> ClaveValida(const QString& texto);
 
-// A joint-venture share as typed ("40", "33,5"): its value, or the message that refuses it (not a
-// number, or outside 0 < share <= 100).
+// A joint-venture share as typed ("40", "33,5", "150", "-10"): its value, or the message that refuses a
+// text that is not a number.
 struct PorcentajeUte
 {
     std::optional<double> valor;
@@ -68,9 +69,9 @@ struct PorcentajeUte
 };
 PorcentajeUte LeerPorcentajeUte(const QString& texto);
 
-// The shares of a joint venture are compared to the cent: a share above what remains by more than a
-// rounding trace; nothing left once less than a cent remains; complete when the total is 100 within a
-// cent.
+// The shares of a joint venture are compared as the figures they are, allowing only for the noise their
+// sums leave in binary (100 - 66,66 is 33,340000000000003): a share above what remains; nothing left
+// (the remainder 0 or below); the joint venture complete for its presentation (nothing left either).
 bool SuperaRestanteUte(double porcentaje, double restante);
 bool SinRestanteUte(double restante);
 bool UteCompleta(double restante);

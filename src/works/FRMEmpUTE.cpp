@@ -76,7 +76,7 @@ int FRMEmpUTE::Mostrar()
         AvisarFalla(this, conexion(), e, u"No se pudo leer las empresas de la UTE."_s);
         return 0;
     }
-    if (ReglasUte::Restante(asignado_) != 0)
+    if (!ReglasUte::Completo(asignado_))
         avisar(u"Ingrese las empresas que participan en la ute."_s);
     return EjecutarModal(*this);
 }

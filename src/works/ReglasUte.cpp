@@ -1,57 +1,39 @@
 #include "works/ReglasUte.h"
 
-#include <cmath>
+#include "common/base/RangoNumerico.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ReglasUte {
 
 namespace {
-constexpr qint64 kTotal = 10000; // 100 %
-}
-
-qint64 Centesimas(double porcentaje)
-{
-    // A share past any real one (the boxes admit 0 to 100) counts as the end of the range it lies
-    // beyond, so every comparison still says "too much" or "too little" and the rounding never overflows.
-    constexpr double kExtremo = 9007199254740992.0; // 2^53
-    const double centesimas = porcentaje * 100.0;
-    if (centesimas <= -kExtremo)
-        return -qint64(kExtremo);
-    if (!(centesimas < kExtremo))
-        return qint64(kExtremo);
-    return std::llround(centesimas);
-}
-qint64 Restante(double asignado)
-{
-    return kTotal - Centesimas(asignado);
+constexpr double kTotal = 100; // %
 }
 
 std::optional<Dialogos::Mensaje> SinRestante(double asignado)
 {
-    const qint64 total = Centesimas(asignado);
-    if (total < kTotal)
+    if (Formato::Supera(kTotal, asignado, kTotal))
         return std::nullopt;
     const QString texto =
-        total == kTotal
-            ? u"No hay suficiente porcentaje restante de la obra para ser llevado a cabo por su empresa"_s
-            : u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
+        Formato::Supera(asignado, kTotal, kTotal)
+            ? u"El 100% de construccion de la Obra ya se encuentra asignado"_s
+            : u"No hay suficiente porcentaje restante de la obra para ser llevado a cabo por su empresa"_s;
     return Dialogos::Mensaje{texto, QString(), Dialogos::Icono::Informacion};
 }
 
 bool SuperaRestante(double porcentaje, double asignado)
 {
-    return Centesimas(porcentaje) > Restante(asignado);
+    return Formato::Supera(porcentaje, kTotal - asignado, kTotal);
 }
 
 bool SuperaAlModificar(double nuevo, double actual, double asignado)
 {
-    return Centesimas(nuevo) > Centesimas(actual) + Restante(asignado);
+    return Formato::Supera(nuevo, actual + (kTotal - asignado), kTotal);
 }
 
 bool Completo(double asignado)
 {
-    return Centesimas(asignado) == kTotal;
+    return !Formato::Supera(asignado, kTotal, kTotal) && !Formato::Supera(kTotal, asignado, kTotal);
 }
 
 } // namespace ReglasUte

@@ -5,19 +5,13 @@
 #include <QtGlobal>
 #include <optional>
 
-// The limits of the joint-venture shares of a work. Shares are percentages with two decimals; every
-// comparison is made in whole hundredths, so that 16,4 + 47,8 + 35,8 totals 100 whatever the order the
-// database adds them in.
+// The limits of the joint-venture shares of a work. Shares are compared as the figures they are, allowing
+// only for the noise their sums leave in binary, so that 16,4 + 47,8 + 35,8 totals 100 whatever the order
+// the database adds them in, and a remainder of 0,375 takes a share of 0,375.
 namespace ReglasUte {
 
-// A percentage in whole hundredths (33,33 → 3333); past ±2^53 hundredths, that end (NaN
-// the upper one).
-qint64 Centesimas(double porcentaje);
-
-// The share still to assign, in hundredths, when the work's shares total `asignado`.
-qint64 Restante(double asignado);
-
-// "Agregar" with nothing left to assign: the message to show, or nothing when a partner may be added.
+// "Agregar" with nothing left to assign (a total of 100 or more): the message to show, or nothing when a
+// partner may be added.
 std::optional<Dialogos::Mensaje> SinRestante(double asignado);
 
 // A new partner's share above what remains.
@@ -26,7 +20,7 @@ bool SuperaRestante(double porcentaje, double asignado);
 // A partner's share changed from `actual` to `nuevo` would take the total past 100.
 bool SuperaAlModificar(double nuevo, double actual, double asignado);
 
-// The shares cover the whole work.
+// The shares cover the whole work, nothing more nor less.
 bool Completo(double asignado);
 
 } // namespace ReglasUte

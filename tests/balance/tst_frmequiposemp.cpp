@@ -438,7 +438,8 @@ void TstFRMEquiposEmp::modificarVaciaLosOpcionales()
     QVERIFY(q.next());
     QVERIFY(q.value(u"MODELO"_s).isNull());
     QVERIFY(q.value(u"ANIOADQUISICION"_s).isNull());
-    QVERIFY(q.value(u"CANTIDAD"_s).isNull());
+    // An emptied quantity keeps the stored one.
+    QCOMPARE(q.value(u"CANTIDAD"_s).toInt(), 1);
     QCOMPARE(q.value(u"POTENCIA"_s).toString(), QString());
     QCOMPARE(q.value(u"CLASEEQUIPO"_s).toInt(), 3);
     QCOMPARE(q.value(u"COSTOADQUISICION"_s).toDouble(), 2500000.0);

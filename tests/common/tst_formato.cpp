@@ -248,12 +248,14 @@ void TstFormato::leerNumeroEnRango_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<Formato::Rango>("rango");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("100 %") << u"100"_s << Formato::kPorcentaje << true;
-    QTest::newRow("100,01 %") << u"100,01"_s << Formato::kPorcentaje << false;
-    QTest::newRow("0 %") << u"0"_s << Formato::kPorcentaje << true;
-    QTest::newRow("-0,01 %") << u"-0,01"_s << Formato::kPorcentaje << false;
+    QTest::newRow("150 %") << u"150"_s << Formato::kPorcentaje << true;
+    QTest::newRow("-10 %") << u"-10"_s << Formato::kPorcentaje << true;
     QTest::newRow("cifra de 13 enteros") << u"9.999.999.999.999,99"_s << Formato::kCifra << true;
+    QTest::newRow("cifra negativa de 13 enteros") << u"-9.999.999.999.999,99"_s << Formato::kCifra << true;
     QTest::newRow("cifra de 14 enteros") << u"10000000000000"_s << Formato::kCifra << false;
+    QTest::newRow("cifra negativa de 14 enteros") << u"-10000000000000"_s << Formato::kCifra << false;
+    QTest::newRow("entero de 16 bits") << u"-32768"_s << Formato::kEntero16 << true;
+    QTest::newRow("pasado 16 bits") << u"32768"_s << Formato::kEntero16 << false;
     QTest::newRow("importe negativo") << u"-9999999999999,99"_s << Formato::kImporte << true;
     QTest::newRow("importe 1e17") << u"-1e17"_s << Formato::kImporte << false;
     QTest::newRow("plazo 1e308") << u"1e308"_s << Formato::kPlazo << false;

@@ -322,7 +322,8 @@ void TstFRMDatosSociales::reglasDeCampos_data()
                                    << u"El mes de cierre del ejercicio comercial no es un número válido."_s;
     const QString prorroga = u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s;
     QTest::newRow("prórroga en palabras") << u"TXTAños"_s << u"dos"_s << u"dos"_s << prorroga;
-    QTest::newRow("prórroga negativa") << u"TXTAños"_s << u"-1"_s << u"-1"_s << prorroga;
+    QTest::newRow("prórroga negativa") << u"TXTAños"_s << u"-1"_s << u"-1"_s << QString();
+    QTest::newRow("prórroga de más de 16 bits") << u"TXTAños"_s << u"32768"_s << u"32768"_s << prorroga;
 }
 
 void TstFRMDatosSociales::reglasDeCampos()

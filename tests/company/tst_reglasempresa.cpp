@@ -104,8 +104,9 @@ void TstReglasEmpresa::prorroga_data()
     QTest::newRow("inf") << u"inf"_s << false << QVariant();
     QTest::newRow("más de lo que la columna guarda") << u"99999999999999999999999"_s << false << QVariant();
     QTest::newRow("tope de la columna") << u"32767"_s << true << QVariant(qint64(32767));
-    QTest::newRow("negativa") << u"-1"_s << false << QVariant();
-    QTest::newRow("fracción negativa") << u"-0,5"_s << false << QVariant();
+    QTest::newRow("pasado el tope de la columna") << u"32768"_s << false << QVariant();
+    QTest::newRow("negativa") << u"-1"_s << true << QVariant(qint64(-1));
+    QTest::newRow("fracción negativa") << u"-0,5"_s << true << QVariant(-0.5);
     QTest::newRow("palabra") << u"dos"_s << false << QVariant();
 }
 

@@ -1,6 +1,7 @@
-// The number boxes of every window, driven as a user does: a value just inside what the box's column
-// and the forms that print it hold is let through; one just outside, 1e17, 1e308 and a negative where
-// none makes sense are refused with the box's own message, keep the focus and store nothing. Those ends
+// The number boxes of every window, driven as a user does: the largest and the smallest value that the
+// box's column holds and the program shows exactly are let through (negatives and shares past 100
+// included); one just outside, 1e17 and 1e308 are refused with the box's own message, keep the focus
+// and store nothing. Those ends
 // are the ones the import of the company data file keeps to for the column, and every column that the
 // import bounds is tried in the box or grid cell that enters it. Enter from a record dialog's box refuses
 // what a click on "Aceptar" refuses.
@@ -205,7 +206,7 @@ Caja certificacion(const QString& mensaje, CajaDecimal* FRMNuevaCertificacion::*
                 enDialogo<FRMNuevaCertificacion>(
                     ventanas, tecleo, [=](FRMNuevaCertificacion& d) -> QLineEdit* { return d.*caja; });
                 FRMNuevaCertificacion d;
-                d.CargarDatosObra(9999999999999.99, 99999);
+                d.CargarDatosObra(9999999999999.99, 9999999999999.99);
                 EjecutarModal(d);
                 QCOMPARE(d.ModalResult(), 0);
             }};
@@ -445,57 +446,68 @@ QStringList volcado(const QStringList& tablas)
     return filas;
 }
 
-// The ends of a box: a value just inside, one just outside and a negative (empty where a negative is
-// admitted); and the column it enters when the import of the company data file carries it.
+// The ends of a box: its largest value and the next one past it, its smallest value and the one before it
+// (none where the box's own length keeps it out); and the column it enters when the import of the
+// company data file carries it, whose ends are the box's unless the box's length keeps it within them.
 struct Bordes
 {
-    QString caja, dentro, fuera, negativo;
+    QString caja, mayor, pasadoMayor, menor, antesMenor;
     QString tabla = {}, columna = {};
+    bool extremosDeLaColumna = true;
 };
 
 const QList<Bordes>& bordesDeCajas()
 {
-    const QString porcentaje[] = {u"100"_s, u"100,01"_s, u"-0,01"_s};
-    const QString cifra[] = {u"9999999999999,99"_s, u"10000000000000"_s, u"-1"_s};
-    const QString plazo[] = {u"99999"_s, u"100000"_s, u"-1"_s};
-    const QString anio[] = {u"9999"_s, u"1e04"_s, u"-1"_s}; // the boxes take four characters
-    const QString cantidad[] = {u"999999999"_s, u"1000000000"_s, u"-1"_s};
-    const auto bordes = [](const QString& caja, const QString(&b)[3], const QString& tabla = {},
+    // Figures of either sign below 10^13; whole numbers of 16 bits, of an int, of 15 digits; the
+    // agreement of a technical representative, which runs forward only.
+    const QString cifra[] = {u"9999999999999,99"_s, u"10000000000000"_s, u"-9999999999999,99"_s,
+                             u"-10000000000000"_s};
+    const QString entero16[] = {u"32767"_s, u"32768"_s, u"-32768"_s, u"-32769"_s};
+    const QString entero32[] = {u"2147483647"_s, u"2147483648"_s, u"-2147483648"_s, u"-2147483649"_s};
+    const QString cantidad[] = {u"999999999999999"_s, u"1000000000000000"_s, u"-999999999999999"_s,
+                                u"-1000000000000000"_s};
+    const QString acta[] = {u"99999"_s, u"100000"_s, u"0"_s, u"-1"_s};
+    // The boxes take four characters.
+    const QString anio[] = {u"9999"_s, u"1e05"_s, u"-999"_s, QString()};
+    const auto bordes = [](const QString& caja, const QString(&b)[4], const QString& tabla = {},
                            const QString& columna = {}) {
-        return Bordes{caja, b[0], b[1], b[2], tabla, columna};
+        return Bordes{caja, b[0], b[1], b[2], b[3], tabla, columna};
+    };
+    const auto cuatroCifras = [&](const QString& caja, const QString& tabla, const QString& columna) {
+        Bordes b = bordes(caja, anio, tabla, columna);
+        b.extremosDeLaColumna = false;
+        return b;
     };
     static const QList<Bordes> todas{
-        bordes(u"empresa: prórroga"_s, {u"32767"_s, u"32768"_s, u"-1"_s}, u"EMPRESAIND"_s,
-               u"PRORROGAVENCSOC"_s),
-        bordes(u"UTE de la obra: porcentaje del socio"_s, porcentaje, u"OBRAUTE"_s, u"PORCENTAJE"_s),
-        bordes(u"obra: plazo"_s, plazo, u"OBRA"_s, u"PLAZOSCONTRATO"_s),
+        bordes(u"empresa: prórroga"_s, entero16, u"EMPRESAIND"_s, u"PRORROGAVENCSOC"_s),
+        bordes(u"UTE de la obra: porcentaje del socio"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
+        bordes(u"obra: plazo"_s, cifra, u"OBRA"_s, u"PLAZOSCONTRATO"_s),
         bordes(u"obra: monto contractual"_s, cifra, u"OBRA"_s, u"MONTOCONTRACTUALORIGN"_s),
-        bordes(u"obra nueva: porcentaje en la UTE"_s, porcentaje, u"OBRAUTE"_s, u"PORCENTAJE"_s),
-        bordes(u"ampliación: plazo"_s, plazo, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
+        bordes(u"obra nueva: porcentaje en la UTE"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
+        bordes(u"ampliación: plazo"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
         bordes(u"ampliación: monto"_s, cifra, u"AMPLIACION"_s, u"MONTOAMPL"_s),
-        bordes(u"ampliación: plazo con el monto"_s, plazo, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
-        bordes(u"licitación: plazo"_s, plazo),
+        bordes(u"ampliación: plazo con el monto"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
+        bordes(u"licitación: plazo"_s, entero32),
         bordes(u"licitación: monto presupuestado"_s, cifra),
-        bordes(u"licitación: porcentaje de la especialidad"_s, porcentaje),
-        bordes(u"licitación: porcentaje de la empresa en la UTE"_s, porcentaje),
-        bordes(u"equipo: año de adquisición"_s, {u"9999"_s, u"10000"_s, u"-1"_s}, u"TIPOEQUIPOEMP"_s,
-               u"ANIOADQUISICION"_s),
+        bordes(u"licitación: porcentaje de la especialidad"_s, cifra),
+        bordes(u"licitación: porcentaje de la empresa en la UTE"_s, cifra),
+        bordes(u"equipo: año de adquisición"_s, entero16, u"TIPOEQUIPOEMP"_s, u"ANIOADQUISICION"_s),
         bordes(u"equipo: modelo"_s, cantidad, u"TIPOEQUIPOEMP"_s, u"MODELO"_s),
         bordes(u"equipo: cantidad"_s, cantidad, u"EQUIPOEMP"_s, u"CANTIDAD"_s),
         bordes(u"equipo: costo"_s, cifra, u"TIPOEQUIPOEMP"_s, u"COSTOADQUISICION"_s),
         bordes(u"equipo: valor neto"_s, cifra, u"EQUIPOEMP"_s, u"VALORNETOAMORT"_s),
-        bordes(u"inmueble: año de adquisición"_s, anio, u"BIENESRAICES"_s, u"ANIOADQ"_s),
-        bordes(u"inmueble: año de construcción"_s, anio, u"BIENESRAICES"_s, u"ANIOCONST"_s),
+        cuatroCifras(u"inmueble: año de adquisición"_s, u"BIENESRAICES"_s, u"ANIOADQ"_s),
+        cuatroCifras(u"inmueble: año de construcción"_s, u"BIENESRAICES"_s, u"ANIOCONST"_s),
         bordes(u"inmueble: superficie"_s, cifra, u"BIENESRAICES"_s, u"SUPERFICIE"_s),
         bordes(u"inmueble: superficie cubierta"_s, cifra, u"BIENESRAICES"_s, u"SUPCUBIERTA"_s),
         bordes(u"inmueble: costo"_s, cifra, u"BIENESRAICES"_s, u"VALORCOSTO"_s),
         bordes(u"inmueble: valor neto"_s, cifra, u"BIENESRAICESEMP"_s, u"VALORNETOAMORT"_s),
         bordes(u"certificación: monto certificado"_s, cifra, u"OBRAEJECUCION"_s, u"MONTOCERTIFICADO"_s),
-        bordes(u"certificación: tiempo transcurrido"_s, plazo, u"OBRAEJECUCION"_s, u"PLAZOCERTIFICADO"_s),
-        bordes(u"representante técnico: plazo del acta"_s, plazo, u"DIRTECNICOEMP"_s, u"PLAZO"_s),
-        bordes(u"grupo: porcentaje"_s, porcentaje),
+        bordes(u"certificación: tiempo transcurrido"_s, cifra, u"OBRAEJECUCION"_s, u"PLAZOCERTIFICADO"_s),
+        bordes(u"representante técnico: plazo del acta"_s, acta, u"DIRTECNICOEMP"_s, u"PLAZO"_s),
+        bordes(u"grupo: porcentaje"_s, cifra),
         bordes(u"grupo: capital aportado"_s, cifra),
-        bordes(u"integrante: plazo"_s, plazo, u"INTEGRANTEEMP"_s, u"PLAZO"_s),
+        bordes(u"integrante: plazo"_s, cifra, u"INTEGRANTEEMP"_s, u"PLAZO"_s),
         bordes(u"balance: capital social"_s, cifra, u"BALANCEEMP"_s, u"CAPITALSOCIAL"_s),
     };
     return todas;
@@ -608,22 +620,27 @@ void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
     for (const Bordes& b : bordesDeCajas()) {
         QVERIFY2(cajas().contains(b.caja), qPrintable(b.caja));
         if (!b.columna.isEmpty()) {
-            // The box's ends are the import's: its largest value, the next one past it, a negative.
+            // The box's ends are the import's: its largest and smallest values, the next ones past them.
             const Formato::Rango r = rangoImportado(b.tabla, b.columna);
-            QVERIFY2(Formato::LeerNumero(b.dentro) == r.maximo, qPrintable(b.caja));
-            const double fuera = Formato::LeerNumero(b.fuera);
-            QVERIFY2(fuera > r.maximo && fuera - r.maximo <= 1, qPrintable(b.caja));
-            QVERIFY2(r.minimo == 0 && Formato::LeerNumero(b.negativo) < 0, qPrintable(b.caja));
+            const double mayor = Formato::LeerNumero(b.mayor), menor = Formato::LeerNumero(b.menor);
+            const double pasado = Formato::LeerNumero(b.pasadoMayor);
+            QVERIFY2(mayor <= r.maximo && pasado > r.maximo && menor >= r.minimo, qPrintable(b.caja));
+            if (b.extremosDeLaColumna) {
+                const double antes = Formato::LeerNumero(b.antesMenor);
+                QVERIFY2(mayor == r.maximo && pasado - r.maximo <= 1, qPrintable(b.caja));
+                QVERIFY2(menor == r.minimo && antes < r.minimo && r.minimo - antes <= 1, qPrintable(b.caja));
+            }
         }
         const auto fila = [&](const char* nombre, const QString& texto, bool admitido) {
             QTest::addRow("%s, %s", qPrintable(b.caja), nombre) << b.caja << texto << admitido;
         };
-        fila("justo dentro", b.dentro, true);
-        fila("justo fuera", b.fuera, false);
+        fila("el mayor", b.mayor, true);
+        fila("pasado el mayor", b.pasadoMayor, false);
+        fila("el menor", b.menor, true);
+        if (!b.antesMenor.isEmpty())
+            fila("antes del menor", b.antesMenor, false);
         fila("1e17", u"1e17"_s, false);
         fila("1e308", u"1e308"_s, false);
-        if (!b.negativo.isEmpty())
-            fila("negativo", b.negativo, false);
     }
 }
 
@@ -673,7 +690,7 @@ void TstCajasNumericas::enterComoClicEnAceptar_data()
     const QList<QPair<QString, QString>> rechazos{
         {u"obra: monto contractual"_s, u"1e17"_s}, {u"equipo: costo"_s, u"1e17"_s},
         {u"equipo: modelo"_s, u"L90"_s},           {u"inmueble: costo"_s, u"1.500.000"_s},
-        {u"inmueble: costo"_s, u"1e17"_s},         {u"obra nueva: porcentaje en la UTE"_s, u"150"_s},
+        {u"inmueble: costo"_s, u"1e17"_s},         {u"obra nueva: porcentaje en la UTE"_s, u"1e17"_s},
     };
     for (const auto& [caja, texto] : rechazos) {
         QVERIFY2(cajas().contains(caja), qPrintable(caja));

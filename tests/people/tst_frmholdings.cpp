@@ -149,13 +149,15 @@ void TstFRMHoldings::grupoNuevoConLaFilaDeLaEmpresa_data()
     QTest::addColumn<bool>("controla");
     QTest::addColumn<QString>("fila");
     QTest::addColumn<QString>("controlante");
+    QTest::addColumn<QString>("porcentaje"); // typed, and as stored: any share, past 100 too
+    QTest::addColumn<QString>("participacion");
     // The legal address with its first phone.
     QTest::newRow("con domicilio legal, controla")
         << true << true << u"1|CONSTRUCTORA DEL VALLE S.A.|30712345671|1|AV. BELGRANO 845|0380-4427788|1|1"_s
-        << u"1"_s;
-    QTest::newRow("sin domicilio legal")
+        << u"1"_s << u"12.5"_s << u"12.5"_s;
+    QTest::newRow("sin domicilio legal, con 150 %")
         << false << false << u"1|CONSTRUCTORA DEL VALLE S.A.|30712345671|NULL|NULL|NULL|NULL|NULL"_s
-        << u"NULL"_s;
+        << u"NULL"_s << u"150"_s << u"150"_s;
 }
 
 void TstFRMHoldings::grupoNuevoConLaFilaDeLaEmpresa()
@@ -164,6 +166,8 @@ void TstFRMHoldings::grupoNuevoConLaFilaDeLaEmpresa()
     QFETCH(bool, controla);
     QFETCH(QString, fila);
     QFETCH(QString, controlante);
+    QFETCH(QString, porcentaje);
+    QFETCH(QString, participacion);
     BaseDePrueba base;
     base.conexion().Ejecutar(u"DELETE FROM DATOSEMPHOLDING WHERE ID = 1"_s);
     if (!conDomicilio)
@@ -178,11 +182,11 @@ void TstFRMHoldings::grupoNuevoConLaFilaDeLaEmpresa()
         clic(v.BotonGuardar());
         clic(v.BotonSalir());
     });
-    ventanas.Esperar<FRMGrupoEmp>([controla](FRMGrupoEmp& d) {
+    ventanas.Esperar<FRMGrupoEmp>([controla, porcentaje](FRMGrupoEmp& d) {
         QCOMPARE(d.windowTitle(), u"Datos del grupo..."_s);
         QCOMPARE(d.FRMParticipacion->title(), u" Participación de la Empresa CONSTRUCTORA DEL VALLE S.A. "_s);
         Teclear(d.TXTNombre, u"grupo nuevo"_s);
-        Teclear(d.FRMParticipacion->TXTPorcentaje, u"12.5"_s);
+        Teclear(d.FRMParticipacion->TXTPorcentaje, porcentaje);
         Teclear(d.FRMParticipacion->TXTCapital, u"1000,5"_s);
         d.FRMParticipacion->CHKControla->setChecked(controla);
         clic(d.BotonAceptar());
@@ -192,7 +196,7 @@ void TstFRMHoldings::grupoNuevoConLaFilaDeLaEmpresa()
     QCOMPARE(filas(u"SELECT ID, NOMBRE, EMPCONTROLANTE FROM HOLDING WHERE ID = 3"_s),
              QStringList{u"3|GRUPO NUEVO|"_s + controlante});
     QCOMPARE(filas(u"SELECT EMPRESA, PARTICIPACION, CAPITAL FROM EMPRESASHOLDING WHERE HOLDING = 3"_s),
-             QStringList{u"1|12.5|1000.5"_s});
+             QStringList{u"1|"_s + participacion + u"|1000.5"_s});
     QCOMPARE(filas(u"SELECT ID, RAZONSOCIAL, CUIT, PAIS, DIRECCION, TELEFONO, PROVINCIA, LOCALIDAD "
                    "FROM DATOSEMPHOLDING WHERE ID = 1"_s),
              QStringList{fila});

@@ -226,7 +226,8 @@ private slots:
     void valoresDeLasCajas_data();
     void valoresDeLasCajas();
 
-    // A number is imported when its window's box takes it, and refused when the box would refuse it.
+    // A number is imported when its window's box takes it (negatives, shares past 100 and zero where
+    // their windows take them) and refused only when the program cannot store and show it.
     void rangoDeLaCaja_data();
     void rangoDeLaCaja();
 
@@ -1160,7 +1161,8 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     const QString obra = QString(5002, u'7');
     const QList<std::tuple<const char*, QString, QStringList, QString>> fuera = {
         {"importe desmedido", u"BALANCEEMP"_s, millonario,
-         u"el campo 3 («1e308») no está entre 0 y 9999999999999,99, lo que admite la columna CAPITALSOCIAL"_s},
+         u"el campo 3 («1e308») no está entre -9999999999999,99 y 9999999999999,99, lo que admite la columna "
+         u"CAPITALSOCIAL"_s},
         {"año de cinco cifras",
          u"MODIFREGPUBCOM"_s,
          {u"01/01/10000"_s, u"AUMENTO"_s},
@@ -1274,128 +1276,224 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
     QTest::addColumn<QString>("guardado"); // the value stored; empty when the file is refused
     QTest::addColumn<QString>("mensaje");
 
-    // A kind of column: the blocks that carry the value (in the field "?" of the last block's only row),
-    // where an imported value is read, and the row's record, the field and the column as the message
-    // names them with the range.
+    // A column: the blocks that carry the value (in the field "?"), where an imported value is read, the
+    // values its window takes with what is stored of them (an amount rounded to its cents, halves to
+    // even), and those it cannot store and show, refused naming the record, the table, the field and the
+    // column with the range.
     struct Clase
     {
         const char* nombre;
         QList<std::pair<QString, QStringList>> bloques;
         QString consulta;
-        int registro;
-        int campo;
-        QString columna;
-        QString rango;
-        QString dentro;
-        QString guardado;
-        QStringList fuera;
+        QList<std::pair<QString, QString>> admitidos;
+        QStringList fuera = {};
+        int registro = 7;
+        QString tabla = {};
+        int campo = 0;
+        QString columna = {};
+        QString rango = {};
     };
-    const auto obra = [](int campo) {
-        QStringList f(campo);
-        f[0] = u"5_N"_s;
-        f[1] = u"PUENTE"_s;
+    const auto conCampo = [](int campos, std::initializer_list<std::pair<int, QString>> valores, int campo) {
+        QStringList f(campos);
+        for (const auto& [i, v] : valores)
+            f[i - 1] = v;
         f[campo - 1] = u"?"_s;
         return f;
     };
+    const auto obra = [&](int campo) { return conCampo(campo, {{1, u"5_N"_s}, {2, u"PUENTE"_s}}, campo); };
+    const auto ampliacion = [&](const QString& tipo, int campo) {
+        return conCampo(7, {{1, u"9"_s}, {2, u"5_W"_s}, {3, tipo}, {4, u"01/02/2021"_s}, {7, u"01/2021"_s}},
+                        campo);
+    };
+    const auto ejecucion = [&](int campo) { return conCampo(6, {{1, u"5_W"_s}, {2, u"1"_s}}, campo); };
+    const auto inmueble = [](int campo) {
+        QStringList f = FilaBienRaiz(u"41"_s, u"OFICINA"_s);
+        f[campo - 1] = u"?"_s;
+        return f;
+    };
+    const auto tipoEquipo = [&](int campo) {
+        return QList<std::pair<QString, QStringList>>{
+            {u"TIPOEQUIPOEMP"_s, conCampo(12, {{1, u"80"_s}, {2, u"VIAL"_s}}, campo)},
+            {u"EQUIPOEMP"_s, {u"5"_s, u"80"_s, u"S"_s, {}, {}, u"N"_s, u"1"_s}}};
+    };
+    const auto equipo = [&](int campo) {
+        return QList<std::pair<QString, QStringList>>{
+            {u"TIPOEQUIPOEMP"_s, {u"80"_s, u"VIAL"_s}},
+            {u"EQUIPOEMP"_s,
+             conCampo(7, {{1, u"5"_s}, {2, u"80"_s}, {3, u"S"_s}, {6, u"N"_s}, {7, u"1"_s}}, campo)}};
+    };
     QStringList balance(11);
     balance[1] = u"31/12/2023"_s;
+    QStringList capital = balance;
+    capital[2] = u"?"_s;
     balance[3] = u"?"_s;
-    QStringList inmueble = FilaBienRaiz(u"41"_s, u"OFICINA"_s);
-    inmueble[6] = u"?"_s;
-    const QString kCifra = u"0 y 9999999999999,99"_s;
+    const QString kCifra = u"-9999999999999,99 y 9999999999999,99"_s;
+    const QString kEntero16 = u"-32768 y 32767"_s;
     const QString kSinCaja = u"-1000000000000000 y 1000000000000000"_s;
+    const QString kUte = u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = '5_W'"_s;
+    const QString kEjecucion = u"SELECT %1 FROM OBRAEJECUCION WHERE OBRA = '5_W'"_s;
+    const QString kInmueble = u"SELECT %1 FROM BIENESRAICES WHERE IDEMPRESA = 41"_s;
+    const QString kTipoEquipo = u"SELECT %1 FROM TIPOEQUIPOEMP WHERE ID = 80"_s;
+    const QString kEquipo = u"SELECT %1 FROM EQUIPOEMP WHERE EQUIPO = 80"_s;
     const QList<Clase> clases{
-        {"cifra: monto contractual de una obra",
+        {"monto contractual de una obra",
          {{u"OBRA"_s, obra(13)}},
          u"SELECT MONTOCONTRACTUALORIGN FROM OBRA WHERE ID = '5_N'"_s,
+         {{u"9999999999999,99"_s, u"9999999999999.99"_s},
+          {u"-9999999999999,99"_s, u"-9999999999999.99"_s},
+          {u"-1"_s, u"-1"_s},
+          {u"1000,005"_s, u"1000"_s},
+          {u"0,125"_s, u"0.12"_s},
+          {u"0,135"_s, u"0.14"_s}},
+         {u"10000000000000"_s, u"20000000000000"_s, u"-10000000000000"_s},
          7,
+         u"OBRA"_s,
          13,
          u"MONTOCONTRACTUALORIGN"_s,
-         kCifra,
-         u"9999999999999,99"_s,
-         u"9999999999999.99"_s,
-         {u"10000000000000"_s, u"50000000000000"_s, u"-0,01"_s}},
-        {"plazo: plazo de una obra",
+         kCifra},
+        {"plazo de una obra",
          {{u"OBRA"_s, obra(15)}},
          u"SELECT PLAZOSCONTRATO FROM OBRA WHERE ID = '5_N'"_s,
+         {{u"-1"_s, u"-1"_s}, {u"100000"_s, u"100000"_s}, {u"12,345"_s, u"12.345"_s}},
+         {u"20000000000000"_s},
          7,
+         u"OBRA"_s,
          15,
          u"PLAZOSCONTRATO"_s,
-         u"0 y 99999"_s,
-         u"99999"_s,
-         u"99999"_s,
-         {u"100000"_s, u"-1"_s}},
-        {"porcentaje: parte de un socio de la UTE",
+         kCifra},
+        {"monto de una deducción",
+         {{u"AMPLIACION"_s, ampliacion(u"M"_s, 6)}},
+         u"SELECT MONTOAMPL FROM AMPLIACION WHERE IDAMPL = 9"_s,
+         {{u"-500000"_s, u"-500000"_s}},
+         {u"20000000000000"_s},
+         7,
+         u"AMPLIACION"_s,
+         6,
+         u"MONTOAMPL"_s,
+         kCifra},
+        {"plazo de una ampliación",
+         {{u"AMPLIACION"_s, ampliacion(u"P"_s, 5)}},
+         u"SELECT PLAZOAMPL FROM AMPLIACION WHERE IDAMPL = 9"_s,
+         {{u"-2"_s, u"-2"_s}, {u"100000"_s, u"100000"_s}}},
+        {"certificación mensual con notas de crédito",
+         {{u"CERTIFICACIONOBRA"_s, {u"5_W"_s, u"3"_s, u"2021"_s, u"?"_s}}},
+         u"SELECT MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = '5_W' AND ANIO = 2021"_s,
+         {{u"-250000"_s, u"-250000"_s}}},
+        {"monto certificado de una obra en ejecución",
+         {{u"OBRAEJECUCION"_s, ejecucion(3)}},
+         kEjecucion.arg(u"MONTOCERTIFICADO"_s),
+         {{u"-1000"_s, u"-1000"_s}}},
+        {"tiempo transcurrido de una obra en ejecución",
+         {{u"OBRAEJECUCION"_s, ejecucion(4)}},
+         kEjecucion.arg(u"PLAZOCERTIFICADO"_s),
+         {{u"-1"_s, u"-1"_s}}},
+        {"monto restante que calcula el sistema",
+         {{u"OBRAEJECUCION"_s, ejecucion(5)}},
+         kEjecucion.arg(u"MONTORESTANTE"_s),
+         {{u"15000000000000"_s, u"15000000000000"_s}, {u"-25000000000000"_s, u"-25000000000000"_s}}},
+        {"parte de un socio de la UTE",
          {{u"EMPRESAUTE"_s, {u"70"_s, u"SOCIO S.A."_s}}, {u"OBRAUTE"_s, {u"5_W"_s, u"70"_s, u"?"_s}}},
-         u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = '5_W'"_s,
-         11,
-         3,
-         u"PORCENTAJE"_s,
-         u"0 y 100"_s,
-         u"100"_s,
-         u"100"_s,
-         {u"100,01"_s, u"-1"_s}},
+         kUte,
+         {{u"110"_s, u"110"_s}, {u"-10"_s, u"-10"_s}, {u"0"_s, u"0"_s}}},
         {"importe con signo: cuenta del balance",
          {{u"ESTPATRIMONIAL"_s, {u"5"_s, u"9"_s, u"31/12/2023"_s, u"?"_s}}},
          u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = 5"_s,
+         {{u"-9999999999999,99"_s, u"-9999999999999.99"_s}},
+         {u"50000000000000"_s, u"-10000000000000"_s},
          7,
+         u"ESTPATRIMONIAL"_s,
          4,
          u"SALDOHISTORICO"_s,
-         u"-9999999999999,99 y 9999999999999,99"_s,
-         u"-9999999999999,99"_s,
-         u"-9999999999999.99"_s,
-         {u"50000000000000"_s, u"-10000000000000"_s}},
+         kCifra},
         {"suma que calcula el sistema: cuenta de los equipos afectados",
          {{u"ESTPATRIMONIAL"_s, {u"5"_s, u"47"_s, u"31/12/2023"_s, u"?"_s}}},
          u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = 5"_s,
-         7,
-         4,
-         u"SALDOHISTORICO"_s,
-         kSinCaja,
-         u"50000000000000"_s,
-         u"50000000000000"_s,
-         {u"1000000000000001"_s}},
+         {{u"50000000000000"_s, u"50000000000000"_s}, {u"1000000000000001"_s, u"1e+15"_s}}},
+        {"capital social",
+         {{u"BALANCEEMP"_s, capital}},
+         u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = 5"_s,
+         {{u"-1000"_s, u"-1000"_s}}},
         {"sin caja: costo de los equipos afectados en el balance",
          {{u"BALANCEEMP"_s, balance}},
          u"SELECT COSTOADQEQUIPOAFEC FROM BALANCEEMP WHERE EMPRESA = 5"_s,
+         {{u"50000000000000"_s, u"50000000000000"_s}},
+         {u"-1000000000000001"_s},
          7,
+         u"BALANCEEMP"_s,
          4,
          u"COSTOADQEQUIPOAFEC"_s,
-         kSinCaja,
-         u"50000000000000"_s,
-         u"50000000000000"_s,
-         {u"-1000000000000001"_s}},
-        {"año: año de adquisición de un inmueble",
-         {{u"BIENESRAICES"_s, inmueble}},
-         u"SELECT ANIOADQ FROM BIENESRAICES WHERE IDEMPRESA = 41"_s,
+         kSinCaja},
+        {"costo de un inmueble",
+         {{u"BIENESRAICES"_s, inmueble(4)}},
+         kInmueble.arg(u"VALORCOSTO"_s),
+         {{u"-1"_s, u"-1"_s}}},
+        {"año de adquisición de un inmueble",
+         {{u"BIENESRAICES"_s, inmueble(7)}},
+         kInmueble.arg(u"ANIOADQ"_s),
+         {{u"32767"_s, u"32767"_s}, {u"-1"_s, u"-1"_s}},
+         {u"32768"_s},
          7,
+         u"BIENESRAICES"_s,
          7,
          u"ANIOADQ"_s,
-         u"0 y 9999"_s,
-         u"9999"_s,
-         u"9999"_s,
-         {u"10000"_s, u"-1"_s}},
-        {"cantidad: unidades de un equipo",
-         {{u"TIPOEQUIPOEMP"_s, {u"80"_s, u"VIAL"_s}},
-          {u"EQUIPOEMP"_s, {u"5"_s, u"80"_s, u"S"_s, {}, {}, u"N"_s, u"?"_s}}},
-         u"SELECT CANTIDAD FROM EQUIPOEMP WHERE EQUIPO = 80"_s,
-         11,
+         kEntero16},
+        {"año de construcción de un inmueble",
+         {{u"BIENESRAICES"_s, inmueble(8)}},
+         kInmueble.arg(u"ANIOCONST"_s),
+         {{u"-1"_s, u"-1"_s}}},
+        {"superficie de un inmueble",
+         {{u"BIENESRAICES"_s, inmueble(9)}},
+         kInmueble.arg(u"SUPERFICIE"_s),
+         {{u"-10"_s, u"-10"_s}, {u"0,125"_s, u"0.125"_s}}},
+        {"superficie cubierta de un inmueble",
+         {{u"BIENESRAICES"_s, inmueble(10)}},
+         kInmueble.arg(u"SUPCUBIERTA"_s),
+         {{u"-5"_s, u"-5"_s}}},
+        {"valor neto de un inmueble",
+         {{u"BIENESRAICES"_s, inmueble(18)}},
+         u"SELECT VALORNETOAMORT FROM BIENESRAICESEMP WHERE EMPRESA = 5"_s,
+         {{u"-1"_s, u"-1"_s}}},
+        {"costo de un equipo", tipoEquipo(4), kTipoEquipo.arg(u"COSTOADQUISICION"_s), {{u"-1"_s, u"-1"_s}}},
+        {"año de adquisición de un equipo",
+         tipoEquipo(11),
+         kTipoEquipo.arg(u"ANIOADQUISICION"_s),
+         {{u"20150"_s, u"20150"_s}},
+         {u"32768"_s},
          7,
-         u"CANTIDAD"_s,
-         u"0 y 999999999"_s,
-         u"999999999"_s,
-         u"999999999"_s,
-         {u"1000000000"_s, u"-1"_s}},
-        {"mes: mes de una certificación",
+         u"TIPOEQUIPOEMP"_s,
+         11,
+         u"ANIOADQUISICION"_s,
+         kEntero16},
+        {"modelo de un equipo",
+         tipoEquipo(12),
+         kTipoEquipo.arg(u"MODELO"_s),
+         {{u"2015000000"_s, u"2015000000"_s}},
+         {u"1000000000000000"_s},
+         7,
+         u"TIPOEQUIPOEMP"_s,
+         12,
+         u"MODELO"_s,
+         u"-999999999999999 y 999999999999999"_s},
+        {"unidades de un equipo",
+         equipo(7),
+         kEquipo.arg(u"CANTIDAD"_s),
+         {{u"-1"_s, u"-1"_s}, {u"0"_s, u"0"_s}}},
+        {"valor neto de un equipo", equipo(5), kEquipo.arg(u"VALORNETOAMORT"_s), {{u"-100"_s, u"-100"_s}}},
+        {"plazo de un integrante",
+         {{u"INTEGRANTEEMP"_s,
+           conCampo(8, {{1, u"DNI"_s}, {2, u"20"_s}, {3, u"5"_s}, {4, u"SOCIO"_s}, {7, u"S"_s}}, 8)}},
+         u"SELECT PLAZO FROM INTEGRANTEEMP WHERE EMPRESA = 5"_s,
+         {{u"-1"_s, u"-1"_s}}},
+        {"mes de una certificación",
          {{u"CERTIFICACIONOBRA"_s, {u"5_W"_s, u"?"_s, u"2021"_s, u"100"_s}}},
          u"SELECT MES FROM CERTIFICACIONOBRA WHERE OBRA = '5_W' AND ANIO = 2021"_s,
+         {{u"12"_s, u"12"_s}},
+         {u"13"_s, u"0"_s},
          7,
+         u"CERTIFICACIONOBRA"_s,
          2,
          u"MES"_s,
-         u"1 y 12"_s,
-         u"12"_s,
-         u"12"_s,
-         {u"13"_s, u"0"_s}},
+         u"1 y 12"_s},
     };
     for (const Clase& c : clases) {
         const auto archivo = [&](const QString& valor) {
@@ -1405,16 +1503,16 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
                 a.Bloque(tabla, {QStringList(fila).replaceInStrings(QRegularExpression(u"^\\?$"_s), valor)});
             return a;
         };
-        const QString tabla = c.bloques.last().first;
-        QTest::addRow("%s: justo dentro", c.nombre)
-            << archivo(c.dentro) << c.consulta << c.guardado << QString();
+        for (const auto& [valor, guardado] : c.admitidos)
+            QTest::addRow("%s: %s", c.nombre, qPrintable(valor))
+                << archivo(valor) << c.consulta << guardado << QString();
         for (const QString& valor : c.fuera)
             QTest::addRow("%s: %s", c.nombre, qPrintable(valor))
                 << archivo(valor) << c.consulta << QString()
                 << u"El registro %1 del archivo (tabla %2): el campo %3 («%4») no está entre %5, lo que "
                    u"admite "
                    u"la columna %6."_s.arg(c.registro)
-                       .arg(tabla)
+                       .arg(c.tabla)
                        .arg(c.campo)
                        .arg(valor, c.rango, c.columna);
     }

@@ -121,6 +121,8 @@ class TstEmpresasLic : public QObject
 private slots:
     void formasDeLicitarReemplazanLasFilas();
     void preguntaCanceladaOInvalidaNoCambiaNada();
+    void parteFueraDeCienSeGuardaComoSeEscribe_data();
+    void parteFueraDeCienSeGuardaComoSeEscribe();
     void insercionRechazadaConservaLaForma();
     void sociosConSusPorcentajes();
     void empresaAsociadaCreadaDesdeElSelector();
@@ -195,14 +197,6 @@ void TstEmpresasLic::preguntaCanceladaOInvalidaNoCambiaNada()
         intentar(m.OPUteVLD);
         guion.Ingreso(kPregunta, u"Porcentaje:"_s, QString());
         intentar(m.OpUte);
-        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"100,5"_s)
-            .Mensaje({u"El porcentaje debe ser mayor que 0 y no superar el 100%."_s,
-                      Dialogos::TituloAplicacion()});
-        intentar(m.OPUteVLD);
-        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"0"_s)
-            .Mensaje({u"El porcentaje debe ser mayor que 0 y no superar el 100%."_s,
-                      Dialogos::TituloAplicacion()});
-        intentar(m.OpUte);
         guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"6o"_s)
             .Mensaje({u"El porcentaje ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
         intentar(m.OpUte);
@@ -214,6 +208,49 @@ void TstEmpresasLic::preguntaCanceladaOInvalidaNoCambiaNada()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(filas(base, numero), antes);
     QCOMPARE(tipoPres(base, numero), u"U"_s);
+}
+
+// The own share is stored as typed, 0 and past 100 too; with nothing left "Nueva" says the whole work is
+// covered and opens no picker.
+void TstEmpresasLic::parteFueraDeCienSeGuardaComoSeEscribe_data()
+{
+    QTest::addColumn<QString>("parte");
+    QTest::addColumn<QString>("guardada");
+    QTest::addColumn<double>("restante");
+    QTest::newRow("150") << u"150"_s << u"1|150.0|N"_s << -50.0;
+    QTest::newRow("100,5") << u"100,5"_s << u"1|100.5|N"_s << -0.5;
+    QTest::newRow("0") << u"0"_s << u"1|0.0|N"_s << 100.0;
+}
+
+void TstEmpresasLic::parteFueraDeCienSeGuardaComoSeEscribe()
+{
+    QFETCH(QString, parte);
+    QFETCH(QString, guardada);
+    QFETCH(double, restante);
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, QVariant());
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, parte);
+        Pulsar(m.OpUte);
+        QVERIFY(m.OpUte->isChecked());
+        QCOMPARE(m.PorcentajeRestante(), restante);
+        if (restante <= 0) {
+            guion.Mensaje(
+                {u"Con las empresas indicadas se cubre el 100%"_s, QString(), Dialogos::Icono::Critico});
+            Pulsar(m.CMDNuevaEmp);
+        }
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(base, kNueva), guardada);
+    QCOMPARE(tipoPres(base, kNueva), u"U"_s);
 }
 
 void TstEmpresasLic::insercionRechazadaConservaLaForma()

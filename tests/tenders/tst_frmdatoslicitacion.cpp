@@ -307,10 +307,12 @@ void TstFRMDatosLicitacion::sinEspecialidadesNuevaPideDatos()
         Escribir(v.TXTMontoPres, QString());
         guion.Mensaje({u"La hora de apertura no es válida."_s, Dialogos::TituloAplicacion()});
         salir(v, v.TXTHoraApertura, u"9a"_s);
-        Escribir(v.TXTHoraApertura, u"9"_s);
-        guion.Mensaje({u"La hora de apertura no es válida."_s, Dialogos::TituloAplicacion()});
-        salir(v, v.TXTMinutoApertura, u"-5"_s);
+        // No range applies to hour and minutes, none below zero either: a two-character hour goes on to
+        // the minutes.
+        salir(v, v.TXTHoraApertura, u"-1"_s);
         QCOMPARE(QApplication::focusWidget(), v.TXTMinutoApertura);
+        salir(v, v.TXTMinutoApertura, u"-5"_s);
+        QCOMPARE(QApplication::focusWidget(), v.TXTDenominacion);
         Pulsar(v.BotonSalir());
     });
     abrir(Fixture::kFisica, 41, Fixture::kComitentePrivado, u"R"_s);

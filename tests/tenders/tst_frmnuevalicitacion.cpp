@@ -43,6 +43,7 @@ class TstFRMNuevaLicitacion : public QObject
 
 private slots:
     void abreConElPrimerComitente();
+    void nuevaLicitacionGuardaSoloLaClave_data();
     void nuevaLicitacionGuardaSoloLaClave();
     void licitacionExistenteSeAceptaSinPregunta();
     void cancelarLaPreguntaNoGuardaElComitenteAgregado();
@@ -64,8 +65,18 @@ void TstFRMNuevaLicitacion::abreConElPrimerComitente()
     QCOMPARE(d.CBTipoObra->currentIndex(), -1);
 }
 
+// The number as typed: 0 and below too, as whole numbers of 16 bits.
+void TstFRMNuevaLicitacion::nuevaLicitacionGuardaSoloLaClave_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::newRow("12") << 12;
+    QTest::newRow("cero") << 0;
+    QTest::newRow("negativo") << -3;
+}
+
 void TstFRMNuevaLicitacion::nuevaLicitacionGuardaSoloLaClave()
 {
+    QFETCH(int, numero);
     BaseDePrueba base;
     DialogosGuion guion;
     guion.Mensaje(kConfirmacion, Dialogos::Respuesta::Aceptar);
@@ -73,19 +84,19 @@ void TstFRMNuevaLicitacion::nuevaLicitacionGuardaSoloLaClave()
     d.EstablecerModo(0);
     QVERIFY(MostrarActiva(&d));
     d.CBComitentes->setCurrentIndex(d.CBComitentes->findText(u"MUNICIPALIDAD DE VALDORA"_s));
-    completar(d, u"12"_s, u"2025"_s, 3); // "Nac."
+    completar(d, QString::number(numero), u"2025"_s, 3); // "Nac."
     QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
     QCOMPARE(d.ModalResult(), -1);
     const CLSLicitacion l = d.Licitacion();
     QCOMPARE(l.TipoLic, u"N"_s);
     QCOMPARE(l.AnioLic, 2025);
-    QCOMPARE(l.NroLic, 12);
+    QCOMPARE(l.NroLic, numero);
     QCOMPARE(l.Comitente, QString::number(Fixture::kComitenteMunicipalidad));
     // Committed: the fixture's own connection sees it.
     QCOMPARE(base.Contar(u"OBRALICITACION"_s,
-                         u"\"AÑO\" = 2025 AND NUMERO = 12 AND COMITENTE = ? AND TIPOLIC = 'N' "
+                         u"\"AÑO\" = 2025 AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = 'N' "
                          "AND PLAZO IS NULL AND MONTOPRES IS NULL AND TIPOPRESEMP IS NULL"_s,
-                         {Fixture::kComitenteMunicipalidad}),
+                         {numero, Fixture::kComitenteMunicipalidad}),
              1);
 }
 
@@ -139,7 +150,8 @@ void TstFRMNuevaLicitacion::datosFaltantesOInvalidos_data()
                                 << u"Debe ingresar el número de la licitación."_s;
     QTest::newRow("sin año") << u"4"_s << QString() << 0 << u"Debe ingresar el año de la licitación."_s;
     QTest::newRow("sin tipo") << u"4"_s << u"2025"_s << -1 << u"Debe ingresar el tipo de licitacion."_s;
-    QTest::newRow("número cero") << u"0"_s << u"2025"_s << 0 << u"El número de licitación no es válido."_s;
+    QTest::newRow("número mayor que 32767")
+        << u"32768"_s << u"2025"_s << 0 << u"El número de licitación no es válido."_s;
     QTest::newRow("número con decimales")
         << u"4,5"_s << u"2025"_s << 0 << u"El número de licitación no es válido."_s;
     QTest::newRow("año mayor que 32767")

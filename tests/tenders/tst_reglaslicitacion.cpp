@@ -136,18 +136,18 @@ void TstReglasLicitacion::superaRestante()
 void TstReglasLicitacion::porcentajeUte_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<double>("valor"); // -1: refused
-    QTest::addColumn<QString>("error");
-    const QString rango = u"El porcentaje debe ser mayor que 0 y no superar el 100%."_s;
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("error"); // empty when the share is taken
     const QString numero = u"El porcentaje ingresado no es un número válido."_s;
     QTest::newRow("entero") << u"40"_s << 40.0 << QString();
     QTest::newRow("con decimales") << u"33,34"_s << 33.34 << QString();
     QTest::newRow("cien") << u"100"_s << 100.0 << QString();
     QTest::newRow("un centésimo") << u"0,01"_s << 0.01 << QString();
-    QTest::newRow("cero") << u"0"_s << -1.0 << rango;
-    QTest::newRow("negativo") << u"-5"_s << -1.0 << rango;
-    QTest::newRow("más de cien") << u"100,01"_s << -1.0 << rango;
-    QTest::newRow("letras") << u"4O"_s << -1.0 << numero;
+    QTest::newRow("cero") << u"0"_s << 0.0 << QString();
+    QTest::newRow("negativo") << u"-5"_s << -5.0 << QString();
+    QTest::newRow("más de cien") << u"150"_s << 150.0 << QString();
+    QTest::newRow("letras") << u"4O"_s << 0.0 << numero;
+    QTest::newRow("1e17") << u"1e17"_s << 0.0 << numero;
 }
 
 void TstReglasLicitacion::porcentajeUte()
@@ -156,22 +156,29 @@ void TstReglasLicitacion::porcentajeUte()
     QFETCH(double, valor);
     QFETCH(QString, error);
     const auto p = R::LeerPorcentajeUte(texto);
-    QCOMPARE(p.valor.value_or(-1), valor);
+    QCOMPARE(p.valor.has_value(), error.isEmpty());
+    QCOMPARE(p.valor.value_or(0), valor);
     QCOMPARE(p.error, error);
 }
 
+// Shares compared as the figures they are, binary noise aside: a remainder above 0 is left to assign and
+// stops the presentation, however small; a total past 100 leaves nothing and stops nothing.
 void TstReglasLicitacion::porcentajesDeLaUteAlCentavo()
 {
     const double resta = 100 - (33.33 + 33.33); // 33,340000000000003
     QVERIFY(!R::SuperaRestanteUte(33.34, resta));
     QVERIFY(R::SuperaRestanteUte(33.35, resta));
+    QVERIFY(R::SuperaRestanteUte(33.345, resta));
+    QVERIFY(!R::SuperaRestanteUte(0.375, 100 - 99.625));
     QVERIFY(!R::SinRestanteUte(0.01));
-    QVERIFY(R::SinRestanteUte(0.005));
+    QVERIFY(!R::SinRestanteUte(0.005));
+    QVERIFY(R::SinRestanteUte(100 - (16.4 + 47.8 + 35.8)));
     QVERIFY(R::SinRestanteUte(-20));
-    QVERIFY(R::UteCompleta(100 - 99.99));
+    QVERIFY(!R::UteCompleta(100 - 99.99));
+    QVERIFY(!R::UteCompleta(0.005));
     QVERIFY(R::UteCompleta(100 - 100.01));
-    QVERIFY(!R::UteCompleta(0.02));
-    QVERIFY(!R::UteCompleta(-0.02));
+    QVERIFY(R::UteCompleta(-50));
+    QVERIFY(R::UteCompleta(100 - (16.4 + 47.8 + 35.8)));
 }
 
 QTEST_GUILESS_MAIN(TstReglasLicitacion)

@@ -2,6 +2,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "support/CabeEnPantalla.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
@@ -64,6 +65,7 @@ private slots:
     void aceptarRechaza();
     void ambosConservaElPlazo();
     void altasConIdGlobalYFechasRepetidas();
+    void deduccionDeMontoYPlazo();
     void eliminarLaUltimaDeshabilita();
     void fechaEnteraEnElEditor();
     void editorNoCreceConUnMonto();
@@ -185,6 +187,39 @@ void TstAmpliaciones::altasConIdGlobalYFechasRepetidas()
     QCOMPARE(segunda.value(u"PLAZOAMPL"_s).toDouble(), 4.0); // the former kind's column stays
     QCOMPARE(marco.LBLAdicionalAmpl->text(), u"Fecha Base"_s);
     QCOMPARE(marco.TXTFechaBaseAmpl->text(), u"06/2024"_s);
+}
+
+// The frame takes deductions: a negative amount and term go through the dialog's boxes, with no message,
+// and are stored and shown as typed.
+void TstAmpliaciones::deduccionDeMontoYPlazo()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    const int id = c.Valor(u"SELECT MAX(IDAMPL) FROM AMPLIACION"_s).toInt() + 1;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        Pulsar(d.OPAmbos);
+        Escribir(d.TXTFecha, u"01/07/2024"_s);
+        Escribir(d.TXTDatoAmpl, u"-500000,5"_s);
+        PasarA(d.TXTPlazo);
+        Escribir(d.TXTPlazo, u"-2"_s);
+        PasarA(d.TXTFechaBase);
+        Escribir(d.TXTFechaBase, u"06/2024"_s);
+        Pulsar(d.BotonAceptar());
+    });
+    MarcoAmpliacion marco;
+    marco.EstablecerObra(&c, Fixture::kObraEnEjecucionJuridica);
+    marco.CargarAmpliaciones();
+    Pulsar(marco.CMDNuevaAmpl);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    const QSqlRecord r = ampliacion(c, id);
+    QCOMPARE(r.value(u"TIPOAMPL"_s).toString(), u"A"_s);
+    QCOMPARE(r.value(u"MONTOAMPL"_s).toDouble(), -500000.5);
+    QCOMPARE(r.value(u"PLAZOAMPL"_s).toDouble(), -2.0);
+    QCOMPARE(marco.TXTDatoAmpl->text(), u"-500.000,5"_s);
+    QCOMPARE(marco.TXTPlazoAmpl->text(), u"-2"_s);
 }
 
 void TstAmpliaciones::eliminarLaUltimaDeshabilita()

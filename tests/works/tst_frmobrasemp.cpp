@@ -801,12 +801,12 @@ void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario_data()
     QTest::addColumn<QString>("texto");
     QTest::newRow("monto inf") << false << u"inf"_s;
     QTest::newRow("monto nan") << false << u"nan"_s;
-    QTest::newRow("monto negativo") << false << u"-1"_s;
+    QTest::newRow("monto negativo de 14 cifras") << false << u"-10000000000000"_s;
     QTest::newRow("monto 1e308") << false << u"1e308"_s;
     QTest::newRow("monto de 14 cifras") << false << u"10000000000000"_s;
     QTest::newRow("plazo -inf") << true << u"-inf"_s;
     QTest::newRow("plazo nan") << true << u"nan"_s;
-    QTest::newRow("plazo negativo") << true << u"-3"_s;
+    QTest::newRow("plazo negativo de 14 cifras") << true << u"-10000000000000"_s;
 }
 
 // The box keeps the focus with its message; "Aceptar" writes nothing.

@@ -55,15 +55,15 @@ private slots:
     void porcentajesDelDialogo();
     void socioTecleado();
     void modificarRespetaElRestante();
-    void centesimasEnLosExtremos_data();
-    void centesimasEnLosExtremos();
+    void restanteSinRedondear_data();
+    void restanteSinRedondear();
     void agregarSinRestante_data();
     void agregarSinRestante();
     void obraNuevaNoSeGuardaSinPorcentajes();
     void copiarSociosDeOtraObra();
 };
 
-// Shares are compared in hundredths, whatever the order the database sums them in.
+// Shares are compared as figures, whatever the order the database sums them in.
 void TstUte::porcentajesDelDialogo_data()
 {
     QTest::addColumn<double>("propio");
@@ -81,6 +81,10 @@ void TstUte::porcentajesDelDialogo_data()
         << 16.4 << QStringList{u"47,8"_s, u"35,8"_s} << QStringList{QString(), QString()} << true;
     QTest::newRow("35,81 sobre 35,8")
         << 16.4 << QStringList{u"47,8"_s, u"35,81"_s} << QStringList{QString(), kSupera} << false;
+    QTest::newRow("0,375 sobre 99,625")
+        << 99.625 << QStringList{u"0,375"_s} << QStringList{QString()} << true;
+    QTest::newRow("0,38 sobre 99,625") << 99.625 << QStringList{u"0,38"_s} << QStringList{kSupera} << false;
+    QTest::newRow("propia de 150") << 150.0 << QStringList{} << QStringList{} << false;
 }
 
 void TstUte::porcentajesDelDialogo()
@@ -195,29 +199,29 @@ void TstUte::modificarRespetaElRestante()
              45.0);
 }
 
-// Past 2^53 hundredths a share counts as that end: "1e17" is still above what remains, no rounding
-// overflows, and the checks that compare it hold.
-void TstUte::centesimasEnLosExtremos_data()
+// Shares are compared as the figures they are, binary noise aside: exactly the remainder passes, however
+// many decimals it has; any share past it is refused, the largest too.
+void TstUte::restanteSinRedondear_data()
 {
     QTest::addColumn<double>("porcentaje");
-    QTest::addColumn<qint64>("centesimas");
-    constexpr qint64 kExtremo = qint64(1) << 53;
-    QTest::newRow("33,33") << 33.33 << qint64(3333);
-    QTest::newRow("medio centésimo") << 0.125 << qint64(13);
-    QTest::newRow("la mayor cifra") << 9999999999999.99 << qint64(999999999999999);
-    QTest::newRow("1e17") << 1e17 << kExtremo;
-    QTest::newRow("1e308") << 1e308 << kExtremo;
-    QTest::newRow("-1e20") << -1e20 << -kExtremo;
-    QTest::newRow("nan") << std::nan("") << kExtremo;
+    QTest::addColumn<double>("asignado");
+    QTest::addColumn<bool>("supera");
+    QTest::newRow("0,375 con 99,625 asignado") << 0.375 << 99.625 << false;
+    QTest::newRow("0,376 con 99,625 asignado") << 0.376 << 99.625 << true;
+    QTest::newRow("35,8 sobre la suma flotante") << 35.8 << (16.4 + 47.8) << false;
+    QTest::newRow("150 sin nada asignado") << 150.0 << 0.0 << true;
+    QTest::newRow("1e17") << 1e17 << 0.0 << true;
+    QTest::newRow("-1e20") << -1e20 << 0.0 << false;
 }
 
-void TstUte::centesimasEnLosExtremos()
+void TstUte::restanteSinRedondear()
 {
     QFETCH(double, porcentaje);
-    QFETCH(qint64, centesimas);
-    QCOMPARE(ReglasUte::Centesimas(porcentaje), centesimas);
-    QVERIFY(ReglasUte::SuperaRestante(1e17, 0) && !ReglasUte::SuperaRestante(-1e20, 0));
-    QVERIFY(ReglasUte::SuperaAlModificar(1e308, 40, 60));
+    QFETCH(double, asignado);
+    QFETCH(bool, supera);
+    QCOMPARE(ReglasUte::SuperaRestante(porcentaje, asignado), supera);
+    // A share changed from 0 is compared the same.
+    QCOMPARE(ReglasUte::SuperaAlModificar(porcentaje, 0, asignado), supera);
 }
 
 void TstUte::agregarSinRestante_data()
@@ -225,11 +229,13 @@ void TstUte::agregarSinRestante_data()
     QTest::addColumn<double>("asignado");
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("99,99") << 99.99 << QString();
+    QTest::newRow("99,996: quedan 0,004") << 99.996 << QString();
     QTest::newRow("suma flotante de 100")
         << (16.4 + 47.8 + 35.8)
         << u"No hay suficiente porcentaje restante de la obra para ser llevado a "
            "cabo por su empresa"_s;
     QTest::newRow("100,01") << 100.01 << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
+    QTest::newRow("150") << 150.0 << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
 }
 
 void TstUte::agregarSinRestante()

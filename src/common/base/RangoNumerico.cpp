@@ -1,6 +1,8 @@
 #include "common/base/RangoNumerico.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Formato {
 
@@ -12,6 +14,13 @@ double LeerNumero(const QString& texto, Rango rango, bool* ok)
     if (ok)
         *ok = bien;
     return bien ? valor : 0.0;
+}
+
+bool Supera(double a, double b, double escala)
+{
+    const double traza =
+        64 * std::numeric_limits<double>::epsilon() * std::max({std::abs(a), std::abs(b), std::abs(escala)});
+    return a - b > traza;
 }
 
 std::optional<qint64> Entero(double valor, qint64 minimo, qint64 maximo)

@@ -22,19 +22,28 @@ struct Rango
     double maximo;
 };
 
-// Shares in percent; amounts of works, tenders and assets (below 10^13, so that with their cents they
-// stay within the 15 significant digits the program writes numbers with); the signed amounts of a
-// balance; terms in months, days or years and the years of the forms; the months of a year; counts and
-// model numbers.
-inline constexpr Rango kPorcentaje{0, 100};
-inline constexpr Rango kCifra{0, 9999999999999.99};
-inline constexpr Rango kImporte{-9999999999999.99, 9999999999999.99};
-inline constexpr Rango kPlazo{0, 99999};
+// Figures typed: amounts, shares in percent, terms, areas. Of either sign (the registry's forms take
+// deductions, credit notes and shares past 100), below 10^13 in magnitude, so that with their hundredths
+// they stay within the 15 significant digits the program writes numbers with.
+inline constexpr Rango kCifra{-9999999999999.99, 9999999999999.99};
+inline constexpr Rango kImporte = kCifra;
+inline constexpr Rango kPorcentaje = kCifra;
+inline constexpr Rango kPlazo = kCifra;
+// Whole numbers: those a 16-bit integer holds (the years of goods, an extension in years), those an int
+// holds (a tender's term, counted in whole units), and counts and model numbers of at most 15 digits,
+// which show whole. The years the forms print have four digits; the months of a year.
+inline constexpr Rango kEntero16{-32768, 32767};
+inline constexpr Rango kEntero32{-2147483648.0, 2147483647.0};
+inline constexpr Rango kCantidad{-999999999999999, 999999999999999};
 inline constexpr Rango kAnio{0, 9999};
 inline constexpr Rango kMes{1, 12};
-inline constexpr Rango kCantidad{0, 999999999};
 // Any finite number: totals and sums the program writes itself.
 inline constexpr Rango kFinito{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+
+// Whether `a` exceeds `b` by more than the noise that sums and differences leave in binary: 64 units in
+// the last place of the largest of a, b and `escala` (the total they are parts of: 100 for shares). So
+// 100 - 66,66 (33,340000000000003) does not exceed 33,34, and 0,005 exceeds 0.
+bool Supera(double a, double b, double escala);
 
 // LeerNumero that also refuses (false in ok, and 0) a number outside the range.
 double LeerNumero(const QString& texto, Rango rango, bool* ok = nullptr);

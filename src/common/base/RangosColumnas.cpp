@@ -21,13 +21,13 @@ std::span<const Columna> Todas()
     return kTodas;
 }
 
-std::optional<Formato::Rango> Buscar(QStringView tabla, QStringView columna)
+const Columna* Buscar(QStringView tabla, QStringView columna)
 {
     for (const Columna& c : kTodas) {
         if (tabla == QLatin1StringView(c.tabla) && columna == QLatin1StringView(c.columna))
-            return c.rango;
+            return &c;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace RangosColumnas

@@ -48,14 +48,18 @@ qsizetype LargoMaximo(const QString& tabla, const QString& columna)
     return LargosColumnas::kCaja;
 }
 
-// The numbers a column takes: those of the box that enters it; any amount a form prints whole in a
-// column of amounts that no box enters (sums the program works out, figures only the registry writes);
-// any whole number in a column of codes and keys.
-Formato::Rango RangoMaximo(const QString& tabla, const QString& columna, Tipo tipo)
+// The numbers a column takes and the decimals an amount is rounded to: those of the box that enters it
+// (or every figure, in a column the program works out); any amount a form prints whole in a column of
+// amounts that no box enters (figures only the registry writes); any whole number in a column of codes
+// and keys.
+void Acotar(Columna& c, const QString& tabla)
 {
-    if (const auto rango = RangosColumnas::Buscar(tabla, columna))
-        return *rango;
-    return tipo == Tipo::Real ? kMontoSinCaja : Formato::kFinito;
+    if (const RangosColumnas::Columna* acotada = RangosColumnas::Buscar(tabla, c.nombre)) {
+        c.rango = acotada->rango;
+        c.decimales = acotada->decimales;
+        return;
+    }
+    c.rango = c.tipo == Tipo::Real ? kMontoSinCaja : Formato::kFinito;
 }
 
 // "yyyy-MM-dd", as QDate::toString(Qt::ISODate) writes a date of years 0 to 9999, without its cost.
@@ -176,7 +180,9 @@ Esquema::Esquema(QSqlDatabase& db, const QString& tabla) : tabla_(tabla)
     while (q.next()) {
         const QString nombre = q.value(1).toString();
         const Tipo tipo = TipoDeclarado(q.value(2).toString());
-        columnas_.append({nombre, tipo, LargoMaximo(tabla, nombre), RangoMaximo(tabla, nombre, tipo)});
+        Columna c{nombre, tipo, LargoMaximo(tabla, nombre)};
+        Acotar(c, tabla);
+        columnas_.append(std::move(c));
     }
     Conexion::ComprobarLectura(q);
     if (columnas_.isEmpty())
@@ -255,6 +261,14 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
     return std::nullopt;
 }
 
+void Redondear(QVariant& valor, const Columna& columna)
+{
+    if (columna.decimales < 0 || valor.typeId() != QMetaType::Double)
+        return;
+    double& numero = *static_cast<double*>(valor.data());
+    numero = Formato::RedondearPar(numero, columna.decimales);
+}
+
 QString FueraDeLimite(const QVariant& valor, const Columna& columna)
 {
     // A Null fits any column: an empty box, whatever the range of the box.
@@ -283,7 +297,7 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
             break;
         else
             numero = valor.toDouble();
-        if (numero < columna.rango.minimo || numero > columna.rango.maximo)
+        if (!(numero >= columna.rango.minimo && numero <= columna.rango.maximo)) // NaN included
             return u"no está entre %1 y %2, lo que admite la columna %3"_s.arg(
                 Formato::NumeroPlano(columna.rango.minimo), Formato::NumeroPlano(columna.rango.maximo),
                 columna.nombre);

@@ -133,7 +133,12 @@ struct Columna
     Tipo tipo = Tipo::Texto;
     qsizetype largo = 0;                     // the most characters a text may have
     Formato::Rango rango = Formato::kFinito; // the numbers a number may be
+    int decimales = -1;                      // an amount's, as its box shows it; -1 kept as read
 };
+
+// An amount rounded, halves to even, to the decimals of its column, as its box rounds it when typed; any
+// other value as it is.
+void Redondear(QVariant& valor, const Columna& columna);
 
 // Why a converted value does not fit its column ("tiene 5000 caracteres y la columna admite 150"), or
 // an empty text when it fits.

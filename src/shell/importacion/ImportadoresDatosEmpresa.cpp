@@ -245,9 +245,9 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
     const auto& columnaCuenta = esquema[u"CUENTA"_s];
     const auto& columnaFecha = esquema[u"FECHAFINEJER"_s];
     const auto& columnaSaldo = esquema[u"SALDOHISTORICO"_s];
-    // The lines the program works out itself are sums of the goods in use, which no grid bounds.
+    // The lines the program works out itself are sums of the goods in use: any figure it can work out.
     CamposDatosEmpresa::Columna saldoCalculado = columnaSaldo;
-    saldoCalculado.rango = CamposDatosEmpresa::kMontoSinCaja;
+    saldoCalculado.rango = Formato::kFinito;
     const bool patrimonial = tipo == u"P"_s;
     QStringList campos;
     QVariantList claveFila;
