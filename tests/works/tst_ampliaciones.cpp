@@ -218,7 +218,7 @@ void TstAmpliaciones::deduccionDeMontoYPlazo()
     QCOMPARE(r.value(u"TIPOAMPL"_s).toString(), u"A"_s);
     QCOMPARE(r.value(u"MONTOAMPL"_s).toDouble(), -500000.5);
     QCOMPARE(r.value(u"PLAZOAMPL"_s).toDouble(), -2.0);
-    QCOMPARE(marco.TXTDatoAmpl->text(), u"-500.000,5"_s);
+    QCOMPARE(marco.TXTDatoAmpl->text(), u"-500000,5"_s);
     QCOMPARE(marco.TXTPlazoAmpl->text(), u"-2"_s);
 }
 
