@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Rutas.h"
 #include "common/ventanas/Aspecto.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/PaginasRepo.h"
 #include "printing/ReglasVistaPrevia.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,7 +92,8 @@ FRMReimpPresentacion::FRMReimpPresentacion(QWidget* padre) : QDialog(padre)
     paginas_ = new QWidget(Frame2);
     OPPorPagina = new QRadioButton(u"Páginas:"_s, paginas_);
     TXTPaginas = new QLineEdit(paginas_);
-    TXTPaginas->installEventFilter(this);
+    // Leaving the box with characters that are no page numbers keeps the focus in it.
+    ComprobarAlSalir(TXTPaginas, [this] { return paginasValidas(); });
     Label8 = new QLabel(u"Escriba números de página e intervalos separados por comas. Ejemplo: 1,3,5-12,14"_s,
                         paginas_);
     Label8->setWordWrap(true);
@@ -133,6 +134,7 @@ FRMReimpPresentacion::FRMReimpPresentacion(QWidget* padre) : QDialog(padre)
     BTNSalir = boton(u"Salir"_s, QStyle::SP_DialogCloseButton, this);
     ABTNImprimir->setAutoDefault(false);
     BTNSalir->setAutoDefault(false);
+    SinComprobarSalida(BTNSalir);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(ABTNImprimir);
@@ -183,14 +185,6 @@ void FRMReimpPresentacion::elegirFormulario(int indice)
     pila->setCurrentWidget(caratulas ? static_cast<QWidget*>(FRMCaratulas) : paginas_);
 }
 
-bool FRMReimpPresentacion::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // Leaving the box with characters that are no page numbers keeps the focus in it.
-    if (objeto == TXTPaginas && evento->type() == QEvent::FocusOut && !paginasValidas())
-        TXTPaginas->setFocus();
-    return QDialog::eventFilter(objeto, evento);
-}
-
 bool FRMReimpPresentacion::paginasValidas()
 {
     if (Reimpresion::ListaValida(TXTPaginas->text()))
@@ -201,6 +195,8 @@ bool FRMReimpPresentacion::paginasValidas()
 
 void FRMReimpPresentacion::imprimir()
 {
+    if (!ComprobarSalidaPendiente())
+        return;
     const bool porPaginas = OPPorPagina->isChecked();
     if (porPaginas && !paginasValidas()) {
         TXTPaginas->setFocus();

@@ -50,9 +50,6 @@ public:
     QPushButton* ABTNImprimir;
     QPushButton* BTNSalir;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void elegirFormulario(int indice);
     bool paginasValidas();

@@ -25,28 +25,13 @@ void insertar(Conexion& conexion, qint64 codigo, const Datos& datos)
 
 } // namespace
 
-qint64 SiguienteCodigo(Conexion& conexion)
-{
-    return conexion.SiguienteClave(u"EMPRESAS"_s, u"CODIGO"_s);
-}
-
 qint64 Crear(Conexion& conexion, const Datos& datos)
 {
     Paso paso(conexion);
-    const qint64 codigo = SiguienteCodigo(conexion);
+    const qint64 codigo = conexion.SiguienteClave(u"EMPRESAS"_s, u"CODIGO"_s);
     insertar(conexion, codigo, datos);
     paso.Confirmar();
     return codigo;
-}
-
-void Registrar(Conexion& conexion, qint64 codigo, const Datos& datos)
-{
-    Paso paso(conexion);
-    if (conexion.Valor(u"SELECT 1 FROM EMPRESAS WHERE CODIGO = ?"_s, {codigo}).isValid())
-        Modificar(conexion, codigo, datos);
-    else
-        insertar(conexion, codigo, datos);
-    paso.Confirmar();
 }
 
 std::optional<Datos> Leer(Conexion& conexion, qint64 codigo)

@@ -20,11 +20,6 @@ struct Datos
 
 // Creates the company under the largest code plus 1 (1 on an empty table), as one step. Returns the code.
 qint64 Crear(Conexion& conexion, const Datos& datos);
-// The code the next company takes: the largest code plus 1 (1 on an empty table), read for a write.
-qint64 SiguienteCodigo(Conexion& conexion);
-// The company under that code as one step: created when the code is free, else its name and kind
-// rewritten. Running it again gives the same company.
-void Registrar(Conexion& conexion, qint64 codigo, const Datos& datos);
 // The company's name and kind; nothing when it is not recorded.
 std::optional<Datos> Leer(Conexion& conexion, qint64 codigo);
 void Modificar(Conexion& conexion, qint64 codigo, const Datos& datos);

@@ -11,7 +11,6 @@
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/TeclasVentana.h"
 #include "tenders/CajaPorcentajeUte.h"
-#include "tenders/EmpresasAsociadasRepo.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -125,8 +124,6 @@ void FRMNuevaEmpresa::VolverAMostrar()
 
 Conexion& FRMNuevaEmpresa::conexion()
 {
-    if (conexionLlamador_)
-        return *conexionLlamador_;
     if (!propia_)
         propia_ = std::make_unique<Conexion>();
     return *propia_;
@@ -183,31 +180,46 @@ bool FRMNuevaEmpresa::Guardar()
         return false;
     const EmpresasAsociadasRepo::Datos datos{TXTRazonSocial->text(), OPJuridica->isChecked()};
     try {
-        Conexion& c = conexion();
-        if (conexionLlamador_) {
-            // The caller's transaction holds work of its own that its "Salir" may still discard: the
-            // company is kept apart from it, stored whatever the caller does.
-            const qint64 codigo =
-                modo_ == 1 ? IDEmpresa.toLongLong() : EmpresasAsociadasRepo::SiguienteCodigo(c);
-            c.EscribirPerdurable(
-                [codigo, datos](Conexion& cx) { EmpresasAsociadasRepo::Registrar(cx, codigo, datos); });
-            IDEmpresa = QString::number(codigo);
-            modo_ = 1;
-        } else {
-            if (modo_ == 1) {
-                EmpresasAsociadasRepo::Modificar(c, IDEmpresa.toLongLong(), datos);
-            } else {
-                IDEmpresa = QString::number(EmpresasAsociadasRepo::Crear(c, datos));
-                modo_ = 1;
-            }
-            c.Confirmar();
-        }
+        if (ventana_)
+            ventana_->CederEscritura([&] { registrar(datos); });
+        else
+            registrar(datos);
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e, u"No se pudo guardar los datos de la empresa."_s);
+        const QString mensaje = u"No se pudo guardar los datos de la empresa."_s;
+        // The window's unsaved work that could not be written back is lost: it closes, and this dialog with
+        // it.
+        if (ventana_ && PerdidaTransaccion::Terminar(this, *ventana_, &e, mensaje))
+            ModalResult = false; // closed for good: the callers stop
+        else
+            AvisarError(e, mensaje);
         return false;
     }
     ModalResult = true;
     return true;
+}
+
+void FRMNuevaEmpresa::registrar(const EmpresasAsociadasRepo::Datos& datos)
+{
+    Conexion& c = conexion();
+    try {
+        if (modo_ == 1) {
+            EmpresasAsociadasRepo::Modificar(c, IDEmpresa.toLongLong(), datos);
+            c.Confirmar();
+        } else {
+            const qint64 codigo = EmpresasAsociadasRepo::Crear(c, datos);
+            c.Confirmar();
+            IDEmpresa = QString::number(codigo);
+            modo_ = 1;
+        }
+    } catch (const ErrorBaseDatos&) {
+        // Nothing of this save stays; the dialog's connection is ready for the next one.
+        try {
+            c.Deshacer();
+        } catch (const ErrorBaseDatos&) {
+            propia_.reset();
+        }
+        throw;
+    }
 }
 
 void FRMNuevaEmpresa::Salir()

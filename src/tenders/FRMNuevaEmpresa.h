@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tenders/EmpresasAsociadasRepo.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -24,9 +26,9 @@ class QRadioButton;
 //     EjecutarModal(d);
 //     if (d.ModalResult) agregar(d.IDEmpresa, d.TXTPorcentaje->text());
 //
-// It writes on a connection of its own, unless the caller hands it its connection (EstablecerConexion)
-// because it holds uncommitted writes that would lock the database: each save then joins the caller's
-// transaction as a write that stays when the caller discards the rest (Conexion::EscribirPerdurable).
+// It writes on a connection of its own and commits each save there, whatever the caller holds unsaved. The
+// caller's connection, given with EstablecerConexionVentana, holds the database's one writer while it has
+// unsaved work: it yields it to each save (Conexion::CederEscritura) and keeps that work unsaved.
 class FRMNuevaEmpresa : public QDialog
 {
     Q_OBJECT
@@ -41,7 +43,7 @@ public:
     void PedirAporteUte(bool Pedir);
     // Prepares the dialog, saved and closed, to be shown and saved again.
     void VolverAMostrar();
-    void EstablecerConexion(Conexion* conexion) { conexionLlamador_ = conexion; }
+    void EstablecerConexionVentana(Conexion* conexion) { ventana_ = conexion; }
 
     QString IDEmpresa;
     bool ModalResult = false;
@@ -66,6 +68,8 @@ protected:
 private:
     void cargar();
     Conexion& conexion();
+    // Writes the company on the dialog's connection and commits it.
+    void registrar(const EmpresasAsociadasRepo::Datos& datos);
 
     int modo_ = 0; // 0 new company, 1 edit
     bool valdorina_ = false;
@@ -73,6 +77,6 @@ private:
     double porcentaje_ = 0;
     bool aportaCapTec_ = false;
     bool cargado_ = false;
-    Conexion* conexionLlamador_ = nullptr;
+    Conexion* ventana_ = nullptr;
     std::unique_ptr<Conexion> propia_;
 };

@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/LicitacionesRepo.h"
 #include "tenders/ReglasLicitacion.h"
@@ -54,10 +55,9 @@ FRMNuevaLicitacion::FRMNuevaLicitacion(QWidget* padre)
 
     connect(CBTipoObra, &QComboBox::activated, this,
             [this](int i) { TipoLic = ReglasLicitacion::CodigoTipo(CBTipoObra->itemText(i)); });
-    connect(TXTNroLic, &QLineEdit::editingFinished, this,
-            [this] { avisarSiNoEsNumero(TXTNroLic, kNumeroInvalido); });
-    connect(TXTAnioLic, &QLineEdit::editingFinished, this,
-            [this] { avisarSiNoEsNumero(TXTAnioLic, kAnioInvalido); });
+    // Warnings only: the focus moves on and the text stays until "Aceptar".
+    AdvertirAlSalir(TXTNroLic, [this] { return avisarSiNoEsNumero(TXTNroLic, kNumeroInvalido); });
+    AdvertirAlSalir(TXTAnioLic, [this] { return avisarSiNoEsNumero(TXTAnioLic, kAnioInvalido); });
     connect(CMDAgregarComitente, &QPushButton::clicked, this, &FRMNuevaLicitacion::agregarComitente);
 }
 
@@ -115,11 +115,13 @@ void FRMNuevaLicitacion::agregarComitente()
     }
 }
 
-void FRMNuevaLicitacion::avisarSiNoEsNumero(QLineEdit* caja, const QString& mensaje)
+bool FRMNuevaLicitacion::avisarSiNoEsNumero(QLineEdit* caja, const QString& mensaje)
 {
     bool ok = false;
-    if (!caja->text().isEmpty() && (Formato::LeerNumero(caja->text(), &ok), !ok))
-        dialogos().Informar(mensaje, QString());
+    if (caja->text().isEmpty() || (Formato::LeerNumero(caja->text(), &ok), ok))
+        return false;
+    dialogos().Informar(mensaje, QString());
+    return true;
 }
 
 CLSLicitacion FRMNuevaLicitacion::Licitacion() const

@@ -41,7 +41,8 @@ protected:
 private:
     void cargarComitentes(int seleccionar);
     void agregarComitente();
-    void avisarSiNoEsNumero(QLineEdit* caja, const QString& mensaje);
+    // Warns when the box holds a text that is no number; true when it did.
+    bool avisarSiNoEsNumero(QLineEdit* caja, const QString& mensaje);
 
     bool cargado_ = false;
 };

@@ -6,6 +6,7 @@
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/ComprobacionSalida.h"
 #include "tenders/EspecialidadesLicRepo.h"
 
 #include <QComboBox>
@@ -30,11 +31,11 @@ FRMNuevaSelecEspec::FRMNuevaSelecEspec(QWidget* padre)
     auto* f = new QFormLayout(Contenido());
     f->addRow(u"Especialidad:"_s, DCEspecialidad);
     f->addRow(u"Porcentaje:"_s, TXTPorcentaje);
-    connect(TXTPorcentaje, &QLineEdit::editingFinished, this, [this] {
-        if (!TXTPorcentaje->Admite()) {
-            dialogos().Mostrar({.texto = kPorcentajeInvalido, .titulo = Dialogos::TituloAplicacion()});
-            TXTPorcentaje->setFocus();
-        }
+    ComprobarAlSalir(TXTPorcentaje, [this] {
+        if (TXTPorcentaje->Admite())
+            return true;
+        dialogos().Mostrar({.texto = kPorcentajeInvalido, .titulo = Dialogos::TituloAplicacion()});
+        return false;
     });
 }
 

@@ -80,7 +80,7 @@ void FRMSelecEmpLic::MostrarFormulario()
         registro.EstablecerModoNueva();
         registro.EstablecerUteValdorina(valdorina_);
         registro.PedirAporteUte(true);
-        registro.EstablecerConexion(escritura_);
+        registro.EstablecerConexionVentana(ventana_);
         EjecutarModal(registro);
         if (registro.ModalResult) {
             aceptarRegistrada(registro);
@@ -104,7 +104,7 @@ void FRMSelecEmpLic::nuevaEmpresa()
     FRMNuevaEmpresa registro(this);
     registro.EstablecerModoNueva();
     registro.EstablecerUteValdorina(valdorina_);
-    registro.EstablecerConexion(escritura_);
+    registro.EstablecerConexionVentana(ventana_);
     for (;;) {
         EjecutarModal(registro);
         if (!registro.ModalResult)

@@ -29,8 +29,8 @@ public:
 
     void EstablecerTipoUte(bool valdorina);
     void EstablecerRestoPorcentaje(double restante) { restante_ = restante; }
-    // The connection that "Registro..." writes on when the caller holds uncommitted writes (else its own).
-    void EstablecerConexionEscritura(Conexion* conexion) { escritura_ = conexion; }
+    // The connection of the window's unsaved work, which yields the database to each save of "Registro...".
+    void EstablecerConexionVentana(Conexion* conexion) { ventana_ = conexion; }
     // Reads the list and shows the picker modally, or goes straight to "Registro..." (see above).
     void MostrarFormulario();
 
@@ -51,5 +51,5 @@ private:
     double restante_ = 0;
     bool valdorina_ = false;
     bool registrada_ = false;
-    Conexion* escritura_ = nullptr;
+    Conexion* ventana_ = nullptr;
 };

@@ -217,8 +217,8 @@ void MarcoEmpresasLic::nueva()
         return;
     FRMSelecEmpLic picker(this);
     picker.EstablecerConexion(&conexion());
-    // After a refused save the window may still hold writes: a company recorded now goes on its connection.
-    picker.EstablecerConexionEscritura(conexion().EnTransaccion() ? &conexion() : nullptr);
+    // After a refused save the window may still hold writes: they make way for a company recorded now.
+    picker.EstablecerConexionVentana(&conexion());
     picker.EstablecerTipoUte(valdorina());
     picker.EstablecerRestoPorcentaje(restante_);
     bool leerLista = true;
@@ -274,14 +274,14 @@ void MarcoEmpresasLic::modificar()
     } else {
         asociada.EstablecerUteValdorina(valdorina());
         asociada.EditarDatosEmpresa(QString::number(empresa), guardado, aportaba);
-        asociada.EstablecerConexion(conexion().EnTransaccion() ? &conexion() : nullptr);
+        asociada.EstablecerConexionVentana(&conexion());
         dialogo = &asociada;
         porcentaje = asociada.TXTPorcentaje;
         aporta = asociada.CHKAportaTecnica;
     }
     for (;;) {
         EjecutarModal(*dialogo);
-        if (esPropia ? !propia.ModalResult() : !asociada.ModalResult)
+        if (VentanaCerrada(this) || (esPropia ? !propia.ModalResult() : !asociada.ModalResult))
             return;
         const double p = Formato::LeerNumero(porcentaje->text());
         if (ReglasLicitacion::SuperaRestanteUte(p, limite)) {

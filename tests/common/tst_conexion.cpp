@@ -31,7 +31,9 @@ private slots:
     void salirSinGuardarDescarta();
     void pasoFallidoDeshaceSoloSuPaso();
     void pasosAnidados();
-    void escrituraPerdurableQuedaSola();
+    void cederEscrituraGuardaLaOtraYConservaLoPendiente();
+    void cederEscrituraFallida_data();
+    void cederEscrituraFallida();
     void claveDuplicada_data();
     void claveDuplicada();
     void siguienteClave();
@@ -39,8 +41,6 @@ private slots:
     void confirmarFallidoNoDejaNada_data();
     void confirmarFallidoNoDejaNada();
     void transaccionPerdidaNoSeGuardaEnPartes();
-    void escrituraPerdurableSobreviveALaPerdida_data();
-    void escrituraPerdurableSobreviveALaPerdida();
     void lecturaMientrasOtraEscribe();
     void baseInexistente();
     void centavosEnSql_data();
@@ -141,39 +141,94 @@ void TestConexion::pasosAnidados()
     QCOMPARE(paises(c, u"COLOMBIA"_s), 0);
 }
 
-// A write kept apart from the window's unsaved work: undoing (or closing) discards the rest and keeps it;
-// once confirmed with the rest, a later undo does not write it again.
-void TestConexion::escrituraPerdurableQuedaSola()
+// Another connection writes and commits while this one holds unsaved writes, savepoints among them: the
+// other's row is stored at once, and this one's writes are still there, still unsaved.
+void TestConexion::cederEscrituraGuardaLaOtraYConservaLoPendiente()
 {
     Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
-    const auto uruguay = [](int id) {
-        return [id](Conexion& c) { c.Ejecutar(kInsertarPais, {id, u"TUVALU"_s}); };
-    };
+    Conexion c;
     Conexion otra;
+    Conexion lectora;
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
     {
-        Conexion c;
-        c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
-        c.EscribirPerdurable(uruguay(12));
-        QCOMPARE(paises(c, u"TUVALU"_s), 1);
-        QCOMPARE(paises(otra, u"TUVALU"_s), 0); // still inside the window's transaction
-        c.Deshacer();
-        QVERIFY(!c.EnTransaccion());
-        QCOMPARE(paises(otra, u"MÉXICO"_s), 0);
-        QCOMPARE(paises(otra, u"TUVALU"_s), 1);
+        Paso deshecho(c);
+        c.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+    }
+    {
+        Paso paso(c);
+        c.Ejecutar(u"UPDATE PAIS SET NOMBRE = ? WHERE IDPAIS = ?"_s, {u"ATLÁNTIDA"_s, 11});
+        paso.Confirmar();
+    }
+    c.CederEscritura([&] {
+        otra.Ejecutar(kInsertarPais, {13, u"TUVALU"_s});
+        otra.Confirmar();
+    });
+    QCOMPARE(paises(lectora, u"TUVALU"_s), 1);
+    QCOMPARE(paises(lectora, u"ATLÁNTIDA"_s), 0);
+    QVERIFY(c.EnTransaccion());
+    QVERIFY(!c.TransaccionPerdida());
+    QCOMPARE(paises(c, u"ATLÁNTIDA"_s), 1);
+    QCOMPARE(paises(c, u"MÉXICO"_s) + paises(c, u"COLOMBIA"_s), 0);
+    // Written again once: the next yield writes them again too, and the undo leaves only the other's row.
+    c.CederEscritura([&] {
+        otra.Ejecutar(kInsertarPais, {14, u"TUVALU"_s});
+        otra.Confirmar();
+    });
+    QCOMPARE(paises(c, u"ATLÁNTIDA"_s), 1);
+    c.Deshacer();
+    QCOMPARE(paises(lectora, u"ATLÁNTIDA"_s), 0);
+    QCOMPARE(paises(lectora, u"TUVALU"_s), 2);
+    // With nothing unsaved the other simply writes.
+    c.CederEscritura([&] {
+        otra.Ejecutar(kInsertarPais, {15, u"TUVALU"_s});
+        otra.Confirmar();
+    });
+    QVERIFY(!c.EnTransaccion());
+    QCOMPARE(paises(lectora, u"TUVALU"_s), 3);
+}
 
-        c.Ejecutar(kInsertarPais, {13, u"MÉXICO"_s});
-        c.EscribirPerdurable(uruguay(14));
+void TestConexion::cederEscrituraFallida_data()
+{
+    QTest::addColumn<int>("clave");       // of the other's row
+    QTest::addColumn<bool>("otraGuarda"); // the other's row is stored
+    QTest::addColumn<bool>("perdida");    // this one's unsaved writes are lost
+    QTest::newRow("la otra rechazada") << 1 << false << false;
+    QTest::newRow("lo pendiente ya no cabe") << 11 << true << true;
+}
+
+// The other's failure is thrown once this one's writes are back; writes that cannot go back are lost, and
+// the connection says so.
+void TestConexion::cederEscrituraFallida()
+{
+    QFETCH(int, clave);
+    QFETCH(bool, otraGuarda);
+    QFETCH(bool, perdida);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    Conexion otra;
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    try {
+        c.CederEscritura([&] {
+            try {
+                otra.Ejecutar(kInsertarPais, {clave, u"TUVALU"_s});
+                otra.Confirmar();
+            } catch (const ErrorBaseDatos&) {
+                otra.Deshacer();
+                throw;
+            }
+        });
+        QFAIL("no se informó la falla");
+    } catch (const ErrorBaseDatos& e) {
+        QVERIFY(e.ClaveDuplicada());
+    }
+    QCOMPARE(paises(otra, u"TUVALU"_s), otraGuarda ? 1 : 0);
+    QCOMPARE(c.TransaccionPerdida(), perdida);
+    QCOMPARE(c.EnTransaccion(), !perdida);
+    QCOMPARE(paises(c, u"MÉXICO"_s), perdida ? 0 : 1);
+    if (!perdida) {
         c.Confirmar();
-        c.Ejecutar(kInsertarPais, {15, u"ATLÁNTIDA"_s});
-        c.Deshacer(); // 14 is stored already: writing it again would be a duplicate
-        QCOMPARE(paises(otra, u"TUVALU"_s), 2);
-
-        c.Ejecutar(kInsertarPais, {16, u"ATLÁNTIDA"_s});
-        c.EscribirPerdurable(uruguay(17));
-    } // closed without saving
-    QCOMPARE(paises(otra, u"ATLÁNTIDA"_s), 0);
-    QCOMPARE(paises(otra, u"TUVALU"_s), 3);
-    QCOMPARE(paises(otra, u"MÉXICO"_s), 1);
+        QCOMPARE(paises(otra, u"MÉXICO"_s), 1);
+    }
 }
 
 void TestConexion::claveDuplicada_data()
@@ -351,46 +406,6 @@ void TestConexion::transaccionPerdidaNoSeGuardaEnPartes()
     Conexion otra;
     QCOMPARE(paises(otra, u"MÉXICO"_s), 0);
     QCOMPARE(paises(otra, u"COLOMBIA"_s), 0);
-}
-
-void TestConexion::escrituraPerdurableSobreviveALaPerdida_data()
-{
-    QTest::addColumn<QString>("final");
-    QTest::newRow("deshecha") << u"Deshacer"_s;
-    QTest::newRow("confirmación rechazada") << u"Confirmar"_s;
-    QTest::newRow("cerrada sin guardar") << u"cerrar"_s;
-}
-
-// A record kept apart from the window's work is written again when SQLite itself rolled the transaction
-// back; a record kept apart after the loss is stored and does not end the loss.
-void TestConexion::escrituraPerdurableSobreviveALaPerdida()
-{
-    QFETCH(QString, final);
-    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
-    const auto tuvalu = [](int id) {
-        return [id](Conexion& c) { c.Ejecutar(kInsertarPais, {id, u"TUVALU"_s}); };
-    };
-    Conexion otra;
-    {
-        Conexion c;
-        c.Ejecutar(u"CREATE TRIGGER PAIS_RECHAZADO BEFORE INSERT ON PAIS WHEN NEW.NOMBRE = 'RECHAZADO' "
-                   u"BEGIN SELECT RAISE(ROLLBACK, 'rechazado'); END"_s);
-        c.Confirmar();
-        c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
-        c.EscribirPerdurable(tuvalu(12));
-        QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, c.Ejecutar(kInsertarPais, {13, u"RECHAZADO"_s}));
-        QVERIFY(c.TransaccionPerdida());
-        c.EscribirPerdurable(tuvalu(14));
-        QVERIFY(c.TransaccionPerdida());
-        if (final == u"Deshacer"_s) {
-            c.Deshacer();
-        } else if (final == u"Confirmar"_s) {
-            QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, c.Confirmar());
-            QVERIFY(c.TransaccionPerdida());
-        }
-    }
-    QCOMPARE(paises(otra, u"TUVALU"_s), 2);
-    QCOMPARE(paises(otra, u"MÉXICO"_s), 0);
 }
 
 void TestConexion::lecturaMientrasOtraEscribe()

@@ -28,6 +28,14 @@ void Pulsar(QAbstractButton* boton)
     QCoreApplication::processEvents();
 }
 
+void Clic(QAbstractButton* boton)
+{
+    QTest::mousePress(boton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(boton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
 QString Foco()
 {
     const QWidget* w = QApplication::focusWidget();

@@ -16,6 +16,9 @@ class QWidget;
 void Escribir(QLineEdit* cuadro, const QString& texto);
 void PasarA(QWidget* destino);
 void Pulsar(QAbstractButton* boton);
+// A click as the hand makes it: the press, and what it sets off (the check of the box it leaves), runs
+// before the release comes.
+void Clic(QAbstractButton* boton);
 
 // The control with the focus, by name: its object name, or a button's caption.
 QString Foco();

@@ -1,5 +1,7 @@
 #include "support/DialogosGuion.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPrinter>
 #include <QTest>
@@ -155,6 +157,15 @@ QString DialogosGuion::Describir(const Dialogos::Mensaje& m)
         QString::fromUtf8(nombre(predeterminada(m))));
 }
 
+// A dialog on the screen takes the mouse and the focus: a key held down lets go without acting, as under a
+// message shown between the press of a click and its release.
+void DialogosGuion::soltarTeclas()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* tecla = qobject_cast<QAbstractButton*>(w); tecla && tecla->isDown())
+            tecla->setDown(false);
+}
+
 void DialogosGuion::fallar(const QString& falla)
 {
     fallas_.append(falla);
@@ -166,6 +177,7 @@ void DialogosGuion::fallar(const QString& falla)
 
 template <class T> std::optional<T> DialogosGuion::siguiente(const QString& que)
 {
+    soltarTeclas();
     if (pasos_.isEmpty()) {
         fallar(u"Inesperado: %1"_s.arg(que));
         return std::nullopt;

@@ -13,7 +13,9 @@
 // A message that differs from the script (text, title, icon, buttons, default button), one that comes
 // when the script expects something else or nothing, and steps left unused when it is destroyed fail the
 // running test. A test program linked with this file never shows a real dialog: outside a script any
-// message fails the test and is answered with the button that changes nothing. Use:
+// message fails the test and is answered with the button that changes nothing. Like a real dialog it takes
+// the mouse: a key held down when it comes lets go without acting (a click's press that showed a message is
+// no click). Use:
 //
 //     DialogosGuion guion;
 //     guion.Mensaje({u"¿Confirma la eliminación del integrante seleccionado?"_s, u"Advertencia!"_s,
@@ -95,6 +97,7 @@ private:
     using Paso = std::variant<PasoMensaje, PasoEntrada, PasoArchivo, PasoImpresora>;
 
     template <class T> std::optional<T> siguiente(const QString& que);
+    static void soltarTeclas();
     std::optional<QString> elegido(const Archivo& archivo, TipoArchivo tipo);
     void fallar(const QString& falla);
 

@@ -80,6 +80,7 @@ struct Desenlace
     QStringList mensajes;
     bool abierto = true;
     bool aceptado = false;
+    QString foco; // where the focus stayed in a dialog left open
 };
 
 // One value typed in one box of a new copy, then Enter in the box or a click on the key.
@@ -97,10 +98,12 @@ Desenlace probar(const AbrirRegistro& abrir, const TeclaAceptar& aceptar, int es
             if (enter)
                 QTest::keyClick(cuadro, Qt::Key_Return);
             else
-                Pulsar(aceptar(dialogo));
+                Clic(aceptar(dialogo));
         });
         d.abierto = dialogo.isVisible();
         d.aceptado = !d.abierto && dialogo.result() == QDialog::Accepted;
+        if (d.abierto)
+            d.foco = nombre(QApplication::focusWidget());
         if (d.abierto)
             mensajesDe([&] { dialogo.reject(); });
     });
@@ -135,7 +138,7 @@ QString FaltasDeRegistro(QDialog& dialogo, QAbstractButton* aceptar)
             faltas << u"Enter en %1 cerró el diálogo sin aceptarlo"_s.arg(nombre(primero));
         return faltas.join(u'\n');
     }
-    const QStringList porClic = mensajesDe([&] { Pulsar(aceptar); });
+    const QStringList porClic = mensajesDe([&] { Clic(aceptar); });
     if (porClic != porEnter || !dialogo.isVisible())
         faltas << u"Enter en %1: «%2»; «%3»: «%4»%5"_s.arg(nombre(primero), porEnter.join(u" / "_s),
                                                            aceptar->text(), porClic.join(u" / "_s),
@@ -204,12 +207,14 @@ QString FaltasDeEnterAlAceptar(const AbrirRegistro& abrir, const TeclaAceptar& a
             const Desenlace clic = probar(abrir, aceptar, estado, caja, texto, false);
             const Desenlace enter = probar(abrir, aceptar, estado, caja, texto, true);
             const bool igual = enter.mensajes == clic.mensajes && enter.abierto == clic.abierto &&
-                               enter.aceptado == clic.aceptado;
+                               enter.aceptado == clic.aceptado && enter.foco == clic.foco;
             const bool guardaYQueda = clic.abierto && clic.mensajes.isEmpty() && enter.aceptado;
             if (igual || guardaYQueda)
                 continue;
             const auto fin = [](const Desenlace& d) {
-                return d.abierto ? u"abierto"_s : d.aceptado ? u"aceptado"_s : u"cerrado"_s;
+                return d.abierto    ? u"abierto, foco en "_s + d.foco
+                       : d.aceptado ? u"aceptado"_s
+                                    : u"cerrado"_s;
             };
             faltas << u"«%1» en %2: Enter «%3», %4; clic «%5», %6"_s.arg(
                 texto, nombres.value(caja), enter.mensajes.join(u" / "_s), fin(enter),

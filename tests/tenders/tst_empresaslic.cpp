@@ -132,6 +132,7 @@ private slots:
     void socioElegidoConEnter();
     void empresaRegistradaConEnter();
     void nuevaTrasPerderLaTransaccionNoAbreNada();
+    void empresaRegistradaQuedaEnElDiscoConCambiosPendientes();
 };
 
 void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
@@ -621,6 +622,55 @@ void TstEmpresasLic::nuevaTrasPerderLaTransaccionNoAbreNada()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(ventanas.Mostradas().size(), 1); // neither "Datos de la Empresa..." nor "Registro..."
     QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(filas(base, kNueva).isEmpty());
+    QVERIFY(tipoPres(base, kNueva).isEmpty());
+}
+
+// A refused save leaves the way of bidding unsaved when "Nueva" opens the picker: the company saved in
+// "Registro..." is on the disk at once, seen by a connection of its own while the window still holds its
+// work; "Salir" on a full disk discards that work, writes nothing, and the company stays.
+void TstEmpresasLic::empresaRegistradaQuedaEnElDiscoConCambiosPendientes()
+{
+    DiscoDePrueba disco;
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, QVariant());
+    base.Confirmar();
+    const auto registradas = [] {
+        Conexion otra(Conexion::Modo::SoloLectura);
+        return otra.Valor(u"SELECT COUNT(*) FROM EMPRESAIND WHERE RAZONSOCIAL = 'SOCIA S.A.'"_s).toInt();
+    };
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        Escribir(v.TXTFechaApertura, u"01/06/2026"_s);
+        Pulsar(v.BotonGuardar());
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"60"_s);
+        Pulsar(m.OpUte);
+        v.TXTFechaApertura->clear();
+        guion.Mensaje(
+            {u"Debe ingresar la fecha de apertura de la licitación."_s, Dialogos::TituloAplicacion()});
+        Pulsar(m.CMDNuevaEmp);
+        QCOMPARE(grilla(m).last(), u"SOCIA S.A.|40"_s);
+        disco.Llenar();
+        Pulsar(v.BotonSalir());
+        disco.Liberar();
+        QVERIFY(!v.isVisible());
+    });
+    ventanas.Esperar<FRMSelecEmpLic>([](FRMSelecEmpLic& d) { Pulsar(d.CMDNuevaEmpresa); });
+    ventanas.Esperar<FRMNuevaEmpresa>([&](FRMNuevaEmpresa& d) {
+        d.TXTRazonSocial->setText(u"SOCIA S.A."_s);
+        Pulsar(d.OPJuridica);
+        d.TXTPorcentaje->setText(u"40"_s);
+        Pulsar(d.ABTNGuardar);
+        QCOMPARE(registradas(), 1);
+        QVERIFY(filas(base, kNueva).isEmpty()); // the window's work is still unsaved
+        Pulsar(d.BTNSalir);
+    });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(registradas(), 1);
     QVERIFY(filas(base, kNueva).isEmpty());
     QVERIFY(tipoPres(base, kNueva).isEmpty());
 }

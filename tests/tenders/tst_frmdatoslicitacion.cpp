@@ -106,6 +106,8 @@ private slots:
     void presupuestoYPlazoQuedanConLasFiguras();
     void guardarFallidoConservaLoGuardadoConLasFiguras();
     void tabLlegaALaUnidadElegida();
+    void porcentajeInvalidoUnaVezConEnterOClic_data();
+    void porcentajeInvalidoUnaVezConEnterOClic();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -502,6 +504,41 @@ void TstFRMDatosLicitacion::tabLlegaALaUnidadElegida()
     abrir(Fixture::kFisica, 46, Fixture::kComitentePrivado, u"R"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMDatosLicitacion::porcentajeInvalidoUnaVezConEnterOClic_data()
+{
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("clic en Aceptar") << false;
+}
+
+// The percentage is checked when the box is left: Enter, as a click on "Aceptar", shows the refusal once
+// and leaves the focus in the box, the dialog open.
+void TstFRMDatosLicitacion::porcentajeInvalidoUnaVezConEnterOClic()
+{
+    QFETCH(bool, enter);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaSelecEspec>([&](FRMNuevaSelecEspec& d) {
+        d.DCEspecialidad->setCurrentIndex(0);
+        Escribir(d.TXTPorcentaje, u"abc"_s);
+        guion.Mensaje({u"El porcentaje ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
+        if (enter)
+            QTest::keyClick(d.TXTPorcentaje, Qt::Key_Return);
+        else
+            Clic(d.BotonAceptar());
+        QCoreApplication::processEvents();
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(d.isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d.TXTPorcentaje));
+        d.reject();
+    });
+    FRMNuevaSelecEspec d;
+    QVERIFY(d.MostrarFormulario(QString()));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(d.ModalResult(), 0);
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)

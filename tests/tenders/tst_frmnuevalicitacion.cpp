@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
@@ -50,6 +51,8 @@ private slots:
     void datosFaltantesOInvalidos_data();
     void datosFaltantesOInvalidos();
     void modoDeclaracionSoloAceptaExistentes();
+    void numeroNoNumericoAvisaUnaVez_data();
+    void numeroNoNumericoAvisaUnaVez();
 };
 
 void TstFRMNuevaLicitacion::abreConElPrimerComitente()
@@ -197,6 +200,42 @@ void TstFRMNuevaLicitacion::modoDeclaracionSoloAceptaExistentes()
     QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
     QCOMPARE(d.ModalResult(), -1);
     QCOMPARE(d.GetTipoLicitacion(), u"P"_s);
+}
+
+void TstFRMNuevaLicitacion::numeroNoNumericoAvisaUnaVez_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("Enter") << u"Enter"_s << u"TXTNroLic"_s;
+    QTest::newRow("clic en Aceptar") << u"clic"_s << u"TXTNroLic"_s;
+    // A warning only: Tab goes on to the year.
+    QTest::newRow("Tab") << u"Tab"_s << u"TXTAnioLic"_s;
+}
+
+// A number that is no number is told once when the box is left, however it is left; Enter, as a click on
+// "Aceptar", goes no further and leaves the focus in the box.
+void TstFRMNuevaLicitacion::numeroNoNumericoAvisaUnaVez()
+{
+    QFETCH(QString, como);
+    QFETCH(QString, foco);
+    BaseDePrueba base;
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(0);
+    QVERIFY(MostrarActiva(&d));
+    completar(d, QString(), u"2024"_s, 0);
+    Escribir(d.TXTNroLic, u"abc"_s);
+    DialogosGuion guion;
+    guion.Mensaje(informacion(u"El número de licitación no es válido."_s));
+    if (como == u"Enter"_s)
+        QTest::keyClick(d.TXTNroLic, Qt::Key_Return);
+    else if (como == u"clic"_s)
+        Clic(d.BotonAceptar());
+    else
+        QTest::keyClick(d.TXTNroLic, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(d.isVisible());
+    QCOMPARE(Foco(), foco);
 }
 
 QTEST_MAIN(TstFRMNuevaLicitacion)

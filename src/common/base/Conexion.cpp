@@ -91,12 +91,6 @@ Conexion::~Conexion()
         q.exec(u"ROLLBACK"_s);
         enTransaccion_ = false;
     }
-    // Also after a failure that SQLite answered by rolling the whole transaction back.
-    try {
-        rehacerPerdurables();
-    } catch (...) {
-        // Nothing is left to tell the user at this point; Deshacer() reports the same failure.
-    }
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(nombre_);
@@ -150,6 +144,8 @@ void Conexion::ejecutarSimple(const QString& sql)
         comprobarTransaccion();
         throw error;
     }
+    if (enTransaccion_)
+        escritas_.push_back({sql, {}});
 }
 
 QSqlQuery Conexion::Consulta(const QString& sql, const QVariantList& valores)
@@ -166,6 +162,8 @@ QSqlQuery Conexion::Consulta(const QString& sql, const QVariantList& valores)
         comprobarTransaccion();
         throw error;
     }
+    if (enTransaccion_ && !q.isSelect())
+        escritas_.push_back({sql, valores});
     return q;
 }
 
@@ -187,6 +185,8 @@ void Conexion::IniciarEscritura()
     }
     ejecutarSimple(u"BEGIN IMMEDIATE"_s);
     enTransaccion_ = true;
+    escritas_.clear();
+    escritasCompletas_ = true;
 }
 
 int Conexion::Ejecutar(const QString& sql, const QVariantList& valores)
@@ -219,7 +219,6 @@ void Conexion::Confirmar()
     QSqlQuery q(db_);
     if (q.exec(u"COMMIT"_s)) {
         enTransaccion_ = false;
-        perdurables_.clear();
         return;
     }
     const ErrorBaseDatos error = Traducir(q.lastError(), u"COMMIT"_s);
@@ -231,13 +230,6 @@ void Conexion::Confirmar()
         deshacer.exec(u"ROLLBACK"_s);
     }
     enTransaccion_ = false;
-    // The writes kept whatever happens go in again on their own; if even that fails they are lost with the
-    // rest.
-    try {
-        rehacerPerdurables();
-    } catch (...) {
-        perdurables_.clear();
-    }
     perdida_ = true;
     throw error;
 }
@@ -250,47 +242,65 @@ void Conexion::Deshacer()
         if (!enAutocommit())
             ejecutarSimple(u"ROLLBACK"_s);
     }
-    // Also when SQLite itself rolled the transaction back: the kept writes go in again on their own.
-    rehacerPerdurables();
 }
 
-void Conexion::EscribirPerdurable(const std::function<void(Conexion&)>& escritura)
+void Conexion::CederEscritura(const std::function<void()>& escritura)
 {
+    if (enTransaccion_ && enAutocommit()) {
+        // SQLite already rolled it back: nothing is held, and the next write here reports the loss.
+        enTransaccion_ = false;
+        perdida_ = true;
+    }
     if (!enTransaccion_) {
-        // Committed now, with any kept write that a loss of the window's work left pending; a loss before it
-        // is no reason to refuse it, nor does it end that loss.
-        const bool perdida = std::exchange(perdida_, false);
-        perdurables_.push_back(escritura);
-        try {
-            rehacerPerdurables();
-        } catch (...) {
-            perdida_ = perdida || perdida_;
-            throw;
-        }
-        perdida_ = perdida || perdida_;
+        escritura();
         return;
     }
-    Paso paso(*this);
-    escritura(*this);
-    paso.Confirmar();
-    perdurables_.push_back(escritura);
-}
-
-void Conexion::rehacerPerdurables()
-{
-    if (perdurables_.empty())
-        return;
-    const auto escrituras = std::move(perdurables_);
-    perdurables_.clear();
-    IniciarEscritura();
+    Q_ASSERT(pasos_ == 0);
+    if (!escritasCompletas_)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada, kMensajeOcupada);
+    const std::vector<Escrita> escritas = std::exchange(escritas_, {});
     try {
-        for (const auto& escritura : escrituras)
-            escritura(*this);
-    } catch (...) {
         Deshacer();
+    } catch (...) {
+        perdida_ = true;
         throw;
     }
-    Confirmar();
+    std::exception_ptr fallo;
+    try {
+        escritura();
+    } catch (...) {
+        fallo = std::current_exception();
+    }
+    try {
+        reescribir(escritas);
+    } catch (...) {
+        // The other write's failure, when there was one, is the cause to tell; the loss stands either way.
+        if (!fallo)
+            throw;
+    }
+    if (fallo)
+        std::rethrow_exception(fallo);
+}
+
+void Conexion::reescribir(const std::vector<Escrita>& escritas)
+{
+    if (escritas.empty())
+        return;
+    try {
+        IniciarEscritura();
+        for (const Escrita& e : escritas)
+            Consulta(e.sql, e.valores);
+    } catch (...) {
+        if (enTransaccion_) {
+            enTransaccion_ = false;
+            if (!enAutocommit()) {
+                QSqlQuery deshacer(db_);
+                deshacer.exec(u"ROLLBACK"_s);
+            }
+        }
+        perdida_ = true;
+        throw;
+    }
 }
 
 Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(++conexion.pasos_))

@@ -92,13 +92,14 @@ public:
     // True when a failure undid the whole transaction: every write since the last Confirmar() is gone.
     bool TransaccionPerdida() const { return perdida_; }
 
-    // A write that is kept at once whatever becomes of the rest of the transaction: a record another
-    // dialog commits on its own, written here because this connection holds the database's lock with
-    // unsaved work. Without a transaction it is committed now; inside one it joins it as a whole step and
-    // runs again, committed alone, after Deshacer() (or the destructor) discards the rest. So the write
-    // must give the same result when run again on the database as it was before the transaction (an
-    // insert under a key it chose beforehand, an update). Not for use inside a Paso.
-    void EscribirPerdurable(const std::function<void(Conexion&)>& escritura);
+    // SQLite has one writer: lets another connection write and commit while this one holds writes not yet
+    // confirmed. What this one wrote since its last Confirmar() is undone, escritura runs (it writes on
+    // its own connection and confirms there), and the same statements are written here again, still to be
+    // confirmed or undone. A failure of escritura is thrown once they are back; when they cannot be
+    // written again the transaction is lost (TransaccionPerdida) and that failure thrown. Every write of
+    // the transaction goes through Ejecutar, Consulta or a Paso (a connection that wrote through a
+    // SentenciaSqlite refuses, as busy). Not for use inside a Paso.
+    void CederEscritura(const std::function<void()>& escritura);
 
     // After reading a query's rows: a read that stopped on an error (a damaged page) throws it, so a
     // list is never taken whole when it was cut short.
@@ -114,7 +115,13 @@ private:
     bool enAutocommit();
     // After a failed statement: notices a transaction that SQLite rolled back.
     void comprobarTransaccion();
-    void rehacerPerdurables();
+    // The statements of the transaction, written again after it was undone to let another write.
+    struct Escrita
+    {
+        QString sql;
+        QVariantList valores;
+    };
+    void reescribir(const std::vector<Escrita>& escritas);
 
     QString nombre_;
     QString ruta_;
@@ -122,7 +129,8 @@ private:
     bool enTransaccion_ = false;
     bool perdida_ = false;
     int pasos_ = 0;
-    std::vector<std::function<void(Conexion&)>> perdurables_; // to run again after a rollback
+    std::vector<Escrita> escritas_; // since the transaction began, in order, savepoints included
+    bool escritasCompletas_ = true; // false once a SentenciaSqlite wrote in the transaction
 };
 
 // A step that must be whole: a savepoint inside the connection's transaction. Without Confirmar()

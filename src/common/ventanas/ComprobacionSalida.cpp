@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
@@ -22,14 +23,18 @@ bool enCurso = false;
 class VigiaSalida : public QObject
 {
 public:
-    VigiaSalida(QWidget* cuadro, std::function<bool()> comprobacion)
-        : QObject(cuadro), cuadro_(cuadro), comprobacion_(std::move(comprobacion))
+    VigiaSalida(QWidget* cuadro, std::function<bool()> comprobacion, bool advertencia)
+        : QObject(cuadro), cuadro_(cuadro), comprobacion_(std::move(comprobacion)), advertencia_(advertencia)
     {
         setObjectName(QString::fromLatin1(kNombreVigia));
         cuadro->installEventFilter(this);
     }
 
-    void Reemplazar(std::function<bool()> comprobacion) { comprobacion_ = std::move(comprobacion); }
+    void Reemplazar(std::function<bool()> comprobacion, bool advertencia)
+    {
+        comprobacion_ = std::move(comprobacion);
+        advertencia_ = advertencia;
+    }
 
     bool Ejecutar()
     {
@@ -44,7 +49,7 @@ public:
         enCurso = true;
         bool aceptado = true;
         try {
-            aceptado = comprobacion_();
+            aceptado = advertencia_ ? !comprobacion_() || !clicEnTecla(actual) : comprobacion_();
         } catch (const ErrorBaseDatos& e) {
             AvisarError(e);
         }
@@ -65,6 +70,7 @@ protected:
             case Qt::MenuBarFocusReason:
                 break;
             default:
+                razon_ = static_cast<QFocusEvent*>(evento)->reason();
                 pendiente = this;
                 QMetaObject::invokeMethod(
                     this,
@@ -79,23 +85,41 @@ protected:
     }
 
 private:
+    // The box was left for a key by a click, or by Enter that clicks it (TeclasRegistro).
+    bool clicEnTecla(const QWidget* actual) const
+    {
+        return razon_ == Qt::MouseFocusReason && qobject_cast<const QAbstractButton*>(actual);
+    }
+
     QWidget* cuadro_;
     std::function<bool()> comprobacion_;
+    bool advertencia_ = false;
+    Qt::FocusReason razon_ = Qt::OtherFocusReason;
 };
 
-} // namespace
-
-void ComprobarAlSalir(QWidget* cuadro, std::function<bool()> comprobacion)
+void vigilar(QWidget* cuadro, std::function<bool()> comprobacion, bool advertencia)
 {
     const auto hijos =
         cuadro->findChildren<QObject*>(QString::fromLatin1(kNombreVigia), Qt::FindDirectChildrenOnly);
     for (QObject* hijo : hijos) {
         if (auto* vigia = dynamic_cast<VigiaSalida*>(hijo)) {
-            vigia->Reemplazar(std::move(comprobacion));
+            vigia->Reemplazar(std::move(comprobacion), advertencia);
             return;
         }
     }
-    new VigiaSalida(cuadro, std::move(comprobacion));
+    new VigiaSalida(cuadro, std::move(comprobacion), advertencia);
+}
+
+} // namespace
+
+void ComprobarAlSalir(QWidget* cuadro, std::function<bool()> comprobacion)
+{
+    vigilar(cuadro, std::move(comprobacion), false);
+}
+
+void AdvertirAlSalir(QWidget* cuadro, std::function<bool()> advertencia)
+{
+    vigilar(cuadro, std::move(advertencia), true);
 }
 
 bool ComprobarSalidaPendiente()

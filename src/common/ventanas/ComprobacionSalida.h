@@ -17,6 +17,12 @@ class QWidget;
 //   click that moved the focus cannot act on a value that is about to be refused.
 void ComprobarAlSalir(QWidget* cuadro, std::function<bool()> comprobacion);
 
+// A warning when the box is left, which keeps nothing: `advertencia` tells the user what is wrong and
+// returns true when it did. The focus goes on to the box the user went to; a key the box was left for by
+// a click (or by Enter, which clicks the accepting key) does not act, the message having taken the click,
+// and the focus comes back to the box.
+void AdvertirAlSalir(QWidget* cuadro, std::function<bool()> advertencia);
+
 // Runs at once the check of a box just left and not yet checked. False when it refused, or when it closed
 // its window for good (VentanaCerrada).
 bool ComprobarSalidaPendiente();
