@@ -128,6 +128,15 @@ QList<QStringList> Filas(BaseDePrueba& base, const QString& sql, const QVariantL
     return r;
 }
 
+// Each row as one text, its fields joined by "|".
+QStringList FilasUnidas(BaseDePrueba& base, const QString& sql)
+{
+    QStringList filas;
+    for (const QStringList& f : Filas(base, sql))
+        filas.append(f.join(u'|'));
+    return filas;
+}
+
 // The rows as the file carries them: an empty text and a Null are the same empty field.
 QList<QStringList> FilasDelArchivo(BaseDePrueba& base, const QString& sql, qint64 empresa)
 {
@@ -448,10 +457,7 @@ void TstImportarDatosEmpresa::filasPorClave()
     QFETCH(QStringList, esperado);
     auto base = BaseConOtraEmpresa();
     Importar(*base, archivo);
-    QStringList filas;
-    for (const auto& f : Filas(*base, consulta))
-        filas.append(f.join(u'|'));
-    QCOMPARE(filas, esperado);
+    QCOMPARE(FilasUnidas(*base, consulta), esperado);
     // The same file again changes nothing.
     const QStringList despues = Volcado(*base);
     Importar(*base, archivo);
@@ -799,10 +805,7 @@ void TstImportarDatosEmpresa::personaDeOtraEmpresa()
     const QStringList otras = deOtras();
     QVERIFY(!otras.filter(Fixture::kDueno.numero).isEmpty());
     Importar(base, archivo);
-    QStringList filas;
-    for (const auto& f : Filas(base, consulta))
-        filas.append(f.join(u'|'));
-    QCOMPARE(filas, esperado);
+    QCOMPARE(FilasUnidas(base, consulta), esperado);
     QCOMPARE(deOtras(), otras);
 }
 
@@ -893,10 +896,7 @@ void TstImportarDatosEmpresa::clavesRepetidas()
     QFETCH(QStringList, esperado);
     auto base = BaseConEmpresa();
     Importar(*base, archivo);
-    QStringList filas;
-    for (const auto& f : Filas(*base, consulta))
-        filas.append(f.join(u'|'));
-    QCOMPARE(filas, esperado);
+    QCOMPARE(FilasUnidas(*base, consulta), esperado);
 }
 
 // The file's equipment classes that the database lacks are added, so that its items name a class; the
@@ -1263,10 +1263,7 @@ void TstImportarDatosEmpresa::valoresDeLasCajas()
     QFETCH(QStringList, esperado);
     auto base = BaseConOtraEmpresa();
     Importar(*base, archivo);
-    QStringList filas;
-    for (const auto& f : Filas(*base, consulta))
-        filas.append(f.join(u'|'));
-    QCOMPARE(filas, esperado);
+    QCOMPARE(FilasUnidas(*base, consulta), esperado);
 }
 
 void TstImportarDatosEmpresa::rangoDeLaCaja_data()
