@@ -48,7 +48,7 @@ qint64 EdicionBalance::SumarColumna(Grupo g) const
     qint64 suma = 0;
     const GrillaEditable* grilla = grillas_[g];
     for (int f = 0; f < grilla->CantidadFilas(); ++f)
-        suma += Centavos::De(LeerImporte(grilla->Texto(f, kValor)).value_or(0.0));
+        suma = Centavos::Sumar(suma, Centavos::De(LeerImporte(grilla->Texto(f, kValor)).value_or(0.0)));
     return suma;
 }
 

@@ -4,6 +4,7 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
+#include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
@@ -248,13 +249,14 @@ bool FRMBalance::cargarBienesUso()
     Conexion& c = conexion();
     const qint64 empresa = CodigoEmpresa();
     sumas_ = BalanceRepo::CalcularSumas(c, empresa);
-    const qint64 equipo = sumas_.netoEquipoAfec + sumas_.netoEquipoNoAfec;
+    const qint64 equipo = Centavos::Sumar(sumas_.netoEquipoAfec, sumas_.netoEquipoNoAfec);
     if (equipo == 0 && BalanceRepo::NetoEquipoFueraBalance(c, empresa).isNull()) {
         dialogos().Mostrar({u"Imposible continuar. Aún no ha ingresado el equipo de la empresa."_s, QString(),
                             Dialogos::Icono::Critico, Dialogos::Botones::Aceptar});
         return false;
     }
-    edicion_.EstablecerTotalBienesUso(Centavos::Importe(equipo + sumas_.netoInmAfec + sumas_.netoInmNoAfec));
+    edicion_.EstablecerTotalBienesUso(Centavos::Importe(
+        Centavos::Sumar(Centavos::Sumar(equipo, sumas_.netoInmAfec), sumas_.netoInmNoAfec)));
     BalanceRepo::GuardarSumas(c, empresa, fechaApertura_, sumas_);
     BalanceRepo::MarcarPresentada(c, empresa, fechaApertura_);
     c.Confirmar();
@@ -397,8 +399,9 @@ bool FRMBalance::GuardarDatos()
             {50, {sumas_.netoInmNoAfec, sumas_.costoInmNoAfec}}};
         for (const auto& [cuenta, par] : medias)
             if (par.first != 0 || par.second != 0)
-                BalanceRepo::GuardarValorCuenta(conexion(), empresa, cuenta, fecha,
-                                                Centavos::Importe(par.first + par.second) / 2);
+                BalanceRepo::GuardarValorCuenta(
+                    conexion(), empresa, cuenta, fecha,
+                    Decimal::DeCentavos(Centavos::Sumar(par.first, par.second)).Dividido(2, 3).ADouble());
     }
     if (!guardarCuentas())
         return false; // the step is undone; the window stays open with the user's values

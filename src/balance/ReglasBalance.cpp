@@ -80,8 +80,9 @@ std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango)
 
 std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
 {
-    const std::optional<double> valor = ReglasBalance::LeerNumero(texto, rango);
-    return valor ? std::optional<double>(Centavos::Redondear(*valor)) : std::nullopt;
+    if (!ReglasBalance::LeerNumero(texto, rango))
+        return std::nullopt;
+    return Formato::LeerRedondeado(texto, ::Centavos::kDecimales, rango);
 }
 
 bool CuentaCalculada(qint64 cuenta)

@@ -1,6 +1,7 @@
 #include "capacities/FRMNuevaCertificacion.h"
 
 #include "common/base/Centavos.h"
+#include "common/base/Decimal.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
@@ -89,8 +90,8 @@ bool FRMNuevaCertificacion::salidaMonto()
     if (!numero(TXTMontoCert, kMontoInvalido, &monto))
         return false;
     // No bound: more than the current amount leaves a negative remainder.
-    TXTMontoRestante->setText(
-        Formato::NumeroPlano(Centavos::Importe(Centavos::De(montoActual_) - Centavos::De(monto))));
+    TXTMontoRestante->setText(Formato::NumeroPlano(
+        Decimal::DeCentavos(Centavos::Sumar(Centavos::De(montoActual_), -Centavos::De(monto)))));
     return true;
 }
 

@@ -280,7 +280,7 @@ void FRMObrasEjecucion::ingresarCertificacion()
     fila.montoCertificado = d.MontoCertificado();
     fila.plazoCertificado = d.TiempoTranscurrido();
     fila.montoRestante = d.MontoRestante();
-    fila.tiempoRestante = actual.plazo - d.TiempoTranscurrido();
+    fila.tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
     const QString obra = obraActual();
     if (Escribir([&] { fila = ObrasEjecucionRepo::InsertarCertificacion(conexion(), obra, fila); }))
         mostrarCertificacion(fila);
@@ -308,7 +308,7 @@ void FRMObrasEjecucion::modificarCertificacion()
     fila->montoCertificado = d.MontoCertificado();
     fila->plazoCertificado = d.TiempoTranscurrido();
     fila->montoRestante = d.MontoRestante();
-    fila->tiempoRestante = actual.plazo - d.TiempoTranscurrido();
+    fila->tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
     if (Escribir([&] { ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila); }))
         mostrarCertificacion(fila);
 }

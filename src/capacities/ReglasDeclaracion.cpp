@@ -1,5 +1,6 @@
 #include "capacities/ReglasDeclaracion.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 
 #include <cmath>
@@ -10,9 +11,7 @@ namespace ReglasDeclaracion {
 
 qint64 Base(const QVariant& suma)
 {
-    if (!suma.isValid() || suma.isNull())
-        return 0;
-    return qint64(Formato::RedondearPar(suma.toDouble(), 0));
+    return Centavos::UnidadesDeSuma(suma);
 }
 
 qint64 ParteAleatoria(qint64 base, double r)

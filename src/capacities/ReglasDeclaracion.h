@@ -14,7 +14,7 @@
 //     const QString nombre = ReglasDeclaracion::NombreArchivo(cuit, fecha);   // 3071..._05032024_IF.txt
 namespace ReglasDeclaracion {
 
-// B: the sum rounded half to even; 0 for a Null sum.
+// B: the sum of cents (or a stored amount) rounded once to units, half to even; 0 for a Null sum.
 qint64 Base(const QVariant& suma);
 // R = round(r * 10^(L - 1)) + 1, L the number of digits of B (B = 0 has one), halves to even; r in [0, 1).
 qint64 ParteAleatoria(qint64 base, double r);

@@ -5,8 +5,9 @@
 #include <QList>
 
 // The figures of a work in execution: its amount and term as extended so far, and what remains of
-// them once a total certification is known. The amounts are added in whole cents, so a sum is exact to
-// the cent; the terms are plain sums.
+// them once a total certification is known. The amounts are added in whole cents and the terms as the
+// decimals they were typed as, so every figure is exact (12 + 0,1 + 0,2 is 12,3; 0,1 + 0,2 - 0,3 is 0)
+// and given as the double nearest to it. A figure past what the program computes throws ErrorBaseDatos.
 //
 //     const auto actual = ReglasEjecucion::Actual(1000, 12, ampliaciones);   // {1150, 17}
 //     const auto resto = ReglasEjecucion::Restante(actual, 400, 5);         // {750, 12}

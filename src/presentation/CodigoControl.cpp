@@ -1,6 +1,7 @@
 #include "presentation/CodigoControl.h"
 
 #include "common/base/AvisoError.h"
+#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
@@ -31,9 +32,7 @@ QString texto(double valor)
 
 double Termino(const QVariant& suma)
 {
-    if (suma.isNull() || !suma.isValid())
-        return 0;
-    return Formato::RedondearPar(suma.toDouble(), 0);
+    return double(Centavos::UnidadesDeSuma(suma));
 }
 
 float Fraccion()

@@ -34,8 +34,8 @@ enum class Variante
     Correcciones
 };
 
-// One term of a control total: a sum rounded to a whole number, halves to the even neighbour
-// (2.5 gives 2, 3.5 gives 4). A Null sum (no row matched) counts 0.
+// One term of a control total: a sum of cents (or a stored amount) rounded once to a whole number, halves
+// to the even neighbour (250 cents give 2, 350 give 4, -550 give -6). A Null sum (no row matched) counts 0.
 double Termino(const QVariant& suma);
 
 // A fresh fraction r in [0, 1), single precision, from the program's random source.

@@ -16,7 +16,7 @@ const QString kFilaPresentacion = u"SELECT rowid AS FILA, CODIGOB, VALIDEZIERIC 
 // All accounts of a statement at the closing date of the balance presented; Null without that date.
 QVariant sumaEstado(Conexion& conexion, qint64 empresa, const QString& tabla)
 {
-    return conexion.Valor(u"SELECT SUM(EP.SALDOHISTORICO) FROM "_s + tabla +
+    return conexion.Valor(u"SELECT SUM(CENTAVOS(EP.SALDOHISTORICO)) FROM "_s + tabla +
                               u" AS EP WHERE EP.EMPRESA = ? AND substr(EP.FECHAFINEJER, 1, 10) = "
                               "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
                               "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
@@ -27,7 +27,7 @@ QVariant sumaEstado(Conexion& conexion, qint64 empresa, const QString& tabla)
 
 QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(O.MONTOCONTRACTUALORIGN) "
+    return conexion.Valor(u"SELECT SUM(CENTAVOS(O.MONTOCONTRACTUALORIGN)) "
                           "FROM (OBRA AS O INNER JOIN OBRATECNICA AS OT ON O.ID = OT.IDOBRA) "
                           "INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA "
                           "WHERE OE.EMPRESA = ?"_s,
@@ -36,7 +36,7 @@ QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa)
 
 QVariant SumaAmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(A.MONTOAMPL) "
+    return conexion.Valor(u"SELECT SUM(CENTAVOS(A.MONTOAMPL)) "
                           "FROM (OBRATECNICA AS OT INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA) "
                           "INNER JOIN AMPLIACION AS A ON OT.IDOBRA = A.OBRA "
                           "WHERE OE.EMPRESA = ?"_s,
@@ -45,7 +45,7 @@ QVariant SumaAmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
 
 QVariant SumaObrasProduccion(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(O.MONTOCONTRACTUALORIGN) "
+    return conexion.Valor(u"SELECT SUM(CENTAVOS(O.MONTOCONTRACTUALORIGN)) "
                           "FROM OBRA AS O INNER JOIN OBRAPERPRODUCCION AS OP ON O.ID = OP.OBRA "
                           "WHERE OP.EMPRESA = ?"_s,
                           {empresa});
@@ -54,7 +54,7 @@ QVariant SumaObrasProduccion(Conexion& conexion, qint64 empresa)
 QVariant SumaCertificacionesProduccion(Conexion& conexion, qint64 empresa)
 {
     return conexion.Valor(
-        u"SELECT SUM(C.MONTOCERT) "
+        u"SELECT SUM(CENTAVOS(C.MONTOCERT)) "
         "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
         "WHERE OP.EMPRESA = ?"_s,
         {empresa});
@@ -72,7 +72,7 @@ QVariant SumaResultados(Conexion& conexion, qint64 empresa)
 
 QVariant SumaObrasEnEjecucion(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(O.MONTOCONTRACTUALORIGN) "
+    return conexion.Valor(u"SELECT SUM(CENTAVOS(O.MONTOCONTRACTUALORIGN)) "
                           "FROM (OBRA AS O INNER JOIN OBRAEJECUCION AS OT ON O.ID = OT.OBRA) "
                           "INNER JOIN OBRAEMP AS OE ON OT.OBRA = OE.IDOBRA "
                           "WHERE OE.EMPRESA = ?"_s,

@@ -13,6 +13,8 @@ class Conexion;
 //     const double t = CodigoControlRepo::TotalPresentacion(conexion, empresa);
 namespace CodigoControlRepo {
 
+// Each sum is of whole cents (SUM(CENTAVOS(x))): exact, and Null when no row matched.
+
 // The contractual amounts of the company's works chosen for the technical capacity.
 QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa);
 // The amounts of every extension of those works, whatever its kind.

@@ -1,6 +1,7 @@
 #include "tenders/CertLicitarRepo.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/RangoNumerico.h"
 
 #include <QSqlQuery>
 
@@ -61,10 +62,10 @@ QVariant Cuit(Conexion& conexion, qint64 empresa)
 double PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion)
 {
     const QVariant suma =
-        conexion.Valor(u"SELECT SUM(PORCENTAJE) FROM EMPLICITACION "
+        conexion.Valor(u"SELECT SUMADECIMAL(PORCENTAJE) FROM EMPLICITACION "
                        "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
                        clave(licitacion));
-    return 100.0 - suma.toDouble();
+    return Formato::DiferenciaExacta(100, suma.toDouble());
 }
 
 int CantidadEspecialidades(Conexion& conexion, const CLSLicitacion& licitacion)

@@ -46,7 +46,8 @@ QList<qint64> Codigos(Conexion& conexion, const CLSLicitacion& licitacion)
 
 double SumaPorcentajes(Conexion& conexion, const CLSLicitacion& licitacion)
 {
-    return conexion.Valor(u"SELECT SUM(PORCENTAJE) FROM EMPLICITACION WHERE "_s + kClave, clave(licitacion))
+    return conexion
+        .Valor(u"SELECT SUMADECIMAL(PORCENTAJE) FROM EMPLICITACION WHERE "_s + kClave, clave(licitacion))
         .toDouble();
 }
 

@@ -57,7 +57,8 @@ QList<Fila> Cargar(Conexion& conexion, const CLSLicitacion& licitacion)
 double PorcentajeCubierto(Conexion& conexion, const CLSLicitacion& licitacion)
 {
     return conexion
-        .Valor(u"SELECT SUM(EOL.PORCENTAJE) FROM ESPECOBRALIC EOL WHERE "_s + kClave, clave(licitacion))
+        .Valor(u"SELECT SUMADECIMAL(EOL.PORCENTAJE) FROM ESPECOBRALIC EOL WHERE "_s + kClave,
+               clave(licitacion))
         .toDouble();
 }
 

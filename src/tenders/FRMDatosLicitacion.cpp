@@ -278,12 +278,12 @@ bool FRMDatosLicitacion::alSalirMonto()
 {
     if (TXTMontoPres->text().isEmpty())
         return true;
-    bool ok = false;
-    const double monto = Centavos::Redondear(Formato::LeerNumero(TXTMontoPres->text(), Formato::kCifra, &ok));
-    if (!ok) {
+    const auto leido = Formato::LeerRedondeado(TXTMontoPres->text(), Centavos::kDecimales, Formato::kCifra);
+    if (!leido) {
         mensaje(u"El Monto del Presupuesto no es un número válido."_s);
         return false;
     }
+    const double monto = *leido;
     const auto anterior = fila_.montoPres;
     // A text comparison, as the box shows it: 1234,50 against 1234,5 counts as a change.
     const bool cambio = anterior && TXTMontoPres->TextoRedondeado() != Formato::NumeroPlano(*anterior);

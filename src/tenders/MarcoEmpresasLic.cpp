@@ -6,6 +6,7 @@
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Modal.h"
+#include "common/base/RangoNumerico.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "tenders/CajaPorcentajeUte.h"
 #include "tenders/EmpresasLicRepo.h"
@@ -132,7 +133,7 @@ void MarcoEmpresasLic::cargarEmpresas()
     const bool aporta = entradas_.tipoPresEmp() == kUteValdorina;
     DGRDEmpUte->setColumnHidden(2, !aporta);
     FRMUte->setEnabled(true);
-    restante_ = 100 - EmpresasLicRepo::SumaPorcentajes(conexion(), licitacion());
+    restante_ = Formato::DiferenciaExacta(100, EmpresasLicRepo::SumaPorcentajes(conexion(), licitacion()));
 }
 
 void MarcoEmpresasLic::vaciarEmpresas()

@@ -203,7 +203,8 @@ void MarcoEspecialidadesLic::modificar()
         mensaje(u"El porcentaje ingresado no es un número válido."_s);
         return;
     }
-    if (ReglasLicitacion::SuperaRestante(p, fila->porcentaje + PorcentajeEspecRestante())) {
+    if (ReglasLicitacion::SuperaRestante(p,
+                                         Formato::SumaExacta(fila->porcentaje, PorcentajeEspecRestante()))) {
         dialogos().Error(u"El porcentaje ingresado supera lo que resta"_s, QString());
         return;
     }

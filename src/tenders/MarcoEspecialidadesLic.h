@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/RangoNumerico.h"
 #include "common/registros/CLSLicitacion.h"
 #include "tenders/EspecialidadesLicRepo.h"
 
@@ -40,7 +41,7 @@ public:
     // Reads the rows and the share they cover. May throw ErrorBaseDatos.
     void Cargar();
     int Filas() const { return int(filas_.size()); }
-    double PorcentajeEspecRestante() const { return 100 - cubierto_; }
+    double PorcentajeEspecRestante() const { return Formato::DiferenciaExacta(100, cubierto_); }
 
     QTableWidget* DGRDEspecialidades;
     QPushButton* CMDNuevaEspec;

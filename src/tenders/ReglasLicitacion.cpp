@@ -1,5 +1,7 @@
 #include "tenders/ReglasLicitacion.h"
 
+#include "common/base/Conexion.h"
+#include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
 
@@ -26,11 +28,19 @@ const Tipo kTipos[] = {
 
 } // namespace
 
+namespace {
+// The significant digits a figure the Part keeps unrounded is stored with.
+constexpr int kCifrasGuardadas = 15;
+} // namespace
+
 int PlazoEntero(double plazo)
 {
-    // To nearest, halves to even. A term no box admits (past the int's range, or NaN) counts as none.
-    return int(
-        Formato::Entero(plazo, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()).value_or(0));
+    // To nearest on its decimal digits, halves to even. A term no box admits (past the int's range, or
+    // NaN) counts as none.
+    const auto entero = Decimal::DeDouble(plazo).Unidades();
+    if (!entero || *entero < std::numeric_limits<int>::min() || *entero > std::numeric_limits<int>::max())
+        return 0;
+    return int(*entero);
 }
 
 double ValorGuardado(double valor)
@@ -40,28 +50,27 @@ double ValorGuardado(double valor)
 
 Capacidad Capacidades(double presupuesto, double porcentaje, double plazo, UnidadPlazo unidad, bool redondear)
 {
-    Capacidad c;
-    c.tecnica = presupuesto * porcentaje / 100;
+    // Exact: the budget in cents, the share as typed, one rounding of each figure at the end.
+    const Decimal monto = Decimal::DeDouble(presupuesto).Redondeado(2);
+    const Decimal tecnica = monto * Decimal::DeDouble(porcentaje) * Decimal::DeCentavos(1);
     int t = PlazoEntero(plazo);
-    if (t == 0) {
-        c.libre = 0;
-    } else if (unidad == UnidadPlazo::Dias) {
-        if (t == 365)
+    Decimal libre;
+    if (t != 0) {
+        if (unidad == UnidadPlazo::Dias && t == 365)
             t = 360;
-        c.libre = c.tecnica / t * 30 * 12;
-    } else {
-        c.libre = c.tecnica / t * 12;
+        const Decimal anual = tecnica * (unidad == UnidadPlazo::Dias ? 30 * 12 : 12);
+        libre = redondear ? anual.Dividido(t, 2) : anual.DivididoCifras(t, kCifrasGuardadas);
     }
-    if (redondear)
-        c.libre = Formato::RedondearPar(c.libre, 2);
-    c.tecnica = ValorGuardado(c.tecnica);
-    c.libre = ValorGuardado(c.libre);
-    return c;
+    if (!tecnica.Valido() || !libre.Valido())
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                             u"La capacidad de la especialidad excede lo que el programa puede calcular."_s);
+    return {tecnica.RedondeadoCifras(kCifrasGuardadas).ADouble(),
+            redondear ? libre.ADouble() : libre.RedondeadoCifras(kCifrasGuardadas).ADouble()};
 }
 
 bool SuperaRestante(double porcentaje, double restante)
 {
-    return porcentaje > restante;
+    return Formato::Supera(porcentaje, restante);
 }
 
 std::optional<QString> HoraApertura(const QString& hora, const QString& minutos)
@@ -124,18 +133,14 @@ PorcentajeUte LeerPorcentajeUte(const QString& texto)
     return {valor, {}};
 }
 
-namespace {
-constexpr double kTotal = 100; // %
-}
-
 bool SuperaRestanteUte(double porcentaje, double restante)
 {
-    return Formato::Supera(porcentaje, restante, kTotal);
+    return Formato::Supera(porcentaje, restante);
 }
 
 bool SinRestanteUte(double restante)
 {
-    return !Formato::Supera(restante, 0, kTotal);
+    return !Formato::Supera(restante, 0);
 }
 
 bool UteCompleta(double restante)

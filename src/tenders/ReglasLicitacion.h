@@ -30,17 +30,18 @@ struct Capacidad
 // 0 (no free capacity) for a term that no int holds.
 int PlazoEntero(double plazo);
 
-// C and L of one speciality. Days: a term of 365 counts as 360 and L = C / T × 30 × 12; months:
-// L = C / T × 12. `redondear` rounds L to 2 decimals, halves to even (the recomputation of all rows);
-// C is never rounded. Both values are carried with at most 15 significant digits, as they are stored.
-// A zero term gives a zero free capacity rather than an infinite one.
+// C and L of one speciality, computed exactly from the budget in cents and the share as typed. Days: a
+// term of 365 counts as 360 and L = C / T × 30 × 12; months: L = C / T × 12. `redondear` rounds L once to
+// 2 decimals, halves to even (the recomputation of all rows); otherwise L, like C always, is the exact
+// figure to the 15 significant digits its column holds (the cent at 13 integer digits). A zero term
+// gives a zero free capacity rather than an infinite one. A figure past 128 bits throws ErrorBaseDatos.
 Capacidad Capacidades(double presupuesto, double porcentaje, double plazo, UnidadPlazo unidad,
                       bool redondear);
 
 // The value that reaches the table: the number's text with at most 15 significant digits, read back.
 double ValorGuardado(double valor);
 
-// A new or changed percentage above what the other specialities leave.
+// A new or changed percentage above what the other specialities leave, compared as decimals.
 bool SuperaRestante(double porcentaje, double restante);
 
 // The stored opening time from the hour and minute boxes: hour ":" minutes, hour ":00" when only the
@@ -69,9 +70,9 @@ struct PorcentajeUte
 };
 PorcentajeUte LeerPorcentajeUte(const QString& texto);
 
-// The shares of a joint venture are compared as the figures they are, allowing only for the noise their
-// sums leave in binary (100 - 66,66 is 33,340000000000003): a share above what remains; nothing left
-// (the remainder 0 or below); the joint venture complete for its presentation (nothing left either).
+// The shares of a joint venture are compared as the decimals they are (their sums and the remainder are
+// exact: 100 - 66,66 is 33,34): a share above what remains; nothing left (the remainder 0 or below); the
+// joint venture complete for its presentation (nothing left either).
 bool SuperaRestanteUte(double porcentaje, double restante);
 bool SinRestanteUte(double restante);
 bool UteCompleta(double restante);

@@ -96,8 +96,10 @@ QList<Factura> TrasGuardar(const QList<Factura>& guardadas, const QList<Factura>
 QList<Mes> SumasMensuales(const QList<Factura>& facturas)
 {
     QMap<QPair<int, int>, qint64> porMes; // (year, month): the sum of its amounts in cents
-    for (const Factura& f : facturas)
-        porMes[{f.fecha.year(), f.fecha.month()}] += Centavos::De(f.monto);
+    for (const Factura& f : facturas) {
+        qint64& mes = porMes[{f.fecha.year(), f.fecha.month()}];
+        mes = Centavos::Sumar(mes, Centavos::De(f.monto));
+    }
     QList<Mes> meses;
     for (auto it = porMes.cbegin(); it != porMes.cend(); ++it)
         meses.append(

@@ -5,9 +5,9 @@
 #include <QtGlobal>
 #include <optional>
 
-// The limits of the joint-venture shares of a work. Shares are compared as the figures they are, allowing
-// only for the noise their sums leave in binary, so that 16,4 + 47,8 + 35,8 totals 100 whatever the order
-// the database adds them in, and a remainder of 0,375 takes a share of 0,375.
+// The limits of the joint-venture shares of a work. Shares are added and compared as the decimals they
+// are (the database's sum is SUMADECIMAL), so that 16,4 + 47,8 + 35,8 totals 100 whatever the order they
+// are added in, and a remainder of 0,375 takes a share of 0,375.
 namespace ReglasUte {
 
 // "Agregar" with nothing left to assign (a total of 100 or more): the message to show, or nothing when a

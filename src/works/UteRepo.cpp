@@ -50,7 +50,8 @@ QList<Participacion> Participaciones(Conexion& conexion, const QString& obra)
 double Asignado(Conexion& conexion, const QString& obra)
 {
     return conexion
-        .Valor(u"SELECT SUM(O.PORCENTAJE) FROM OBRAUTE AS O INNER JOIN EMPRESAUTE AS E ON O.EMPRESA = E.ID "
+        .Valor(u"SELECT SUMADECIMAL(O.PORCENTAJE) FROM OBRAUTE AS O INNER JOIN EMPRESAUTE AS E ON O.EMPRESA "
+               u"= E.ID "
                "WHERE O.IDOBRA = ?"_s,
                {obra})
         .toDouble();

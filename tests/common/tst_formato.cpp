@@ -21,8 +21,8 @@ private slots:
     void numero();
     void centavosDeCualquierMonto_data();
     void centavosDeCualquierMonto();
-    void mediasConRuidoBinario_data();
-    void mediasConRuidoBinario();
+    void otrosDoublesAlMasCercano_data();
+    void otrosDoublesAlMasCercano();
     void segunPatron_data();
     void segunPatron();
     void leerNumero_data();
@@ -156,32 +156,28 @@ void TstFormato::centavosDeCualquierMonto()
     QCOMPARE(Formato::LeerNumero(Formato::Numero(redondeado, 2)), redondeado);
 }
 
-// A half that binary noise puts a few units in the last place off is still the half, at every size:
-// products and sums of the program, figures typed with 16 digits.
-void TstFormato::mediasConRuidoBinario_data()
+// A double that is no decimal of 15 significant digits is not guessed back into one: it goes to its
+// nearest, its exact binary value deciding. Figures are made exact before they are rounded.
+void TstFormato::otrosDoublesAlMasCercano_data()
 {
     QTest::addColumn<double>("valor");
     QTest::addColumn<int>("decimales");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("capacidad libre ,765") << 787251599226.51 * 1.5 << 2 << u"1.180.877.398.839,76"_s;
-    QTest::newRow("tecleado ,105") << 5294021671456.105 << 2 << u"5.294.021.671.456,10"_s;
-    QTest::newRow("tecleado -,305") << -2230156682395.305 << 2 << u"-2.230.156.682.395,30"_s;
-    QTest::newRow("producto ,035") << 843454939786.69 * 1.5 << 2 << u"1.265.182.409.680,04"_s;
-    QTest::newRow("producto ,195") << 8260263482329.50 * 0.21 << 2 << u"1.734.655.331.289,20"_s;
-    QTest::newRow("suma de 89,50") << 89.49999999999994 << 0 << u"90"_s;
-    QTest::newRow("suma de 7,50") << 7.499999999999995 << 0 << u"8"_s;
-    QTest::newRow("suma de -6,50") << -6.500000000000028 << 0 << u"-6"_s;
-    QTest::newRow("suma de 1,135") << 1.1349999999999998 << 2 << u"1,14"_s;
-    QTest::newRow("no es media") << 89.4999 << 0 << u"89"_s;
+    // 787.251.599.226,51 × 1,5 in binary is …839,76510…, above the half the exact product is.
+    QTest::newRow("producto binario sobre la media")
+        << 787251599226.51 * 1.5 << 2 << u"1.180.877.398.839,77"_s;
+    QTest::newRow("suma binaria bajo la media") << 89.49999999999994 << 0 << u"89"_s;
+    QTest::newRow("suma binaria sobre la media") << -6.500000000000028 << 0 << u"-7"_s;
+    QTest::newRow("diecisiete cifras") << 19999999999999.97 << 2 << u"19.999.999.999.999,97"_s;
+    QTest::newRow("media exacta en binario") << 0.125 << 2 << u"0,12"_s;
 }
 
-void TstFormato::mediasConRuidoBinario()
+void TstFormato::otrosDoublesAlMasCercano()
 {
     QFETCH(double, valor);
     QFETCH(int, decimales);
     QFETCH(QString, texto);
     QCOMPARE(Formato::Numero(valor, decimales), texto);
-    QCOMPARE(Formato::Numero(Formato::RedondearPar(valor, decimales), decimales), texto);
 }
 
 void TstFormato::segunPatron_data()

@@ -252,13 +252,14 @@ void TstCodigoControl::sumasDeLosTotales()
 
     Conexion c(base.ruta());
     using namespace CodigoControlRepo;
-    QCOMPARE(SumaObrasTecnicas(c, kEmpresa).toDouble(), 1000.5);
-    QCOMPARE(SumaAmpliacionesTecnicas(c, kEmpresa).toDouble(), 500.0);
-    QCOMPARE(SumaObrasProduccion(c, kEmpresa).toDouble(), 2000.0);
-    QCOMPARE(SumaCertificacionesProduccion(c, kEmpresa).toDouble(), 2001.5);
-    QCOMPARE(SumaBalance(c, kEmpresa).toDouble(), 100000.4);
-    QCOMPARE(SumaResultados(c, kEmpresa).toDouble(), 3.5);
-    QCOMPARE(SumaObrasEnEjecucion(c, kEmpresa).toDouble(), 4000.0);
+    // Sums of whole cents.
+    QCOMPARE(SumaObrasTecnicas(c, kEmpresa).toLongLong(), 100050);
+    QCOMPARE(SumaAmpliacionesTecnicas(c, kEmpresa).toLongLong(), 50000);
+    QCOMPARE(SumaObrasProduccion(c, kEmpresa).toLongLong(), 200000);
+    QCOMPARE(SumaCertificacionesProduccion(c, kEmpresa).toLongLong(), 200150);
+    QCOMPARE(SumaBalance(c, kEmpresa).toLongLong(), 10000040);
+    QCOMPARE(SumaResultados(c, kEmpresa).toLongLong(), 350);
+    QCOMPARE(SumaObrasEnEjecucion(c, kEmpresa).toLongLong(), 400000);
     // Each term is rounded, halves to even, before it is added.
     QCOMPARE(TotalPresentacion(c, kEmpresa), 1000.0 + 500 + 2000 + 2002 + 100000 + 4);
     QCOMPARE(TotalLicitacion(c, kEmpresa), 4000.0);

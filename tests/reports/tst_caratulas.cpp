@@ -25,6 +25,8 @@ const QString kObraTercio = u"1_000009201032023"_s;
 // One invoice of one half; and one without invoices.
 const QString kObraMedio = u"1_000009301032023"_s;
 const QString kObraSinFacturas = u"1_000009401032023"_s;
+// A third of the work, with a month of invoices each from January to April.
+const QString kObraTercioMeses = u"1_000010201032023"_s;
 // Ratings.
 const QString kObraSiete = u"1_000009501032023"_s;
 const QString kObraSieteFraccion = u"1_000009601032023"_s;
@@ -166,6 +168,12 @@ private slots:
         for (const auto& [id, socio, porcentaje] : partes)
             b.Insertar(u"OBRAUTE"_s,
                        {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, socio}, {u"PORCENTAJE"_s, porcentaje}});
+        obra(b, kObraTercioMeses, Fixture::kJuridica);
+        for (int mes = 1; mes <= 4; ++mes)
+            factura(b, kObraTercioMeses, mes, QDate(2023, mes, 5), 1000068.0 + 0.03 * (mes - 1));
+        b.Insertar(
+            u"OBRAUTE"_s,
+            {{u"IDOBRA"_s, kObraTercioMeses}, {u"EMPRESA"_s, Fixture::kUtePropia}, {u"PORCENTAJE"_s, 33.33}});
         obra(b, kObraMedio, Fixture::kJuridica);
         factura(b, kObraMedio, 1, QDate(2023, 5, 2), 0.5);
         obra(b, kObraSinFacturas, Fixture::kJuridica);
@@ -240,6 +248,12 @@ private slots:
         QTest::newRow("tercio con decimales")
             << kObraTercio << QStringList{u"33,33"_s} << QStringList{u"1.500,00"_s, u"2.250,50"_s}
             << QStringList{u"499,95"_s, u"750,09"_s} << u"1.250,04"_s;
+        // The total is the share of the exact sum, rounded once: not the sum of the rounded lines (,70).
+        QTest::newRow("tercio de cuatro meses")
+            << kObraTercioMeses << QStringList{u"33,33"_s}
+            << QStringList{u"1.000.068,00"_s, u"1.000.068,03"_s, u"1.000.068,06"_s, u"1.000.068,09"_s}
+            << QStringList{u"333.322,66"_s, u"333.322,67"_s, u"333.322,68"_s, u"333.322,69"_s}
+            << u"1.333.290,72"_s;
         QTest::newRow("media unidad")
             << kObraMedio << QStringList() << QStringList{u"0,50"_s} << QStringList{u",50"_s} << u",50"_s;
         QTest::newRow("sin facturas")

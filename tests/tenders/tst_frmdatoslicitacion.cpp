@@ -1,5 +1,7 @@
 #include "capacities/FRMObrasEjecucion.h"
 #include "common/base/Conexion.h"
+#include "common/base/Decimal.h"
+#include "common/base/Formato.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
@@ -97,6 +99,8 @@ private slots:
     void capacidadesDelMayorPresupuestoEnteras_data();
     void capacidadesDelMayorPresupuestoEnteras();
     void presupuestoRedondeadoAlEntrar();
+    void capacidadLibreExactaAlAgregarYAlRecalcular_data();
+    void capacidadLibreExactaAlAgregarYAlRecalcular();
     void porcentajesQueSuperanLoQueResta();
     void guardarHoraYSalirSinGuardar();
     void sinEspecialidadesNuevaPideDatos();
@@ -227,6 +231,54 @@ void TstFRMDatosLicitacion::presupuestoRedondeadoAlEntrar()
     QCOMPARE(cifras(), antes);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMDatosLicitacion::capacidadLibreExactaAlAgregarYAlRecalcular_data()
+{
+    QTest::addColumn<QString>("presupuesto");
+    QTest::addColumn<QString>("plazo");
+    QTest::addColumn<bool>("dias");
+    QTest::addColumn<QString>("libre");
+    // C × 12 / 8 is exactly …839,765 and C × 360 / 240 exactly …680,035: halves, to the even cent.
+    QTest::newRow("8 meses") << u"787251599226,51"_s << u"8"_s << false << u"1.180.877.398.839,76"_s;
+    QTest::newRow("240 días") << u"843454939786,69"_s << u"240"_s << true << u"1.265.182.409.680,04"_s;
+}
+
+// The free capacity is the exact figure, rounded once: as "Nueva" adds the speciality (kept to the 15
+// digits its column holds) and as a change of the budget recomputes it (to the cent); shown and stored
+// alike.
+void TstFRMDatosLicitacion::capacidadLibreExactaAlAgregarYAlRecalcular()
+{
+    QFETCH(QString, presupuesto);
+    QFETCH(QString, plazo);
+    QFETCH(bool, dias);
+    QFETCH(QString, libre);
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    const auto guardada = [&base]() -> QString {
+        const double v = base.Valor(u"SELECT CAPLIBRE FROM ESPECOBRALIC WHERE NROLIC = 40"_s).toDouble();
+        return Formato::Numero(v, 2) + u" "_s + Formato::NumeroPlano(Decimal::DeDouble(v));
+    };
+    const QString esperada = libre + u" "_s + QString(libre).remove(u'.');
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        if (dias)
+            QTest::mouseClick(v.OPDias, Qt::LeftButton);
+        salir(v, v.TXTPlazo, plazo);
+        salir(v, v.TXTMontoPres, presupuesto);
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        QCOMPARE(v.Especialidades->DGRDEspecialidades->item(0, 3)->text(), libre);
+        QCOMPARE(guardada(), esperada);
+        salir(v, v.TXTMontoPres, u"1"_s);
+        salir(v, v.TXTMontoPres, presupuesto);
+        QCOMPARE(v.Especialidades->DGRDEspecialidades->item(0, 3)->text(), libre);
+        QCOMPARE(guardada(), esperada);
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"100"_s));
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()

@@ -1,4 +1,5 @@
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 #include "tenders/ReglasLicitacion.h"
 
 #include <QTest>
@@ -161,24 +162,29 @@ void TstReglasLicitacion::porcentajeUte()
     QCOMPARE(p.error, error);
 }
 
-// Shares compared as the figures they are, binary noise aside: a remainder above 0 is left to assign and
-// stops the presentation, however small; a total past 100 leaves nothing and stops nothing.
+// Shares compared as the decimals they are, their sums and remainders exact: a remainder above 0 is left to
+// assign and stops the presentation, however small; a total past 100 leaves nothing and stops nothing.
 void TstReglasLicitacion::porcentajesDeLaUteAlCentavo()
 {
-    const double resta = 100 - (33.33 + 33.33); // 33,340000000000003
+    using Formato::DiferenciaExacta;
+    using Formato::SumaExacta;
+    const double resta = DiferenciaExacta(100, SumaExacta(33.33, 33.33));
+    QCOMPARE(resta, 33.34);
     QVERIFY(!R::SuperaRestanteUte(33.34, resta));
     QVERIFY(R::SuperaRestanteUte(33.35, resta));
     QVERIFY(R::SuperaRestanteUte(33.345, resta));
-    QVERIFY(!R::SuperaRestanteUte(0.375, 100 - 99.625));
+    QVERIFY(!R::SuperaRestanteUte(0.375, DiferenciaExacta(100, 99.625)));
     QVERIFY(!R::SinRestanteUte(0.01));
     QVERIFY(!R::SinRestanteUte(0.005));
-    QVERIFY(R::SinRestanteUte(100 - (16.4 + 47.8 + 35.8)));
+    const double cubierto = DiferenciaExacta(100, SumaExacta(SumaExacta(16.4, 47.8), 35.8));
+    QCOMPARE(cubierto, 0.0);
+    QVERIFY(R::SinRestanteUte(cubierto));
     QVERIFY(R::SinRestanteUte(-20));
-    QVERIFY(!R::UteCompleta(100 - 99.99));
+    QVERIFY(!R::UteCompleta(DiferenciaExacta(100, 99.99)));
     QVERIFY(!R::UteCompleta(0.005));
-    QVERIFY(R::UteCompleta(100 - 100.01));
+    QVERIFY(R::UteCompleta(DiferenciaExacta(100, 100.01)));
     QVERIFY(R::UteCompleta(-50));
-    QVERIFY(R::UteCompleta(100 - (16.4 + 47.8 + 35.8)));
+    QVERIFY(R::UteCompleta(cubierto));
 }
 
 QTEST_GUILESS_MAIN(TstReglasLicitacion)

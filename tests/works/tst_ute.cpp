@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
+#include "common/base/RangoNumerico.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "support/DialogosGuion.h"
@@ -199,7 +200,7 @@ void TstUte::modificarRespetaElRestante()
              45.0);
 }
 
-// Shares are compared as the figures they are, binary noise aside: exactly the remainder passes, however
+// Shares are compared as the decimals they are, their sums exact: exactly the remainder passes, however
 // many decimals it has; any share past it is refused, the largest too.
 void TstUte::restanteSinRedondear_data()
 {
@@ -208,7 +209,7 @@ void TstUte::restanteSinRedondear_data()
     QTest::addColumn<bool>("supera");
     QTest::newRow("0,375 con 99,625 asignado") << 0.375 << 99.625 << false;
     QTest::newRow("0,376 con 99,625 asignado") << 0.376 << 99.625 << true;
-    QTest::newRow("35,8 sobre la suma flotante") << 35.8 << (16.4 + 47.8) << false;
+    QTest::newRow("35,8 sobre la suma de 16,4 y 47,8") << 35.8 << Formato::SumaExacta(16.4, 47.8) << false;
     QTest::newRow("150 sin nada asignado") << 150.0 << 0.0 << true;
     QTest::newRow("1e17") << 1e17 << 0.0 << true;
     QTest::newRow("-1e20") << -1e20 << 0.0 << false;
@@ -230,10 +231,9 @@ void TstUte::agregarSinRestante_data()
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("99,99") << 99.99 << QString();
     QTest::newRow("99,996: quedan 0,004") << 99.996 << QString();
-    QTest::newRow("suma flotante de 100")
-        << (16.4 + 47.8 + 35.8)
-        << u"No hay suficiente porcentaje restante de la obra para ser llevado a "
-           "cabo por su empresa"_s;
+    QTest::newRow("suma de 100") << Formato::SumaExacta(Formato::SumaExacta(16.4, 47.8), 35.8)
+                                 << u"No hay suficiente porcentaje restante de la obra para ser llevado a "
+                                    "cabo por su empresa"_s;
     QTest::newRow("100,01") << 100.01 << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
     QTest::newRow("150") << 150.0 << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
 }

@@ -6,6 +6,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
+#include "common/base/SumaDecimal.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,7 @@ Forma formaEsquema()
                                  db.lastError().text());
         RegistrarOrdenEspanol(db);
         Centavos::RegistrarFuncion(db);
+        SumaDecimal::RegistrarFuncion(db);
         const auto consultar = [&db](const QString& sql) {
             QSqlQuery q(db);
             q.setForwardOnly(true);

@@ -1,5 +1,7 @@
 #include "common/base/Centavos.h"
 
+#include "common/base/Conexion.h"
+#include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "common/base/ManejadorSqlite.h"
 #include "common/base/RangoNumerico.h"
@@ -18,15 +20,42 @@ double Redondear(double importe)
 
 double Leer(const QString& texto)
 {
-    return Redondear(Formato::LeerNumero(texto));
+    const auto exacto = Decimal::Leer(texto);
+    return exacto && exacto->Valido() ? exacto->Redondeado(kDecimales).ADouble() : 0.0;
 }
+
+namespace {
+
+ErrorBaseDatos fueraDeAlcance(const QString& cifra)
+{
+    return ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                          u"La cifra %1 excede lo que el programa puede calcular."_s.arg(cifra));
+}
+
+} // namespace
 
 qint64 De(double importe)
 {
-    // A rounded amount times 100 lies within a few units in the last place of its whole cents.
-    return Formato::Entero(Redondear(importe) * 100, std::numeric_limits<qint64>::min(),
-                           std::numeric_limits<qint64>::max())
-        .value_or(0);
+    const auto centavos = Decimal::DeDouble(importe).Centavos();
+    if (!centavos)
+        throw fueraDeAlcance(QString::number(importe, 'g', 17));
+    return *centavos;
+}
+
+qint64 De(const Decimal& importe)
+{
+    const auto centavos = importe.Centavos();
+    if (!centavos)
+        throw fueraDeAlcance(importe.TextoC());
+    return *centavos;
+}
+
+qint64 Sumar(qint64 a, qint64 b)
+{
+    qint64 suma = 0;
+    if (__builtin_add_overflow(a, b, &suma))
+        throw fueraDeAlcance(Texto(a) + u" + "_s + Texto(b));
+    return suma;
 }
 
 qint64 DeSuma(const QVariant& suma)
@@ -36,6 +65,16 @@ qint64 DeSuma(const QVariant& suma)
     if (suma.typeId() == QMetaType::LongLong || suma.typeId() == QMetaType::Int)
         return suma.toLongLong();
     return De(suma.toDouble());
+}
+
+qint64 Unidades(qint64 centavos)
+{
+    return *Decimal::DeCentavos(centavos).Unidades();
+}
+
+qint64 UnidadesDeSuma(const QVariant& suma)
+{
+    return Unidades(DeSuma(suma));
 }
 
 double Importe(qint64 centavos)
@@ -90,20 +129,19 @@ void funcionCentavos(sqlite3_context* contexto, int, sqlite3_value** valores)
     default:
         break;
     }
-    sqlite3_result_int64(contexto, De(sqlite3_value_double(v)));
+    const auto centavos = Decimal::DeDouble(sqlite3_value_double(v)).Centavos();
+    if (!centavos) {
+        sqlite3_result_error(contexto, "CENTAVOS: importe fuera de alcance", -1);
+        return;
+    }
+    sqlite3_result_int64(contexto, *centavos);
 }
 
 } // namespace
 
 bool RegistrarFuncion(QSqlDatabase& db)
 {
-    sqlite3* sqlite = ManejadorSqlite(db);
-    if (!sqlite)
-        return false;
-    const QByteArray nombre = kFuncionSql.toUtf8();
-    return sqlite3_create_function_v2(sqlite, nombre.constData(), 1,
-                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                      funcionCentavos, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return RegistrarFuncionSql(db, {.nombre = kFuncionSql, .funcion = funcionCentavos});
 }
 
 } // namespace Centavos

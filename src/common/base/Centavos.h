@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+class Decimal;
 class QSqlDatabase;
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 //
 //     qint64 total = 0;
 //     for (const double monto : montos)
-//         total += Centavos::De(monto);
+//         total = Centavos::Sumar(total, Centavos::De(monto));
 //     TXTTotal->setText(Centavos::Texto(total));                  // "1.234,50"
 //     SELECT SUM(CENTAVOS(MONTO)) AS TOTAL FROM FACTURA ...       // the same sum in SQL
 namespace Centavos {
@@ -25,13 +26,25 @@ inline constexpr int kDecimales = 2;
 // An amount as the program stores it: rounded half to even to cents.
 double Redondear(double importe);
 
-// An amount typed (regional formats) as it is stored: rounded to cents; 0 for a text that is no number.
+// An amount typed (regional formats) as it is stored: its text read exactly and rounded half to even to
+// cents (1.234.567.890.123,427 → ,43); 0 for a text that is no number.
 double Leer(const QString& texto);
 
-// The whole cents of an amount, rounded half to even; 0 for a value that is not finite.
+// The whole cents of an amount (stored, or computed exactly), rounded half to even on the decimal it
+// stands for. A value that is not finite or whose cents 64 bits do not hold throws ErrorBaseDatos: a
+// figure is never taken for 0.
 qint64 De(double importe);
+qint64 De(const Decimal& importe);
+
+// a + b, throwing ErrorBaseDatos rather than wrapping when 64 bits do not hold the total.
+qint64 Sumar(qint64 a, qint64 b);
 // A value read from the database: a null counts 0, whole cents (from CENTAVOS) pass as they are.
 qint64 DeSuma(const QVariant& suma);
+
+// A sum of cents rounded half to even to whole units: -550 → -6, 850 → 8.
+qint64 Unidades(qint64 centavos);
+// The same of a sum read from the database (SUM(CENTAVOS(x)), or a stored amount); a null counts 0.
+qint64 UnidadesDeSuma(const QVariant& suma);
 
 // The nearest double to a number of cents, for what is not shown (a comparison, a product).
 double Importe(qint64 centavos);

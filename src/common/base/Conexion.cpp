@@ -4,6 +4,7 @@
 #include "common/base/ManejadorSqlite.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
+#include "common/base/SumaDecimal.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -72,6 +73,7 @@ Conexion::Conexion(const QString& ruta, Modo modo) : nombre_(siguienteNombre()),
     }
     RegistrarOrdenEspanol(db_);
     Centavos::RegistrarFuncion(db_);
+    SumaDecimal::RegistrarFuncion(db_);
     try {
         if (modo == Modo::LecturaEscritura)
             ejecutarSimple(u"PRAGMA journal_mode=WAL"_s);

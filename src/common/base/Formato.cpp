@@ -1,7 +1,8 @@
 #include "common/base/Formato.h"
 
+#include "common/base/Decimal.h"
+
 #include <QRegularExpression>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -121,26 +122,18 @@ double RedondearEnCifras(const char* cifras, int exponente, double valor, int de
     return std::copysign(redondeado, valor);
 }
 
-// Half to even on the binary value, for a value that needs more than 15 significant digits (a product,
-// a sum, a figure typed with 16): one within min(64 units in its last place, a quarter of the rounding
-// unit) of a half is that half, so binary noise never decides which way a half goes.
+// A value that is no decimal of 15 significant digits (a figure of 16 or 17, or one made in binary) goes to
+// its nearest: its exact binary value decides, so no half is guessed back from noise.
 double RedondearBinario(double valor, int decimales)
 {
-    const double absoluto = std::fabs(valor);
-    const double escala = std::pow(10.0, decimales);
-    const double unidades = absoluto * escala;
-    constexpr double kDosA52 = 4503599627370496.0;
-    if (!(unidades < kDosA52))
-        return valor; // whole units already
-    const double piso = std::floor(unidades);
-    const double ulp = std::nextafter(absoluto, std::numeric_limits<double>::infinity()) - absoluto;
-    const double tolerancia = std::min(64 * ulp * escala, 0.25);
-    double entero = 0;
-    if (std::fabs(unidades - (piso + 0.5)) <= tolerancia)
-        entero = std::fmod(piso, 2.0) == 0 ? piso : piso + 1;
-    else
-        entero = std::nearbyint(unidades);
-    return std::copysign(entero / escala, valor);
+    char texto[400];
+    const auto escrito =
+        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, std::max(0, decimales));
+    if (escrito.ec != std::errc())
+        return valor;
+    double redondeado = 0;
+    std::from_chars(texto, escrito.ptr, redondeado);
+    return redondeado;
 }
 
 } // namespace
@@ -200,6 +193,11 @@ QString NumeroPlano(double valor)
     }
     texto.replace(u'.', kDecimal);
     return texto;
+}
+
+QString NumeroPlano(const Decimal& valor)
+{
+    return valor.TextoC().replace(u'.', kDecimal);
 }
 
 QString ConPatron(double valor, QStringView patron)
@@ -284,50 +282,19 @@ QString NumeroSinCeroEntero(double valor)
 
 double LeerNumero(const QString& texto, bool* ok)
 {
-    // The text with its dots dropped and its comma made a point, in a buffer of the stack: the import
-    // reads thousands of amounts. The usual amount ("-1.500,25": a sign, digits, one decimal comma) is
-    // read by std::from_chars, any other text by Qt's C locale; both give the nearest double, so they
-    // agree on every text both read.
-    const QStringView recortado = QStringView(texto).trimmed();
-    char cifras[48];
-    qsizetype n = 0;
-    bool simple = true;
-    bool decimal = false;
-    for (const QChar c : recortado) {
-        const char16_t u = c.unicode();
-        if (c == kMiles)
-            continue;
-        if (n == qsizetype(sizeof cifras)) {
-            simple = false;
-        } else if (u >= u'0' && u <= u'9') {
-            cifras[n++] = char(u);
-        } else if (c == kDecimal && !decimal && n > 0 && cifras[n - 1] != '-') {
-            decimal = true;
-            cifras[n++] = '.';
-        } else if (u == u'-' && n == 0) {
-            cifras[n++] = '-';
-        } else {
-            simple = false;
-        }
-        if (!simple)
-            break;
+    // The text read exactly, then its nearest double: one reading of numbers for boxes, cells and the
+    // import, the same that the exact figures use.
+    const auto exacto = Decimal::Leer(texto);
+    double valor = exacto ? exacto->ADouble() : 0.0;
+    if (exacto && !exacto->Valido()) {
+        // A number past 128 bits: its double, which the ranges refuse (or no number when it is infinite).
+        QByteArray c = texto.trimmed().toLatin1();
+        c.replace('.', QByteArray()).replace(',', '.');
+        const char* inicio = c.constData() + (c.startsWith('+') ? 1 : 0);
+        std::from_chars(inicio, c.constData() + c.size(), valor);
     }
-    simple = simple && n > 0 && cifras[n - 1] >= '0' && cifras[n - 1] <= '9';
-    bool bien = false;
-    double valor = 0.0;
-    if (simple) {
-        const auto r = std::from_chars(cifras, cifras + n, valor);
-        bien = r.ec == std::errc() && r.ptr == cifras + n;
-    } else {
-        QVarLengthArray<char16_t, 64> limpio;
-        for (const QChar c : recortado) {
-            if (c != kMiles)
-                limpio.append(c == kDecimal ? u'.' : c.unicode());
-        }
-        valor = QStringView(limpio.constData(), limpio.size()).toDouble(&bien);
-    }
-    // "nan", "inf" and "infinity" read as doubles but are no amount, term or percentage anyone typed.
-    bien = bien && std::isfinite(valor);
+    // "nan", "inf" and figures past a double's range are no amount, term or percentage anyone typed.
+    const bool bien = exacto && std::isfinite(valor);
     if (ok)
         *ok = bien;
     return bien ? valor : 0.0;

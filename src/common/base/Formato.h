@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+class Decimal;
+
 // The Spanish (Argentina) formats that the program imposes inside its own process: short date
 // "dd/MM/yyyy", long date "dddd, d' de 'MMMM' de 'yyyy", time "HH:mm:ss", decimal ",", thousands ".",
 // currency "$". The desktop's own settings are never read nor changed.
@@ -35,10 +37,10 @@ inline constexpr int kUltimoAnio = 9999;
 // from kPrimerAnio to kUltimoAnio.
 QDate LeerFecha(const QString& texto);
 
-// Rounds half to even to the given number of decimals. A value written with at most 15 significant
-// digits rounds on those digits (a whole number of cents is kept at any size); one that needs more (a
-// product, a sum) is a half when it lies within min(64 units in its last place, a quarter of the unit)
-// of one, so that binary noise never decides which way a half goes.
+// Rounds half to even to the given number of decimals, for showing a figure that is already exact: a
+// value written with at most 15 significant digits rounds on those digits (a whole number of cents is
+// kept at any size, 0,125 is a half); any other double goes to its nearest. Figures are computed exactly
+// (Decimal.h), never rounded here from a binary product or sum.
 double RedondearPar(double valor, int decimales);
 
 // Number text with "," decimals and, when miles is true, "." between thousands. Rounded half to even.
@@ -47,6 +49,8 @@ QString Numero(double valor, int decimales, bool miles = true);
 // The plain text of a number: its digits without thousands grouping, a decimal comma and only the
 // decimals it has, up to 15 significant digits (1500, 2,5, 0,5).
 QString NumeroPlano(double valor);
+// The same of an exact figure, with every decimal it has: 19999999999999,97.
+QString NumeroPlano(const Decimal& valor);
 
 // A number through a number pattern of the forms ("###,###.00", "###.###,##"): in the pattern the first
 // "." is the decimal point, a "," anywhere groups thousands, "0" is a digit always printed and "#" one

@@ -110,11 +110,5 @@ QByteArray ClaveEspanol(const QString& texto)
 
 bool RegistrarOrdenEspanol(QSqlDatabase& db)
 {
-    sqlite3* sqlite = ManejadorSqlite(db);
-    if (!sqlite)
-        return false;
-    const QByteArray nombre = kOrdenEspanol.toUtf8();
-    return sqlite3_create_function_v2(sqlite, nombre.constData(), 1,
-                                      SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                                      funcionClave, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return RegistrarFuncionSql(db, {.nombre = kOrdenEspanol, .funcion = funcionClave, .utf16 = true});
 }

@@ -16,11 +16,38 @@ double LeerNumero(const QString& texto, Rango rango, bool* ok)
     return bien ? valor : 0.0;
 }
 
-bool Supera(double a, double b, double escala)
+std::optional<Decimal> LeerExacto(const QString& texto, Rango rango)
 {
-    const double traza =
-        64 * std::numeric_limits<double>::epsilon() * std::max({std::abs(a), std::abs(b), std::abs(escala)});
-    return a - b > traza;
+    const auto exacto = Decimal::Leer(texto);
+    if (!exacto || !exacto->Valido())
+        return std::nullopt;
+    const double valor = exacto->ADouble();
+    if (!std::isfinite(valor) || valor < rango.minimo || valor > rango.maximo)
+        return std::nullopt;
+    return exacto;
+}
+
+std::optional<double> LeerRedondeado(const QString& texto, int decimales, Rango rango)
+{
+    const auto exacto = LeerExacto(texto, rango);
+    if (!exacto)
+        return std::nullopt;
+    return exacto->Redondeado(decimales).ADouble();
+}
+
+double SumaExacta(double a, double b)
+{
+    return (Decimal::DeDouble(a) + Decimal::DeDouble(b)).ADouble();
+}
+
+double DiferenciaExacta(double a, double b)
+{
+    return (Decimal::DeDouble(a) - Decimal::DeDouble(b)).ADouble();
+}
+
+bool Supera(double a, double b)
+{
+    return Decimal::DeDouble(a) > Decimal::DeDouble(b);
 }
 
 std::optional<qint64> Entero(double valor, qint64 minimo, qint64 maximo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 
 #include <QtGlobal>
@@ -40,13 +41,21 @@ inline constexpr Rango kMes{1, 12};
 // Any finite number: totals and sums the program writes itself.
 inline constexpr Rango kFinito{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 
-// Whether `a` exceeds `b` by more than the noise that sums and differences leave in binary: 64 units in
-// the last place of the largest of a, b and `escala` (the total they are parts of: 100 for shares). So
-// 100 - 66,66 (33,340000000000003) does not exceed 33,34, and 0,005 exceeds 0.
-bool Supera(double a, double b, double escala);
+// Figures that keep their decimals (shares in percent, terms) added, subtracted and compared as the
+// decimals they stand for, and given as the double nearest to the exact result: 100 - 66,66 is 33,34,
+// 0,1 + 0,2 - 0,3 is 0, 12 + 0,1 + 0,2 is 12,3, and 0,005 exceeds 0.
+double SumaExacta(double a, double b);
+double DiferenciaExacta(double a, double b);
+bool Supera(double a, double b);
 
 // LeerNumero that also refuses (false in ok, and 0) a number outside the range.
 double LeerNumero(const QString& texto, Rango rango, bool* ok = nullptr);
+
+// The number typed, read exactly, when it lies in the range; nothing otherwise.
+std::optional<Decimal> LeerExacto(const QString& texto, Rango rango = kFinito);
+// The same rounded half to even on its decimal digits to the given decimals (two for an amount), as the
+// double nearest to the rounded figure: 1.234.567.890.123,427 → 1234567890123.43.
+std::optional<double> LeerRedondeado(const QString& texto, int decimales, Rango rango = kFinito);
 
 // The whole number nearest to a value, halves to even, when an integer from minimo to maximo holds it;
 // nothing otherwise (NaN included), so no conversion overflows.

@@ -15,11 +15,11 @@ void CajaDecimal::EstablecerDecimales(std::optional<int> decimales)
 
 std::optional<double> CajaDecimal::Numero() const
 {
+    if (decimales_)
+        return Formato::LeerRedondeado(text(), *decimales_, rango_);
     bool ok = false;
     const double valor = Formato::LeerNumero(text(), rango_, &ok);
-    if (!ok)
-        return std::nullopt;
-    return decimales_ ? Formato::RedondearPar(valor, *decimales_) : valor;
+    return ok ? std::optional<double>(valor) : std::nullopt;
 }
 
 bool CajaDecimal::Admite() const
@@ -31,12 +31,11 @@ QString CajaDecimal::TextoRedondeado() const
 {
     if (!decimales_)
         return text();
-    bool ok = false;
-    const double valor = Formato::LeerNumero(text(), rango_, &ok);
-    if (!ok)
+    const auto exacto = Formato::LeerExacto(text(), rango_);
+    if (!exacto)
         return text();
-    const double redondeado = Formato::RedondearPar(valor, *decimales_);
-    return redondeado == valor ? text() : Formato::NumeroPlano(redondeado);
+    const Decimal redondeado = exacto->Redondeado(*decimales_);
+    return redondeado == *exacto ? text() : Formato::NumeroPlano(redondeado);
 }
 
 void CajaDecimal::redondear()

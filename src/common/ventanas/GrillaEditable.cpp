@@ -1,6 +1,6 @@
 #include "common/ventanas/GrillaEditable.h"
 
-#include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
 
@@ -38,10 +38,11 @@ void GrillaEditable::redondear(int fila, int columna)
     const auto decimales = decimales_.constFind(columna);
     if (decimales == decimales_.cend())
         return;
-    bool ok = false;
-    const double valor = Formato::LeerNumero(Texto(fila, columna), &ok);
-    const double redondeado = ok ? Formato::RedondearPar(valor, *decimales) : valor;
-    if (redondeado != valor)
+    const auto exacto = Formato::LeerExacto(Texto(fila, columna));
+    if (!exacto)
+        return;
+    const Decimal redondeado = exacto->Redondeado(*decimales);
+    if (redondeado != *exacto)
         EstablecerTexto(fila, columna, Formato::NumeroPlano(redondeado));
 }
 

@@ -136,22 +136,25 @@ void CRFacturas::ObraEnUte_DetailSection1_Format()
     if (valor.isNull() || valor.toString().isEmpty())
         return;
     EnteroODosDecimales(campo);
-    participacion_ = valor.toDouble();
+    participacion_ = Decimal::DeDouble(valor.toDouble());
 }
 
 void CRFacturas::Facturas_GroupFooterSection2_Format()
 {
     Informe& facturas = AbrirSubinforme(u"Facturas"_s);
-    // The company's part of the month as printed, in cents: the total is the sum of the parts printed.
-    const qint64 parte = Centavos::De(
-        Centavos::Importe(Centavos::DeSuma(facturas.Campo(u"MontoMes"_s).Valor())) * participacion_ / 100);
-    facturas.Texto(u"ParteMes"_s).EstablecerTexto(Centavos::TextoSinCeroEntero(parte));
+    // The company's part of the month, exact; each line rounded to the cent as printed, the total the sum
+    // of the unrounded parts rounded once.
+    const Decimal parte = Decimal::DeCentavos(Centavos::DeSuma(facturas.Campo(u"MontoMes"_s).Valor())) *
+                          participacion_ * Decimal::DeCentavos(1);
+    facturas.Texto(u"ParteMes"_s).EstablecerTexto(Centavos::TextoSinCeroEntero(Centavos::De(parte)));
     total_ += parte;
 }
 
 void CRFacturas::Facturas_ReportFooterSection1_Format()
 {
-    AbrirSubinforme(u"Facturas"_s).Texto(u"Total"_s).EstablecerTexto(Centavos::TextoSinCeroEntero(total_));
+    AbrirSubinforme(u"Facturas"_s)
+        .Texto(u"Total"_s)
+        .EstablecerTexto(Centavos::TextoSinCeroEntero(Centavos::De(total_)));
 }
 
 REGISTRAR_DISENO(CRFacturas, u"CRFacturas"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "reports/designs/Formulario.h"
 
 // "Carátulas de las obras": the cover sheet of one work of the production period, with the work's
@@ -28,6 +29,6 @@ public:
     void Facturas_ReportFooterSection1_Format();
 
 private:
-    double participacion_ = 100;
-    qint64 total_ = 0; // in whole cents
+    Decimal participacion_ = 100; // percent, as stored
+    Decimal total_;               // the sum of the company's parts, unrounded
 };

@@ -1,5 +1,7 @@
 #include "reports/designs/Formulario10.h"
 
+#include "common/base/Centavos.h"
+#include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "reports/designs/PiezasFormulario.h"
 
@@ -34,6 +36,17 @@ QStringList SubinformesForm10()
 }
 
 namespace {
+
+// A speciality's part of the budget: the budget in cents times its share, exact, rounded once to the cent;
+// empty without either.
+QString parteDelPresupuesto(const QVariant& presupuesto, const QVariant& porcentaje)
+{
+    if (presupuesto.isNull() || porcentaje.isNull())
+        return {};
+    const Decimal parte = Decimal::DeDouble(presupuesto.toDouble()).Redondeado(2) *
+                          Decimal::DeDouble(porcentaje.toDouble()) * Decimal::DeCentavos(1);
+    return Centavos::Texto(Centavos::De(parte));
+}
 
 // The tender's own rows, by its key in the parameters of the report that reads them.
 const QString kClaveEspecialidades = u"EOL.\"AÑOLIC\" = :AnioLic AND EOL.NROLIC = :NroLic AND "
@@ -175,8 +188,7 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
     Informe& especialidades =
         Apartado(*this, u"EspecLic"_s, u"2. ESPECIALIDADES DE LA OBRA LICITADA"_s, ancho);
     especialidades.Consulta(
-        u"SELECT E.ID, E.NOMBRE, EOL.PORCENTAJE, O.MONTOPRES * EOL.PORCENTAJE / 100 AS "
-        "MONTO, O.PLAZO, O.MEDIDAPLAZO FROM ESPECOBRALIC EOL "
+        u"SELECT E.ID, E.NOMBRE, EOL.PORCENTAJE, O.MONTOPRES, O.PLAZO, O.MEDIDAPLAZO FROM ESPECOBRALIC EOL "
         "INNER JOIN ESPECIALIDAD E ON E.ID = EOL.ESPECIALIDAD "
         "LEFT JOIN OBRALICITACION O ON O.\"AÑO\" = EOL.\"AÑOLIC\" AND O.NUMERO = EOL.NROLIC "
         "AND O.COMITENTE = EOL.COMITENTELIC AND O.TIPOLIC = EOL.TIPOLIC WHERE "_s +
@@ -196,7 +208,9 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
             u"Monto ($)"_s,
             ancho * 0.22,
             {},
-            [](const Fila& f) { return Numero(f.Valor(u"MONTO"_s), 2); },
+            [](const Fila& f) {
+                return parteDelPresupuesto(f.Valor(u"MONTOPRES"_s), f.Valor(u"PORCENTAJE"_s));
+            },
             Alineacion::Derecha},
            {u"EspecLicPlazo"_s,
             u"Plazo"_s,

@@ -93,7 +93,8 @@ void Formulario8B::Certificacion_GroupHeaderSection1_Format()
 
 void Formulario8B::Certificacion_DetailSection1_Format()
 {
-    total_ += Centavos::De(AbrirSubinforme(u"Certificacion"_s).Valor(u"MONTOCERT"_s).toDouble());
+    total_ = Centavos::Sumar(
+        total_, Centavos::De(AbrirSubinforme(u"Certificacion"_s).Valor(u"MONTOCERT"_s).toDouble()));
 }
 
 void Formulario8B::Certificacion_GroupFooterSection1_Format()

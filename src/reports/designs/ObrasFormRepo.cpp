@@ -41,7 +41,8 @@ std::optional<double> PorcentajeUte(Conexion& conexion, const QString& obra, con
 std::optional<double> PlazoAmpliaciones(Conexion& conexion, const QString& obra)
 {
     return suma(conexion,
-                u"SELECT SUM(PLAZOAMPL) FROM AMPLIACION WHERE TIPOAMPL IN ('P', 'A') AND OBRA = ?"_s, obra);
+                u"SELECT SUMADECIMAL(PLAZOAMPL) FROM AMPLIACION WHERE TIPOAMPL IN ('P', 'A') AND OBRA = ?"_s,
+                obra);
 }
 
 std::optional<double> MontoAmpliaciones(Conexion& conexion, const QString& obra)

@@ -261,12 +261,12 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
     return std::nullopt;
 }
 
-void Redondear(QVariant& valor, const Columna& columna)
+void Redondear(QVariant& valor, const Columna& columna, const QString& campo)
 {
     if (columna.decimales < 0 || valor.typeId() != QMetaType::Double)
         return;
-    double& numero = *static_cast<double*>(valor.data());
-    numero = Formato::RedondearPar(numero, columna.decimales);
+    if (const auto redondeado = Formato::LeerRedondeado(campo, columna.decimales))
+        *static_cast<double*>(valor.data()) = *redondeado;
 }
 
 QString FueraDeLimite(const QVariant& valor, const Columna& columna)

@@ -136,9 +136,9 @@ struct Columna
     int decimales = -1;                      // an amount's, as its box shows it; -1 kept as read
 };
 
-// An amount rounded, halves to even, to the decimals of its column, as its box rounds it when typed; any
-// other value as it is.
-void Redondear(QVariant& valor, const Columna& columna);
+// An amount converted from its field, rounded half to even on the field's decimal digits to the decimals
+// of its column, as its box rounds it when typed (1.234.567.890.123,427 → ,43); any other value as it is.
+void Redondear(QVariant& valor, const Columna& columna, const QString& campo);
 
 // Why a converted value does not fit its column ("tiene 5000 caracteres y la columna admite 150"), or
 // an empty text when it fits.

@@ -337,7 +337,7 @@ QVariant ImportacionDatosEmpresa::ValorColumna(const QString& tabla, const Campo
                 .arg(tabla)
                 .arg(i + 1)
                 .arg(Citar(campo), CamposDatosEmpresa::Esperado(c.tipo), columna));
-    CamposDatosEmpresa::Redondear(*valor, c);
+    CamposDatosEmpresa::Redondear(*valor, c, campo);
     // A value that the program's windows could never hold is not the registry's.
     const QString fuera = CamposDatosEmpresa::FueraDeLimite(*valor, c);
     if (!fuera.isEmpty())
