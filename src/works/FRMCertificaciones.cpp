@@ -51,6 +51,16 @@ void numeroNoValido()
     dialogos().Error(u"El valor ingresado no es un número válido"_s, u"Advertencia!"_s);
 }
 
+// A grid is left as Enter leaves its cell: not with an amount that is not a number in the current cell.
+bool montoActualValido(const GrillaEditable* g)
+{
+    if (g->currentRow() < 0 || g->currentColumn() != kMonto || g->TextoActual().isEmpty() ||
+        esNumero(g->TextoActual()))
+        return true;
+    numeroNoValido();
+    return false;
+}
+
 } // namespace
 
 FRMCertificaciones::FRMCertificaciones(QWidget* padre) : QDialog(padre)
@@ -67,10 +77,11 @@ FRMCertificaciones::FRMCertificaciones(QWidget* padre) : QDialog(padre)
     FG2->ReemplazarAlEscribir();
     FG2->AvanzarConEnter(GrillaEditable::Avance::EnColumna);
     FG2->EstablecerComprobacionCelda([this](int fila, int columna) { return montoValido(fila, columna); });
+    FG2->EstablecerAlSalir([this] { return montoActualValido(FG2); });
     (new QVBoxLayout(marcoMeses_))->addWidget(FG2);
     marcoFacturas_ = new QGroupBox(u" Facturas emitidas para la obra "_s, this);
     MSHFacturas = new GrillaFacturas(true, marcoFacturas_);
-    MSHFacturas->EstablecerAlSalir([this] { return fechaCorrecta(); });
+    MSHFacturas->EstablecerAlSalir([this] { return montoActualValido(MSHFacturas) && fechaCorrecta(); });
     CMDNuevaFactura = new QPushButton(u"Nueva Factura"_s, marcoFacturas_);
     CMDEliminarFactura = new QPushButton(u"Eliminar Factura"_s, marcoFacturas_);
     auto* botonesFactura = new QHBoxLayout;
@@ -220,6 +231,7 @@ bool FRMCertificaciones::guardarMeses()
             continue;
         if (!esNumero(monto)) {
             FG2->IrACelda(fila, kMonto);
+            FG2->setFocus(Qt::OtherFocusReason);
             numeroNoValido();
             return false;
         }
@@ -241,6 +253,7 @@ bool FRMCertificaciones::comprobarFacturas()
         const QDate d = MSHFacturas->Fecha(fila);
         if (!d.isValid() || !esNumero(monto)) {
             MSHFacturas->IrACelda(fila, d.isValid() ? kMonto : kFecha);
+            MSHFacturas->setFocus(Qt::OtherFocusReason);
             if (d.isValid())
                 numeroNoValido();
             else

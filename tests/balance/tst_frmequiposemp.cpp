@@ -81,6 +81,8 @@ private slots:
     void cancelarNoAgregaEspecificacion();
     void nuevoDesdeSegundaPestanaSiempreFuera();
     void aceptarCompruebaEnOrden();
+    void cifraDejadaPorUnaLista_data();
+    void cifraDejadaPorUnaLista();
     void tabulacionEnOrdenDeLectura();
     void modificarVaciaLosOpcionales();
     void eliminar_data();
@@ -393,6 +395,69 @@ void TstFRMEquiposEmp::aceptarCompruebaEnOrden()
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// An amount that is not a number, left for a drop-down list chosen with the mouse, is refused as when Tab
+// leaves it, each time, and so is "Aceptar"; mended, it is what the row stores.
+void TstFRMEquiposEmp::cifraDejadaPorUnaLista_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("columna");
+    QTest::newRow("costo") << u"TXTCtoBalance"_s
+                           << u"El valor de costo según el balance no es un número válido."_s
+                           << u"COSTOADQUISICION"_s;
+    QTest::newRow("valor neto") << u"TXTValorNetoAmort"_s
+                                << u"El valor neto de amortización no es un número válido."_s
+                                << u"VALORNETOAMORT"_s;
+}
+
+void TstFRMEquiposEmp::cifraDejadaPorUnaLista()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, columna);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(Aviso(mensaje)).Mensaje(Aviso(mensaje)).Mensaje(Aviso(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
+        Clic(v.PestanaBalance->CMDNuevoEquipo);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoEquipo>([&](FRMNuevoEquipo& d) {
+        auto* cuadro = d.findChild<QLineEdit*>(caja);
+        Escribir(d.TXTCtoBalance, u"7"_s);
+        Escribir(d.TXTValorNetoAmort, u"7"_s);
+        Escribir(cuadro, u"1.500,005"_s);
+        QCOMPARE(cuadro->text(), u"1,500,005"_s);
+        ElegirConRaton(d.CBEstadoUso, u"Bueno"_s);
+        QCOMPARE(guion.Mostrados().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), cuadro);
+        ElegirConRaton(d.CBXAfectadoAct, u"SI"_s);
+        QCOMPARE(guion.Mostrados().size(), 2);
+        QCOMPARE(QApplication::focusWidget(), cuadro);
+        Clic(d.BotonAceptar());
+        Asentar();
+        QCOMPARE(guion.Mostrados().size(), 3);
+        QCOMPARE(QApplication::focusWidget(), cuadro);
+        QVERIFY(d.isVisible());
+        Escribir(cuadro, u"1500"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMEquiposEmp v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(u"SELECT * FROM TIPOEQUIPOEMP T JOIN EQUIPOEMP E ON E.EQUIPO = T.ID "
+                                "WHERE T.ID = 6"_s);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(u"ESTADOUSO"_s).toString(), u"BN"_s);
+    QCOMPARE(q.value(u"AFECTADOACT"_s).toString(), u"S"_s);
+    QCOMPARE(q.value(columna).toDouble(), 1500.0);
+    QCOMPARE(q.value(u"COSTOADQUISICION"_s).toDouble() + q.value(u"VALORNETOAMORT"_s).toDouble(), 1507.0);
 }
 
 void TstFRMEquiposEmp::modificarVaciaLosOpcionales()

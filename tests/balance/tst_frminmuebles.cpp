@@ -66,6 +66,7 @@ private slots:
     void sinInmuebles();
     void nuevoSinOpcionalesGuardaNulos();
     void aceptarCompruebaEnOrden();
+    void valorNetoDejadoPorUnaLista();
     void tabulacionEnOrdenDeLectura();
     void modificarVaciaLosOpcionales();
     void eliminar_data();
@@ -208,6 +209,50 @@ void TstFRMInmuebles::aceptarCompruebaEnOrden()
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// A net value that is not a number, left for a drop-down list chosen with the mouse, is refused as when Tab
+// leaves it, and so is "Aceptar"; mended, it is what the row stores.
+void TstFRMInmuebles::valorNetoDejadoPorUnaLista()
+{
+    BaseDePrueba base;
+    const auto noEsNumero = Aviso(u"El valor neto de amortización no es un número válido."_s);
+    DialogosGuion guion;
+    guion.Mensaje(noEsNumero).Mensaje(noEsNumero);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
+        Clic(v.BotonNuevo());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoInmueble>([&guion](FRMNuevoInmueble& d) {
+        d.DCProvincia->setCurrentText(u"CHACO"_s);
+        Escribir(d.TXTNomenclatura, u"C I"_s);
+        Escribir(d.TXTCtoSBal, u"7"_s);
+        Escribir(d.TXTValorAmort, u"1.500,005"_s);
+        QCOMPARE(d.TXTValorAmort->text(), u"1,500,005"_s);
+        ElegirConRaton(d.CBXAfectadoAct, u"SI"_s);
+        QCOMPARE(guion.Mostrados().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), d.TXTValorAmort);
+        Clic(d.BotonAceptar());
+        Asentar();
+        QCOMPARE(guion.Mostrados().size(), 2);
+        QCOMPARE(QApplication::focusWidget(), d.TXTValorAmort);
+        QVERIFY(d.isVisible());
+        Escribir(d.TXTValorAmort, u"1500"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMInmuebles v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(u"SELECT * FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON BE.IDBIEN = B.ID "
+                                "WHERE B.ID = 3"_s);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(u"AFECTADOACT"_s).toString(), u"S"_s);
+    QCOMPARE(q.value(u"VALORCOSTO"_s).toDouble(), 7.0);
+    QCOMPARE(q.value(u"VALORNETOAMORT"_s).toDouble(), 1500.0);
 }
 
 // The dialog opens in its first box, and Tab goes along its two columns row by row, buttons last.

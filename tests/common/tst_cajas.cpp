@@ -1,4 +1,5 @@
 #include "common/base/MDLTipos.h"
+#include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
@@ -6,6 +7,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/ReglaFecha.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -81,6 +84,8 @@ private slots:
     void botonSinComprobarNoRetiene();
     void comprobacionPendienteAntesDeAceptar();
     void comprobacionAdicionalTrasFechaValida();
+    void salidaHaciaOtraVentana_data();
+    void salidaHaciaOtraVentana();
     void mascaraYSeleccionAlEntrar();
 
     void requeridosPintadosYUnMensaje();
@@ -302,6 +307,56 @@ void TstCajas::comprobacionAdicionalTrasFechaValida()
     QTest::keyClick(v.fecha, Qt::Key_Tab);
     asentar();
     QCOMPARE(QApplication::focusWidget(), v.otra);
+}
+
+// A box left for a control that opens a window of its own (a drop-down list chosen with the mouse, a key
+// whose dialog opens) is checked once that window closes, as if Tab had left it; nothing is told while
+// it is open, and the check runs once.
+void TstCajas::salidaHaciaOtraVentana_data()
+{
+    QTest::addColumn<bool>("lista");
+    QTest::newRow("lista desplegable") << true;
+    QTest::newRow("diálogo de una tecla") << false;
+}
+
+void TstCajas::salidaHaciaOtraVentana()
+{
+    QFETCH(bool, lista);
+    Ventana v;
+    auto* estado = new QComboBox(&v);
+    estado->addItems({u"Excelente"_s, u"Bueno"_s, u"Regular"_s});
+    estado->setCurrentIndex(-1);
+    v.layout()->addWidget(estado);
+    auto* abrir = new QPushButton(u"Agregar..."_s, &v);
+    v.layout()->addWidget(abrir);
+    VentanasGuion ventanas;
+    DialogosGuion guion;
+    QObject::connect(abrir, &QPushButton::clicked, &v, [&v] {
+        QDialog d(&v);
+        auto* cerrar = new QPushButton(u"Aceptar"_s, &d);
+        QObject::connect(cerrar, &QPushButton::clicked, &d, &QDialog::accept);
+        EjecutarModal(d);
+    });
+    QVERIFY(MostrarActiva(&v));
+    v.fecha->setFocus();
+    Teclear(v.fecha, u"31/02/2006"_s);
+    guion.Mensaje(info(u"La fecha de inscripción no es válida."_s));
+    if (lista) {
+        ElegirConRaton(estado, u"Bueno"_s);
+        QCOMPARE(estado->currentText(), u"Bueno"_s);
+    } else {
+        ventanas.Esperar<QDialog>([&guion](QDialog& d) {
+            asentar(); // the user takes his time in the dialog
+            QVERIFY(guion.Mostrados().isEmpty());
+            Pulsar(d.findChild<QPushButton*>());
+        });
+        QTest::mouseClick(abrir, Qt::LeftButton); // quick: the dialog opens before the check runs
+    }
+    asentar();
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(guion.Mostrados().size(), 1);
+    QCOMPARE(QApplication::focusWidget(), v.fecha);
+    QCOMPARE(ventanas.Pendientes(), 0);
 }
 
 void TstCajas::mascaraYSeleccionAlEntrar()

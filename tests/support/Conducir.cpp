@@ -3,7 +3,9 @@
 #include "support/Teclear.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -33,6 +35,20 @@ void Clic(QAbstractButton* boton)
     QTest::mousePress(boton, Qt::LeftButton);
     QCoreApplication::processEvents();
     QTest::mouseRelease(boton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+void ElegirConRaton(QComboBox* lista, const QString& entrada)
+{
+    QTest::mouseClick(lista, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QAbstractItemView* vista = lista->view();
+    const QModelIndex indice = lista->model()->index(lista->findText(entrada), lista->modelColumn());
+    const QPoint punto = vista->visualRect(indice).center();
+    // A release right after the list opened is taken for the end of the opening click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(vista->viewport(), punto);
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, punto);
     QCoreApplication::processEvents();
 }
 

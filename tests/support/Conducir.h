@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -19,6 +20,9 @@ void Pulsar(QAbstractButton* boton);
 // A click as the hand makes it: the press, and what it sets off (the check of the box it leaves), runs
 // before the release comes.
 void Clic(QAbstractButton* boton);
+// Chooses an entry of a drop-down list with the mouse: a click on the list (the focus goes to it and its
+// entries open), then a click on the entry (they close).
+void ElegirConRaton(QComboBox* lista, const QString& entrada);
 
 // The control with the focus, by name: its object name, or a button's caption.
 QString Foco();

@@ -69,6 +69,8 @@ private slots:
     void comprobarCertificacion();
     void tecladoDeFacturas();
     void tecladoDeMeses();
+    void clicEnAceptarComoEnter_data();
+    void clicEnAceptarComoEnter();
     void mesesDelPeriodo();
     void facturasReconstruyenLosMeses();
     void mesQueNoCabeNoGuardaNada();
@@ -253,6 +255,53 @@ void TstCertificaciones::tecladoDeMeses()
                    {Fixture::kObraEnEjecucionFisica})
             .toDouble(),
         1500.0);
+}
+
+// An amount that is not a number, then a click on "Aceptar": the click does what Enter does, one message
+// and the cursor back in the cell (so that Enter tells it again), nothing stored.
+void TstCertificaciones::clicEnAceptarComoEnter_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::newRow("montos mensuales") << u"C"_s;
+    QTest::newRow("facturas") << u"R"_s;
+}
+
+void TstCertificaciones::clicEnAceptarComoEnter()
+{
+    QFETCH(QString, tipo);
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    sinFacturas(c);
+    const Dialogos::Mensaje noEsNumero{u"El valor ingresado no es un número válido"_s, u"Advertencia!"_s,
+                                       Dialogos::Icono::Critico};
+    DialogosGuion guion;
+    guion.Mensaje(noEsNumero).Mensaje(noEsNumero);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([&guion, tipo](FRMCertificaciones& v) {
+        GrillaEditable* g = tipo == u"C" ? static_cast<GrillaEditable*>(v.FG2) : v.MSHFacturas;
+        g->setFocus(Qt::MouseFocusReason);
+        g->IrACelda(0, 2);
+        QTest::keyClicks(g, u"abc"_s);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(v.isVisible());
+        QCOMPARE(guion.Mostrados().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), g);
+        QCOMPARE(g->currentRow(), 0);
+        QCOMPARE(g->currentColumn(), 2);
+        QCOMPARE(g->TextoActual(), u"ABC"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(guion.Mostrados().size(), 2);
+        QCOMPARE(QApplication::focusWidget(), g);
+        QTest::mouseClick(v.CMDCancelar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(c, u"DEPÓSITO"_s, kObra, tipo, {.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(v.ModalResult(), 0);
+    QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {kObra}).toInt(), 0);
+    QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM FACTURASOBRA WHERE OBRA = ?"_s, {kObra}).toInt(), 0);
 }
 
 void TstCertificaciones::mesesDelPeriodo()

@@ -14,12 +14,37 @@ namespace {
 
 const char* const kSinComprobar = "voraneSinComprobarSalida";
 const char* const kNombreVigia = "voraneVigiaSalida";
+const char* const kCambiosVigilados = "voraneCambiosDeFocoVigilados";
 
 class VigiaSalida;
-QPointer<VigiaSalida> pendiente;
+// The boxes left and not yet checked, in the order they were left.
+QList<QPointer<VigiaSalida>> pendientes;
 bool enCurso = false;
 
-// Watches one box: notes when the focus leaves it and runs its check once the focus has settled.
+void quitarPendiente(const VigiaSalida* vigia)
+{
+    pendientes.removeIf([vigia](const QPointer<VigiaSalida>& p) { return !p || p == vigia; });
+}
+
+// Runs the checks of the boxes left, in order, up to the first that refuses. False when one refused.
+bool ejecutarPendientes();
+
+// Each focus change may be the one a box was waiting for: the end of a drop-down list, of a dialog.
+void vigilarCambiosDeFoco()
+{
+    if (qApp->property(kCambiosVigilados).toBool())
+        return;
+    qApp->setProperty(kCambiosVigilados, true);
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [] {
+        if (enCurso || pendientes.isEmpty())
+            return;
+        QMetaObject::invokeMethod(
+            qApp, [] { ejecutarPendientes(); }, Qt::QueuedConnection);
+    });
+}
+
+// Watches one box: notes when the focus leaves it and runs its check once the focus has settled in its
+// window.
 class VigiaSalida : public QObject
 {
 public:
@@ -28,6 +53,7 @@ public:
     {
         setObjectName(QString::fromLatin1(kNombreVigia));
         cuadro->installEventFilter(this);
+        vigilarCambiosDeFoco();
     }
 
     void Reemplazar(std::function<bool()> comprobacion, bool advertencia)
@@ -36,15 +62,16 @@ public:
         advertencia_ = advertencia;
     }
 
+    // False when the check refused. A box whose focus went to another window (a drop-down list, a
+    // dialog opened by the click) was not checked yet: it stays pending until the focus comes back.
     bool Ejecutar()
     {
-        if (pendiente == this)
-            pendiente = nullptr;
         QWidget* actual = QApplication::focusWidget();
-        if (!cuadro_->isVisible() || !cuadro_->isEnabled() || actual == cuadro_)
+        if (actual && actual != cuadro_ && actual->window() != cuadro_->window() && cuadro_->isVisible())
             return true;
-        // Another window took the focus (a dialog opened by the click): the box was not really left.
-        if (actual && (actual->property(kSinComprobar).toBool() || actual->window() != cuadro_->window()))
+        quitarPendiente(this);
+        if (!cuadro_->isVisible() || !cuadro_->isEnabled() || actual == cuadro_ ||
+            (actual && actual->property(kSinComprobar).toBool()))
             return true;
         enCurso = true;
         bool aceptado = true;
@@ -65,18 +92,20 @@ protected:
     {
         if (objeto == cuadro_ && evento->type() == QEvent::FocusOut && !enCurso) {
             switch (static_cast<QFocusEvent*>(evento)->reason()) {
+            // The box keeps the focus of its window: the focus comes back to it.
             case Qt::ActiveWindowFocusReason:
             case Qt::PopupFocusReason:
             case Qt::MenuBarFocusReason:
                 break;
             default:
                 razon_ = static_cast<QFocusEvent*>(evento)->reason();
-                pendiente = this;
+                quitarPendiente(this);
+                pendientes.append(this);
                 QMetaObject::invokeMethod(
                     this,
                     [this] {
-                        if (pendiente == this)
-                            Ejecutar();
+                        if (!enCurso && pendientes.contains(this))
+                            ejecutarPendientes();
                     },
                     Qt::QueuedConnection);
             }
@@ -96,6 +125,18 @@ private:
     bool advertencia_ = false;
     Qt::FocusReason razon_ = Qt::OtherFocusReason;
 };
+
+bool ejecutarPendientes()
+{
+    const QList<QPointer<VigiaSalida>> turno = pendientes;
+    for (const QPointer<VigiaSalida>& vigia : turno) {
+        if (enCurso)
+            return true;
+        if (vigia && pendientes.contains(vigia) && !vigia->Ejecutar())
+            return false;
+    }
+    return true;
+}
 
 void vigilar(QWidget* cuadro, std::function<bool()> comprobacion, bool advertencia)
 {
@@ -124,9 +165,7 @@ void AdvertirAlSalir(QWidget* cuadro, std::function<bool()> advertencia)
 
 bool ComprobarSalidaPendiente()
 {
-    if (enCurso || !pendiente)
-        return true;
-    return pendiente->Ejecutar();
+    return enCurso || ejecutarPendientes();
 }
 
 void SinComprobarSalida(QWidget* control)

@@ -8,7 +8,9 @@ class QWidget;
 // focus change, so the check runs right after the focus has moved on and, when it refuses, puts the focus
 // back in the box. The check shows its own message and returns false to keep the focus.
 //
-// - Leaving for another window or a popup checks nothing; the check waits for the real leaving.
+// - The check waits for the focus to settle in the box's window: a box left for a drop-down list (a click
+//   on a QComboBox) is checked as the list closes, one left for a key that opened a dialog as the dialog
+//   closes. Switching to another window or opening the box's own menu does not leave the box.
 // - Controls marked with SinComprobarSalida ("Cancelar", "Salir", the close box) never trigger it, so a
 //   bad value never traps the user in a window he wants to leave.
 // - While a check runs (and while it puts the focus back) no other box is checked: two refusing boxes
@@ -23,8 +25,8 @@ void ComprobarAlSalir(QWidget* cuadro, std::function<bool()> comprobacion);
 // and the focus comes back to the box.
 void AdvertirAlSalir(QWidget* cuadro, std::function<bool()> advertencia);
 
-// Runs at once the check of a box just left and not yet checked. False when it refused, or when it closed
-// its window for good (VentanaCerrada).
+// Runs at once the checks of the boxes left and not yet checked (those of the window with the focus).
+// False when one refused, or when it closed its window for good (VentanaCerrada).
 bool ComprobarSalidaPendiente();
 
 // Marks a control whose use never checks the box being left.
