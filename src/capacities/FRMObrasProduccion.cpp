@@ -412,6 +412,9 @@ bool FRMObrasProduccion::clasificarYGuardar()
         FRMObrasSinCert v(this);
         v.CargarObras(sinCertificar, obras, *periodo, conexion());
         EjecutarModal(v);
+        // The window's unsaved work could not come back after the certifications were committed: it closed.
+        if (VentanaCerrada(this))
+            return false;
     }
     // Keeps exactly the works that the collection still holds as certified.
     Paso paso(conexion());

@@ -15,7 +15,8 @@ class QPushButton;
 // and the works it counts. The upper list holds the works of the last five years, edited through the
 // work editor; the lower one the candidates of a new period ("Mostrar Obras Periodo") or the works
 // stored for it. "Guardar" keeps the works with a monthly certification inside the period; the others
-// go to "Obras sin certificaciones..." first, which loads their amounts on this window's connection.
+// go to "Obras sin certificaciones..." first, whose certifications window commits their amounts at once on
+// its own connection while this window's unsaved work makes way for it.
 // Mode 1 previews form "8A", mode 2 (a correction) "8AReimp".
 //
 //     FRMObrasProduccion ventana(padre);

@@ -179,13 +179,22 @@ bool FRMNuevaEmpresa::Guardar()
     if (!TXTPorcentaje->PorcentajeValido())
         return false;
     const EmpresasAsociadasRepo::Datos datos{TXTRazonSocial->text(), OPJuridica->isChecked()};
+    bool registrada = false;
     try {
         if (ventana_)
-            ventana_->CederEscritura([&] { registrar(datos); });
+            ventana_->CederEscritura([&] {
+                registrar(datos);
+                registrada = true;
+            });
         else
             registrar(datos);
     } catch (const ErrorBaseDatos& e) {
-        const QString mensaje = u"No se pudo guardar los datos de la empresa."_s;
+        // The company may be stored with only the window's work failing to come back: the user must not
+        // save it again.
+        const QString mensaje =
+            registrada
+                ? PerdidaTransaccion::GuardadoSinLaVentana(u"Los datos de la empresa se guardaron"_s, e)
+                : u"No se pudo guardar los datos de la empresa."_s;
         // The window's unsaved work that could not be written back is lost: it closes, and this dialog with
         // it.
         if (ventana_ && PerdidaTransaccion::Terminar(this, *ventana_, &e, mensaje))

@@ -1,5 +1,6 @@
 #include "works/FRMCertificaciones.h"
 
+#include "common/base/AvisoError.h"
 #include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
@@ -126,7 +127,6 @@ FRMCertificaciones::~FRMCertificaciones() = default;
 void FRMCertificaciones::MostrarDatos(Conexion& conexion, const QString& designacion, const QString& obra,
                                       const QString& tipo, const ReglasCertificacion::Periodo& periodo)
 {
-    conexion_ = &conexion;
     obra_ = obra;
     tipo_ = tipo;
     periodo_ = periodo;
@@ -134,15 +134,42 @@ void FRMCertificaciones::MostrarDatos(Conexion& conexion, const QString& designa
     tieneCert_ = false;
     modalResult_ = 0;
     try {
-        paso_ = std::make_unique<Paso>(conexion);
+        conexion.CederEscritura([this] { mostrar(); });
+    } catch (const ErrorBaseDatos& e) {
+        // Only the caller's work fails here: refused before the window opened, or lost on its way back
+        // (the caller's windows close), also after this window committed.
+        AvisarFalla(this, conexion, e,
+                    modalResult_ ? PerdidaTransaccion::GuardadoSinLaVentana(
+                                       u"Las certificaciones de la obra se guardaron"_s, e)
+                                 : QString());
+    }
+}
+
+void FRMCertificaciones::mostrar()
+{
+    try {
+        conexion_ = std::make_unique<Conexion>();
         cargar();
     } catch (const ErrorBaseDatos& e) {
-        paso_.reset();
-        AvisarFalla(this, *conexion_, e, u"No se pudo leer las certificaciones de la obra."_s);
+        conexion_.reset();
+        AvisarError(e, u"No se pudo leer las certificaciones de la obra."_s);
         return;
     }
     EjecutarModal(*this);
-    paso_.reset(); // closed from the title bar: nothing kept
+    conexion_.reset(); // closed from the title bar: nothing kept
+}
+
+void FRMCertificaciones::fallo(const ErrorBaseDatos& error, const QString& mensaje)
+{
+    if (!conexion_->TransaccionPerdida()) {
+        AvisarError(error, mensaje);
+        return;
+    }
+    // Every change made in the window went with its transaction: nothing is left to accept.
+    AvisarError(error, PerdidaTransaccion::Texto(&error, mensaje));
+    MarcarVentanaCerrada(*this);
+    modalResult_ = 0;
+    done(QDialog::Rejected);
 }
 
 void FRMCertificaciones::cargar()
@@ -202,7 +229,7 @@ void FRMCertificaciones::teclaMeses(int tecla)
         CertificacionesRepo::EliminarMes(*conexion_, obra_, FG2->Texto(fila, kMes).toInt(),
                                          FG2->Texto(fila, kAnio).toInt());
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo eliminar el monto mensual."_s);
+        fallo(e, u"No se pudo eliminar el monto mensual."_s);
     }
 }
 
@@ -215,9 +242,8 @@ bool FRMCertificaciones::guardarMes(int mes, int anio, double monto)
             tieneCert_ = true;
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e,
-                    u"No se pudo cargar el monto mensual correspondiente a "_s + QString::number(mes) +
-                        u"/"_s + QString::number(anio));
+        fallo(e, u"No se pudo cargar el monto mensual correspondiente a "_s + QString::number(mes) + u"/"_s +
+                     QString::number(anio));
         return false;
     }
     return true;
@@ -293,8 +319,7 @@ bool FRMCertificaciones::guardarFacturas()
             paso.Confirmar();
             MSHFacturas->PonerId(fila, id);
         } catch (const ErrorBaseDatos& e) {
-            AvisarFalla(this, *conexion_, e,
-                        u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
+            fallo(e, u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
             return false;
         }
     }
@@ -316,7 +341,7 @@ bool FRMCertificaciones::reconstruir()
 
 void FRMCertificaciones::aceptar()
 {
-    if (!ComprobarSalidaPendiente() || !paso_)
+    if (!ComprobarSalidaPendiente() || !conexion_)
         return;
     try {
         if (tipo_ == u"C") {
@@ -326,10 +351,9 @@ void FRMCertificaciones::aceptar()
             if (!comprobarFacturas() || !guardarFacturas() || !reconstruir())
                 return;
         }
-        paso_->Confirmar();
-        paso_.reset();
+        conexion_->Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);
+        fallo(e, u"No se pudo guardar las certificaciones de la obra."_s);
         return;
     }
     modalResult_ = -1;
@@ -338,7 +362,7 @@ void FRMCertificaciones::aceptar()
 
 void FRMCertificaciones::reject()
 {
-    paso_.reset();
+    conexion_.reset(); // rolls back what the window wrote
     modalResult_ = 0;
     QDialog::reject();
 }
@@ -385,7 +409,7 @@ void FRMCertificaciones::eliminarFactura()
             paso.Confirmar();
         }
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la factura."_s);
+        fallo(e, u"No se pudo eliminar la factura."_s);
         return;
     }
     if (fila > 0) {

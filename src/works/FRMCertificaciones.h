@@ -6,21 +6,24 @@
 #include <memory>
 
 class Conexion;
+class ErrorBaseDatos;
 class GrillaEditable;
 class GrillaFacturas;
-class Paso;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
 // What makes one work count in the production period ("Certificaciones Mensuales..."): the certified
 // amounts of the period's twelve months for an own-account work ('C'), or its invoices for any other
-// type. It works on the caller's connection inside a step of its own: "Aceptar" checks every row, and the
-// monthly amounts the invoices would give, before it writes; it keeps what it wrote (and, for invoices,
-// rebuilds all the work's monthly amounts from them), "Cancelar" undoes it. Use:
+// type. It works on a connection and transaction of its own: "Aceptar" checks every row, and the monthly
+// amounts the invoices would give, before it writes; it commits what it wrote (and, for invoices, rebuilds
+// all the work's monthly amounts from them) at once, "Cancelar" undoes it. The caller's connection, which
+// may hold unsaved work of the caller's window, makes way for it while the window is open
+// (Conexion::CederEscritura) and gets that work back, still unsaved, when it closes. Use:
 //
 //     FRMCertificaciones v(this);
 //     v.MostrarDatos(conexion, designacion, idObra, tipo, periodo);
+//     if (VentanaCerrada(this)) return; // the caller's unsaved work could not come back
 //     if (v.ModalResult() && v.TieneCert()) ...
 class FRMCertificaciones : public QDialog
 {
@@ -30,6 +33,7 @@ public:
     explicit FRMCertificaciones(QWidget* padre = nullptr);
     ~FRMCertificaciones() override;
 
+    // conexion: the caller's, which makes way for the window's own.
     void MostrarDatos(Conexion& conexion, const QString& designacion, const QString& obra,
                       const QString& tipo, const ReglasCertificacion::Periodo& periodo);
 
@@ -49,7 +53,11 @@ public slots:
     void reject() override; // "Cancelar"
 
 private:
+    // Opens the window's connection, loads and shows the window; returns when it has closed.
+    void mostrar();
     void cargar();
+    // A failed write of the window: when it lost the transaction, the user is told and the window closes.
+    void fallo(const ErrorBaseDatos& error, const QString& mensaje);
     void aceptar();
     bool guardarMeses();
     bool comprobarFacturas();
@@ -63,8 +71,7 @@ private:
     bool montoValido(int fila, int columna);
     bool fechaCorrecta();
 
-    Conexion* conexion_ = nullptr;
-    std::unique_ptr<Paso> paso_;
+    std::unique_ptr<Conexion> conexion_; // while the window is open
     QString obra_;
     QString tipo_;
     ReglasCertificacion::Periodo periodo_;

@@ -1,6 +1,7 @@
 #include "works/FRMObrasSinCert.h"
 
 #include "common/base/Dialogos.h"
+#include "common/base/Modal.h"
 #include "works/FRMCertificaciones.h"
 
 #include <QHBoxLayout>
@@ -69,7 +70,7 @@ void FRMObrasSinCert::cargarCertificacion()
     CLSTexto& obra = (*obras_)[i];
     FRMCertificaciones v(this);
     v.MostrarDatos(*conexion_, LSTObras->currentItem()->text(), obra.id, obra.Tipo, periodo_);
-    if (!v.ModalResult())
+    if (VentanaCerrada(this) || !v.ModalResult())
         return;
     if (!v.TieneCert()) {
         dialogos().Error(

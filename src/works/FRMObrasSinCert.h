@@ -26,7 +26,8 @@ class FRMObrasSinCert : public QDialog
 public:
     explicit FRMObrasSinCert(QWidget* padre = nullptr);
 
-    // Both collections are held by reference; the certifications window works on `conexion`.
+    // Both collections are held by reference. `conexion` is the caller's: its unsaved work makes way for
+    // each visit of the certifications window, which commits on a connection of its own.
     void CargarObras(QList<CLSTexto>& obras, QList<CLSTexto>& idobras,
                      const ReglasCertificacion::Periodo& periodo, Conexion& conexion);
     QList<CLSTexto>& RetornarObrasSinCertificacion() { return *idobras_; }

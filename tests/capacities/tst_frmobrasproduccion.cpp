@@ -1,15 +1,20 @@
 #include "capacities/FRMObrasProduccion.h"
 #include "capacities/ReglasProduccion.h"
+#include "common/base/Conexion.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/GrillaEditable.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/VentanasGuion.h"
+#include "works/FRMCertificaciones.h"
+#include "works/FRMObrasSinCert.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -77,6 +82,7 @@ private slots:
     void anioDeInicioNegativo();
     void nuevoPeriodoGuardaObrasCertificadas();
     void candidatasDelPeriodo();
+    void certificacionesAceptadasQuedanEnElDisco();
 };
 
 void TstFRMObrasProduccion::finDelPeriodo_data()
@@ -250,6 +256,73 @@ void TstFRMObrasProduccion::candidatasDelPeriodo()
     });
     FRMObrasProduccion().MostrarFormulario(u"1"_s, QString(), 1);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// The certifications accepted while "Guardar" lists the works without them are on the disk at once, seen by
+// a connection of their own as another program would, while the window's new period is still unsaved; the
+// save then ends with the period and the works as the user left them.
+void TstFRMObrasProduccion::certificacionesAceptadasQuedanEnElDisco()
+{
+    BaseDePrueba base;
+    const QString propia = u"1_000005101012020"_s;
+    const QString otra = u"1_000005301012020"_s;
+    for (const QString& id : {propia, otra}) {
+        base.Insertar(u"OBRA"_s, {{u"ID"_s, id},
+                                  {u"DESIGNACION"_s, id},
+                                  {u"TIPOOBRA"_s, id == propia ? u"C"_s : u"P"_s},
+                                  {u"FECHAINICIO"_s, QDate(2020, 1, 1)},
+                                  {u"FECHACONTRATO"_s, QDate(2020, 1, 1)}});
+        base.Insertar(u"OBRAEMP"_s, {{u"IDOBRA"_s, id}, {u"EMPRESA"_s, 1}});
+    }
+    base.Confirmar();
+    const auto enDisco = [](const QString& sql, const QVariantList& valores = {}) {
+        Conexion lectora(Conexion::Modo::SoloLectura);
+        return lectora.Valor(sql, valores).toString();
+    };
+    const QString montos =
+        u"SELECT GROUP_CONCAT(MES || '/' || ANIO || ' ' || MONTOCERT) FROM CERTIFICACIONOBRA "
+        "WHERE OBRA = ?"_s;
+    const QString periodoEnDisco =
+        u"SELECT MESINICIO || '/' || ANIOINICIO FROM PERIODOPRODUCCION WHERE EMPRESA = 1"_s;
+    DialogosGuion guion;
+    guion.Mensaje({u"Las siguientes obras serán eliminadas como antecedente de producción:\r"_s + otra +
+                       u"\r¿Continúa?"_s,
+                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
+                   Dialogos::Respuesta::No},
+                  Dialogos::Respuesta::Si);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasProduccion>([](FRMObrasProduccion& v) {
+        QTest::mouseClick(v.CMDModificarPeriodo, Qt::LeftButton);
+        v.TXTMesInicio->setText(u"2"_s);
+        QTest::mouseClick(v.CMDMostrarObras, Qt::LeftButton);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QVERIFY(v.isVisible());
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMObrasSinCert>([&](FRMObrasSinCert& v) {
+        QCOMPARE(v.LSTObras->count(), 2);
+        v.LSTObras->setCurrentItem(v.LSTObras->findItems(propia, Qt::MatchExactly).value(0));
+        QTest::mouseClick(v.CMDCargarCertificacion, Qt::LeftButton);
+        QCOMPARE(enDisco(montos, {propia}), u"2/2023 1500.0"_s);
+        QCOMPARE(enDisco(periodoEnDisco), u"1/2023"_s); // the window's period, still unsaved
+        QCOMPARE(enDisco(u"SELECT COUNT(*) FROM OBRAPERPRODUCCION WHERE EMPRESA = 1"_s), u"1"_s);
+        QTest::mouseClick(v.CMDSalir, Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMCertificaciones>([](FRMCertificaciones& v) {
+        GrillaEditable* g = v.FG2;
+        QCOMPARE(g->currentRow(), 0);
+        QTest::keyClicks(g, u"1500"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+    });
+    FRMObrasProduccion().MostrarFormulario(u"1"_s, QString(), 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(periodo(base), u"2/2023-1/2024"_s);
+    QStringList esperadas{Fixture::kObraEnEjecucionJuridica, propia};
+    esperadas.sort();
+    QCOMPARE(guardadas(base), esperadas);
+    QCOMPARE(enDisco(montos, {propia}), u"2/2023 1500.0"_s);
 }
 
 QTEST_MAIN(TstFRMObrasProduccion)

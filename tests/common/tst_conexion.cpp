@@ -2,10 +2,12 @@
 
 #include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
+#include "common/base/SentenciaSqlite.h"
 #include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +36,8 @@ private slots:
     void cederEscrituraGuardaLaOtraYConservaLoPendiente();
     void cederEscrituraFallida_data();
     void cederEscrituraFallida();
+    void cederEscrituraSinRegistro_data();
+    void cederEscrituraSinRegistro();
     void claveDuplicada_data();
     void claveDuplicada();
     void siguienteClave();
@@ -229,6 +233,70 @@ void TestConexion::cederEscrituraFallida()
         c.Confirmar();
         QCOMPARE(paises(otra, u"MÉXICO"_s), 1);
     }
+}
+
+void TestConexion::cederEscrituraSinRegistro_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<bool>("cede"); // the write is among those written again
+    QTest::newRow("consulta con filas de vuelta") << u"RETURNING"_s << true;
+    QTest::newRow("consulta sobre la base") << u"db"_s << false;
+    QTest::newRow("sentencia directa") << u"SentenciaSqlite"_s << false;
+}
+
+// A write of the transaction that the connection could not write again: the yield refuses, as busy, before
+// it undoes anything, and the other write does not run. A write that gives rows back is written again.
+void TestConexion::cederEscrituraSinRegistro()
+{
+    QFETCH(QString, via);
+    QFETCH(bool, cede);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    Conexion otra;
+    Conexion lectora;
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    if (via == u"RETURNING"_s) {
+        QSqlQuery q = c.Consulta(kInsertarPais + u" RETURNING IDPAIS"_s, {12, u"COLOMBIA"_s});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 12);
+    } else if (via == u"db"_s) {
+        QSqlQuery q(c.db());
+        QVERIFY(q.prepare(kInsertarPais));
+        q.addBindValue(12);
+        q.addBindValue(u"COLOMBIA"_s);
+        QVERIFY(q.exec());
+    } else {
+        SentenciaSqlite sentencia(c, kInsertarPais);
+        sentencia.Ejecutar({12, u"COLOMBIA"_s});
+    }
+    bool escrita = false;
+    const auto ceder = [&] {
+        c.CederEscritura([&] {
+            otra.Ejecutar(kInsertarPais, {13, u"TUVALU"_s});
+            otra.Confirmar();
+            escrita = true;
+        });
+    };
+    if (cede) {
+        ceder();
+    } else {
+        try {
+            ceder();
+            QFAIL("cedió la escritura");
+        } catch (const ErrorBaseDatos& e) {
+            QVERIFY(e.Ocupada());
+            QCOMPARE(e.Mensaje(), u"La base de datos está siendo usada por otro programa o ventana. "
+                                  "Ciérrelo e intente nuevamente."_s);
+        }
+    }
+    QCOMPARE(escrita, cede);
+    QCOMPARE(paises(lectora, u"TUVALU"_s), cede ? 1 : 0);
+    QVERIFY(c.EnTransaccion());
+    QVERIFY(!c.TransaccionPerdida());
+    QCOMPARE(paises(c, u"MÉXICO"_s) + paises(c, u"COLOMBIA"_s), 2);
+    QCOMPARE(paises(lectora, u"MÉXICO"_s) + paises(lectora, u"COLOMBIA"_s), 0);
+    c.Confirmar();
+    QCOMPARE(paises(lectora, u"MÉXICO"_s) + paises(lectora, u"COLOMBIA"_s), 2);
 }
 
 void TestConexion::claveDuplicada_data()

@@ -1,4 +1,6 @@
 #include "common/base/Conexion.h"
+#include "common/base/ManejadorSqlite.h"
+#include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -22,7 +24,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
+#include <optional>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -133,6 +138,8 @@ private slots:
     void empresaRegistradaConEnter();
     void nuevaTrasPerderLaTransaccionNoAbreNada();
     void empresaRegistradaQuedaEnElDiscoConCambiosPendientes();
+    void ventanaQueNoCede_data();
+    void ventanaQueNoCede();
 };
 
 void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
@@ -673,6 +680,111 @@ void TstEmpresasLic::empresaRegistradaQuedaEnElDiscoConCambiosPendientes()
     QCOMPARE(registradas(), 1);
     QVERIFY(filas(base, kNueva).isEmpty());
     QVERIFY(tipoPres(base, kNueva).isEmpty());
+}
+
+namespace {
+
+// Another program that takes the database as soon as a transaction begins on the connection watched.
+struct OtroPrograma
+{
+    Conexion conexion;
+    Conexion& vigilada;
+    bool tomada = false;
+
+    explicit OtroPrograma(Conexion& c) : vigilada(c)
+    {
+        sqlite3_set_authorizer(ManejadorSqlite(vigilada.db()), &OtroPrograma::alComenzar, this);
+    }
+    ~OtroPrograma() { sqlite3_set_authorizer(ManejadorSqlite(vigilada.db()), nullptr, nullptr); }
+    OtroPrograma(const OtroPrograma&) = delete;
+    OtroPrograma& operator=(const OtroPrograma&) = delete;
+    static int alComenzar(void* programa, int accion, const char* que, const char*, const char*, const char*)
+    {
+        auto* p = static_cast<OtroPrograma*>(programa);
+        if (accion == SQLITE_TRANSACTION && qstrcmp(que, "BEGIN") == 0 && !p->tomada) {
+            p->tomada = true;
+            p->conexion.IniciarEscritura();
+        }
+        return SQLITE_OK;
+    }
+};
+
+} // namespace
+
+void TstEmpresasLic::ventanaQueNoCede_data()
+{
+    QTest::addColumn<bool>("sinRegistro"); // the window wrote around its connection's record of statements
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<int>("empresas"); // the company on the disk
+    QTest::newRow("otro programa toma la base tras la empresa")
+        << false
+        << u"Los datos de la empresa se guardaron, pero no se pudieron conservar los cambios sin guardar de "
+           "la ventana.\nLa base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente "
+           "nuevamente.\nLos cambios hechos desde la última vez que se guardó se han descartado. La ventana "
+           "se cerrará."_s
+        << 1;
+    QTest::newRow("escritura de la ventana sin registro")
+        << true << u"No se pudo guardar los datos de la empresa."_s << 0;
+}
+
+// "Registro..." over a window with unsaved work that cannot make way for it: when that work cannot come
+// back after the company is committed, the user hears that the company is saved and the window's changes
+// are lost (the dialog closes with them); when the window wrote in a way its connection could not write
+// again, nothing is saved, and the window keeps its work.
+void TstEmpresasLic::ventanaQueNoCede()
+{
+    QFETCH(bool, sinRegistro);
+    QFETCH(QString, mensaje);
+    QFETCH(int, empresas);
+    BaseDePrueba base;
+    Conexion ventana;
+    const QVariantList pais{99, u"ATLÁNTIDA"_s};
+    if (sinRegistro) {
+        QSqlQuery q(ventana.db());
+        ventana.IniciarEscritura();
+        QVERIFY(q.prepare(u"INSERT INTO PAIS (IDPAIS, NOMBRE) VALUES (?, ?)"_s));
+        q.addBindValue(pais[0]);
+        q.addBindValue(pais[1]);
+        QVERIFY(q.exec());
+    } else {
+        ventana.Ejecutar(u"INSERT INTO PAIS (IDPAIS, NOMBRE) VALUES (?, ?)"_s, pais);
+    }
+    std::optional<OtroPrograma> otro;
+    if (!sinRegistro)
+        otro.emplace(ventana);
+    const auto enDisco = [](const QString& sql) {
+        Conexion lectora(Conexion::Modo::SoloLectura);
+        return lectora.Valor(sql).toInt();
+    };
+    DialogosGuion guion;
+    guion.Mensaje({mensaje, Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaEmpresa>([&](FRMNuevaEmpresa& d) {
+        Escribir(d.TXTRazonSocial, u"SOCIA S.A."_s);
+        Pulsar(d.OPJuridica);
+        Escribir(d.TXTPorcentaje, u"40"_s);
+        Pulsar(d.ABTNGuardar);
+        QCOMPARE(d.isVisible(), sinRegistro);
+        if (d.isVisible())
+            Pulsar(d.BTNSalir);
+    });
+    FRMNuevaEmpresa d;
+    d.EstablecerModoNueva();
+    d.EstablecerConexionVentana(&ventana);
+    EjecutarModal(d);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!d.ModalResult);
+    if (otro)
+        otro->conexion.Deshacer();
+    QCOMPARE(enDisco(u"SELECT COUNT(*) FROM EMPRESAIND WHERE RAZONSOCIAL = 'SOCIA S.A.'"_s), empresas);
+    QCOMPARE(enDisco(u"SELECT COUNT(*) FROM PAIS WHERE IDPAIS = 99"_s), 0);
+    QCOMPARE(ventana.TransaccionPerdida(), !sinRegistro);
+    QCOMPARE(ventana.Valor(u"SELECT COUNT(*) FROM PAIS WHERE IDPAIS = 99"_s).toInt(), sinRegistro ? 1 : 0);
+    if (sinRegistro) {
+        ventana.Confirmar(); // the window's work was kept whole
+        QCOMPARE(enDisco(u"SELECT COUNT(*) FROM PAIS WHERE IDPAIS = 99"_s), 1);
+    }
 }
 
 QTEST_MAIN(TstEmpresasLic)

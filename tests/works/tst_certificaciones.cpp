@@ -150,6 +150,7 @@ void TstCertificaciones::tecladoDeFacturas()
     BaseDePrueba base;
     Conexion& c = base.conexion();
     sinFacturas(c);
+    c.Confirmar();
     DialogosGuion guion;
     guion.Mensaje({u"Debe completar todos los datos solicitados en la fila"_s, Dialogos::TituloAplicacion()})
         .Mensaje({u"La fecha ingresada no es válida."_s, QString(), Dialogos::Icono::Critico})
@@ -324,6 +325,7 @@ void TstCertificaciones::facturasReconstruyenLosMeses()
     BaseDePrueba base;
     Conexion& c = base.conexion();
     sinFacturas(c);
+    c.Confirmar();
     DialogosGuion guion;
     guion.Mensaje({u"La fecha ingresada no es válida."_s, QString(), Dialogos::Icono::Critico});
     VentanasGuion ventanas;
@@ -361,6 +363,7 @@ void TstCertificaciones::mesQueNoCabeNoGuardaNada()
     insertarFactura(c, 1, QDate(2021, 5, 10), 1500.25);
     c.Ejecutar(u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES (?, 5, 2021, 1500.25)"_s,
                {kObra});
+    c.Confirmar();
     DialogosGuion guion;
     guion.Mensaje({u"El monto correspondiente a la certificación del 5/2021 no es válido"_s,
                    Dialogos::TituloAplicacion()});
@@ -391,6 +394,7 @@ void TstCertificaciones::soloFacturasDelPeriodo()
     insertarFactura(c, 2, QDate(2023, 7, 1), 2);
     insertarFactura(c, 3, QDate(2024, 6, 30), 3);
     insertarFactura(c, 4, QDate(2024, 7, 1), 4);
+    c.Confirmar();
     VentanasGuion ventanas;
     ventanas.Esperar<FRMCertificaciones>([](FRMCertificaciones& v) {
         GrillaEditable* g = v.MSHFacturas;
@@ -412,6 +416,7 @@ void TstCertificaciones::obrasSinCertificar()
     // The first work gets its invoices; the second is taken out and named when leaving.
     BaseDePrueba base;
     sinFacturas(base.conexion());
+    base.Confirmar();
     QList<CLSTexto> sinCert{{u"DEPÓSITO"_s, kObra, u"R"_s, false},
                             {u"GALPÓN"_s, Fixture::kObraEnEjecucionFisica, u"C"_s, false}};
     QList<CLSTexto> periodo = sinCert;

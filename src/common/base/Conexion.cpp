@@ -72,6 +72,8 @@ Conexion::Conexion(const QString& ruta, Modo modo) : nombre_(siguienteNombre()),
                              u"No se pudo abrir la base de datos \"%1\"."_s.arg(ruta), detalle);
     }
     RegistrarOrdenEspanol(db_);
+    if (sqlite3* sqlite = ManejadorSqlite(db_))
+        sqlite3_trace_v2(sqlite, SQLITE_TRACE_STMT, &Conexion::sentenciaIniciada, this);
     Centavos::RegistrarFuncion(db_);
     SumaDecimal::RegistrarFuncion(db_);
     try {
@@ -137,10 +139,33 @@ void Conexion::comprobarTransaccion()
     }
 }
 
+int Conexion::sentenciaIniciada(unsigned tipo, void* conexion, void* sentencia, void* texto)
+{
+    Q_UNUSED(tipo);
+    Q_UNUSED(texto);
+    auto* c = static_cast<Conexion*>(conexion);
+    if (sqlite3_stmt_readonly(static_cast<sqlite3_stmt*>(sentencia)))
+        return 0;
+    if (c->ejecutando_)
+        c->escribio_ = true;
+    else if (c->enTransaccion_)
+        c->escritasCompletas_ = false; // not among the statements CederEscritura writes again
+    return 0;
+}
+
+bool Conexion::ejecutar(QSqlQuery& consulta, const QString& sql)
+{
+    escribio_ = false;
+    ejecutando_ = true;
+    const bool ok = sql.isEmpty() ? consulta.exec() : consulta.exec(sql);
+    ejecutando_ = false;
+    return ok;
+}
+
 void Conexion::ejecutarSimple(const QString& sql)
 {
     QSqlQuery q(db_);
-    if (!q.exec(sql)) {
+    if (!ejecutar(q, sql)) {
         const ErrorBaseDatos error = Traducir(q.lastError(), sql);
         q.finish();
         comprobarTransaccion();
@@ -158,13 +183,14 @@ QSqlQuery Conexion::Consulta(const QString& sql, const QVariantList& valores)
         throw Traducir(q.lastError(), sql);
     for (const QVariant& v : valores)
         q.addBindValue(v);
-    if (!q.exec()) {
+    if (!ejecutar(q)) {
         const ErrorBaseDatos error = Traducir(q.lastError(), sql);
         q.finish();
         comprobarTransaccion();
         throw error;
     }
-    if (enTransaccion_ && !q.isSelect())
+    // A write that gives rows (RETURNING) is recorded too.
+    if (enTransaccion_ && (escribio_ || !q.isSelect()))
         escritas_.push_back({sql, valores});
     return q;
 }

@@ -96,9 +96,10 @@ public:
     // confirmed. What this one wrote since its last Confirmar() is undone, escritura runs (it writes on
     // its own connection and confirms there), and the same statements are written here again, still to be
     // confirmed or undone. A failure of escritura is thrown once they are back; when they cannot be
-    // written again the transaction is lost (TransaccionPerdida) and that failure thrown. Every write of
-    // the transaction goes through Ejecutar, Consulta or a Paso (a connection that wrote through a
-    // SentenciaSqlite refuses, as busy). Not for use inside a Paso.
+    // written again the transaction is lost (TransaccionPerdida) and that failure thrown. Only the writes
+    // of Ejecutar, Consulta and a Paso can be written again: after any other write in the transaction (a
+    // SentenciaSqlite, a query on db()) it refuses, as busy, and leaves everything as it was. Not for use
+    // inside a Paso.
     void CederEscritura(const std::function<void()>& escritura);
 
     // After reading a query's rows: a read that stopped on an error (a damaged page) throws it, so a
@@ -122,6 +123,10 @@ private:
         QVariantList valores;
     };
     void reescribir(const std::vector<Escrita>& escritas);
+    // Runs the prepared consulta, or sql on it; escribio_ then tells whether it wrote to the database.
+    bool ejecutar(QSqlQuery& consulta, const QString& sql = {});
+    // SQLite tells each statement that starts on the connection, whoever runs it.
+    static int sentenciaIniciada(unsigned tipo, void* conexion, void* sentencia, void* texto);
 
     QString nombre_;
     QString ruta_;
@@ -130,7 +135,9 @@ private:
     bool perdida_ = false;
     int pasos_ = 0;
     std::vector<Escrita> escritas_; // since the transaction began, in order, savepoints included
-    bool escritasCompletas_ = true; // false once a SentenciaSqlite wrote in the transaction
+    bool escritasCompletas_ = true; // false once a write of the transaction went unrecorded
+    bool ejecutando_ = false;       // a statement of ejecutar() is running
+    bool escribio_ = false;         // and it writes
 };
 
 // A step that must be whole: a savepoint inside the connection's transaction. Without Confirmar()

@@ -138,9 +138,6 @@ void SentenciaSqlite::Abrir(const QVariantList& valores)
     // run: bound as UTF-16, each would cost SQLite a conversion into memory of its own. The buffer never
     // moves while its texts are bound: when a text does not fit, it takes the longest encoding of them
     // all and every value is bound again.
-    // A write here is not among the statements the connection could write again (CederEscritura).
-    if (conexion_.enTransaccion_ && !sqlite3_stmt_readonly(sentencia_))
-        conexion_.escritasCompletas_ = false;
     // Parameters that these values leave unbound are Null, not what an earlier run bound.
     if (valores.size() < parametros_)
         sqlite3_clear_bindings(sentencia_);

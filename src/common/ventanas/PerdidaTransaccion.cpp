@@ -34,6 +34,12 @@ QString Texto(const ErrorBaseDatos* error, const QString& mensaje)
     return motivo.isEmpty() ? kCambiosPerdidos : motivo + u'\n' + kCambiosPerdidos;
 }
 
+QString GuardadoSinLaVentana(const QString& queda, const ErrorBaseDatos& error)
+{
+    return queda + u", pero no se pudieron conservar los cambios sin guardar de la ventana.\n"_s +
+           error.Mensaje();
+}
+
 bool Terminar(QWidget* desde, const Conexion& conexion, const ErrorBaseDatos* error, const QString& mensaje)
 {
     if (!conexion.TransaccionPerdida())

@@ -35,6 +35,12 @@ enum class Relacion
 // "Los cambios hechos desde la última vez que se guardó se han descartado. La ventana se cerrará."
 QString Texto(const ErrorBaseDatos* error, const QString& mensaje = {});
 
+// The reason to give Terminar when a dialog saved on a connection of its own while the window's unsaved
+// work made way for it (Conexion::CederEscritura), and that work could not be written back: what was
+// saved (queda: "Los datos de la empresa se guardaron"), that the window's changes were not kept, and
+// why.
+QString GuardadoSinLaVentana(const QString& queda, const ErrorBaseDatos& error);
+
 // False when conexion's transaction is not lost. Else tells the user and closes the windows, from the one
 // of desde, as above.
 bool Terminar(QWidget* desde, const Conexion& conexion, const ErrorBaseDatos* error,
