@@ -35,7 +35,8 @@ namespace {
 
 const QString kJuridica = QString::number(Fixture::kJuridica);
 
-// Each row as one text, its fields joined by "|".
+// Each row as one text, its fields joined by "|"; an empty text and a Null are the same empty field, as
+// the company file writes both (a text box cannot tell them apart).
 QStringList Filas(Conexion& conexion, const QString& sql, const QVariantList& valores = {})
 {
     QStringList filas;
@@ -43,7 +44,7 @@ QStringList Filas(Conexion& conexion, const QString& sql, const QVariantList& va
     while (q.next()) {
         QStringList f;
         for (int i = 0; i < q.record().count(); ++i)
-            f.append(q.value(i).isNull() ? u"<null>"_s : q.value(i).toString());
+            f.append(q.value(i).toString().isEmpty() ? u"<null>"_s : q.value(i).toString());
         filas.append(f.join(u'|'));
     }
     return filas;
