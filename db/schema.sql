@@ -2,8 +2,9 @@
 --
 -- Column order is a file format: the presentation files write "select *" rows in this order and the
 -- import of the company data file reads rows back by position. Never reorder a column.
--- Types: INTEGER, REAL, TEXT, DATE (ISO yyyy-MM-dd text) and DATETIME. Identifiers with Ñ are quoted
--- and always spelled in capitals. No foreign key is enforced: a deleted parent leaves its children.
+-- Types: INTEGER, REAL, NUMERIC (a number as typed: a whole one kept whole, any other as a real), TEXT,
+-- DATE (ISO yyyy-MM-dd text) and DATETIME. Identifiers with Ñ are quoted and always spelled in capitals.
+-- No foreign key is enforced: a deleted parent leaves its children.
 
 -- ---------------------------------------------------------------------------------------------------
 -- Company record, addresses, registrations
@@ -399,7 +400,7 @@ CREATE TABLE TIPOEQUIPOEMP (
     POTENCIA TEXT,
     CAPACIDAD TEXT,
     ANIOADQUISICION INTEGER,
-    MODELO INTEGER
+    MODELO NUMERIC                -- a number as typed
 );
 
 -- A company's equipment item: exactly these eight columns.
@@ -410,7 +411,7 @@ CREATE TABLE EQUIPOEMP (
     CODIGO TEXT,
     VALORNETOAMORT REAL,
     PRENDADO TEXT,
-    CANTIDAD INTEGER,
+    CANTIDAD NUMERIC,             -- units, a number as typed
     FECHACIERREBAL DATE,
     PRIMARY KEY (EMPRESA, EQUIPO)
 );

@@ -8,6 +8,7 @@
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/OrdenTabulacion.h"
 
@@ -41,8 +42,8 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
         control->setObjectName(nombre);
     CBXAfectadoAct->addItems({u"SI"_s, u"NO"_s});
     CBXAfectadoAct->setCurrentIndex(-1);
-    TXTAnioAdq->setMaxLength(4);
-    TXTAnioConst->setMaxLength(4);
+    LimitarTecleo(TXTAnioAdq, 4);
+    LimitarTecleo(TXTAnioConst, 4);
     for (QWidget* c : {static_cast<QWidget*>(DCProvincia), static_cast<QWidget*>(TXTNomenclatura),
                        static_cast<QWidget*>(CBXAfectadoAct), static_cast<QWidget*>(TXTCtoSBal),
                        static_cast<QWidget*>(TXTValorAmort)})
@@ -105,8 +106,8 @@ void FRMNuevoInmueble::CargarDatos(const CLSBienes& datos)
     CBXAfectadoAct->setCurrentText(datos.Afectado == u"S"_s ? u"SI"_s : u"NO"_s);
     TXTSupTerreno->setText(datos.Superficie);
     TXTSupCubierta->setText(datos.SuperCub);
-    TXTAnioAdq->setText(QString::number(datos.AnioAdq));
-    TXTAnioConst->setText(QString::number(datos.AnioConst));
+    MostrarTexto(TXTAnioAdq, QString::number(datos.AnioAdq));
+    MostrarTexto(TXTAnioConst, QString::number(datos.AnioConst));
     TXTCtoSBal->setText(datos.ValorCosto);
     TXTValorAmort->setText(datos.ValorAmort);
     CHKPrendado->setChecked(datos.Gravamen == u"S"_s);

@@ -6,6 +6,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/TeclasVentana.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ FRMNuevoTitulo::FRMNuevoTitulo(QWidget* padre)
     TXTTitulo->setObjectName(u"TXTTitulo"_s);
     TXTTitulo->setMinimumWidth(380);
     // A record of the titles file holds no more.
-    TXTTitulo->setMaxLength(ArchivoTitulos::kMaximoTexto);
+    LimitarTecleo(TXTTitulo, ArchivoTitulos::kMaximoTexto);
     ABTNGuardar->setObjectName(u"ABTNGuardar"_s);
     BTNSalir->setObjectName(u"BTNSalir"_s);
     for (QPushButton* b : {ABTNGuardar, BTNSalir})

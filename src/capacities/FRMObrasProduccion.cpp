@@ -7,6 +7,7 @@
 #include "common/base/Reloj.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/ModeloConsulta.h"
 #include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
@@ -46,7 +47,7 @@ QLineEdit* caja(const QString& texto, int largo, const QString& nombre, QWidget*
 {
     auto* c = new QLineEdit(texto, padre);
     c->setObjectName(nombre);
-    c->setMaxLength(largo);
+    LimitarTecleo(c, largo);
     c->setFixedWidth(largo * 14 + 16);
     return c;
 }
@@ -177,10 +178,10 @@ void FRMObrasProduccion::Cargar()
         CMDAgregarObra->setVisible(false);
         return;
     }
-    TXTMesInicio->setText(QString::number(periodo->minic));
-    TXTAnioInicio->setText(QString::number(periodo->ainic));
-    TXTMesFin->setText(QString::number(periodo->mfin));
-    TXTAnioFin->setText(QString::number(periodo->afin));
+    MostrarTexto(TXTMesInicio, QString::number(periodo->minic));
+    MostrarTexto(TXTAnioInicio, QString::number(periodo->ainic));
+    MostrarTexto(TXTMesFin, QString::number(periodo->mfin));
+    MostrarTexto(TXTAnioFin, QString::number(periodo->afin));
     copia_ = cuadros();
     guardado_ = true;
     cargarObrasPeriodo();
@@ -217,14 +218,14 @@ void FRMObrasProduccion::cambioMes()
     bool numero = false;
     const int mes = texto.toInt(&numero);
     if (numero) {
-        TXTMesFin->setText(QString::number(ReglasProduccion::MesFin(mes)));
+        MostrarTexto(TXTMesFin, QString::number(ReglasProduccion::MesFin(mes)));
         MarcarModificado();
     }
     const QString anio = TXTAnioInicio->text();
     bool anioNumero = false;
     const int a = anio.toInt(&anioNumero);
     if (!vacioOMarca(anio, kYyyy) && anioNumero)
-        TXTAnioFin->setText(QString::number(ReglasProduccion::AnioFin(mes, a)));
+        MostrarTexto(TXTAnioFin, QString::number(ReglasProduccion::AnioFin(mes, a)));
     CMDModificarPeriodo->setVisible(guardado_);
     CMDMostrarObras->setVisible(!guardado_);
 }
@@ -234,13 +235,13 @@ void FRMObrasProduccion::cambioAnio()
     const QString anio = TXTAnioInicio->text();
     const QString mes = TXTMesInicio->text();
     if (mes == u"1"_s || mes == u"01"_s) {
-        TXTAnioFin->setText(anio);
+        MostrarTexto(TXTAnioFin, anio);
         return;
     }
     bool numero = false;
     const int a = anio.toInt(&numero);
     if (!vacioOMarca(anio, kYyyy) && numero)
-        TXTAnioFin->setText(QString::number(a + 1));
+        MostrarTexto(TXTAnioFin, QString::number(a + 1));
     MarcarModificado();
 }
 

@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Pantalla.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
@@ -153,7 +154,7 @@ QWidget* FRMDatosSociales::construirRegistro()
 
     razonSocial_ = new CajaMayusculas(registro);
     razonSocial_->setObjectName(u"TXTRazonSocial"_s);
-    razonSocial_->setMaxLength(LargosColumnas::kRazonSocial.largo);
+    LimitarTecleo(razonSocial_, LargosColumnas::kRazonSocial.largo);
     QFont negrita = razonSocial_->font();
     negrita.setBold(true);
     razonSocial_->setFont(negrita);
@@ -165,7 +166,7 @@ QWidget* FRMDatosSociales::construirRegistro()
     anios_ = caja(u"TXTAños"_s, registro);
     anios_->setToolTip(u"Ingrese un número"_s);
     mesCierre_ = caja(u"TXTFechaCierreEjer"_s, registro);
-    mesCierre_->setMaxLength(LargosColumnas::kMesCierre.largo);
+    LimitarTecleo(mesCierre_, LargosColumnas::kMesCierre.largo);
     auto* etiquetaCons = new QLabel(u"Fecha Const. de Soc.:"_s, registro);
     auto* etiquetaVenc = new QLabel(u"Fecha Venc. Soc.:"_s, registro);
     auto* etiquetaAnios = new QLabel(u"Prorr. años:"_s, registro);
@@ -268,13 +269,13 @@ void FRMDatosSociales::Cargar()
         elegirFisica();
         dueno_->Mostrar(DuenoConyugeRepo::Cargar(conexion(), codigo));
     }
-    razonSocial_->setText(fila_.razonSocial.toString());
+    MostrarTexto(razonSocial_, fila_.razonSocial.toString());
     razonSocial_->setCursorPosition(0); // a long name opens at its beginning
     fechaConsSoc_->setText(ReglasEmpresa::FechaMostrada(fila_.fechaConsSoc));
     fechaVencSoc_->setText(ReglasEmpresa::FechaMostrada(fila_.fechaVencSoc));
     objetoSocial_->setPlainText(fila_.objetoSocial.toString());
     anios_->setText(ReglasEmpresa::ProrrogaMostrada(fila_.prorroga));
-    mesCierre_->setText(fila_.cierreEjer.toString());
+    MostrarTexto(mesCierre_, fila_.cierreEjer.toString());
 
     provincias_ = LugaresRepo::Provincias(conexion());
     for (PestanaDomicilio* pestana : pestanas_) {

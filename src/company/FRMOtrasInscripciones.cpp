@@ -4,6 +4,7 @@
 #include "common/base/LargosColumnas.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/LargoTecleado.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -22,9 +23,9 @@ FRMOtrasInscripciones::FRMOtrasInscripciones(QWidget* padre)
     TXTImpuesto->setObjectName(u"TXTImpuesto"_s);
     BotonAceptar()->setObjectName(u"CMDAceptar"_s);
     BotonCancelar()->setObjectName(u"CMDCancelar"_s);
-    TXTNroInscr->setMaxLength(LargosColumnas::kNumeroInscripcion.largo);
-    TXTOrganismo->setMaxLength(LargosColumnas::kOrganismoInscripcion.largo);
-    TXTImpuesto->setMaxLength(LargosColumnas::kImpuestoInscripcion.largo);
+    LimitarTecleo(TXTNroInscr, LargosColumnas::kNumeroInscripcion.largo);
+    LimitarTecleo(TXTOrganismo, LargosColumnas::kOrganismoInscripcion.largo);
+    LimitarTecleo(TXTImpuesto, LargosColumnas::kImpuestoInscripcion.largo);
 
     // A text with no digit at all is cleaned to "//": the box is emptied and "Aceptar" asks for it.
     ReglaFecha::Opciones opciones;

@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Preguntas.h"
 #include "company/AccionesMarco.h"
@@ -125,10 +126,10 @@ void MarcoOtrasInscripciones::modificar()
     if (!conexion_ || DGRDOtrasInscripciones->FilaActual() < 0 || !ComprobarSalidaPendiente())
         return;
     FRMOtrasInscripciones d(this);
-    d.TXTOrganismo->setText(DGRDOtrasInscripciones->Valor(u"ORGANISMO"_s).toString());
+    MostrarTexto(d.TXTOrganismo, DGRDOtrasInscripciones->Valor(u"ORGANISMO"_s).toString());
     d.TXTFechaInscr->setText(DGRDOtrasInscripciones->Valor(u"FECHAINS"_s).toString());
-    d.TXTImpuesto->setText(DGRDOtrasInscripciones->Valor(u"NOMBREIMP"_s).toString());
-    d.TXTNroInscr->setText(DGRDOtrasInscripciones->Valor(u"NROINSC"_s).toString());
+    MostrarTexto(d.TXTImpuesto, DGRDOtrasInscripciones->Valor(u"NOMBREIMP"_s).toString());
+    MostrarTexto(d.TXTNroInscr, DGRDOtrasInscripciones->Valor(u"NROINSC"_s).toString());
     EjecutarModal(d);
     if (!d.ModalResult())
         return;

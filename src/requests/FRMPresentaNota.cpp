@@ -5,6 +5,7 @@
 #include "common/documentos/Escritorio.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "presentation/EncabezadoPresentacion.h"
 #include "presentation/MarcoPresentador.h"
 #include "presentation/PresentacionRepo.h"
@@ -53,7 +54,7 @@ void FRMPresentaNota::construir()
         c->setReadOnly(false);
 
     TXTReferencia = new QLineEdit(this);
-    TXTReferencia->setMaxLength(50);
+    LimitarTecleo(TXTReferencia, 50);
     auto* referencia = new QHBoxLayout;
     referencia->addWidget(new QLabel(u"Referencia:"_s, this));
     referencia->addWidget(TXTReferencia, 1);

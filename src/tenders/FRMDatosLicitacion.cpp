@@ -11,6 +11,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "tenders/CertLicitarRepo.h"
 #include "tenders/EspecialidadesLicRepo.h"
 #include "tenders/FRMPresentaCertLicitar.h"
@@ -76,8 +77,8 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     TXTNroLic->setReadOnly(true);
     TXTAnioLic->setReadOnly(true);
     CBTipoObra->setEnabled(false);
-    TXTHoraApertura->setMaxLength(2);
-    TXTMinutoApertura->setMaxLength(2);
+    LimitarTecleo(TXTHoraApertura, 2);
+    LimitarTecleo(TXTMinutoApertura, 2);
     TXTHoraApertura->setMaximumWidth(40);
     TXTMinutoApertura->setMaximumWidth(40);
     OPMeses->setChecked(true);
@@ -245,8 +246,8 @@ void FRMDatosLicitacion::mostrarFila()
         TXTFechaApertura->clear();
     if (!fila_.horaApertura.isEmpty()) {
         const auto [hora, minutos] = ReglasLicitacion::PartesHora(fila_.horaApertura);
-        TXTHoraApertura->setText(hora);
-        TXTMinutoApertura->setText(minutos);
+        MostrarTexto(TXTHoraApertura, hora);
+        MostrarTexto(TXTMinutoApertura, minutos);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "works/FRMEmpUTE.h"
@@ -76,7 +77,7 @@ void FRMNuevaObra::construir()
     TXTFechaFinal->setObjectName(u"TXTFechaFinal"_s);
     DCEspecialidad->setObjectName(u"DCEspecialidad"_s);
 
-    TXTNombreObra->setMaxLength(LargosColumnas::kNombreObra.largo);
+    LimitarTecleo(TXTNombreObra, LargosColumnas::kNombreObra.largo);
     CBTipoObra->addItems({u"Pública"_s, u"Privada"_s, u"Subcontratada"_s, u"Cuenta Propia"_s});
     CBTipoObra->setCurrentIndex(-1);
     for (CajaFecha* f : {TXTFechaLicitacion, TXTFechaInicio, TXTFechaFinal}) {
@@ -174,7 +175,7 @@ void FRMNuevaObra::CargarDatos(const CLSObra& obra)
 {
     obra_ = obra;
     id_ = obra.Identificador;
-    TXTNombreObra->setText(obra.Nombre);
+    MostrarTexto(TXTNombreObra, obra.Nombre);
     TXTFechaContrato->EstablecerFecha(obra.FechaCont);
     TXTPlazo->setText(obra.plazo);
     TXTMonto->setText(obra.Monto);

@@ -6,6 +6,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/CuadrosRequeridos.h"
+#include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/ReglaFecha.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
@@ -91,6 +92,10 @@ private slots:
     void requeridosPintadosYUnMensaje();
     void requeridosAmarillosDesdeElInicio();
     void aspectoDeLaVentana();
+
+    // A box's length limits typing, never a text the program shows in it.
+    void largoLimitaSoloLoTecleado_data();
+    void largoLimitaSoloLoTecleado();
 };
 
 void TstCajas::initTestCase()
@@ -431,6 +436,45 @@ void TstCajas::aspectoDeLaVentana()
     QCOMPARE(etiqueta->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(caja->palette().color(QPalette::Text), QColor(128, 0, 0));
     QCOMPARE(tarde->palette().color(QPalette::Text), QColor(128, 0, 0));
+}
+
+void TstCajas::largoLimitaSoloLoTecleado_data()
+{
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<int>("borrados"); // Backspace pressed at the end, before typing
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("guardado más largo, sin tocar") << u"32767"_s << 0 << QString() << u"32767"_s;
+    QTest::newRow("guardado más largo: no se alarga") << u"32767"_s << 0 << u"8"_s << u"32767"_s;
+    QTest::newRow("acortado: no vuelve a pasar el límite") << u"-1000"_s << 1 << u"99"_s << u"-100"_s;
+    QTest::newRow("acortado dentro del límite") << u"32767"_s << 3 << u"45"_s << u"3245"_s;
+    QTest::newRow("guardado dentro del límite") << u"12"_s << 0 << u"345"_s << u"1234"_s;
+}
+
+void TstCajas::largoLimitaSoloLoTecleado()
+{
+    QFETCH(QString, mostrado);
+    QFETCH(int, borrados);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, queda);
+    QWidget ventana;
+    auto* caja = new QLineEdit(&ventana);
+    LimitarTecleo(caja, 4);
+    ventana.show();
+    caja->setFocus();
+    MostrarTexto(caja, mostrado);
+    QCOMPARE(caja->text(), mostrado);
+    caja->end(false);
+    for (int i = 0; i < borrados; ++i)
+        QTest::keyClick(caja, Qt::Key_Backspace);
+    QTest::keyClicks(caja, tecleado);
+    QCOMPARE(caja->text(), queda);
+    // A text pasted over the whole box is cut as typing is: to the limit, or to the longer text the box
+    // holds.
+    caja->selectAll();
+    QApplication::clipboard()->setText(u"1234567"_s);
+    caja->paste();
+    QCOMPARE(caja->text(), u"1234567"_s.left(std::max(qsizetype(4), queda.size())));
 }
 
 QTEST_MAIN(TstCajas)

@@ -223,6 +223,9 @@ private slots:
     // Rows of a key an earlier row of the block had: overwrite, replace or add nothing, by the block.
     void clavesRepetidas_data();
     void clavesRepetidas();
+    // A table without a key holds a row as many times as the file writes it.
+    void filasRepetidasSinClave_data();
+    void filasRepetidasSinClave();
     void clasesDeEquipo();
     void estadoContableExistenteSeConserva();
     void balanceExistenteSeReemplaza();
@@ -901,6 +904,64 @@ void TstImportarDatosEmpresa::clavesRepetidas()
 
 // The file's equipment classes that the database lacks are added, so that its items name a class; the
 // classes stored keep their names.
+void TstImportarDatosEmpresa::filasRepetidasSinClave_data()
+{
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QList<QStringList>>("guardadas"); // the company's rows before the import
+    QTest::addColumn<QList<QStringList>>("archivo");
+    QTest::addColumn<QStringList>("esperado");
+
+    const QStringList tasa{u"MUNICIPALIDAD"_s, u"01/02/2010"_s, u"TASA"_s, u"A-1"_s, u"5"_s};
+    const QStringList otra{u"MUNICIPALIDAD"_s, u"01/02/2010"_s, u"TASA"_s, u"A-2"_s, u"5"_s};
+    const QString kTasa = u"MUNICIPALIDAD|01/02/2010|TASA|A-1"_s;
+    const QString kOtra = u"MUNICIPALIDAD|01/02/2010|TASA|A-2"_s;
+    QTest::newRow("otra inscripción dos veces")
+        << u"INSCREMP"_s << QList<QStringList>{} << QList<QStringList>{tasa, otra, tasa}
+        << QStringList{kTasa, kOtra, kTasa};
+    QTest::newRow("otra inscripción ya guardada, tres veces en el archivo")
+        << u"INSCREMP"_s << QList<QStringList>{tasa} << QList<QStringList>{tasa, tasa, tasa}
+        << QStringList{kTasa, kTasa, kTasa};
+    QTest::newRow("guardada dos veces, una en el archivo")
+        << u"INSCREMP"_s << QList<QStringList>{tasa, tasa} << QList<QStringList>{tasa}
+        << QStringList{kTasa, kTasa};
+
+    const QStringList aumento{u"03/08/2012"_s, u"AUMENTO DE CAPITAL"_s, u"11"_s, u"2"_s, u"3"_s, u"1"_s,
+                              u"5"_s};
+    const QString kAumento = u"2012-08-03|AUMENTO DE CAPITAL|11|2|3|1"_s;
+    QTest::newRow("modificación del registro dos veces")
+        << u"MODIFREGPUBCOM"_s << QList<QStringList>{} << QList<QStringList>{aumento, aumento}
+        << QStringList{kAumento, kAumento};
+}
+
+void TstImportarDatosEmpresa::filasRepetidasSinClave()
+{
+    QFETCH(QString, tabla);
+    QFETCH(QList<QStringList>, guardadas);
+    QFETCH(QList<QStringList>, archivo);
+    QFETCH(QStringList, esperado);
+    auto base = BaseConEmpresa();
+    if (!guardadas.isEmpty()) {
+        ArchivoPrueba previo;
+        BloqueEmpresa(previo);
+        previo.Bloque(tabla, guardadas);
+        Importar(*base, previo);
+        QCOMPARE(base->Contar(tabla), qint64(guardadas.size()));
+    }
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(tabla, archivo);
+    const QString consulta =
+        tabla == u"INSCREMP"_s ? u"SELECT ORGANISMO, FECHAINS, NOMBREIMP, NROINSC FROM INSCREMP "
+                                 u"WHERE EMPRESA = 5 ORDER BY rowid"_s
+                               : u"SELECT FECHAINSRPCOM, MOTIVO, NUMINSRPCOM, NUMFOLIORPCOM, NUMLIBRORPCOM, "
+                                 u"REGPUBCOMERCIO FROM MODIFREGPUBCOM WHERE EMPRESA = 5 ORDER BY rowid"_s;
+    Importar(*base, a);
+    QCOMPARE(FilasUnidas(*base, consulta), esperado);
+    // The same file again: its rows are those stored, nothing is added.
+    Importar(*base, a);
+    QCOMPARE(FilasUnidas(*base, consulta), esperado);
+}
+
 void TstImportarDatosEmpresa::clasesDeEquipo()
 {
     auto base = BaseConEmpresa();
@@ -1464,7 +1525,7 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
         {"modelo de un equipo",
          tipoEquipo(12),
          kTipoEquipo.arg(u"MODELO"_s),
-         {{u"2015000000"_s, u"2015000000"_s}},
+         {{u"2015000000"_s, u"2015000000"_s}, {u"1,5"_s, u"1.5"_s}},
          {u"1000000000000000"_s},
          7,
          u"TIPOEQUIPOEMP"_s,
@@ -1474,7 +1535,7 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
         {"unidades de un equipo",
          equipo(7),
          kEquipo.arg(u"CANTIDAD"_s),
-         {{u"-1"_s, u"-1"_s}, {u"0"_s, u"0"_s}}},
+         {{u"-1"_s, u"-1"_s}, {u"0"_s, u"0"_s}, {u"2,5"_s, u"2.5"_s}}},
         {"valor neto de un equipo", equipo(5), kEquipo.arg(u"VALORNETOAMORT"_s), {{u"-100"_s, u"-100"_s}}},
         {"plazo de un integrante",
          {{u"INTEGRANTEEMP"_s,

@@ -45,7 +45,8 @@ struct Guardada
     qint64 rowid = 0;
     QVariantList valores; // every column of the stored row, in the table's order
     bool existe = false;  // false: an entry the block's row has just made, no row yet
-    bool vista = false;   // a row of the block has had this key already
+    int copias = 0;       // the stored rows of that key (of that whole row, in a table without a key)
+    int vistas = 0;       // the rows of the block that had this key so far
 };
 
 // Whether the value read from the database is the one the import would write. Values of different
@@ -203,14 +204,21 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         QVariantList k;
         TextoPila huella;
         while (q.Siguiente()) {
-            Guardada g{q.Valor(0).toLongLong(), {}, true};
+            Guardada g{q.Valor(0).toLongLong(), {}, true, 1};
             g.valores.reserve(esquema.Cantidad());
             for (qsizetype i = 0; i < esquema.Cantidad(); ++i)
                 g.valores.append(q.Valor(1 + int(i)));
             k.clear();
             for (qsizetype i : enClave)
                 k.append(g.valores.at(i));
-            guardadas.insert(textosBloque.Guardar(ClavePrestada(huella, k)), std::move(g));
+            const Clave claveGuardada = ClavePrestada(huella, k);
+            auto igual = guardadas.find(claveGuardada);
+            if (igual == guardadas.end()) {
+                guardadas.insert(textosBloque.Guardar(claveGuardada), std::move(g));
+            } else {
+                g.copias = igual->copias + 1;
+                *igual = std::move(g);
+            }
         }
         q.Cerrar();
     };
@@ -326,14 +334,11 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         } else {
             guardada = &guardadas[textosBloque.Guardar(claveFila)];
         }
-        if (guardada->vista) {
-            if (todaLaFila)
-                continue; // the same row again adds nothing
+        if (!todaLaFila && guardada->vistas > 0)
             throw ErrorImportacion(
                 u"El registro %1 del archivo (tabla %2) repite el dato de un registro anterior (%3)."_s
                     .arg(registroFila_)
                     .arg(tabla, textoClave()));
-        }
 
         for (qsizetype i = 0; i < vinculos.size(); ++i) {
             const Vinculo& v = vinculos.at(i);
@@ -350,9 +355,11 @@ void ImportacionDatosEmpresa::ImportarPorClave(const TablaDatosEmpresa& t, const
         }
 
         // Update the stored row of that key; add the row when there is none. A stored row that was
-        // not the company's when the import began, nor written by it, is another company's.
-        guardada->vista = true;
-        if (guardada->existe) {
+        // not the company's when the import began, nor written by it, is another company's. A table
+        // without a key holds a row as many times as the file writes it: each stored row equal to it
+        // stands for one of the file's, and each one more is added.
+        ++guardada->vistas;
+        if (guardada->existe && guardada->vistas <= guardada->copias) {
             if (verificarDueno) {
                 texto.clear();
                 AgregarTexto(texto, valorClave(0));
