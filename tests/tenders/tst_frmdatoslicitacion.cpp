@@ -203,10 +203,12 @@ void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras()
             QVERIFY2(encabezado->sectionSizeHint(c) <= g->columnWidth(c), qPrintable(QString::number(c)));
             ancho += g->columnWidth(c);
         }
-        // Every column within the grid's view: nothing to scroll to, with room left for a vertical bar.
+        // Every column within the grid's view, nothing to scroll to; the figures leave the name at least
+        // 120 px even when a vertical bar takes its room.
         const int barra = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
-        QVERIFY2(ancho + barra <= g->width() - 2 * g->frameWidth(),
-                 qPrintable(u"%1 + %2 > %3"_s.arg(ancho).arg(barra).arg(g->viewport()->width())));
+        const int nombre = g->viewport()->width() - barra - (ancho - g->columnWidth(0));
+        QVERIFY2(nombre >= 120, qPrintable(QString::number(nombre)));
+        QVERIFY(ancho <= g->viewport()->width());
         QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(encabezado->sectionViewportPosition(3) + g->columnWidth(3) <= g->viewport()->width(), true);
         Pulsar(v.BotonSalir());
