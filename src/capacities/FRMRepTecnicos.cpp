@@ -180,7 +180,7 @@ void FRMRepTecnicos::Cargar()
         }
         std::optional<double> prorroga;
         if (!datos.prorroga.isNull())
-            prorroga = Formato::LeerNumero(datos.prorroga.toString());
+            prorroga = datos.prorroga.toDouble(); // the stored number: 2.5 is two years and a half
         finValidez = ReglasCapacidades::TopeSociedad(finValidez, datos.vencimiento.toDate(), prorroga);
     }
     empresaActa_ = {CodigoEmpresa(), sociedad, finValidez};

@@ -1,6 +1,7 @@
 #include "capacities/ReglasCapacidades.h"
 
 #include "common/base/MDLTipos.h"
+#include "common/base/ProrrogaSociedad.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ QDate TopeSociedad(const QDate& fin, const QDate& vencimiento, std::optional<dou
         return fin;
     if (!prorroga || *prorroga == 0)
         return vencimiento;
-    const QDate prorrogada = vencimiento.addDays(qint64(std::floor(*prorroga * 365)));
+    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimiento, *prorroga);
     return prorrogada < fin ? prorrogada : fin;
 }
 

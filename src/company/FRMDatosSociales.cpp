@@ -392,7 +392,7 @@ bool FRMDatosSociales::comprobarMesCierre()
 
 bool FRMDatosSociales::comprobarProrroga()
 {
-    const auto r = ReglasEmpresa::Prorroga(anios_->text());
+    const auto r = ReglasEmpresa::Prorroga(anios_->text(), fechaVencSoc_->text());
     if (!r.acepta)
         rechazar(r.mensaje);
     return r.acepta;

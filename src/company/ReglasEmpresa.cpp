@@ -2,6 +2,7 @@
 
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/ProrrogaSociedad.h"
 #include "common/base/RangosColumnas.h"
 
 #include <cmath>
@@ -72,15 +73,19 @@ ResultadoFecha Fecha(const QString& texto, FechaSociedad cual)
     return r;
 }
 
-Resultado Prorroga(const QString& texto)
+Resultado Prorroga(const QString& texto, const QString& vencimiento)
 {
     if (texto.isEmpty())
         return {};
     bool numero = false;
-    // Any number of years, a fraction or a negative too; a number that would overflow the dates
-    // computed from it is refused rather than lost.
-    Formato::LeerNumero(texto, RangosColumnas::kProrrogaSociedad.rango, &numero);
-    if (!numero)
+    // Any number of years, a fraction or a negative too, within what the column keeps; a number past
+    // that, or one that would take the expiry worked out from it before year 1, is refused rather than
+    // lost.
+    const double anios = Formato::LeerNumero(texto, RangosColumnas::kProrrogaSociedad.rango, &numero);
+    const QDate fecha = vencimiento.isEmpty() || !Fecha(vencimiento, FechaSociedad::Vencimiento).acepta
+                            ? QDate()
+                            : Formato::LeerFecha(MDLTipos::LimpiarFecha(vencimiento));
+    if (!numero || !ProrrogaSociedad::Admitida(fecha, anios))
         return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
     return {};
 }
@@ -134,7 +139,7 @@ Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila)
     const auto venc = Fecha(cajas.fechaVencSoc, FechaSociedad::Vencimiento);
     if (!venc.acepta)
         return {Caja::FechaVencSoc, venc.mensaje};
-    const auto prorroga = Prorroga(cajas.prorroga);
+    const auto prorroga = Prorroga(cajas.prorroga, cajas.fechaVencSoc);
     if (!prorroga.acepta)
         return {Caja::Prorroga, prorroga.mensaje};
     const auto mes = MesCierre(cajas.mesCierre);

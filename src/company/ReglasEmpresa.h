@@ -40,9 +40,11 @@ struct ResultadoFecha
 };
 ResultadoFecha Fecha(const QString& texto, FechaSociedad cual);
 
-// Extension in years: empty, or any number of years ("2,5", "-1") that a 16-bit integer holds, so that the
-// expiry dates stay computable; a number past that is refused, never rounded or stored empty.
-Resultado Prorroga(const QString& texto);
+// Extension in years: empty, or any number of years ("2,5", "-1", "32768") of at most 15 digits, as the
+// column keeps and the box shows it whole; a number past that is refused, never rounded or stored empty.
+// With the society's expiry as its box holds it (vencimiento, its text), an extension that takes the
+// capacities' expiry before the first year the program writes is refused too.
+Resultado Prorroga(const QString& texto, const QString& vencimiento = {});
 
 // The values that the boxes store: an empty box is NULL; a date is stored as ISO text, the extension as its
 // number of years (a whole one as an integer). Callers pass texts their rule accepted.

@@ -1,6 +1,7 @@
 #include "presentation/ReglasPresentacion.h"
 
 #include "common/base/Formato.h"
+#include "common/base/ProrrogaSociedad.h"
 
 #include <cmath>
 
@@ -101,8 +102,7 @@ QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, double 
 {
     if (prorrogaAnios == 0)
         return fecha > vencimientoSociedad ? vencimientoSociedad : fecha;
-    // A part of a year counts its whole days, as the technical representatives' term counts them.
-    const QDate prorrogada = vencimientoSociedad.addDays(qint64(std::floor(prorrogaAnios * 365)));
+    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimientoSociedad, prorrogaAnios);
     return prorrogada < fecha ? prorrogada : fecha;
 }
 

@@ -23,6 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The largest share the grid shows whole, the widest text of a share below it (fifteen significant
+// digits), and the least width the speciality's name keeps.
+constexpr double kPorcentajeMayor = 100;
+constexpr double kPorcentajeConDecimales = 99.9999999999999;
+constexpr int kNombreMinimo = 120;
+
 void mensaje(const QString& texto)
 {
     dialogos().Mostrar({.texto = texto, .titulo = Dialogos::TituloAplicacion()});
@@ -47,28 +53,34 @@ MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexi
     // Tab goes on to the keys beside the grid; the arrows move within it.
     DGRDEspecialidades->setTabKeyNavigation(false);
     DGRDEspecialidades->verticalHeader()->hide();
-    // The original widths, a little wider for the headings' font; the grid shows all four columns. The
-    // capacities show whole up to the largest the program computes: the whole of the largest budget, and
-    // its free capacity in a term of one day. The speciality's name gives them the room, in two lines
-    // where it needs them.
+    // The figures show whole with no scrolling, up to the largest a tender holds: a share of 100 (of either
+    // sign, typed with its decimals) of the largest budget, and its free capacity in a term of one day.
+    // The figures' columns keep the original widths or what their widest text and heading need; the
+    // speciality's name takes the rest of the grid, in two lines where it needs them.
     const int margenes = 2 * (DGRDEspecialidades->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
                                                                        DGRDEspecialidades) +
                               1) +
                          1;
-    const auto mayor = ReglasLicitacion::Capacidades(Formato::kCifra.maximo, Formato::kPorcentaje.maximo, 1,
+    const auto mayor = ReglasLicitacion::Capacidades(Formato::kCifra.minimo, kPorcentajeMayor, 1,
                                                      ReglasLicitacion::UnidadPlazo::Dias, false);
-    const auto anchoDe = [this, margenes](double capacidad) {
-        return std::max(110,
-                        DGRDEspecialidades->fontMetrics().horizontalAdvance(Formato::Numero(capacidad, 2)) +
-                            margenes);
+    QHeaderView* encabezado = DGRDEspecialidades->horizontalHeader();
+    const auto anchoDe = [&](int columna, int original, const QString& texto) {
+        return std::max({original, DGRDEspecialidades->fontMetrics().horizontalAdvance(texto) + margenes,
+                         encabezado->sectionSizeHint(columna)});
     };
-    const int tecnica = anchoDe(mayor.tecnica);
-    const int libre = anchoDe(mayor.libre);
-    const int especialidad = std::max(120, 255 + 2 * 110 - tecnica - libre);
-    for (const auto& [columna, ancho] : {std::pair{0, especialidad}, {1, 95}, {2, tecnica}, {3, libre}})
+    const int porcentaje = anchoDe(1, 95, Formato::NumeroPlano(-kPorcentajeConDecimales));
+    const int tecnica = anchoDe(2, 110, Formato::Numero(mayor.tecnica, 2));
+    const int libre = anchoDe(3, 110, Formato::Numero(mayor.libre, 2));
+    for (const auto& [columna, ancho] : {std::pair{1, porcentaje}, {2, tecnica}, {3, libre}})
         DGRDEspecialidades->setColumnWidth(columna, ancho);
+    encabezado->setSectionResizeMode(0, QHeaderView::Stretch);
     DGRDEspecialidades->setWordWrap(true);
-    DGRDEspecialidades->setMinimumWidth(255 + 95 + 110 + 110 + 24);
+    // The frame and room for the vertical bar, so that many rows do not push the figures out of view.
+    const int marco =
+        2 * DGRDEspecialidades->frameWidth() +
+        DGRDEspecialidades->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DGRDEspecialidades);
+    DGRDEspecialidades->setMinimumWidth(
+        std::max(255 + 95 + 110 + 110 + 24, marco + kNombreMinimo + porcentaje + tecnica + libre));
     auto* botones = new QVBoxLayout;
     for (QPushButton* b : {CMDNuevaEspec, CMDModificarEspec, CMDEliminarEspec})
         botones->addWidget(b);

@@ -250,6 +250,13 @@ void TstFRMRepTecnicos::finDeValidez_data()
     QTest::newRow("vence 31/12/2023 con un año")
         << kJuridica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2023-12-31', PRORROGAVENCSOC = 1"_s
         << QDate(2024, 12, 30);
+    QTest::newRow("vence 31/12/2023 con medio año: 182 días")
+        << kJuridica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2023-12-31', PRORROGAVENCSOC = 0.5"_s
+        << QDate(2024, 6, 30);
+    QTest::newRow("vence 31/12/2023 con más años de los que se escriben")
+        << kJuridica
+        << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2023-12-31', PRORROGAVENCSOC = 999999999999999"_s
+        << QDate(2025, 6, 30);
     QTest::newRow("persona física sin tope")
         << kFisica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2020-01-01' WHERE CODIGO = 2"_s
         << QDate(2025, 6, 30);

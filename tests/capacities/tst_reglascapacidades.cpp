@@ -72,6 +72,11 @@ void TstReglasCapacidades::topeSociedad_data()
     QTest::newRow("un año de prórroga cubre V") << v << QDate(2024, 12, 31) << std::optional<double>(1) << v;
     QTest::newRow("un año: 365 días tras el vencimiento")
         << v << QDate(2023, 12, 31) << std::optional<double>(1) << QDate(2024, 12, 30);
+    // Years far past those the program writes, of either sign, count without overflowing.
+    QTest::newRow("prórroga sin fin cubre V")
+        << v << QDate(2023, 12, 31) << std::optional<double>(1e300) << v;
+    QTest::newRow("prórroga hacia atrás hasta el año 1")
+        << v << QDate(2024, 12, 31) << std::optional<double>(-2024.5) << QDate(1, 11, 4);
     QTest::newRow("vence después de V") << v << QDate(2030, 1, 1) << std::optional<double>() << v;
     QTest::newRow("vence el mismo día") << v << v << std::optional<double>() << v;
 }

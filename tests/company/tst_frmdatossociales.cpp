@@ -141,6 +141,7 @@ private slots:
     void personaFisicaConDuenoYConyuge();
     void reglasDeCampos_data();
     void reglasDeCampos();
+    void prorrogaConElVencimientoTecleadoDespues();
     void telefonosEnDosGuardados();
     void domicilioEnLaProvincia();
     void eliminarDomicilio();
@@ -323,7 +324,9 @@ void TstFRMDatosSociales::reglasDeCampos_data()
     const QString prorroga = u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s;
     QTest::newRow("prórroga en palabras") << u"TXTAños"_s << u"dos"_s << u"dos"_s << prorroga;
     QTest::newRow("prórroga negativa") << u"TXTAños"_s << u"-1"_s << u"-1"_s << QString();
-    QTest::newRow("prórroga de más de 16 bits") << u"TXTAños"_s << u"32768"_s << u"32768"_s << prorroga;
+    QTest::newRow("prórroga de más de 16 bits") << u"TXTAños"_s << u"32768"_s << u"32768"_s << QString();
+    // The society expires on 15/03/2104: back to a date before year 1.
+    QTest::newRow("prórroga antes del año 1") << u"TXTAños"_s << u"-32768"_s << u"-32768"_s << prorroga;
 }
 
 void TstFRMDatosSociales::reglasDeCampos()
@@ -346,6 +349,35 @@ void TstFRMDatosSociales::reglasDeCampos()
         QCOMPARE(QApplication::focusWidget() == cuadro, !mensaje.isEmpty());
         clic(boton(w, u"Salir"_s));
     });
+}
+
+// An extension typed while the expiry box is empty passes its box; the expiry typed afterwards takes it
+// before year 1, and "Guardar" refuses it in its box, storing nothing. A long extension forward is saved.
+void TstFRMDatosSociales::prorrogaConElVencimientoTecleadoDespues()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s));
+    const QString guardadas =
+        u"SELECT FECHAVENCSOC || '|' || IFNULL(PRORROGAVENCSOC, 'NULL') FROM EMPRESAIND "
+        u"WHERE CODIGO = ?"_s;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QLineEdit* vencimiento = caja(w, u"TXTFechaVencSoc"_s);
+        QLineEdit* anios = caja(w, u"TXTAños"_s);
+        escribir(vencimiento, QString());
+        escribir(anios, u"-32768"_s);
+        pasarA(vencimiento);
+        QCOMPARE(QApplication::focusWidget(), vencimiento); // no message: no expiry to go back from
+        escribir(vencimiento, u"15/03/2104"_s);
+        clic(boton(w, u"Guardar"_s));
+        QCOMPARE(QApplication::focusWidget(), anios);
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(base.Valor(guardadas, {kJuridica}).toString(), u"2104-03-15|0"_s);
+        escribir(anios, u"32768"_s);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(base.Valor(guardadas, {kJuridica}).toString(), u"2104-03-15|32768"_s);
 }
 
 void TstFRMDatosSociales::telefonosEnDosGuardados()

@@ -96,26 +96,42 @@ void TstReglasEmpresa::fecha()
 void TstReglasEmpresa::prorroga_data()
 {
     QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("vencimiento"); // the society's expiry box
     QTest::addColumn<bool>("acepta");
     QTest::addColumn<QVariant>("almacenada");
-    QTest::newRow("vacía") << QString() << true << QVariant();
-    QTest::newRow("2") << u"2"_s << true << QVariant(qint64(2));
-    QTest::newRow("decimal no se redondea") << u"2,5"_s << true << QVariant(2.5);
-    QTest::newRow("inf") << u"inf"_s << false << QVariant();
-    QTest::newRow("más de lo que la columna guarda") << u"99999999999999999999999"_s << false << QVariant();
-    QTest::newRow("tope de la columna") << u"32767"_s << true << QVariant(qint64(32767));
-    QTest::newRow("pasado el tope de la columna") << u"32768"_s << false << QVariant();
-    QTest::newRow("negativa") << u"-1"_s << true << QVariant(qint64(-1));
-    QTest::newRow("fracción negativa") << u"-0,5"_s << true << QVariant(-0.5);
-    QTest::newRow("palabra") << u"dos"_s << false << QVariant();
+    const QString venc = u"15/03/2104"_s;
+    QTest::newRow("vacía") << QString() << venc << true << QVariant();
+    QTest::newRow("2") << u"2"_s << venc << true << QVariant(qint64(2));
+    QTest::newRow("decimal no se redondea") << u"2,5"_s << venc << true << QVariant(2.5);
+    QTest::newRow("inf") << u"inf"_s << QString() << false << QVariant();
+    QTest::newRow("palabra") << u"dos"_s << venc << false << QVariant();
+    QTest::newRow("negativa") << u"-1"_s << venc << true << QVariant(qint64(-1));
+    QTest::newRow("fracción negativa") << u"-0,5"_s << venc << true << QVariant(-0.5);
+    // Any number of years the column keeps whole; forward, the expiry is never later than the capacities'.
+    QTest::newRow("más de 16 bits") << u"32768"_s << venc << true << QVariant(qint64(32768));
+    QTest::newRow("tope de la columna")
+        << u"999999999999999"_s << venc << true << QVariant(qint64(999999999999999));
+    QTest::newRow("pasado el tope de la columna") << u"1000000000000000"_s << venc << false << QVariant();
+    QTest::newRow("más de lo que la columna guarda")
+        << u"99999999999999999999999"_s << QString() << false << QVariant();
+    // Backwards, 365 days a year, down to the first year: from 15/03/2104, 2104,5 years is 07/08/0001 less
+    // 183 days, 2105 years a date of year 0.
+    QTest::newRow("hasta el año 1") << u"-2104,5"_s << venc << true << QVariant(-2104.5);
+    QTest::newRow("antes del año 1") << u"-2105"_s << venc << false << QVariant();
+    QTest::newRow("16 bits antes del año 1") << u"-32768"_s << venc << false << QVariant();
+    QTest::newRow("sin vencimiento") << u"-32768"_s << QString() << true << QVariant(qint64(-32768));
+    QTest::newRow("vencimiento no válido")
+        << u"-32768"_s << u"31/02/2104"_s << true << QVariant(qint64(-32768));
+    QTest::newRow("vencimiento de dos cifras") << u"-2105"_s << u"15/03/04"_s << false << QVariant();
 }
 
 void TstReglasEmpresa::prorroga()
 {
     QFETCH(QString, texto);
+    QFETCH(QString, vencimiento);
     QFETCH(bool, acepta);
     QFETCH(QVariant, almacenada);
-    const Resultado r = Prorroga(texto);
+    const Resultado r = Prorroga(texto, vencimiento);
     QCOMPARE(r.acepta, acepta);
     QCOMPARE(r.mensaje, acepta
                             ? QString()

@@ -248,6 +248,12 @@ const QMap<QString, Caja>& cajas()
               FRMDatosSociales v;
               v.EditarDatosEmpresa(kJuridica);
               v.MostrarFormulario();
+          },
+          // With no expiry date the extension's ends are its column's (an expiry limits how far back).
+          [](BaseDePrueba& base) {
+              base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET FECHAVENCSOC = NULL WHERE CODIGO = ?"_s,
+                                       {Fixture::kJuridica});
+              base.Confirmar();
           }}},
         {u"UTE de la obra: porcentaje del socio"_s,
          {kPorcentaje,
@@ -479,7 +485,7 @@ const QList<Bordes>& bordesDeCajas()
         return b;
     };
     static const QList<Bordes> todas{
-        bordes(u"empresa: prórroga"_s, entero16, u"EMPRESAIND"_s, u"PRORROGAVENCSOC"_s),
+        bordes(u"empresa: prórroga"_s, cantidad, u"EMPRESAIND"_s, u"PRORROGAVENCSOC"_s),
         bordes(u"UTE de la obra: porcentaje del socio"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
         bordes(u"obra: plazo"_s, cifra, u"OBRA"_s, u"PLAZOSCONTRATO"_s),
         bordes(u"obra: monto contractual"_s, cifra, u"OBRA"_s, u"MONTOCONTRACTUALORIGN"_s),

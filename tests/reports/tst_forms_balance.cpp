@@ -1,6 +1,7 @@
 // Forms 4A and 4B, Form 5, the equipment outside the balance, Form 6 and their corrected copies on the
 // fixture's companies, read through the page model: the running totals and their format, the company
 // header on every page, the empty-detail messages, how the corrected copies differ, and one PDF each.
+#include "common/base/Centavos.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/designs/FormularioEmpresa.h"
 #include "support/Fixture.h"
@@ -459,6 +460,66 @@ private slots:
         QCOMPARE(unico(doc, u"ValorNeto"_s), u"300.000,00"_s);
         QCOMPARE(unico(doc, u"TotalValorNeto"_s), u"300.000,00"_s);
         QCOMPARE(unico(doc, u"EstadoUso"_s), u"Muy Bueno"_s);
+    }
+
+    // Totals past 10^13, up to the largest sum of amounts, print whole on one line in their boxes, with
+    // the form's items; the rows of amounts are the largest a box takes, so many as the total needs.
+    void totalesEnUnaLinea_data()
+    {
+        QTest::addColumn<QString>("diseno");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<double>("importe");
+        QTest::addColumn<QString>("total");
+        const double mayor = 9999999999999.99;
+        for (const char* d : {"CRForm5", "EquipoNoBalance", "CRForm6"}) {
+            QTest::addRow("%s, 10^14", d)
+                << QString::fromLatin1(d) << 10 << mayor << u"99.999.999.999.999,90"_s;
+            QTest::addRow("%s, -6·10^13", d)
+                << QString::fromLatin1(d) << 6 << -mayor << u"-59.999.999.999.999,94"_s;
+            QTest::addRow("%s, -10^15", d)
+                << QString::fromLatin1(d) << 100 << -mayor << u"-999.999.999.999.999,00"_s;
+        }
+    }
+
+    void totalesEnUnaLinea()
+    {
+        QFETCH(QString, diseno);
+        QFETCH(int, filas);
+        QFETCH(double, importe);
+        QFETCH(QString, total);
+        Fixture::BaseDePrueba base;
+        const int empresa = Fixture::kJuridica;
+        if (diseno == u"CRForm6"_s) {
+            base.conexion().Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = ?"_s, {empresa});
+            for (int i = 0; i < filas; ++i) {
+                base.Insertar(u"BIENESRAICES"_s, {{u"ID"_s, 1000 + i}, {u"VALORCOSTO"_s, importe}});
+                base.Insertar(
+                    u"BIENESRAICESEMP"_s,
+                    {{u"IDBIEN"_s, 1000 + i}, {u"EMPRESA"_s, empresa}, {u"VALORNETOAMORT"_s, importe}});
+            }
+            base.Confirmar();
+        } else {
+            const bool enBalance = diseno == u"CRForm5"_s;
+            base.conexion().Ejecutar(u"DELETE FROM EQUIPOEMP WHERE EMPRESA = ?"_s, {empresa});
+            base.Confirmar();
+            agregarEquipos(base, empresa, filas, enBalance);
+            base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET COSTOADQUISICION = ? WHERE ID >= 1000"_s,
+                                     {importe});
+            base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ? WHERE EQUIPO >= 1000"_s,
+                                     {importe});
+            base.Confirmar();
+        }
+        auto d = crear(diseno, empresa);
+        const Documento& doc = d->Paginar();
+        QCOMPARE(textos(doc, u"TotalCosto"_s), QStringList{total});
+        QCOMPARE(textos(doc, u"TotalValorNeto"_s), QStringList{total});
+        // An item of the largest amount keeps one line too.
+        QCOMPARE(textos(doc, u"Costo"_s).size(), filas);
+        QCOMPARE(textos(doc, u"Costo"_s).first(), Centavos::Texto(Centavos::De(importe)));
+        if (filas == 10) {
+            d->numero = 3;
+            VerificarDiseno(diseno + u"TotalesMayores"_s, doc, doc.CantidadPaginas());
+        }
     }
 
     void pdfDeCadaDiseno_data()

@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "support/AlcanceTeclado.h"
+#include "support/CabeEnPantalla.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -18,8 +19,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -153,26 +157,37 @@ void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras_data()
     QTest::addColumn<QString>("presupuesto");
     QTest::addColumn<QString>("plazo");
     QTest::addColumn<bool>("dias");
+    QTest::addColumn<QString>("porcentaje");
     QTest::addColumn<QString>("tecnica");
-    // In ten months the free capacity is larger than the budget; in one month or one day it passes 10^14.
-    QTest::newRow("ten months") << u"9999999999999,99"_s << u"10"_s << false << u"9.999.999.999.999,99"_s;
-    QTest::newRow("one month") << u"9999999999999,98"_s << u"1"_s << false << u"9.999.999.999.999,98"_s;
-    QTest::newRow("one day") << u"9999999999999,99"_s << u"1"_s << true << u"9.999.999.999.999,99"_s;
+    // In ten months the free capacity is larger than the budget; in one month it passes 10^14, in one day
+    // 3,5·10^15.
+    const QString mayor = u"9999999999999,99"_s;
+    QTest::newRow("ten months") << mayor << u"10"_s << false << u"100"_s << u"9.999.999.999.999,99"_s;
+    QTest::newRow("one month") << u"9999999999999,98"_s << u"1"_s << false << u"100"_s
+                               << u"9.999.999.999.999,98"_s;
+    QTest::newRow("one day") << mayor << u"1"_s << true << u"100"_s << u"9.999.999.999.999,99"_s;
+    QTest::newRow("one day, negative budget")
+        << u"-9999999999999,99"_s << u"1"_s << true << u"100"_s << u"-9.999.999.999.999,99"_s;
+    QTest::newRow("share with its decimals")
+        << mayor << u"-1"_s << true << u"-99,9999999999999"_s << u"-9.999.999.999.999,98"_s;
 }
 
-// The largest budget a box takes, all of it one speciality's: both capacities show whole in their cells,
-// up to the free capacity of a term of one day.
+// The largest budget a box takes, all of it one speciality's: the four columns show whole in the grid of
+// the window as it opens on the smallest screen, without scrolling, up to the free capacity of a term of
+// one day and a share with all its decimals.
 void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras()
 {
     QFETCH(QString, presupuesto);
     QFETCH(QString, plazo);
     QFETCH(bool, dias);
+    QFETCH(QString, porcentaje);
     QFETCH(QString, tecnica);
     BaseDePrueba base;
     licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(FaltasDePantalla(v), QString());
         if (dias)
             QTest::mouseClick(v.OPDias, Qt::LeftButton);
         salir(v, v.TXTPlazo, plazo);
@@ -180,15 +195,29 @@ void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras()
         QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
         QTableWidget* g = v.Especialidades->DGRDEspecialidades;
         QCOMPARE(g->rowCount(), 1);
+        QCOMPARE(g->item(0, 1)->text(), porcentaje);
         QCOMPARE(g->item(0, 2)->text(), tecnica);
-        for (int c : {2, 3}) {
+        QApplication::processEvents(); // the grid lays its columns and bars out
+        QHeaderView* encabezado = g->horizontalHeader();
+        int ancho = 0;
+        for (int c = 0; c < 4; ++c) {
             const QString texto = g->item(0, c)->text();
             QVERIFY2(g->sizeHintForIndex(g->model()->index(0, c)).width() <= g->columnWidth(c),
                      qPrintable(texto));
+            QVERIFY2(encabezado->sectionSizeHint(c) <= g->columnWidth(c), qPrintable(QString::number(c)));
+            ancho += g->columnWidth(c);
         }
+        // Every column within the grid's view, nothing to scroll to; the figures leave the name at least
+        // 120 px even when a vertical bar takes its room.
+        const int barra = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+        const int nombre = g->viewport()->width() - barra - (ancho - g->columnWidth(0));
+        QVERIFY2(nombre >= 120, qPrintable(QString::number(nombre)));
+        QVERIFY(ancho <= g->viewport()->width());
+        QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(encabezado->sectionViewportPosition(3) + g->columnWidth(3) <= g->viewport()->width(), true);
         Pulsar(v.BotonSalir());
     });
-    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"100"_s));
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, porcentaje));
     abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
 }

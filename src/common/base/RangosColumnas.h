@@ -31,9 +31,10 @@ struct Columna
 // An amount in pesos: shown, stored and printed in whole cents.
 inline constexpr int kCentavos = 2;
 
-// The company: the years its term was extended by, a whole number of years as the dates worked out from
-// it count them.
-inline constexpr Columna kProrrogaSociedad{"EMPRESAIND", "PRORROGAVENCSOC", Formato::kEntero16};
+// The company: the years its term was extended by, with a part of a year or none, of at most 15 digits
+// (a whole number shows whole); how far back the extended expiry may go is the company window's check
+// with the expiry date.
+inline constexpr Columna kProrrogaSociedad{"EMPRESAIND", "PRORROGAVENCSOC", Formato::kCantidad};
 
 // Works: the contract and its extensions or deductions, the share of each specialty (printed by the
 // forms), the joint venture's shares, the monthly certifications (credit notes make a month negative)

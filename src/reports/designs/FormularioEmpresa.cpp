@@ -4,8 +4,11 @@
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "reports/designs/PiezasFormulario.h"
+#include "reports/engine/Estilo.h"
 
+#include <QFontMetricsF>
 #include <QSqlQuery>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -170,6 +173,44 @@ Columna FormularioEmpresa::ColumnaImporte(const QString& nombre, const QString& 
             {},
             [columna](const Fila& f) { return Importe(f.Valor(columna)); },
             Alineacion::Derecha};
+}
+
+double FormularioEmpresa::AnchoImportes(QList<Columna>& columnas, const QStringList& importes,
+                                        const QStringList& fijas)
+{
+    // The total's text, its margins in the box (ArmarPie) and a little for the rounding of the measures.
+    const QFontMetricsF metricas(FuenteBase(EstiloValor().Negrita()));
+    const double total = metricas.horizontalAdvance(u"-999.999.999.999.999,99"_s) / kUnidadesPorPunto + 6 + 1;
+    double faltante = 0;
+    double libres = 0;
+    for (const Columna& c : std::as_const(columnas)) {
+        if (importes.contains(c.nombre))
+            faltante += std::max(0.0, total - c.ancho);
+        else if (!fijas.contains(c.nombre))
+            libres += c.ancho;
+    }
+    const double escala = libres > 0 ? (libres - faltante) / libres : 1;
+    double ancho = 0;
+    for (Columna& c : columnas) {
+        if (importes.contains(c.nombre)) {
+            c.ancho = std::max(c.ancho, total);
+            ancho = c.ancho;
+        } else if (!fijas.contains(c.nombre)) {
+            c.ancho *= escala;
+        }
+    }
+    return ancho;
+}
+
+double FormularioEmpresa::Inicio(const QList<Columna>& columnas, const QString& nombre)
+{
+    double x = 0;
+    for (const Columna& c : columnas) {
+        if (c.nombre == nombre)
+            break;
+        x += c.ancho;
+    }
+    return x;
 }
 
 void FormularioEmpresa::ArmarPie(double xCosto, double anchoImporte)

@@ -4,6 +4,7 @@
 #include "reports/designs/PiezasFormulario.h"
 
 #include <QString>
+#include <QStringList>
 
 // The frame of the forms that open every page with the company header: the company's registry code,
 // CUIT and name, the place and date of presentation and the authority heading, read by the design from
@@ -81,6 +82,15 @@ protected:
                                        const QString& columna);
     static Piezas::Columna ColumnaImporte(const QString& nombre, const QString& titulo, double ancho,
                                           const QString& columna);
+
+    // The columns of the list with its two columns of amounts (named in importes) widened so that their
+    // totals print whole on one line up to the largest sum of amounts ("-999.999.999.999.999,99", as the
+    // windows' totals show it); the room comes from the columns not named in fijas, in proportion to their
+    // widths. Returns the width of a column of amounts.
+    static double AnchoImportes(QList<Piezas::Columna>& columnas, const QStringList& importes,
+                                const QStringList& fijas);
+    // Where the column named nombre begins.
+    static double Inicio(const QList<Piezas::Columna>& columnas, const QString& nombre);
 
     // The end of the list: the totals of cost and net value (TotalCosto, TotalValorNeto over the rows'
     // TOTALCOSTO and TOTALNETO, sums in whole cents) in the two columns from xCosto, then, when the header

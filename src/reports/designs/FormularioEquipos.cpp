@@ -61,7 +61,7 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
     const auto w = [ancho](double fraccion) { return ancho * fraccion; };
     // The kind is often one long word (RETROEXCAVADORA, MOTOHORMIGONERO): its column holds such a word
     // whole, if smaller, and a word is broken only when it is longer than any class name.
-    const QList<Columna> columnas{
+    QList<Columna> columnas{
         {u"Designacion"_s, u"Designación"_s, w(0.135), u"DESIGNACION"_s},
         {u"Marca"_s, u"Marca"_s, w(0.09), u"MARCA"_s},
         {u"Tipo"_s, u"Tipo"_s, w(0.095), u"TIPO"_s},
@@ -80,6 +80,7 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
         {u"Ubicacion"_s, u"Ubicación"_s, w(0.095), u"UBICACION"_s},
         ColumnaImporte(u"Costo"_s, u"Costo según balance ($)"_s, w(0.085), u"COSTOADQUISICION"_s),
         ColumnaImporte(u"ValorNeto"_s, u"Valor neto de amortización ($)"_s, w(0.085), u"VALORNETOAMORT"_s)};
+    const double importe = AnchoImportes(columnas, {u"Costo"_s, u"ValorNeto"_s}, {u"Tipo"_s});
 
     // The header and the list's captions, on every page.
     const QString titulo = variante.enBalance ? u"Equipos de Propiedad de la Empresa (En Balance)"_s
@@ -98,5 +99,5 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
     }
 
     // The totals under the two amount columns, the balance date (Form 5), the signature.
-    ArmarPie(ancho - w(0.17), w(0.085));
+    ArmarPie(Inicio(columnas, u"Costo"_s), importe);
 }

@@ -40,7 +40,7 @@ FormularioInmuebles::FormularioInmuebles(const QString& nombre, bool correccion)
 
     const double ancho = AnchoUtil();
     const auto w = [ancho](double fraccion) { return ancho * fraccion; };
-    const QList<Columna> columnas{
+    QList<Columna> columnas{
         {u"Provincia"_s, u"Provincia"_s, w(0.09), u"PROVINCIA"_s},
         {u"Destino"_s, u"Destino"_s, w(0.11), u"DESTINO"_s},
         {u"Inscripcion"_s, u"Inscripción Registro de la Propiedad"_s, w(0.08), u"NUMEROINSCREGPROP"_s},
@@ -54,6 +54,9 @@ FormularioInmuebles::FormularioInmuebles(const QString& nombre, bool correccion)
         ColumnaImporte(u"Costo"_s, u"Valor de costo ($)"_s, w(0.085), u"VALORCOSTO"_s),
         ColumnaImporte(u"ValorNeto"_s, u"Valor neto de amortización ($)"_s, w(0.085), u"VALORNETOAMORT"_s),
         {u"Observaciones"_s, u"Observaciones"_s, w(0.105), u"OBSERVACIONES"_s}};
+    const double importe =
+        AnchoImportes(columnas, {u"Costo"_s, u"ValorNeto"_s},
+                      {u"AnioAdquisicion"_s, u"AnioConstruccion"_s, u"Superficie"_s, u"SupCubierta"_s});
 
     auto& encabezado = EncabezadoPagina(142);
     const double y =
@@ -66,5 +69,5 @@ FormularioInmuebles::FormularioInmuebles(const QString& nombre, bool correccion)
     MarcarSinFilas(aviso, u"HAYBIEN"_s, u"La empresa no posee inmuebles."_s, fila);
 
     // The totals under the two amount columns, the balance date (Form 6), the signature.
-    ArmarPie(ancho - w(0.275), w(0.085));
+    ArmarPie(Inicio(columnas, u"Costo"_s), importe);
 }
