@@ -364,7 +364,10 @@ private slots:
             QCOMPARE(p.TextoDe(objeto(ObjetosMarco::kNumeroPagina)), QString::number(7 + i));
         }
         QCOMPARE(d->numero, 7 + paginas);
-        QCOMPARE(textos(doc, u"Marca"_s).size(), 71); // every item, the fixture's one too
+        // Every item, the fixture's one too: its "JOHN DEERE" on two lines beside the wider amounts.
+        const QStringList marcas = textos(doc, u"Marca"_s);
+        QCOMPARE(marcas.filter(QRegularExpression(u"^MARCA \\d\\d$"_s)).size(), 70);
+        QCOMPARE(marcas.size(), 72);
         QCOMPARE(unico(doc, kFechaBalance), u"31/12/2023"_s);
         QVERIFY(doc.paginas.last().Muestra(u"FirmaRepresentante"_s));
         QCOMPARE(unico(doc, kSinFilas), QString());

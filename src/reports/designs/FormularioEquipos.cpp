@@ -80,7 +80,11 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
         {u"Ubicacion"_s, u"Ubicación"_s, w(0.095), u"UBICACION"_s},
         ColumnaImporte(u"Costo"_s, u"Costo según balance ($)"_s, w(0.085), u"COSTOADQUISICION"_s),
         ColumnaImporte(u"ValorNeto"_s, u"Valor neto de amortización ($)"_s, w(0.085), u"VALORNETOAMORT"_s)};
-    const double importe = AnchoImportes(columnas, {u"Costo"_s, u"ValorNeto"_s}, {u"Tipo"_s});
+    // The room for the amounts comes from the columns of free text; the short fixed words ("Muy Bueno",
+    // "SI"), the years and counts keep their widths.
+    const double importe = AnchoImportes(columnas, {u"Costo"_s, u"ValorNeto"_s},
+                                         {u"Tipo"_s, u"Modelo"_s, u"AnioAdquisicion"_s, u"Cantidad"_s,
+                                          u"EstadoUso"_s, u"Afectado"_s, u"Prendado"_s});
 
     // The header and the list's captions, on every page.
     const QString titulo = variante.enBalance ? u"Equipos de Propiedad de la Empresa (En Balance)"_s

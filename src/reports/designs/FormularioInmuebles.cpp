@@ -54,9 +54,9 @@ FormularioInmuebles::FormularioInmuebles(const QString& nombre, bool correccion)
         ColumnaImporte(u"Costo"_s, u"Valor de costo ($)"_s, w(0.085), u"VALORCOSTO"_s),
         ColumnaImporte(u"ValorNeto"_s, u"Valor neto de amortización ($)"_s, w(0.085), u"VALORNETOAMORT"_s),
         {u"Observaciones"_s, u"Observaciones"_s, w(0.105), u"OBSERVACIONES"_s}};
-    const double importe =
-        AnchoImportes(columnas, {u"Costo"_s, u"ValorNeto"_s},
-                      {u"AnioAdquisicion"_s, u"AnioConstruccion"_s, u"Superficie"_s, u"SupCubierta"_s});
+    const double importe = AnchoImportes(columnas, {u"Costo"_s, u"ValorNeto"_s},
+                                         {u"AnioAdquisicion"_s, u"AnioConstruccion"_s, u"Superficie"_s,
+                                          u"SupCubierta"_s, u"Afectado"_s, u"Prendado"_s});
 
     auto& encabezado = EncabezadoPagina(142);
     const double y =
