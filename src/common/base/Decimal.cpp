@@ -289,22 +289,23 @@ int Decimal::Comparar(const Decimal& b) const
     return diferencia.valido_ ? diferencia.Signo() : -2;
 }
 
-std::optional<qint64> Decimal::Centavos() const
+std::optional<qint64> Decimal::enUnidadesDe(int decimales) const
 {
-    const Decimal r = Redondeado(2).conEscala(2);
+    const Decimal r = Redondeado(decimales).conEscala(decimales);
     if (!r.valido_ || r.digitos_ < std::numeric_limits<qint64>::min() ||
         r.digitos_ > std::numeric_limits<qint64>::max())
         return std::nullopt;
     return qint64(r.digitos_);
 }
 
+std::optional<qint64> Decimal::Centavos() const
+{
+    return enUnidadesDe(2);
+}
+
 std::optional<qint64> Decimal::Unidades() const
 {
-    const Decimal r = Redondeado(0).conEscala(0);
-    if (!r.valido_ || r.digitos_ < std::numeric_limits<qint64>::min() ||
-        r.digitos_ > std::numeric_limits<qint64>::max())
-        return std::nullopt;
-    return qint64(r.digitos_);
+    return enUnidadesDe(0);
 }
 
 double Decimal::ADouble() const

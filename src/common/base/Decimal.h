@@ -80,6 +80,8 @@ private:
     constexpr Decimal(Entero digitos, int escala) : digitos_(digitos), escala_(escala) {}
     // The same value with more decimals; invalid when the digits overflow.
     Decimal conEscala(int escala) const;
+    // The value rounded to the given decimals, as a whole number of units of 10^-decimales.
+    std::optional<qint64> enUnidadesDe(int decimales) const;
 
     Entero digitos_ = 0;
     int escala_ = 0;
