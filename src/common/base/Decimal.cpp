@@ -185,8 +185,12 @@ Decimal Decimal::DeDouble(double valor)
     std::from_chars(texto, escrito.ptr, leido);
     if (leido != valor)
         escrito = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific);
-    const QString cadena = QString::fromLatin1(texto, escrito.ptr - texto).replace(u'.', u',');
-    return Leer(cadena).value_or(Invalido());
+    // Read as typed text, with the decimal comma, from a buffer of the stack: sums call this for every row.
+    char16_t cadena[sizeof texto];
+    const auto largo = escrito.ptr - texto;
+    for (qsizetype i = 0; i < largo; ++i)
+        cadena[i] = texto[i] == '.' ? u',' : char16_t(texto[i]);
+    return Leer(QStringView(cadena, largo)).value_or(Invalido());
 }
 
 Decimal Decimal::conEscala(int escala) const
