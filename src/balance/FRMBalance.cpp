@@ -95,10 +95,10 @@ FRMBalance::FRMBalance(QWidget* padre)
     capital_->EstablecerDecimales(Centavos::kDecimales);
     fecha_->setFixedWidth(fecha_->fontMetrics().horizontalAdvance(u"00/00/00000"_s) + 16);
     // The amounts whole, the largest a line takes: never cut.
-    const auto anchoDe = [](const QWidget* w, double importe) {
-        return w->fontMetrics().horizontalAdvance(ReglasBalance::Importe(importe)) + 16;
+    const auto anchoDe = [](const QWidget* w, const Decimal& importe) {
+        return w->fontMetrics().horizontalAdvance(Formato::Numero(importe, Centavos::kDecimales)) + 16;
     };
-    capital_->setFixedWidth(anchoDe(capital_, -RangosColumnas::kCapitalSocial.rango.maximo));
+    capital_->setFixedWidth(anchoDe(capital_, RangosColumnas::kCapitalSocial.rango.minimo));
     capital_->setAlignment(Qt::AlignRight);
 
     for (int i = 0; i < EdicionBalance::kGrupos; ++i) {

@@ -57,10 +57,6 @@ std::optional<double> LeerNumero(const QString& texto,
 // The same read as an amount: rounded half to even to the cents it is shown and stored with.
 std::optional<double> LeerImporte(const QString& texto,
                                   Formato::Rango rango = RangosColumnas::kSaldoPatrimonial.rango);
-// The lines of both statements are typed in grids of one kind.
-static_assert(RangosColumnas::kSaldoPatrimonial.rango.minimo ==
-                  RangosColumnas::kSaldoResultado.rango.minimo &&
-              RangosColumnas::kSaldoPatrimonial.rango.maximo == RangosColumnas::kSaldoResultado.rango.maximo);
 
 // The accounts of the balance sheet that the program works out from the equipment and real estate when
 // the newest balance is saved (47 to 50): no grid shows them.

@@ -50,7 +50,7 @@ QDate TopeSociedad(const QDate& fin, const QDate& vencimiento, std::optional<dou
         return fin;
     if (!prorroga || *prorroga == 0)
         return vencimiento;
-    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimiento, *prorroga);
+    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimiento, Decimal::DeDouble(*prorroga));
     return prorrogada < fin ? prorrogada : fin;
 }
 

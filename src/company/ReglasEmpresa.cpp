@@ -85,7 +85,7 @@ Resultado Prorroga(const QString& texto, const QString& vencimiento)
     const QDate fecha = vencimiento.isEmpty() || !Fecha(vencimiento, FechaSociedad::Vencimiento).acepta
                             ? QDate()
                             : Formato::LeerFecha(MDLTipos::LimpiarFecha(vencimiento));
-    if (!numero || !ProrrogaSociedad::Admitida(fecha, anios))
+    if (!numero || !ProrrogaSociedad::Admitida(fecha, Decimal::DeDouble(anios)))
         return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
     return {};
 }

@@ -102,7 +102,7 @@ QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, double 
 {
     if (prorrogaAnios == 0)
         return fecha > vencimientoSociedad ? vencimientoSociedad : fecha;
-    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimientoSociedad, prorrogaAnios);
+    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimientoSociedad, Decimal::DeDouble(prorrogaAnios));
     return prorrogada < fecha ? prorrogada : fecha;
 }
 

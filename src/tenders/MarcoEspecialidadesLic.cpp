@@ -61,7 +61,7 @@ MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexi
                                                                        DGRDEspecialidades) +
                               1) +
                          1;
-    const auto mayor = ReglasLicitacion::Capacidades(Formato::kCifra.minimo, kPorcentajeMayor, 1,
+    const auto mayor = ReglasLicitacion::Capacidades(Formato::kCifra.minimo.ADouble(), kPorcentajeMayor, 1,
                                                      ReglasLicitacion::UnidadPlazo::Dias, false);
     QHeaderView* encabezado = DGRDEspecialidades->horizontalHeader();
     const auto anchoDe = [&](int columna, int original, const QString& texto) {

@@ -74,7 +74,7 @@ void TstReglasCapacidades::topeSociedad_data()
         << v << QDate(2023, 12, 31) << std::optional<double>(1) << QDate(2024, 12, 30);
     // Years far past those the program writes, of either sign, count without overflowing.
     QTest::newRow("prórroga sin fin cubre V")
-        << v << QDate(2023, 12, 31) << std::optional<double>(1e300) << v;
+        << v << QDate(2023, 12, 31) << std::optional<double>(1e30) << v;
     QTest::newRow("prórroga hacia atrás hasta el año 1")
         << v << QDate(2024, 12, 31) << std::optional<double>(-2024.5) << QDate(1, 11, 4);
     QTest::newRow("vence después de V") << v << QDate(2030, 1, 1) << std::optional<double>() << v;

@@ -49,6 +49,8 @@ private slots:
     void baseInexistente();
     void centavosEnSql_data();
     void centavosEnSql();
+    void cifraQueNoEsNumeroEnSql_data();
+    void cifraQueNoEsNumeroEnSql();
 };
 
 void TestConexion::otraVentanaVeSoloLoConfirmado()
@@ -503,7 +505,7 @@ void TestConexion::centavosEnSql_data()
     QTest::addColumn<QVariantList>("montos");
     QTest::addColumn<QString>("suma");
     QTest::newRow("halves to even") << QVariantList{0.125, 0.135, -0.125, 0.145} << u"0,28"_s;
-    QTest::newRow("whole and numeric text") << QVariantList{qint64(3), u"2.25"_s} << u"5,25"_s;
+    QTest::newRow("whole and real") << QVariantList{qint64(3), 2.25} << u"5,25"_s;
     QTest::newRow("eleven of the largest")
         << QVariantList(11, QVariant(-9999999999999.99)) << u"-109.999.999.999.999,89"_s;
     QTest::newRow("null ignored") << QVariantList{QVariant(), 1.005} << u"1,00"_s;
@@ -521,6 +523,44 @@ void TestConexion::centavosEnSql()
         c.Ejecutar(u"INSERT INTO MONTOS VALUES (?)"_s, {m});
     const QVariant total = c.Valor(u"SELECT SUM(CENTAVOS(MONTO)) FROM MONTOS"_s);
     QCOMPARE(total.isNull() ? QString() : Centavos::Texto(total.toLongLong()), suma);
+}
+
+// A stored figure that is no number is refused by the sums, with a message for the user that names the
+// value and no function of the program.
+void TestConexion::cifraQueNoEsNumeroEnSql_data()
+{
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("texto") << QVariant(u"abc"_s)
+                           << u"Una cifra guardada en la base de datos no es un número válido: «abc»."_s;
+    QTest::newRow("texto con coma decimal")
+        << QVariant(u"1234,12"_s)
+        << u"Una cifra guardada en la base de datos no es un número válido: «1234,12»."_s;
+    QTest::newRow("datos binarios")
+        << QVariant(QByteArray("\x01", 1))
+        << u"Una cifra guardada en la base de datos no es un número válido: «datos binarios»."_s;
+    QTest::newRow("fuera de alcance")
+        << QVariant(1e300) << u"Una cifra guardada en la base de datos no es un número válido: «1e+300»."_s;
+}
+
+void TestConexion::cifraQueNoEsNumeroEnSql()
+{
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, mensaje);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    c.Ejecutar(u"CREATE TEMP TABLE MONTOS (MONTO REAL)"_s);
+    c.Ejecutar(u"INSERT INTO MONTOS VALUES (1.5), (?)"_s, {guardado});
+    for (const QString& sql :
+         {u"SELECT SUM(CENTAVOS(MONTO)) FROM MONTOS"_s, u"SELECT SUMADECIMAL(MONTO) FROM MONTOS"_s}) {
+        try {
+            c.Valor(sql);
+            QFAIL("the sum took the value");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
+            QCOMPARE(e.Mensaje(), mensaje);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConexion)

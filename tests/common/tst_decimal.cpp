@@ -2,6 +2,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Decimal.h"
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 #include "common/base/SumaDecimal.h"
 
 #include <QSqlDatabase>
@@ -38,6 +39,7 @@ private slots:
     void leer();
     void operaciones_data();
     void operaciones();
+    void comparar();
     void desdeDouble_data();
     void desdeDouble();
     void fueraDeAlcanceEsError();
@@ -53,10 +55,19 @@ void TstDecimal::leer_data()
     QTest::newRow("diecisiete cifras") << u"19999999999999,97"_s << u"19999999999999.97"_s;
     QTest::newRow("coma inicial") << u",5"_s << u"0.5"_s;
     QTest::newRow("coma final") << u"12,"_s << u"12"_s;
-    QTest::newRow("signo más y blancos") << u"  +7,50 "_s << u"7.5"_s;
-    QTest::newRow("exponente") << u"1,5e3"_s << u"1500"_s;
-    QTest::newRow("exponente negativo") << u"25E-3"_s << u"0.025"_s;
+    QTest::newRow("blancos alrededor") << u"  -7,50 "_s << u"-7.5"_s;
     QTest::newRow("ceros a la izquierda") << u"000,0100"_s << u"0.01"_s;
+    QTest::newRow("miles de a tres") << u"12.345.678"_s << u"12345678"_s;
+    QTest::newRow("treinta y ocho cifras")
+        << u"12345678901234567890123456789012345678"_s << u"12345678901234567890123456789012345678"_s;
+    QTest::newRow("veintiún decimales") << u"0,134999999999999999995"_s << u"0.134999999999999999995"_s;
+    QTest::newRow("ceros que no cuentan") << u"0001,5000000000000000000000000000000000000000"_s << u"1.5"_s;
+    QTest::newRow("signo más") << u"+5"_s << QString();
+    QTest::newRow("exponente") << u"1,5e3"_s << QString();
+    QTest::newRow("exponente diminuto") << u"1e-400"_s << QString();
+    QTest::newRow("puntos sueltos") << u"1.2.3"_s << QString();
+    QTest::newRow("grupo corto") << u"1.2345"_s << QString();
+    QTest::newRow("punto en los decimales") << u"1,234.5"_s << QString();
     QTest::newRow("vacío") << QString() << QString();
     QTest::newRow("solo signo") << u"-"_s << QString();
     QTest::newRow("dos comas") << u"1,2,3"_s << QString();
@@ -64,6 +75,9 @@ void TstDecimal::leer_data()
     QTest::newRow("nan") << u"nan"_s << QString();
     QTest::newRow("inf") << u"inf"_s << QString();
     QTest::newRow("exponente sin cifras") << u"1e"_s << QString();
+    QTest::newRow("treinta y nueve cifras") << u"123456789012345678901234567890123456789"_s << u"inválido"_s;
+    QTest::newRow("más decimales de los que caben")
+        << u"0,000000000000000000000000000000000000001"_s << u"inválido"_s;
 }
 
 // A typed figure is read digit by digit, exactly, and what is no number is refused.
@@ -75,9 +89,8 @@ void TstDecimal::leer()
     QCOMPARE(d.has_value(), !exacto.isEmpty());
     if (d)
         QCOMPARE(texto(*d), exacto);
-    bool ok = false;
-    Formato::LeerNumero(tecleado, &ok);
-    QCOMPARE(ok, !exacto.isEmpty());
+    // The one reader of boxes, cells and files takes exactly the numbers held.
+    QCOMPARE(Formato::LeerCifra(tecleado).has_value(), !exacto.isEmpty() && exacto != u"inválido"_s);
 }
 
 void TstDecimal::operaciones_data()
@@ -104,7 +117,22 @@ void TstDecimal::operaciones_data()
     QTest::newRow("quince cifras bajo la unidad")
         << Decimal(1).DivididoCifras(3, 15) << u"0.333333333333333"_s;
     QTest::newRow("entre cero") << Decimal(1).Dividido(0, 2) << u"inválido"_s;
-    QTest::newRow("producto que no cabe") << decimal(u"1e20"_s) * decimal(u"1e20"_s) << u"inválido"_s;
+    QTest::newRow("producto que no cabe")
+        << decimal(u"100000000000000000000"_s) * decimal(u"100000000000000000000"_s) << u"inválido"_s;
+    QTest::newRow("veintiún decimales a centavos, una vez")
+        << decimal(u"0,134999999999999999995"_s).Redondeado(2) << u"0.13"_s;
+    QTest::newRow("cociente cuya primera cifra sube")
+        << (Decimal::DeCentavos(999999999999973) * 12).DivididoCifras(12, 15) << u"9999999999999.73"_s;
+    QTest::newRow("quince cifras de una capacidad")
+        << (decimal(u"695,43"_s) * decimal(u"33"_s) * 12).DivididoCifras(Decimal(100) * 282, 15)
+        << u"9.76561276595745"_s;
+    QTest::newRow("quince cifras de un entero")
+        << decimal(u"1234567890123456,7"_s).RedondeadoCifras(15) << u"1234567890123460"_s;
+    QTest::newRow("a decenas, a par") << Decimal(125).Redondeado(-1) << u"120"_s;
+    QTest::newRow("a decenas, arriba") << Decimal(135).Redondeado(-1) << u"140"_s;
+    QTest::newRow("más allá del máximo") << Decimal::Maximo() + 1 << u"inválido"_s;
+    QTest::newRow("más allá del mínimo") << Decimal::Minimo() - 1 << u"inválido"_s;
+    QTest::newRow("negado del mínimo") << -Decimal::Minimo() << u"99999999999999999999999999999999999999"_s;
     QTest::newRow("inválido contagia") << Decimal::Invalido() + Decimal(1) << u"inválido"_s;
 }
 
@@ -114,6 +142,19 @@ void TstDecimal::operaciones()
     QFETCH(Decimal, resultado);
     QFETCH(QString, exacto);
     QCOMPARE(texto(resultado), exacto);
+}
+
+// Any two values compare, however far apart their scales.
+void TstDecimal::comparar()
+{
+    const Decimal grande = decimal(u"1000000000000000000000000000000"_s);
+    const Decimal chico = decimal(u"0,000000001"_s);
+    QCOMPARE(grande.Comparar(chico), 1);
+    QCOMPARE(chico.Comparar(grande), -1);
+    QCOMPARE((-grande).Comparar(chico), -1);
+    QCOMPARE(decimal(u"2,50"_s).Comparar(decimal(u"2,5"_s)), 0);
+    QCOMPARE(Decimal::Minimo().Comparar(Decimal::Maximo()), -1);
+    QCOMPARE(Decimal::Invalido().Comparar(Decimal(0)), -2);
 }
 
 void TstDecimal::desdeDouble_data()

@@ -628,11 +628,12 @@ void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
         if (!b.columna.isEmpty()) {
             // The box's ends are the import's: its largest and smallest values, the next ones past them.
             const Formato::Rango r = rangoImportado(b.tabla, b.columna);
-            const double mayor = Formato::LeerNumero(b.mayor), menor = Formato::LeerNumero(b.menor);
-            const double pasado = Formato::LeerNumero(b.pasadoMayor);
+            // A text that is no number ("1e05" in a box of four characters) lies past every end.
+            const auto cifra = [](const QString& t) { return Decimal::Leer(t).value_or(Decimal::Maximo()); };
+            const Decimal mayor = cifra(b.mayor), menor = cifra(b.menor), pasado = cifra(b.pasadoMayor);
             QVERIFY2(mayor <= r.maximo && pasado > r.maximo && menor >= r.minimo, qPrintable(b.caja));
             if (b.extremosDeLaColumna) {
-                const double antes = Formato::LeerNumero(b.antesMenor);
+                const Decimal antes = cifra(b.antesMenor);
                 QVERIFY2(mayor == r.maximo && pasado - r.maximo <= 1, qPrintable(b.caja));
                 QVERIFY2(menor == r.minimo && antes < r.minimo && r.minimo - antes <= 1, qPrintable(b.caja));
             }
@@ -749,8 +750,8 @@ void TstCajasNumericas::celdasEnLosBordesDeLaImportacion_data()
         const Celda& c = celdas().at(i);
         const Formato::Rango r = rangoImportado(c.tabla, c.columna);
         // The next value past an end: a cent for amounts with cents, one for whole figures.
-        const double paso = r.maximo == std::floor(r.maximo) ? 1 : 0.01;
-        const auto fila = [&](const char* nombre, double valor, bool admitido) {
+        const Decimal paso = r.maximo.EsEntero() ? Decimal(1) : Decimal::DeCentavos(1);
+        const auto fila = [&](const char* nombre, const Decimal& valor, bool admitido) {
             QTest::addRow("%s, %s", qPrintable(c.nombre), nombre)
                 << i << Formato::NumeroPlano(valor) << admitido;
         };

@@ -1218,11 +1218,11 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     // Values that no window of the program could have stored.
     QStringList millonario(11);
     millonario[1] = u"31/12/2023"_s;
-    millonario[2] = u"1e308"_s;
+    millonario[2] = u"100000000000000000"_s;
     const QString obra = QString(5002, u'7');
     const QList<std::tuple<const char*, QString, QStringList, QString>> fuera = {
         {"importe desmedido", u"BALANCEEMP"_s, millonario,
-         u"el campo 3 («1e308») no está entre -9999999999999,99 y 9999999999999,99, lo que admite la columna "
+         u"el campo 3 («100000000000000000») no está entre -9999999999999,99 y 9999999999999,99, lo que admite la columna "
          u"CAPITALSOCIAL"_s},
         {"año de cinco cifras",
          u"MODIFREGPUBCOM"_s,

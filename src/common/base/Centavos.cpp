@@ -1,5 +1,6 @@
 #include "common/base/Centavos.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Decimal.h"
 #include "common/base/Formato.h"
@@ -112,26 +113,16 @@ namespace {
 
 void funcionCentavos(sqlite3_context* contexto, int, sqlite3_value** valores)
 {
-    sqlite3_value* v = valores[0];
-    switch (sqlite3_value_numeric_type(v)) {
-    case SQLITE_NULL:
+    const auto cifra = CifraGuardada::DeArgumento(contexto, valores[0]);
+    if (!cifra) {
         sqlite3_result_null(contexto);
         return;
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 entero = sqlite3_value_int64(v);
-        constexpr sqlite3_int64 kLimite = std::numeric_limits<sqlite3_int64>::max() / 100;
-        if (entero > -kLimite && entero < kLimite) {
-            sqlite3_result_int64(contexto, entero * 100);
-            return;
-        }
-        break;
     }
-    default:
-        break;
-    }
-    const auto centavos = Decimal::DeDouble(sqlite3_value_double(v)).Centavos();
+    if (!cifra->Valido())
+        return;
+    const auto centavos = cifra->Centavos();
     if (!centavos) {
-        sqlite3_result_error(contexto, "CENTAVOS: importe fuera de alcance", -1);
+        CifraGuardada::FueraDeAlcance(contexto);
         return;
     }
     sqlite3_result_int64(contexto, *centavos);

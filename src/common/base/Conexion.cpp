@@ -114,6 +114,9 @@ ErrorBaseDatos Conexion::Traducir(const QSqlError& error, const QString& sql)
         return ErrorBaseDatos(ErrorBaseDatos::Tipo::DiscoLleno, kMensajeDiscoLleno, detalle);
     if (primario == SQLITE_IOERR)
         return ErrorBaseDatos(ErrorBaseDatos::Tipo::FalloDisco, kMensajeFalloDisco, detalle);
+    // The program's SQL functions refuse a stored figure that is no number with their own message.
+    if (primario == SQLITE_MISMATCH)
+        return ErrorBaseDatos(ErrorBaseDatos::Tipo::CifraInvalida, error.databaseText(), detalle);
     Q_UNUSED(kSqliteConstraint);
     return ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
                           u"Error en la base de datos: %1"_s.arg(error.databaseText()), detalle);

@@ -18,10 +18,11 @@ public:
         ClaveDuplicada,
         Ocupada,
         NoAbre,
-        Invalida,   // the file is not a database of ours
-        Danada,     // a database of ours with damaged pages: a backup may be restored over it
-        DiscoLleno, // the disk of the database has no room left: nothing is damaged
-        FalloDisco  // the disk failed to read or write: nothing is known to be damaged
+        Invalida,     // the file is not a database of ours
+        Danada,       // a database of ours with damaged pages: a backup may be restored over it
+        DiscoLleno,   // the disk of the database has no room left: nothing is damaged
+        FalloDisco,   // the disk failed to read or write: nothing is known to be damaged
+        CifraInvalida // a stored figure is no number within its column's range: nothing was written
     };
     ErrorBaseDatos(Tipo tipo, const QString& mensaje, const QString& detalle = {});
 

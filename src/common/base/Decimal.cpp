@@ -1,5 +1,6 @@
 #include "common/base/Decimal.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,9 +10,10 @@
 namespace {
 
 using Entero = Decimal::Entero;
+__extension__ using Natural = unsigned __int128;
 
 // 10^0 to 10^38: every power of ten that 128 bits hold.
-constexpr int kPotencias = 39;
+constexpr int kPotencias = Decimal::kCifrasMaximas + 1;
 constexpr std::array<Entero, kPotencias> potencias()
 {
     std::array<Entero, kPotencias> p{};
@@ -21,6 +23,7 @@ constexpr std::array<Entero, kPotencias> potencias()
     return p;
 }
 constexpr std::array<Entero, kPotencias> kDiez = potencias();
+constexpr Entero kTope = kDiez[Decimal::kCifrasMaximas]; // every value's digits lie below it
 
 bool multiplicar(Entero a, Entero b, Entero& r)
 {
@@ -32,26 +35,27 @@ bool escalar(Entero a, int exponente, Entero& r)
     return exponente >= 0 && exponente < kPotencias && multiplicar(a, kDiez[exponente], r);
 }
 
-Entero absoluto(Entero a)
+Natural absoluto(Entero a)
 {
-    return a < 0 ? -a : a;
+    return a < 0 ? Natural(0) - Natural(a) : Natural(a);
 }
 
 int cifras(Entero a)
 {
-    a = absoluto(a);
-    int n = 1;
-    while (n < kPotencias && a >= kDiez[n])
-        ++n;
-    return n;
+    const Natural n = absoluto(a);
+    int c = 1;
+    while (c < kPotencias && n >= Natural(kDiez[c]))
+        ++c;
+    return c;
 }
 
 // n / d rounded half to even (d > 0).
 Entero dividirPar(Entero n, Entero d)
 {
     Entero q = n / d;
-    const Entero r = absoluto(n % d);
-    if (r > d - r || (r == d - r && q % 2 != 0))
+    const Natural r = absoluto(n % d);
+    const Natural resto = Natural(d) - r;
+    if (r > resto || (r == resto && q % 2 != 0))
         q += n < 0 ? -1 : 1;
     return q;
 }
@@ -65,112 +69,77 @@ Decimal Decimal::Invalido()
     return d;
 }
 
+Decimal Decimal::hecho(Entero digitos, int escala)
+{
+    if (escala < 0) {
+        if (!escalar(digitos, -escala, digitos))
+            return Invalido();
+        escala = 0;
+    }
+    while (escala > kEscalaMaxima && digitos % 10 == 0) {
+        digitos /= 10;
+        --escala;
+    }
+    if (escala > kEscalaMaxima || digitos >= kTope || digitos <= -kTope)
+        return Invalido();
+    return Decimal(digitos, escala);
+}
+
 std::optional<Decimal> Decimal::Leer(QStringView texto)
 {
-    // [+-] digits [, digits] [e [+-] digits], the dots between thousands anywhere, blanks around.
+    // -? whole part (groups of three after the first when dotted) [, decimals]
     texto = texto.trimmed();
     qsizetype i = 0;
     const qsizetype n = texto.size();
-    const auto saltarPuntos = [&] {
-        while (i < n && texto[i] == u'.')
-            ++i;
-    };
-    bool negativo = false;
-    if (i < n && (texto[i] == u'-' || texto[i] == u'+'))
-        negativo = texto[i++] == u'-';
-    Entero digitos = 0;
-    int escala = 0;
-    int cifrasLeidas = 0;
-    int descartadas = 0; // digits past what 128 bits hold: dropped, their value kept in the exponent
-    bool resto = false;  // a dropped digit that is not zero
-    Entero primeraDescartada = -1;
-    bool coma = false;
-    const auto leerCifra = [&](char16_t c) {
-        ++cifrasLeidas;
-        const int d = int(c - u'0');
-        if (digitos == 0 && d == 0) {
-            if (coma)
-                ++escala;
-            return;
-        }
-        Entero siguiente = 0;
-        if (descartadas == 0 && multiplicar(digitos, 10, siguiente) && siguiente <= kDiez[37]) {
-            digitos = siguiente + d;
-            if (coma)
-                ++escala;
-            return;
-        }
-        if (primeraDescartada < 0)
-            primeraDescartada = d;
-        else
-            resto = resto || d != 0;
-        if (!coma)
-            ++descartadas;
-    };
-    while (true) {
-        saltarPuntos();
-        if (i < n && texto[i] >= u'0' && texto[i] <= u'9') {
-            leerCifra(texto[i++].unicode());
-        } else if (i < n && texto[i] == u',' && !coma) {
-            coma = true;
-            ++i;
-        } else {
-            break;
-        }
-    }
-    if (cifrasLeidas == 0)
-        return std::nullopt;
-    long long exponente = 0;
-    if (i < n && (texto[i] == u'e' || texto[i] == u'E')) {
+    const auto cifra = [&](qsizetype j) { return j < n && texto[j] >= u'0' && texto[j] <= u'9'; };
+    const bool negativo = i < n && texto[i] == u'-';
+    if (negativo)
         ++i;
-        bool exponenteNegativo = false;
-        if (i < n && (texto[i] == u'-' || texto[i] == u'+'))
-            exponenteNegativo = texto[i++] == u'-';
-        int cifrasExponente = 0;
-        while (i < n && texto[i] >= u'0' && texto[i] <= u'9') {
-            if (exponente < 100000)
-                exponente = exponente * 10 + (texto[i].unicode() - u'0');
-            ++i;
-            ++cifrasExponente;
+    QVarLengthArray<char16_t, 48> cuerpo; // the digits, whole then decimal
+    int escala = 0;
+    qsizetype grupo = 0; // digits of the current group of the whole part
+    bool agrupado = false;
+    while (cifra(i) || (i < n && texto[i] == u'.')) {
+        if (texto[i] == u'.') {
+            // A thousands dot follows a group of one to three digits (three after another dot).
+            if (grupo == 0 || grupo > 3 || (agrupado && grupo != 3))
+                return std::nullopt;
+            agrupado = true;
+            grupo = 0;
+        } else {
+            cuerpo.append(texto[i].unicode());
+            ++grupo;
         }
-        if (cifrasExponente == 0)
-            return std::nullopt;
-        if (exponenteNegativo)
-            exponente = -exponente;
+        ++i;
     }
-    if (i != n)
+    if (agrupado && grupo != 3)
         return std::nullopt;
+    if (i < n && texto[i] == u',') {
+        ++i;
+        while (cifra(i)) {
+            cuerpo.append(texto[i++].unicode());
+            ++escala;
+        }
+    }
+    if (i != n || cuerpo.isEmpty())
+        return std::nullopt;
+    // Zeros that lead the digits or end the decimals change nothing.
+    qsizetype desde = 0;
+    while (desde < cuerpo.size() && cuerpo[desde] == u'0')
+        ++desde;
+    qsizetype hasta = cuerpo.size();
+    while (escala > 0 && hasta > desde && cuerpo[hasta - 1] == u'0') {
+        --hasta;
+        --escala;
+    }
+    if (hasta - desde > kCifrasMaximas || escala > kEscalaMaxima)
+        return Invalido();
+    Entero digitos = 0;
+    for (qsizetype j = desde; j < hasta; ++j)
+        digitos = digitos * 10 + (cuerpo[j] - u'0');
     if (digitos == 0)
         return Decimal(0);
-    // The value is digitos × 10^(descartadas + exponente - escala).
-    long long potencia = descartadas + exponente - escala;
-    if (potencia > 0) {
-        Entero escalado = 0;
-        if (potencia >= kPotencias || !escalar(digitos, int(potencia), escalado))
-            return Invalido();
-        return Decimal(negativo ? -escalado : escalado, 0);
-    }
-    if (-potencia > kEscalaMaxima) {
-        // More decimals than a value keeps: rounded half to even to kEscalaMaxima, the dropped digits
-        // deciding as they stand.
-        const long long quitar = -potencia - kEscalaMaxima;
-        if (quitar > kPotencias - 1)
-            return Decimal(0);
-        const Entero divisor = kDiez[quitar];
-        Entero q = digitos / divisor;
-        const Entero r = digitos % divisor;
-        const Entero mitad = divisor / 2;
-        const bool masQueMitad = r > mitad || (r == mitad && (primeraDescartada > 0 || resto));
-        if (masQueMitad || (r == mitad && primeraDescartada <= 0 && !resto && q % 2 != 0))
-            ++q;
-        return Decimal(negativo ? -q : q, kEscalaMaxima);
-    }
-    if (primeraDescartada >= 0) {
-        // Digits past 38 significant ones among the decimals: round the kept ones half to even.
-        if (primeraDescartada > 5 || (primeraDescartada == 5 && (resto || digitos % 2 != 0)))
-            ++digitos;
-    }
-    return Decimal(negativo ? -digitos : digitos, int(-potencia));
+    return Decimal(negativo ? -digitos : digitos, escala);
 }
 
 Decimal Decimal::DeDouble(double valor)
@@ -185,12 +154,32 @@ Decimal Decimal::DeDouble(double valor)
     std::from_chars(texto, escrito.ptr, leido);
     if (leido != valor)
         escrito = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific);
-    // Read as typed text, with the decimal comma, from a buffer of the stack: sums call this for every row.
-    char16_t cadena[sizeof texto];
-    const auto largo = escrito.ptr - texto;
-    for (qsizetype i = 0; i < largo; ++i)
-        cadena[i] = texto[i] == '.' ? u',' : char16_t(texto[i]);
-    return Leer(QStringView(cadena, largo)).value_or(Invalido());
+    // "-d.ddde±x": the digits make a whole number, the exponent says where the point goes.
+    const char* p = texto;
+    const bool negativo = *p == '-';
+    if (negativo)
+        ++p;
+    Entero digitos = 0;
+    int decimales = 0;
+    bool punto = false;
+    for (; *p != 'e'; ++p) {
+        if (*p == '.') {
+            punto = true;
+            continue;
+        }
+        digitos = digitos * 10 + (*p - '0');
+        decimales += punto ? 1 : 0;
+    }
+    int exponente = 0;
+    ++p;
+    std::from_chars(p + (*p == '+'), escrito.ptr, exponente);
+    Decimal d = hecho(negativo ? -digitos : digitos, decimales - exponente);
+    return d;
+}
+
+bool Decimal::EsEntero() const
+{
+    return valido_ && (escala_ == 0 || digitos_ % kDiez[escala_] == 0);
 }
 
 Decimal Decimal::conEscala(int escala) const
@@ -200,7 +189,7 @@ Decimal Decimal::conEscala(int escala) const
     Entero escalado = 0;
     if (!escalar(digitos_, escala - escala_, escalado))
         return Invalido();
-    return Decimal(escalado, escala);
+    return hecho(escalado, escala);
 }
 
 Decimal Decimal::operator-() const
@@ -218,7 +207,7 @@ Decimal operator+(const Decimal& a, const Decimal& b)
     Decimal::Entero suma = 0;
     if (!x.valido_ || !y.valido_ || __builtin_add_overflow(x.digitos_, y.digitos_, &suma))
         return Decimal::Invalido();
-    return Decimal(suma, escala);
+    return Decimal::hecho(suma, escala);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b)
@@ -231,40 +220,57 @@ Decimal operator*(const Decimal& a, const Decimal& b)
     Decimal::Entero producto = 0;
     if (!a.valido_ || !b.valido_ || !multiplicar(a.digitos_, b.digitos_, producto))
         return Decimal::Invalido();
-    Decimal r(producto, a.escala_ + b.escala_);
-    return r.escala_ > Decimal::kEscalaMaxima ? r.Redondeado(Decimal::kEscalaMaxima) : r;
+    return Decimal::hecho(producto, a.escala_ + b.escala_);
 }
 
 Decimal Decimal::Dividido(const Decimal& divisor, int decimales) const
 {
-    if (!valido_ || !divisor.valido_ || divisor.digitos_ == 0)
+    return dividir(divisor, decimales, true);
+}
+
+Decimal Decimal::dividir(const Decimal& divisor, int decimales, bool redondear) const
+{
+    if (!valido_ || !divisor.valido_ || divisor.digitos_ == 0 || decimales > kEscalaMaxima ||
+        decimales < -kEscalaMaxima)
         return Invalido();
-    // q × 10^-decimales = (a / 10^ea) / (b / 10^eb): q = a × 10^(eb + decimales - ea) / b.
+    // q × 10^-decimales = (a / 10^ea) / (b / 10^eb): q = a × 10^(eb + decimales - ea) / b, by long
+    // division so that no intermediate product overflows where the quotient itself is held.
     const int exponente = divisor.escala_ + decimales - escala_;
-    Entero numerador = digitos_;
-    Entero denominador = divisor.digitos_;
-    if (exponente >= 0 ? !escalar(numerador, exponente, numerador)
-                       : !escalar(denominador, -exponente, denominador))
+    Entero d = divisor.digitos_;
+    if (exponente < 0 && !escalar(d, -exponente, d))
         return Invalido();
-    if (denominador < 0) {
-        numerador = -numerador;
-        denominador = -denominador;
+    const Natural den = absoluto(d);
+    const Natural num = absoluto(digitos_);
+    Natural q = num / den;
+    Natural r = num % den;
+    for (int k = 0; k < exponente; ++k) {
+        if (q > Natural(kTope) || r > std::numeric_limits<Natural>::max() / 10)
+            return Invalido();
+        r *= 10;
+        q = q * 10 + r / den;
+        r %= den;
     }
-    return Decimal(dividirPar(numerador, denominador), decimales);
+    const Natural resto = den - r;
+    if (redondear && (r > resto || (r == resto && q % 2 != 0)))
+        ++q;
+    if (q >= Natural(kTope))
+        return Invalido();
+    const bool negativo = (digitos_ < 0) != (divisor.digitos_ < 0);
+    return hecho(negativo ? -Entero(q) : Entero(q), decimales);
 }
 
 Decimal Decimal::DivididoCifras(const Decimal& divisor, int cifrasPedidas) const
 {
-    // The decimals that leave the quotient with the digits asked for: from its whole part, or from the
-    // zeros that lead a quotient below 1.
+    // The place of the quotient's first digit, from the quotient cut (not rounded, which could carry
+    // into one more digit) to the fewest decimals that show it.
     for (int decimales = 0; decimales <= kEscalaMaxima; ++decimales) {
-        const Decimal cociente = Dividido(divisor, decimales);
-        if (!cociente.valido_)
-            return cociente;
-        if (cociente.digitos_ == 0)
+        const Decimal cortado = dividir(divisor, decimales, false);
+        if (!cortado.valido_)
+            return cortado;
+        if (cortado.digitos_ == 0)
             continue;
-        const int faltan = cifrasPedidas - cifras(cociente.digitos_);
-        return Dividido(divisor, std::clamp(decimales + faltan, 0, kEscalaMaxima));
+        const int primera = cifras(cortado.digitos_) - 1 - decimales; // first digit at 10^primera
+        return Dividido(divisor, std::clamp(cifrasPedidas - 1 - primera, -kEscalaMaxima, kEscalaMaxima));
     }
     return Dividido(divisor, kEscalaMaxima);
 }
@@ -275,8 +281,8 @@ Decimal Decimal::Redondeado(int decimales) const
         return *this;
     const int quitar = escala_ - decimales;
     if (quitar >= kPotencias)
-        return Decimal(0, decimales);
-    return Decimal(dividirPar(digitos_, kDiez[quitar]), decimales);
+        return Decimal(0, std::max(decimales, 0));
+    return hecho(dividirPar(digitos_, kDiez[quitar]), decimales);
 }
 
 Decimal Decimal::RedondeadoCifras(int cifrasPedidas) const
@@ -284,13 +290,34 @@ Decimal Decimal::RedondeadoCifras(int cifrasPedidas) const
     if (!valido_ || digitos_ == 0)
         return *this;
     const int exceso = cifras(digitos_) - cifrasPedidas;
-    return exceso > 0 ? Redondeado(std::max(0, escala_ - exceso)) : *this;
+    return exceso > 0 ? Redondeado(escala_ - exceso) : *this;
+}
+
+Decimal Decimal::Piso() const
+{
+    if (!valido_ || escala_ == 0)
+        return *this;
+    Entero entero = digitos_ / kDiez[escala_];
+    if (digitos_ < 0 && digitos_ % kDiez[escala_] != 0)
+        --entero;
+    return Decimal(entero, 0);
 }
 
 int Decimal::Comparar(const Decimal& b) const
 {
-    const Decimal diferencia = *this - b;
-    return diferencia.valido_ ? diferencia.Signo() : -2;
+    if (!valido_ || !b.valido_)
+        return -2;
+    if (Signo() != b.Signo())
+        return Signo() < b.Signo() ? -1 : 1;
+    const auto orden = [](Entero x, Entero y) { return x < y ? -1 : x > y ? 1 : 0; };
+    // Whole parts first, then the decimals at the larger scale, which never overflow.
+    const Entero enteroA = digitos_ / kDiez[escala_];
+    const Entero enteroB = b.digitos_ / kDiez[b.escala_];
+    if (enteroA != enteroB)
+        return orden(enteroA, enteroB);
+    const int escala = std::max(escala_, b.escala_);
+    return orden((digitos_ % kDiez[escala_]) * kDiez[escala - escala_],
+                 (b.digitos_ % kDiez[b.escala_]) * kDiez[escala - b.escala_]);
 }
 
 std::optional<qint64> Decimal::enUnidadesDe(int decimales) const
@@ -319,7 +346,7 @@ double Decimal::ADouble() const
     // "digits e-escala", read by from_chars: the double nearest to the exact value.
     char texto[64];
     char* p = texto;
-    Entero a = absoluto(digitos_);
+    Natural a = absoluto(digitos_);
     char inverso[40];
     int n = 0;
     do {
@@ -337,31 +364,38 @@ double Decimal::ADouble() const
     return valor;
 }
 
-QString Decimal::TextoC() const
+QString Decimal::TextoC(int decimales) const
 {
-    if (!valido_)
+    const Decimal r = Redondeado(std::max(decimales, 0)).conEscala(std::max(decimales, 0));
+    if (!r.valido_)
         return {};
-    Entero a = absoluto(digitos_);
+    Natural a = absoluto(r.digitos_);
     QString inverso;
     int n = 0;
     do {
-        inverso += QChar(u'0' + char16_t(a % 10));
+        inverso += QChar(u'0' + char16_t(int(a % 10)));
         a /= 10;
         ++n;
-        if (n == escala_)
+        if (n == r.escala_)
             inverso += u'.';
-    } while (a != 0 || n < escala_);
+    } while (a != 0 || n < r.escala_);
     if (inverso.endsWith(u'.'))
         inverso += u'0';
-    if (digitos_ < 0)
+    if (r.digitos_ < 0)
         inverso += u'-';
     std::reverse(inverso.begin(), inverso.end());
-    // Trailing zeros of the decimals, and a point left alone, dropped.
-    if (inverso.contains(u'.')) {
-        while (inverso.endsWith(u'0'))
-            inverso.chop(1);
-        if (inverso.endsWith(u'.'))
-            inverso.chop(1);
-    }
     return inverso;
+}
+
+QString Decimal::TextoC() const
+{
+    QString texto = TextoC(escala_);
+    // Trailing zeros of the decimals, and a point left alone, dropped.
+    if (texto.contains(u'.')) {
+        while (texto.endsWith(u'0'))
+            texto.chop(1);
+        if (texto.endsWith(u'.'))
+            texto.chop(1);
+    }
+    return texto;
 }

@@ -1,6 +1,7 @@
 #include "common/base/Formato.h"
 
 #include "common/base/Decimal.h"
+#include "common/base/RangoNumerico.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -84,115 +85,103 @@ QDate LeerFecha(const QString& texto)
     return QDate(anio, mes, dia);
 }
 
-namespace {
-
-// Half to even on the value's decimal digits, for a value that is exactly a decimal of 15 significant
-// digits (as typed or stored): such a value is kept when it has no digit below the unit, and is a half
-// only when its digits say so (400.000.000.000,013 is not one).
-double RedondearEnCifras(const char* cifras, int exponente, double valor, int decimales, int kCifras)
-{
-    // The digits kept: those of the units of 10^-decimales and above.
-    const int guardadas = exponente + 1 + decimales;
-    if (guardadas >= kCifras)
-        return valor;
-    if (guardadas < 0)
-        return std::copysign(0.0, valor);
-    const char siguiente = cifras[guardadas];
-    bool resto = false;
-    for (int i = guardadas + 1; i < kCifras; ++i)
-        resto = resto || cifras[i] != '0';
-    const bool impar = guardadas > 0 && (cifras[guardadas - 1] - '0') % 2 == 1;
-    const bool arriba = siguiente > '5' || (siguiente == '5' && (resto || impar));
-    // The kept digits as a whole number of units, one more when rounded up, read back as a double.
-    char numero[40];
-    int n = 0;
-    numero[n++] = '0';
-    std::memcpy(numero + n, cifras, std::size_t(guardadas));
-    n += guardadas;
-    if (arriba) {
-        int i = n - 1;
-        while (numero[i] == '9')
-            numero[i--] = '0';
-        ++numero[i];
-    }
-    numero[n] = 'e';
-    const char* fin = std::to_chars(numero + n + 1, numero + sizeof numero, -decimales).ptr;
-    double redondeado = 0;
-    std::from_chars(numero, fin, redondeado);
-    return std::copysign(redondeado, valor);
-}
-
-// A value that is no decimal of 15 significant digits (a figure of 16 or 17, or one made in binary) goes to
-// its nearest: its exact binary value decides, so no half is guessed back from noise.
-double RedondearBinario(double valor, int decimales)
-{
-    char texto[400];
-    const auto escrito =
-        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, std::max(0, decimales));
-    if (escrito.ec != std::errc())
-        return valor;
-    double redondeado = 0;
-    std::from_chars(texto, escrito.ptr, redondeado);
-    return redondeado;
-}
-
-} // namespace
-
 double RedondearPar(double valor, int decimales)
 {
-    if (!std::isfinite(valor) || valor == 0.0)
-        return valor;
-    constexpr int kCifras = 15;
-    char texto[32];
-    const auto escrito = std::to_chars(texto, texto + sizeof texto, std::fabs(valor),
-                                       std::chars_format::scientific, kCifras - 1);
-    double leido = 0;
-    std::from_chars(texto, escrito.ptr, leido);
-    if (leido != std::fabs(valor))
-        return RedondearBinario(valor, decimales);
-    // "d.dddddddddddddde±x": the digits, then the exponent of the first one.
-    char cifras[kCifras];
-    cifras[0] = texto[0];
-    std::memcpy(cifras + 1, texto + 2, kCifras - 1);
-    int exponente = 0;
-    std::from_chars(texto + kCifras + 2 + (texto[kCifras + 2] == '+'), escrito.ptr, exponente);
-    return RedondearEnCifras(cifras, exponente, valor, decimales, kCifras);
+    const Decimal exacto = Decimal::DeDouble(valor);
+    return exacto.Valido() ? exacto.Redondeado(decimales).ADouble() : valor;
 }
 
-QString Numero(double valor, int decimales, bool miles)
+namespace {
+
+// "1234567" → "1.234.567".
+QString conMiles(QString entero)
 {
-    const double r = RedondearPar(valor, decimales);
-    QString digitos = QString::number(std::fabs(r), 'f', decimales);
-    QString entero = digitos.section(u'.', 0, 0);
-    const QString fraccion = decimales > 0 ? digitos.section(u'.', 1, 1) : QString();
-    if (miles) {
-        for (qsizetype i = entero.size() - 3; i > 0; i -= 3)
-            entero.insert(i, kMiles);
-    }
-    QString texto = (r < 0 ? u"-"_s : QString()) + entero;
-    if (decimales > 0)
+    for (qsizetype i = entero.size() - 3; i > 0; i -= 3)
+        entero.insert(i, kMiles);
+    return entero;
+}
+
+// A pattern of the forms split in its parts: the digits always printed and those printed when they
+// count, before and after the decimal point, and whether thousands are grouped.
+struct Patron
+{
+    int minimoEnteros = 0;
+    int minimoDecimales = 0;
+    int decimales = 0;
+    bool miles = false;
+    bool punto = false;
+};
+
+Patron LeerPatron(QStringView patron)
+{
+    const qsizetype punto = patron.indexOf(u'.');
+    const QStringView entera = punto < 0 ? patron : patron.left(punto);
+    const QStringView decimal = punto < 0 ? QStringView() : patron.mid(punto + 1);
+    const auto contar = [](QStringView parte, bool soloCeros) {
+        qsizetype n = 0;
+        for (QChar c : parte)
+            n += c == u'0' || (!soloCeros && c == u'#');
+        return static_cast<int>(n);
+    };
+    return {.minimoEnteros = contar(entera, true),
+            .minimoDecimales = contar(decimal, true),
+            .decimales = contar(decimal, false),
+            .miles = entera.contains(u','),
+            .punto = punto >= 0};
+}
+
+// The figure rounded once, half to even, to the pattern's decimals, written by its rules; with
+// decimalesSiempre the decimal comma stands even when no decimal is printed.
+QString PorPatron(const Decimal& valor, const Patron& p, bool decimalesSiempre)
+{
+    const QString digitos = valor.TextoC(p.decimales);
+    if (digitos.isEmpty())
+        return {};
+    const bool negativo = digitos.startsWith(u'-');
+    const QString absoluto = negativo ? digitos.mid(1) : digitos;
+    QString entero = absoluto.section(u'.', 0, 0);
+    QString fraccion = p.decimales > 0 ? absoluto.section(u'.', 1, 1) : QString();
+    while (fraccion.size() > p.minimoDecimales && fraccion.endsWith(u'0'))
+        fraccion.chop(1);
+    while (entero.size() > p.minimoEnteros && entero.startsWith(u'0'))
+        entero.remove(0, 1);
+    while (entero.size() < p.minimoEnteros)
+        entero.prepend(u'0');
+    if (p.miles)
+        entero = conMiles(entero);
+    const bool cero = !absoluto.contains(QRegularExpression(u"[1-9]"_s));
+    QString texto = (negativo && !cero ? u"-"_s : QString()) + entero;
+    if (decimalesSiempre ? p.punto : !fraccion.isEmpty())
         texto += kDecimal + fraccion;
     return texto;
 }
 
+} // namespace
+
+QString Numero(const Decimal& valor, int decimales, bool miles)
+{
+    const QString digitos = valor.TextoC(decimales);
+    if (digitos.isEmpty())
+        return {};
+    const bool negativo = digitos.startsWith(u'-');
+    const QString absoluto = negativo ? digitos.mid(1) : digitos;
+    QString entero = absoluto.section(u'.', 0, 0);
+    if (miles)
+        entero = conMiles(entero);
+    QString texto = (negativo ? u"-"_s : QString()) + entero;
+    if (decimales > 0)
+        texto += kDecimal + absoluto.section(u'.', 1, 1);
+    return texto;
+}
+
+QString Numero(double valor, int decimales, bool miles)
+{
+    return Numero(Decimal::DeDouble(valor), decimales, miles);
+}
+
 QString NumeroPlano(double valor)
 {
-    if (valor == 0.0)
-        return u"0"_s;
-    QString texto = QString::number(valor, 'g', 15);
-    if (texto.contains(u'e')) {
-        // Beyond the reach of plain digits: as many decimals as 15 significant digits leave.
-        const int enteros = static_cast<int>(std::floor(std::log10(std::fabs(valor)))) + 1;
-        texto = QString::number(valor, 'f', std::max(0, 15 - enteros));
-        if (texto.contains(u'.')) {
-            while (texto.endsWith(u'0'))
-                texto.chop(1);
-            if (texto.endsWith(u'.'))
-                texto.chop(1);
-        }
-    }
-    texto.replace(u'.', kDecimal);
-    return texto;
+    return NumeroPlano(Decimal::DeDouble(valor).RedondeadoCifras(15));
 }
 
 QString NumeroPlano(const Decimal& valor)
@@ -200,77 +189,37 @@ QString NumeroPlano(const Decimal& valor)
     return valor.TextoC().replace(u'.', kDecimal);
 }
 
+QString ConPatron(const Decimal& valor, QStringView patron)
+{
+    return PorPatron(valor, LeerPatron(patron), false);
+}
+
 QString ConPatron(double valor, QStringView patron)
 {
-    const qsizetype punto = patron.indexOf(u'.');
-    const QStringView entera = punto < 0 ? patron : patron.left(punto);
-    const QStringView decimal = punto < 0 ? QStringView() : patron.mid(punto + 1);
-    const bool miles = patron.contains(u',');
-    const auto contar = [](QStringView parte, QChar c) { return static_cast<int>(parte.count(c)); };
-    const int minimoEnteros = contar(entera, u'0');
-    const int minimoDecimales = contar(decimal, u'0');
-    const int maximoDecimales = minimoDecimales + contar(decimal, u'#');
+    return ConPatron(Decimal::DeDouble(valor), patron);
+}
 
-    const QString digitos = QString::number(std::fabs(valor), 'f', maximoDecimales);
-    QString parteEntera = digitos.section(u'.', 0, 0);
-    QString fraccion = maximoDecimales > 0 ? digitos.section(u'.', 1, 1) : QString();
-    while (fraccion.size() > minimoDecimales && fraccion.endsWith(u'0'))
-        fraccion.chop(1);
-    parteEntera.remove(QRegularExpression(u"^0+"_s));
-    while (parteEntera.size() < minimoEnteros)
-        parteEntera.prepend(u'0');
-    if (miles) {
-        for (qsizetype i = parteEntera.size() - 3; i > 0; i -= 3)
-            parteEntera.insert(i, kMiles);
-    }
-    const bool cero = parteEntera.isEmpty() && !fraccion.contains(QRegularExpression(u"[1-9]"_s));
-    QString texto = (valor < 0 && !cero ? u"-"_s : QString()) + parteEntera;
-    if (!fraccion.isEmpty())
-        texto += kDecimal + fraccion;
-    return texto;
+QString SegunPatron(const Decimal& valor, QStringView patron)
+{
+    return PorPatron(valor, LeerPatron(patron), true);
 }
 
 QString SegunPatron(double valor, QStringView patron)
 {
-    const qsizetype punto = patron.indexOf(u'.');
-    const QStringView entera = punto < 0 ? patron : patron.left(punto);
-    const QStringView decimal = punto < 0 ? QStringView() : patron.mid(punto + 1);
-    const auto cifras = [](QStringView parte, bool soloCeros) {
-        qsizetype n = 0;
-        for (QChar c : parte)
-            n += c == u'0' || (!soloCeros && c == u'#');
-        return static_cast<int>(n);
-    };
-    const int minimoEntero = cifras(entera, true);
-    const int minimoDecimal = cifras(decimal, true);
-    const int decimales = cifras(decimal, false);
+    return SegunPatron(Decimal::DeDouble(valor), patron);
+}
 
-    const double r = RedondearPar(valor, decimales);
-    const QString digitos = QString::number(std::fabs(r), 'f', decimales);
-    QString entero = digitos.section(u'.', 0, 0);
-    QString fraccion = decimales > 0 ? digitos.section(u'.', 1, 1) : QString();
-    while (fraccion.size() > minimoDecimal && fraccion.endsWith(u'0'))
-        fraccion.chop(1);
-    if (entero == u"0" && minimoEntero == 0)
-        entero.clear();
-    while (entero.size() < minimoEntero)
-        entero.prepend(u'0');
-    if (entera.contains(u',')) {
-        for (qsizetype i = entero.size() - 3; i > 0; i -= 3)
-            entero.insert(i, kMiles);
-    }
-    QString texto = (r < 0 ? u"-"_s : QString()) + entero;
-    if (punto >= 0)
-        texto += kDecimal + fraccion;
-    return texto;
+QString EnteroODosDecimales(const Decimal& valor)
+{
+    return Numero(valor, valor.EsEntero() ? 0 : 2);
 }
 
 QString EnteroODosDecimales(double valor)
 {
-    return Numero(valor, valor != std::round(valor) ? 2 : 0);
+    return EnteroODosDecimales(Decimal::DeDouble(valor));
 }
 
-QString NumeroSinCeroEntero(double valor)
+QString NumeroSinCeroEntero(const Decimal& valor)
 {
     QString texto = Numero(valor, 2);
     // "0,50" → ",50"; "-0,50" → "-,50".
@@ -280,24 +229,17 @@ QString NumeroSinCeroEntero(double valor)
     return texto;
 }
 
+QString NumeroSinCeroEntero(double valor)
+{
+    return NumeroSinCeroEntero(Decimal::DeDouble(valor));
+}
+
 double LeerNumero(const QString& texto, bool* ok)
 {
-    // The text read exactly, then its nearest double: one reading of numbers for boxes, cells and the
-    // import, the same that the exact figures use.
-    const auto exacto = Decimal::Leer(texto);
-    double valor = exacto ? exacto->ADouble() : 0.0;
-    if (exacto && !exacto->Valido()) {
-        // A number past 128 bits: its double, which the ranges refuse (or no number when it is infinite).
-        QByteArray c = texto.trimmed().toLatin1();
-        c.replace('.', QByteArray()).replace(',', '.');
-        const char* inicio = c.constData() + (c.startsWith('+') ? 1 : 0);
-        std::from_chars(inicio, c.constData() + c.size(), valor);
-    }
-    // "nan", "inf" and figures past a double's range are no amount, term or percentage anyone typed.
-    const bool bien = exacto && std::isfinite(valor);
+    const auto cifra = LeerCifra(texto);
     if (ok)
-        *ok = bien;
-    return bien ? valor : 0.0;
+        *ok = cifra.has_value();
+    return cifra ? cifra->ADouble() : 0.0;
 }
 
 } // namespace Formato

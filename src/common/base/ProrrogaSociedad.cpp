@@ -3,7 +3,6 @@
 #include "common/base/Formato.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ProrrogaSociedad {
 namespace {
@@ -15,17 +14,17 @@ QDate primerDia()
 
 } // namespace
 
-QDate Prorrogado(const QDate& vencimiento, double anios)
+QDate Prorrogado(const QDate& vencimiento, const Decimal& anios)
 {
-    const double dias = std::floor(anios * 365);
-    if (std::isnan(dias))
+    const Decimal dias = (anios * 365).Piso();
+    if (!dias.Valido())
         return vencimiento;
-    const double tope =
-        double(QDate(Formato::kUltimoAnio, 12, 31).toJulianDay() - primerDia().toJulianDay() + 1);
-    return vencimiento.addDays(qint64(std::clamp(dias, -tope, tope)));
+    const qint64 tope = QDate(Formato::kUltimoAnio, 12, 31).toJulianDay() - primerDia().toJulianDay() + 1;
+    const Decimal acotado = std::clamp(dias, Decimal(-tope), Decimal(tope));
+    return vencimiento.addDays(*acotado.Unidades());
 }
 
-bool Admitida(const QDate& vencimiento, double anios)
+bool Admitida(const QDate& vencimiento, const Decimal& anios)
 {
     return !vencimiento.isValid() || Prorrogado(vencimiento, anios) >= primerDia();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QDate>
 
 // A society's expiry extended by a number of years, as the capacities' expiry counts it: 365 days for
@@ -13,10 +15,11 @@ namespace ProrrogaSociedad {
 
 // The expiry plus the extension's days. An extension longer than every year the program writes counts
 // as that long: past it the result is out of those years on the same side, and nothing overflows.
-QDate Prorrogado(const QDate& vencimiento, double anios);
+// The days are counted exactly: 1,4 years are 511 days.
+QDate Prorrogado(const QDate& vencimiento, const Decimal& anios);
 
 // Whether the extended expiry falls in the first year the program writes or later: any extension of a
-// date not given (invalid) is.
-bool Admitida(const QDate& vencimiento, double anios);
+// date not given (invalid) is. A stored extension that is not is refused like a typed one.
+bool Admitida(const QDate& vencimiento, const Decimal& anios);
 
 } // namespace ProrrogaSociedad

@@ -1,38 +1,50 @@
 #include "common/base/RangoNumerico.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Formato {
 
+std::optional<Decimal> LeerCifra(QStringView texto, const Rango& rango, std::optional<int> decimales)
+{
+    auto cifra = Decimal::Leer(texto);
+    if (!cifra || !cifra->Valido())
+        return std::nullopt;
+    if (decimales)
+        cifra = cifra->Redondeado(*decimales);
+    if (!rango.Contiene(*cifra))
+        return std::nullopt;
+    return cifra;
+}
+
+std::optional<qint64> Entero(const Decimal& valor, qint64 minimo, qint64 maximo)
+{
+    if (!valor.EsEntero())
+        return std::nullopt;
+    const auto entero = valor.Unidades();
+    if (!entero || *entero < minimo || *entero > maximo)
+        return std::nullopt;
+    return entero;
+}
+
 double LeerNumero(const QString& texto, Rango rango, bool* ok)
 {
-    bool bien = false;
-    const double valor = LeerNumero(texto, &bien);
-    bien = bien && valor >= rango.minimo && valor <= rango.maximo;
+    const auto cifra = LeerCifra(texto, rango);
     if (ok)
-        *ok = bien;
-    return bien ? valor : 0.0;
+        *ok = cifra.has_value();
+    return cifra ? cifra->ADouble() : 0.0;
 }
 
 std::optional<Decimal> LeerExacto(const QString& texto, Rango rango)
 {
-    const auto exacto = Decimal::Leer(texto);
-    if (!exacto || !exacto->Valido())
-        return std::nullopt;
-    const double valor = exacto->ADouble();
-    if (!std::isfinite(valor) || valor < rango.minimo || valor > rango.maximo)
-        return std::nullopt;
-    return exacto;
+    return LeerCifra(texto, rango);
 }
 
 std::optional<double> LeerRedondeado(const QString& texto, int decimales, Rango rango)
 {
-    const auto exacto = LeerExacto(texto, rango);
-    if (!exacto)
+    const auto cifra = LeerCifra(texto, rango, decimales);
+    if (!cifra)
         return std::nullopt;
-    return exacto->Redondeado(decimales).ADouble();
+    return cifra->ADouble();
 }
 
 double SumaExacta(double a, double b)

@@ -1,5 +1,6 @@
 #include "common/base/SumaDecimal.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/base/ManejadorSqlite.h"
 
@@ -20,9 +21,8 @@ struct Acumulado
 
 void paso(sqlite3_context* contexto, int, sqlite3_value** valores)
 {
-    sqlite3_value* v = valores[0];
-    const int tipo = sqlite3_value_numeric_type(v);
-    if (tipo == SQLITE_NULL)
+    const auto cifra = CifraGuardada::DeArgumento(contexto, valores[0]);
+    if (!cifra || !cifra->Valido())
         return;
     void* memoria = sqlite3_aggregate_context(contexto, sizeof(Acumulado));
     if (!memoria) {
@@ -35,8 +35,7 @@ void paso(sqlite3_context* contexto, int, sqlite3_value** valores)
     if (empezado)
         std::memcpy(static_cast<void*>(&a), memoria, sizeof a);
     a.alguno = true;
-    a.suma +=
-        tipo == SQLITE_INTEGER ? Decimal(sqlite3_value_int64(v)) : Decimal::DeDouble(sqlite3_value_double(v));
+    a.suma += *cifra;
     std::memcpy(memoria, static_cast<const void*>(&a), sizeof a);
 }
 
@@ -51,7 +50,7 @@ void final(sqlite3_context* contexto)
         return;
     }
     if (!a.suma.Valido()) {
-        sqlite3_result_error(contexto, "SUMADECIMAL: suma fuera de alcance", -1);
+        CifraGuardada::FueraDeAlcance(contexto);
         return;
     }
     sqlite3_result_double(contexto, a.suma.ADouble());

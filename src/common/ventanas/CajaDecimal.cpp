@@ -13,29 +13,31 @@ void CajaDecimal::EstablecerDecimales(std::optional<int> decimales)
     decimales_ = decimales;
 }
 
+std::optional<Decimal> CajaDecimal::Cifra() const
+{
+    return Formato::LeerCifra(text(), rango_, decimales_);
+}
+
 std::optional<double> CajaDecimal::Numero() const
 {
-    if (decimales_)
-        return Formato::LeerRedondeado(text(), *decimales_, rango_);
-    bool ok = false;
-    const double valor = Formato::LeerNumero(text(), rango_, &ok);
-    return ok ? std::optional<double>(valor) : std::nullopt;
+    const auto cifra = Cifra();
+    return cifra ? std::optional<double>(cifra->ADouble()) : std::nullopt;
 }
 
 bool CajaDecimal::Admite() const
 {
-    return text().isEmpty() || Numero().has_value();
+    return text().isEmpty() || Cifra().has_value();
 }
 
 QString CajaDecimal::TextoRedondeado() const
 {
     if (!decimales_)
         return text();
-    const auto exacto = Formato::LeerExacto(text(), rango_);
-    if (!exacto)
+    const auto exacto = Formato::LeerCifra(text());
+    const auto redondeado = Cifra();
+    if (!exacto || !redondeado || *redondeado == *exacto)
         return text();
-    const Decimal redondeado = exacto->Redondeado(*decimales_);
-    return redondeado == *exacto ? text() : Formato::NumeroPlano(redondeado);
+    return Formato::NumeroPlano(*redondeado);
 }
 
 void CajaDecimal::redondear()

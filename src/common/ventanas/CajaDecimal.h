@@ -12,7 +12,7 @@
 //
 //     TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
 //     if (!TXTPorcentaje->Admite()) ... "El porcentaje ingresado no es un número válido." ...
-//     const double p = TXTPorcentaje->Numero().value_or(0);
+//     const Decimal p = TXTPorcentaje->Cifra().value_or(Decimal(0));
 //
 // A box of amounts shows two decimals: what is typed is rounded half to even to them when the typing ends
 // (Enter, or leaving the box; the box then shows the rounded figure) and whenever it is read, so that what
@@ -35,7 +35,10 @@ public:
     // The text typed rounded to the box's decimals, as it is read; the text itself when it is no number.
     QString TextoRedondeado() const;
 
-    // The number typed: nothing for an empty box, a text that is no number or a number out of range.
+    // The figure typed, read once (Formato::LeerCifra) and rounded to the box's decimals: nothing for an
+    // empty box, a text that is no number or a number out of range.
+    std::optional<Decimal> Cifra() const;
+    // Older: the same as a double, being replaced by Cifra().
     std::optional<double> Numero() const;
 
     // The box is empty or holds a number in its range.

@@ -1,6 +1,7 @@
 #include "common/ventanas/ModeloConsulta.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/Formato.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/SentenciaSqlite.h"
 
@@ -276,10 +277,8 @@ QString ModeloConsulta::TextoValor(const QVariant& valor)
 {
     if (valor.isNull())
         return {};
-    if (valor.typeId() == QMetaType::Double) {
-        QString t = QString::number(valor.toDouble(), 'g', 15);
-        return t.replace(u'.', u',');
-    }
+    if (valor.typeId() == QMetaType::Double)
+        return Formato::NumeroPlano(valor.toDouble());
     const QString texto = valor.toString();
     static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
     if (texto.size() == 10 && iso.match(texto).hasMatch()) {

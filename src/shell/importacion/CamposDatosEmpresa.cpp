@@ -297,7 +297,7 @@ QString FueraDeLimite(const QVariant& valor, const Columna& columna)
             break;
         else
             numero = valor.toDouble();
-        if (!(numero >= columna.rango.minimo && numero <= columna.rango.maximo)) // NaN included
+        if (!columna.rango.Contiene(Decimal::DeDouble(numero))) // NaN included
             return u"no está entre %1 y %2, lo que admite la columna %3"_s.arg(
                 Formato::NumeroPlano(columna.rango.minimo), Formato::NumeroPlano(columna.rango.maximo),
                 columna.nombre);

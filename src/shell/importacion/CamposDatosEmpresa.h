@@ -122,8 +122,7 @@ enum class Tipo
 // What a stored value may hold: a text up to its column's length, a number within the range of the box
 // that enters it (RangosColumnas) or, in a column that no box enters, an amount of at most 15 digits
 // (what a form prints whole), a date of a year from kPrimerAnio to kUltimoAnio.
-constexpr double kMontoMaximo = 1e15;
-inline constexpr Formato::Rango kMontoSinCaja{-kMontoMaximo, kMontoMaximo};
+inline constexpr Formato::Rango kMontoSinCaja{-1000000000000000LL, 1000000000000000LL};
 constexpr int kPrimerAnio = Formato::kPrimerAnio; // the years the date boxes take
 constexpr int kUltimoAnio = Formato::kUltimoAnio;
 

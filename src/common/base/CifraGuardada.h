@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/base/Decimal.h"
+#include "common/base/RangoNumerico.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+struct sqlite3_context;
+struct sqlite3_value;
+
+using namespace Qt::StringLiterals;
+
+// The one way in of a figure read from the database: an integer, or a real through Decimal::DeDouble. A
+// database edited with another tool can hold a text ("1234,12" typed with the decimal comma is kept as
+// text), a blob or a value out of its column's range: such a value is never taken for 0 nor for its
+// leading digits. It throws ErrorBaseDatos with a message that names the figure and the record, so the
+// operation stops and nothing is written over the stored value. Use:
+//
+//     const Decimal monto = CifraGuardada::Leer(q.value(u"MONTOCONTRACTUALORIGN"_s),
+//                                               {u"el monto contractual"_s, u"la obra " + nombre},
+//                                               RangosColumnas::kMontoObra.rango)
+//                               .value_or(Decimal(0));
+namespace CifraGuardada {
+
+// What a figure is and whose it is, for the message: "el porcentaje", "la especialidad VIALES".
+struct Nombre
+{
+    QString cifra;
+    QString registro;
+};
+
+// The stored figure; nothing for a NULL. Throws ErrorBaseDatos (Tipo::CifraInvalida) for any value that
+// is not a finite number within the range.
+std::optional<Decimal> Leer(const QVariant& valor, const Nombre& nombre,
+                            const Formato::Rango& rango = Formato::kFinito);
+
+// The same, a NULL counting as 0 (a sum over no row, an amount never entered).
+Decimal LeerOCero(const QVariant& valor, const Nombre& nombre,
+                  const Formato::Rango& rango = Formato::kFinito);
+
+// The message for such a value.
+QString Mensaje(const QVariant& valor, const Nombre& nombre);
+
+// For the program's SQL functions: the figure an argument holds, as Leer reads it; nothing for a NULL.
+// A text, a blob or a value not held exactly sets the call's error (SQLITE_MISMATCH, a Spanish message
+// naming the value) and gives an invalid Decimal.
+std::optional<Decimal> DeArgumento(sqlite3_context* contexto, sqlite3_value* valor);
+// Sets the call's error for a result past what the program calculates.
+void FueraDeAlcance(sqlite3_context* contexto);
+
+} // namespace CifraGuardada
