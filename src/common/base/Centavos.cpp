@@ -21,8 +21,8 @@ double Redondear(double importe)
 
 double Leer(const QString& texto)
 {
-    const auto exacto = Decimal::Leer(texto);
-    return exacto && exacto->Valido() ? exacto->Redondeado(kDecimales).ADouble() : 0.0;
+    const auto exacto = Formato::LeerCifra(texto, Formato::kFinito, kDecimales);
+    return exacto ? exacto->ADouble() : 0.0;
 }
 
 namespace {
@@ -65,7 +65,7 @@ qint64 DeSuma(const QVariant& suma)
         return 0;
     if (suma.typeId() == QMetaType::LongLong || suma.typeId() == QMetaType::Int)
         return suma.toLongLong();
-    return De(suma.toDouble());
+    return De(CifraGuardada::LeerOCero(suma, {u"un importe"_s, u"una suma de importes"_s}));
 }
 
 qint64 Unidades(qint64 centavos)

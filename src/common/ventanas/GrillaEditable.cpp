@@ -38,12 +38,10 @@ void GrillaEditable::redondear(int fila, int columna)
     const auto decimales = decimales_.constFind(columna);
     if (decimales == decimales_.cend())
         return;
-    const auto exacto = Formato::LeerExacto(Texto(fila, columna));
-    if (!exacto)
-        return;
-    const Decimal redondeado = exacto->Redondeado(*decimales);
-    if (redondeado != *exacto)
-        EstablecerTexto(fila, columna, Formato::NumeroPlano(redondeado));
+    const auto exacto = Formato::LeerCifra(Texto(fila, columna));
+    const auto redondeado = Formato::LeerCifra(Texto(fila, columna), Formato::kFinito, *decimales);
+    if (exacto && redondeado && *redondeado != *exacto)
+        EstablecerTexto(fila, columna, Formato::NumeroPlano(*redondeado));
 }
 
 void GrillaEditable::Vaciar()
