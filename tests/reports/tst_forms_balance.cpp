@@ -2,6 +2,7 @@
 // fixture's companies, read through the page model: the running totals and their format, the company
 // header on every page, the empty-detail messages, how the corrected copies differ, and one PDF each.
 #include "common/base/Centavos.h"
+#include "reports/designs/AnchosTabla.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/designs/FormularioEmpresa.h"
 #include "support/Fixture.h"
@@ -541,6 +542,31 @@ private slots:
         QCOMPARE(textos(doc, u"TotalCosto"_s), QStringList{u"6.000,00"_s});
         if (diseno == u"CRForm5"_s)
             VerificarDiseno(u"CRForm5ListaComun"_s, doc, 1);
+    }
+
+    // The room a wider column of amounts takes: from the free-text columns (A, B) in proportion to what
+    // each has above the words of its values, then above its caption; the fixed column (F) keeps its own.
+    void cederAImportes_data()
+    {
+        QTest::addColumn<double>("importe");
+        QTest::addColumn<QList<double>>("anchos"); // A, B, F, Costo
+        QTest::newRow("un importe común: nada se mueve") << 55.0 << QList<double>{50, 40, 30, 60};
+        QTest::newRow("sobre las palabras de los valores") << 90.0 << QList<double>{35, 25, 30, 90};
+        QTest::newRow("luego sobre los títulos") << 110.0 << QList<double>{70.0 / 3, 50.0 / 3, 30, 110};
+        QTest::newRow("sin más lugar: el que hay") << 200.0 << QList<double>{10, 10, 30, 130};
+    }
+
+    void cederAImportes()
+    {
+        QFETCH(double, importe);
+        QFETCH(QList<double>, anchos);
+        const QList<Piezas::Columna> columnas{
+            {u"A"_s, {}, 50}, {u"B"_s, {}, 40}, {u"F"_s, {}, 30}, {u"Costo"_s, {}, 60}};
+        const QHash<QString, Piezas::Minimo> minimos{{u"A"_s, {10, 30}}, {u"B"_s, {10, 20}}};
+        const QList<Piezas::Columna> r = Piezas::CederAImportes(columnas, {u"Costo"_s}, importe, minimos);
+        for (int i = 0; i < columnas.size(); ++i)
+            QVERIFY2(qAbs(r[i].ancho - anchos[i]) < 1e-9,
+                     qPrintable(u"%1: %2"_s.arg(r[i].nombre).arg(r[i].ancho)));
     }
 
     // Totals past 10^13, up to the largest sum of amounts, print whole on one line in their boxes, with
