@@ -2,6 +2,7 @@
 // fixture's companies, read through the page model: the running totals and their format, the company
 // header on every page, the empty-detail messages, how the corrected copies differ, and one PDF each.
 #include "common/base/Centavos.h"
+#include "reports/designs/AnchosTabla.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/designs/FormularioEmpresa.h"
 #include "support/Fixture.h"
@@ -56,6 +57,48 @@ QString unico(const Documento& d, const QString& nombre)
 {
     const QStringList t = textos(d, nombre);
     return t.size() == 1 ? t.first() : t.isEmpty() ? QString() : t.join(u" | "_s);
+}
+
+// The lines an object printed over the whole form, with the size of each.
+QList<std::pair<QString, double>> lineasConTamano(const Documento& d, const QString& nombre)
+{
+    QList<std::pair<QString, double>> r;
+    for (const Pagina& p : d.paginas) {
+        for (const TextoPagina& t : p.textos) {
+            if (t.objeto == nombre)
+                r.append({t.texto, d.estilos[t.estilo].puntos});
+        }
+    }
+    return r;
+}
+
+// What an object printed over the whole form is its values in order, no word broken across two lines
+// (lines "Capacida" and "d" join as "Capacida d"), every line at the given size.
+void palabrasEnteras(const Documento& d, const QString& nombre, const QStringList& valores, double puntos)
+{
+    QStringList impresas;
+    for (const auto& [texto, tamano] : lineasConTamano(d, nombre)) {
+        QVERIFY2(tamano == puntos, qPrintable(u"%1 \"%2\" a %3 puntos"_s.arg(nombre, texto).arg(tamano)));
+        impresas.append(texto);
+    }
+    QCOMPARE(impresas.join(u' '), valores.join(u' '));
+}
+
+// Every caption of the list whole on each page, at the captions' size.
+void titulosEnteros(Formulario& diseno, const Documento& d)
+{
+    QStringList titulos;
+    for (const TextoPagina& t : d.paginas.first().textos) {
+        if (t.objeto.endsWith(u"Titulo"_s) && t.objeto != u"Titulo"_s && !titulos.contains(t.objeto))
+            titulos.append(t.objeto);
+    }
+    QVERIFY(titulos.size() >= 13);
+    for (const QString& t : std::as_const(titulos)) {
+        palabrasEnteras(d, t, QStringList(d.CantidadPaginas(), diseno.Texto(t).Texto()),
+                        Piezas::EstiloTituloColumna().puntos);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 // Adds equipment items to a company, all in the balance or all outside it.
@@ -364,10 +407,11 @@ private slots:
             QCOMPARE(p.TextoDe(objeto(ObjetosMarco::kNumeroPagina)), QString::number(7 + i));
         }
         QCOMPARE(d->numero, 7 + paginas);
-        // Every item, the fixture's one too: its "JOHN DEERE" on two lines beside the wider amounts.
+        // Every item, the fixture's one too, each brand on one line.
         const QStringList marcas = textos(doc, u"Marca"_s);
         QCOMPARE(marcas.filter(QRegularExpression(u"^MARCA \\d\\d$"_s)).size(), 70);
-        QCOMPARE(marcas.size(), 72);
+        QVERIFY(marcas.contains(u"JOHN DEERE"_s));
+        QCOMPARE(marcas.size(), 71);
         QCOMPARE(unico(doc, kFechaBalance), u"31/12/2023"_s);
         QVERIFY(doc.paginas.last().Muestra(u"FirmaRepresentante"_s));
         QCOMPARE(unico(doc, kSinFilas), QString());
@@ -465,6 +509,66 @@ private slots:
         QCOMPARE(unico(doc, u"EstadoUso"_s), u"Muy Bueno"_s);
     }
 
+    // An ordinary list of equipment: the long class names, a capacity of two words and every caption
+    // ("Capacidad" among them) print whole, at the list's sizes, on each design.
+    void listaComunSinPalabrasPartidas_data()
+    {
+        QTest::addColumn<QString>("diseno");
+        for (const char* d : {"CRForm5", "CRForm5Reimp", "EquipoNoBalance", "EquipoNoBalanceReimp"})
+            QTest::newRow(d) << QString::fromLatin1(d);
+    }
+
+    void listaComunSinPalabrasPartidas()
+    {
+        QFETCH(QString, diseno);
+        Fixture::BaseDePrueba base;
+        const int empresa = Fixture::kJuridica;
+        base.conexion().Ejecutar(u"DELETE FROM EQUIPOEMP WHERE EMPRESA = ?"_s, {empresa});
+        base.Confirmar();
+        agregarEquipos(base, empresa, 3, diseno.startsWith(u"CRForm5"_s));
+        base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET CAPACIDAD = '1500 LITROS' WHERE ID >= 1000"_s);
+        base.Confirmar();
+        auto d = crear(diseno, empresa);
+        const Documento& doc = d->Paginar();
+        QCOMPARE(doc.CantidadPaginas(), 1);
+        QCOMPARE(textos(doc, u"CapacidadTitulo"_s), QStringList{u"Capacidad"_s});
+        titulosEnteros(*d, doc);
+        const double puntos = Piezas::EstiloValorFila().puntos;
+        // The items by class name.
+        palabrasEnteras(doc, u"Designacion"_s,
+                        {u"EXCAVADORA SOBRE ORUGAS"_s, u"MOTONIVELADORA"_s, u"RETROEXCAVADORA"_s}, puntos);
+        palabrasEnteras(doc, u"Capacidad"_s, QStringList(3, u"1500 LITROS"_s), puntos);
+        palabrasEnteras(doc, u"Marca"_s, {u"MARCA 01"_s, u"MARCA 02"_s, u"MARCA 00"_s}, puntos);
+        QCOMPARE(textos(doc, u"TotalCosto"_s), QStringList{u"6.000,00"_s});
+        if (diseno == u"CRForm5"_s)
+            VerificarDiseno(u"CRForm5ListaComun"_s, doc, 1);
+    }
+
+    // The room a wider column of amounts takes: from the free-text columns (A, B) in proportion to what
+    // each has above the words of its values, then above its caption; the fixed column (F) keeps its own.
+    void cederAImportes_data()
+    {
+        QTest::addColumn<double>("importe");
+        QTest::addColumn<QList<double>>("anchos"); // A, B, F, Costo
+        QTest::newRow("un importe común: nada se mueve") << 55.0 << QList<double>{50, 40, 30, 60};
+        QTest::newRow("sobre las palabras de los valores") << 90.0 << QList<double>{35, 25, 30, 90};
+        QTest::newRow("luego sobre los títulos") << 110.0 << QList<double>{70.0 / 3, 50.0 / 3, 30, 110};
+        QTest::newRow("sin más lugar: el que hay") << 200.0 << QList<double>{10, 10, 30, 130};
+    }
+
+    void cederAImportes()
+    {
+        QFETCH(double, importe);
+        QFETCH(QList<double>, anchos);
+        const QList<Piezas::Columna> columnas{
+            {u"A"_s, {}, 50}, {u"B"_s, {}, 40}, {u"F"_s, {}, 30}, {u"Costo"_s, {}, 60}};
+        const QHash<QString, Piezas::Minimo> minimos{{u"A"_s, {10, 30}}, {u"B"_s, {10, 20}}};
+        const QList<Piezas::Columna> r = Piezas::CederAImportes(columnas, {u"Costo"_s}, importe, minimos);
+        for (int i = 0; i < columnas.size(); ++i)
+            QVERIFY2(qAbs(r[i].ancho - anchos[i]) < 1e-9,
+                     qPrintable(u"%1: %2"_s.arg(r[i].nombre).arg(r[i].ancho)));
+    }
+
     // Totals past 10^13, up to the largest sum of amounts, print whole on one line in their boxes, with
     // the form's items; the rows of amounts are the largest a box takes, so many as the total needs.
     void totalesEnUnaLinea_data()
@@ -516,9 +620,17 @@ private slots:
         const Documento& doc = d->Paginar();
         QCOMPARE(textos(doc, u"TotalCosto"_s), QStringList{total});
         QCOMPARE(textos(doc, u"TotalValorNeto"_s), QStringList{total});
+        for (const QString& t : {u"TotalCosto"_s, u"TotalValorNeto"_s})
+            QCOMPARE(lineasConTamano(doc, t).first().second, Piezas::EstiloValor().puntos);
         // An item of the largest amount keeps one line too.
         QCOMPARE(textos(doc, u"Costo"_s).size(), filas);
         QCOMPARE(textos(doc, u"Costo"_s).first(), Centavos::Texto(Centavos::De(importe)));
+        // The room comes from the columns of free text without breaking a word of a caption or an item.
+        titulosEnteros(*d, doc);
+        if (diseno != u"CRForm6"_s) {
+            for (const auto& [texto, tamano] : lineasConTamano(doc, u"Designacion"_s))
+                QCOMPARE(tamano, Piezas::EstiloValorFila().puntos);
+        }
         if (filas == 10) {
             d->numero = 3;
             VerificarDiseno(diseno + u"TotalesMayores"_s, doc, doc.CantidadPaginas());

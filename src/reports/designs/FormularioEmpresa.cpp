@@ -3,10 +3,12 @@
 #include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "reports/designs/AnchosTabla.h"
 #include "reports/designs/PiezasFormulario.h"
 #include "reports/engine/Estilo.h"
+#include "reports/engine/Medidor.h"
 
-#include <QFontMetricsF>
+#include <QHash>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -38,6 +40,37 @@ QString consultaCabecera(CabeceraEmpresa cabecera)
         break;
     }
     return u"SELECT E.RAZONSOCIAL, E.CODIGOQERN, E.CUIT, E.CODIGO FROM EMPRESAIND E WHERE E.CODIGO = ?"_s;
+}
+
+// The columns of amounts of the lists, and the margin of a total in its box.
+constexpr char16_t kCosto[] = u"Costo";
+constexpr char16_t kValorNeto[] = u"ValorNeto";
+constexpr double kMargenTotal = 3.0;
+
+Estilo EstiloTotal()
+{
+    return EstiloValor().Negrita();
+}
+
+// Where the column named n begins, and its width.
+double inicio(const QList<Columna>& columnas, const char16_t* n)
+{
+    double x = 0;
+    for (const Columna& c : columnas) {
+        if (c.nombre == nombre(n))
+            break;
+        x += c.ancho;
+    }
+    return x;
+}
+
+double anchoDe(const QList<Columna>& columnas, const char16_t* n)
+{
+    for (const Columna& c : columnas) {
+        if (c.nombre == nombre(n))
+            return c.ancho;
+    }
+    return 0.0;
 }
 
 QDate fechaGuardada(const QVariant& valor)
@@ -175,60 +208,24 @@ Columna FormularioEmpresa::ColumnaImporte(const QString& nombre, const QString& 
             Alineacion::Derecha};
 }
 
-double FormularioEmpresa::AnchoImportes(QList<Columna>& columnas, const QStringList& importes,
-                                        const QStringList& fijas)
-{
-    // The total's text, its margins in the box (ArmarPie) and a little for the rounding of the measures.
-    const QFontMetricsF metricas(FuenteBase(EstiloValor().Negrita()));
-    const double total = metricas.horizontalAdvance(u"-999.999.999.999.999,99"_s) / kUnidadesPorPunto + 6 + 1;
-    double faltante = 0;
-    double libres = 0;
-    for (const Columna& c : std::as_const(columnas)) {
-        if (importes.contains(c.nombre))
-            faltante += std::max(0.0, total - c.ancho);
-        else if (!fijas.contains(c.nombre))
-            libres += c.ancho;
-    }
-    const double escala = libres > 0 ? (libres - faltante) / libres : 1;
-    double ancho = 0;
-    for (Columna& c : columnas) {
-        if (importes.contains(c.nombre)) {
-            c.ancho = std::max(c.ancho, total);
-            ancho = c.ancho;
-        } else if (!fijas.contains(c.nombre)) {
-            c.ancho *= escala;
-        }
-    }
-    return ancho;
-}
-
-double FormularioEmpresa::Inicio(const QList<Columna>& columnas, const QString& nombre)
-{
-    double x = 0;
-    for (const Columna& c : columnas) {
-        if (c.nombre == nombre)
-            break;
-        x += c.ancho;
-    }
-    return x;
-}
-
-void FormularioEmpresa::ArmarPie(double xCosto, double anchoImporte)
+void FormularioEmpresa::ArmarPie(const Lista& lista)
 {
     const double ancho = AnchoUtil();
     auto& totales = PieInforme(20);
-    Estilo derecha = EstiloValor().Negrita();
+    Estilo derecha = EstiloTotal();
     derecha.alineacion = Alineacion::Derecha;
-    totales.Caja(u"TotalesCaja"_s, {0, 0, xCosto + 2 * anchoImporte, 16}, 0.8);
-    totales.Texto(u"TotalesRotulo"_s, {4, 3, xCosto - 8, 12}, u"TOTALES"_s, EstiloBanda());
-    totales.Linea(u"TotalesRegla"_s, {xCosto, 0}, {xCosto, 16}, 0.5);
+    totales.Caja(u"TotalesCaja"_s, {}, 0.8);
+    totales.Texto(u"TotalesRotulo"_s, {0, 3, 0, 12}, u"TOTALES"_s, EstiloBanda());
+    totales.Linea(u"TotalesRegla"_s, {}, {}, 0.5);
     totales.Formula(
-        u"TotalCosto"_s, {xCosto + 3, 3, anchoImporte - 6, 12},
-        [](const Fila& f) { return Total(f.Valor(u"TOTALCOSTO"_s)); }, derecha);
-    totales.Linea(u"TotalesRegla2"_s, {xCosto + anchoImporte, 0}, {xCosto + anchoImporte, 16}, 0.5);
+        u"TotalCosto"_s, {0, 3, 0, 12}, [](const Fila& f) { return Total(f.Valor(u"TOTALCOSTO"_s)); },
+        derecha);
+    totales.Linea(u"TotalesRegla2"_s, {}, {}, 0.5);
     totales.Formula(
-        u"TotalValorNeto"_s, {xCosto + anchoImporte + 3, 3, anchoImporte - 6, 12},
-        [](const Fila& f) { return Total(f.Valor(u"TOTALNETO"_s)); }, derecha);
+        u"TotalValorNeto"_s, {0, 3, 0, 12}, [](const Fila& f) { return Total(f.Valor(u"TOTALNETO"_s)); },
+        derecha);
+    ubicarTotales(inicio(lista.columnas, kCosto), anchoDe(lista.columnas, kCosto));
+    AlCargarFilas([this, lista](const Filas& filas) { ajustarLista(lista, filas); });
 
     auto& balance = PieInforme(opciones_.guardaFechaBalance ? 22 : 0);
     if (opciones_.guardaFechaBalance) {
@@ -241,4 +238,52 @@ void FormularioEmpresa::ArmarPie(double xCosto, double anchoImporte)
         });
     }
     BloqueFirma(PieInforme(100), 14, ancho, u"Representante"_s, u"Firma del representante"_s);
+}
+
+void FormularioEmpresa::ubicarTotales(double xCosto, double anchoImporte)
+{
+    Grafico(u"TotalesCaja"_s).caja = {0, 0, xCosto + 2 * anchoImporte, 16};
+    Texto(u"TotalesRotulo"_s).caja = {4, 3, xCosto - 8, 12};
+    Grafico(u"TotalesRegla"_s).caja = QRectF(QPointF(xCosto, 0), QPointF(xCosto, 16));
+    Texto(u"TotalCosto"_s).caja = {xCosto + kMargenTotal, 3, anchoImporte - 2 * kMargenTotal, 12};
+    const double xNeto = xCosto + anchoImporte;
+    Grafico(u"TotalesRegla2"_s).caja = QRectF(QPointF(xNeto, 0), QPointF(xNeto, 16));
+    Texto(u"TotalValorNeto"_s).caja = {xNeto + kMargenTotal, 3, anchoImporte - 2 * kMargenTotal, 12};
+}
+
+void FormularioEmpresa::ajustarLista(const Lista& lista, const Filas& filas)
+{
+    // What each column prints on the form's rows, from the columns' own formulas.
+    QHash<QString, QStringList> textos;
+    QStringList totales;
+    for (int i = 0; i < filas.Cantidad(); ++i) {
+        const Fila f(&filas, i);
+        for (const Columna& c : lista.columnas) {
+            if (c.formula)
+                textos[c.nombre].append(c.formula(f).toString());
+            else if (!c.columna.isEmpty())
+                textos[c.nombre].append(f.Texto(c.columna));
+        }
+        totales << Total(f.Valor(u"TOTALCOSTO"_s)) << Total(f.Valor(u"TOTALNETO"_s));
+    }
+
+    Medidor medidor;
+    medidor.Registrar(0, EstiloTotal());
+    double total = 0;
+    for (const QString& t : std::as_const(totales))
+        total = std::max(total, medidor.Ancho(0, t));
+    const QString costo = nombre(kCosto);
+    const QString neto = nombre(kValorNeto);
+    const double importe = std::max({total + 2 * kMargenTotal, AnchoMinimoValores(textos.value(costo)),
+                                     AnchoMinimoValores(textos.value(neto))});
+
+    QHash<QString, Minimo> minimos;
+    for (const Columna& c : lista.columnas) {
+        if (lista.cedenAncho.contains(c.nombre))
+            minimos.insert(c.nombre, {AnchoMinimoTitulo(c.titulo, lista.altoTitulos),
+                                      AnchoMinimoValores(textos.value(c.nombre))});
+    }
+    const QList<Columna> columnas = CederAImportes(lista.columnas, {costo, neto}, importe, minimos);
+    AnchosTabla(*this, lista.prefijo, 0, columnas);
+    ubicarTotales(inicio(columnas, kCosto), anchoDe(columnas, kCosto));
 }

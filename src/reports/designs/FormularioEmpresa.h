@@ -83,24 +83,30 @@ protected:
     static Piezas::Columna ColumnaImporte(const QString& nombre, const QString& titulo, double ancho,
                                           const QString& columna);
 
-    // The columns of the list with its two columns of amounts (named in importes) widened so that their
-    // totals print whole on one line up to the largest sum of amounts ("-999.999.999.999.999,99", as the
-    // windows' totals show it); the room comes from the columns not named in fijas, in proportion to their
-    // widths. Returns the width of a column of amounts.
-    static double AnchoImportes(QList<Piezas::Columna>& columnas, const QStringList& importes,
-                                const QStringList& fijas);
-    // Where the column named nombre begins.
-    static double Inicio(const QList<Piezas::Columna>& columnas, const QString& nombre);
+    // A form's list: its columns at the widths of ordinary amounts, the prefix of its row's objects
+    // (FilaTabla), the height of its captions (TituloTabla), and the columns of free text, which give
+    // room to wider amounts. The columns of amounts are named Costo and ValorNeto.
+    struct Lista
+    {
+        QList<Piezas::Columna> columnas;
+        QString prefijo;
+        double altoTitulos = 0.0;
+        QStringList cedenAncho;
+    };
 
     // The end of the list: the totals of cost and net value (TotalCosto, TotalValorNeto over the rows'
-    // TOTALCOSTO and TOTALNETO, sums in whole cents) in the two columns from xCosto, then, when the header
-    // keeps it, the balance date ("Fecha de cierre del balance presentado:" and the kept date as
+    // TOTALCOSTO and TOTALNETO, sums in whole cents) under the two columns of amounts, then, when the
+    // header keeps it, the balance date ("Fecha de cierre del balance presentado:" and the kept date as
     // "dd/mm/yyyy"; the text keeps its content when nothing was kept), then the signature. Report footers 1
-    // to 3.
-    void ArmarPie(double xCosto, double anchoImporte);
+    // to 3. Once the rows are loaded, the columns of amounts and their totals widen to the widest amount
+    // and total of the form when it does not fit them (up to "-999.999.999.999.999,99" on one line), the
+    // free-text columns giving the room without breaking a word of their captions or values.
+    void ArmarPie(const Lista& lista);
 
 private:
     void PageHeaderSection1_Format();
+    void ajustarLista(const Lista& lista, const Reporte::Filas& filas);
+    void ubicarTotales(double xCosto, double anchoImporte);
 
     OpcionesCabecera opciones_;
     QString fechaBalance_;

@@ -60,8 +60,10 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
     const double ancho = AnchoUtil();
     const auto w = [ancho](double fraccion) { return ancho * fraccion; };
     // The kind is often one long word (RETROEXCAVADORA, MOTOHORMIGONERO): its column holds such a word
-    // whole, if smaller, and a word is broken only when it is longer than any class name.
-    QList<Columna> columnas{
+    // whole, if smaller, and a word is broken only when it is longer than any class name. The widths are
+    // those of ordinary amounts; wider amounts take their room from the columns of free text, the short
+    // fixed words ("Muy Bueno", "SI"), the years and counts keeping theirs (ArmarPie).
+    const QList<Columna> columnas{
         {u"Designacion"_s, u"Designación"_s, w(0.135), u"DESIGNACION"_s},
         {u"Marca"_s, u"Marca"_s, w(0.09), u"MARCA"_s},
         {u"Tipo"_s, u"Tipo"_s, w(0.095), u"TIPO"_s},
@@ -80,18 +82,14 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
         {u"Ubicacion"_s, u"Ubicación"_s, w(0.095), u"UBICACION"_s},
         ColumnaImporte(u"Costo"_s, u"Costo según balance ($)"_s, w(0.085), u"COSTOADQUISICION"_s),
         ColumnaImporte(u"ValorNeto"_s, u"Valor neto de amortización ($)"_s, w(0.085), u"VALORNETOAMORT"_s)};
-    // The room for the amounts comes from the columns of free text; the short fixed words ("Muy Bueno",
-    // "SI"), the years and counts keep their widths.
-    const double importe = AnchoImportes(columnas, {u"Costo"_s, u"ValorNeto"_s},
-                                         {u"Tipo"_s, u"Modelo"_s, u"AnioAdquisicion"_s, u"Cantidad"_s,
-                                          u"EstadoUso"_s, u"Afectado"_s, u"Prendado"_s});
+    const double altoTitulos = 28;
 
     // The header and the list's captions, on every page.
     const QString titulo = variante.enBalance ? u"Equipos de Propiedad de la Empresa (En Balance)"_s
                                               : u"Equipos de Propiedad de la Empresa (Fuera de Balance)"_s;
     auto& encabezado = EncabezadoPagina(142);
     const double y = ArmarCabeceraEmpresa(encabezado, u"FORMULARIO Nº 5"_s, titulo);
-    TituloTabla(encabezado, 0, y, 28, columnas);
+    TituloTabla(encabezado, 0, y, altoTitulos, columnas);
 
     // DetailSection1 tells when there is nothing to declare; DetailSection2 is the item's row.
     auto& aviso = Detalle(0);
@@ -103,5 +101,8 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
     }
 
     // The totals under the two amount columns, the balance date (Form 5), the signature.
-    ArmarPie(Inicio(columnas, u"Costo"_s), importe);
+    ArmarPie({columnas,
+              u"Equipo"_s,
+              altoTitulos,
+              {u"Designacion"_s, u"Marca"_s, u"Potencia"_s, u"Capacidad"_s, u"Ubicacion"_s}});
 }

@@ -40,7 +40,8 @@ FormularioInmuebles::FormularioInmuebles(const QString& nombre, bool correccion)
 
     const double ancho = AnchoUtil();
     const auto w = [ancho](double fraccion) { return ancho * fraccion; };
-    QList<Columna> columnas{
+    // The widths of ordinary amounts; wider amounts take their room from the columns of free text (ArmarPie).
+    const QList<Columna> columnas{
         {u"Provincia"_s, u"Provincia"_s, w(0.09), u"PROVINCIA"_s},
         {u"Destino"_s, u"Destino"_s, w(0.11), u"DESTINO"_s},
         {u"Inscripcion"_s, u"Inscripción Registro de la Propiedad"_s, w(0.08), u"NUMEROINSCREGPROP"_s},
@@ -54,14 +55,12 @@ FormularioInmuebles::FormularioInmuebles(const QString& nombre, bool correccion)
         ColumnaImporte(u"Costo"_s, u"Valor de costo ($)"_s, w(0.085), u"VALORCOSTO"_s),
         ColumnaImporte(u"ValorNeto"_s, u"Valor neto de amortización ($)"_s, w(0.085), u"VALORNETOAMORT"_s),
         {u"Observaciones"_s, u"Observaciones"_s, w(0.105), u"OBSERVACIONES"_s}};
-    const double importe = AnchoImportes(columnas, {u"Costo"_s, u"ValorNeto"_s},
-                                         {u"AnioAdquisicion"_s, u"AnioConstruccion"_s, u"Superficie"_s,
-                                          u"SupCubierta"_s, u"Afectado"_s, u"Prendado"_s});
+    const double altoTitulos = 28;
 
     auto& encabezado = EncabezadoPagina(142);
     const double y =
         ArmarCabeceraEmpresa(encabezado, u"FORMULARIO Nº 6"_s, u"Bienes Raíces de Propiedad de la Empresa"_s);
-    TituloTabla(encabezado, 0, y, 28, columnas);
+    TituloTabla(encabezado, 0, y, altoTitulos, columnas);
 
     auto& aviso = Detalle(0);
     auto& fila = Detalle(14);
@@ -69,5 +68,8 @@ FormularioInmuebles::FormularioInmuebles(const QString& nombre, bool correccion)
     MarcarSinFilas(aviso, u"HAYBIEN"_s, u"La empresa no posee inmuebles."_s, fila);
 
     // The totals under the two amount columns, the balance date (Form 6), the signature.
-    ArmarPie(Inicio(columnas, u"Costo"_s), importe);
+    ArmarPie({columnas,
+              u"Inmueble"_s,
+              altoTitulos,
+              {u"Provincia"_s, u"Destino"_s, u"Inscripcion"_s, u"Nomenclatura"_s, u"Observaciones"_s}});
 }

@@ -36,6 +36,16 @@ Estilo EstiloNota()
     return Estilo{}.Serif().Puntos(9.5).Justificado();
 }
 
+Estilo EstiloTituloColumna()
+{
+    return EstiloRotulo().Negrita().Centrado();
+}
+
+Estilo EstiloValorFila()
+{
+    return EstiloValor().Puntos(8.5);
+}
+
 QString Fecha(const QVariant& valor)
 {
     if (valor.isNull())
@@ -200,8 +210,9 @@ double TituloTabla(Seccion& seccion, double x, double y, double alto, const QLis
     seccion.repetirAlContinuar = true;
     for (const Columna& c : columnas) {
         seccion.Caja(c.nombre + u"TituloCaja"_s, {x, y, c.ancho, alto}, 0.8);
-        seccion.Texto(c.nombre + u"Titulo"_s, {x + 2, y + 2, c.ancho - 4, alto - 3}, c.titulo,
-                      EstiloRotulo().Negrita().Centrado());
+        seccion.Texto(c.nombre + u"Titulo"_s,
+                      {x + kMargenTitulo, y + 2, c.ancho - 2 * kMargenTitulo, alto - 3}, c.titulo,
+                      EstiloTituloColumna());
         x += c.ancho;
     }
     return alto;
@@ -220,8 +231,8 @@ void FilaTabla(Seccion& seccion, const QString& prefijo, double x, double y, dou
             seccion.Linea(prefijo + u"Regla"_s + QString::number(n), {x, y}, {x, y + alto}, 0.5)
                 .HastaElFinal();
         }
-        const QRectF caja{x + 3, y + 2.5, c.ancho - 6, alto - 4};
-        Estilo estilo = EstiloValor().Puntos(8.5);
+        const QRectF caja{x + kMargenValor, y + 2.5, c.ancho - 2 * kMargenValor, alto - 4};
+        Estilo estilo = EstiloValorFila();
         estilo.alineacion = c.alineacion;
         if (c.formula)
             seccion.Formula(c.nombre, caja, c.formula, estilo).Crece();

@@ -91,6 +91,12 @@ struct Columna
     Reporte::ObjetoCampo::Formula formula = {};
     Reporte::Alineacion alineacion = Reporte::Alineacion::Izquierda;
 };
+// How a table sets its texts: a caption (kMargenTitulo points from its box's sides, a box alto - 3 points
+// high), a row's value (kMargenValor points from the rules).
+Reporte::Estilo EstiloTituloColumna();
+Reporte::Estilo EstiloValorFila();
+inline constexpr double kMargenTitulo = 2.0;
+inline constexpr double kMargenValor = 3.0;
 // The captions of a table: one box per column, the captions centred. Objects nombre + "Titulo". The
 // section (a subreport's report or group header) prints again, whole, at the top of each page on which
 // the table continues (Seccion::repetirAlContinuar), and keeps with the first row. Returns the height

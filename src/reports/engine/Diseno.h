@@ -64,7 +64,9 @@
 // (Texto(n).EstablecerTexto), hide and show sections and objects (SeccionPorNombre(n).Ocultar(),
 // Texto(n).Ocultar(), Grafico(n).Ocultar(); the state lasts until changed) and may query conexion(). A
 // section hidden by its own handler drops that instance. An instance that moves to the next page has
-// been formatted before the footer of the page it left.
+// been formatted before the footer of the page it left. AlCargarFilas(f) runs once a report's rows are
+// loaded, before any of its sections is formatted: f sees every row and may move and resize objects
+// (caja), so that a layout follows what it prints.
 //
 // Output: Paginar() formats the whole form once into a Documento, the page model (Pagina.h): plain data
 // that tests read (Pagina::TextosDe, Muestra, dump() for golden texts) and that Documento::paintPage

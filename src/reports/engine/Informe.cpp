@@ -215,6 +215,8 @@ void Informe::CargarFilas()
         filas_.Agregar({});
     }
     fila_ = Fila(&filas_, filas_.Cantidad() > 0 ? 0 : -1);
+    if (alCargarFilas_)
+        alCargarFilas_(filas_);
 }
 
 } // namespace Reporte

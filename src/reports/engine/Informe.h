@@ -54,6 +54,10 @@ public:
     void Consulta(const QString& sql, std::function<QVariantList()> valores);
     // Rows handed by the caller instead of the database.
     void EstablecerOrigenDatos(const Filas& filas);
+    // Runs each time the rows of a run are loaded, before any section of the report is formatted for
+    // them (for the main report, before the first page header): a design may size its objects to what
+    // it is about to print (a column as wide as its widest value). One handler; a second call replaces it.
+    void AlCargarFilas(std::function<void(const Filas&)> manejador) { alCargarFilas_ = std::move(manejador); }
     // The design's read-only connection (opened on first use).
     Conexion& conexion();
 
@@ -117,6 +121,7 @@ private:
     std::optional<QString> sql_;
     std::function<QVariantList()> valores_;
     std::optional<Filas> origen_;
+    std::function<void(const Filas&)> alCargarFilas_;
     Filas filas_;
     Fila fila_;
 };
