@@ -190,11 +190,13 @@ bool FRMNuevaEmpresa::Guardar()
             registrar(datos);
     } catch (const ErrorBaseDatos& e) {
         // The company may be stored with only the window's work failing to come back: the user must not
-        // save it again.
-        const QString mensaje =
-            registrada
-                ? PerdidaTransaccion::GuardadoSinLaVentana(u"Los datos de la empresa se guardaron"_s, e)
-                : u"No se pudo guardar los datos de la empresa."_s;
+        // save it again. A database another program holds is told in the error's own words, as every save
+        // tells it: the user can free it and save again.
+        QString mensaje;
+        if (registrada)
+            mensaje = PerdidaTransaccion::GuardadoSinLaVentana(u"Los datos de la empresa se guardaron"_s, e);
+        else if (!e.Ocupada())
+            mensaje = u"No se pudo guardar los datos de la empresa."_s;
         // The window's unsaved work that could not be written back is lost: it closes, and this dialog with
         // it.
         if (ventana_ && PerdidaTransaccion::Terminar(this, *ventana_, &e, mensaje))

@@ -140,6 +140,8 @@ private slots:
     void empresaRegistradaQuedaEnElDiscoConCambiosPendientes();
     void ventanaQueNoCede_data();
     void ventanaQueNoCede();
+    void registroConLaBaseTomada_data();
+    void registroConLaBaseTomada();
 };
 
 void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
@@ -724,7 +726,9 @@ void TstEmpresasLic::ventanaQueNoCede_data()
            "se cerrará."_s
         << 1;
     QTest::newRow("escritura de la ventana sin registro")
-        << true << u"No se pudo guardar los datos de la empresa."_s << 0;
+        << true
+        << u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente."_s
+        << 0;
 }
 
 // "Registro..." over a window with unsaved work that cannot make way for it: when that work cannot come
@@ -785,6 +789,58 @@ void TstEmpresasLic::ventanaQueNoCede()
         ventana.Confirmar(); // the window's work was kept whole
         QCOMPARE(enDisco(u"SELECT COUNT(*) FROM PAIS WHERE IDPAIS = 99"_s), 1);
     }
+}
+
+void TstEmpresasLic::registroConLaBaseTomada_data()
+{
+    QTest::addColumn<bool>("desdeVentana"); // opened from a window without unsaved work, which yields to it
+    QTest::newRow("solo") << false;
+    QTest::newRow("desde una ventana") << true;
+}
+
+// "Guardar" in "Registro..." while another program holds the database: the user hears that cause, as every
+// save tells it, nothing is written, and the dialog stays open to save once the database is free.
+void TstEmpresasLic::registroConLaBaseTomada()
+{
+    QFETCH(bool, desdeVentana);
+    BaseDePrueba base;
+    const qint64 codigo = base.Valor(u"SELECT MAX(CODIGO) + 1 FROM EMPRESAS"_s).toLongLong();
+    Conexion ventana;
+    std::optional<Conexion> otroPrograma(std::in_place);
+    otroPrograma->IniciarEscritura(); // BEGIN IMMEDIATE: the database's one writer
+    const auto enDisco = [] {
+        Conexion lectora(Conexion::Modo::SoloLectura);
+        return lectora.Valor(u"SELECT COUNT(*) FROM EMPRESAIND WHERE RAZONSOCIAL = 'SOCIA S.A.'"_s).toInt();
+    };
+    DialogosGuion guion;
+    guion.Mensaje(
+        {u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente."_s,
+         Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaEmpresa>([&](FRMNuevaEmpresa& d) {
+        Escribir(d.TXTRazonSocial, u"SOCIA S.A."_s);
+        Pulsar(d.OPJuridica);
+        Escribir(d.TXTPorcentaje, u"40"_s);
+        Pulsar(d.ABTNGuardar);
+        QVERIFY(d.isVisible());
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(enDisco(), 0);
+        QCOMPARE(base.Valor(u"SELECT COUNT(*) FROM EMPRESAS WHERE CODIGO >= ?"_s, {codigo}).toInt(), 0);
+        otroPrograma.reset();
+        Pulsar(d.ABTNGuardar);
+        Pulsar(d.BTNSalir);
+    });
+    FRMNuevaEmpresa d;
+    d.EstablecerModoNueva();
+    if (desdeVentana)
+        d.EstablecerConexionVentana(&ventana);
+    EjecutarModal(d);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(d.ModalResult);
+    QCOMPARE(d.IDEmpresa, QString::number(codigo));
+    QCOMPARE(enDisco(), 1);
+    QVERIFY(!ventana.TransaccionPerdida());
 }
 
 QTEST_MAIN(TstEmpresasLic)

@@ -7,6 +7,7 @@
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
 #include "common/base/SumaDecimal.h"
+#include "common/base/VersionesEsquema.h"
 
 #include <QDir>
 #include <QFile>
@@ -451,7 +452,8 @@ QString DiferenciasEsquema(const QString& ruta)
     QStringList diferencias;
     if (idAplicacion != kIdAplicacion)
         diferencias << u"no lleva la marca de las bases de datos del sistema"_s;
-    if (version != kVersionEsquema)
+    // An earlier version is brought to the program's when it is opened (VersionesEsquema).
+    if (version != kVersionEsquema && !VersionesEsquema::PorActualizar(version))
         diferencias << u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(
             QString::number(version), QString::number(kVersionEsquema));
     QStringList tablas;

@@ -11,8 +11,11 @@ namespace BaseDatos {
 
 // The schema's version, kept in the database's PRAGMA user_version by Crear, beside the program's mark
 // in PRAGMA application_id ("VORN"). Raise it with every change of db/schema.sql: start-up trusts a
-// database that carries both without reading its table list.
-inline constexpr int kVersionEsquema = 1;
+// database that carries both without reading its table list. A database of an earlier version is brought
+// to this one at start-up by the steps of VersionesEsquema: add one there with every raise.
+//   1: the first schema.
+//   2: TIPOEQUIPOEMP.MODELO and EQUIPOEMP.CANTIDAD NUMERIC (were INTEGER): the numbers as typed.
+inline constexpr int kVersionEsquema = 2;
 inline constexpr int kIdAplicacion = 0x564F524E;
 
 // At start-up: creates Rutas::RutaBaseDatos() (and its folders) when it does not exist; otherwise
@@ -34,7 +37,8 @@ void CrearDesdeEsquema(const QString& ruta);
 void Verificar(const QString& ruta);
 
 // Compares the database at ruta, without writing to it, with the program's schema: the program's mark
-// (PRAGMA application_id), the schema's version (PRAGMA user_version), every column of every table and
+// (PRAGMA application_id), the schema's version (PRAGMA user_version; an earlier one that the program
+// brings to its own is no difference), every column of every table and
 // view of db/schema.sql, and no trigger the schema does not define. Returns what differs, in the user's
 // words and joined by "; ", or an empty text. Throws ErrorBaseDatos when the file cannot be read.
 QString DiferenciasEsquema(const QString& ruta);

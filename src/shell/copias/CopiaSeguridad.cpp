@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
+#include "shell/copias/ActualizacionBaseDatos.h"
 #include "shell/copias/ArchivoBaseDatos.h"
 
 #include <QDir>
@@ -160,6 +161,15 @@ bool Restaurar(const Principal& principal)
     } catch (const ErrorBaseDatos& error) {
         if (error.Ocupada())
             dialogos().Error(error.Mensaje(), Dialogos::TituloAplicacion());
+    }
+    // A copy made by an earlier version of the program is brought to this one before it is used; one that
+    // cannot be stays whole, as the copy was, and the next start tries again.
+    if (restaurada) {
+        try {
+            ActualizarBaseDatos(Rutas::RutaBaseDatos());
+        } catch (const ErrorBaseDatos& error) {
+            dialogos().Error(error.Mensaje(), Dialogos::TituloAplicacion());
+        }
     }
     const bool abierta = reabrir(principal);
     if (hecha.danada)

@@ -37,7 +37,8 @@ QString Filtro();
 // "Realizar copia de seguridad de la base de datos". True when the copy was written.
 bool Realizar(const Principal& principal);
 
-// "Restaurar copia de seguridad". True when the database was replaced by the chosen copy.
+// "Restaurar copia de seguridad". True when the database was replaced by the chosen copy. A copy of an
+// earlier version of the schema is then brought to the program's (ActualizarBaseDatos).
 bool Restaurar(const Principal& principal);
 
 // Removes what a killed backup or restore left (work files of ours older than this process) in the

@@ -4,6 +4,7 @@
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Rutas.h"
+#include "shell/copias/ActualizacionBaseDatos.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +173,9 @@ void AsegurarBaseDatos()
         verificarPaginas(ruta);
         RecordarBaseDatosSana();
     }
+    // A sound database of an earlier version is brought to the program's.
+    if (ActualizarBaseDatos(ruta))
+        RecordarBaseDatosSana();
 }
 
 void RecordarBaseDatosSana()

@@ -8,7 +8,8 @@ class ErrorBaseDatos;
 // without writing to it, to be readable and writable where it stands and to hold every table of the
 // system before any connection may change it. The check of its pages (PRAGMA quick_check) runs only
 // when the file's size or time differs from the last clean start, kept in the data root; a
-// clean check or shutdown records them again.
+// clean check or shutdown records them again. A sound database of an earlier version of the schema is then
+// brought to the program's (ActualizarBaseDatos).
 // Throws ErrorBaseDatos with the user's message: NoAbre for a file or folder without permission or on
 // read-only media, Invalida for a file that is not ours, Danada for damaged pages; a full or failing
 // disk (ErrorBaseDatos::DelDisco) is never taken for damage.
