@@ -20,7 +20,7 @@ CajaPorcentajeUte::CajaPorcentajeUte(QWidget* padre) : CajaDecimal(padre)
     });
 }
 
-std::optional<double> CajaPorcentajeUte::PorcentajeValido() const
+std::optional<Decimal> CajaPorcentajeUte::PorcentajeValido() const
 {
     const auto p = ReglasLicitacion::LeerPorcentajeUte(text());
     if (!p.valor)

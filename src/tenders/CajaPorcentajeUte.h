@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/ventanas/CajaDecimal.h"
 
 #include <optional>
@@ -18,5 +19,5 @@ public:
     explicit CajaPorcentajeUte(QWidget* padre = nullptr);
 
     // The share typed, when it is a number above 0 and not above 100; otherwise tells the user why.
-    std::optional<double> PorcentajeValido() const;
+    std::optional<Decimal> PorcentajeValido() const;
 };

@@ -1,5 +1,6 @@
 #include "tenders/CertLicitarRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangoNumerico.h"
 
@@ -59,13 +60,17 @@ QVariant Cuit(Conexion& conexion, qint64 empresa)
     return cuit.isValid() ? cuit : QVariant();
 }
 
-double PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion)
+Decimal PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion)
 {
     const QVariant suma =
         conexion.Valor(u"SELECT SUMADECIMAL(PORCENTAJE) FROM EMPLICITACION "
                        "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
                        clave(licitacion));
-    return Formato::DiferenciaExacta(100, suma.toDouble());
+    return Decimal(100) -
+           CifraGuardada::LeerOCero(
+               suma,
+               {u"la suma de las participaciones"_s,
+                u"las empresas de la licitación %1/%2"_s.arg(licitacion.NroLic).arg(licitacion.AnioLic)});
 }
 
 int CantidadEspecialidades(Conexion& conexion, const CLSLicitacion& licitacion)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/registros/CLSLicitacion.h"
 
 #include <QDate>
@@ -38,7 +39,7 @@ void GuardarFila(Conexion& conexion, const FilaCertificado& fila);
 // What "Presentación" of the tender window checks.
 QVariant Cuit(Conexion& conexion, qint64 empresa); // CUIT of EMPRESAIND; Null when none
 // 100 less the shares of the companies that bid for the tender.
-double PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion);
+Decimal PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion);
 int CantidadEspecialidades(Conexion& conexion, const CLSLicitacion& licitacion);
 int CantidadRepresentantes(Conexion& conexion, const CLSLicitacion& licitacion);
 // TIPOPRESEMP of the tender as stored: "I", "U", "N", or empty.

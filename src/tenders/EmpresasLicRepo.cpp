@@ -1,5 +1,6 @@
 #include "tenders/EmpresasLicRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 
 #include <QSqlQuery>
@@ -44,27 +45,29 @@ QList<qint64> Codigos(Conexion& conexion, const CLSLicitacion& licitacion)
     return r;
 }
 
-double SumaPorcentajes(Conexion& conexion, const CLSLicitacion& licitacion)
+Decimal SumaPorcentajes(Conexion& conexion, const CLSLicitacion& licitacion)
 {
-    return conexion
-        .Valor(u"SELECT SUMADECIMAL(PORCENTAJE) FROM EMPLICITACION WHERE "_s + kClave, clave(licitacion))
-        .toDouble();
+    return CifraGuardada::LeerOCero(
+        conexion.Valor(u"SELECT SUMADECIMAL(PORCENTAJE) FROM EMPLICITACION WHERE "_s + kClave,
+                       clave(licitacion)),
+        {u"la suma de las participaciones"_s,
+         u"las empresas de la licitación %1/%2"_s.arg(licitacion.NroLic).arg(licitacion.AnioLic)});
 }
 
 void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, const Miembro& miembro)
 {
     conexion.Ejecutar(u"INSERT INTO EMPLICITACION(\"AÑO\", NUMERO, COMITENTE, TIPOLIC, EMPRESA, PORCENTAJE, "
                       "APORTACAPTEC) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
-                      clave(licitacion) +
-                          QVariantList{miembro.empresa, miembro.porcentaje, aporta(miembro.aportaCapTec)});
+                      clave(licitacion) + QVariantList{miembro.empresa, miembro.porcentaje.ADouble(),
+                                                       aporta(miembro.aportaCapTec)});
 }
 
 void Modificar(Conexion& conexion, const CLSLicitacion& licitacion, const Miembro& miembro)
 {
     conexion.Ejecutar(u"UPDATE EMPLICITACION SET PORCENTAJE = ?, APORTACAPTEC = ? WHERE "_s + kClave +
                           u" AND EMPRESA = ?"_s,
-                      QVariantList{miembro.porcentaje, aporta(miembro.aportaCapTec)} + clave(licitacion) +
-                          QVariantList{miembro.empresa});
+                      QVariantList{miembro.porcentaje.ADouble(), aporta(miembro.aportaCapTec)} +
+                          clave(licitacion) + QVariantList{miembro.empresa});
 }
 
 void Eliminar(Conexion& conexion, const CLSLicitacion& licitacion, qint64 empresa)

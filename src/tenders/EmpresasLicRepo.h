@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Consulta.h"
+#include "common/base/Decimal.h"
 #include "common/registros/CLSLicitacion.h"
 
 #include <QList>
@@ -13,13 +14,13 @@ class Conexion;
 //
 //     grilla->Consultar(conexion, EmpresasLicRepo::Lista(licitacion));
 //     EmpresasLicRepo::Agregar(conexion, licitacion, {codigo, 40, false});   // ClaveDuplicada: listed
-//     const double resta = 100 - EmpresasLicRepo::SumaPorcentajes(conexion, licitacion);
+//     const Decimal resta = 100 - EmpresasLicRepo::SumaPorcentajes(conexion, licitacion);
 namespace EmpresasLicRepo {
 
 struct Miembro
 {
     qint64 empresa = 0; // EMPRESAS.CODIGO
-    double porcentaje = 0;
+    Decimal porcentaje;
     bool aportaCapTec = false; // APORTACAPTEC 'S'
 };
 
@@ -28,7 +29,7 @@ Consulta Lista(const CLSLicitacion& licitacion);
 // The codes of the listed members (those with a company row).
 QList<qint64> Codigos(Conexion& conexion, const CLSLicitacion& licitacion);
 // The sum of the shares (0 without rows).
-double SumaPorcentajes(Conexion& conexion, const CLSLicitacion& licitacion);
+Decimal SumaPorcentajes(Conexion& conexion, const CLSLicitacion& licitacion);
 
 // Throws ErrorBaseDatos, ClaveDuplicada when the company already bids in the tender.
 void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, const Miembro& miembro);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/registros/CLSLicitacion.h"
 #include "tenders/ReglasLicitacion.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 #include <utility>
 
 class Conexion;
@@ -24,34 +26,36 @@ struct Fila
     qint64 fila = 0;
     int especialidad = 0; // ESPECIALIDAD.ID
     QString nombre;
-    double porcentaje = 0;
-    double capTecnica = 0;
-    double capLibre = 0;
+    std::optional<Decimal> porcentaje; // nothing for a NULL
+    // The figures shown: worked out from the tender's budget, term and unit and the row's share, each
+    // rounded once to the cent (CapacidadLicitacion::Mostrada).
+    CapacidadLicitacion::CapacidadMostrada capacidad;
 };
 
 // The specialities in force, by name, for the picker: (id, name).
 QList<std::pair<int, QString>> Vigentes(Conexion& conexion);
 
-// The tender's rows by speciality id.
+// The tender's rows by speciality id. A stored figure that is no number throws ErrorBaseDatos
+// (CifraInvalida) naming it and its row.
 QList<Fila> Cargar(Conexion& conexion, const CLSLicitacion& licitacion);
 // The share of the budget the rows cover (0 without rows).
-double PorcentajeCubierto(Conexion& conexion, const CLSLicitacion& licitacion);
+Decimal PorcentajeCubierto(Conexion& conexion, const CLSLicitacion& licitacion);
 
-void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, double porcentaje,
+void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, const Decimal& porcentaje,
              const ReglasLicitacion::Capacidad& capacidad);
-void Modificar(Conexion& conexion, qint64 fila, double porcentaje,
+void Modificar(Conexion& conexion, qint64 fila, const Decimal& porcentaje,
                const ReglasLicitacion::Capacidad& capacidad);
 void Eliminar(Conexion& conexion, qint64 fila);
 
 // Stores in the tender row the budget, the term and its unit that figures were just computed from, so
 // that the stored figures are always those of the stored budget and term.
-void GuardarPresupuestoYPlazo(Conexion& conexion, const CLSLicitacion& licitacion, double presupuesto,
-                              double plazo, ReglasLicitacion::UnidadPlazo unidad);
+void GuardarPresupuestoYPlazo(Conexion& conexion, const CLSLicitacion& licitacion, const Decimal& presupuesto,
+                              const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad);
 
 // Stores the budget and the term with every row's figures recomputed from them (free capacity rounded
 // to cents), as one whole step: a failure throws and leaves the tender as it was. Returns false,
 // writing nothing, when the tender has no speciality.
-bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, double presupuesto, double plazo,
-                ReglasLicitacion::UnidadPlazo unidad);
+bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, const Decimal& presupuesto,
+                const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad);
 
 } // namespace EspecialidadesLicRepo

@@ -6,6 +6,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
@@ -129,9 +130,10 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
         [this]() -> const CLSLicitacion& { return *licitacion_; },
         {.textoPlazo = [this] { return TXTPlazo->text(); },
          .textoMonto = [this] { return TXTMontoPres->TextoRedondeado(); },
-         .montoFila = [this] { return fila_.montoPres.value_or(0); },
+         .montoFila = [this] { return fila_.montoPres; },
          .unidad = [this] { return unidad(); },
-         .guardados = [this](double monto, double termino) { presupuestoYPlazoGuardados(monto, termino); }});
+         .guardados = [this](const Decimal& monto,
+                             const Decimal& termino) { presupuestoYPlazoGuardados(monto, termino); }});
     Empresas = new MarcoEmpresasLic(
         {.conexion = [this]() -> Conexion& { return conexion(); },
          .licitacion = [this]() -> const CLSLicitacion& { return *licitacion_; },
@@ -193,12 +195,14 @@ ReglasLicitacion::UnidadPlazo FRMDatosLicitacion::unidad() const
     return OPDias->isChecked() ? ReglasLicitacion::UnidadPlazo::Dias : ReglasLicitacion::UnidadPlazo::Meses;
 }
 
-double FRMDatosLicitacion::plazoActual() const
+Decimal FRMDatosLicitacion::plazoActual() const
 {
-    return fila_.plazo.value_or(Formato::LeerNumero(TXTPlazo->text(), Formato::kEntero32));
+    if (fila_.plazo)
+        return *fila_.plazo;
+    return Formato::LeerCifra(TXTPlazo->text(), Formato::kEntero32).value_or(Decimal(0));
 }
 
-void FRMDatosLicitacion::presupuestoYPlazoGuardados(double monto, double plazo)
+void FRMDatosLicitacion::presupuestoYPlazoGuardados(const Decimal& monto, const Decimal& plazo)
 {
     fila_.montoPres = guardada_.montoPres = monto;
     fila_.plazo = guardada_.plazo = plazo;
@@ -255,10 +259,8 @@ bool FRMDatosLicitacion::horaValida(QLineEdit* caja)
 {
     if (caja->text().isEmpty())
         return true;
-    bool ok = false;
     // Any figure is taken, 25 o'clock and -5 minutes too.
-    Formato::LeerNumero(caja->text(), &ok);
-    if (!ok) {
+    if (!Formato::LeerCifra(caja->text())) {
         mensaje(u"La hora de apertura no es válida."_s);
         return false;
     }
@@ -279,12 +281,12 @@ bool FRMDatosLicitacion::alSalirMonto()
 {
     if (TXTMontoPres->text().isEmpty())
         return true;
-    const auto leido = Formato::LeerRedondeado(TXTMontoPres->text(), Centavos::kDecimales, Formato::kCifra);
+    const auto leido = TXTMontoPres->Cifra();
     if (!leido) {
         mensaje(u"El Monto del Presupuesto no es un número válido."_s);
         return false;
     }
-    const double monto = *leido;
+    const Decimal monto = *leido;
     const auto anterior = fila_.montoPres;
     // A text comparison, as the box shows it: 1234,50 against 1234,5 counts as a change.
     const bool cambio = anterior && TXTMontoPres->TextoRedondeado() != Formato::NumeroPlano(*anterior);
@@ -292,19 +294,27 @@ bool FRMDatosLicitacion::alSalirMonto()
     if (!cambio || Especialidades->Filas() == 0)
         return true;
     bool recalculado = false;
+    std::optional<ErrorBaseDatos> cifraInvalida;
     try {
-        const double plazo = plazoActual();
+        const Decimal plazo = plazoActual();
         recalculado = EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, plazo, unidad());
         if (recalculado) {
             conexion().Confirmar();
             presupuestoYPlazoGuardados(monto, plazo);
             Especialidades->Cargar();
         }
-    } catch (const ErrorBaseDatos&) {
+    } catch (const ErrorBaseDatos& e) {
         recalculado = false;
+        if (e.tipo() == ErrorBaseDatos::Tipo::CifraInvalida)
+            cifraInvalida = e;
     }
     if (!recalculado) {
-        dialogos().Error(u"No se pudo modificar el monto del presupuesto."_s, Dialogos::TituloAplicacion());
+        // A stored figure that is no number is named, so that the user can mend it.
+        if (cifraInvalida)
+            AvisarError(*cifraInvalida);
+        else
+            dialogos().Error(u"No se pudo modificar el monto del presupuesto."_s,
+                             Dialogos::TituloAplicacion());
         fila_.montoPres = anterior;
         TXTMontoPres->setText(Formato::Numero(*anterior, 2));
     }
@@ -315,9 +325,8 @@ bool FRMDatosLicitacion::alSalirPlazo()
 {
     if (TXTPlazo->text().isEmpty())
         return true;
-    bool ok = false;
-    const double plazo = Formato::LeerNumero(TXTPlazo->text(), Formato::kEntero32, &ok);
-    if (!ok) {
+    const auto plazo = Formato::LeerCifra(TXTPlazo->text(), Formato::kEntero32);
+    if (!plazo) {
         mensaje(u"El plazo ingresado no es un número válido."_s);
         return false;
     }
@@ -325,9 +334,9 @@ bool FRMDatosLicitacion::alSalirPlazo()
     // Stored with the budget in the tender's transaction; the grid shows the new figures at its next load.
     if (Especialidades->Filas() > 0 && fila_.montoPres)
         Intentar([&] {
-            if (EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, *fila_.montoPres, plazo,
+            if (EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, *fila_.montoPres, *plazo,
                                                   unidad()))
-                presupuestoYPlazoGuardados(*fila_.montoPres, plazo);
+                presupuestoYPlazoGuardados(*fila_.montoPres, *plazo);
         });
     return true;
 }
@@ -375,7 +384,7 @@ void FRMDatosLicitacion::Presentacion()
     bool faltanDatos = false;
     int especialidades = 0;
     int representantes = 0;
-    double restante = 0;
+    Decimal restante;
     QString forma;
     if (!Intentar([&] {
             Conexion& cx = conexion();

@@ -76,10 +76,10 @@ private:
     bool alSalirPlazo();
     bool horaValida(QLineEdit* caja);
     ReglasLicitacion::UnidadPlazo unidad() const;
-    double plazoActual() const;
+    Decimal plazoActual() const;
     // The budget and term just stored with the figures, with the unit in force: the row as edited and
     // as last written hold them.
-    void presupuestoYPlazoGuardados(double monto, double plazo);
+    void presupuestoYPlazoGuardados(const Decimal& monto, const Decimal& plazo);
 
     CLSLicitacion vacia_;
     CLSLicitacion* licitacion_ = &vacia_;

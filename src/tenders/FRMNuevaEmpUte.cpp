@@ -34,7 +34,7 @@ void FRMNuevaEmpUte::EstablecerDatosEdicion(bool valdorina)
     CHKAportaTecnica->setVisible(valdorina);
 }
 
-void FRMNuevaEmpUte::CargarDatos(const QString& Empresa, double porcCapital, const QString& NombreEmp,
+void FRMNuevaEmpUte::CargarDatos(const QString& Empresa, const Decimal& porcCapital, const QString& NombreEmp,
                                  bool Aporta)
 {
     EstablecerModo(1);

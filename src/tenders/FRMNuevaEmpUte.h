@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/ventanas/DialogoRegistro.h"
 
 class CajaPorcentajeUte;
@@ -24,7 +25,8 @@ public:
 
     // True in a joint venture of the province: "Aporta Capacidad Técnica" is offered.
     void EstablecerDatosEdicion(bool valdorina);
-    void CargarDatos(const QString& Empresa, double porcCapital, const QString& NombreEmp, bool Aporta);
+    void CargarDatos(const QString& Empresa, const Decimal& porcCapital, const QString& NombreEmp,
+                     bool Aporta);
 
     QLineEdit* TXTCodigo;
     QLineEdit* TXTRazonSocial;

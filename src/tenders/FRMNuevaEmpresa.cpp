@@ -99,7 +99,7 @@ void FRMNuevaEmpresa::EstablecerModoNueva()
     modo_ = 0;
 }
 
-void FRMNuevaEmpresa::EditarDatosEmpresa(const QString& codigo, double porcentaje, bool aportaCapTec)
+void FRMNuevaEmpresa::EditarDatosEmpresa(const QString& codigo, const Decimal& porcentaje, bool aportaCapTec)
 {
     IDEmpresa = codigo;
     modo_ = 1;

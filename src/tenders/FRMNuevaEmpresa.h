@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "tenders/EmpresasAsociadasRepo.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ public:
     ~FRMNuevaEmpresa() override;
 
     void EstablecerModoNueva();
-    void EditarDatosEmpresa(const QString& codigo, double porcentaje, bool aportaCapTec);
+    void EditarDatosEmpresa(const QString& codigo, const Decimal& porcentaje, bool aportaCapTec);
     void EstablecerUteValdorina(bool valdorina);
     void PedirAporteUte(bool Pedir);
     // Prepares the dialog, saved and closed, to be shown and saved again.
@@ -74,7 +75,7 @@ private:
     int modo_ = 0; // 0 new company, 1 edit
     bool valdorina_ = false;
     bool pedirAporte_ = false;
-    double porcentaje_ = 0;
+    Decimal porcentaje_;
     bool aportaCapTec_ = false;
     bool cargado_ = false;
     Conexion* ventana_ = nullptr;

@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/base/RangoNumerico.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/LicitacionesRepo.h"
@@ -117,8 +118,7 @@ void FRMNuevaLicitacion::agregarComitente()
 
 bool FRMNuevaLicitacion::avisarSiNoEsNumero(QLineEdit* caja, const QString& mensaje)
 {
-    bool ok = false;
-    if (caja->text().isEmpty() || (Formato::LeerNumero(caja->text(), &ok), ok))
+    if (caja->text().isEmpty() || Formato::LeerCifra(caja->text()))
         return false;
     dialogos().Informar(mensaje, QString());
     return true;

@@ -109,7 +109,8 @@ void FRMSelecEmpLic::nuevaEmpresa()
         EjecutarModal(registro);
         if (!registro.ModalResult)
             return; // a company saved in an earlier pass stays recorded
-        const double p = Formato::LeerNumero(registro.TXTPorcentaje->text());
+        // "Registro..." saves only a share that is a number.
+        const Decimal p = registro.TXTPorcentaje->Cifra().value_or(Decimal(0));
         if (!ReglasLicitacion::SuperaRestanteUte(p, restante_))
             break;
         mensaje(u"El porcentaje ingresado supera al que resta."_s);

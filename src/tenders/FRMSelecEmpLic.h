@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/ventanas/DialogoRegistro.h"
 
 class CajaPorcentajeUte;
@@ -28,7 +29,7 @@ public:
     explicit FRMSelecEmpLic(QWidget* padre = nullptr);
 
     void EstablecerTipoUte(bool valdorina);
-    void EstablecerRestoPorcentaje(double restante) { restante_ = restante; }
+    void EstablecerRestoPorcentaje(const Decimal& restante) { restante_ = restante; }
     // The connection of the window's unsaved work, which yields the database to each save of "Registro...".
     void EstablecerConexionVentana(Conexion* conexion) { ventana_ = conexion; }
     // Reads the list and shows the picker modally, or goes straight to "Registro..." (see above).
@@ -48,7 +49,7 @@ private:
     // Accepts with a company that is not in the list (one just recorded).
     void aceptarRegistrada(const FRMNuevaEmpresa& registro);
 
-    double restante_ = 0;
+    Decimal restante_;
     bool valdorina_ = false;
     bool registrada_ = false;
     Conexion* ventana_ = nullptr;

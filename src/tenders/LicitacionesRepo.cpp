@@ -1,5 +1,6 @@
 #include "tenders/LicitacionesRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 
 #include <QSqlQuery>
@@ -33,14 +34,9 @@ QVariantList clave(const CLSLicitacion& l)
     return {l.AnioLic, l.NroLic, l.Comitente.toInt(), l.TipoLic};
 }
 
-std::optional<double> numero(const QVariant& v)
+QVariant nulo(const std::optional<Decimal>& v)
 {
-    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
-}
-
-QVariant nulo(const std::optional<double>& v)
-{
-    return v ? QVariant(*v) : QVariant(QMetaType::fromType<double>());
+    return v ? QVariant(v->ADouble()) : QVariant(QMetaType::fromType<double>());
 }
 
 QVariant textoONulo(const QString& v)
@@ -60,14 +56,16 @@ std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion)
         Conexion::ComprobarLectura(q);
         return std::nullopt;
     }
+    const QString registro = u"la licitación %1/%2"_s.arg(licitacion.NroLic).arg(licitacion.AnioLic);
     Fila f;
-    f.plazo = numero(q.value(u"PLAZO"_s));
+    f.plazo = CifraGuardada::Leer(q.value(u"PLAZO"_s), {u"el plazo"_s, registro});
     f.medidaPlazo = q.value(u"MEDIDAPLAZO"_s).toString();
     f.fechaApertura = q.value(u"FECHAAPERTURA"_s).toDate();
     f.horaApertura = q.value(u"HORAAPERTURA"_s).toString();
     f.lugarApertura = q.value(u"LUGARAPERTURA"_s).toString();
     f.denominacion = q.value(u"DENOMINACION"_s).toString();
-    f.montoPres = numero(q.value(u"MONTOPRES"_s));
+    f.montoPres = CifraGuardada::Leer(q.value(u"MONTOPRES"_s), {u"el monto del presupuesto"_s, registro},
+                                      Formato::kImporte);
     f.tipoPresEmp = q.value(u"TIPOPRESEMP"_s).toString();
     return f;
 }

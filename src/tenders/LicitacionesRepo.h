@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/registros/CLSLicitacion.h"
 
 #include <QDate>
@@ -22,17 +23,18 @@ void InsertarClave(Conexion& conexion, const CLSLicitacion& licitacion);
 // The columns the tender window edits; nothing for a Null.
 struct Fila
 {
-    std::optional<double> plazo;
+    std::optional<Decimal> plazo;
     QString medidaPlazo; // "D" days, "M" months
     QDate fechaApertura;
     QString horaApertura;
     QString lugarApertura;
     QString denominacion;
-    std::optional<double> montoPres;
+    std::optional<Decimal> montoPres;
     QString tipoPresEmp; // 'I', 'U', 'N' or empty
 };
 
-// The tender's row; nothing when it is not recorded.
+// The tender's row; nothing when it is not recorded. A stored budget or term that is no number throws
+// ErrorBaseDatos (CifraInvalida).
 std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion);
 // Writes the edited columns (the key, the base period and the public office stay).
 void Guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila);

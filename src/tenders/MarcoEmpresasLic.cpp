@@ -1,6 +1,7 @@
 #include "tenders/MarcoEmpresasLic.h"
 
 #include "common/base/AvisoError.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
@@ -133,7 +134,7 @@ void MarcoEmpresasLic::cargarEmpresas()
     const bool aporta = entradas_.tipoPresEmp() == kUteValdorina;
     DGRDEmpUte->setColumnHidden(2, !aporta);
     FRMUte->setEnabled(true);
-    restante_ = Formato::DiferenciaExacta(100, EmpresasLicRepo::SumaPorcentajes(conexion(), licitacion()));
+    restante_ = Decimal(100) - EmpresasLicRepo::SumaPorcentajes(conexion(), licitacion());
 }
 
 void MarcoEmpresasLic::vaciarEmpresas()
@@ -153,7 +154,7 @@ void MarcoEmpresasLic::mostrarOAvisar(const QString& tipo)
     }
 }
 
-bool MarcoEmpresasLic::cambiarForma(const QString& tipo, double porcentaje, bool aporta)
+bool MarcoEmpresasLic::cambiarForma(const QString& tipo, const Decimal& porcentaje, bool aporta)
 {
     const QString anterior = entradas_.tipoPresEmp();
     try {
@@ -230,7 +231,8 @@ void MarcoEmpresasLic::nueva()
             EjecutarModal(picker);
         if (!picker.ModalResult())
             return;
-        const double p = Formato::LeerNumero(picker.TXTPorcentaje->text());
+        // The picker accepts a share only when it is a number.
+        const Decimal p = picker.TXTPorcentaje->Cifra().value_or(Decimal(0));
         if (ReglasLicitacion::SuperaRestanteUte(p, restante_)) {
             mensaje(u"El porcentaje ingresado para la nueva empresa supera al que resta."_s);
             leerLista = true;
@@ -255,16 +257,28 @@ void MarcoEmpresasLic::modificar()
     if (fila < 0)
         return;
     const qint64 empresa = DGRDEmpUte->Valor(u"CODIGO"_s).toLongLong();
-    const double guardado = DGRDEmpUte->Valor(u"PORCENTAJE"_s).toDouble();
+    Decimal guardado;
+    try {
+        guardado = CifraGuardada::LeerOCero(
+            DGRDEmpUte->Valor(u"PORCENTAJE"_s),
+            {u"la participación"_s, u"la empresa %1 en la licitación %2/%3"_s.arg(empresa)
+                                        .arg(licitacion().NroLic)
+                                        .arg(licitacion().AnioLic)},
+            Formato::kPorcentaje);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e);
+        return;
+    }
     const bool aportaba = DGRDEmpUte->Valor(u"APORTACAPTEC"_s).toString() == u"S"_s;
-    const double limite = restante_ + guardado;
+    // What the other companies leave, and this one's own share: exact, so that exactly what is left fits.
+    const Decimal limite = restante_ + guardado;
     // The company itself takes its share in FRMNuevaEmpUte; a partner in the associated company dialog,
     // which also edits its name and kind.
     FRMNuevaEmpUte propia(this);
     FRMNuevaEmpresa asociada(this);
     const bool esPropia = empresa == entradas_.empresa();
     QDialog* dialogo = nullptr;
-    QLineEdit* porcentaje = nullptr;
+    CajaDecimal* porcentaje = nullptr;
     QCheckBox* aporta = nullptr;
     if (esPropia) {
         propia.EstablecerDatosEdicion(valdorina());
@@ -284,7 +298,8 @@ void MarcoEmpresasLic::modificar()
         EjecutarModal(*dialogo);
         if (VentanaCerrada(this) || (esPropia ? !propia.ModalResult() : !asociada.ModalResult))
             return;
-        const double p = Formato::LeerNumero(porcentaje->text());
+        // Both dialogs accept a share only when it is a number.
+        const Decimal p = porcentaje->Cifra().value_or(Decimal(0));
         if (ReglasLicitacion::SuperaRestanteUte(p, limite)) {
             mensaje(u"El porcentaje ingresado supera al restante."_s);
             asociada.VolverAMostrar();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/registros/CLSLicitacion.h"
 
 #include <QWidget>
@@ -44,7 +45,7 @@ public:
     // ErrorBaseDatos.
     void Cargar();
     // 100 minus the shares of the rows, as of the last load of the companies (0 before any).
-    double PorcentajeRestante() const { return restante_; }
+    Decimal PorcentajeRestante() const { return restante_; }
 
     QRadioButton* OpIndividual;
     QRadioButton* OpUte;
@@ -60,7 +61,7 @@ private:
     void enUte(const QString& tipo);
     // Replaces the rows of the present way by the company's own row and stores the new way, as one step.
     // False (the user told, nothing changed) when the database refuses.
-    bool cambiarForma(const QString& tipo, double porcentaje, bool aporta);
+    bool cambiarForma(const QString& tipo, const Decimal& porcentaje, bool aporta);
     void nueva();
     void modificar();
     void eliminar();
@@ -75,5 +76,5 @@ private:
 
     Entradas entradas_;
     QButtonGroup* formas_;
-    double restante_ = 0;
+    Decimal restante_;
 };

@@ -25,9 +25,14 @@ namespace {
 
 // The largest share the grid shows whole, the widest text of a share below it (fifteen significant
 // digits), and the least width the speciality's name keeps.
-constexpr double kPorcentajeMayor = 100;
-constexpr double kPorcentajeConDecimales = 99.9999999999999;
+constexpr int kPorcentajeMayor = 100;
+constexpr QStringView kPorcentajeConDecimales = u"-99,9999999999999";
 constexpr int kNombreMinimo = 120;
+
+QString alCentavo(const std::optional<Decimal>& cifra)
+{
+    return cifra ? Formato::Numero(*cifra, 2) : QString();
+}
 
 void mensaje(const QString& texto)
 {
@@ -61,14 +66,15 @@ MarcoEspecialidadesLic::MarcoEspecialidadesLic(std::function<Conexion&()> conexi
                                                                        DGRDEspecialidades) +
                               1) +
                          1;
-    const auto mayor = ReglasLicitacion::Capacidades(Formato::kCifra.minimo.ADouble(), kPorcentajeMayor, 1,
-                                                     ReglasLicitacion::UnidadPlazo::Dias, false);
+    const auto mayor = ReglasLicitacion::Capacidades(Formato::kCifra.minimo, kPorcentajeMayor, 1,
+                                                     ReglasLicitacion::UnidadPlazo::Dias,
+                                                     ReglasLicitacion::CifrasCapacidad::AlCentavo);
     QHeaderView* encabezado = DGRDEspecialidades->horizontalHeader();
     const auto anchoDe = [&](int columna, int original, const QString& texto) {
         return std::max({original, DGRDEspecialidades->fontMetrics().horizontalAdvance(texto) + margenes,
                          encabezado->sectionSizeHint(columna)});
     };
-    const int porcentaje = anchoDe(1, 95, Formato::NumeroPlano(-kPorcentajeConDecimales));
+    const int porcentaje = anchoDe(1, 95, kPorcentajeConDecimales.toString());
     const int tecnica = anchoDe(2, 110, Formato::Numero(mayor.tecnica, 2));
     const int libre = anchoDe(3, 110, Formato::Numero(mayor.libre, 2));
     for (const auto& [columna, ancho] : {std::pair{1, porcentaje}, {2, tecnica}, {3, libre}})
@@ -100,8 +106,8 @@ void MarcoEspecialidadesLic::Cargar()
     DGRDEspecialidades->setRowCount(int(filas_.size()));
     for (int i = 0; i < filas_.size(); ++i) {
         const auto& f = filas_[i];
-        const QStringList textos{f.nombre, Formato::NumeroPlano(f.porcentaje),
-                                 Formato::Numero(f.capTecnica, 2), Formato::Numero(f.capLibre, 2)};
+        const QStringList textos{f.nombre, f.porcentaje ? Formato::NumeroPlano(*f.porcentaje) : QString(),
+                                 alCentavo(f.capacidad.tecnica), alCentavo(f.capacidad.libre)};
         for (int c = 0; c < textos.size(); ++c) {
             auto* item = new QTableWidgetItem(textos[c]);
             if (c > 0)
@@ -134,8 +140,8 @@ void MarcoEspecialidadesLic::confirmarYCargar()
     Cargar();
 }
 
-void MarcoEspecialidadesLic::escribir(const std::function<void()>& cambio, double monto, double plazo,
-                                      const QString& fallo)
+void MarcoEspecialidadesLic::escribir(const std::function<void()>& cambio, const Decimal& monto,
+                                      const Decimal& plazo, const QString& fallo)
 {
     try {
         Paso paso(conexion_());
@@ -183,19 +189,23 @@ void MarcoEspecialidadesLic::nueva()
                          Dialogos::TituloAplicacion());
         return;
     }
-    const double p = Formato::LeerNumero(picker.TXTPorcentaje->text());
-    if (ReglasLicitacion::SuperaRestante(p, PorcentajeEspecRestante())) {
+    // The picker and the boxes admit only numbers: their checks ran as they were left.
+    const auto p = picker.TXTPorcentaje->Cifra();
+    const auto monto = Formato::LeerCifra(entradas_.textoMonto(), Formato::kCifra, 2);
+    const auto plazo = Formato::LeerCifra(entradas_.textoPlazo(), Formato::kEntero32);
+    if (!p || !monto || !plazo)
+        return;
+    if (ReglasLicitacion::SuperaRestante(*p, PorcentajeEspecRestante())) {
         dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
         return;
     }
-    const double monto = Formato::LeerNumero(entradas_.textoMonto(), Formato::kCifra);
-    const double plazo = Formato::LeerNumero(entradas_.textoPlazo(), Formato::kEntero32);
-    const auto capacidad = ReglasLicitacion::Capacidades(monto, p, plazo, entradas_.unidad(), false);
+    const auto capacidad = ReglasLicitacion::Capacidades(*monto, *p, *plazo, entradas_.unidad(),
+                                                         ReglasLicitacion::CifrasCapacidad::Guardadas);
     escribir(
         [&] {
-            EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, p, capacidad);
+            EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, *p, capacidad);
         },
-        monto, plazo, u"No se pudo cargar la nueva especialidad de la obra."_s);
+        *monto, *plazo, u"No se pudo cargar la nueva especialidad de la obra."_s);
 }
 
 void MarcoEspecialidadesLic::modificar()
@@ -208,23 +218,28 @@ void MarcoEspecialidadesLic::modificar()
     const auto respuesta = dialogos().Entrada(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s);
     if (!respuesta || respuesta->isEmpty())
         return;
-    bool ok = false;
     // A share above what remains is told by the next message; one of 0 or below passes.
-    const double p = Formato::LeerNumero(*respuesta, Formato::kPorcentaje, &ok);
-    if (!ok) {
+    const auto p = Formato::LeerCifra(*respuesta, Formato::kPorcentaje);
+    if (!p) {
         mensaje(u"El porcentaje ingresado no es un número válido."_s);
         return;
     }
-    if (ReglasLicitacion::SuperaRestante(p,
-                                         Formato::SumaExacta(fila->porcentaje, PorcentajeEspecRestante()))) {
+    if (ReglasLicitacion::SuperaRestante(*p,
+                                         fila->porcentaje.value_or(Decimal(0)) + PorcentajeEspecRestante())) {
         dialogos().Error(u"El porcentaje ingresado supera lo que resta"_s, QString());
         return;
     }
-    // The figures of a change start from the tender row's budget, whatever the box shows.
-    const double monto = entradas_.montoFila();
-    const double plazo = Formato::LeerNumero(entradas_.textoPlazo(), Formato::kEntero32);
-    const auto capacidad = ReglasLicitacion::Capacidades(monto, p, plazo, entradas_.unidad(), false);
-    escribir([&] { EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, p, capacidad); }, monto, plazo,
+    // The figures of a change start from the tender row's budget, whatever the box shows; a budget or a
+    // term never entered counts as none.
+    const Decimal monto = entradas_.montoFila().value_or(Decimal(0));
+    const QString textoPlazo = entradas_.textoPlazo();
+    const auto plazo =
+        textoPlazo.isEmpty() ? std::optional<Decimal>(0) : Formato::LeerCifra(textoPlazo, Formato::kEntero32);
+    if (!plazo)
+        return;
+    const auto capacidad = ReglasLicitacion::Capacidades(monto, *p, *plazo, entradas_.unidad(),
+                                                         ReglasLicitacion::CifrasCapacidad::Guardadas);
+    escribir([&] { EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, *p, capacidad); }, monto, *plazo,
              u"No se pudo modificar la especialidad de la obra."_s);
 }
 

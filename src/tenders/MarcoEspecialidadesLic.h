@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <functional>
+#include <optional>
 
 class Conexion;
 class QPushButton;
@@ -15,7 +16,9 @@ class QTableWidget;
 // capacity figures, and "Nueva", "Modificar" and "Eliminar". Each change is committed at once on the
 // window's connection; a new or changed row's figures are stored with the budget, term and unit they come
 // from. The window hands it what the figures need: the typed term and budget (for a new row), the tender
-// row's budget (for a change) and the unit of the term, and hears which budget and term were stored. Use:
+// row's budget (for a change) and the unit of the term, and hears which budget and term were stored. The
+// grid shows each row's figures worked out from the stored budget, term and share, rounded once to the
+// cent, as Form 10 prints them. Use:
 //
 //     marco = new MarcoEspecialidadesLic([this]() -> Conexion& { ... }, [this]() -> auto& { ... }, entradas);
 //     marco->Cargar();
@@ -28,9 +31,10 @@ public:
     {
         std::function<QString()> textoPlazo;
         std::function<QString()> textoMonto;
-        std::function<double()> montoFila;
+        std::function<std::optional<Decimal>()> montoFila;
         std::function<ReglasLicitacion::UnidadPlazo()> unidad;
-        std::function<void(double monto, double plazo)> guardados; // stored with the unit in force
+        std::function<void(const Decimal& monto, const Decimal& plazo)>
+            guardados; // stored with the unit in force
     };
 
     // conexion and licitacion are the window's, read when the frame works (its connection opens later).
@@ -41,7 +45,7 @@ public:
     // Reads the rows and the share they cover. May throw ErrorBaseDatos.
     void Cargar();
     int Filas() const { return int(filas_.size()); }
-    double PorcentajeEspecRestante() const { return Formato::DiferenciaExacta(100, cubierto_); }
+    Decimal PorcentajeEspecRestante() const { return Decimal(100) - cubierto_; }
 
     QTableWidget* DGRDEspecialidades;
     QPushButton* CMDNuevaEspec;
@@ -56,12 +60,13 @@ private:
     void confirmarYCargar();
     // Writes a row's change with the budget and term its figures come from, as one step, and commits;
     // on failure shows `fallo` and writes nothing.
-    void escribir(const std::function<void()>& cambio, double monto, double plazo, const QString& fallo);
+    void escribir(const std::function<void()>& cambio, const Decimal& monto, const Decimal& plazo,
+                  const QString& fallo);
     const EspecialidadesLicRepo::Fila* actual();
 
     std::function<Conexion&()> conexion_;
     std::function<const CLSLicitacion&()> licitacion_;
     Entradas entradas_;
     QList<EspecialidadesLicRepo::Fila> filas_;
-    double cubierto_ = 0;
+    Decimal cubierto_;
 };

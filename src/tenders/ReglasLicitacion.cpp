@@ -1,12 +1,6 @@
 #include "tenders/ReglasLicitacion.h"
 
-#include "common/base/Conexion.h"
-#include "common/base/Decimal.h"
-#include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
-
-#include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -28,49 +22,9 @@ const Tipo kTipos[] = {
 
 } // namespace
 
-namespace {
-// The significant digits a figure the Part keeps unrounded is stored with.
-constexpr int kCifrasGuardadas = 15;
-} // namespace
-
-int PlazoEntero(double plazo)
+bool SuperaRestante(const Decimal& porcentaje, const Decimal& restante)
 {
-    // To nearest on its decimal digits, halves to even. A term no box admits (past the int's range, or
-    // NaN) counts as none.
-    const auto entero = Decimal::DeDouble(plazo).Unidades();
-    if (!entero || *entero < std::numeric_limits<int>::min() || *entero > std::numeric_limits<int>::max())
-        return 0;
-    return int(*entero);
-}
-
-double ValorGuardado(double valor)
-{
-    return Formato::LeerNumero(Formato::NumeroPlano(valor));
-}
-
-Capacidad Capacidades(double presupuesto, double porcentaje, double plazo, UnidadPlazo unidad, bool redondear)
-{
-    // Exact: the budget in cents, the share as typed, one rounding of each figure at the end.
-    const Decimal monto = Decimal::DeDouble(presupuesto).Redondeado(2);
-    const Decimal tecnica = monto * Decimal::DeDouble(porcentaje) * Decimal::DeCentavos(1);
-    int t = PlazoEntero(plazo);
-    Decimal libre;
-    if (t != 0) {
-        if (unidad == UnidadPlazo::Dias && t == 365)
-            t = 360;
-        const Decimal anual = tecnica * (unidad == UnidadPlazo::Dias ? 30 * 12 : 12);
-        libre = redondear ? anual.Dividido(t, 2) : anual.DivididoCifras(t, kCifrasGuardadas);
-    }
-    if (!tecnica.Valido() || !libre.Valido())
-        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
-                             u"La capacidad de la especialidad excede lo que el programa puede calcular."_s);
-    return {tecnica.RedondeadoCifras(kCifrasGuardadas).ADouble(),
-            redondear ? libre.ADouble() : libre.RedondeadoCifras(kCifrasGuardadas).ADouble()};
-}
-
-bool SuperaRestante(double porcentaje, double restante)
-{
-    return Formato::Supera(porcentaje, restante);
+    return porcentaje > restante;
 }
 
 std::optional<QString> HoraApertura(const QString& hora, const QString& minutos)
@@ -117,33 +71,34 @@ QChar CodigoTipo(const QString& etiqueta)
 
 std::optional<int> ClaveValida(const QString& texto)
 {
-    bool ok = false;
-    const double valor = Formato::LeerNumero(texto.trimmed(), Formato::kEntero16, &ok);
-    if (!ok || valor != std::floor(valor))
+    const auto cifra = Formato::LeerCifra(texto.trimmed(), Formato::kEntero16);
+    if (!cifra)
         return std::nullopt;
-    return static_cast<int>(valor);
+    const auto entero = Formato::Entero(*cifra, -32768, 32767);
+    if (!entero)
+        return std::nullopt;
+    return int(*entero);
 }
 
 PorcentajeUte LeerPorcentajeUte(const QString& texto)
 {
-    bool ok = false;
-    const double valor = Formato::LeerNumero(texto.trimmed(), Formato::kPorcentaje, &ok);
-    if (!ok)
+    const auto valor = Formato::LeerCifra(texto.trimmed(), Formato::kPorcentaje);
+    if (!valor)
         return {std::nullopt, u"El porcentaje ingresado no es un número válido."_s};
     return {valor, {}};
 }
 
-bool SuperaRestanteUte(double porcentaje, double restante)
+bool SuperaRestanteUte(const Decimal& porcentaje, const Decimal& restante)
 {
-    return Formato::Supera(porcentaje, restante);
+    return porcentaje > restante;
 }
 
-bool SinRestanteUte(double restante)
+bool SinRestanteUte(const Decimal& restante)
 {
-    return !Formato::Supera(restante, 0);
+    return restante <= 0;
 }
 
-bool UteCompleta(double restante)
+bool UteCompleta(const Decimal& restante)
 {
     return SinRestanteUte(restante);
 }

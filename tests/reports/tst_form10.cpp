@@ -2,6 +2,7 @@
 // percentage mentions left out at 100, the whole-or-two-decimals figures, the control code written at
 // once, the folios handed on to Form 9, a long bid printed whole, and the preview that shows Form 9 in its
 // tender mode when Form 10 is closed.
+#include "common/base/Conexion.h"
 #include "printing/ClavesFormularios.h"
 #include "printing/FRMViewForm.h"
 #include "printing/ReglasVistaPrevia.h"
@@ -35,6 +36,8 @@ const Licitacion kUte{Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVia
 const Licitacion kValdorina{31, Fixture::kComitenteVialidad, u"P"_s, Fixture::kJuridica};
 // A joint venture with many partners and specialities: more than a page.
 const Licitacion kGrande{32, Fixture::kComitenteMunicipalidad, u"C"_s, Fixture::kJuridica};
+// A tender whose speciality's share was stored as text by another tool.
+const Licitacion kTexto{33, Fixture::kComitenteVialidad, u"P"_s, Fixture::kJuridica};
 constexpr int kSociosGrande = 40;
 constexpr int kPrimerSocio = 100;
 
@@ -138,7 +141,7 @@ private slots:
         base_ = std::make_unique<Fixture::BaseDePrueba>();
         auto& b = *base_;
         licitacion(b, kValdorina, u"N"_s, 1234567.891, 12.5);
-        especialidad(b, kValdorina, 2, 60.0, 1234.567, 1185.18432);
+        especialidad(b, kValdorina, 2, 60.0, 740740.734, 740740.734);
         especialidad(b, kValdorina, 10, QVariant(), 500000.0, 480000.0);
         empresa(b, kValdorina, Fixture::kJuridica, 55.0, u"S"_s);
         empresa(b, kValdorina, Fixture::kSocioLicitacion, 45.0, u"N"_s);
@@ -149,6 +152,9 @@ private slots:
                                         {u"AÑOOBRA"_s, Fixture::kLicitacionAnio},
                                         {u"COMITENTE"_s, kValdorina.comitente},
                                         {u"EMPRESA"_s, Fixture::kJuridica}});
+
+        licitacion(b, kTexto, u"U"_s, 1000.0, 12.0);
+        especialidad(b, kTexto, 2, u"abc"_s, 250.0, 250.0);
 
         licitacion(b, kGrande, u"U"_s, 90000000.0, 24.0);
         for (int id = 1; id <= 16; ++id)
@@ -296,9 +302,9 @@ private slots:
         QTest::newRow("capacidad técnica entera")
             << u"CapTecnicaCifra"_s << kUte << QStringList{u"19.200.000"_s, u"4.800.000"_s};
         QTest::newRow("capacidad técnica con fracción")
-            << u"CapTecnicaCifra"_s << kValdorina << QStringList{u"1.234,57"_s, u"500.000"_s};
+            << u"CapTecnicaCifra"_s << kValdorina << QStringList{u"740.740,73"_s, u"500.000"_s};
         QTest::newRow("capacidad libre")
-            << u"CapLibreCifra"_s << kValdorina << QStringList{u"1.185,18"_s, u"480.000"_s};
+            << u"CapLibreCifra"_s << kValdorina << QStringList{u"740.740,73"_s, u"480.000"_s};
         QTest::newRow("presupuesto entero") << u"LicitacionMonto"_s << kUte << QStringList{u"24.000.000"_s};
         QTest::newRow("presupuesto con fracción")
             << u"LicitacionMonto"_s << kValdorina << QStringList{u"1.234.567,89"_s};
@@ -313,6 +319,20 @@ private slots:
         QFETCH(Licitacion, lic);
         QFETCH(QStringList, esperado);
         QCOMPARE(textos(crear(u"CRForm10Ute"_s, lic)->Paginar(), objeto), esperado);
+    }
+
+    // A share stored as text is never printed as 0: the form stops with the message that names it.
+    void porcentajeQueNoEsNumero()
+    {
+        try {
+            crear(u"CRForm10Ute"_s, kTexto)->Paginar();
+            QFAIL("a share that is no number was printed");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
+            QCOMPARE(e.Mensaje(),
+                     u"El valor de el porcentaje guardado para la especialidad INGENIERÍA VIAL no es "
+                     "un número válido: «abc». Corríjalo antes de continuar."_s);
+        }
     }
 
     // The code is the control-code text as soon as it is given; the footer leaves it alone, and without

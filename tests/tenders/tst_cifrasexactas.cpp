@@ -1,5 +1,6 @@
 #include "capacities/ReglasEjecucion.h"
 #include "common/base/Centavos.h"
+#include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/CajaDecimal.h"
@@ -23,9 +24,13 @@ double numero(const QString& texto)
 // The capacities of one speciality: budget, share, term and unit ("M" or "D") as typed.
 QString libre(const QStringList& d, bool recalculada)
 {
-    const auto c =
-        ReglasLicitacion::Capacidades(Centavos::Leer(d[0]), numero(d[1]), numero(d[2]),
-                                      d[3] == u"D"_s ? UnidadPlazo::Dias : UnidadPlazo::Meses, recalculada);
+    const auto leer = [](const QString& texto) {
+        return Formato::LeerCifra(texto).value_or(Decimal::Invalido());
+    };
+    const auto c = ReglasLicitacion::Capacidades(leer(d[0]), leer(d[1]), leer(d[2]),
+                                                 d[3] == u"D"_s ? UnidadPlazo::Dias : UnidadPlazo::Meses,
+                                                 recalculada ? ReglasLicitacion::CifrasCapacidad::Recalculadas
+                                                             : ReglasLicitacion::CifrasCapacidad::Guardadas);
     return Formato::Numero(c.libre, 2);
 }
 

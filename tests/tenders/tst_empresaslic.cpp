@@ -1,4 +1,6 @@
 #include "common/base/Conexion.h"
+#include "common/base/Decimal.h"
+#include "common/base/Formato.h"
 #include "common/base/ManejadorSqlite.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
@@ -130,6 +132,7 @@ private slots:
     void parteFueraDeCienSeGuardaComoSeEscribe();
     void insercionRechazadaConservaLaForma();
     void sociosConSusPorcentajes();
+    void parteQueLlenaExactamenteLoQueResta();
     void empresaAsociadaCreadaDesdeElSelector();
     void soloLaPropiaVaDirectoAlRegistro();
     void registroConCambiosPendientesSoloGuardaLaEmpresa();
@@ -167,7 +170,7 @@ void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
         Pulsar(m.OpUte);
         QVERIFY(m.FRMUte->isEnabled());
         QCOMPARE(grilla(m), QStringList{Fixture::kRazonSocialJuridica + u"|55,5"_s});
-        QCOMPARE(m.PorcentajeRestante(), 44.5);
+        QCOMPARE(Formato::NumeroPlano(m.PorcentajeRestante()), u"44,5"_s);
 
         guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"60"_s)
             .Mensaje({u"¿Aporta capacidad técnica la empresa?"_s, u"Información!"_s, Dialogos::Icono::Ninguno,
@@ -226,17 +229,17 @@ void TstEmpresasLic::parteFueraDeCienSeGuardaComoSeEscribe_data()
 {
     QTest::addColumn<QString>("parte");
     QTest::addColumn<QString>("guardada");
-    QTest::addColumn<double>("restante");
-    QTest::newRow("150") << u"150"_s << u"1|150.0|N"_s << -50.0;
-    QTest::newRow("100,5") << u"100,5"_s << u"1|100.5|N"_s << -0.5;
-    QTest::newRow("0") << u"0"_s << u"1|0.0|N"_s << 100.0;
+    QTest::addColumn<QString>("restante");
+    QTest::newRow("150") << u"150"_s << u"1|150.0|N"_s << u"-50"_s;
+    QTest::newRow("100,5") << u"100,5"_s << u"1|100.5|N"_s << u"-0,5"_s;
+    QTest::newRow("0") << u"0"_s << u"1|0.0|N"_s << u"100"_s;
 }
 
 void TstEmpresasLic::parteFueraDeCienSeGuardaComoSeEscribe()
 {
     QFETCH(QString, parte);
     QFETCH(QString, guardada);
-    QFETCH(double, restante);
+    QFETCH(QString, restante);
     BaseDePrueba base;
     insertarLicitacion(base, kNueva, QVariant());
     base.Confirmar();
@@ -247,8 +250,8 @@ void TstEmpresasLic::parteFueraDeCienSeGuardaComoSeEscribe()
         guion.Ingreso(kPregunta, u"Porcentaje:"_s, parte);
         Pulsar(m.OpUte);
         QVERIFY(m.OpUte->isChecked());
-        QCOMPARE(m.PorcentajeRestante(), restante);
-        if (restante <= 0) {
+        QCOMPARE(Formato::NumeroPlano(m.PorcentajeRestante()), restante);
+        if (m.PorcentajeRestante() <= 0) {
             guion.Mensaje(
                 {u"Con las empresas indicadas se cubre el 100%"_s, QString(), Dialogos::Icono::Critico});
             Pulsar(m.CMDNuevaEmp);
@@ -304,7 +307,7 @@ void TstEmpresasLic::sociosConSusPorcentajes()
         Pulsar(m.CMDNuevaEmp);
         // The partner goes: 40 % remain.
         eliminarSocio(guion, m);
-        QCOMPARE(m.PorcentajeRestante(), 40.0);
+        QCOMPARE(Formato::NumeroPlano(m.PorcentajeRestante()), u"40"_s);
         guion
             .Mensaje({u"El porcentaje ingresado para la nueva empresa supera al que resta."_s,
                       Dialogos::TituloAplicacion()})
@@ -341,6 +344,45 @@ void TstEmpresasLic::sociosConSusPorcentajes()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(filas(base, numero), u"1|55.0|S;3|40.0|N"_s);
+}
+
+// The company at 0,1 % and a partner at 99,2 %: the company may take exactly what is left, 0,8 %, the
+// remainder and its own share added as the decimals they are.
+void TstEmpresasLic::parteQueLlenaExactamenteLoQueResta()
+{
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, u"U"_s);
+    for (const auto& [empresa, parte] :
+         {std::pair{Fixture::kJuridica, 0.1}, {Fixture::kSocioLicitacion, 99.2}})
+        base.Insertar(u"EMPLICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                           {u"NUMERO"_s, kNueva},
+                                           {u"COMITENTE"_s, Fixture::kComitenteVialidad},
+                                           {u"TIPOLIC"_s, u"P"_s},
+                                           {u"EMPRESA"_s, empresa},
+                                           {u"PORCENTAJE"_s, parte},
+                                           {u"APORTACAPTEC"_s, u"N"_s}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        QCOMPARE(Formato::NumeroPlano(m.PorcentajeRestante()), u"0,7"_s);
+        QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kJuridica));
+        Pulsar(m.CMDModificar);
+        QCOMPARE(grilla(m).first(), Fixture::kRazonSocialJuridica + u"|0,8"_s);
+        QVERIFY(ReglasLicitacion::UteCompleta(m.PorcentajeRestante()));
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaEmpUte>([](FRMNuevaEmpUte& d) {
+        QCOMPARE(d.TXTPorcentaje->text(), u"0,1"_s);
+        Escribir(d.TXTPorcentaje, u"0,8"_s);
+        Pulsar(d.BotonAceptar());
+    });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0); // no refusal
+    QCOMPARE(filas(base, kNueva), u"1|0.8|N;%1|99.2|N"_s.arg(Fixture::kSocioLicitacion));
 }
 
 void TstEmpresasLic::empresaAsociadaCreadaDesdeElSelector()

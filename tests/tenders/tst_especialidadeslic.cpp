@@ -1,4 +1,6 @@
 #include "common/base/Conexion.h"
+#include "common/base/Decimal.h"
+#include "common/base/Formato.h"
 #include "support/Fixture.h"
 #include "tenders/EspecialidadesLicRepo.h"
 
@@ -9,6 +11,31 @@ using Fixture::BaseDePrueba;
 namespace Repo = EspecialidadesLicRepo;
 using ReglasLicitacion::UnidadPlazo;
 
+namespace {
+
+// The figures as a new or changed row stores them.
+ReglasLicitacion::Capacidad guardadas(int monto, int porcentaje)
+{
+    return ReglasLicitacion::Capacidades(monto, porcentaje, 18, UnidadPlazo::Meses,
+                                         ReglasLicitacion::CifrasCapacidad::Guardadas);
+}
+
+// The stored columns of the tender's rows, by speciality: "PORCENTAJE|CAPTECNICA|CAPLIBRE;...".
+QString columnas(BaseDePrueba& base)
+{
+    return base
+        .Valor(u"SELECT GROUP_CONCAT(PORCENTAJE || '|' || CAPTECNICA || '|' || CAPLIBRE, ';') FROM "
+               "(SELECT * FROM ESPECOBRALIC WHERE NROLIC = 3 ORDER BY ESPECIALIDAD, ROWID)"_s)
+        .toString();
+}
+
+QString mostradas(const Repo::Fila& f)
+{
+    return Formato::Numero(*f.capacidad.tecnica, 2) + u'|' + Formato::Numero(*f.capacidad.libre, 2);
+}
+
+} // namespace
+
 class TstEspecialidadesLic : public QObject
 {
     Q_OBJECT
@@ -18,6 +45,7 @@ private slots:
     void recalculoQueFallaDejaTodoComoEstaba();
     void sinEspecialidadesNoSeRecalculaNada();
     void modificarYEliminarSoloTocanSuFila();
+    void porcentajeGuardadoQueNoEsNumero();
 
 private:
     // A new tender of the natural person's client, 18 months, budget 1000.
@@ -47,21 +75,21 @@ void TstEspecialidadesLic::altaYRecalculoDelPresupuesto()
     BaseDePrueba base;
     const CLSLicitacion l = nueva(base);
     Conexion c(base.ruta());
-    Repo::Agregar(c, l, 2, 25, ReglasLicitacion::Capacidades(1000, 25, 18, UnidadPlazo::Meses, false));
+    Repo::Agregar(c, l, 2, 25, guardadas(1000, 25));
     c.Confirmar();
     auto filas = Repo::Cargar(c, l);
     QCOMPARE(filas.size(), 1);
     QCOMPARE(filas[0].nombre, u"INGENIERÍA VIAL"_s);
-    QCOMPARE(filas[0].capTecnica, 250.0);
-    QCOMPARE(filas[0].capLibre, 166.666666666667);
-    QCOMPARE(Repo::PorcentajeCubierto(c, l), 25.0);
+    QCOMPARE(columnas(base), u"25.0|250.0|166.666666666667"_s);
+    QCOMPARE(mostradas(filas[0]), u"250,00|166,67"_s);
+    QCOMPARE(Repo::PorcentajeCubierto(c, l), Decimal(25));
 
     QVERIFY(Repo::Recalcular(c, l, 2000, 18, UnidadPlazo::Meses));
     QVERIFY(Repo::Recalcular(c, l, 1000, 18, UnidadPlazo::Meses));
     c.Confirmar();
     filas = Repo::Cargar(c, l);
-    QCOMPARE(filas[0].capTecnica, 250.0);
-    QCOMPARE(filas[0].capLibre, 166.67);
+    QCOMPARE(columnas(base), u"25.0|250.0|166.67"_s);
+    QCOMPARE(mostradas(filas[0]), u"250,00|166,67"_s);
     QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 3"_s).toDouble(), 1000.0);
 }
 
@@ -70,17 +98,15 @@ void TstEspecialidadesLic::recalculoQueFallaDejaTodoComoEstaba()
     BaseDePrueba base;
     const CLSLicitacion l = nueva(base);
     Conexion c(base.ruta());
-    Repo::Agregar(c, l, 1, 60, ReglasLicitacion::Capacidades(1000, 60, 18, UnidadPlazo::Meses, false));
-    Repo::Agregar(c, l, 2, 40, ReglasLicitacion::Capacidades(1000, 40, 18, UnidadPlazo::Meses, false));
+    Repo::Agregar(c, l, 1, 60, guardadas(1000, 60));
+    Repo::Agregar(c, l, 2, 40, guardadas(1000, 40));
     c.Confirmar();
     // The second row refuses its new figures after the budget and the first row were written.
     c.Ejecutar(u"CREATE TRIGGER NO_VIAL BEFORE UPDATE ON ESPECOBRALIC WHEN OLD.ESPECIALIDAD = 2 "
                "BEGIN SELECT RAISE(ABORT, 'rechazada'); END"_s);
     QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, Repo::Recalcular(c, l, 2000, 12, UnidadPlazo::Meses));
     c.Confirmar();
-    const auto filas = Repo::Cargar(c, l);
-    QCOMPARE(filas[0].capTecnica, 600.0);
-    QCOMPARE(filas[0].capLibre, 400.0);
+    QCOMPARE(columnas(base), u"60.0|600.0|400.0;40.0|400.0|266.666666666667"_s);
     QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 3"_s).toDouble(), 1000.0);
     QCOMPARE(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 3"_s).toDouble(), 18.0);
 }
@@ -92,7 +118,7 @@ void TstEspecialidadesLic::sinEspecialidadesNoSeRecalculaNada()
     Conexion c(base.ruta());
     QVERIFY(!Repo::Recalcular(c, l, 5000, 12, UnidadPlazo::Dias));
     QVERIFY(!c.EnTransaccion());
-    QCOMPARE(Repo::PorcentajeCubierto(c, l), 0.0);
+    QCOMPARE(Repo::PorcentajeCubierto(c, l), Decimal(0));
 }
 
 // A change, a deletion and a recomputation each touch the chosen row, also in a tender stored with one
@@ -102,24 +128,53 @@ void TstEspecialidadesLic::modificarYEliminarSoloTocanSuFila()
     BaseDePrueba base;
     const CLSLicitacion l = nueva(base);
     Conexion c(base.ruta());
-    for (const auto& [especialidad, porcentaje] : {std::pair{1, 30.0}, {1, 30.0}, {2, 40.0}})
-        Repo::Agregar(c, l, especialidad, porcentaje,
-                      ReglasLicitacion::Capacidades(1000, porcentaje, 18, UnidadPlazo::Meses, false));
+    for (const auto& [especialidad, porcentaje] : {std::pair{1, 30}, {1, 30}, {2, 40}})
+        Repo::Agregar(c, l, especialidad, porcentaje, guardadas(1000, porcentaje));
     auto filas = Repo::Cargar(c, l);
     QCOMPARE(filas.size(), 3);
-    Repo::Modificar(c, filas[0].fila, 20,
-                    ReglasLicitacion::Capacidades(1000, 20, 18, UnidadPlazo::Meses, false));
+    Repo::Modificar(c, filas[0].fila, 20, guardadas(1000, 20));
     Repo::Eliminar(c, filas[2].fila);
-    QCOMPARE(Repo::PorcentajeCubierto(c, l), 50.0);
+    QCOMPARE(Repo::PorcentajeCubierto(c, l), Decimal(50));
     QVERIFY(Repo::Recalcular(c, l, 2000, 18, UnidadPlazo::Meses));
+    c.Confirmar();
     filas = Repo::Cargar(c, l);
     QCOMPARE(filas.size(), 2);
     QCOMPARE(filas[0].especialidad, 1);
     QCOMPARE(filas[1].especialidad, 1);
-    QCOMPARE(filas[0].capTecnica + filas[1].capTecnica, 400.0 + 600.0);
-    QCOMPARE(std::min(filas[0].porcentaje, filas[1].porcentaje), 20.0);
+    QCOMPARE(columnas(base), u"20.0|400.0|266.67;30.0|600.0|400.0"_s);
+    QCOMPARE(*filas[0].porcentaje, Decimal(20));
     // The other tenders' rows stay.
     QCOMPARE(base.Contar(u"ESPECOBRALIC"_s, u"NROLIC = ?"_s, {Fixture::kLicitacionJuridicaNumero}), 2);
+}
+
+// A share stored as text is never taken for 0: loading the rows and recomputing them name the figure and
+// its row, and nothing is written.
+void TstEspecialidadesLic::porcentajeGuardadoQueNoEsNumero()
+{
+    BaseDePrueba base;
+    const CLSLicitacion l = nueva(base);
+    Conexion c(base.ruta());
+    Repo::Agregar(c, l, 2, 25, guardadas(1000, 25));
+    c.Ejecutar(u"UPDATE ESPECOBRALIC SET PORCENTAJE = 'abc' WHERE NROLIC = 3"_s);
+    c.Confirmar();
+    const QString mensaje =
+        u"El valor de el porcentaje guardado para la especialidad INGENIERÍA VIAL de la "
+        "licitación 3/2025 no es un número válido: «abc». Corríjalo antes de continuar."_s;
+    for (const bool recalcular : {false, true}) {
+        try {
+            if (recalcular)
+                Repo::Recalcular(c, l, 2000, 18, UnidadPlazo::Meses);
+            else
+                Repo::Cargar(c, l);
+            QFAIL("a share that is no number was taken");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
+            QCOMPARE(e.Mensaje(), mensaje);
+        }
+    }
+    QVERIFY(!c.EnTransaccion());
+    QCOMPARE(columnas(base), u"abc|250.0|166.666666666667"_s);
+    QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 3"_s).toDouble(), 1000.0);
 }
 
 QTEST_MAIN(TstEspecialidadesLic)

@@ -6,6 +6,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "reports/designs/Catalogo.h"
 #include "support/AlcanceTeclado.h"
 #include "support/CabeEnPantalla.h"
 #include "support/Conducir.h"
@@ -92,6 +93,26 @@ std::function<void(FRMNuevaSelecEspec&)> elegir(const QString& nombre, const QSt
     };
 }
 
+// The texts Form 10 (joint-venture design) prints in the object `nombre` for the tender.
+QStringList impresos(int numero, int comitente, const QString& tipo, const QString& nombre)
+{
+    std::unique_ptr<Formulario> d = CrearFormulario(u"CRForm10Ute"_s);
+    const QVariantList valores{numero, Fixture::kLicitacionAnio, comitente, QDate(2024, 5, 10),
+                               tipo,   Fixture::kFisica};
+    for (int i = 0; i < valores.size(); ++i)
+        d->ParametroPorPosicion(i + 1).AgregarValorActual(valores[i]);
+    d->AbrirSubinforme(u"CantidadEmpresas"_s).ParametroPorPosicion(3).AgregarValorActual(Fixture::kFisica);
+    d->AbrirSubinforme(u"OtrasEmpLic"_s).ParametroPorPosicion(4).AgregarValorActual(Fixture::kFisica);
+    Reporte::Informe& repTec = d->AbrirSubinforme(u"RepTec"_s);
+    const QVariantList clave{numero, Fixture::kLicitacionAnio, comitente, tipo};
+    for (int i = 0; i < clave.size(); ++i)
+        repTec.ParametroPorPosicion(i + 1).AgregarValorActual(clave[i]);
+    QStringList r;
+    for (const Reporte::Pagina& p : d->Paginar().paginas)
+        r += p.TextosDe(nombre);
+    return r;
+}
+
 } // namespace
 
 class TstFRMDatosLicitacion : public QObject
@@ -105,6 +126,12 @@ private slots:
     void presupuestoRedondeadoAlEntrar();
     void capacidadLibreExactaAlAgregarYAlRecalcular_data();
     void capacidadLibreExactaAlAgregarYAlRecalcular();
+    void capacidadesMostradasEImpresasAlCentavo_data();
+    void capacidadesMostradasEImpresasAlCentavo();
+    void cifrasGuardadasConSusQuinceDigitos();
+    void presupuestoYPlazoSoloNumerosDelFormato_data();
+    void presupuestoYPlazoSoloNumerosDelFormato();
+    void porcentajeGuardadoQueNoEsNumero();
     void porcentajesQueSuperanLoQueResta();
     void guardarHoraYSalirSinGuardar();
     void sinEspecialidadesNuevaPideDatos();
@@ -310,6 +337,156 @@ void TstFRMDatosLicitacion::capacidadLibreExactaAlAgregarYAlRecalcular()
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
+void TstFRMDatosLicitacion::capacidadesMostradasEImpresasAlCentavo_data()
+{
+    QTest::addColumn<QString>("presupuesto");
+    QTest::addColumn<QString>("plazo");
+    QTest::addColumn<bool>("dias");
+    QTest::addColumn<QString>("tecnica");
+    QTest::addColumn<QString>("libre");
+    // Exactly …454,5454…: its fifteen stored digits end in ,545, which rounded again would give ,54.
+    QTest::newRow("500.000.000.000, 11 meses")
+        << u"500000000000"_s << u"11"_s << false << u"500.000.000.000,00"_s << u"545.454.545.454,55"_s;
+    QTest::newRow("500.000.000.000,22, 11 meses")
+        << u"500000000000,22"_s << u"11"_s << false << u"500.000.000.000,22"_s << u"545.454.545.454,79"_s;
+    // Past 9·10^13 the stored value holds no cents: the shown ones come from the exact figure.
+    QTest::newRow("9.999.999.999.999,99, 1 día")
+        << u"9999999999999,99"_s << u"1"_s << true << u"9.999.999.999.999,99"_s
+        << u"3.599.999.999.999.996,40"_s;
+}
+
+// The capacities of a speciality added with "Nueva" are shown and printed as their exact figures rounded
+// once to the cent, not as the stored figure rounded again; the budget change and back recomputes them to
+// the same cents.
+void TstFRMDatosLicitacion::capacidadesMostradasEImpresasAlCentavo()
+{
+    QFETCH(QString, presupuesto);
+    QFETCH(QString, plazo);
+    QFETCH(bool, dias);
+    QFETCH(QString, tecnica);
+    QFETCH(QString, libre);
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    const QString esperada = u"INGENIERÍA VIAL|100|"_s + tecnica + u'|' + libre;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        if (dias)
+            QTest::mouseClick(v.OPDias, Qt::LeftButton);
+        salir(v, v.TXTPlazo, plazo);
+        salir(v, v.TXTMontoPres, presupuesto);
+        QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+        QCOMPARE(filas(*v.Especialidades), QStringList{esperada});
+        salir(v, v.TXTMontoPres, u"1"_s);
+        salir(v, v.TXTMontoPres, presupuesto);
+        QCOMPARE(filas(*v.Especialidades), QStringList{esperada});
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"100"_s));
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    // Form 10 prints a whole figure without decimals.
+    const auto sinCeros = [](QString t) { return t.endsWith(u",00"_s) ? t.chopped(3) : t; };
+    QCOMPARE(impresos(40, Fixture::kComitentePrivado, u"C"_s, u"CapTecnicaCifra"_s),
+             QStringList{sinCeros(tecnica)});
+    QCOMPARE(impresos(40, Fixture::kComitentePrivado, u"C"_s, u"CapLibreCifra"_s),
+             QStringList{sinCeros(libre)});
+}
+
+// "Nueva" stores each figure with the fifteen significant digits of its exact value, none lost.
+void TstFRMDatosLicitacion::cifrasGuardadasConSusQuinceDigitos()
+{
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    licitacionNueva(base, 41, Fixture::kComitentePrivado, u"C"_s);
+    const auto guardada = [&base](int numero) {
+        const double v =
+            base.Valor(u"SELECT CAPLIBRE FROM ESPECOBRALIC WHERE NROLIC = ?"_s, {numero}).toDouble();
+        return Formato::NumeroPlano(Decimal::DeDouble(v));
+    };
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    const auto alta = [&](const QString& plazo, const QString& presupuesto) {
+        return [&, plazo, presupuesto](FRMDatosLicitacion& v) {
+            salir(v, v.TXTPlazo, plazo);
+            salir(v, v.TXTMontoPres, presupuesto);
+            QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
+            Pulsar(v.BotonSalir());
+        };
+    };
+    ventanas.Esperar<FRMDatosLicitacion>(alta(u"12"_s, u"9999999999999,73"_s));
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"100"_s));
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    ventanas.Esperar<FRMDatosLicitacion>(alta(u"282"_s, u"695,43"_s));
+    ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"33"_s));
+    abrir(Fixture::kFisica, 41, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guardada(40), u"9999999999999,73"_s);
+    QCOMPARE(guardada(41), u"9,76561276595745"_s);
+}
+
+void TstFRMDatosLicitacion::presupuestoYPlazoSoloNumerosDelFormato_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("exponente") << u"1,5e3"_s;
+    QTest::newRow("signo más") << u"+5"_s;
+    QTest::newRow("exponente diminuto") << u"1e-400"_s;
+}
+
+// The budget and the term read only the regional figures: anything else is refused and nothing is stored.
+void TstFRMDatosLicitacion::presupuestoYPlazoSoloNumerosDelFormato()
+{
+    QFETCH(QString, texto);
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        guion.Mensaje({u"El plazo ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
+        salir(v, v.TXTPlazo, texto);
+        QCOMPARE(QApplication::focusWidget(), v.TXTPlazo);
+        Escribir(v.TXTPlazo, QString());
+        guion.Mensaje({u"El Monto del Presupuesto no es un número válido."_s, Dialogos::TituloAplicacion()});
+        salir(v, v.TXTMontoPres, texto);
+        QCOMPARE(QApplication::focusWidget(), v.TXTMontoPres);
+        Escribir(v.TXTMontoPres, QString());
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(base.Valor(u"SELECT PLAZO FROM OBRALICITACION WHERE NUMERO = 40"_s).isNull());
+    QVERIFY(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 40"_s).isNull());
+}
+
+// A share stored as text is never taken for 0: the window names the figure and its row and does not open;
+// nothing is written.
+void TstFRMDatosLicitacion::porcentajeGuardadoQueNoEsNumero()
+{
+    BaseDePrueba base; // the legal person's tender: INGENIERÍA VIAL 80 % and another 20 %
+    const QString consulta = u"SELECT GROUP_CONCAT(PORCENTAJE || '|' || CAPTECNICA || '|' || CAPLIBRE, ';') "
+                             "FROM ESPECOBRALIC WHERE NROLIC = ?"_s;
+    base.conexion().Ejecutar(
+        u"UPDATE ESPECOBRALIC SET PORCENTAJE = 'abc' WHERE NROLIC = ? AND ESPECIALIDAD = "
+        "(SELECT ID FROM ESPECIALIDAD WHERE NOMBRE = 'INGENIERÍA VIAL')"_s,
+        {Fixture::kLicitacionJuridicaNumero});
+    base.Confirmar();
+    const QString antes = base.Valor(consulta, {Fixture::kLicitacionJuridicaNumero}).toString();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    guion.Mensaje(
+        {u"El valor de el porcentaje guardado para la especialidad INGENIERÍA VIAL de la licitación "
+         "%1/%2 no es un número válido: «abc». Corríjalo antes de continuar."_s
+             .arg(Fixture::kLicitacionJuridicaNumero)
+             .arg(Fixture::kLicitacionAnio),
+         Dialogos::TituloAplicacion()});
+    abrir(Fixture::kJuridica, Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(consulta, {Fixture::kLicitacionJuridicaNumero}).toString(), antes);
+    QVERIFY(antes.contains(u"abc"_s));
+}
+
 void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()
 {
     BaseDePrueba base; // the legal person's tender: 80 % and 20 %
@@ -325,7 +502,7 @@ void TstFRMDatosLicitacion::porcentajesQueSuperanLoQueResta()
             .Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"50"_s);
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(v.Especialidades->CMDModificarEspec, Qt::LeftButton);
-        QCOMPARE(v.Especialidades->PorcentajeEspecRestante(), 30.0);
+        QCOMPARE(Formato::NumeroPlano(v.Especialidades->PorcentajeEspecRestante()), u"30"_s);
         QCOMPARE(filas(*v.Especialidades).first(), u"INGENIERÍA VIAL|50|12.000.000,00|14.400.000,00"_s);
         guion.Mensaje(
             {u"El porcentaje ingresado supera al que resta"_s, QString(), Dialogos::Icono::Critico});
@@ -438,7 +615,7 @@ void TstFRMDatosLicitacion::especialidadRepetidaSeRechaza()
                        Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
         Pulsar(v.Especialidades->CMDNuevaEspec);
         QCOMPARE(v.Especialidades->Filas(), 2);
-        QCOMPARE(v.Especialidades->PorcentajeEspecRestante(), 30.0);
+        QCOMPARE(Formato::NumeroPlano(v.Especialidades->PorcentajeEspecRestante()), u"30"_s);
         Pulsar(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"10"_s));

@@ -1,13 +1,24 @@
+#include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
 #include "tenders/ReglasLicitacion.h"
 
 #include <QTest>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 namespace R = ReglasLicitacion;
 using R::UnidadPlazo;
+
+Q_DECLARE_METATYPE(R::CifrasCapacidad)
+
+namespace {
+
+Decimal cifra(const QString& texto)
+{
+    return Decimal::Leer(texto).value_or(Decimal::Invalido());
+}
+
+} // namespace
 
 class TstReglasLicitacion : public QObject
 {
@@ -30,66 +41,84 @@ private slots:
 
 void TstReglasLicitacion::capacidades_data()
 {
-    QTest::addColumn<double>("monto");
-    QTest::addColumn<double>("porcentaje");
-    QTest::addColumn<double>("plazo");
+    QTest::addColumn<QString>("monto");
+    QTest::addColumn<QString>("porcentaje");
+    QTest::addColumn<QString>("plazo");
     QTest::addColumn<bool>("enDias");
-    QTest::addColumn<bool>("redondear");
+    QTest::addColumn<R::CifrasCapacidad>("cifras");
     QTest::addColumn<QString>("tecnica");
     QTest::addColumn<QString>("libre");
+    const auto guardadas = R::CifrasCapacidad::Guardadas;
+    const auto recalculadas = R::CifrasCapacidad::Recalculadas;
+    const auto alCentavo = R::CifrasCapacidad::AlCentavo;
     QTest::newRow("18 meses, alta sin redondeo")
-        << 1000.0 << 25.0 << 18.0 << false << false << u"250"_s << u"166,666666666667"_s;
+        << u"1000"_s << u"25"_s << u"18"_s << false << guardadas << u"250"_s << u"166,666666666667"_s;
     QTest::newRow("18 meses, recálculo a 2 decimales")
-        << 1000.0 << 25.0 << 18.0 << false << true << u"250"_s << u"166,67"_s;
+        << u"1000"_s << u"25"_s << u"18"_s << false << recalculadas << u"250"_s << u"166,67"_s;
     QTest::newRow("365 días cuentan como 360")
-        << 1000.0 << 25.0 << 365.0 << true << false << u"250"_s << u"250"_s;
-    QTest::newRow("364 días no") << 1000.0 << 25.0 << 364.0 << true << false << u"250"_s
+        << u"1000"_s << u"25"_s << u"365"_s << true << guardadas << u"250"_s << u"250"_s;
+    QTest::newRow("364 días no") << u"1000"_s << u"25"_s << u"364"_s << true << guardadas << u"250"_s
                                  << u"247,252747252747"_s;
     QTest::newRow("12,5 meses cuentan 12")
-        << 1000.0 << 25.0 << 12.5 << false << false << u"250"_s << u"250"_s;
+        << u"1000"_s << u"25"_s << u"12,5"_s << false << guardadas << u"250"_s << u"250"_s;
     QTest::newRow("13,5 meses cuentan 14")
-        << 1000.0 << 25.0 << 13.5 << false << false << u"250"_s << u"214,285714285714"_s;
+        << u"1000"_s << u"25"_s << u"13,5"_s << false << guardadas << u"250"_s << u"214,285714285714"_s;
     QTest::newRow("plazo cero: sin capacidad libre")
-        << 1000.0 << 25.0 << 0.0 << false << false << u"250"_s << u"0"_s;
+        << u"1000"_s << u"25"_s << u"0"_s << false << guardadas << u"250"_s << u"0"_s;
+    // The quotient to fifteen significant digits keeps every one of them.
+    QTest::newRow("guardada con sus 15 cifras")
+        << u"9999999999999,73"_s << u"100"_s << u"12"_s << false << guardadas << u"9999999999999,73"_s
+        << u"9999999999999,73"_s;
+    QTest::newRow("guardada, cociente de 15 cifras")
+        << u"695,43"_s << u"33"_s << u"282"_s << false << guardadas << u"229,4919"_s << u"9,76561276595745"_s;
+    // Shown and printed: the exact figure rounded once, never its fifteen digits rounded again.
+    QTest::newRow("al centavo, ,5454… sube") << u"500000000000"_s << u"100"_s << u"11"_s << false << alCentavo
+                                             << u"500000000000"_s << u"545454545454,55"_s;
+    QTest::newRow("al centavo, ,7854… sube") << u"500000000000,22"_s << u"100"_s << u"11"_s << false
+                                             << alCentavo << u"500000000000,22"_s << u"545454545454,79"_s;
+    QTest::newRow("al centavo, más allá de 9·10^13")
+        << u"9999999999999,99"_s << u"100"_s << u"1"_s << true << alCentavo << u"9999999999999,99"_s
+        << u"3599999999999996,4"_s;
+    QTest::newRow("al centavo, técnica de un porcentaje con decimales")
+        << u"1000,01"_s << u"33,335"_s << u"12"_s << false << alCentavo << u"333,35"_s << u"333,35"_s;
 }
 
 void TstReglasLicitacion::capacidades()
 {
-    QFETCH(double, monto);
-    QFETCH(double, porcentaje);
-    QFETCH(double, plazo);
+    QFETCH(QString, monto);
+    QFETCH(QString, porcentaje);
+    QFETCH(QString, plazo);
     QFETCH(bool, enDias);
-    QFETCH(bool, redondear);
+    QFETCH(R::CifrasCapacidad, cifras);
     QFETCH(QString, tecnica);
     QFETCH(QString, libre);
-    const auto c =
-        R::Capacidades(monto, porcentaje, plazo, enDias ? UnidadPlazo::Dias : UnidadPlazo::Meses, redondear);
+    const auto c = R::Capacidades(cifra(monto), cifra(porcentaje), cifra(plazo),
+                                  enDias ? UnidadPlazo::Dias : UnidadPlazo::Meses, cifras);
     QCOMPARE(Formato::NumeroPlano(c.tecnica), tecnica);
     QCOMPARE(Formato::NumeroPlano(c.libre), libre);
 }
 
 void TstReglasLicitacion::plazoEntero_data()
 {
-    QTest::addColumn<double>("plazo");
+    QTest::addColumn<QString>("plazo");
     QTest::addColumn<int>("entero");
-    QTest::newRow("12,5 al par de abajo") << 12.5 << 12;
-    QTest::newRow("13,5 al par de arriba") << 13.5 << 14;
-    QTest::newRow("12,6 al más cercano") << 12.6 << 13;
-    QTest::newRow("entero igual") << 365.0 << 365;
+    QTest::newRow("12,5 al par de abajo") << u"12,5"_s << 12;
+    QTest::newRow("13,5 al par de arriba") << u"13,5"_s << 14;
+    QTest::newRow("12,6 al más cercano") << u"12,6"_s << 13;
+    QTest::newRow("entero igual") << u"365"_s << 365;
     // No term past the int's range reaches the cast: it counts as none.
-    QTest::newRow("el mayor int") << 2147483647.0 << 2147483647;
-    QTest::newRow("el mayor int y medio") << 2147483647.5 << 0;
-    QTest::newRow("1e10") << 1e10 << 0;
-    QTest::newRow("el menor int") << -2147483648.0 << -2147483647 - 1;
-    QTest::newRow("-1e308") << -1e308 << 0;
-    QTest::newRow("nan") << std::nan("") << 0;
+    QTest::newRow("el mayor int") << u"2147483647"_s << 2147483647;
+    QTest::newRow("el mayor int y medio") << u"2147483647,5"_s << 0;
+    QTest::newRow("1e10") << u"10000000000"_s << 0;
+    QTest::newRow("el menor int") << u"-2147483648"_s << -2147483647 - 1;
 }
 
 void TstReglasLicitacion::plazoEntero()
 {
-    QFETCH(double, plazo);
+    QFETCH(QString, plazo);
     QFETCH(int, entero);
-    QCOMPARE(R::PlazoEntero(plazo), entero);
+    QCOMPARE(R::PlazoEntero(cifra(plazo)), entero);
+    QCOMPARE(R::PlazoEntero(Decimal::Invalido()), 0);
 }
 
 void TstReglasLicitacion::horaApertura_data()
@@ -132,33 +161,35 @@ void TstReglasLicitacion::superaRestante()
     QVERIFY(R::SuperaRestante(50, 40));
     QVERIFY(!R::SuperaRestante(40, 40));
     QVERIFY(!R::SuperaRestante(-5, 40)); // percentages of 0 or below pass
+    QVERIFY(!R::SuperaRestante(cifra(u"0,8"_s), cifra(u"0,7"_s) + cifra(u"0,1"_s)));
 }
 
 void TstReglasLicitacion::porcentajeUte_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("valor");
     QTest::addColumn<QString>("error"); // empty when the share is taken
     const QString numero = u"El porcentaje ingresado no es un número válido."_s;
-    QTest::newRow("entero") << u"40"_s << 40.0 << QString();
-    QTest::newRow("con decimales") << u"33,34"_s << 33.34 << QString();
-    QTest::newRow("cien") << u"100"_s << 100.0 << QString();
-    QTest::newRow("un centésimo") << u"0,01"_s << 0.01 << QString();
-    QTest::newRow("cero") << u"0"_s << 0.0 << QString();
-    QTest::newRow("negativo") << u"-5"_s << -5.0 << QString();
-    QTest::newRow("más de cien") << u"150"_s << 150.0 << QString();
-    QTest::newRow("letras") << u"4O"_s << 0.0 << numero;
-    QTest::newRow("1e17") << u"1e17"_s << 0.0 << numero;
+    QTest::newRow("entero") << u"40"_s << u"40"_s << QString();
+    QTest::newRow("con decimales") << u"33,34"_s << u"33,34"_s << QString();
+    QTest::newRow("cien") << u"100"_s << u"100"_s << QString();
+    QTest::newRow("un centésimo") << u"0,01"_s << u"0,01"_s << QString();
+    QTest::newRow("cero") << u"0"_s << u"0"_s << QString();
+    QTest::newRow("negativo") << u"-5"_s << u"-5"_s << QString();
+    QTest::newRow("más de cien") << u"150"_s << u"150"_s << QString();
+    QTest::newRow("letras") << u"4O"_s << QString() << numero;
+    QTest::newRow("1e17") << u"1e17"_s << QString() << numero;
+    QTest::newRow("signo más") << u"+5"_s << QString() << numero;
 }
 
 void TstReglasLicitacion::porcentajeUte()
 {
     QFETCH(QString, texto);
-    QFETCH(double, valor);
+    QFETCH(QString, valor);
     QFETCH(QString, error);
     const auto p = R::LeerPorcentajeUte(texto);
     QCOMPARE(p.valor.has_value(), error.isEmpty());
-    QCOMPARE(p.valor.value_or(0), valor);
+    QCOMPARE(p.valor ? Formato::NumeroPlano(*p.valor) : QString(), valor);
     QCOMPARE(p.error, error);
 }
 
@@ -166,23 +197,21 @@ void TstReglasLicitacion::porcentajeUte()
 // assign and stops the presentation, however small; a total past 100 leaves nothing and stops nothing.
 void TstReglasLicitacion::porcentajesDeLaUteAlCentavo()
 {
-    using Formato::DiferenciaExacta;
-    using Formato::SumaExacta;
-    const double resta = DiferenciaExacta(100, SumaExacta(33.33, 33.33));
-    QCOMPARE(resta, 33.34);
-    QVERIFY(!R::SuperaRestanteUte(33.34, resta));
-    QVERIFY(R::SuperaRestanteUte(33.35, resta));
-    QVERIFY(R::SuperaRestanteUte(33.345, resta));
-    QVERIFY(!R::SuperaRestanteUte(0.375, DiferenciaExacta(100, 99.625)));
-    QVERIFY(!R::SinRestanteUte(0.01));
-    QVERIFY(!R::SinRestanteUte(0.005));
-    const double cubierto = DiferenciaExacta(100, SumaExacta(SumaExacta(16.4, 47.8), 35.8));
-    QCOMPARE(cubierto, 0.0);
+    const Decimal resta = Decimal(100) - (cifra(u"33,33"_s) + cifra(u"33,33"_s));
+    QCOMPARE(Formato::NumeroPlano(resta), u"33,34"_s);
+    QVERIFY(!R::SuperaRestanteUte(cifra(u"33,34"_s), resta));
+    QVERIFY(R::SuperaRestanteUte(cifra(u"33,35"_s), resta));
+    QVERIFY(R::SuperaRestanteUte(cifra(u"33,345"_s), resta));
+    QVERIFY(!R::SuperaRestanteUte(cifra(u"0,375"_s), Decimal(100) - cifra(u"99,625"_s)));
+    QVERIFY(!R::SinRestanteUte(cifra(u"0,01"_s)));
+    QVERIFY(!R::SinRestanteUte(cifra(u"0,005"_s)));
+    const Decimal cubierto = Decimal(100) - (cifra(u"16,4"_s) + cifra(u"47,8"_s) + cifra(u"35,8"_s));
+    QCOMPARE(cubierto, Decimal(0));
     QVERIFY(R::SinRestanteUte(cubierto));
     QVERIFY(R::SinRestanteUte(-20));
-    QVERIFY(!R::UteCompleta(DiferenciaExacta(100, 99.99)));
-    QVERIFY(!R::UteCompleta(0.005));
-    QVERIFY(R::UteCompleta(DiferenciaExacta(100, 100.01)));
+    QVERIFY(!R::UteCompleta(Decimal(100) - cifra(u"99,99"_s)));
+    QVERIFY(!R::UteCompleta(cifra(u"0,005"_s)));
+    QVERIFY(R::UteCompleta(Decimal(100) - cifra(u"100,01"_s)));
     QVERIFY(R::UteCompleta(-50));
     QVERIFY(R::UteCompleta(cubierto));
 }

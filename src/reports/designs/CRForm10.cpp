@@ -14,9 +14,9 @@ CRForm10::CRForm10() : Formulario10(u"CRForm10"_s, OfertaForm10::Individual)
 void CRForm10::CantidadEmpresas_GroupHeaderSection1_Format()
 {
     Reporte::Informe& oferente = AbrirSubinforme(u"CantidadEmpresas"_s);
-    const QVariant porcentaje = oferente.Campo(QString::fromUtf16(kPorcentajeEmpresa)).Valor();
     oferente.Texto(QString::fromUtf16(kMencionParticipacion))
-        .Ocultar(!porcentaje.isNull() && porcentaje.toDouble() == 100);
+        .Ocultar(EsElTotal(oferente.Campo(QString::fromUtf16(kPorcentajeEmpresa)).Valor(),
+                           {u"la participación"_s, u"la empresa oferente"_s}));
 }
 
 REGISTRAR_DISENO(CRForm10, u"CRForm10"_s,

@@ -1,6 +1,7 @@
 #include "reports/designs/Formulario10.h"
 
-#include "common/base/Centavos.h"
+#include "common/base/CapacidadLicitacion.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "reports/designs/PiezasFormulario.h"
@@ -37,15 +38,49 @@ QStringList SubinformesForm10()
 
 namespace {
 
+// The figures of the tender's row and of a speciality's row, each read once from what is stored.
+const QString kLaLicitacion = u"la licitación"_s;
+
+std::optional<Decimal> presupuesto(const Fila& f)
+{
+    return CifraGuardada::Leer(f.Valor(u"MONTOPRES"_s), {u"el monto del presupuesto"_s, kLaLicitacion},
+                               Formato::kImporte);
+}
+
+std::optional<Decimal> plazo(const Fila& f)
+{
+    return CifraGuardada::Leer(f.Valor(u"PLAZO"_s), {u"el plazo"_s, kLaLicitacion});
+}
+
+std::optional<Decimal> porcentaje(const Fila& f)
+{
+    return CifraGuardada::Leer(f.Valor(u"PORCENTAJE"_s),
+                               {u"el porcentaje"_s, u"la especialidad "_s + f.Texto(u"NOMBRE"_s)},
+                               Formato::kPorcentaje);
+}
+
 // A speciality's part of the budget: the budget in cents times its share, exact, rounded once to the cent;
 // empty without either.
-QString parteDelPresupuesto(const QVariant& presupuesto, const QVariant& porcentaje)
+QString parteDelPresupuesto(const Fila& f)
 {
-    if (presupuesto.isNull() || porcentaje.isNull())
+    const auto monto = presupuesto(f);
+    const auto p = porcentaje(f);
+    if (!monto || !p)
         return {};
-    const Decimal parte = Decimal::DeDouble(presupuesto.toDouble()).Redondeado(2) *
-                          Decimal::DeDouble(porcentaje.toDouble()) * Decimal::DeCentavos(1);
-    return Centavos::Texto(Centavos::De(parte));
+    return Formato::Numero(monto->Redondeado(2) * *p * Decimal::DeCentavos(1), 2);
+}
+
+// A capacity as the tender window shows it: worked out from the budget, share and term (the stored figure
+// when one of them is missing), rounded once; whole figures without decimals.
+QString capacidad(const Fila& f, bool tecnica)
+{
+    const QString registro = u"la especialidad "_s + f.Texto(u"NOMBRE"_s);
+    const auto mostrada = CapacidadLicitacion::Mostrada(
+        {presupuesto(f), porcentaje(f), plazo(f), CapacidadLicitacion::UnidadDe(f.Texto(u"MEDIDAPLAZO"_s))},
+        CifraGuardada::Leer(f.Valor(u"CAPTECNICA"_s), {u"la capacidad técnica"_s, registro}),
+        CifraGuardada::Leer(f.Valor(u"CAPLIBRE"_s), {u"la capacidad libre"_s, registro}));
+    const auto& cifra = tecnica ? mostrada.tecnica : mostrada.libre;
+    return cifra ? Formato::EnteroODosDecimales(*cifra) : QString();
 }
 
 // The tender's own rows, by its key in the parameters of the report that reads them.
@@ -68,14 +103,16 @@ QString UnidadPlazo(const QString& medida)
     return medida == u"D"_s ? u"DÍAS"_s : medida == u"M"_s ? u"MESES"_s : QString();
 }
 
-QString Cifra(const QVariant& valor)
+QString Cifra(const std::optional<Decimal>& valor)
 {
-    return valor.isNull() ? QString() : Formato::EnteroODosDecimales(valor.toDouble());
+    return valor ? Formato::EnteroODosDecimales(*valor) : QString();
 }
 
 QString Porcentaje(const QVariant& valor)
 {
-    return valor.isNull() ? QString() : QString(Cifra(valor) + u" %"_s);
+    const auto p =
+        CifraGuardada::Leer(valor, {u"la participación"_s, u"la empresa oferente"_s}, Formato::kPorcentaje);
+    return p ? QString(Cifra(p) + u" %"_s) : QString();
 }
 
 QString Subtitulo(OfertaForm10 oferta)
@@ -173,8 +210,16 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
                  }},
                 {u"LicitacionLugar"_s, u"Lugar de apertura"_s, 0.53, u"LUGARAPERTURA"_s}});
     FilaCeldas(datos, 0, 2 * h, ancho, h,
-               {{u"LicitacionMonto"_s, u"Presupuesto oficial ($)"_s, 0.4, u"MONTOPRES"_s},
-                {u"LicitacionPlazo"_s, u"Plazo de ejecución"_s, 0.3, u"PLAZO"_s},
+               {{u"LicitacionMonto"_s,
+                 u"Presupuesto oficial ($)"_s,
+                 0.4,
+                 {},
+                 [](const Fila& f) { return Cifra(presupuesto(f)); }},
+                {u"LicitacionPlazo"_s,
+                 u"Plazo de ejecución"_s,
+                 0.3,
+                 {},
+                 [](const Fila& f) { return Cifra(plazo(f)); }},
                 {u"LicitacionUnidad"_s, u"Expresado en"_s, 0.3, {}, [](const Fila& f) {
                      return UnidadPlazo(f.Texto(u"MEDIDAPLAZO"_s));
                  }}});
@@ -182,7 +227,6 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
     FilaCeldas(
         datos, 0, 3 * h, ancho, h,
         {{u"LicitacionDenominacion"_s, u"Denominación de la obra"_s, 1.0, u"DENOMINACION"_s, {}, true}});
-    datos.AlFormatear(this, &Formulario10::Licitacion_DetailSection1_Format);
 
     // Its specialities; the percentage field is read by the handler, the mention prints it.
     Informe& especialidades =
@@ -200,24 +244,22 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
             ancho * 0.2,
             {},
             [](const Fila& f) {
-                const QVariant p = f.Valor(u"PORCENTAJE"_s);
-                return p.isNull() ? u"Sin porcentaje"_s : QString(Porcentaje(p) + u" del total"_s);
+                const auto p = porcentaje(f);
+                return p ? QString(Cifra(p) + u" % del total"_s) : u"Sin porcentaje"_s;
             },
             Alineacion::Centro},
            {u"EspecLicMonto"_s,
             u"Monto ($)"_s,
             ancho * 0.22,
             {},
-            [](const Fila& f) {
-                return parteDelPresupuesto(f.Valor(u"MONTOPRES"_s), f.Valor(u"PORCENTAJE"_s));
-            },
+            [](const Fila& f) { return parteDelPresupuesto(f); },
             Alineacion::Derecha},
            {u"EspecLicPlazo"_s,
             u"Plazo"_s,
             ancho * 0.18,
             {},
             [](const Fila& f) {
-                return QString(Cifra(f.Valor(u"PLAZO"_s)) + u' ' + UnidadPlazo(f.Texto(u"MEDIDAPLAZO"_s)));
+                return QString(Cifra(plazo(f)) + u' ' + UnidadPlazo(f.Texto(u"MEDIDAPLAZO"_s)));
             },
             Alineacion::Centro}},
           u"La licitación no tiene especialidades cargadas."_s, ancho);
@@ -229,26 +271,33 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
     const double mitad = (ancho - 8) / 2;
     auto& capacidades = Detalle(kAltoBanda + 7);
     SinCorte(capacidades, u"UnirCapacidades"_s, 0, kAltoBanda + 44);
-    const auto capacidad = [&](double x, const QString& subinforme, const QString& titulo,
-                               const QString& columna, const QString& rotulo,
-                               void (Formulario10::*manejador)()) {
+    const auto columnaCapacidad = [&](double x, const QString& subinforme, const QString& titulo,
+                                      bool tecnica, const QString& rotulo) {
         capacidades.Caja(u"Banda"_s + subinforme + u"Caja"_s, {x, 0, mitad, kAltoBanda}, 1.0);
         capacidades.Texto(u"Banda"_s + subinforme, {x + 4, 3, mitad - 8, kAltoBanda - 4}, titulo,
                           EstiloBanda());
         Informe& sub = capacidades.Subinforme(subinforme, {x, kAltoBanda + 4, mitad, 1});
-        sub.Consulta(u"SELECT E.ID, E.NOMBRE, EOL."_s + columna +
-                     u" FROM ESPECOBRALIC EOL INNER JOIN ESPECIALIDAD E ON E.ID = EOL.ESPECIALIDAD WHERE "_s +
-                     kClaveEspecialidades + u" ORDER BY E.ID"_s);
+        sub.Consulta(
+            u"SELECT E.ID, E.NOMBRE, EOL.PORCENTAJE, EOL.CAPTECNICA, EOL.CAPLIBRE, O.MONTOPRES, "
+            "O.PLAZO, O.MEDIDAPLAZO FROM ESPECOBRALIC EOL INNER JOIN ESPECIALIDAD E "
+            "ON E.ID = EOL.ESPECIALIDAD LEFT JOIN OBRALICITACION O ON O.\"AÑO\" = EOL.\"AÑOLIC\" "
+            "AND O.NUMERO = EOL.NROLIC AND O.COMITENTE = EOL.COMITENTELIC AND O.TIPOLIC = EOL.TIPOLIC "
+            "WHERE "_s +
+            kClaveEspecialidades + u" ORDER BY E.ID"_s);
         Tabla(sub, subinforme,
               {{subinforme + u"Especialidad"_s, u"Especialidad"_s, mitad * 0.6, u"NOMBRE"_s},
-               {subinforme + u"Cifra"_s, rotulo, mitad * 0.4, columna, {}, Alineacion::Derecha}},
+               {subinforme + u"Cifra"_s,
+                rotulo,
+                mitad * 0.4,
+                {},
+                [tecnica](const Fila& f) { return capacidad(f, tecnica); },
+                Alineacion::Derecha}},
               u"La licitación no tiene especialidades cargadas."_s, mitad);
-        sub.SeccionPorNombre(subinforme + u"_DetailSection1"_s).AlFormatear(this, manejador);
     };
-    capacidad(0, u"CapTecnica"_s, u"3. CAPACIDAD TÉCNICA REQUERIDA"_s, u"CAPTECNICA"_s,
-              u"Capacidad técnica ($)"_s, &Formulario10::CapTecnica_DetailSection1_Format);
-    capacidad(ancho - mitad, u"CapLibre"_s, u"4. CAPACIDAD LIBRE DE CONTRATACIÓN"_s, u"CAPLIBRE"_s,
-              u"Capacidad libre anual ($)"_s, &Formulario10::CapLibre_DetailSection1_Format);
+    columnaCapacidad(0, u"CapTecnica"_s, u"3. CAPACIDAD TÉCNICA REQUERIDA"_s, true,
+                     u"Capacidad técnica ($)"_s);
+    columnaCapacidad(ancho - mitad, u"CapLibre"_s, u"4. CAPACIDAD LIBRE DE CONTRATACIÓN"_s, false,
+                     u"Capacidad libre anual ($)"_s);
 
     // The bidding company: its share, the number of companies in the bid.
     Informe& oferente = Apartado(*this, u"CantidadEmpresas"_s, u"5. EMPRESA OFERENTE"_s, ancho);
@@ -378,26 +427,18 @@ void Formulario10::ReportHeaderSection1_Format()
     Texto(QString::fromUtf16(ObjetosMarco::kEncabezadoAutoridad)).EstablecerTexto(TextoEncabezadoAutoridad());
 }
 
-void Formulario10::Licitacion_DetailSection1_Format()
-{
-    Informe& licitacion = AbrirSubinforme(u"Licitacion"_s);
-    EnteroODosDecimales(licitacion.Campo(u"LicitacionMonto"_s));
-    EnteroODosDecimales(licitacion.Campo(u"LicitacionPlazo"_s));
-}
-
 void Formulario10::EspecLic_DetailSection1_Format()
 {
     Informe& especialidades = AbrirSubinforme(u"EspecLic"_s);
-    const QVariant porcentaje = especialidades.Campo(u"EspecLicPorcentaje"_s).Valor();
-    especialidades.Campo(u"EspecLicMencion"_s).Ocultar(!porcentaje.isNull() && porcentaje.toDouble() == 100);
+    const QString registro =
+        u"la especialidad "_s + especialidades.Campo(u"EspecLicNombre"_s).Valor().toString();
+    especialidades.Campo(u"EspecLicMencion"_s)
+        .Ocultar(
+            EsElTotal(especialidades.Campo(u"EspecLicPorcentaje"_s).Valor(), {u"el porcentaje"_s, registro}));
 }
 
-void Formulario10::CapTecnica_DetailSection1_Format()
+bool Formulario10::EsElTotal(const QVariant& porcentaje, const CifraGuardada::Nombre& nombre)
 {
-    EnteroODosDecimales(AbrirSubinforme(u"CapTecnica"_s).Campo(u"CapTecnicaCifra"_s));
-}
-
-void Formulario10::CapLibre_DetailSection1_Format()
-{
-    EnteroODosDecimales(AbrirSubinforme(u"CapLibre"_s).Campo(u"CapLibreCifra"_s));
+    const auto p = CifraGuardada::Leer(porcentaje, nombre, Formato::kPorcentaje);
+    return p && *p == 100;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "reports/designs/Formulario.h"
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The layout the three Form 10 designs share, "Pedido de Certificado para licitar": for one tender, the
 // tender itself, its specialities with their share of the official budget, the technical and free
@@ -19,7 +21,9 @@
 // 6 Empresa. Subreports: Licitacion, EspecLic, CapTecnica, CapLibre, CantidadEmpresas (its parameter 3 is
 // the company), OtrasEmpLic (its parameter 4 is the company), RepTec (parameters 1 to 4: number, year,
 // client and kind of the tender); a subreport parameter without a value of its own takes the main
-// report's of the same name. Closing its preview shows Form 9 in its tender mode.
+// report's of the same name. Closing its preview shows Form 9 in its tender mode. The budget, the term,
+// a speciality's part and its capacities are printed from their exact figures (CapacidadLicitacion),
+// rounded once, as the tender window shows them.
 
 // How the company bids: alone, in a joint venture, in a joint venture of the province.
 enum class OfertaForm10
@@ -43,12 +47,10 @@ protected:
     Formulario10(const QString& nombre, OfertaForm10 oferta);
 
     void ReportHeaderSection1_Format();
-    // The tender's budget and term, each whole or with two decimals.
-    void Licitacion_DetailSection1_Format();
     // A speciality that makes up the whole work (100 %) prints no percentage mention.
     void EspecLic_DetailSection1_Format();
-    void CapTecnica_DetailSection1_Format();
-    void CapLibre_DetailSection1_Format();
+    // A stored share of exactly 100. A stored share that is no number throws ErrorBaseDatos.
+    static bool EsElTotal(const QVariant& porcentaje, const CifraGuardada::Nombre& nombre);
 
     // The bidding company's share mention, and the field its handler reads (CRForm10's group header).
     static constexpr char16_t kMencionParticipacion[] = u"EmpresaMencionParticipacion";
