@@ -1,7 +1,10 @@
 #include "balance/BalanceRepo.h"
 
+#include "balance/SumaBienes.h"
 #include "common/base/Centavos.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,10 +32,14 @@ QString tablaValores(Tabla tabla)
 
 const QString kPresentacion = u"IFNULL(TIPOTRAMITE, '') <> 'L'"_s;
 
-// A sum of amounts in whole cents; Null (no rows) counts as 0.
-qint64 suma(Conexion& c, const QString& sql, qint64 empresa)
+QString balance(const QDate& fecha)
 {
-    return Centavos::DeSuma(c.Valor(sql, {empresa}));
+    return u"el balance al "_s + fecha.toString(u"dd/MM/yyyy"_s);
+}
+
+const RangosColumnas::Columna& columnaSaldo(Tabla tabla)
+{
+    return tabla == Tabla::Patrimonial ? RangosColumnas::kSaldoPatrimonial : RangosColumnas::kSaldoResultado;
 }
 
 } // namespace
@@ -152,58 +159,122 @@ QDate UltimaFecha(Conexion& c, qint64 empresa)
     return c.Valor(u"SELECT MAX(FECHACIERREEJER) FROM BALANCEEMP WHERE EMPRESA = ?"_s, {empresa}).toDate();
 }
 
-QMap<qint64, double> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha)
+QMap<qint64, Decimal> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha)
 {
-    QSqlQuery q = c.Consulta(u"SELECT CUENTA, SALDOHISTORICO FROM "_s + tablaValores(tabla) +
-                                 u" WHERE EMPRESA = ? AND FECHAFINEJER = ? ORDER BY CUENTA"_s,
-                             {empresa, fecha});
-    QMap<qint64, double> valores;
-    while (q.next())
-        valores.insert(q.value(u"CUENTA"_s).toLongLong(), q.value(u"SALDOHISTORICO"_s).toDouble());
+    QSqlQuery q =
+        c.Consulta(u"SELECT V.CUENTA AS CUENTA, V.SALDOHISTORICO AS SALDOHISTORICO, C.NOMBRE AS NOMBRE "
+                   u"FROM "_s +
+                       tablaValores(tabla) +
+                       u" AS V LEFT JOIN CUENTA AS C ON C.ID = V.CUENTA "
+                       u"WHERE V.EMPRESA = ? AND V.FECHAFINEJER = ? ORDER BY V.CUENTA"_s,
+                   {empresa, fecha});
+    QMap<qint64, Decimal> valores;
+    while (q.next()) {
+        const qint64 cuenta = q.value(u"CUENTA"_s).toLongLong();
+        const QString nombre = q.value(u"NOMBRE"_s).toString();
+        valores.insert(cuenta,
+                       CifraGuardada::LeerOCero(q.value(u"SALDOHISTORICO"_s),
+                                                {u"el saldo de la cuenta "_s +
+                                                     (nombre.isEmpty() ? QString::number(cuenta) : nombre),
+                                                 balance(fecha)},
+                                                columnaSaldo(tabla).rango));
+    }
+    Conexion::ComprobarLectura(q);
     return valores;
 }
 
-std::optional<double> BienesUso(Conexion& c, qint64 empresa, const QDate& fecha)
+std::optional<Decimal> BienesUso(Conexion& c, qint64 empresa, const QDate& fecha)
 {
     QSqlQuery q = c.Consulta(
         u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = ? AND CUENTA = 9 AND FECHAFINEJER = ?"_s,
         {empresa, fecha});
-    if (!q.next())
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
         return std::nullopt;
-    return q.value(u"SALDOHISTORICO"_s).toDouble();
+    }
+    return CifraGuardada::LeerOCero(q.value(u"SALDOHISTORICO"_s),
+                                    {u"el saldo de la cuenta BIENES DE USO"_s, balance(fecha)},
+                                    RangosColumnas::kSaldoPatrimonial.rango);
 }
 
 namespace {
 
-const QString kDeEquipo = u" FROM EQUIPOEMP AS EE INNER JOIN TIPOEQUIPOEMP AS TE ON EE.EQUIPO = TE.ID "
-                          u"WHERE EE.EMPRESA = ?"_s;
 const QString kDeInmuebles =
     u" FROM BIENESRAICESEMP AS BE INNER JOIN BIENESRAICES AS BR ON BE.IDBIEN = BR.ID "
     u"WHERE BE.EMPRESA = ?"_s;
 
 } // namespace
 
-QVariant NetoEquipoFueraBalance(Conexion& c, qint64 empresa)
+namespace {
+
+const QString kNombreEquipo = u" AS CIFRA, TEQ.DESIGNACION AS NOMBRE"_s;
+const QString kConDesignacion = u" LEFT JOIN TIPOEQUIPO AS TEQ ON TE.CLASEEQUIPO = TEQ.ID"_s;
+const QString kNombreInmueble = u" AS CIFRA, BR.NOMENCLATURA AS NOMBRE"_s;
+
+// The sum of a figure of the equipment (or the real estate) that the rows of the query give.
+std::optional<qint64> sumaEquipo(Conexion& c, const QString& cifra, const QString& filtro, qint64 empresa,
+                                 const SumaBienes::Cifra& nombre, const Formato::Rango& rango)
 {
-    return c.Valor(u"SELECT SUM(CENTAVOS(EE.VALORNETOAMORT))"_s + kDeEquipo + u" AND EE.ENBALANCE = 'N'"_s,
-                   {empresa});
+    return SumaBienes::Centavos(
+        c,
+        {u"SELECT "_s + cifra + kNombreEquipo +
+             u" FROM EQUIPOEMP AS EE INNER JOIN TIPOEQUIPOEMP AS TE ON EE.EQUIPO = TE.ID"_s +
+             kConDesignacion + u" WHERE EE.EMPRESA = ?"_s + filtro,
+         {empresa}},
+        nombre, rango);
+}
+
+std::optional<qint64> sumaInmuebles(Conexion& c, const QString& cifra, const QString& filtro, qint64 empresa,
+                                    const SumaBienes::Cifra& nombre, const Formato::Rango& rango)
+{
+    return SumaBienes::Centavos(
+        c, {u"SELECT "_s + cifra + kNombreInmueble + kDeInmuebles + filtro, {empresa}}, nombre, rango);
+}
+
+const SumaBienes::Cifra kNetoEquipo{u"el valor neto de amortización"_s, u"el equipo "_s};
+const SumaBienes::Cifra kCostoEquipo{u"el costo de adquisición"_s, u"el equipo "_s};
+const SumaBienes::Cifra kNetoInmueble{u"el valor neto de amortización"_s, u"el inmueble "_s};
+const SumaBienes::Cifra kCostoInmueble{u"el valor de costo"_s, u"el inmueble "_s};
+
+} // namespace
+
+std::optional<qint64> NetoEquipoFueraBalance(Conexion& c, qint64 empresa)
+{
+    return sumaEquipo(c, u"EE.VALORNETOAMORT"_s, u" AND EE.ENBALANCE = 'N'"_s, empresa, kNetoEquipo,
+                      RangosColumnas::kNetoEquipo.rango);
 }
 
 SumasBienes CalcularSumas(Conexion& c, qint64 empresa)
 {
+    const auto neto = [&c, empresa](const QString& filtro) {
+        return sumaEquipo(c, u"EE.VALORNETOAMORT"_s, filtro, empresa, kNetoEquipo,
+                          RangosColumnas::kNetoEquipo.rango)
+            .value_or(0);
+    };
+    const auto costo = [&c, empresa](const QString& filtro) {
+        return sumaEquipo(c, u"TE.COSTOADQUISICION"_s, filtro, empresa, kCostoEquipo,
+                          RangosColumnas::kCostoEquipo.rango)
+            .value_or(0);
+    };
+    const auto netoInm = [&c, empresa](const QString& filtro) {
+        return sumaInmuebles(c, u"BE.VALORNETOAMORT"_s, filtro, empresa, kNetoInmueble,
+                             RangosColumnas::kNetoInmueble.rango)
+            .value_or(0);
+    };
+    const auto costoInm = [&c, empresa](const QString& filtro) {
+        return sumaInmuebles(c, u"BR.VALORCOSTO"_s, filtro, empresa, kCostoInmueble,
+                             RangosColumnas::kCostoInmueble.rango)
+            .value_or(0);
+    };
     SumasBienes s;
-    const QString neto = u"SELECT SUM(CENTAVOS(EE.VALORNETOAMORT))"_s + kDeEquipo;
-    s.netoEquipoAfec = suma(c, neto + u" AND TE.AFECTADOACT = 'S' AND EE.ENBALANCE = 'S'"_s, empresa);
-    s.netoEquipoNoAfec = suma(c, neto + u" AND TE.AFECTADOACT = 'N' AND EE.ENBALANCE = 'S'"_s, empresa);
-    const QString costo = u"SELECT SUM(CENTAVOS(TE.COSTOADQUISICION))"_s + kDeEquipo;
-    s.costoEquipoAfec = suma(c, costo + u" AND TE.AFECTADOACT = 'S'"_s, empresa);
-    s.costoEquipoNoAfec = suma(c, costo + u" AND TE.AFECTADOACT = 'N'"_s, empresa);
-    const QString netoInm = u"SELECT SUM(CENTAVOS(BE.VALORNETOAMORT))"_s + kDeInmuebles;
-    s.netoInmAfec = suma(c, netoInm + u" AND BR.AFECTADOACT = 'S'"_s, empresa);
-    s.netoInmNoAfec = suma(c, netoInm + u" AND BR.AFECTADOACT = 'N'"_s, empresa);
-    const QString costoInm = u"SELECT SUM(CENTAVOS(BR.VALORCOSTO))"_s + kDeInmuebles;
-    s.costoInmAfec = suma(c, costoInm + u" AND BR.AFECTADOACT = 'S'"_s, empresa);
-    s.costoInmNoAfec = suma(c, costoInm + u" AND BR.AFECTADOACT = 'N'"_s, empresa);
+    s.netoEquipoAfec = neto(u" AND TE.AFECTADOACT = 'S' AND EE.ENBALANCE = 'S'"_s);
+    s.netoEquipoNoAfec = neto(u" AND TE.AFECTADOACT = 'N' AND EE.ENBALANCE = 'S'"_s);
+    s.costoEquipoAfec = costo(u" AND TE.AFECTADOACT = 'S'"_s);
+    s.costoEquipoNoAfec = costo(u" AND TE.AFECTADOACT = 'N'"_s);
+    s.netoInmAfec = netoInm(u" AND BR.AFECTADOACT = 'S'"_s);
+    s.netoInmNoAfec = netoInm(u" AND BR.AFECTADOACT = 'N'"_s);
+    s.costoInmAfec = costoInm(u" AND BR.AFECTADOACT = 'S'"_s);
+    s.costoInmNoAfec = costoInm(u" AND BR.AFECTADOACT = 'N'"_s);
     return s;
 }
 
@@ -219,18 +290,20 @@ void GuardarSumas(Conexion& c, qint64 empresa, const QDate& fecha, const SumasBi
          Centavos::Importe(s.netoInmAfec), Centavos::Importe(s.netoInmNoAfec), empresa, fecha});
 }
 
-QVariant Capital(Conexion& c, qint64 empresa, const QDate& fecha)
+std::optional<Decimal> Capital(Conexion& c, qint64 empresa, const QDate& fecha)
 {
-    return c.Valor(u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s,
-                   {empresa, fecha});
+    return CifraGuardada::Leer(
+        c.Valor(u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s,
+                {empresa, fecha}),
+        {u"el capital social"_s, balance(fecha)}, RangosColumnas::kCapitalSocial.rango);
 }
 
 void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, const QDate& fechaNueva,
-                     double capital)
+                     const Decimal& capital)
 {
     c.Ejecutar(
         u"UPDATE BALANCEEMP SET FECHACIERREEJER = ?, CAPITALSOCIAL = ? WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s,
-        {fechaNueva, capital, empresa, fechaGuardada});
+        {fechaNueva, capital.ADouble(), empresa, fechaGuardada});
     if (fechaNueva == fechaGuardada)
         return;
     // Values left at the new date by a balance deleted long ago belong to no balance: they give way.
@@ -244,7 +317,7 @@ void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, co
 }
 
 void GuardarCuenta(Conexion& c, Tabla tabla, qint64 empresa, qint64 cuenta, const QDate& fecha,
-                   std::optional<double> valor)
+                   const std::optional<Decimal>& valor)
 {
     const QString t = tablaValores(tabla);
     if (!valor) {
@@ -254,13 +327,13 @@ void GuardarCuenta(Conexion& c, Tabla tabla, qint64 empresa, qint64 cuenta, cons
     }
     if (c.Ejecutar(u"UPDATE "_s + t +
                        u" SET SALDOHISTORICO = ? WHERE EMPRESA = ? AND CUENTA = ? AND FECHAFINEJER = ?"_s,
-                   {*valor, empresa, cuenta, fecha}) == 0)
+                   {valor->ADouble(), empresa, cuenta, fecha}) == 0)
         c.Ejecutar(u"INSERT INTO "_s + t +
                        u" (EMPRESA, CUENTA, FECHAFINEJER, SALDOHISTORICO) VALUES (?, ?, ?, ?)"_s,
-                   {empresa, cuenta, fecha, *valor});
+                   {empresa, cuenta, fecha, valor->ADouble()});
 }
 
-void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, double valor)
+void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, const Decimal& valor)
 {
     GuardarCuenta(c, Tabla::Patrimonial, empresa, cuenta, fecha, valor);
 }

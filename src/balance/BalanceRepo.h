@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Consulta.h"
+#include "common/base/Decimal.h"
 
 #include <QDate>
 #include <QList>
@@ -71,10 +72,11 @@ enum class Grupo
 QList<Cuenta> Cuentas(Conexion& c, Grupo grupo);
 
 QDate UltimaFecha(Conexion& c, qint64 empresa);
-// The stored values of a balance, by account.
-QMap<qint64, double> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha);
+// The stored values of a balance, by account (a Null counts 0). A value that is no number throws
+// ErrorBaseDatos naming the account and the balance.
+QMap<qint64, Decimal> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha);
 // Account 9 ("BIENES DE USO") at that date.
-std::optional<double> BienesUso(Conexion& c, qint64 empresa, const QDate& fecha);
+std::optional<Decimal> BienesUso(Conexion& c, qint64 empresa, const QDate& fecha);
 
 // The eight sums of equipment and real estate kept in the balance's header row, in whole cents.
 struct SumasBienes
@@ -88,21 +90,24 @@ struct SumasBienes
     qint64 costoInmAfec = 0;
     qint64 costoInmNoAfec = 0;
 };
-// Null when the company records no equipment outside the balance (no row, or only Null values).
-QVariant NetoEquipoFueraBalance(Conexion& c, qint64 empresa);
+// Nothing when the company records no equipment outside the balance (no row, or only Null values).
+std::optional<qint64> NetoEquipoFueraBalance(Conexion& c, qint64 empresa);
+// Each value read through CifraGuardada: one that is no number throws ErrorBaseDatos naming it and its
+// item, and no sum is made.
 SumasBienes CalcularSumas(Conexion& c, qint64 empresa);
 void GuardarSumas(Conexion& c, qint64 empresa, const QDate& fecha, const SumasBienes& s);
 
-// CAPITALSOCIAL (Null when not entered).
-QVariant Capital(Conexion& c, qint64 empresa, const QDate& fecha);
+// CAPITALSOCIAL (nothing when not entered); one that is no number throws ErrorBaseDatos.
+std::optional<Decimal> Capital(Conexion& c, qint64 empresa, const QDate& fecha);
 // Writes the header: its closing date (moving the account values with it) and its capital.
 void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, const QDate& fechaNueva,
-                     double capital);
+                     const Decimal& capital);
 
-// One grid value: the text "0" removes the account's row (or adds none); any other amount is stored.
+// One grid value: nothing (the text "0") removes the account's row (or adds none); any other amount is
+// stored.
 void GuardarCuenta(Conexion& c, Tabla tabla, qint64 empresa, qint64 cuenta, const QDate& fecha,
-                   std::optional<double> valor);
+                   const std::optional<Decimal>& valor);
 // Accounts 47 to 50: always stored, 0 included.
-void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, double valor);
+void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, const Decimal& valor);
 
 } // namespace BalanceRepo

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
+#include <optional>
 
 class GrillaConsulta;
 
-// One property of the company, as the real estate window and its dialog hand it to each other. Amounts
-// and areas stay texts in the user's notation (decimal comma, maybe thousands dots); the window reads
-// them as numbers when it writes. Use:
+// One property of the company, as the real estate window and its dialog hand it to each other. Its
+// figures are Decimals, read once from the list (a stored value that is no number stops the reading
+// with its message) or from the dialog's boxes. The values read from the list are also kept as stored:
+// a column whose box the user did not change is written back exactly as it was. Use:
 //
 //     CLSBienes b;
-//     b.CargarDatos(*Grilla());   // the property selected in the list
+//     b.CargarDatos(*Grilla());   // the property selected in the list; may throw ErrorBaseDatos
+//     conexion.Ejecutar(sql, {b.Valor(u"DESTINO"_s, b.Destino), ...});
 class CLSBienes
 {
 public:
@@ -18,21 +24,26 @@ public:
     qint64 Provincia = 0; // PROVINCIA.CODIGOPROV
     QString nroInsc;
     QString Destino;
-    QString ValorCosto;
+    std::optional<Decimal> ValorCosto;
     QString Afectado; // 'S' used in the activity, 'N' not
-    int AnioAdq = 0;  // 0 for none
-    int AnioConst = 0;
-    QString Superficie; // empty for none
-    QString SuperCub;
-    QString CostoAdq;
+    std::optional<Decimal> AnioAdq;
+    std::optional<Decimal> AnioConst;
+    std::optional<Decimal> Superficie;
+    std::optional<Decimal> SuperCub;
     QString Nomenclatura;
     QDate FechaPres;
     QDate FechaBAl;
-    QString ValorAmort;
+    std::optional<Decimal> ValorAmort;
     QString Gravamen; // 'S' pledged, 'N' not
     QString observacion;
 
-    // Copies the current row of the real estate list (InmueblesRepo::Lista); a Null leaves the field at
-    // its start value.
+    // The stored value of each column read from the list, by column name, while its box is unchanged.
+    QVariantMap Guardados;
+
+    // Copies the current row of the real estate list (InmueblesRepo::Lista); a Null leaves the field
+    // empty. A figure that is no number throws ErrorBaseDatos naming the figure and the property.
     void CargarDatos(const GrillaConsulta& datos);
+
+    // The value to write in a column: the stored one while it is kept, else the record's.
+    QVariant Valor(const QString& columna, const QVariant& nuevo) const;
 };

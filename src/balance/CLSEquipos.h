@@ -1,15 +1,21 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QString>
+#include <QVariantMap>
+#include <optional>
 
 class GrillaConsulta;
 
-// One equipment item of the company, as the equipment window and its dialog hand it to each other.
-// Read from the list (CargarDatos), the amounts are texts in the regional format ("1234,5"); built by
-// the dialog's "Aceptar", CostoBal and Valorneto are in SQL form ("1234.5"). Use:
+// One equipment item of the company, as the equipment window and its dialog hand it to each other. Its
+// figures are Decimals, read once from the list (a stored value that is no number stops the reading
+// with its message) or from the dialog's boxes. The values read from the list are also kept as stored:
+// a column whose box the user did not change is written back exactly as it was. Use:
 //
 //     CLSEquipos e;
-//     e.CargarDatos(*pestana->Grilla());   // the item selected in the tab's list
+//     e.CargarDatos(*pestana->Grilla());   // the item selected in the tab's list; may throw ErrorBaseDatos
+//     conexion.Ejecutar(sql, {e.Valor(u"MARCA"_s, e.Marca), ...});
 class CLSEquipos
 {
 public:
@@ -18,21 +24,27 @@ public:
     QString capacidad;
     qint64 IDTipoequipo = 0; // TIPOEQUIPO.ID
     QString Marca;
-    QString Modelo;    // a number as typed, empty for none
-    int AnioAdq = 0;   // 0 for none
+    std::optional<Decimal> Modelo; // a number, none when not typed
+    std::optional<Decimal> AnioAdq;
     QString Afectado;  // 'S' used in the activity, 'N' not
     QString Estadouso; // "EX", "MB", "BN" or "RG"
     QString Ubicacion;
-    QString CostoBal;
+    std::optional<Decimal> CostoBal;
     QString Tipo;
-    QString Cantidad; // empty for none
-    QString Valorneto;
+    std::optional<Decimal> Cantidad;
+    std::optional<Decimal> Valorneto;
     QString Prendado;   // 'S' pledged, 'N' not
     bool Nuevo = false; // the designation was added in the dialog and is not in the catalogue yet
     QString EnBalance;  // 'S' in the balance presented, 'N' incorporated after its closing date
     QString codigo;
 
-    // Copies the current row of the equipment list (EquiposRepo::Lista); a Null leaves the field empty
-    // (the year 0).
+    // The stored value of each column read from the list, by column name, while its box is unchanged.
+    QVariantMap Guardados;
+
+    // Copies the current row of the equipment list (EquiposRepo::Lista); a Null leaves the field empty.
+    // A figure that is no number throws ErrorBaseDatos naming the figure and the item.
     void CargarDatos(const GrillaConsulta& datos);
+
+    // The value to write in a column: the stored one while it is kept, else the record's.
+    QVariant Valor(const QString& columna, const QVariant& nuevo) const;
 };

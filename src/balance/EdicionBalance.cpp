@@ -48,7 +48,8 @@ qint64 EdicionBalance::SumarColumna(Grupo g) const
     qint64 suma = 0;
     const GrillaEditable* grilla = grillas_[g];
     for (int f = 0; f < grilla->CantidadFilas(); ++f)
-        suma = Centavos::Sumar(suma, Centavos::De(LeerImporte(grilla->Texto(f, kValor)).value_or(0.0)));
+        suma =
+            Centavos::Sumar(suma, Centavos::De(LeerImporte(grilla->Texto(f, kValor)).value_or(Decimal(0))));
     return suma;
 }
 
@@ -81,7 +82,7 @@ void EdicionBalance::CargarTotales()
         totales_[TotalPNeto]->setText(u"0"_s);
     cargado(TotalRtdoEjer, SumarColumna(Ganancias) - SumarColumna(Perdidas));
     filaInvalida_ = -1;
-    valorEntrada_.fill(0);
+    valorEntrada_.fill(Decimal(0));
 }
 
 void EdicionBalance::recalcular(Grupo g)
@@ -141,7 +142,7 @@ void EdicionBalance::focoGanado(Grupo g)
         return;
     grillaActual_ = grillas_[g]->objectName();
     if (g == ActivoCte)
-        valorEntrada_[g] = 0;
+        valorEntrada_[g] = Decimal(0);
 }
 
 void EdicionBalance::celdaEntrada(Grupo g, int fila, int columna)
@@ -149,7 +150,7 @@ void EdicionBalance::celdaEntrada(Grupo g, int fila, int columna)
     if (columna != kValor || moviendo_)
         return;
     if (filaInvalida_ == -1) {
-        valorEntrada_[g] = LeerImporte(grillas_[g]->Texto(fila, kValor)).value_or(0.0);
+        valorEntrada_[g] = LeerImporte(grillas_[g]->Texto(fila, kValor)).value_or(Decimal(0));
         return;
     }
     if (grillaActual_ == grillas_[g]->objectName() && fila == filaInvalida_)
@@ -202,12 +203,12 @@ void EdicionBalance::eliminar(Grupo g)
     GrillaEditable* grilla = grillas_[g];
     const int fila = grilla->currentRow();
     if (g == ActivoNoCte && grilla->Texto(fila, 0) == kBienesDeUso) {
-        const double celda = LeerImporte(grilla->TextoActual()).value_or(0.0);
-        if (ReglasBalance::Importe(celda) == ReglasBalance::Importe(valorEntrada_[g]))
-            valorBienesUso_ = 0;
+        const Decimal celda = LeerImporte(grilla->TextoActual()).value_or(Decimal(0));
+        if (celda == valorEntrada_[g].Redondeado(Centavos::kDecimales))
+            valorBienesUso_ = Decimal(0);
     }
     grilla->EstablecerTextoActual(u"0"_s);
-    valorEntrada_[g] = 0;
+    valorEntrada_[g] = Decimal(0);
     filaInvalida_ = -1;
     recalcular(g);
 }
@@ -222,7 +223,7 @@ void EdicionBalance::enter(Grupo g)
     if (fila < 0)
         return;
     if (columna == kValor) {
-        const std::optional<double> valor = LeerImporte(grilla->TextoActual());
+        const std::optional<Decimal> valor = LeerImporte(grilla->TextoActual());
         if (!valor) {
             dialogos().Mostrar(noEsNumero());
             marcarPendiente(g, fila);
@@ -237,17 +238,18 @@ void EdicionBalance::enter(Grupo g)
         grilla->IrACelda(fila + 1, columna);
 }
 
-bool EdicionBalance::reglaBienesUso(int fila, double valor)
+bool EdicionBalance::reglaBienesUso(int fila, const Decimal& valor)
 {
     if (!esUltimoBalance_ || grillas_[ActivoNoCte]->Texto(fila, 0) != kBienesDeUso)
         return true;
-    if (ReglasBalance::Centavos(valor) != ReglasBalance::Centavos(totalBienesUso_)) {
+    // The cell holds an amount in cents; the total is compared as it is shown.
+    if (valor != totalBienesUso_.Redondeado(Centavos::kDecimales)) {
         dialogos().Mostrar({u"El valor ingresado no concuerda con la suma del Valor Neto de Amortización "
                             u"del equipo e inmuebles declarados"_s,
                             QString(), Dialogos::Icono::Critico, Dialogos::Botones::Aceptar});
-        valorEntrada_[ActivoNoCte] = 0;
+        valorEntrada_[ActivoNoCte] = Decimal(0);
         marcarPendiente(ActivoNoCte, fila);
-        valorBienesUso_ = ReglasBalance::Centavos(valor);
+        valorBienesUso_ = valor;
         return false;
     }
     valorBienesUso_ = valor;
@@ -259,7 +261,7 @@ bool EdicionBalance::alSalir(Grupo g)
     GrillaEditable* grilla = grillas_[g];
     if (guardando_ || grilla->currentColumn() != kValor || grilla->currentRow() < 0)
         return true;
-    const std::optional<double> valor = LeerImporte(grilla->TextoActual());
+    const std::optional<Decimal> valor = LeerImporte(grilla->TextoActual());
     if (!valor) {
         if (filaInvalida_ != -1)
             return true; // the pending cell has told the user already and holds the cursor

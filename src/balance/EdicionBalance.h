@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -64,10 +66,10 @@ public:
 
     // The goods-in-use state of the newest balance.
     void EstablecerUltimoBalance(bool ultimo) { esUltimoBalance_ = ultimo; }
-    void EstablecerTotalBienesUso(double total) { totalBienesUso_ = total; }
-    double TotalBienesUso() const { return totalBienesUso_; }
-    void EstablecerValorBienesUso(double valor) { valorBienesUso_ = valor; }
-    double ValorBienesUso() const { return valorBienesUso_; }
+    void EstablecerTotalBienesUso(const Decimal& total) { totalBienesUso_ = total; }
+    const Decimal& TotalBienesUso() const { return totalBienesUso_; }
+    void EstablecerValorBienesUso(const Decimal& valor) { valorBienesUso_ = valor; }
+    const Decimal& ValorBienesUso() const { return valorBienesUso_; }
 
     // While the window saves, leaving cells and grids checks nothing.
     void EstablecerGuardando(bool guardando) { guardando_ = guardando; }
@@ -86,7 +88,7 @@ private:
 
     void enter(Grupo g);
     void eliminar(Grupo g);
-    bool reglaBienesUso(int fila, double valor);
+    bool reglaBienesUso(int fila, const Decimal& valor);
     void recalcular(Grupo g);
     void marcarPendiente(Grupo g, int fila);
     void volverAPendiente();
@@ -97,12 +99,12 @@ private:
     Grillas grillas_{};
     Totales totales_{};
     std::array<qint64, kTotales> centavos_{};
-    std::array<double, kGrupos> valorEntrada_{};
+    std::array<Decimal, kGrupos> valorEntrada_{};
     int filaInvalida_ = -1;
     QString grillaActual_;
     bool esUltimoBalance_ = false;
-    double totalBienesUso_ = 0;
-    double valorBienesUso_ = 0;
+    Decimal totalBienesUso_;
+    Decimal valorBienesUso_;
     bool guardando_ = false;
     bool moviendo_ = false;
 };

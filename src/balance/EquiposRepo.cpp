@@ -1,7 +1,9 @@
 #include "balance/EquiposRepo.h"
 
 #include "balance/ReglasBienes.h"
+#include "balance/SumaBienes.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 
@@ -11,22 +13,10 @@ namespace EquiposRepo {
 
 namespace {
 
-// A number that the dialog has turned to SQL form ("1234.5").
-QVariant numeroSql(const QString& texto)
+QVariant anio(const std::optional<Decimal>& valor)
 {
-    bool ok = false;
-    const double valor = texto.toDouble(&ok);
-    return ok ? QVariant(valor) : QVariant();
-}
-
-QVariant nuloSiVacio(const QString& texto)
-{
-    return texto.isEmpty() ? QVariant() : ReglasBienes::ValorNumerico(texto);
-}
-
-QVariant anio(int valor)
-{
-    return valor == 0 ? QVariant() : QVariant(valor);
+    // A year typed as 0 is none.
+    return valor && valor->Signo() != 0 ? ReglasBienes::Valor(valor) : QVariant();
 }
 
 } // namespace
@@ -61,12 +51,17 @@ Consulta Lista(qint64 empresa, const QString& enBalance)
 
 Totales SumarTotales(Conexion& conexion, qint64 empresa, const QString& enBalance)
 {
-    const QString desde = u" FROM EQUIPOEMP E INNER JOIN TIPOEQUIPOEMP TEE ON E.EQUIPO = TEE.ID "
+    const QString desde = u" AS CIFRA, TE.DESIGNACION AS NOMBRE FROM EQUIPOEMP E "
+                          "INNER JOIN TIPOEQUIPOEMP TEE ON E.EQUIPO = TEE.ID "
+                          "LEFT JOIN TIPOEQUIPO TE ON TEE.CLASEEQUIPO = TE.ID "
                           "WHERE E.EMPRESA = ? AND E.ENBALANCE = ?"_s;
-    return {ReglasBienes::Suma(conexion.Valor(u"SELECT SUM(CENTAVOS(TEE.COSTOADQUISICION))"_s + desde,
-                                              {empresa, enBalance})),
-            ReglasBienes::Suma(
-                conexion.Valor(u"SELECT SUM(CENTAVOS(E.VALORNETOAMORT))"_s + desde, {empresa, enBalance}))};
+    const QVariantList valores{empresa, enBalance};
+    return {SumaBienes::Centavos(conexion, {u"SELECT TEE.COSTOADQUISICION"_s + desde, valores},
+                                 {u"el costo de adquisición"_s, u"el equipo "_s},
+                                 RangosColumnas::kCostoEquipo.rango),
+            SumaBienes::Centavos(conexion, {u"SELECT E.VALORNETOAMORT"_s + desde, valores},
+                                 {u"el valor neto de amortización"_s, u"el equipo "_s},
+                                 RangosColumnas::kNetoEquipo.rango)};
 }
 
 QList<Designacion> Designaciones(Conexion& conexion)
@@ -94,13 +89,14 @@ qint64 Agregar(Conexion& conexion, qint64 empresa, CLSEquipos& equipo)
     conexion.Ejecutar(u"INSERT INTO TIPOEQUIPOEMP(ID, MARCA, AFECTADOACT, COSTOADQUISICION, UBICACION, "
                       "CLASEEQUIPO, TIPO, ESTADOUSO, POTENCIA, CAPACIDAD, ANIOADQUISICION, MODELO) "
                       "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                      {id, equipo.Marca, equipo.Afectado, numeroSql(equipo.CostoBal), equipo.Ubicacion,
-                       equipo.IDTipoequipo, equipo.Tipo, equipo.Estadouso, equipo.PotenciaHP,
-                       equipo.capacidad, anio(equipo.AnioAdq), nuloSiVacio(equipo.Modelo)});
+                      {id, equipo.Marca, equipo.Afectado, ReglasBienes::Valor(equipo.CostoBal),
+                       equipo.Ubicacion, equipo.IDTipoequipo, equipo.Tipo, equipo.Estadouso,
+                       equipo.PotenciaHP, equipo.capacidad, anio(equipo.AnioAdq),
+                       ReglasBienes::Valor(equipo.Modelo)});
     conexion.Ejecutar(u"INSERT INTO EQUIPOEMP(EMPRESA, EQUIPO, ENBALANCE, CODIGO, VALORNETOAMORT, PRENDADO, "
                       "CANTIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
-                      {empresa, id, equipo.EnBalance, equipo.codigo, numeroSql(equipo.Valorneto),
-                       equipo.Prendado, nuloSiVacio(equipo.Cantidad)});
+                      {empresa, id, equipo.EnBalance, equipo.codigo, ReglasBienes::Valor(equipo.Valorneto),
+                       equipo.Prendado, ReglasBienes::Valor(equipo.Cantidad)});
     return id;
 }
 
@@ -110,13 +106,19 @@ void Modificar(Conexion& conexion, qint64 empresa, qint64 id, const CLSEquipos& 
         u"UPDATE TIPOEQUIPOEMP SET MARCA = ?, AFECTADOACT = ?, COSTOADQUISICION = ?, "
         "UBICACION = ?, TIPO = ?, CLASEEQUIPO = ?, ESTADOUSO = ?, MODELO = ?, ANIOADQUISICION = ?, "
         "CAPACIDAD = ?, POTENCIA = ? WHERE ID = ?"_s,
-        {equipo.Marca, equipo.Afectado, numeroSql(equipo.CostoBal), equipo.Ubicacion, equipo.Tipo,
-         equipo.IDTipoequipo, equipo.Estadouso, nuloSiVacio(equipo.Modelo), anio(equipo.AnioAdq),
-         equipo.capacidad, equipo.PotenciaHP, id});
+        {equipo.Valor(u"MARCA"_s, equipo.Marca), equipo.Valor(u"AFECTADOACT"_s, equipo.Afectado),
+         equipo.Valor(u"COSTOADQUISICION"_s, ReglasBienes::Valor(equipo.CostoBal)),
+         equipo.Valor(u"UBICACION"_s, equipo.Ubicacion), equipo.Valor(u"TIPO"_s, equipo.Tipo),
+         equipo.IDTipoequipo, equipo.Valor(u"ESTADOUSO"_s, equipo.Estadouso),
+         equipo.Valor(u"MODELO"_s, ReglasBienes::Valor(equipo.Modelo)),
+         equipo.Valor(u"ANIOADQUISICION"_s, anio(equipo.AnioAdq)),
+         equipo.Valor(u"CAPACIDAD"_s, equipo.capacidad), equipo.Valor(u"POTENCIA"_s, equipo.PotenciaHP), id});
     conexion.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ?, PRENDADO = ?, CODIGO = ?, ENBALANCE = ?, "
                       "CANTIDAD = ? WHERE EMPRESA = ? AND EQUIPO = ?"_s,
-                      {numeroSql(equipo.Valorneto), equipo.Prendado, equipo.codigo, equipo.EnBalance,
-                       nuloSiVacio(equipo.Cantidad), empresa, id});
+                      {equipo.Valor(u"VALORNETOAMORT"_s, ReglasBienes::Valor(equipo.Valorneto)),
+                       equipo.Valor(u"PRENDADO"_s, equipo.Prendado), equipo.codigo,
+                       equipo.Valor(u"ENBALANCE"_s, equipo.EnBalance),
+                       equipo.Valor(u"CANTIDAD"_s, ReglasBienes::Valor(equipo.Cantidad)), empresa, id});
 }
 
 void Eliminar(Conexion& conexion, qint64 empresa, qint64 id)
@@ -136,10 +138,10 @@ Consulta ValoresNetos(qint64 empresa)
             {empresa}};
 }
 
-void ActualizarValorNeto(Conexion& conexion, qint64 empresa, qint64 equipo, double valor)
+void ActualizarValorNeto(Conexion& conexion, qint64 empresa, qint64 equipo, const Decimal& valor)
 {
     conexion.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ? WHERE EQUIPO = ? AND EMPRESA = ?"_s,
-                      {valor, equipo, empresa});
+                      {valor.ADouble(), equipo, empresa});
 }
 
 } // namespace EquiposRepo

@@ -27,7 +27,8 @@ bool EsquemaValido(Conexion& conexion);
 // and CAPACIDAD.
 Consulta Lista(qint64 empresa, const QString& enBalance);
 
-// The sums of a tab's costs and net values in whole cents; nothing when the tab has no item.
+// The sums of a tab's costs and net values in whole cents; nothing when the tab has no item. A stored
+// value that is no number throws ErrorBaseDatos naming it and its item.
 struct Totales
 {
     std::optional<qint64> costo;
@@ -48,8 +49,9 @@ qint64 IngresarTipoEquipo(Conexion& conexion, const QString& designacion);
 
 // Adds the item (and its designation first, when the dialog introduced it); returns the item's id.
 qint64 Agregar(Conexion& conexion, qint64 empresa, CLSEquipos& equipo);
-// Rewrites the item and its link; an optional value left empty is stored empty, as a new item would be.
-// The designation and FECHACIERREBAL stay as stored.
+// Rewrites the item and its link; an optional value left empty is stored empty, as a new item would be,
+// and a column the record keeps as stored (CLSEquipos::Guardados) is written back as it was. The
+// designation and FECHACIERREBAL stay as stored.
 void Modificar(Conexion& conexion, qint64 empresa, qint64 id, const CLSEquipos& equipo);
 // Deletes the company's link and, when no company refers to it any more, the item. The designation stays.
 void Eliminar(Conexion& conexion, qint64 empresa, qint64 id);
@@ -57,6 +59,6 @@ void Eliminar(Conexion& conexion, qint64 empresa, qint64 id);
 // The net-value editor: every item of the company, in or out of the balance, by designation: EQUIPO,
 // CANTIDAD, DESIGNACION, COSTOADQUISICION, VALORNETOAMORT.
 Consulta ValoresNetos(qint64 empresa);
-void ActualizarValorNeto(Conexion& conexion, qint64 empresa, qint64 equipo, double valor);
+void ActualizarValorNeto(Conexion& conexion, qint64 empresa, qint64 equipo, const Decimal& valor);
 
 } // namespace EquiposRepo

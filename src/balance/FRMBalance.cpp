@@ -236,11 +236,16 @@ bool FRMBalance::cargarBalance()
         fechaApertura_.isValid() && BalanceRepo::UltimaFecha(conexion(), CodigoEmpresa()) == fechaApertura_;
     edicion_.EstablecerUltimoBalance(esUltimoBalance_);
     sumas_ = {};
+    // Every stored figure is read before the sums are committed: one that is no number stops the
+    // opening with nothing written.
+    Conexion& c = conexion();
+    const std::optional<Decimal> capital = BalanceRepo::Capital(c, CodigoEmpresa(), fechaApertura_);
+    const Valores valores{BalanceRepo::Valores(c, Tabla::Patrimonial, CodigoEmpresa(), fechaApertura_),
+                          BalanceRepo::Valores(c, Tabla::Resultado, CodigoEmpresa(), fechaApertura_)};
     if (esUltimoBalance_ && !cargarBienesUso())
         return false;
-    const QVariant capital = BalanceRepo::Capital(conexion(), CodigoEmpresa(), fechaApertura_);
-    capital_->setText(capital.isNull() ? QString() : ReglasBalance::Importe(capital.toDouble()));
-    llenarGrillas();
+    capital_->setText(capital ? ReglasBalance::Importe(*capital) : QString());
+    llenarGrillas(valores);
     return true;
 }
 
@@ -250,12 +255,12 @@ bool FRMBalance::cargarBienesUso()
     const qint64 empresa = CodigoEmpresa();
     sumas_ = BalanceRepo::CalcularSumas(c, empresa);
     const qint64 equipo = Centavos::Sumar(sumas_.netoEquipoAfec, sumas_.netoEquipoNoAfec);
-    if (equipo == 0 && BalanceRepo::NetoEquipoFueraBalance(c, empresa).isNull()) {
+    if (equipo == 0 && !BalanceRepo::NetoEquipoFueraBalance(c, empresa)) {
         dialogos().Mostrar({u"Imposible continuar. Aún no ha ingresado el equipo de la empresa."_s, QString(),
                             Dialogos::Icono::Critico, Dialogos::Botones::Aceptar});
         return false;
     }
-    edicion_.EstablecerTotalBienesUso(Centavos::Importe(
+    edicion_.EstablecerTotalBienesUso(Decimal::DeCentavos(
         Centavos::Sumar(Centavos::Sumar(equipo, sumas_.netoInmAfec), sumas_.netoInmNoAfec)));
     BalanceRepo::GuardarSumas(c, empresa, fechaApertura_, sumas_);
     BalanceRepo::MarcarPresentada(c, empresa, fechaApertura_);
@@ -263,18 +268,15 @@ bool FRMBalance::cargarBienesUso()
     return true;
 }
 
-void FRMBalance::llenarGrillas()
+void FRMBalance::llenarGrillas(const Valores& guardados)
 {
     Conexion& c = conexion();
-    const QMap<qint64, double> patrimonial =
-        BalanceRepo::Valores(c, Tabla::Patrimonial, CodigoEmpresa(), fechaApertura_);
-    const QMap<qint64, double> resultado =
-        BalanceRepo::Valores(c, Tabla::Resultado, CodigoEmpresa(), fechaApertura_);
-    edicion_.EstablecerValorBienesUso(0);
+    edicion_.EstablecerValorBienesUso(Decimal(0));
     edicion_.EstablecerGuardando(true);
     for (int i = 0; i < EdicionBalance::kGrupos; ++i) {
         const DescripcionGrupo& d = kGrupos[i];
-        const QMap<qint64, double>& valores = d.tabla == Tabla::Patrimonial ? patrimonial : resultado;
+        const QMap<qint64, Decimal>& valores =
+            d.tabla == Tabla::Patrimonial ? guardados.patrimonial : guardados.resultado;
         cuentas_[i] = BalanceRepo::Cuentas(c, d.cuentas);
         GrillaEditable* g = grillas_[i];
         g->Vaciar();
@@ -323,11 +325,13 @@ bool FRMBalance::fechaCambiada()
         }
         const QDate anterior = fechaApertura_;
         fechaApertura_ = fecha;
-        if (!cargarBalance()) {
+        bool abierto = false;
+        Intentar([&] { abierto = cargarBalance(); });
+        if (!abierto) {
             // The other balance refused to open: stay on this one.
             fechaApertura_ = anterior;
             fecha_->EstablecerFecha(anterior);
-            cargarBalance();
+            Intentar([this] { cargarBalance(); });
             return true;
         }
     }
@@ -354,8 +358,8 @@ bool FRMBalance::GuardarDatos()
             if (cuentas_[EdicionBalance::ActivoNoCte].at(f).id == 9)
                 edicion_.EstablecerValorBienesUso(
                     *ReglasBalance::LeerImporte(grillas_[EdicionBalance::ActivoNoCte]->Texto(f, 1)));
-        if (ReglasBalance::Centavos(edicion_.TotalBienesUso()) !=
-                ReglasBalance::Centavos(edicion_.ValorBienesUso()) &&
+        if (edicion_.TotalBienesUso().Redondeado(Centavos::kDecimales) !=
+                edicion_.ValorBienesUso().Redondeado(Centavos::kDecimales) &&
             dialogos().Mostrar(
                 {u"El valor de la cuenta Bienes de Uso no coincide con la suma del Valor Neto de\r"
                  u"Amortización del equipo e inmuebles declarados. ¿Continúa de todas formas?"_s,
@@ -372,7 +376,7 @@ bool FRMBalance::GuardarDatos()
         dialogos().Mostrar(aviso(u"No es posible modificar la fecha del balance"_s));
         return false;
     }
-    double capital = 0;
+    Decimal capital(0);
     if (capital_->text().trimmed().isEmpty()) {
         if (dialogos().Mostrar(
                 {u"Aún no ingresó el capital social de la empresa. ¿Continúa de todas formas?"_s,
@@ -401,7 +405,7 @@ bool FRMBalance::GuardarDatos()
             if (par.first != 0 || par.second != 0)
                 BalanceRepo::GuardarValorCuenta(
                     conexion(), empresa, cuenta, fecha,
-                    Decimal::DeCentavos(Centavos::Sumar(par.first, par.second)).Dividido(2, 3).ADouble());
+                    Decimal::DeCentavos(Centavos::Sumar(par.first, par.second)).Dividido(2, 3));
     }
     if (!guardarCuentas())
         return false; // the step is undone; the window stays open with the user's values

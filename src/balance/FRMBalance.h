@@ -53,9 +53,16 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // The stored values of the balance, by account, of each statement.
+    struct Valores
+    {
+        QMap<qint64, Decimal> patrimonial;
+        QMap<qint64, Decimal> resultado;
+    };
+
     bool cargarBalance();
     bool cargarBienesUso();
-    void llenarGrillas();
+    void llenarGrillas(const Valores& guardados);
     bool comprobarFecha();
     bool fechaCambiada();
     bool guardarCuentas();

@@ -129,11 +129,11 @@ void FRMEquiposEmp::modificar(PestanaEquipos* pestana)
     if (pestana->Grilla->FilaActual() < 0)
         return;
     CLSEquipos actualizado;
-    actualizado.CargarDatos(*pestana->Grilla);
     const QVariant id = pestana->Grilla->Valor(kIdentificador);
     FRMNuevoEquipo d(this);
     d.EstablecerConexion(&conexion());
     if (!Intentar([&] {
+            actualizado.CargarDatos(*pestana->Grilla);
             d.EstablecerEstado(1, CodigoEmpresa(), pestana->tipo() == PestanaEquipos::EnBalance);
             d.CargarDatos(actualizado);
         }) ||

@@ -135,10 +135,10 @@ void FRMInmuebles::Modificar()
     if (Grilla()->FilaActual() < 0)
         return;
     CLSBienes actual;
-    actual.CargarDatos(*Grilla());
     FRMNuevoInmueble d(this);
     d.EstablecerConexion(&conexion());
     if (!Intentar([&] {
+            actual.CargarDatos(*Grilla());
             d.CargarProvincias();
             d.CargarDatos(actual);
         }) ||

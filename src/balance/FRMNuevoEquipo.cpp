@@ -5,7 +5,6 @@
 #include "balance/ReglasBienes.h"
 #include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
-#include "common/base/MDLTipos.h"
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
@@ -128,17 +127,34 @@ FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
                      TXTValorNetoAmort, CBEstadoUso, CBXAfectadoAct, CBXEnBalance, CHKPrendado});
 
     ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s,
-                           RangosColumnas::kAnioEquipo.rango);
+                           RangosColumnas::kAnioEquipo.rango, 0);
     ComprobarNumeroAlSalir(TXTCantidad, u"La cantidad ingresada no es un número válido."_s,
                            RangosColumnas::kCantidadEquipo.rango);
     ComprobarNumeroAlSalir(TXTCtoBalance, u"El valor de costo según el balance no es un número válido."_s,
-                           RangosColumnas::kCostoEquipo.rango);
+                           RangosColumnas::kCostoEquipo.rango, Centavos::kDecimales);
     ComprobarNumeroAlSalir(TXTModelo, u"El valor del modelo no es un número válido."_s,
                            RangosColumnas::kModeloEquipo.rango);
     ComprobarNumeroAlSalir(TXTValorNetoAmort, u"El valor neto de amortización no es un número válido."_s,
-                           RangosColumnas::kNetoEquipo.rango);
+                           RangosColumnas::kNetoEquipo.rango, Centavos::kDecimales);
     for (CajaDecimal* importe : {TXTCtoBalance, TXTValorNetoAmort})
         importe->EstablecerDecimales(Centavos::kDecimales);
+
+    const QList<QPair<QString, QLineEdit*>> cajas{{u"POTENCIA"_s, TXTPotencia},
+                                                  {u"CAPACIDAD"_s, TXTCapacidad},
+                                                  {u"MARCA"_s, TXTMarca},
+                                                  {u"MODELO"_s, TXTModelo},
+                                                  {u"ANIOADQUISICION"_s, TXTAnioAdq},
+                                                  {u"UBICACION"_s, TXTUbicacion},
+                                                  {u"COSTOADQUISICION"_s, TXTCtoBalance},
+                                                  {u"TIPO"_s, TXTTipo},
+                                                  {u"CANTIDAD"_s, TXTCantidad},
+                                                  {u"VALORNETOAMORT"_s, TXTValorNetoAmort}};
+    for (const auto& [columna, caja] : cajas)
+        cargadas_.Agregar(columna, caja);
+    cargadas_.Agregar(u"AFECTADOACT"_s, CBXAfectadoAct);
+    cargadas_.Agregar(u"ESTADOUSO"_s, CBEstadoUso);
+    cargadas_.Agregar(u"ENBALANCE"_s, CBXEnBalance);
+    cargadas_.Agregar(u"PRENDADO"_s, CHKPrendado);
 
     connect(CMDNuevaEspecificacion, &QPushButton::clicked, this, &FRMNuevoEquipo::nuevaEspecificacion);
     connect(CBXEnBalance, &QComboBox::currentIndexChanged, this, &FRMNuevoEquipo::mostrarNota);
@@ -175,12 +191,12 @@ void FRMNuevoEquipo::CargarDatos(const CLSEquipos& datos)
     TXTPotencia->setText(datos.PotenciaHP);
     TXTCapacidad->setText(datos.capacidad);
     TXTMarca->setText(datos.Marca);
-    TXTModelo->setText(datos.Modelo);
-    TXTAnioAdq->setText(QString::number(datos.AnioAdq));
-    TXTCantidad->setText(datos.Cantidad);
+    TXTModelo->setText(ReglasBienes::TextoRegional(datos.Modelo));
+    TXTAnioAdq->setText(ReglasBienes::TextoRegional(datos.AnioAdq));
+    TXTCantidad->setText(ReglasBienes::TextoRegional(datos.Cantidad));
     TXTUbicacion->setText(datos.Ubicacion);
-    TXTCtoBalance->setText(datos.CostoBal);
-    TXTValorNetoAmort->setText(datos.Valorneto);
+    TXTCtoBalance->setText(ReglasBienes::TextoRegional(datos.CostoBal));
+    TXTValorNetoAmort->setText(ReglasBienes::TextoRegional(datos.Valorneto));
     TXTTipo->setText(datos.Tipo);
     CBXAfectadoAct->setCurrentText(datos.Afectado == u"S"_s ? kSi : kNo);
     CBEstadoUso->setCurrentIndex(ReglasBienes::PosicionEstadoUso(datos.Estadouso));
@@ -189,6 +205,7 @@ void FRMNuevoEquipo::CargarDatos(const CLSEquipos& datos)
     CBXEnBalance->setEnabled(true);
     CBXEnBalance->setCurrentText(datos.EnBalance == u"S"_s ? kNo : kSi);
     mostrarNota();
+    cargadas_.Tomar();
 }
 
 void FRMNuevoEquipo::mostrarNota()
@@ -237,21 +254,24 @@ void FRMNuevoEquipo::Aceptado()
 {
     equipo_.Afectado = CBXAfectadoAct->currentText().left(1);
     equipo_.EnBalance = CBXEnBalance->currentText() == kSi ? u"N"_s : u"S"_s;
-    const auto anio = ReglasBienes::LeerNumero(TXTAnioAdq->text(), RangosColumnas::kAnioEquipo.rango);
-    equipo_.AnioAdq = anio ? qRound(*anio) : 0;
+    equipo_.AnioAdq = ReglasBienes::LeerAnio(TXTAnioAdq->text(), RangosColumnas::kAnioEquipo.rango);
     // An emptied quantity leaves the record's as it was: none for a new item, the stored one otherwise.
-    if (!TXTCantidad->text().isEmpty())
-        equipo_.Cantidad = TXTCantidad->text();
-    equipo_.CostoBal = MDLTipos::NumeroASql(TXTCtoBalance->TextoRedondeado());
-    equipo_.Valorneto = MDLTipos::NumeroASql(TXTValorNetoAmort->TextoRedondeado());
+    QStringList cambiadas = cargadas_.Cambiadas();
+    if (TXTCantidad->text().isEmpty())
+        cambiadas.removeAll(u"CANTIDAD"_s);
+    else
+        equipo_.Cantidad = Formato::LeerCifra(TXTCantidad->text(), RangosColumnas::kCantidadEquipo.rango);
+    equipo_.CostoBal = ReglasBienes::LeerImporte(TXTCtoBalance->text(), RangosColumnas::kCostoEquipo.rango);
+    equipo_.Valorneto =
+        ReglasBienes::LeerImporte(TXTValorNetoAmort->text(), RangosColumnas::kNetoEquipo.rango);
     equipo_.Estadouso = ReglasBienes::CodigoEstadoUso(CBEstadoUso->currentIndex());
     equipo_.Marca = TXTMarca->text();
-    equipo_.Modelo = TXTModelo->text();
+    equipo_.Modelo = Formato::LeerCifra(TXTModelo->text(), RangosColumnas::kModeloEquipo.rango);
     equipo_.Tipo = TXTTipo->text();
     equipo_.capacidad = TXTCapacidad->text();
     equipo_.PotenciaHP = TXTPotencia->text();
     equipo_.Ubicacion = TXTUbicacion->text();
-    equipo_.codigo = QString();
+    equipo_.codigo = u""_s; // the company's own code is always written as the empty text
     if (Modo() == 0) {
         const qint64 id = CBDesignacion->currentData().toLongLong();
         equipo_.Nuevo = id == -1;
@@ -265,4 +285,6 @@ void FRMNuevoEquipo::Aceptado()
         equipo_.Nuevo = false;
     }
     equipo_.Prendado = CHKPrendado->isChecked() ? u"S"_s : u"N"_s;
+    for (const QString& columna : cambiadas)
+        equipo_.Guardados.remove(columna);
 }

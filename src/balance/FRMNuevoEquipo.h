@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/CLSEquipos.h"
+#include "balance/CajasCargadas.h"
 #include "common/ventanas/DialogoRegistro.h"
 
 class CajaDecimal;
@@ -31,7 +32,8 @@ public:
     // modo 0 new, 1 edit; enBalance: opened from the tab of the items in the balance. In new mode loads
     // the catalogue and proposes the balance flag of the tab.
     void EstablecerEstado(int modo, qint64 codigo, bool enBalance);
-    // Shows the item to edit; the designation cannot change.
+    // Shows the item to edit; the designation cannot change. A box accepted as shown keeps its column as
+    // stored.
     void CargarDatos(const CLSEquipos& datos);
     // The record built by "Aceptar": the one handed in, or a new one.
     const CLSEquipos& Devolverdatos() const { return equipo_; }
@@ -65,4 +67,5 @@ private:
 
     CLSEquipos equipo_;
     qint64 codigo_ = 0;
+    CajasCargadas cargadas_;
 };

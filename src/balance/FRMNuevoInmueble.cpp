@@ -74,11 +74,11 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
                      TXTObservacion});
 
     ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s,
-                           RangosColumnas::kAnioAdqInmueble.rango);
+                           RangosColumnas::kAnioAdqInmueble.rango, 0);
     ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s,
-                           RangosColumnas::kAnioConstInmueble.rango);
+                           RangosColumnas::kAnioConstInmueble.rango, 0);
     ComprobarNumeroAlSalir(TXTCtoSBal, u"El valor de costo según el balance no es un número válido."_s,
-                           RangosColumnas::kCostoInmueble.rango);
+                           RangosColumnas::kCostoInmueble.rango, Centavos::kDecimales);
     ComprobarNumeroAlSalir(
         TXTSupCubierta,
         u"El valor correspondiente a la superficie cubierta del terreno no es un número válido."_s,
@@ -87,9 +87,21 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
                            u"El valor correspondiente a la superficie del terreno no es un número válido."_s,
                            RangosColumnas::kSuperficieInmueble.rango);
     ComprobarNumeroAlSalir(TXTValorAmort, u"El valor neto de amortización no es un número válido."_s,
-                           RangosColumnas::kNetoInmueble.rango);
+                           RangosColumnas::kNetoInmueble.rango, Centavos::kDecimales);
     for (CajaDecimal* importe : {TXTCtoSBal, TXTValorAmort})
         importe->EstablecerDecimales(Centavos::kDecimales);
+
+    cargadas_.Agregar(u"PROVINCIA"_s, DCProvincia);
+    cargadas_.Agregar(u"AFECTADOACT"_s, CBXAfectadoAct);
+    const QList<QPair<QString, QLineEdit*>> cajas{
+        {u"NUMEROINSCREGPROP"_s, TXTNroInscr}, {u"DESTINO"_s, TXTDestino},
+        {u"VALORCOSTO"_s, TXTCtoSBal},         {u"ANIOADQ"_s, TXTAnioAdq},
+        {u"ANIOCONST"_s, TXTAnioConst},        {u"SUPERFICIE"_s, TXTSupTerreno},
+        {u"SUPCUBIERTA"_s, TXTSupCubierta},    {u"NOMENCLATURA"_s, TXTNomenclatura},
+        {u"VALORNETOAMORT"_s, TXTValorAmort},  {u"OBSERVACIONES"_s, TXTObservacion}};
+    for (const auto& [columna, caja] : cajas)
+        cargadas_.Agregar(columna, caja);
+    cargadas_.Agregar(u"PRENDADO"_s, CHKPrendado);
 }
 
 void FRMNuevoInmueble::CargarProvincias()
@@ -100,19 +112,21 @@ void FRMNuevoInmueble::CargarProvincias()
 
 void FRMNuevoInmueble::CargarDatos(const CLSBienes& datos)
 {
+    bien_ = datos;
     SeleccionarPorId(DCProvincia, datos.Provincia);
     TXTNroInscr->setText(datos.nroInsc);
     TXTDestino->setText(datos.Destino);
     CBXAfectadoAct->setCurrentText(datos.Afectado == u"S"_s ? u"SI"_s : u"NO"_s);
-    TXTSupTerreno->setText(datos.Superficie);
-    TXTSupCubierta->setText(datos.SuperCub);
-    MostrarTexto(TXTAnioAdq, QString::number(datos.AnioAdq));
-    MostrarTexto(TXTAnioConst, QString::number(datos.AnioConst));
-    TXTCtoSBal->setText(datos.ValorCosto);
-    TXTValorAmort->setText(datos.ValorAmort);
+    TXTSupTerreno->setText(ReglasBienes::TextoRegional(datos.Superficie));
+    TXTSupCubierta->setText(ReglasBienes::TextoRegional(datos.SuperCub));
+    MostrarTexto(TXTAnioAdq, ReglasBienes::TextoRegional(datos.AnioAdq));
+    MostrarTexto(TXTAnioConst, ReglasBienes::TextoRegional(datos.AnioConst));
+    TXTCtoSBal->setText(ReglasBienes::TextoRegional(datos.ValorCosto));
+    TXTValorAmort->setText(ReglasBienes::TextoRegional(datos.ValorAmort));
     CHKPrendado->setChecked(datos.Gravamen == u"S"_s);
     TXTObservacion->setText(datos.observacion);
     TXTNomenclatura->setText(datos.Nomenclatura);
+    cargadas_.Tomar();
 }
 
 bool FRMNuevoInmueble::Validar()
@@ -135,22 +149,22 @@ bool FRMNuevoInmueble::Validar()
 
 void FRMNuevoInmueble::Aceptado()
 {
-    const auto anio = [](const QLineEdit* cuadro, Formato::Rango rango) {
-        const auto numero = ReglasBienes::LeerNumero(cuadro->text(), rango);
-        return numero ? qRound(*numero) : 0;
-    };
+    const QVariantMap guardados = bien_.Guardados;
     bien_ = CLSBienes();
+    bien_.Guardados = guardados;
+    for (const QString& columna : cargadas_.Cambiadas())
+        bien_.Guardados.remove(columna);
     bien_.Provincia = IdSeleccionado(DCProvincia).value_or(0);
     bien_.nroInsc = TXTNroInscr->text();
     bien_.Destino = TXTDestino->text();
     bien_.Nomenclatura = TXTNomenclatura->text();
-    bien_.Superficie = TXTSupTerreno->text();
-    bien_.SuperCub = TXTSupCubierta->text();
-    bien_.ValorCosto = TXTCtoSBal->TextoRedondeado();
-    bien_.ValorAmort = TXTValorAmort->TextoRedondeado();
+    bien_.Superficie = Formato::LeerCifra(TXTSupTerreno->text(), RangosColumnas::kSuperficieInmueble.rango);
+    bien_.SuperCub = Formato::LeerCifra(TXTSupCubierta->text(), RangosColumnas::kCubiertaInmueble.rango);
+    bien_.ValorCosto = ReglasBienes::LeerImporte(TXTCtoSBal->text(), RangosColumnas::kCostoInmueble.rango);
+    bien_.ValorAmort = ReglasBienes::LeerImporte(TXTValorAmort->text(), RangosColumnas::kNetoInmueble.rango);
     bien_.observacion = TXTObservacion->text();
     bien_.Afectado = CBXAfectadoAct->currentText().left(1);
-    bien_.AnioAdq = anio(TXTAnioAdq, RangosColumnas::kAnioAdqInmueble.rango);
-    bien_.AnioConst = anio(TXTAnioConst, RangosColumnas::kAnioConstInmueble.rango);
+    bien_.AnioAdq = ReglasBienes::LeerAnio(TXTAnioAdq->text(), RangosColumnas::kAnioAdqInmueble.rango);
+    bien_.AnioConst = ReglasBienes::LeerAnio(TXTAnioConst->text(), RangosColumnas::kAnioConstInmueble.rango);
     bien_.Gravamen = CHKPrendado->isChecked() ? u"S"_s : u"N"_s;
 }

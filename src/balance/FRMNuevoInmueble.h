@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/CLSBienes.h"
+#include "balance/CajasCargadas.h"
 #include "common/registros/CLSList.h"
 #include "common/ventanas/DialogoRegistro.h"
 
@@ -27,7 +28,7 @@ public:
     explicit FRMNuevoInmueble(QWidget* padre = nullptr);
 
     void CargarProvincias();
-    // Shows the property to edit, its province selected.
+    // Shows the property to edit, its province selected. A box accepted as shown keeps its column as stored.
     void CargarDatos(const CLSBienes& datos);
     // The record built by "Aceptar" (its id 0: the caller keys the rows).
     const CLSBienes& Devolverdatos() const { return bien_; }
@@ -53,4 +54,5 @@ protected:
 private:
     CLSList provincias_;
     CLSBienes bien_;
+    CajasCargadas cargadas_;
 };

@@ -3,6 +3,7 @@
 #include "balance/EquiposRepo.h"
 #include "balance/ReglasBalance.h"
 #include "balance/ReglasBienes.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangosColumnas.h"
 
@@ -29,18 +30,26 @@ QList<FilaValorNeto> FRMValorNetoAmortEquipo::LeerFilas()
     QSqlQuery q = conexion().Consulta(consulta.sql, consulta.valores);
     QList<FilaValorNeto> filas;
     while (q.next()) {
-        const QVariant costo = q.value(u"COSTOADQUISICION"_s);
+        const QString registro = u"el equipo "_s + q.value(u"DESIGNACION"_s).toString();
+        const auto costo =
+            CifraGuardada::Leer(q.value(u"COSTOADQUISICION"_s), {u"el costo de adquisición"_s, registro},
+                                RangosColumnas::kCostoEquipo.rango);
+        const auto neto =
+            CifraGuardada::Leer(q.value(u"VALORNETOAMORT"_s), {u"el valor neto de amortización"_s, registro},
+                                RangosColumnas::kNetoEquipo.rango);
         filas.append(
             {q.value(u"EQUIPO"_s).toLongLong(),
-             {ReglasBienes::TextoRegional(q.value(u"CANTIDAD"_s)), q.value(u"DESIGNACION"_s).toString(),
-              costo.isNull() ? QString() : ReglasBalance::Importe(costo.toDouble())},
-             q.value(u"VALORNETOAMORT"_s)});
+             {ReglasBienes::TextoRegional(CifraGuardada::Leer(q.value(u"CANTIDAD"_s),
+                                                              {u"la cantidad"_s, registro},
+                                                              RangosColumnas::kCantidadEquipo.rango)),
+              q.value(u"DESIGNACION"_s).toString(), costo ? ReglasBalance::Importe(*costo) : QString()},
+             neto});
     }
     Conexion::ComprobarLectura(q);
     return filas;
 }
 
-void FRMValorNetoAmortEquipo::Actualizar(qint64 clave, double valor)
+void FRMValorNetoAmortEquipo::Actualizar(qint64 clave, const Decimal& valor)
 {
     EquiposRepo::ActualizarValorNeto(conexion(), CodigoEmpresa(), clave, valor);
 }

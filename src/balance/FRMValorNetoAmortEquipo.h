@@ -17,5 +17,5 @@ public:
 
 protected:
     QList<FilaValorNeto> LeerFilas() override;
-    void Actualizar(qint64 clave, double valor) override;
+    void Actualizar(qint64 clave, const Decimal& valor) override;
 };

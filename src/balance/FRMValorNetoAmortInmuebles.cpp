@@ -2,6 +2,7 @@
 
 #include "balance/InmueblesRepo.h"
 #include "balance/ReglasBalance.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangosColumnas.h"
 
@@ -27,17 +28,22 @@ QList<FilaValorNeto> FRMValorNetoAmortInmuebles::LeerFilas()
     QSqlQuery q = conexion().Consulta(consulta.sql, consulta.valores);
     QList<FilaValorNeto> filas;
     while (q.next()) {
-        const QVariant costo = q.value(u"VALORCOSTO"_s);
+        const QString registro = u"el inmueble "_s + q.value(u"NOMENCLATURA"_s).toString();
+        const auto costo = CifraGuardada::Leer(q.value(u"VALORCOSTO"_s), {u"el valor de costo"_s, registro},
+                                               RangosColumnas::kCostoInmueble.rango);
+        const auto neto =
+            CifraGuardada::Leer(q.value(u"VALORNETOAMORT"_s), {u"el valor neto de amortización"_s, registro},
+                                RangosColumnas::kNetoInmueble.rango);
         filas.append({q.value(u"IDBIEN"_s).toLongLong(),
                       {q.value(u"NOMENCLATURA"_s).toString(), q.value(u"NOMBREPROV"_s).toString(),
-                       costo.isNull() ? QString() : ReglasBalance::Importe(costo.toDouble())},
-                      q.value(u"VALORNETOAMORT"_s)});
+                       costo ? ReglasBalance::Importe(*costo) : QString()},
+                      neto});
     }
     Conexion::ComprobarLectura(q);
     return filas;
 }
 
-void FRMValorNetoAmortInmuebles::Actualizar(qint64 clave, double valor)
+void FRMValorNetoAmortInmuebles::Actualizar(qint64 clave, const Decimal& valor)
 {
     InmueblesRepo::ActualizarValorNeto(conexion(), CodigoEmpresa(), clave, valor);
 }

@@ -1,7 +1,9 @@
 #include "balance/InmueblesRepo.h"
 
 #include "balance/ReglasBienes.h"
+#include "balance/SumaBienes.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/ListaCombo.h"
 
 using namespace Qt::StringLiterals;
@@ -10,19 +12,10 @@ namespace InmueblesRepo {
 
 namespace {
 
-QVariant numero(const QString& texto)
+QVariant anio(const std::optional<Decimal>& valor)
 {
-    return ReglasBienes::ValorNumerico(texto);
-}
-
-QVariant importe(const QString& texto)
-{
-    return ReglasBienes::ValorImporte(texto);
-}
-
-QVariant anio(int valor)
-{
-    return valor == 0 ? QVariant() : QVariant(valor);
+    // A year typed as 0 is none.
+    return valor && valor->Signo() != 0 ? ReglasBienes::Valor(valor) : QVariant();
 }
 
 } // namespace
@@ -38,11 +31,14 @@ Consulta Lista(qint64 empresa)
 
 Totales SumarTotales(Conexion& conexion, qint64 empresa)
 {
-    const QString desde =
-        u" FROM BIENESRAICES B INNER JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN WHERE BE.EMPRESA = ?"_s;
-    return {
-        ReglasBienes::Suma(conexion.Valor(u"SELECT SUM(CENTAVOS(B.VALORCOSTO))"_s + desde, {empresa})),
-        ReglasBienes::Suma(conexion.Valor(u"SELECT SUM(CENTAVOS(BE.VALORNETOAMORT))"_s + desde, {empresa}))};
+    const QString desde = u" AS CIFRA, B.NOMENCLATURA AS NOMBRE FROM BIENESRAICES B "
+                          "INNER JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN WHERE BE.EMPRESA = ?"_s;
+    return {SumaBienes::Centavos(conexion, {u"SELECT B.VALORCOSTO"_s + desde, {empresa}},
+                                 {u"el valor de costo"_s, u"el inmueble "_s},
+                                 RangosColumnas::kCostoInmueble.rango),
+            SumaBienes::Centavos(conexion, {u"SELECT BE.VALORNETOAMORT"_s + desde, {empresa}},
+                                 {u"el valor neto de amortización"_s, u"el inmueble "_s},
+                                 RangosColumnas::kNetoInmueble.rango)};
 }
 
 CLSList Provincias(Conexion& conexion)
@@ -57,13 +53,13 @@ qint64 Agregar(Conexion& conexion, qint64 empresa, const CLSBienes& bien)
     conexion.Ejecutar(u"INSERT INTO BIENESRAICES(ID, PROVINCIA, VALORCOSTO, AFECTADOACT, DESTINO, "
                       "NUMEROINSCREGPROP, NOMENCLATURA, ANIOADQ, ANIOCONST, SUPERFICIE, SUPCUBIERTA) "
                       "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                      {id, bien.Provincia, importe(bien.ValorCosto), bien.Afectado, bien.Destino,
+                      {id, bien.Provincia, ReglasBienes::Valor(bien.ValorCosto), bien.Afectado, bien.Destino,
                        bien.nroInsc, bien.Nomenclatura, anio(bien.AnioAdq), anio(bien.AnioConst),
-                       numero(bien.Superficie), numero(bien.SuperCub)});
+                       ReglasBienes::Valor(bien.Superficie), ReglasBienes::Valor(bien.SuperCub)});
     conexion.Ejecutar(
         u"INSERT INTO BIENESRAICESEMP(IDBIEN, OBSERVACIONES, VALORNETOAMORT, EMPRESA, PRENDADO) "
         "VALUES(?, ?, ?, ?, ?)"_s,
-        {id, bien.observacion, importe(bien.ValorAmort), empresa, bien.Gravamen});
+        {id, bien.observacion, ReglasBienes::Valor(bien.ValorAmort), empresa, bien.Gravamen});
     return id;
 }
 
@@ -73,12 +69,18 @@ void Modificar(Conexion& conexion, qint64 empresa, qint64 id, const CLSBienes& b
         u"UPDATE BIENESRAICES SET PROVINCIA = ?, DESTINO = ?, AFECTADOACT = ?, NUMEROINSCREGPROP = ?, "
         "NOMENCLATURA = ?, VALORCOSTO = ?, ANIOADQ = ?, ANIOCONST = ?, SUPERFICIE = ?, "
         "SUPCUBIERTA = ? WHERE ID = ?"_s,
-        {bien.Provincia, bien.Destino, bien.Afectado, bien.nroInsc, bien.Nomenclatura,
-         importe(bien.ValorCosto), anio(bien.AnioAdq), anio(bien.AnioConst), numero(bien.Superficie),
-         numero(bien.SuperCub), id});
+        {bien.Valor(u"PROVINCIA"_s, bien.Provincia), bien.Valor(u"DESTINO"_s, bien.Destino),
+         bien.Valor(u"AFECTADOACT"_s, bien.Afectado), bien.Valor(u"NUMEROINSCREGPROP"_s, bien.nroInsc),
+         bien.Valor(u"NOMENCLATURA"_s, bien.Nomenclatura),
+         bien.Valor(u"VALORCOSTO"_s, ReglasBienes::Valor(bien.ValorCosto)),
+         bien.Valor(u"ANIOADQ"_s, anio(bien.AnioAdq)), bien.Valor(u"ANIOCONST"_s, anio(bien.AnioConst)),
+         bien.Valor(u"SUPERFICIE"_s, ReglasBienes::Valor(bien.Superficie)),
+         bien.Valor(u"SUPCUBIERTA"_s, ReglasBienes::Valor(bien.SuperCub)), id});
     conexion.Ejecutar(u"UPDATE BIENESRAICESEMP SET OBSERVACIONES = ?, VALORNETOAMORT = ?, PRENDADO = ? "
                       "WHERE IDBIEN = ? AND EMPRESA = ?"_s,
-                      {bien.observacion, importe(bien.ValorAmort), bien.Gravamen, id, empresa});
+                      {bien.Valor(u"OBSERVACIONES"_s, bien.observacion),
+                       bien.Valor(u"VALORNETOAMORT"_s, ReglasBienes::Valor(bien.ValorAmort)),
+                       bien.Valor(u"PRENDADO"_s, bien.Gravamen), id, empresa});
 }
 
 void Eliminar(Conexion& conexion, qint64 empresa, qint64 id)
@@ -97,10 +99,10 @@ Consulta ValoresNetos(qint64 empresa)
             {empresa}};
 }
 
-void ActualizarValorNeto(Conexion& conexion, qint64 empresa, qint64 bien, double valor)
+void ActualizarValorNeto(Conexion& conexion, qint64 empresa, qint64 bien, const Decimal& valor)
 {
     conexion.Ejecutar(u"UPDATE BIENESRAICESEMP SET VALORNETOAMORT = ? WHERE IDBIEN = ? AND EMPRESA = ?"_s,
-                      {valor, bien, empresa});
+                      {valor.ADouble(), bien, empresa});
 }
 
 } // namespace InmueblesRepo

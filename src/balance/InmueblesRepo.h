@@ -21,7 +21,8 @@ namespace InmueblesRepo {
 // VALORNETOAMORT, EMPRESA, PRENDADO, FECHACIERREBAL) and NOMBREPROVINCIA, empty for a code without row.
 Consulta Lista(qint64 empresa);
 
-// The sums of the company's costs and net values in whole cents; nothing when it has no property.
+// The sums of the company's costs and net values in whole cents; nothing when it has no property. A
+// stored value that is no number throws ErrorBaseDatos naming it and its property.
 struct Totales
 {
     std::optional<qint64> costo;
@@ -35,7 +36,8 @@ CLSList Provincias(Conexion& conexion);
 // Adds the property and its link to the company; returns its id.
 qint64 Agregar(Conexion& conexion, qint64 empresa, const CLSBienes& bien);
 // Rewrites the property and its link; an optional year or area left empty is stored empty, as a new
-// property would be.
+// property would be, and a column the record keeps as stored (CLSBienes::Guardados) is written back as
+// it was.
 void Modificar(Conexion& conexion, qint64 empresa, qint64 id, const CLSBienes& bien);
 // Deletes the company's link and, when no company's link is left, the property.
 void Eliminar(Conexion& conexion, qint64 empresa, qint64 id);
@@ -43,6 +45,6 @@ void Eliminar(Conexion& conexion, qint64 empresa, qint64 id);
 // The net-value editor: the company's properties whose province is listed: IDBIEN, NOMENCLATURA,
 // NOMBREPROV, VALORCOSTO, VALORNETOAMORT.
 Consulta ValoresNetos(qint64 empresa);
-void ActualizarValorNeto(Conexion& conexion, qint64 empresa, qint64 bien, double valor);
+void ActualizarValorNeto(Conexion& conexion, qint64 empresa, qint64 bien, const Decimal& valor);
 
 } // namespace InmueblesRepo

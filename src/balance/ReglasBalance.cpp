@@ -4,8 +4,6 @@
 #include "common/base/Formato.h"
 #include "common/ventanas/ReglaFecha.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 namespace ReglasBalance {
@@ -59,30 +57,14 @@ MesCierre ComprobarMesCierre(const DatosMesCierre& d)
     }
     if (!d.anterior)
         return MesCierre::Rechazada;
-    if (d.bienesUsoAnterior && *d.bienesUsoAnterior != 0.0)
+    if (d.bienesUsoAnterior && d.bienesUsoAnterior->Signo() != 0)
         return MesCierre::Rechazada;
     return MesCierre::Aceptada;
 }
 
-std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango)
+std::optional<Decimal> LeerImporte(const QString& texto, const Formato::Rango& rango)
 {
-    // Digits with thousands dots, one decimal comma and a leading minus: nothing else is an amount.
-    static const QRegularExpression forma(u"^-?[0-9.]*,?[0-9]*$"_s);
-    const QString limpio = texto.trimmed();
-    if (!limpio.contains(QRegularExpression(u"[0-9]"_s)) || !forma.match(limpio).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double valor = Formato::LeerNumero(texto, rango, &ok);
-    if (!ok)
-        return std::nullopt;
-    return valor;
-}
-
-std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
-{
-    if (!ReglasBalance::LeerNumero(texto, rango))
-        return std::nullopt;
-    return Formato::LeerRedondeado(texto, ::Centavos::kDecimales, rango);
+    return Formato::LeerCifra(texto, rango, ::Centavos::kDecimales);
 }
 
 bool CuentaCalculada(qint64 cuenta)
@@ -90,14 +72,9 @@ bool CuentaCalculada(qint64 cuenta)
     return cuenta >= 47 && cuenta <= 50;
 }
 
-QString Importe(double valor)
+QString Importe(const Decimal& valor)
 {
-    return Formato::Numero(valor, 2);
-}
-
-double Centavos(double valor)
-{
-    return ::Centavos::Redondear(valor);
+    return Formato::Numero(valor, ::Centavos::kDecimales);
 }
 
 } // namespace ReglasBalance

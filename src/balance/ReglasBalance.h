@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/base/RangosColumnas.h"
 
 #include <QDate>
@@ -36,11 +37,11 @@ QDate PrimerCierreRegular(int mesCierre, const QDate& inscripcion);
 // What the closing-month rule needs to know of the company.
 struct DatosMesCierre
 {
-    QString mesCierre;                       // CIERREEJER as stored ("3" and "03" are the same month)
-    QDate fecha;                             // the new closing date
-    QDate inscripcion;                       // FECHAINSRPCOM; invalid when not entered
-    std::optional<QDate> anterior;           // the newest balance closing before fecha
-    std::optional<double> bienesUsoAnterior; // account 9 of that balance, when stored
+    QString mesCierre;                        // CIERREEJER as stored ("3" and "03" are the same month)
+    QDate fecha;                              // the new closing date
+    QDate inscripcion;                        // FECHAINSRPCOM; invalid when not entered
+    std::optional<QDate> anterior;            // the newest balance closing before fecha
+    std::optional<Decimal> bienesUsoAnterior; // account 9 of that balance, when stored
 };
 enum class MesCierre
 {
@@ -50,22 +51,17 @@ enum class MesCierre
 };
 MesCierre ComprobarMesCierre(const DatosMesCierre& datos);
 
-// A value cell or box read as a number under the regional formats, within the range of the cell or box
-// (a line of the balance's statements unless told); the empty text is not one.
-std::optional<double> LeerNumero(const QString& texto,
-                                 Formato::Rango rango = RangosColumnas::kSaldoPatrimonial.rango);
-// The same read as an amount: rounded half to even to the cents it is shown and stored with.
-std::optional<double> LeerImporte(const QString& texto,
-                                  Formato::Rango rango = RangosColumnas::kSaldoPatrimonial.rango);
+// A value cell or box read as an amount under the regional formats (Formato::LeerCifra), within the
+// range of the cell or box (a line of the balance's statements unless told), rounded half to even, once,
+// to the cents it is shown and stored with; the empty text is not one.
+std::optional<Decimal> LeerImporte(const QString& texto,
+                                   const Formato::Rango& rango = RangosColumnas::kSaldoPatrimonial.rango);
 
 // The accounts of the balance sheet that the program works out from the equipment and real estate when
 // the newest balance is saved (47 to 50): no grid shows them.
 bool CuentaCalculada(qint64 cuenta);
 
 // Amounts as the balance grids show them: "1.234,50", "0,00", "-300,00".
-QString Importe(double valor);
-
-// Rounded to two decimals, half to even.
-double Centavos(double valor);
+QString Importe(const Decimal& valor);
 
 } // namespace ReglasBalance

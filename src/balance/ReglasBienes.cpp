@@ -1,11 +1,9 @@
 #include "balance/ReglasBienes.h"
 
-#include "balance/ReglasBalance.h"
 #include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 
 #include <QStringList>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -17,13 +15,6 @@ const QStringList kEstadosUso{u"EX"_s, u"MB"_s, u"BN"_s, u"RG"_s};
 
 } // namespace
 
-std::optional<qint64> Suma(const QVariant& suma)
-{
-    if (suma.isNull() || !suma.isValid())
-        return std::nullopt;
-    return Centavos::DeSuma(suma);
-}
-
 QString TotalLista(std::optional<qint64> centavos)
 {
     if (!centavos)
@@ -34,45 +25,29 @@ QString TotalLista(std::optional<qint64> centavos)
     return Centavos::TextoSinCeroEntero(*centavos);
 }
 
-std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango)
+std::optional<Decimal> LeerImporte(const QString& texto, const Formato::Rango& rango)
 {
-    return ReglasBalance::LeerNumero(texto, rango);
+    return Formato::LeerCifra(texto, rango, Centavos::kDecimales);
 }
 
-std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango)
+std::optional<Decimal> LeerAnio(const QString& texto, const Formato::Rango& rango)
 {
-    return ReglasBalance::LeerImporte(texto, rango);
+    return Formato::LeerCifra(texto, rango, 0);
 }
 
-QString TextoRegional(const QVariant& valor)
+QString TextoRegional(const std::optional<Decimal>& valor)
 {
-    if (valor.isNull() || !valor.isValid())
-        return QString();
-    bool ok = false;
-    const double numero = valor.toDouble(&ok);
-    if (!ok)
-        return valor.toString();
-    return Formato::NumeroPlano(numero);
+    return valor ? Formato::NumeroPlano(*valor) : QString();
 }
 
-QVariant ValorNumerico(const QString& texto)
-{
-    return Valor(LeerNumero(texto));
-}
-
-QVariant ValorImporte(const QString& texto)
-{
-    return Valor(LeerImporte(texto));
-}
-
-QVariant Valor(std::optional<double> numero)
+QVariant Valor(const std::optional<Decimal>& numero)
 {
     if (!numero)
         return QVariant();
-    double entero = 0;
-    if (std::modf(*numero, &entero) == 0.0 && std::abs(entero) < 9.0e15)
-        return QVariant(static_cast<qint64>(entero));
-    return QVariant(*numero);
+    // Whole numbers that a double holds exactly are bound as integers.
+    if (const auto entero = Formato::Entero(*numero, -9007199254740992LL, 9007199254740992LL))
+        return QVariant(*entero);
+    return QVariant(numero->ADouble());
 }
 
 QString CodigoEstadoUso(int posicion)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/base/RangoNumerico.h"
 
 #include <QString>
@@ -10,34 +11,26 @@
 // typed in the regional formats, and the codes of an item's state of use.
 //
 //     TXTTotalCosto->setText(ReglasBienes::TotalLista(totales.costo));   // "1.234.567,50", "0", ""
-//     if (!ReglasBienes::LeerNumero(TXTCantidad->text())) ... refuse the box ...
+//     bien.AnioAdq = ReglasBienes::LeerAnio(TXTAnioAdq->text(), RangosColumnas::kAnioAdqInmueble.rango);
 namespace ReglasBienes {
-
-// A sum of amounts in whole cents as SUM(CENTAVOS(...)) gives it; nothing for a null sum (no item).
-std::optional<qint64> Suma(const QVariant& suma);
 
 // A total of the lists, from its whole cents: empty when there is no item, "0" for exactly zero,
 // otherwise grouped thousands and two decimals with no digit forced before the comma (50 shows as ",50").
 QString TotalLista(std::optional<qint64> centavos);
 
-// A text typed under the regional formats (decimal comma, thousands dots, leading minus); nothing for the
-// empty text, one that is not a number or a number outside the box's range (a figure of either sign
-// unless told).
-std::optional<double> LeerNumero(const QString& texto, Formato::Rango rango = Formato::kCifra);
-// An amount so read, rounded half to even to the cents it is shown and stored with.
-std::optional<double> LeerImporte(const QString& texto, Formato::Rango rango = Formato::kCifra);
+// An amount typed under the regional formats (Formato::LeerCifra: decimal comma, thousands dots, leading
+// minus) within the box's range (a figure of either sign unless told), rounded half to even, once, to the
+// cents it is shown and stored with; nothing for the empty text or one that is not such a number.
+std::optional<Decimal> LeerImporte(const QString& texto, const Formato::Rango& rango = Formato::kCifra);
+// A year so read, rounded half to even, once, to a whole year (2,5 → 2, 3,5 → 4) within the range.
+std::optional<Decimal> LeerAnio(const QString& texto, const Formato::Rango& rango);
 
-// A stored number as a record carries it: the regional decimal comma, no thousands dots and only the
-// decimals it has (1234.5 → "1234,5"); the empty text for a null.
-QString TextoRegional(const QVariant& valor);
+// A figure as a record's box shows it: the regional decimal comma, no thousands dots and only the
+// decimals it has (1234,5); the empty text for none.
+QString TextoRegional(const std::optional<Decimal>& valor);
 
-// A number typed in a box, ready to be bound: a whole number as an integer, any other as a real; null for
-// an empty box. The box's check has refused what is not a number.
-QVariant ValorNumerico(const QString& texto);
-// An amount typed in a box, ready to be bound: as ValorNumerico, rounded to cents.
-QVariant ValorImporte(const QString& texto);
-// A number read, ready to be bound: a whole number as an integer, any other as a real; null for none.
-QVariant Valor(std::optional<double> numero);
+// A figure ready to be bound: a whole number as an integer, any other as a real; null for none.
+QVariant Valor(const std::optional<Decimal>& numero);
 
 // States of use, in the order of their list: "EX" Excelente, "MB" Muy Bueno, "BN" Bueno, "RG" Regular.
 QString CodigoEstadoUso(int posicion);        // empty outside 0..3

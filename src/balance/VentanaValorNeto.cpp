@@ -65,23 +65,20 @@ void VentanaValorNeto::Cargar()
     claves_.clear();
     for (const FilaValorNeto& f : filas) {
         QStringList textos = f.textos;
-        textos.append(f.valorNeto.isNull() ? QString() : ReglasBalance::Importe(f.valorNeto.toDouble()));
+        textos.append(f.valorNeto ? ReglasBalance::Importe(*f.valorNeto) : QString());
         grilla_->AgregarFila(textos);
         claves_.append(f.clave);
     }
     cargando_ = false;
-    aceptado_ = 0;
+    aceptado_ = Decimal(0);
     pendiente_ = -1;
     if (grilla_->CantidadFilas() > 0)
         grilla_->IrACelda(0, kColumnaValor);
 }
 
-bool VentanaValorNeto::esNumero(const QString& texto, double* valor) const
+std::optional<Decimal> VentanaValorNeto::importe(const QString& texto) const
 {
-    const auto numero = ReglasBienes::LeerImporte(texto, descripcion_.rango);
-    if (numero && valor)
-        *valor = *numero;
-    return numero.has_value();
+    return ReglasBienes::LeerImporte(texto, descripcion_.rango);
 }
 
 void VentanaValorNeto::avisarNoNumero()
@@ -97,7 +94,7 @@ void VentanaValorNeto::teclaSoltada(int tecla)
         return;
     if (tecla == Qt::Key_Delete && columna == kColumnaValor) {
         grilla_->EstablecerTextoActual(u"0"_s);
-        aceptado_ = 0;
+        aceptado_ = Decimal(0);
         pendiente_ = -1;
     } else if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && pendiente_ < 0) {
         enter();
@@ -111,13 +108,13 @@ void VentanaValorNeto::enter()
     const int fila = grilla_->currentRow();
     const int columna = grilla_->currentColumn();
     if (columna == kColumnaValor) {
-        double valor = 0;
-        if (!esNumero(grilla_->TextoActual(), &valor)) {
+        const auto valor = importe(grilla_->TextoActual());
+        if (!valor) {
             avisarNoNumero();
             pendiente_ = fila;
             return;
         }
-        aceptado_ = valor;
+        aceptado_ = *valor;
     }
     if (fila + 1 < grilla_->CantidadFilas())
         grilla_->IrACelda(fila + 1, columna);
@@ -130,12 +127,12 @@ void VentanaValorNeto::celdaDejada(int fila, int columna)
     const QString texto = grilla_->Texto(fila, columna);
     if (texto.isEmpty())
         return;
-    double valor = 0;
-    if (!esNumero(texto, &valor)) {
+    const auto valor = importe(texto);
+    if (!valor) {
         avisarNoNumero();
         pendiente_ = fila;
-    } else if (aceptado_ != 0) {
-        aceptado_ = valor;
+    } else if (aceptado_.Signo() != 0) {
+        aceptado_ = *valor;
         pendiente_ = -1;
     }
 }
@@ -148,12 +145,12 @@ bool VentanaValorNeto::alSalir()
     const QString texto = grilla_->TextoActual();
     if (texto.isEmpty())
         return true;
-    double valor = 0;
-    if (!esNumero(texto, &valor)) {
+    const auto valor = importe(texto);
+    if (!valor) {
         avisarNoNumero();
         return false;
     }
-    if (valor != aceptado_ && pendiente_ < 0)
+    if (*valor != aceptado_ && pendiente_ < 0)
         enter();
     return true;
 }
@@ -164,13 +161,13 @@ bool VentanaValorNeto::GuardarDatos()
     Paso entero(conexion());
     for (int fila = 0; fila < grilla_->CantidadFilas(); ++fila) {
         const QString fallo = descripcion_.mensajeFallo + grilla_->Texto(fila, 1);
-        double valor = 0;
-        if (!esNumero(grilla_->Texto(fila, kColumnaValor), &valor)) {
+        const auto valor = importe(grilla_->Texto(fila, kColumnaValor));
+        if (!valor) {
             dialogos().Mostrar({fallo, Dialogos::TituloAplicacion()});
             return false;
         }
         try {
-            Actualizar(claves_.at(fila), valor);
+            Actualizar(claves_.at(fila), *valor);
         } catch (const ErrorBaseDatos& e) {
             AvisarError(e, fallo);
             return false;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/VentanaDatos.h"
 
 #include <QList>
 #include <QStringList>
-#include <QVariant>
+#include <optional>
 
 class GrillaEditable;
 
@@ -17,15 +18,15 @@ class GrillaEditable;
 //
 //     class FRMValorNetoAmortEquipo : public VentanaValorNeto {
 //         QList<FilaValorNeto> LeerFilas() override;           // on conexion()
-//         void Actualizar(qint64 clave, double valor) override;
+//         void Actualizar(qint64 clave, const Decimal& valor) override;
 //     };
 //     FRMValorNetoAmortEquipo editor(this);
 //     editor.MostrarFormulario(empresa);
 struct FilaValorNeto
 {
-    qint64 clave = 0;   // the row's key in the table updated
-    QStringList textos; // columns 0 to 2
-    QVariant valorNeto; // the stored net value
+    qint64 clave = 0;                 // the row's key in the table updated
+    QStringList textos;               // columns 0 to 2
+    std::optional<Decimal> valorNeto; // the stored net value, read through CifraGuardada
 };
 
 struct DescripcionValorNeto
@@ -52,7 +53,7 @@ public:
 
 protected:
     virtual QList<FilaValorNeto> LeerFilas() = 0;
-    virtual void Actualizar(qint64 clave, double valor) = 0;
+    virtual void Actualizar(qint64 clave, const Decimal& valor) = 0;
 
     void Cargar() override; // CargarGrilla
     bool GuardarDatos() override;
@@ -62,13 +63,14 @@ private:
     void celdaDejada(int fila, int columna);
     bool alSalir();
     void enter();
-    bool esNumero(const QString& texto, double* valor) const;
+    // The net value a cell holds, read as an amount of the column's range.
+    std::optional<Decimal> importe(const QString& texto) const;
     void avisarNoNumero();
 
     DescripcionValorNeto descripcion_;
     GrillaEditable* grilla_;
     QList<qint64> claves_;
-    double aceptado_ = 0;
+    Decimal aceptado_;
     int pendiente_ = -1;
     bool cargando_ = false;
 };

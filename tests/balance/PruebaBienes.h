@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +47,26 @@ inline qint64 Contar(const QString& tabla, const QString& filtro = u"1 = 1"_s,
                      const QVariantList& valores = {})
 {
     return Valor(u"SELECT COUNT(*) FROM "_s + tabla + u" WHERE "_s + filtro, valores).toLongLong();
+}
+
+// Every column of the first row of a query as committed: its name, its kind and its value with all its
+// digits ("ANIOADQ=NULL", "MARCA=QString:", "CANTIDAD=double:123456789012.3456").
+inline QStringList ComoSeGuardo(const QString& sql, const QVariantList& valores)
+{
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(sql, valores);
+    QStringList columnas;
+    if (!q.next())
+        return columnas;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i) {
+        const QVariant v = q.value(i);
+        const QString valor =
+            v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString();
+        columnas << r.fieldName(i) + u'=' +
+                        (v.isNull() ? u"NULL"_s : QString::fromLatin1(v.typeName()) + u':' + valor);
+    }
+    return columnas;
 }
 
 // The legal person's mark of data changed since its last presentation.

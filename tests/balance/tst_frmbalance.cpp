@@ -1,5 +1,7 @@
 #include "balance/FRMBalance.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/Formato.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/GrillaEditable.h"
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStyle>
 #include <QTest>
 
@@ -81,6 +84,21 @@ QStringList cifrasGuardadas()
     return cifras;
 }
 
+// The header of the newest balance with its eight sums, and the balance to present, as committed.
+QStringList cabeceraUltimo()
+{
+    QStringList cabecera;
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(u"SELECT * FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = ?"_s,
+                                {Fixture::kBalanceUltimo});
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i)
+            cabecera << q.record().fieldName(i) + u'=' + q.value(i).toString();
+    cabecera << otra.Valor(u"SELECT FECHACIERREEJER FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s)
+                    .toString();
+    return cabecera;
+}
+
 void agregarBalance(BaseDePrueba& base, const QDate& fecha)
 {
     base.Insertar(u"BALANCEEMP"_s, {{u"EMPRESA"_s, Fixture::kJuridica}, {u"FECHACIERREEJER"_s, fecha}});
@@ -100,6 +118,9 @@ private slots:
     void letraEnLaCuentaNoMueveElCursor();
     void bienesDeUsoAlAbrirYGuardar();
     void sinEquipoNoAbre();
+    void cifraGuardadaQueNoEsNumeroNoAbre_data();
+    void cifraGuardadaQueNoEsNumeroNoAbre();
+    void mediaExactaDeLasSumas();
     void guardarRechazaTextoNoNumerico();
     void guardarFallidoNoConfirmaNada();
     void cambioDeFecha();
@@ -299,7 +320,7 @@ void TstFRMBalance::bienesDeUsoAlAbrirYGuardar()
         v.EstablecerFechaBalance(u"31/12/2023"_s);
         QVERIFY(v.Abrir(kJuridica, 1));
         QVERIFY(v.EsUltimoBalance());
-        QCOMPARE(v.Edicion().TotalBienesUso(), 150.01);
+        QCOMPARE(v.Edicion().TotalBienesUso().TextoC(), u"150.01"_s);
         // Opening committed the sums and the balance to present: "Salir" keeps them.
         v.Salir();
     }
@@ -371,6 +392,87 @@ void TstFRMBalance::sinEquipoNoAbre()
     FRMBalance anterior;
     anterior.EstablecerFechaBalance(u"31/12/2022"_s);
     QVERIFY(anterior.Abrir(kJuridica, 1));
+}
+
+void TstFRMBalance::cifraGuardadaQueNoEsNumeroNoAbre_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<QDate>("balance");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado"); // the value, read back as it was left
+    QTest::newRow("a line of the statement")
+        << u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 'abc' WHERE EMPRESA = 1 AND CUENTA = 1"_s
+        << Fixture::kBalanceAnterior
+        << u"El valor de el saldo de la cuenta CAJA Y BANCOS guardado para el balance al 31/12/2022 no es un "
+           u"número válido: «abc». Corríjalo antes de continuar."_s
+        << u"SELECT GROUP_CONCAT(SALDOHISTORICO, '|') FROM ESTPATRIMONIAL WHERE EMPRESA = 1 AND CUENTA = 1"_s;
+    QTest::newRow("a line kept as text with its comma")
+        << u"UPDATE ESTRESULTADO SET SALDOHISTORICO = '1234,12' WHERE EMPRESA = 1 AND CUENTA = 26"_s
+        << Fixture::kBalanceUltimo
+        << u"El valor de el saldo de la cuenta INGRESOS POR OBRAS EJECUTADAS guardado para el balance al "
+           u"31/12/2023 no es un número válido: «1234,12». Corríjalo antes de continuar."_s
+        << u"SELECT GROUP_CONCAT(SALDOHISTORICO, '|') FROM ESTRESULTADO WHERE EMPRESA = 1 AND CUENTA = 26"_s;
+    QTest::newRow("an equipment's net value")
+        << u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EQUIPO = 1"_s << Fixture::kBalanceUltimo
+        << u"El valor de el valor neto de amortización guardado para el equipo MOTONIVELADORA no es un "
+           u"número "
+           u"válido: «abc». Corríjalo antes de continuar."_s
+        << u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s;
+    QTest::newRow("the capital past its range")
+        << u"UPDATE BALANCEEMP SET CAPITALSOCIAL = 1e20 WHERE EMPRESA = 1"_s << Fixture::kBalanceUltimo
+        << u"El valor de el capital social guardado para el balance al 31/12/2023 no es un número válido: "
+           u"«1e+20». Corríjalo antes de continuar."_s
+        << u"SELECT MIN(CAPITALSOCIAL) FROM BALANCEEMP WHERE EMPRESA = 1"_s;
+}
+
+// A figure that another tool left as no number stops the opening with its message: the balance is not
+// shown, no sum is committed and the value stays as it was.
+void TstFRMBalance::cifraGuardadaQueNoEsNumeroNoAbre()
+{
+    QFETCH(QString, cambio);
+    QFETCH(QDate, balance);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(cambio);
+    base.Confirmar();
+    const QStringList cabecera = cabeceraUltimo();
+    const QVariant antes = base.Valor(guardado);
+    DialogosGuion guion;
+    guion.Mensaje({mensaje, Dialogos::TituloAplicacion()});
+    FRMBalance v;
+    v.EstablecerFechaBalance(balance.toString(u"dd/MM/yyyy"_s));
+    QVERIFY(!v.Abrir(kJuridica, 1));
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(cabeceraUltimo(), cabecera);
+    QCOMPARE(base.Valor(guardado), antes);
+}
+
+// Accounts 47 to 50 are the exact mean of the exact sums: a half cent stays, and reads back as it is.
+void TstFRMBalance::mediaExactaDeLasSumas()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"UPDATE TIPOEQUIPOEMP SET AFECTADOACT = 'N' WHERE ID <> 1"_s);
+    c.Ejecutar(u"UPDATE TIPOEQUIPOEMP SET COSTOADQUISICION = 9999999999999.96 WHERE ID = 1"_s);
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 9999999999999.99 WHERE EQUIPO = 1"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(preguntaBienesUso(), Respuesta::Aceptar);
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2023"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(v.Guardar());
+    const auto media = CifraGuardada::Leer(valor(u"ESTPATRIMONIAL"_s, 47, Fixture::kBalanceUltimo),
+                                           {u"la cuenta 47"_s, u"el balance"_s});
+    QVERIFY(media);
+    QCOMPARE(media->TextoC(), u"9999999999999.975"_s);
+    QCOMPARE(Formato::Numero(*media, 2), u"9.999.999.999.999,98"_s);
+    QCOMPARE(base.Valor(u"SELECT NETOAMORTEQUIPOAFEC || '|' || COSTOADQEQUIPOAFEC FROM BALANCEEMP "
+                        u"WHERE EMPRESA = 1 AND FECHACIERREEJER = ?"_s,
+                        {Fixture::kBalanceUltimo})
+                 .toString(),
+             u"9999999999999.99|9999999999999.96"_s);
 }
 
 void TstFRMBalance::guardarRechazaTextoNoNumerico()

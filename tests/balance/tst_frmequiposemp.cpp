@@ -64,6 +64,13 @@ void llenarRequeridos(FRMNuevoEquipo& d)
     d.CBEstadoUso->setCurrentIndex(2);
 }
 
+// Every column of an item's two rows as stored.
+QStringList comoSeGuardo(int equipo)
+{
+    return ComoSeGuardo(u"SELECT * FROM TIPOEQUIPOEMP T JOIN EQUIPOEMP E ON E.EQUIPO = T.ID WHERE T.ID = ?"_s,
+                        {equipo});
+}
+
 } // namespace
 
 class TstFRMEquiposEmp : public QObject
@@ -85,6 +92,10 @@ private slots:
     void cifraDejadaPorUnaLista();
     void tabulacionEnOrdenDeLectura();
     void modificarVaciaLosOpcionales();
+    void aceptarSinEditarConservaLoGuardado_data();
+    void aceptarSinEditarConservaLoGuardado();
+    void unaGramaticaYAnioAlPar();
+    void cifraGuardadaQueNoEsNumero();
     void eliminar_data();
     void eliminar();
     void fallaDeEscrituraNoDejaNada();
@@ -511,6 +522,107 @@ void TstFRMEquiposEmp::modificarVaciaLosOpcionales()
     QCOMPARE(q.value(u"ENBALANCE"_s).toString(), u"N"_s);
     QCOMPARE(q.value(u"FECHACIERREBAL"_s).toDate(), Fixture::kBalanceUltimo);
     QCOMPARE(Modificado(), u"S"_s);
+}
+
+void TstFRMEquiposEmp::aceptarSinEditarConservaLoGuardado_data()
+{
+    QTest::addColumn<QString>("tipo");   // the SET of TIPOEQUIPOEMP, as an import leaves it
+    QTest::addColumn<QString>("equipo"); // the SET of EQUIPOEMP
+    QTest::addColumn<QString>("anio");   // the year box as shown
+    QTest::addColumn<QString>("cantidad");
+    QTest::newRow("year 0, empty texts, a quantity of 16 digits")
+        << u"MARCA = '', POTENCIA = '', CAPACIDAD = '', TIPO = '', UBICACION = '', ANIOADQUISICION = 0, "
+           u"MODELO = NULL"_s
+        << u"CANTIDAD = 123456789012.3456"_s << u"0"_s << u"123456789012,3456"_s;
+    QTest::newRow("nulls")
+        << u"MARCA = NULL, POTENCIA = NULL, CAPACIDAD = NULL, TIPO = NULL, UBICACION = NULL, "
+           u"ANIOADQUISICION = NULL, MODELO = 0"_s
+        << u"CANTIDAD = NULL, PRENDADO = NULL, CODIGO = ''"_s << QString() << QString();
+}
+
+// A record accepted with no edit stays exactly as stored, column by column.
+void TstFRMEquiposEmp::aceptarSinEditarConservaLoGuardado()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, equipo);
+    QFETCH(QString, anio);
+    QFETCH(QString, cantidad);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET "_s + tipo + u" WHERE ID = ?"_s,
+                             {Fixture::kEquipoAfectadoJuridica});
+    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET "_s + equipo + u" WHERE EQUIPO = ?"_s,
+                             {Fixture::kEquipoAfectadoJuridica});
+    base.Confirmar();
+    const QStringList antes = comoSeGuardo(Fixture::kEquipoAfectadoJuridica);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
+        v.PestanaBalance->Grilla->IrA(u"IDENTIFICADOR"_s, Fixture::kEquipoAfectadoJuridica);
+        Clic(v.PestanaBalance->CMDModificarEquipo);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoEquipo>([&](FRMNuevoEquipo& d) {
+        QCOMPARE(d.TXTAnioAdq->text(), anio);
+        QCOMPARE(d.TXTCantidad->text(), cantidad);
+        Clic(d.BotonAceptar());
+    });
+    FRMEquiposEmp v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(comoSeGuardo(Fixture::kEquipoAfectadoJuridica), antes);
+}
+
+// The boxes read one grammar ("1.2.3" is no model number), and a year rounds half to even once.
+void TstFRMEquiposEmp::unaGramaticaYAnioAlPar()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(Aviso(u"El valor del modelo no es un número válido."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
+        Clic(v.PestanaBalance->CMDNuevoEquipo);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoEquipo>([&](FRMNuevoEquipo& d) {
+        Escribir(d.TXTModelo, u"1.2.3"_s);
+        PasarA(d.TXTAnioAdq);
+        QCOMPARE(guion.Mostrados().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), d.TXTModelo);
+        Escribir(d.TXTModelo, u"1.998"_s);
+        Escribir(d.TXTAnioAdq, u"2.018,5"_s);
+        llenarRequeridos(d);
+        Clic(d.BotonAceptar());
+    });
+    FRMEquiposEmp v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Valor(u"SELECT MODELO || '|' || ANIOADQUISICION FROM TIPOEQUIPOEMP WHERE ID = 6"_s).toString(),
+             u"1998|2018"_s);
+}
+
+// A value that another tool left as text stops the reading with its message, naming it and the item.
+void TstFRMEquiposEmp::cifraGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = '1234,12' WHERE EQUIPO = ?"_s,
+                             {Fixture::kEquipoAfectadoJuridica});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        Aviso(u"El valor de el valor neto de amortización guardado para el equipo MOTONIVELADORA no "
+              u"es un número válido: «1234,12». Corríjalo antes de continuar."_s));
+    VentanasGuion ventanas; // never shown
+    FRMEquiposEmp v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Mostradas(), QStringList());
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = ?"_s, {Fixture::kEquipoAfectadoJuridica}),
+        QVariant(u"1234,12"_s));
 }
 
 void TstFRMEquiposEmp::eliminar_data()

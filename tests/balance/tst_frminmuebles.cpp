@@ -69,6 +69,9 @@ private slots:
     void valorNetoDejadoPorUnaLista();
     void tabulacionEnOrdenDeLectura();
     void modificarVaciaLosOpcionales();
+    void aceptarSinEditarConservaLoGuardado();
+    void aniosAlPar();
+    void cifraGuardadaQueNoEsNumero();
     void eliminar_data();
     void eliminar();
     void fallaDeEscrituraNoDejaNada_data();
@@ -315,6 +318,90 @@ void TstFRMInmuebles::modificarVaciaLosOpcionales()
     QCOMPARE(q.value(u"PROVINCIA"_s).toInt(), 18);
     QCOMPARE(q.value(u"PRENDADO"_s).toString(), u"S"_s);
     QCOMPARE(q.value(u"FECHACIERREBAL"_s).toDate(), Fixture::kBalanceUltimo);
+}
+
+namespace {
+
+const QString kInmueble =
+    u"SELECT * FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON BE.IDBIEN = B.ID WHERE B.ID = ?"_s;
+
+} // namespace
+
+// A record accepted with no edit stays exactly as stored, column by column: a year 0 stays 0 (and shows
+// "0"), a Null year stays Null (and shows empty), '' stays '', an area keeps every digit.
+void TstFRMInmuebles::aceptarSinEditarConservaLoGuardado()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE BIENESRAICES SET ANIOADQ = 0, ANIOCONST = NULL, DESTINO = NULL, "
+                             u"NUMEROINSCREGPROP = '', SUPERFICIE = 123456789012.3456, SUPCUBIERTA = NULL "
+                             u"WHERE ID = ?"_s,
+                             {Fixture::kInmuebleJuridica});
+    base.conexion().Ejecutar(
+        u"UPDATE BIENESRAICESEMP SET OBSERVACIONES = NULL, PRENDADO = NULL WHERE IDBIEN = ?"_s,
+        {Fixture::kInmuebleJuridica});
+    base.Confirmar();
+    const QStringList antes = ComoSeGuardo(kInmueble, {Fixture::kInmuebleJuridica});
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
+        Clic(v.BotonModificar());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
+        QCOMPARE(d.TXTAnioAdq->text(), u"0"_s);
+        QCOMPARE(d.TXTAnioConst->text(), QString());
+        QCOMPARE(d.TXTSupTerreno->text(), u"123456789012,3456"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMInmuebles v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(ComoSeGuardo(kInmueble, {Fixture::kInmuebleJuridica}), antes);
+}
+
+// A year typed with a fraction is rounded half to even, once: 2,5 to 2 and 3,5 to 4.
+void TstFRMInmuebles::aniosAlPar()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
+        Clic(v.BotonModificar());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
+        Escribir(d.TXTAnioAdq, u"2,5"_s);
+        Escribir(d.TXTAnioConst, u"3,5"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMInmuebles v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(Valor(u"SELECT ANIOADQ || '|' || ANIOCONST FROM BIENESRAICES WHERE ID = ?"_s,
+                   {Fixture::kInmuebleJuridica})
+                 .toString(),
+             u"2|4"_s);
+}
+
+// A value another tool left as text stops the opening of the list (its totals) with its message.
+void TstFRMInmuebles::cifraGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE BIENESRAICES SET VALORCOSTO = 'abc' WHERE ID = ?"_s,
+                             {Fixture::kInmuebleJuridica});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        Aviso(u"El valor de el valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
+              u"número válido: «abc». Corríjalo antes de continuar."_s));
+    VentanasGuion ventanas; // never shown
+    FRMInmuebles v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Mostradas(), QStringList());
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Valor(u"SELECT VALORCOSTO FROM BIENESRAICES WHERE ID = ?"_s, {Fixture::kInmuebleJuridica}),
+             QVariant(u"abc"_s));
 }
 
 void TstFRMInmuebles::eliminar_data()

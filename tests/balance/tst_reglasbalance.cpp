@@ -7,7 +7,8 @@ using namespace ReglasBalance;
 
 Q_DECLARE_METATYPE(ReglasBalance::MesCierre)
 Q_DECLARE_METATYPE(ReglasBalance::EstadoFecha)
-Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(Decimal)
+Q_DECLARE_METATYPE(std::optional<Decimal>)
 
 class TstReglasBalance : public QObject
 {
@@ -32,36 +33,36 @@ void TstReglasBalance::mesCierre_data()
     QTest::addColumn<QDate>("fecha");
     QTest::addColumn<QDate>("inscripcion");
     QTest::addColumn<QDate>("anterior"); // invalid: none
-    QTest::addColumn<std::optional<double>>("bienesUso");
+    QTest::addColumn<std::optional<Decimal>>("bienesUso");
     QTest::addColumn<MesCierre>("esperado");
 
     const QDate insc2019(2019, 3, 15);
     const QDate dic2019(2019, 12, 31);
-    QTest::newRow("same month") << u"12"_s << dic2019 << insc2019 << QDate() << std::optional<double>()
+    QTest::newRow("same month") << u"12"_s << dic2019 << insc2019 << QDate() << std::optional<Decimal>()
                                 << MesCierre::Aceptada;
     QTest::newRow("month written with one digit") << u"6"_s << QDate(2021, 6, 30) << QDate() << QDate()
-                                                  << std::optional<double>() << MesCierre::Aceptada;
+                                                  << std::optional<Decimal>() << MesCierre::Aceptada;
     QTest::newRow("month written with a zero") << u"03"_s << QDate(2021, 3, 31) << QDate() << QDate()
-                                               << std::optional<double>() << MesCierre::Aceptada;
+                                               << std::optional<Decimal>() << MesCierre::Aceptada;
     QTest::newRow("between inscription and first closing")
-        << u"12"_s << QDate(2019, 6, 30) << insc2019 << QDate() << std::optional<double>()
+        << u"12"_s << QDate(2019, 6, 30) << insc2019 << QDate() << std::optional<Decimal>()
         << MesCierre::Aceptada;
     QTest::newRow("after first closing, previous holds goods in use")
-        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<double>(150000.0)
+        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << Decimal::Leer(u"150.000")
         << MesCierre::Rechazada;
     QTest::newRow("after first closing, previous goods in use 0")
-        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<double>(0.0)
+        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<Decimal>(0)
         << MesCierre::Aceptada;
     QTest::newRow("after first closing, previous without goods in use")
-        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<double>()
+        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<Decimal>()
         << MesCierre::Aceptada;
     QTest::newRow("before the inscription, no previous balance")
-        << u"3"_s << QDate(2019, 2, 28) << QDate(2019, 3, 31) << QDate() << std::optional<double>()
+        << u"3"_s << QDate(2019, 2, 28) << QDate(2019, 3, 31) << QDate() << std::optional<Decimal>()
         << MesCierre::Rechazada;
     QTest::newRow("on the inscription date itself")
-        << u"12"_s << insc2019 << insc2019 << QDate() << std::optional<double>() << MesCierre::Rechazada;
+        << u"12"_s << insc2019 << insc2019 << QDate() << std::optional<Decimal>() << MesCierre::Rechazada;
     QTest::newRow("month differs, no inscription date")
-        << u"12"_s << QDate(2020, 6, 30) << QDate() << dic2019 << std::optional<double>()
+        << u"12"_s << QDate(2020, 6, 30) << QDate() << dic2019 << std::optional<Decimal>()
         << MesCierre::SinInscripcion;
 }
 
@@ -71,7 +72,7 @@ void TstReglasBalance::mesCierre()
     QFETCH(QDate, fecha);
     QFETCH(QDate, inscripcion);
     QFETCH(QDate, anterior);
-    QFETCH(std::optional<double>, bienesUso);
+    QFETCH(std::optional<Decimal>, bienesUso);
     QFETCH(MesCierre, esperado);
     DatosMesCierre d{mes, fecha, inscripcion, anterior.isValid() ? std::optional(anterior) : std::nullopt,
                      bienesUso};
@@ -120,40 +121,44 @@ void TstReglasBalance::fechaNueva()
 void TstReglasBalance::importes_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<std::optional<double>>("valor");
-    QTest::newRow("decimal comma") << u"1500,5"_s << std::optional(1500.5);
-    QTest::newRow("thousands dots") << u"1.234.567,89"_s << std::optional(1234567.89);
-    QTest::newRow("negative") << u"-300"_s << std::optional(-300.0);
-    QTest::newRow("empty") << QString() << std::optional<double>();
-    QTest::newRow("letter appended") << u"12a"_s << std::optional<double>();
-    QTest::newRow("exponent") << u"1e5"_s << std::optional<double>();
-    QTest::newRow("two commas") << u"1,2,3"_s << std::optional<double>();
-    QTest::newRow("minus alone") << u"-"_s << std::optional<double>();
+    QTest::addColumn<QString>("valor"); // TextoC of the amount read; "" for none
+    QTest::newRow("decimal comma") << u"1500,5"_s << u"1500.5"_s;
+    QTest::newRow("thousands dots") << u"1.234.567,89"_s << u"1234567.89"_s;
+    QTest::newRow("negative") << u"-300"_s << u"-300"_s;
+    QTest::newRow("half cent to even, once") << u"1.234.567.890.123,425"_s << u"1234567890123.42"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("letter appended") << u"12a"_s << QString();
+    QTest::newRow("exponent") << u"1e5"_s << QString();
+    QTest::newRow("two commas") << u"1,2,3"_s << QString();
+    QTest::newRow("dots out of groups") << u"1.2.3"_s << QString();
+    QTest::newRow("minus alone") << u"-"_s << QString();
+    QTest::newRow("past a line's range") << u"10.000.000.000.000"_s << QString();
 }
 
 void TstReglasBalance::importes()
 {
     QFETCH(QString, texto);
-    QFETCH(std::optional<double>, valor);
-    QCOMPARE(LeerImporte(texto), valor);
+    QFETCH(QString, valor);
+    const auto leido = LeerImporte(texto);
+    QCOMPARE(leido ? leido->TextoC() : QString(), valor);
 }
 
 void TstReglasBalance::centavosAlPar_data()
 {
-    QTest::addColumn<double>("valor");
+    QTest::addColumn<Decimal>("valor");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("half down to even") << 0.125 << u"0,12"_s;
-    QTest::newRow("half up to even") << 0.375 << u"0,38"_s;
-    QTest::newRow("goods in use") << 100.004 + 50.004 << u"150,01"_s;
-    QTest::newRow("thousands") << 1234.5 << u"1.234,50"_s;
-    QTest::newRow("negative") << -300.0 << u"-300,00"_s;
+    QTest::newRow("half down to even") << *Decimal::Leer(u"0,125") << u"0,12"_s;
+    QTest::newRow("half up to even") << *Decimal::Leer(u"0,375") << u"0,38"_s;
+    QTest::newRow("goods in use") << *Decimal::Leer(u"100,004") + *Decimal::Leer(u"50,004") << u"150,01"_s;
+    QTest::newRow("thousands") << *Decimal::Leer(u"1234,5") << u"1.234,50"_s;
+    QTest::newRow("negative") << Decimal(-300) << u"-300,00"_s;
 }
 
 void TstReglasBalance::centavosAlPar()
 {
-    QFETCH(double, valor);
+    QFETCH(Decimal, valor);
     QFETCH(QString, texto);
-    QCOMPARE(Importe(Centavos(valor)), texto);
+    QCOMPARE(Importe(valor), texto);
 }
 
 QTEST_GUILESS_MAIN(TstReglasBalance)

@@ -1,8 +1,12 @@
 #include "balance/ReglasBienes.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<Decimal>)
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class TstReglasBienes : public QObject
 {
@@ -11,64 +15,117 @@ class TstReglasBienes : public QObject
 private slots:
     void totalLista_data();
     void totalLista();
+    void lectura_data();
+    void lectura();
+    void anioAlPar_data();
+    void anioAlPar();
     void textoRegional_data();
     void textoRegional();
-    void valorNumerico_data();
-    void valorNumerico();
+    void valor_data();
+    void valor();
 };
 
 void TstReglasBienes::totalLista_data()
 {
-    QTest::addColumn<QVariant>("suma"); // in whole cents, as SUM(CENTAVOS(...)) gives it
+    QTest::addColumn<std::optional<qint64>>("centavos");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("no item") << QVariant() << QString();
-    QTest::newRow("exact zero") << QVariant(qint64(0)) << u"0"_s;
-    QTest::newRow("grouped") << QVariant(qint64(123456750)) << u"1.234.567,50"_s;
-    QTest::newRow("under one") << QVariant(qint64(50)) << u",50"_s;
-    QTest::newRow("negative under one") << QVariant(qint64(-50)) << u"-,50"_s;
+    QTest::newRow("no item") << std::optional<qint64>() << QString();
+    QTest::newRow("exact zero") << std::optional<qint64>(0) << u"0"_s;
+    QTest::newRow("grouped") << std::optional<qint64>(123456750) << u"1.234.567,50"_s;
+    QTest::newRow("under one") << std::optional<qint64>(50) << u",50"_s;
+    QTest::newRow("negative under one") << std::optional<qint64>(-50) << u"-,50"_s;
     QTest::newRow("past 15 digits, exact")
-        << QVariant(qint64(-10999999999999989)) << u"-109.999.999.999.999,89"_s;
+        << std::optional<qint64>(-10999999999999989) << u"-109.999.999.999.999,89"_s;
 }
 
 void TstReglasBienes::totalLista()
 {
-    QFETCH(QVariant, suma);
+    QFETCH(std::optional<qint64>, centavos);
     QFETCH(QString, texto);
-    QCOMPARE(ReglasBienes::TotalLista(ReglasBienes::Suma(suma)), texto);
+    QCOMPARE(ReglasBienes::TotalLista(centavos), texto);
+}
+
+// Every box of the equipment and real estate reads one grammar (an amount rounded once to cents): a pasted
+// "1.2.3" is no number, where it was once taken for 123.
+void TstReglasBienes::lectura_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("numero");  // TextoC of LeerNumero; "" for none
+    QTest::addColumn<QString>("importe"); // TextoC of LeerImporte
+    QTest::newRow("empty") << QString() << QString() << QString();
+    QTest::newRow("thousands and decimals") << u"1.234.567,125"_s << u"1234567.125"_s << u"1234567.12"_s;
+    QTest::newRow("half cent to even, up") << u"0,135"_s << u"0.135"_s << u"0.14"_s;
+    QTest::newRow("negative") << u"-1.500"_s << u"-1500"_s << u"-1500"_s;
+    QTest::newRow("dots out of groups") << u"1.2.3"_s << QString() << QString();
+    QTest::newRow("group of two") << u"12.34"_s << QString() << QString();
+    QTest::newRow("plus sign") << u"+5"_s << QString() << QString();
+    QTest::newRow("exponent") << u"1e3"_s << QString() << QString();
+    QTest::newRow("letter appended") << u"19a5"_s << QString() << QString();
+    QTest::newRow("past the range") << u"10.000.000.000.000"_s << QString() << QString();
+}
+
+void TstReglasBienes::lectura()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, numero);
+    QFETCH(QString, importe);
+    const auto texto_ = [](const std::optional<Decimal>& d) { return d ? d->TextoC() : QString(); };
+    QCOMPARE(texto_(Formato::LeerCifra(texto, Formato::kCifra)), numero);
+    QCOMPARE(texto_(ReglasBienes::LeerImporte(texto)), importe);
+}
+
+void TstReglasBienes::anioAlPar_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("anio"); // "" for none
+    QTest::newRow("2,5 down to even") << u"2,5"_s << u"2"_s;
+    QTest::newRow("3,5 up to even") << u"3,5"_s << u"4"_s;
+    QTest::newRow("2.018,5 to even") << u"2.018,5"_s << u"2018"_s;
+    QTest::newRow("rounded once, from the text") << u"2,51"_s << u"3"_s;
+    QTest::newRow("zero is a year") << u"0"_s << u"0"_s;
+    QTest::newRow("past a 16-bit year when rounded") << u"32767,5"_s << QString();
+    QTest::newRow("not a number") << u"1.2.3"_s << QString();
+}
+
+void TstReglasBienes::anioAlPar()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, anio);
+    const auto leido = ReglasBienes::LeerAnio(texto, RangosColumnas::kAnioEquipo.rango);
+    QCOMPARE(leido ? leido->TextoC() : QString(), anio);
 }
 
 void TstReglasBienes::textoRegional_data()
 {
-    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<std::optional<Decimal>>("valor");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("null") << QVariant() << QString();
-    QTest::newRow("decimals kept, no thousands") << QVariant(1234.5) << u"1234,5"_s;
-    QTest::newRow("whole") << QVariant(2500000.0) << u"2500000"_s;
-    QTest::newRow("integer") << QVariant(qint64(3)) << u"3"_s;
+    QTest::newRow("none") << std::optional<Decimal>() << QString();
+    QTest::newRow("zero shows") << std::optional<Decimal>(0) << u"0"_s;
+    QTest::newRow("decimals kept, no thousands") << Decimal::Leer(u"1234,5") << u"1234,5"_s;
+    QTest::newRow("every digit") << Decimal::Leer(u"123456789012,3456") << u"123456789012,3456"_s;
 }
 
 void TstReglasBienes::textoRegional()
 {
-    QFETCH(QVariant, valor);
+    QFETCH(std::optional<Decimal>, valor);
     QFETCH(QString, texto);
     QCOMPARE(ReglasBienes::TextoRegional(valor), texto);
 }
 
-void TstReglasBienes::valorNumerico_data()
+void TstReglasBienes::valor_data()
 {
-    QTest::addColumn<QString>("texto");
+    QTest::addColumn<std::optional<Decimal>>("numero");
     QTest::addColumn<QVariant>("valor");
-    QTest::newRow("empty is null") << QString() << QVariant();
-    QTest::newRow("whole as integer") << u"1.500"_s << QVariant(qint64(1500));
-    QTest::newRow("decimal comma") << u"12,5"_s << QVariant(12.5);
-    QTest::newRow("not a number") << u"19a5"_s << QVariant();
+    QTest::newRow("none is null") << std::optional<Decimal>() << QVariant();
+    QTest::newRow("whole as integer") << std::optional<Decimal>(1500) << QVariant(qint64(1500));
+    QTest::newRow("fraction as real") << Decimal::Leer(u"12,5") << QVariant(12.5);
 }
 
-void TstReglasBienes::valorNumerico()
+void TstReglasBienes::valor()
 {
-    QFETCH(QString, texto);
+    QFETCH(std::optional<Decimal>, numero);
     QFETCH(QVariant, valor);
-    const QVariant leido = ReglasBienes::ValorNumerico(texto);
+    const QVariant leido = ReglasBienes::Valor(numero);
     QCOMPARE(leido.isNull(), valor.isNull());
     if (!valor.isNull()) {
         QCOMPARE(leido.typeId(), valor.typeId());
