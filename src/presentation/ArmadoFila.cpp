@@ -11,17 +11,12 @@
 using namespace Qt::StringLiterals;
 
 ArmadoFila::ArmadoFila(const QSqlQuery& consulta)
-    : consulta_(consulta), fechas_(MDLGenArchivoPres::ColumnasFecha(consulta))
+    : consulta_(consulta), columnas_(MDLGenArchivoPres::ColumnasArchivo(consulta))
 {
     const QSqlRecord columnas = consulta.record();
     for (int i = columnas.count() - 1; i >= 0; --i) { // backwards, so that the first of a name stays
         const QSqlField campo = columnas.field(i);
         indices_.insert(campo.name().toUpper(), i);
-    }
-    datos_.reserve(columnas.count());
-    for (int i = 0; i < columnas.count(); ++i) {
-        const QSqlField campo = columnas.field(i);
-        datos_.append(campo.tableName().isEmpty() ? campo.name() : campo.tableName() + u'.' + campo.name());
     }
 }
 
@@ -44,7 +39,7 @@ QVariant ArmadoFila::Valor(const QString& columna) const
 QString ArmadoFila::Texto(const QString& columna) const
 {
     const int i = indice(columna);
-    return FilaContenedor::TextoValor(consulta_.value(i), fechas_.at(i));
+    return FilaContenedor::TextoValor(consulta_.value(i), columnas_.at(i).fecha);
 }
 
 void ArmadoFila::Iniciar()
@@ -63,9 +58,10 @@ void ArmadoFila::Campo(const QString& columna)
 {
     const int i = indice(columna);
     separar();
-    const qsizetype inicio = fila_.size();
-    FilaContenedor::AgregarValor(fila_, consulta_.value(i), fechas_.at(i));
-    FilaContenedor::ComprobarDato(QStringView(fila_).sliced(inicio), datos_.at(i));
+    const MDLGenArchivoPres::ColumnaArchivo& c = columnas_.at(i);
+    MDLGenArchivoPres::AgregarColumna(fila_, consulta_.value(i), c,
+                                      c.cifra ? MDLGenArchivoPres::NombreRegistro(consulta_, columnas_)
+                                              : QString());
 }
 
 void ArmadoFila::Campos(std::initializer_list<QString> columnas)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/MDLGenArchivoPres.h"
+
 #include <QHash>
 #include <QList>
 #include <QSqlQuery>
@@ -11,8 +13,8 @@
 // The row that a writer of a presentation block builds, field by field, from the current row of the
 // caller's query: columns are read by name (the schema's, in capitals; the first column of a name
 // counts, whatever else the query holds), each value as the container writes it (dates by the column's
-// declared type), and looked-up names are added between them. Every field is checked before the row is
-// written, as GrabarTabla checks its values.
+// declared type, figures read as stored figures), and looked-up names are added between them. Every
+// field is checked before the row is written, as GrabarTabla checks its values.
 //
 //     ArmadoFila f(consulta);                          // on each row of the query:
 //     f.Iniciar();
@@ -50,8 +52,7 @@ private:
 
     const QSqlQuery& consulta_;
     QHash<QString, int> indices_;
-    QList<bool> fechas_;
-    QStringList datos_;
+    QList<MDLGenArchivoPres::ColumnaArchivo> columnas_;
     QString fila_;
     int campos_ = 0;
 };

@@ -68,8 +68,8 @@ const QString kSinProduccion =
 const QString kSinPeriodo = u"No se ha seleccionado el período de producción. ¿Continúa?"_s;
 
 // The questions about works and the control total. Nothing when the user stopped or a check did.
-std::optional<double> totalDeControl(Conexion& cx, qint64 empresa, VarianteCamino::Comprobaciones modo,
-                                     double bienesDeUso)
+std::optional<Decimal> totalDeControl(Conexion& cx, qint64 empresa, VarianteCamino::Comprobaciones modo,
+                                      const Decimal& bienesDeUso)
 {
     using CodigoControl::Termino;
     namespace R = CodigoControlRepo;
@@ -78,20 +78,20 @@ std::optional<double> totalDeControl(Conexion& cx, qint64 empresa, VarianteCamin
         return std::nullopt;
 
     if (modo == VarianteCamino::Comprobaciones::Extraordinarias) {
-        const double t1 = Termino(R::SumaObrasTecnicas(cx, empresa));
+        const Decimal t1 = Termino(R::ObrasTecnicas(cx, empresa));
         if (obras && t1 == 0 && !continuar(kSinTecnicas))
             return std::nullopt;
-        const QVariant produccion = R::SumaObrasProduccion(cx, empresa);
-        if (obras && !produccion.isNull() && produccion.toDouble() == 0 && !continuar(kSinPeriodo))
+        const std::optional<Decimal> produccion = R::ObrasProduccion(cx, empresa);
+        if (obras && produccion && *produccion == 0 && !continuar(kSinPeriodo))
             return std::nullopt;
-        return t1 + Termino(produccion) + Termino(R::SumaBalance(cx, empresa)) +
-               Termino(R::SumaResultados(cx, empresa));
+        return t1 + Termino(produccion) + Termino(R::Balance(cx, empresa)) +
+               Termino(R::Resultados(cx, empresa));
     }
 
     const bool tecnicas = CaminoPresentacionRepo::TieneObrasTecnicas(cx, empresa);
     if (!tecnicas && !continuar(kSinTecnicas))
         return std::nullopt;
-    const double t1 = Termino(R::SumaObrasTecnicas(cx, empresa));
+    const Decimal t1 = Termino(R::ObrasTecnicas(cx, empresa));
     if (tecnicas && t1 == 0) {
         if (!continuar(kSinTecnicas))
             return std::nullopt;
@@ -101,15 +101,15 @@ std::optional<double> totalDeControl(Conexion& cx, qint64 empresa, VarianteCamin
                u"no le permite inscribirse en el Registro de Constructores"_s);
         return std::nullopt;
     }
-    const double t2 = Termino(R::SumaAmpliacionesTecnicas(cx, empresa));
+    const Decimal t2 = Termino(R::AmpliacionesTecnicas(cx, empresa));
     const bool conProduccion = CaminoPresentacionRepo::TieneObrasProduccion(cx, empresa);
     if (!conProduccion && !continuar(kSinProduccion))
         return std::nullopt;
-    const QVariant produccion = R::SumaObrasProduccion(cx, empresa);
-    if (conProduccion && !produccion.isNull() && produccion.toDouble() == 0 && !continuar(kSinPeriodo))
+    const std::optional<Decimal> produccion = R::ObrasProduccion(cx, empresa);
+    if (conProduccion && produccion && *produccion == 0 && !continuar(kSinPeriodo))
         return std::nullopt;
-    return t1 + t2 + Termino(produccion) + Termino(R::SumaCertificacionesProduccion(cx, empresa)) +
-           Termino(R::SumaBalance(cx, empresa)) + Termino(R::SumaResultados(cx, empresa));
+    return t1 + t2 + Termino(produccion) + Termino(R::CertificacionesProduccion(cx, empresa)) +
+           Termino(R::Balance(cx, empresa)) + Termino(R::Resultados(cx, empresa));
 }
 
 void crearCarpeta(const QString& carpeta)
@@ -194,7 +194,7 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
 
     Conexion& cx = v.ConexionCamino();
     const qint64 empresa = v.EmpresaCamino();
-    double bienesDeUso = 0;
+    Decimal bienesDeUso(0);
     if (variante.bienesDeUso) {
         const auto total = VerificarBienesDeUso(cx, empresa);
         if (!total)
@@ -275,15 +275,15 @@ VarianteCamino VarianteCamino::Ordinaria(const QString& tipoTramite, const QStri
     return v;
 }
 
-std::optional<double> TotalDeControl(Conexion& conexion, qint64 empresa, VarianteCamino::Comprobaciones modo,
-                                     double bienesDeUso)
+std::optional<Decimal> TotalDeControl(Conexion& conexion, qint64 empresa, VarianteCamino::Comprobaciones modo,
+                                      const Decimal& bienesDeUso)
 {
     return totalDeControl(conexion, empresa, modo, bienesDeUso);
 }
 
-std::optional<double> VerificarBienesDeUso(Conexion& conexion, qint64 empresa)
+std::optional<Decimal> VerificarBienesDeUso(Conexion& conexion, qint64 empresa)
 {
-    const double total =
+    const Decimal total =
         ReglasCamino::SumaCortada(CaminoPresentacionRepo::SumaEquiposEnBalance(conexion, empresa)) +
         ReglasCamino::SumaCortada(CaminoPresentacionRepo::SumaInmuebles(conexion, empresa));
     const auto cuenta = CaminoPresentacionRepo::CuentaBienesDeUso(conexion, empresa);
@@ -294,7 +294,7 @@ std::optional<double> VerificarBienesDeUso(Conexion& conexion, qint64 empresa)
             u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de Uso en el Balance."_s);
         return std::nullopt;
     }
-    if (ReglasCamino::BienesDeUsoCoinciden(cuenta->toDouble(), total))
+    if (ReglasCamino::BienesDeUsoCoinciden(cuenta->value_or(Decimal(0)), total))
         return total;
     dialogos().Error(u"Imposible continuar. El valor cargado en la cuenta Bienes de Uso en el Balance \n"
                      u"no coincide con la suma del Valor Neto de Amortización de los equipos e inmuebles "

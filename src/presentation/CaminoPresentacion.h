@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "presentation/CorridaPresentacion.h"
 #include "presentation/ReglasObras.h"
 
@@ -92,10 +93,10 @@ void RecorrerCamino(VentanaCamino& ventana, const VarianteCamino& variante);
 // The questions about works and the control total T of the control code (terms of Comprobaciones; the
 // fixed-assets total takes part in the ordinary hard stop). Nothing when the user answered No or the
 // ordinary hard stop was shown. Throws ErrorBaseDatos.
-std::optional<double> TotalDeControl(Conexion& conexion, qint64 empresa, VarianteCamino::Comprobaciones modo,
-                                     double bienesDeUso = 0);
+std::optional<Decimal> TotalDeControl(Conexion& conexion, qint64 empresa, VarianteCamino::Comprobaciones modo,
+                                      const Decimal& bienesDeUso = Decimal(0));
 
 // The fixed-assets rule: the net values of the equipment in the balance and of the real estate, each cut
 // to three decimals, against account 9 at the balance's closing date. The total when they agree, or when
 // there is no account 9 and nothing declared; otherwise nothing, after the message. Throws ErrorBaseDatos.
-std::optional<double> VerificarBienesDeUso(Conexion& conexion, qint64 empresa);
+std::optional<Decimal> VerificarBienesDeUso(Conexion& conexion, qint64 empresa);

@@ -1,6 +1,9 @@
 #include "presentation/CaminoPresentacionRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
+#include "presentation/SumaCifras.h"
 
 #include <QSqlQuery>
 
@@ -8,21 +11,25 @@ using namespace Qt::StringLiterals;
 
 namespace CaminoPresentacionRepo {
 
-QVariant SumaEquiposEnBalance(Conexion& conexion, qint64 empresa)
+std::optional<Decimal> SumaEquiposEnBalance(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(EE.VALORNETOAMORT) AS SUMA FROM EQUIPOEMP AS EE "
-                          "WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
-                          {empresa});
+    return SumaCifras::Sumar(conexion,
+                             u"SELECT EE.VALORNETOAMORT AS CIFRA, 'el equipo ' || EE.EQUIPO AS REGISTRO "
+                             "FROM EQUIPOEMP AS EE WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
+                             {empresa}, u"el valor neto de amortización"_s,
+                             RangosColumnas::kNetoEquipo.rango);
 }
 
-QVariant SumaInmuebles(Conexion& conexion, qint64 empresa)
+std::optional<Decimal> SumaInmuebles(Conexion& conexion, qint64 empresa)
 {
-    return conexion.Valor(u"SELECT SUM(BE.VALORNETOAMORT) AS SUMA FROM BIENESRAICESEMP AS BE "
-                          "WHERE BE.EMPRESA = ?"_s,
-                          {empresa});
+    return SumaCifras::Sumar(conexion,
+                             u"SELECT BE.VALORNETOAMORT AS CIFRA, 'el inmueble ' || BE.IDBIEN AS REGISTRO "
+                             "FROM BIENESRAICESEMP AS BE WHERE BE.EMPRESA = ?"_s,
+                             {empresa}, u"el valor neto de amortización"_s,
+                             RangosColumnas::kNetoInmueble.rango);
 }
 
-std::optional<QVariant> CuentaBienesDeUso(Conexion& conexion, qint64 empresa)
+std::optional<std::optional<Decimal>> CuentaBienesDeUso(Conexion& conexion, qint64 empresa)
 {
     QSqlQuery q =
         conexion.Consulta(u"SELECT EP.SALDOHISTORICO FROM ESTPATRIMONIAL AS EP "
@@ -34,7 +41,9 @@ std::optional<QVariant> CuentaBienesDeUso(Conexion& conexion, qint64 empresa)
         Conexion::ComprobarLectura(q);
         return std::nullopt;
     }
-    return q.value(u"SALDOHISTORICO"_s);
+    return CifraGuardada::Leer(q.value(u"SALDOHISTORICO"_s),
+                               {u"el saldo histórico"_s, u"la cuenta 9 (Bienes de Uso) del balance"_s},
+                               RangosColumnas::kSaldoPatrimonial.rango);
 }
 
 QVariant Cuit(Conexion& conexion, qint64 empresa)

@@ -1,16 +1,15 @@
 #include "presentation/CodigoControl.h"
 
 #include "common/base/AvisoError.h"
-#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/RangoNumerico.h"
 #include "common/base/Reloj.h"
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/FilaContenedor.h"
 
 #include <QRegularExpression>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -21,18 +20,18 @@ constexpr int kDigitosFraccion = 24; // a single-precision fraction has 24 signi
 constexpr qsizetype kLargoParte = 7;
 constexpr qsizetype kLargoPrefijo = 20; // "*", the 11 characters of the CUIT, ddmmyyyy
 
-// Numbers are written as the program's number format writes them: decimal comma, no thousands
+// Numbers are written as the presentation file writes a figure: decimal comma, no thousands
 // separator, 15 significant digits.
-QString texto(double valor)
+QString texto(const Decimal& valor)
 {
     return FilaContenedor::TextoNumero(valor);
 }
 
 } // namespace
 
-double Termino(const QVariant& suma)
+Decimal Termino(const std::optional<Decimal>& suma)
 {
-    return double(Centavos::UnidadesDeSuma(suma));
+    return suma.value_or(Decimal(0)).Redondeado(0);
 }
 
 float Fraccion()
@@ -41,19 +40,22 @@ float Fraccion()
     return static_cast<float>(Reloj::Aleatorio(limite)) / static_cast<float>(limite);
 }
 
-double ParteAleatoria(double total, float r)
+Decimal ParteAleatoria(const Decimal& total, float r)
 {
     const auto largo = texto(total).size();
-    return std::pow(10.0, double(largo - 1)) * double(r) + 1.0;
+    Decimal potencia(1);
+    for (qsizetype i = 1; i < largo; ++i)
+        potencia = potencia * 10;
+    return potencia * Decimal::DeDouble(double(r)) + 1;
 }
 
-double CortarParteAleatoria(double r0)
+Decimal CortarParteAleatoria(const Decimal& r0)
 {
     // A text cut right after its comma reads as the whole number before it.
-    return Formato::LeerNumero(texto(r0).left(kLargoParte));
+    return Formato::LeerCifra(texto(r0).left(kLargoParte)).value_or(Decimal::Invalido());
 }
 
-QString Numero(double total, double parte, Variante variante)
+QString Numero(const Decimal& total, const Decimal& parte, Variante variante)
 {
     const QString suma = texto(total + parte);
     if (variante == Variante::Correcciones)
@@ -66,8 +68,8 @@ QString Codigo(const QString& cuit, const QDate& fecha, const QString& numero)
     return u'*' + cuit + fecha.toString(u"ddMMyyyy"_s) + numero + u'*';
 }
 
-std::optional<double> ParteReutilizable(const QString& codigoGuardado, const QString& parteGuardada,
-                                        double total)
+std::optional<Decimal> ParteReutilizable(const QString& codigoGuardado, const QString& parteGuardada,
+                                         const Decimal& total)
 {
     static const QRegularExpression numeroEntero(u"^-?\\d+$"_s);
     if (codigoGuardado.size() < kLargoPrefijo + 2 || !codigoGuardado.endsWith(u'*'))
@@ -75,11 +77,10 @@ std::optional<double> ParteReutilizable(const QString& codigoGuardado, const QSt
     const QString numero = codigoGuardado.mid(kLargoPrefijo, codigoGuardado.size() - kLargoPrefijo - 1);
     if (!numeroEntero.match(numero).hasMatch())
         return std::nullopt;
-    bool esNumero = false;
-    const double parte = Formato::LeerNumero(parteGuardada, &esNumero);
-    if (!esNumero || !std::isfinite(parte))
+    const std::optional<Decimal> parte = Formato::LeerCifra(parteGuardada);
+    if (!parte)
         return std::nullopt;
-    if (Numero(total, parte, Variante::Presentacion) != numero)
+    if (Numero(total, *parte, Variante::Presentacion) != numero)
         return std::nullopt;
     return parte;
 }
@@ -90,7 +91,7 @@ namespace {
 
 // Registration and update: the code is stored, and the stored random part is kept while the data
 // give the same number again, so that the same data always give the same code.
-QString guardarCodigo(Conexion& conexion, const DatosCodigoControl& datos, double parte)
+QString guardarCodigo(Conexion& conexion, const DatosCodigoControl& datos, Decimal parte)
 {
     using namespace CodigoControl;
     Paso paso(conexion);
@@ -121,7 +122,7 @@ QString guardarCodigo(Conexion& conexion, const DatosCodigoControl& datos, doubl
 std::optional<QString> CalcularCodigoControl(Conexion& conexion, const DatosCodigoControl& datos)
 {
     using namespace CodigoControl;
-    const double r0 = ParteAleatoria(datos.total, Fraccion());
+    const Decimal r0 = ParteAleatoria(datos.total, Fraccion());
     if (datos.variante != Variante::Presentacion)
         return Codigo(datos.cuit, datos.fechaPresentacion, Numero(datos.total, r0, datos.variante));
     try {

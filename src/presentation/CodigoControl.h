@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -14,7 +16,7 @@ class Conexion;
 // One implementation serves the three presentations that carry a code; they differ only in what they
 // do with R and the number (Variante):
 //
-//     const double t = CodigoControlRepo::TotalPresentacion(conexion, empresa);
+//     const Decimal t = CodigoControlRepo::TotalPresentacion(conexion, empresa);
 //     const auto codigo = CalcularCodigoControl(
 //         conexion, {CodigoControl::Variante::Presentacion, empresa, t, cuit, fechaPresentacion});
 //     if (!codigo)
@@ -34,23 +36,24 @@ enum class Variante
     Correcciones
 };
 
-// One term of a control total: a sum of cents (or a stored amount) rounded once to a whole number, halves
-// to the even neighbour (250 cents give 2, 350 give 4, -550 give -6). A Null sum (no row matched) counts 0.
-double Termino(const QVariant& suma);
+// One term of a control total: the exact sum of stored figures rounded once to a whole number, halves
+// to the even neighbour (2,5 gives 2, 3,5 gives 4, -5,5 gives -6). No sum (no row matched) counts 0.
+Decimal Termino(const std::optional<Decimal>& suma);
 
 // A fresh fraction r in [0, 1), single precision, from the program's random source.
 float Fraccion();
 
 // R0 = 10^(L - 1) * r + 1, where L is the number of characters of the total's text (its sign too).
-double ParteAleatoria(double total, float r);
+Decimal ParteAleatoria(const Decimal& total, float r);
 
 // The random part a registration keeps: R0's text cut to its first 7 characters and read back
 // (4567,8912 gives 4567,89; 123456,78 gives 123456; 123456789 gives 1234567).
-double CortarParteAleatoria(double r0);
+Decimal CortarParteAleatoria(const Decimal& r0);
 
 // The number inside the code for total + parte. Presentacion and Licitacion: the sum's text up to its
-// decimal comma ("-" kept when negative). Correcciones: the sum's whole text.
-QString Numero(double total, double parte, Variante variante);
+// decimal comma ("-" kept when negative). Correcciones: the sum's whole text. The sum is written as the
+// file writes a figure (FilaContenedor::TextoNumero: 15 significant digits).
+QString Numero(const Decimal& total, const Decimal& parte, Variante variante);
 
 // "*" + cuit + fecha as ddmmyyyy + numero + "*".
 QString Codigo(const QString& cuit, const QDate& fecha, const QString& numero);
@@ -58,8 +61,8 @@ QString Codigo(const QString& cuit, const QDate& fecha, const QString& numero);
 // The stored random part, when together with this total it gives again the number of the stored code
 // (plain text, after the 20 characters of mark, CUIT and date). Nothing when the stored code or part
 // is damaged or the number differs: a fresh part is then drawn.
-std::optional<double> ParteReutilizable(const QString& codigoGuardado, const QString& parteGuardada,
-                                        double total);
+std::optional<Decimal> ParteReutilizable(const QString& codigoGuardado, const QString& parteGuardada,
+                                         const Decimal& total);
 
 } // namespace CodigoControl
 
@@ -68,7 +71,7 @@ struct DatosCodigoControl
 {
     CodigoControl::Variante variante = CodigoControl::Variante::Presentacion;
     qint64 empresa = 0;
-    double total = 0; // T, a whole number (CodigoControlRepo's totals)
+    Decimal total; // T, a whole number (CodigoControlRepo's totals)
     QString cuit;
     QDate fechaPresentacion;
 };

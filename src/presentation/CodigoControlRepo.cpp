@@ -1,7 +1,11 @@
 #include "presentation/CodigoControlRepo.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 #include "presentation/CodigoControl.h"
+#include "presentation/SumaCifras.h"
+
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -13,17 +17,84 @@ const QString kFilaPresentacion = u"SELECT rowid AS FILA, CODIGOB, VALIDEZIERIC 
                                   "FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' "
                                   "ORDER BY rowid LIMIT 1"_s;
 
-// All accounts of a statement at the closing date of the balance presented; Null without that date.
-QVariant sumaEstado(Conexion& conexion, qint64 empresa, const QString& tabla)
+// All accounts of a statement at the closing date of the balance presented; nothing without that date.
+std::optional<Decimal> sumaEstado(Conexion& conexion, qint64 empresa, const QString& tabla,
+                                  const QString& estado, const Formato::Rango& rango)
 {
-    return conexion.Valor(u"SELECT SUM(CENTAVOS(EP.SALDOHISTORICO)) FROM "_s + tabla +
-                              u" AS EP WHERE EP.EMPRESA = ? AND substr(EP.FECHAFINEJER, 1, 10) = "
-                              "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
-                              "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
-                          {empresa, empresa});
+    return SumaCifras::Sumar(conexion,
+                             u"SELECT EP.SALDOHISTORICO AS CIFRA, 'la cuenta ' || EP.CUENTA || ' "_s +
+                                 estado + u"' AS REGISTRO FROM "_s + tabla +
+                                 u" AS EP WHERE EP.EMPRESA = ? AND substr(EP.FECHAFINEJER, 1, 10) = "
+                                 "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
+                                 "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
+                             {empresa, empresa}, u"el saldo histórico"_s, rango);
 }
 
 } // namespace
+
+std::optional<Decimal> ObrasTecnicas(Conexion& conexion, qint64 empresa)
+{
+    return SumaCifras::Sumar(conexion,
+                             u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
+                             "FROM (OBRA AS O INNER JOIN OBRATECNICA AS OT ON O.ID = OT.IDOBRA) "
+                             "INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA "
+                             "WHERE OE.EMPRESA = ?"_s,
+                             {empresa}, u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+}
+
+std::optional<Decimal> AmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
+{
+    return SumaCifras::Sumar(
+        conexion,
+        u"SELECT A.MONTOAMPL AS CIFRA, 'la ampliación ' || A.IDAMPL || ' de la obra ' || A.OBRA "
+        "AS REGISTRO "
+        "FROM (OBRATECNICA AS OT INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA) "
+        "INNER JOIN AMPLIACION AS A ON OT.IDOBRA = A.OBRA "
+        "WHERE OE.EMPRESA = ?"_s,
+        {empresa}, u"el monto de la ampliación"_s, RangosColumnas::kMontoAmpliacion.rango);
+}
+
+std::optional<Decimal> ObrasProduccion(Conexion& conexion, qint64 empresa)
+{
+    return SumaCifras::Sumar(conexion,
+                             u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
+                             "FROM OBRA AS O INNER JOIN OBRAPERPRODUCCION AS OP ON O.ID = OP.OBRA "
+                             "WHERE OP.EMPRESA = ?"_s,
+                             {empresa}, u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+}
+
+std::optional<Decimal> CertificacionesProduccion(Conexion& conexion, qint64 empresa)
+{
+    return SumaCifras::Sumar(
+        conexion,
+        u"SELECT C.MONTOCERT AS CIFRA, "
+        "'la certificación ' || C.MES || '/' || C.ANIO || ' de la obra ' || C.OBRA AS REGISTRO "
+        "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
+        "WHERE OP.EMPRESA = ?"_s,
+        {empresa}, u"el monto certificado"_s, RangosColumnas::kMontoCertificacion.rango);
+}
+
+std::optional<Decimal> Balance(Conexion& conexion, qint64 empresa)
+{
+    return sumaEstado(conexion, empresa, u"ESTPATRIMONIAL"_s, u"del estado patrimonial"_s,
+                      RangosColumnas::kSaldoPatrimonial.rango);
+}
+
+std::optional<Decimal> Resultados(Conexion& conexion, qint64 empresa)
+{
+    return sumaEstado(conexion, empresa, u"ESTRESULTADO"_s, u"del estado de resultados"_s,
+                      RangosColumnas::kSaldoResultado.rango);
+}
+
+std::optional<Decimal> ObrasEnEjecucion(Conexion& conexion, qint64 empresa)
+{
+    return SumaCifras::Sumar(conexion,
+                             u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
+                             "FROM (OBRA AS O INNER JOIN OBRAEJECUCION AS OT ON O.ID = OT.OBRA) "
+                             "INNER JOIN OBRAEMP AS OE ON OT.OBRA = OE.IDOBRA "
+                             "WHERE OE.EMPRESA = ?"_s,
+                             {empresa}, u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+}
 
 QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa)
 {
@@ -34,70 +105,24 @@ QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa)
                           {empresa});
 }
 
-QVariant SumaAmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
-{
-    return conexion.Valor(u"SELECT SUM(CENTAVOS(A.MONTOAMPL)) "
-                          "FROM (OBRATECNICA AS OT INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA) "
-                          "INNER JOIN AMPLIACION AS A ON OT.IDOBRA = A.OBRA "
-                          "WHERE OE.EMPRESA = ?"_s,
-                          {empresa});
-}
-
-QVariant SumaObrasProduccion(Conexion& conexion, qint64 empresa)
-{
-    return conexion.Valor(u"SELECT SUM(CENTAVOS(O.MONTOCONTRACTUALORIGN)) "
-                          "FROM OBRA AS O INNER JOIN OBRAPERPRODUCCION AS OP ON O.ID = OP.OBRA "
-                          "WHERE OP.EMPRESA = ?"_s,
-                          {empresa});
-}
-
-QVariant SumaCertificacionesProduccion(Conexion& conexion, qint64 empresa)
-{
-    return conexion.Valor(
-        u"SELECT SUM(CENTAVOS(C.MONTOCERT)) "
-        "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
-        "WHERE OP.EMPRESA = ?"_s,
-        {empresa});
-}
-
-QVariant SumaBalance(Conexion& conexion, qint64 empresa)
-{
-    return sumaEstado(conexion, empresa, u"ESTPATRIMONIAL"_s);
-}
-
-QVariant SumaResultados(Conexion& conexion, qint64 empresa)
-{
-    return sumaEstado(conexion, empresa, u"ESTRESULTADO"_s);
-}
-
-QVariant SumaObrasEnEjecucion(Conexion& conexion, qint64 empresa)
-{
-    return conexion.Valor(u"SELECT SUM(CENTAVOS(O.MONTOCONTRACTUALORIGN)) "
-                          "FROM (OBRA AS O INNER JOIN OBRAEJECUCION AS OT ON O.ID = OT.OBRA) "
-                          "INNER JOIN OBRAEMP AS OE ON OT.OBRA = OE.IDOBRA "
-                          "WHERE OE.EMPRESA = ?"_s,
-                          {empresa});
-}
-
-double TotalPresentacion(Conexion& conexion, qint64 empresa)
+Decimal TotalPresentacion(Conexion& conexion, qint64 empresa)
 {
     using CodigoControl::Termino;
-    return Termino(SumaObrasTecnicas(conexion, empresa)) +
-           Termino(SumaAmpliacionesTecnicas(conexion, empresa)) +
-           Termino(SumaObrasProduccion(conexion, empresa)) +
-           Termino(SumaCertificacionesProduccion(conexion, empresa)) +
-           Termino(SumaBalance(conexion, empresa)) + Termino(SumaResultados(conexion, empresa));
+    return Termino(ObrasTecnicas(conexion, empresa)) + Termino(AmpliacionesTecnicas(conexion, empresa)) +
+           Termino(ObrasProduccion(conexion, empresa)) +
+           Termino(CertificacionesProduccion(conexion, empresa)) + Termino(Balance(conexion, empresa)) +
+           Termino(Resultados(conexion, empresa));
 }
 
-double TotalLicitacion(Conexion& conexion, qint64 empresa)
+Decimal TotalLicitacion(Conexion& conexion, qint64 empresa)
 {
-    return CodigoControl::Termino(SumaObrasEnEjecucion(conexion, empresa));
+    return CodigoControl::Termino(ObrasEnEjecucion(conexion, empresa));
 }
 
-double TotalCorrecciones(Conexion& conexion, qint64 empresa)
+Decimal TotalCorrecciones(Conexion& conexion, qint64 empresa)
 {
     using CodigoControl::Termino;
-    return Termino(SumaObrasTecnicas(conexion, empresa)) + Termino(SumaObrasProduccion(conexion, empresa));
+    return Termino(ObrasTecnicas(conexion, empresa)) + Termino(ObrasProduccion(conexion, empresa));
 }
 
 std::optional<CodigoGuardado> LeerCodigo(Conexion& conexion, qint64 empresa)

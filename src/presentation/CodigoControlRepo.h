@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QVariant>
 #include <optional>
 
@@ -7,34 +9,36 @@ class Conexion;
 
 // The SQL behind the control code: the sums that make up the control totals of the presentations and
 // the code stored in the company's presentation row of DATOSEMP (the row whose TIPOTRAMITE is not
-// 'L'; the first one when there are more). Each sum is Null when no row matched; CodigoControl::Termino
-// turns it into a term.
+// 'L'; the first one when there are more). Each sum is the exact sum of the stored figures, each read as
+// a stored figure (CifraGuardada), so that a balance line that ends in half a cent counts as it is; a
+// figure that is no number throws ErrorBaseDatos naming it and its record. Nothing when no row matched;
+// CodigoControl::Termino rounds a sum once to a term.
 //
-//     const double t = CodigoControlRepo::TotalPresentacion(conexion, empresa);
+//     const Decimal t = CodigoControlRepo::TotalPresentacion(conexion, empresa);
 namespace CodigoControlRepo {
 
-// Each sum is of whole cents (SUM(CENTAVOS(x))): exact, and Null when no row matched.
-
 // The contractual amounts of the company's works chosen for the technical capacity.
-QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa);
+std::optional<Decimal> ObrasTecnicas(Conexion& conexion, qint64 empresa);
 // The amounts of every extension of those works, whatever its kind.
-QVariant SumaAmpliacionesTecnicas(Conexion& conexion, qint64 empresa);
+std::optional<Decimal> AmpliacionesTecnicas(Conexion& conexion, qint64 empresa);
 // The contractual amounts of the works of the company's production period.
-QVariant SumaObrasProduccion(Conexion& conexion, qint64 empresa);
+std::optional<Decimal> ObrasProduccion(Conexion& conexion, qint64 empresa);
 // Every monthly certification of those works.
-QVariant SumaCertificacionesProduccion(Conexion& conexion, qint64 empresa);
+std::optional<Decimal> CertificacionesProduccion(Conexion& conexion, qint64 empresa);
 // Every account of the balance sheet (ESTPATRIMONIAL) or the income statement (ESTRESULTADO) at the
-// closing date of the balance presented (FECHACIERREEJER of the presentation row); Null without one.
-QVariant SumaBalance(Conexion& conexion, qint64 empresa);
-QVariant SumaResultados(Conexion& conexion, qint64 empresa);
+// closing date of the balance presented (FECHACIERREEJER of the presentation row); nothing without one.
+std::optional<Decimal> Balance(Conexion& conexion, qint64 empresa);
+std::optional<Decimal> Resultados(Conexion& conexion, qint64 empresa);
 // The contractual amounts of the company's works in execution (one per OBRAEJECUCION row).
-QVariant SumaObrasEnEjecucion(Conexion& conexion, qint64 empresa);
+std::optional<Decimal> ObrasEnEjecucion(Conexion& conexion, qint64 empresa);
+
+// The technical works' amounts in whole cents (SUM(CENTAVOS(x))), as the works declaration counts them.
+QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa);
 
 // Control totals: the sum of their rounded terms.
-double TotalPresentacion(Conexion& conexion, qint64 empresa); // the six terms of a registration or update
-double TotalLicitacion(Conexion& conexion, qint64 empresa);   // works in execution
-double TotalCorrecciones(Conexion& conexion, qint64 empresa); // technical works and production works
-
+Decimal TotalPresentacion(Conexion& conexion, qint64 empresa); // the six terms of a registration or update
+Decimal TotalLicitacion(Conexion& conexion, qint64 empresa);   // works in execution
+Decimal TotalCorrecciones(Conexion& conexion, qint64 empresa); // technical works and production works
 // The code stored in the presentation row.
 struct CodigoGuardado
 {

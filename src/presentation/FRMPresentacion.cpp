@@ -5,6 +5,7 @@
 #include "common/base/Formato.h"
 #include "common/base/MarcaPresentacion.h"
 #include "common/base/Modal.h"
+#include "common/base/ProrrogaSociedad.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
@@ -228,6 +229,12 @@ void FRMPresentacion::CalcularVencimientoCapacidad()
     if (datos.sociedad) {
         if (!datos.vencimientoSociedad.isValid()) {
             dialogos().Informar(u"Debe cargar la fecha de vencimiento de la sociedad."_s, QString());
+            return;
+        }
+        // A stored extension is refused as the company window refuses a typed one.
+        if (!ProrrogaSociedad::Admitida(datos.vencimientoSociedad, datos.prorroga)) {
+            dialogos().Informar(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s,
+                                QString());
             return;
         }
         fin = ReglasPresentacion::TopeSociedad(fin, datos.vencimientoSociedad, datos.prorroga);

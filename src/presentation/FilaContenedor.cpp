@@ -1,5 +1,6 @@
 #include "presentation/FilaContenedor.h"
 
+#include "common/base/Formato.h"
 #include "common/base/cp1252.h"
 #include "presentation/ContenedorPresentacion.h"
 
@@ -13,8 +14,10 @@ namespace FilaContenedor {
 
 namespace {
 
-// Appends the number text of a double (see TextoNumero) to a row.
-void agregarNumero(QString& fila, double valor)
+constexpr int kCifrasArchivo = 15;
+
+// Appends the 15 significant digits of a double that no figure stands for.
+void agregarDoble(QString& fila, double valor)
 {
     if (!std::isfinite(valor)) {
         fila += QString::number(valor);
@@ -65,6 +68,15 @@ void agregarNumero(QString& fila, double valor)
     fila += QLatin1StringView(texto, largo);
 }
 
+void agregarNumero(QString& fila, double valor)
+{
+    const Decimal cifra = Decimal::DeDouble(valor);
+    if (cifra.Valido())
+        fila += TextoNumero(cifra);
+    else
+        agregarDoble(fila, valor);
+}
+
 void agregarEntero(QString& fila, auto valor)
 {
     char texto[24];
@@ -73,6 +85,13 @@ void agregarEntero(QString& fila, auto valor)
 }
 
 } // namespace
+
+QString TextoNumero(const Decimal& valor)
+{
+    QString texto = valor.RedondeadoCifras(kCifrasArchivo).TextoC();
+    texto.replace(u'.', Formato::kDecimal);
+    return texto;
+}
 
 QString TextoNumero(double valor)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -8,8 +10,12 @@
 // A row of the container: its values as texts joined by "/*/", with no quoting and no escape.
 namespace FilaContenedor {
 
-// A number with a fraction: "," as the decimal separator, no thousands separator, no trailing zeros,
-// 15 significant digits and never an exponent (1500.5 gives "1500,5", 2.0 gives "2").
+// A figure as the file writes it: "," as the decimal separator, no thousands separator, no trailing
+// zeros, rounded half to even to 15 significant digits and never an exponent (1500,5 gives "1500,5", 2
+// gives "2", 9999999999999,975 gives "9999999999999,98"). "" for an invalid figure.
+QString TextoNumero(const Decimal& valor);
+// A stored double: the figure it stands for (Decimal::DeDouble), as above; a value that no figure
+// stands for (not finite, past 38 digits) by its 15 significant digits as the double holds them.
 QString TextoNumero(double valor);
 
 // A date stored as ISO text ("yyyy-MM-dd", optionally followed by a time after a blank or "T") as
@@ -18,8 +24,8 @@ QString TextoNumero(double valor);
 std::optional<QString> TextoFecha(const QString& iso);
 
 // The text of a value: Null and empty give the empty text; text as stored; whole numbers in digits;
-// fractions by TextoNumero. In a date column (esFecha) a stored date by TextoFecha, and any other
-// value by its own type.
+// fractions by TextoNumero (a figure column's value is checked first: see MDLGenArchivoPres). In a date
+// column (esFecha) a stored date by TextoFecha, and any other value by its own type.
 QString TextoValor(const QVariant& valor, bool esFecha = false);
 
 // The same text appended to a row being built, with no text of its own.

@@ -1,6 +1,8 @@
 #include "presentation/MDLGenArchivoPres.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 #include "presentation/FilaContenedor.h"
 #include "presentation/GrabarFilas.h"
 
@@ -39,25 +41,60 @@ void comprobarLectura(const QSqlQuery& consulta)
 
 } // namespace
 
-QList<bool> ColumnasFecha(const QSqlQuery& consulta)
+QList<ColumnaArchivo> ColumnasArchivo(const QSqlQuery& consulta)
 {
-    const QSqlRecord columnas = consulta.record();
+    const QSqlRecord campos = consulta.record();
     QHash<QString, QHash<QString, QString>> porTabla;
-    QList<bool> fechas;
-    fechas.reserve(columnas.count());
-    for (int i = 0; i < columnas.count(); ++i) {
-        const QSqlField campo = columnas.field(i);
+    QList<ColumnaArchivo> columnas;
+    columnas.reserve(campos.count());
+    for (int i = 0; i < campos.count(); ++i) {
+        const QSqlField campo = campos.field(i);
         const QString tabla = campo.tableName();
         if (tabla.isEmpty()) {
-            fechas.append(false);
+            columnas.append({campo.name()});
             continue;
         }
         auto it = porTabla.find(tabla);
         if (it == porTabla.end())
             it = porTabla.insert(tabla, tiposDeclarados(consulta, tabla));
-        fechas.append(it->value(campo.name().toUpper()).startsWith(u"DATE"));
+        const QString tipo = it->value(campo.name().toUpper());
+        ColumnaArchivo columna{tabla + u'.' + campo.name(), tipo.startsWith(u"DATE")};
+        if (tipo == u"REAL"_s) {
+            const RangosColumnas::Columna* rango = RangosColumnas::Buscar(tabla, campo.name());
+            columna.cifra = rango ? rango->rango : Formato::kFinito;
+        }
+        columnas.append(columna);
     }
+    return columnas;
+}
+
+QList<bool> ColumnasFecha(const QSqlQuery& consulta)
+{
+    QList<bool> fechas;
+    for (const ColumnaArchivo& c : ColumnasArchivo(consulta))
+        fechas.append(c.fecha);
     return fechas;
+}
+
+void AgregarColumna(QString& fila, const QVariant& valor, const ColumnaArchivo& columna,
+                    const QString& registro)
+{
+    const qsizetype inicio = fila.size();
+    if (columna.cifra) {
+        if (const auto cifra = CifraGuardada::Leer(valor, {columna.dato, registro}, *columna.cifra))
+            fila += FilaContenedor::TextoNumero(*cifra);
+        return;
+    }
+    FilaContenedor::AgregarValor(fila, valor, columna.fecha);
+    FilaContenedor::ComprobarDato(QStringView(fila).sliced(inicio), columna.dato);
+}
+
+QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& columnas)
+{
+    if (columnas.isEmpty())
+        return {};
+    return columnas.first().dato + u' ' +
+           FilaContenedor::TextoValor(consulta.value(0), columnas.first().fecha);
 }
 
 quint32 GrabarTabla(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& registro)
@@ -65,24 +102,18 @@ quint32 GrabarTabla(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& 
     if (!IrAPrimeraFila(consulta))
         return registro;
 
-    const QSqlRecord columnas = consulta.record();
-    const int n = columnas.count();
-    const QList<bool> fechas = ColumnasFecha(consulta);
-    QStringList nombres;
-    for (int i = 0; i < n; ++i) {
-        const QSqlField campo = columnas.field(i);
-        nombres.append(campo.tableName().isEmpty() ? campo.name() : campo.tableName() + u'.' + campo.name());
-    }
+    const QList<ColumnaArchivo> columnas = ColumnasArchivo(consulta);
+    const auto n = columnas.size();
 
     QString fila;
     do {
         fila.resize(0); // keeps the capacity, unlike clear()
-        for (int i = 0; i < n; ++i) {
+        for (qsizetype i = 0; i < n; ++i) {
             if (i > 0)
                 fila += Contenedor::kSeparador;
-            const qsizetype inicio = fila.size();
-            FilaContenedor::AgregarValor(fila, consulta.value(i), fechas.at(i));
-            FilaContenedor::ComprobarDato(QStringView(fila).sliced(inicio), nombres.at(i));
+            const ColumnaArchivo& columna = columnas.at(i);
+            AgregarColumna(fila, consulta.value(int(i)), columna,
+                           columna.cifra ? NombreRegistro(consulta, columnas) : QString());
         }
         registro = archivo.GrabarFila(registro, fila);
     } while (consulta.next());

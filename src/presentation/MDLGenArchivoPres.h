@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/base/RangoNumerico.h"
 #include "presentation/ArchivoPresentacion.h"
 
 #include <QSqlQuery>
+#include <optional>
 
 class Conexion;
 
@@ -25,9 +27,28 @@ quint32 GrabarTabla(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& 
 quint32 GrabarBloque(QSqlQuery& consulta, const QString& nombre, ArchivoPresentacion& archivo,
                      quint32& ultimo);
 
-// For each column of the query, whether its declared type is a date (DATE, DATETIME), read from the
-// schema of the column's table. Columns that are expressions have no declared type: false.
+// What the writer knows of a column of the query from the schema of its table: a date (declared DATE,
+// DATETIME) is written as one; a figure (declared REAL) is read as the program reads every stored figure
+// (CifraGuardada, within the column's range in RangosColumnas, any finite figure for the others) and
+// written from that Decimal, so a value that is no figure stops the file. Columns that are expressions
+// have no declared type: neither.
+struct ColumnaArchivo
+{
+    QString dato; // "OBRA.MONTOCONTRACTUALORIGN", or the name of an expression
+    bool fecha = false;
+    std::optional<Formato::Rango> cifra;
+};
+QList<ColumnaArchivo> ColumnasArchivo(const QSqlQuery& consulta);
+// Only whether each column is a date.
 QList<bool> ColumnasFecha(const QSqlQuery& consulta);
+
+// Appends the value of a column of the query's current row, as the file writes it, and checks it
+// (FilaContenedor::ComprobarDato). `registro` names the row in the message of a stored figure that is no
+// number (ErrorBaseDatos, Tipo::CifraInvalida).
+void AgregarColumna(QString& fila, const QVariant& valor, const ColumnaArchivo& columna,
+                    const QString& registro);
+// How a message names the current row: its first column and value ("OBRA.ID 12").
+QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& columnas);
 
 // The writers of the blocks whose rows carry a fixed list of fields, with names in place of codes
 // (FilasObras.cpp, FilasDomicilios.cpp, FilasEmpresa.cpp). Each reads its fields by column name from the

@@ -1,6 +1,8 @@
 #include "presentation/PresentacionRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 
@@ -139,7 +141,9 @@ DatosVencimiento LeerDatosVencimiento(Conexion& conexion, qint64 empresa)
         return d;
     d.sociedad = q.value(u"SOCIEDAD"_s).toString() == u"S"_s;
     d.vencimientoSociedad = leerFecha(q.value(u"FECHAVENCSOC"_s));
-    d.prorroga = q.value(u"PRORROGAVENCSOC"_s).toDouble();
+    d.prorroga = CifraGuardada::LeerOCero(q.value(u"PRORROGAVENCSOC"_s),
+                                          {u"la prórroga de la sociedad"_s, u"la empresa %1"_s.arg(empresa)},
+                                          RangosColumnas::kProrrogaSociedad.rango);
     d.cierreEjer = q.value(u"CIERREEJER"_s);
     return d;
 }

@@ -71,7 +71,7 @@ struct DatosVencimiento
 {
     bool sociedad = false;
     QDate vencimientoSociedad; // invalid when Null
-    double prorroga = 0;       // years, maybe with a part of one; Null reads 0
+    Decimal prorroga;          // years, maybe with a part of one; Null reads 0
     QVariant cierreEjer;
 };
 DatosVencimiento LeerDatosVencimiento(Conexion& conexion, qint64 empresa);

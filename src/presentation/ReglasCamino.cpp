@@ -1,32 +1,29 @@
 #include "presentation/ReglasCamino.h"
 
-#include "common/base/Formato.h"
-#include "presentation/FilaContenedor.h"
-
 #include <QRegularExpression>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace ReglasCamino {
 
-double SumaCortada(const QVariant& suma)
+Decimal SumaCortada(const std::optional<Decimal>& suma)
 {
-    if (suma.isNull() || !suma.isValid())
-        return 0;
-    QString texto = FilaContenedor::TextoNumero(suma.toDouble());
-    const qsizetype coma = texto.indexOf(Formato::kDecimal);
-    if (coma >= 0)
-        texto.truncate(coma + 4);
-    return Formato::LeerNumero(texto);
+    if (!suma)
+        return Decimal(0);
+    constexpr int kMilesimos = 1000;
+    const Decimal milesimos = (suma->Signo() < 0 ? -*suma : *suma) * kMilesimos;
+    const Decimal cortada = milesimos.Piso().Dividido(kMilesimos, 3);
+    return suma->Signo() < 0 ? -cortada : cortada;
 }
 
-bool BienesDeUsoCoinciden(double cuentaBienesDeUso, double total)
+bool BienesDeUsoCoinciden(const Decimal& cuentaBienesDeUso, const Decimal& total)
 {
-    if (Formato::RedondearPar(cuentaBienesDeUso, 2) == Formato::RedondearPar(total, 2))
+    if (cuentaBienesDeUso.Redondeado(2) == total.Redondeado(2))
         return true;
-    const bool conFraccion = FilaContenedor::TextoNumero(cuentaBienesDeUso).contains(Formato::kDecimal);
-    return conFraccion && std::abs(cuentaBienesDeUso - total) < kToleranciaBienesDeUso;
+    constexpr int kDiezMilesimos = 10000;
+    const Decimal diferencia = cuentaBienesDeUso - total;
+    const Decimal magnitud = diferencia.Signo() < 0 ? -diferencia : diferencia;
+    return !cuentaBienesDeUso.EsEntero() && diferencia.Signo() != 0 && magnitud * kDiezMilesimos < Decimal(1);
 }
 
 bool CuitValido(const QString& cuit)

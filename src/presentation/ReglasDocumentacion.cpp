@@ -2,8 +2,8 @@
 
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/RangoNumerico.h"
 
-#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -141,14 +141,14 @@ QString TextoLinea(const FilaDocumentacion& fila, const QString& rotulo)
 
 std::optional<int> LeerFolio(const QString& texto)
 {
-    bool ok = false;
-    const double valor = Formato::LeerNumero(texto, &ok);
-    if (!ok || !std::isfinite(valor))
+    const std::optional<Decimal> valor = Formato::LeerCifra(texto);
+    if (!valor)
         return std::nullopt;
-    const double entero = Formato::RedondearPar(valor, 0);
-    if (entero < std::numeric_limits<int>::min() || entero > std::numeric_limits<int>::max())
+    const auto entero = Formato::Entero(valor->Redondeado(0), std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max());
+    if (!entero)
         return std::nullopt;
-    return int(entero);
+    return int(*entero);
 }
 
 QList<CLSElementoIndice> ArmarIndice(const QList<Marcada>& marcadas)

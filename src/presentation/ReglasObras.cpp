@@ -159,7 +159,7 @@ bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresen
 }
 
 bool AgregarCertificacionMensual(Conexion& conexion, const QString& obra, std::optional<int> anio,
-                                 std::optional<int> mes, double monto)
+                                 std::optional<int> mes, const Decimal& monto)
 {
     try {
         ReglasObrasRepo::InsertarCertificacion(conexion, obra, anio, mes, monto);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -86,4 +88,4 @@ private:
 // certificado mensual de la obra correspondiente a <mes>/<año>" and returns false; nothing of the row
 // stays.
 bool AgregarCertificacionMensual(Conexion& conexion, const QString& obra, std::optional<int> anio,
-                                 std::optional<int> mes, double monto);
+                                 std::optional<int> mes, const Decimal& monto);

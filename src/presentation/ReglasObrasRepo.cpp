@@ -100,7 +100,7 @@ QList<MontoMensual> FacturasPorMes(Conexion& conexion, const QString& obra)
     QList<MontoMensual> montos;
     while (q.next()) {
         montos.append({entero(q.value(u"ANIO"_s)), entero(q.value(u"MES"_s)),
-                       Centavos::Importe(q.value(u"MONTOCERT"_s).toLongLong())});
+                       Decimal::DeCentavos(q.value(u"MONTOCERT"_s).toLongLong())});
     }
     return montos;
 }
@@ -111,10 +111,10 @@ void BorrarCertificaciones(Conexion& conexion, const QString& obra)
 }
 
 void InsertarCertificacion(Conexion& conexion, const QString& obra, std::optional<int> anio,
-                           std::optional<int> mes, double monto)
+                           std::optional<int> mes, const Decimal& monto)
 {
     conexion.Ejecutar(u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES (?, ?, ?, ?)"_s,
-                      {obra, valor(mes), valor(anio), monto});
+                      {obra, valor(mes), valor(anio), monto.ADouble()});
 }
 
 } // namespace ReglasObrasRepo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -52,13 +54,13 @@ struct MontoMensual
 {
     std::optional<int> anio;
     std::optional<int> mes;
-    double monto = 0;
+    Decimal monto; // the month's invoices in whole cents, summed exactly
 };
 QList<MontoMensual> FacturasPorMes(Conexion& conexion, const QString& obra);
 
 void BorrarCertificaciones(Conexion& conexion, const QString& obra);
 // Throws ErrorBaseDatos when the row cannot be stored (a month or year of nothing among others).
 void InsertarCertificacion(Conexion& conexion, const QString& obra, std::optional<int> anio,
-                           std::optional<int> mes, double monto);
+                           std::optional<int> mes, const Decimal& monto);
 
 } // namespace ReglasObrasRepo

@@ -2,8 +2,7 @@
 
 #include "common/base/Formato.h"
 #include "common/base/ProrrogaSociedad.h"
-
-#include <cmath>
+#include "common/base/RangoNumerico.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,14 +21,13 @@ std::optional<int> MesCierre(const QVariant& almacenado)
 {
     if (almacenado.isNull())
         return std::nullopt;
-    bool ok = false;
-    const double valor = Formato::LeerNumero(almacenado.toString().trimmed(), &ok);
-    if (!ok)
+    const std::optional<Decimal> valor = Formato::LeerCifra(almacenado.toString().trimmed());
+    if (!valor)
         return std::nullopt;
-    const double mes = std::nearbyint(valor);
-    if (mes < 1 || mes > 12)
+    const auto mes = Formato::Entero(valor->Redondeado(0), 1, 12);
+    if (!mes)
         return std::nullopt;
-    return int(mes);
+    return int(*mes);
 }
 
 QDate UltimoDia(int anio, int mes)
@@ -98,11 +96,11 @@ ResultadoVencimiento Vencimiento(const QDate& inscripcion, int mesCierre, const 
     return r;
 }
 
-QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, double prorrogaAnios)
+QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, const Decimal& prorrogaAnios)
 {
     if (prorrogaAnios == 0)
         return fecha > vencimientoSociedad ? vencimientoSociedad : fecha;
-    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimientoSociedad, Decimal::DeDouble(prorrogaAnios));
+    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimientoSociedad, prorrogaAnios);
     return prorrogada < fecha ? prorrogada : fecha;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -38,7 +40,7 @@ ResultadoVencimiento Vencimiento(const QDate& inscripcion, int mesCierre, const 
 
 // A society's term caps the date: its end when there is no extension, else its end plus 365 days per
 // year of extension (2,5 years: 912 days).
-QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, double prorrogaAnios);
+QDate TopeSociedad(const QDate& fecha, const QDate& vencimientoSociedad, const Decimal& prorrogaAnios);
 
 // The speciality ticks of the window against the rows stored: speciality → presentation date.
 using Especialidades = QMap<int, QDate>; // an invalid date: none stored

@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Rutas.h"
+#include "presentation/CaminoPresentacionRepo.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/ContenedorPresentacion.h"
@@ -45,12 +46,6 @@ bool soloDigitos(const QString& texto)
            std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A whole sum as the rule reads it: cut after its third decimal.
-double sumaCortada(const QVariant& suma)
-{
-    return ReglasCorrecciones::SinCuartoDecimal(suma.toDouble());
-}
-
 // Steps 4 to 8: the registry code, the works and the control code. Nothing when the road stops.
 bool codigos(Conexion& conexion, const DatosCorrecciones& datos,
              const PresentacionRepo::FilaPresentacion& fila, const QDate& fecha, EstadoCorrecciones& estado)
@@ -79,15 +74,15 @@ bool codigos(Conexion& conexion, const DatosCorrecciones& datos,
             return false;
     }
 
-    double total = Termino(CodigoControlRepo::SumaObrasTecnicas(conexion, datos.empresa));
+    Decimal total = Termino(CodigoControlRepo::ObrasTecnicas(conexion, datos.empresa));
     if (tieneObras && total == 0) {
         informar(u"No se han seleccionado las obras para el Cálculo de la Capacidad Técnica"_s);
         return false;
     }
-    const QVariant produccion = CodigoControlRepo::SumaObrasProduccion(conexion, datos.empresa);
-    if (!produccion.isNull()) {
+    const std::optional<Decimal> produccion = CodigoControlRepo::ObrasProduccion(conexion, datos.empresa);
+    if (produccion) {
         total += Termino(produccion);
-        if (tieneObras && produccion.toDouble() == 0) {
+        if (tieneObras && *produccion == 0) {
             informar(u"No se ha seleccionado el período de producción"_s);
             return false;
         }
@@ -139,25 +134,23 @@ bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
 
 bool ComprobarBienesDeUso(Conexion& conexion, qint64 empresa)
 {
-    const QVariant equipos = CorreccionesRepo::SumaEquiposEnBalance(conexion, empresa);
-    if (equipos.isNull()) {
+    const std::optional<Decimal> equipos = CaminoPresentacionRepo::SumaEquiposEnBalance(conexion, empresa);
+    if (!equipos) {
         dialogos().Error(u"Imposible continuar. Aún no ha cargado el equipo de la empresa."_s, QString());
         return false;
     }
-    double suma = sumaCortada(equipos);
-    const QVariant inmuebles = CorreccionesRepo::SumaInmuebles(conexion, empresa);
-    if (!inmuebles.isNull())
-        suma += sumaCortada(inmuebles);
+    const Decimal suma = ReglasCamino::SumaCortada(equipos) +
+                         ReglasCamino::SumaCortada(CaminoPresentacionRepo::SumaInmuebles(conexion, empresa));
 
     const auto fila = PresentacionRepo::LeerFila(conexion, empresa);
-    const QVariant cuenta =
+    const std::optional<Decimal> cuenta =
         CorreccionesRepo::CuentaBienesDeUso(conexion, empresa, fila ? fila->fechaCierreEjer : QDate());
-    if (!cuenta.isValid() || cuenta.isNull()) {
+    if (!cuenta) {
         avisar(
             u"Imposible continuar. Aún no ha ingresado el valor de la cuenta Bienes de Uso en el Balance."_s);
         return false;
     }
-    if (ReglasCamino::BienesDeUsoCoinciden(cuenta.toDouble(), suma))
+    if (ReglasCamino::BienesDeUsoCoinciden(*cuenta, suma))
         return true;
     dialogos().Error(u"Imposible continuar. El valor cargado en la cuenta Bienes de Uso en el Balance \n"
                      u"no coincide con la suma del Valor Neto de Amortización de los equipos e inmuebles "

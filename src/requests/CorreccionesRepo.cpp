@@ -1,6 +1,8 @@
 #include "requests/CorreccionesRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,27 +14,16 @@ void GuardarFechaPresentacion(Conexion& conexion, qint64 fila, const QDate& fech
                       {fecha.isValid() ? QVariant(fecha) : QVariant(), fila});
 }
 
-QVariant SumaEquiposEnBalance(Conexion& conexion, qint64 empresa)
-{
-    return conexion.Valor(u"SELECT SUM(EE.VALORNETOAMORT) AS SUMA FROM EQUIPOEMP AS EE "
-                          "WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
-                          {empresa});
-}
-
-QVariant SumaInmuebles(Conexion& conexion, qint64 empresa)
-{
-    return conexion.Valor(u"SELECT SUM(BE.VALORNETOAMORT) AS SUMA FROM BIENESRAICESEMP AS BE "
-                          "WHERE BE.EMPRESA = ?"_s,
-                          {empresa});
-}
-
-QVariant CuentaBienesDeUso(Conexion& conexion, qint64 empresa, const QDate& cierre)
+std::optional<Decimal> CuentaBienesDeUso(Conexion& conexion, qint64 empresa, const QDate& cierre)
 {
     if (!cierre.isValid())
-        return {};
-    return conexion.Valor(u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = ? AND CUENTA = 9 "
-                          "AND substr(FECHAFINEJER, 1, 10) = ?"_s,
-                          {empresa, cierre.toString(Qt::ISODate)});
+        return std::nullopt;
+    return CifraGuardada::Leer(
+        conexion.Valor(u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = ? AND CUENTA = 9 "
+                       "AND substr(FECHAFINEJER, 1, 10) = ?"_s,
+                       {empresa, cierre.toString(Qt::ISODate)}),
+        {u"el saldo histórico"_s, u"la cuenta 9 (Bienes de Uso) del balance"_s},
+        RangosColumnas::kSaldoPatrimonial.rango);
 }
 
 QVariant CodigoQern(Conexion& conexion, qint64 empresa)

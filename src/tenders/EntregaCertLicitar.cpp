@@ -130,7 +130,7 @@ std::optional<DestinoArchivo::Destino> elegirDestino(const QString& nombreArchiv
 bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos,
                          const ProgresoEntrega& progreso)
 {
-    double total = 0;
+    Decimal total;
     try {
         total = CodigoControlRepo::TotalLicitacion(conexion, datos.empresa);
     } catch (const ErrorBaseDatos& e) {

@@ -41,6 +41,12 @@ Q_DECLARE_METATYPE(Dialogos::Mensaje)
 
 namespace {
 
+// A figure as typed.
+Decimal D(const QString& texto)
+{
+    return Decimal::Leer(texto).value_or(Decimal::Invalido());
+}
+
 const QString kCuit = Fixture::kCuitJuridica;
 const QString kOtroCuit = Fixture::kCuitFisica;
 
@@ -256,6 +262,7 @@ private slots:
     void reglas();
     void bienesDeUso_data();
     void bienesDeUso();
+    void bienesDeUsoSumadosExactos();
     void presentacionCompleta_data();
     void presentacionCompleta();
     void destino_data();
@@ -276,30 +283,31 @@ private slots:
 
 void TstCaminoPresentacion::reglas_data()
 {
-    QTest::addColumn<double>("cuenta");
-    QTest::addColumn<double>("total");
+    QTest::addColumn<QString>("cuenta");
+    QTest::addColumn<QString>("total");
     QTest::addColumn<bool>("coinciden");
-    QTest::newRow("iguales a dos decimales") << 1000.12 << 1000.123 << true;
-    QTest::newRow("medio al par") << 1000.12 << 1000.125 << true;
-    QTest::newRow("un centavo") << 1000.13 << 1000.125 << false;
-    QTest::newRow("diferencia ínfima sobre el medio") << 1000.1250001 << 1000.125 << true;
-    QTest::newRow("diferencia ínfima sin fracción") << 1001.0 << 1000.9999999 << true; // equal rounded
+    QTest::newRow("iguales a dos decimales") << u"1000,12"_s << u"1000,123"_s << true;
+    QTest::newRow("medio al par") << u"1000,12"_s << u"1000,125"_s << true;
+    QTest::newRow("un centavo") << u"1000,13"_s << u"1000,125"_s << false;
+    QTest::newRow("diferencia ínfima sobre el medio") << u"1000,1250001"_s << u"1000,125"_s << true;
+    QTest::newRow("diferencia ínfima sin fracción")
+        << u"1001"_s << u"1000,9999999"_s << true; // equal rounded
     // The corrections road's rule too: below 0,0001 the difference is noise.
-    QTest::newRow("medio diezmilésimo") << 1000.12505 << 1000.125 << true;
-    QTest::newRow("dos diezmilésimos") << 1000.1252 << 1000.125 << false;
-    QTest::newRow("diferencia de un peso") << 1001.12 << 1000.123 << false;
+    QTest::newRow("medio diezmilésimo") << u"1000,12505"_s << u"1000,125"_s << true;
+    QTest::newRow("dos diezmilésimos") << u"1000,1252"_s << u"1000,125"_s << false;
+    QTest::newRow("diferencia de un peso") << u"1001,12"_s << u"1000,123"_s << false;
 }
 
 void TstCaminoPresentacion::reglas()
 {
-    QFETCH(double, cuenta);
-    QFETCH(double, total);
+    QFETCH(QString, cuenta);
+    QFETCH(QString, total);
     QFETCH(bool, coinciden);
-    QCOMPARE(ReglasCamino::BienesDeUsoCoinciden(cuenta, total), coinciden);
+    QCOMPARE(ReglasCamino::BienesDeUsoCoinciden(D(cuenta), D(total)), coinciden);
+    QCOMPARE(ReglasCamino::SumaCortada(D(u"1000,12345"_s)), D(u"1000,123"_s));
+    QCOMPARE(ReglasCamino::SumaCortada(D(u"-7,9999"_s)), D(u"-7,999"_s));
+    QCOMPARE(ReglasCamino::SumaCortada(std::nullopt), Decimal(0));
     // The file name and the files it replaces.
-    QCOMPARE(ReglasCamino::SumaCortada(QVariant(1000.12345)), 1000.123);
-    QCOMPARE(ReglasCamino::SumaCortada(QVariant(-7.9999)), -7.999);
-    QCOMPARE(ReglasCamino::SumaCortada(QVariant()), 0.0);
     QCOMPARE(ReglasCamino::NombreArchivo(kCuit, QDate(2025, 4, 10), u"AO"_s), kCuit + u"_10042025_AO.txt"_s);
     QVERIFY(ReglasCamino::CuitValido(kCuit));
     for (const QString& mal : {u"30-71234567-1"_s, u"3071234567"_s, u"*"_s, QString()})
@@ -355,7 +363,40 @@ void TstCaminoPresentacion::bienesDeUso()
     const auto total = VerificarBienesDeUso(c, e);
     QCOMPARE(total.has_value(), mensaje.isEmpty());
     if (total)
-        QCOMPARE(*total, equipo == 0 ? 0.0 : 1000.123);
+        QCOMPARE(*total, equipo == 0 ? Decimal(0) : D(u"1000,123"_s));
+}
+
+void TstCaminoPresentacion::bienesDeUsoSumadosExactos()
+{
+    BaseDePrueba base;
+    // Equipment in the balance of 9.000.000.000.000,00 and six items of 0,04; account 9 holds the exact
+    // 9.000.000.000.000,24 that a binary sum misses.
+    Conexion& c = base.conexion();
+    const qint64 e = Fixture::kJuridica;
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 0 WHERE EMPRESA = ?"_s, {e});
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ?, ENBALANCE = 'S' WHERE EMPRESA = ? AND EQUIPO = ?"_s,
+               {9000000000000.0, e, Fixture::kEquipoAfectadoJuridica});
+    for (int i = 1; i <= 6; ++i)
+        c.Ejecutar(
+            u"INSERT INTO EQUIPOEMP (EMPRESA, EQUIPO, ENBALANCE, VALORNETOAMORT) VALUES (?, ?, 'S', ?)"_s,
+            {e, 900000 + i, 0.04});
+    c.Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = ?"_s, {e});
+    c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = ? WHERE EMPRESA = ? AND CUENTA = 9"_s,
+               {9000000000000.24, e});
+    DialogosGuion guion;
+    QCOMPARE(VerificarBienesDeUso(c, e), std::optional<Decimal>(D(u"9000000000000,24"_s)));
+    QCOMPARE(guion.Pendientes(), 0);
+
+    // A net value stored as text stops the check with the figure and the item named.
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EMPRESA = ? AND EQUIPO = 900001"_s, {e});
+    try {
+        VerificarBienesDeUso(c, e);
+        QFAIL("a text was summed");
+    } catch (const ErrorBaseDatos& error) {
+        QCOMPARE(error.Mensaje(),
+                 u"El valor de el valor neto de amortización guardado para el equipo 900001 no "
+                 "es un número válido: «abc». Corríjalo antes de continuar."_s);
+    }
 }
 
 void TstCaminoPresentacion::presentacionCompleta_data()
@@ -910,9 +951,9 @@ void TstCaminoPresentacion::totalExtraordinario()
     for (qsizetype i = 0; i < preguntas.size(); ++i)
         guion.Mensaje({preguntas.at(i), u"Advertencia..."_s, Icono::Ninguno, Botones::SiNo},
                       i + 1 == preguntas.size() ? ultima : Respuesta::Si);
-    const std::optional<double> t =
+    const std::optional<Decimal> t =
         TotalDeControl(base.conexion(), 1, VarianteCamino::Comprobaciones::Extraordinarias);
-    QCOMPARE(t.value_or(-1.0), total);
+    QCOMPARE(t.value_or(Decimal(-1)).ADouble(), total);
     QCOMPARE(guion.Pendientes(), 0);
 }
 

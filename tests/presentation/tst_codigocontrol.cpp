@@ -22,6 +22,12 @@ constexpr qint64 kEmpresa = 1;
 constexpr qint64 kOtraEmpresa = 9;
 const QString kCuit = u"30712345678"_s;
 const QDate kFecha(2025, 4, 10);
+// A figure of the tables, as typed.
+Decimal D(const QString& texto)
+{
+    return Decimal::Leer(texto).value_or(Decimal::Invalido());
+}
+
 const QString kPrefijo = u"*30712345678"
                          "10042025"_s;
 
@@ -44,6 +50,7 @@ class TstCodigoControl : public QObject
     Q_OBJECT
 
 private slots:
+    void balanceConMedioCentavo();
     void cleanup();
 
     void termino_data();
@@ -96,113 +103,115 @@ void TstCodigoControl::filasDatosEmp(Fixture::BaseDePrueba& base, const QVariant
 
 void TstCodigoControl::termino_data()
 {
-    QTest::addColumn<QVariant>("suma");
-    QTest::addColumn<double>("termino");
-    QTest::newRow("sin filas") << QVariant() << 0.0;
-    QTest::newRow("media a par hacia abajo") << QVariant(2.5) << 2.0;
-    QTest::newRow("media a par hacia arriba") << QVariant(3.5) << 4.0;
-    QTest::newRow("menos de media") << QVariant(1234.49) << 1234.0;
-    QTest::newRow("negativa") << QVariant(-2.5) << -2.0;
+    QTest::addColumn<QString>("suma"); // empty: no row
+    QTest::addColumn<QString>("termino");
+    QTest::newRow("sin filas") << QString() << u"0"_s;
+    QTest::newRow("media a par hacia abajo") << u"2,5"_s << u"2"_s;
+    QTest::newRow("media a par hacia arriba") << u"3,5"_s << u"4"_s;
+    QTest::newRow("menos de media") << u"1234,49"_s << u"1234"_s;
+    QTest::newRow("negativa") << u"-2,5"_s << u"-2"_s;
 }
 
 void TstCodigoControl::termino()
 {
-    QFETCH(QVariant, suma);
-    QFETCH(double, termino);
-    QCOMPARE(CodigoControl::Termino(suma), termino);
+    QFETCH(QString, suma);
+    QFETCH(QString, termino);
+    QCOMPARE(CodigoControl::Termino(suma.isEmpty() ? std::nullopt : Decimal::Leer(suma)), D(termino));
 }
 
 void TstCodigoControl::parteAleatoria_data()
 {
-    QTest::addColumn<double>("total");
-    QTest::addColumn<double>("r");
-    QTest::addColumn<double>("r0");
-    QTest::newRow("total cero, r cero") << 0.0 << 0.0 << 1.0;
-    QTest::newRow("total cero") << 0.0 << 0.5 << 1.5;
-    QTest::newRow("dos cifras") << 95.0 << 0.5 << 6.0;
-    QTest::newRow("nueve cifras") << 123456789.0 << 0.5 << 50000001.0;
-    QTest::newRow("el signo cuenta") << -5.0 << 0.25 << 3.5;
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("r");
+    QTest::addColumn<QString>("r0");
+    QTest::newRow("total cero, r cero") << u"0"_s << u"0"_s << u"1"_s;
+    QTest::newRow("total cero") << u"0"_s << u"0,5"_s << u"1,5"_s;
+    QTest::newRow("dos cifras") << u"95"_s << u"0,5"_s << u"6"_s;
+    QTest::newRow("nueve cifras") << u"123456789"_s << u"0,5"_s << u"50000001"_s;
+    QTest::newRow("el signo cuenta") << u"-5"_s << u"0,25"_s << u"3,5"_s;
 }
 
 void TstCodigoControl::parteAleatoria()
 {
-    QFETCH(double, total);
-    QFETCH(double, r);
-    QFETCH(double, r0);
-    QCOMPARE(CodigoControl::ParteAleatoria(total, float(r)), r0);
+    QFETCH(QString, total);
+    QFETCH(QString, r);
+    QFETCH(QString, r0);
+    QCOMPARE(CodigoControl::ParteAleatoria(D(total), float(D(r).ADouble())), D(r0));
 }
 
 void TstCodigoControl::cortarParteAleatoria_data()
 {
-    QTest::addColumn<double>("r0");
-    QTest::addColumn<double>("parte");
-    QTest::newRow("decimales que caben") << 4567.8912 << 4567.89;
-    QTest::newRow("termina en la coma") << 123456.78 << 123456.0;
-    QTest::newRow("siete cifras enteras") << 1234567.5 << 1234567.0;
-    QTest::newRow("nueve cifras enteras") << 123456789.5 << 1234567.0;
-    QTest::newRow("entre 1 y 2") << 1.705530023574829 << 1.70553;
-    QTest::newRow("entero corto") << 6.0 << 6.0;
+    QTest::addColumn<QString>("r0");
+    QTest::addColumn<QString>("parte");
+    QTest::newRow("decimales que caben") << u"4567,8912"_s << u"4567,89"_s;
+    QTest::newRow("termina en la coma") << u"123456,78"_s << u"123456"_s;
+    QTest::newRow("siete cifras enteras") << u"1234567,5"_s << u"1234567"_s;
+    QTest::newRow("nueve cifras enteras") << u"123456789,5"_s << u"1234567"_s;
+    QTest::newRow("entre 1 y 2") << u"1,705530023574829"_s << u"1,70553"_s;
+    QTest::newRow("entero corto") << u"6"_s << u"6"_s;
 }
 
 void TstCodigoControl::cortarParteAleatoria()
 {
-    QFETCH(double, r0);
-    QFETCH(double, parte);
-    QCOMPARE(CodigoControl::CortarParteAleatoria(r0), parte);
+    QFETCH(QString, r0);
+    QFETCH(QString, parte);
+    QCOMPARE(CodigoControl::CortarParteAleatoria(D(r0)), D(parte));
 }
 
 void TstCodigoControl::numero_data()
 {
-    QTest::addColumn<double>("total");
-    QTest::addColumn<double>("parte");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("parte");
     QTest::addColumn<Variante>("variante");
     QTest::addColumn<QString>("numero");
-    QTest::newRow("total cero") << 0.0 << 1.70553 << Variante::Presentacion << u"1"_s;
-    QTest::newRow("suma con acarreo") << 99.0 << 10.5 << Variante::Presentacion << u"109"_s;
-    QTest::newRow("nueve cifras") << 123456789.0 << 1234567.0 << Variante::Presentacion << u"124691356"_s;
-    QTest::newRow("total negativo") << -10000.0 << 4567.12 << Variante::Presentacion << u"-5432"_s;
-    QTest::newRow("licitación") << 95.0 << 10.999 << Variante::Licitacion << u"105"_s;
-    QTest::newRow("correcciones con decimales") << 95.0 << 10.999 << Variante::Correcciones << u"105,999"_s;
-    QTest::newRow("correcciones entero") << 0.0 << 1.0 << Variante::Correcciones << u"1"_s;
+    QTest::newRow("total cero") << u"0"_s << u"1,70553"_s << Variante::Presentacion << u"1"_s;
+    QTest::newRow("suma con acarreo") << u"99"_s << u"10,5"_s << Variante::Presentacion << u"109"_s;
+    QTest::newRow("nueve cifras") << u"123456789"_s << u"1234567"_s << Variante::Presentacion
+                                  << u"124691356"_s;
+    QTest::newRow("total negativo") << u"-10000"_s << u"4567,12"_s << Variante::Presentacion << u"-5432"_s;
+    QTest::newRow("licitación") << u"95"_s << u"10,999"_s << Variante::Licitacion << u"105"_s;
+    QTest::newRow("correcciones con decimales")
+        << u"95"_s << u"10,999"_s << Variante::Correcciones << u"105,999"_s;
+    QTest::newRow("correcciones entero") << u"0"_s << u"1"_s << Variante::Correcciones << u"1"_s;
 }
 
 void TstCodigoControl::numero()
 {
-    QFETCH(double, total);
-    QFETCH(double, parte);
+    QFETCH(QString, total);
+    QFETCH(QString, parte);
     QFETCH(Variante, variante);
     QFETCH(QString, numero);
-    QCOMPARE(CodigoControl::Numero(total, parte, variante), numero);
+    QCOMPARE(CodigoControl::Numero(D(total), D(parte), variante), numero);
 }
 
 void TstCodigoControl::parteReutilizable_data()
 {
     QTest::addColumn<QString>("codigo");
     QTest::addColumn<QString>("parte");
-    QTest::addColumn<double>("total");
-    QTest::addColumn<double>("reutilizada"); // NaN: a fresh part
-    const double nueva = std::nan("");
-    QTest::newRow("fracción mayor que media") << kPrefijo + u"16912*"_s << u"4567,62"_s << 12345.0 << 4567.62;
-    QTest::newRow("media con entero impar") << kPrefijo + u"4567*"_s << u"4567,5"_s << 0.0 << 4567.5;
-    QTest::newRow("siete cifras") << kPrefijo + u"1246912*"_s << u"1234567"_s << 12345.0 << 1234567.0;
-    QTest::newRow("total negativo") << kPrefijo + u"-5432*"_s << u"4567,12"_s << -10000.0 << 4567.12;
-    QTest::newRow("cambió el total") << kPrefijo + u"16912*"_s << u"4567,62"_s << 12346.0 << nueva;
-    QTest::newRow("código corto") << u"*1*"_s << u"1"_s << 0.0 << nueva;
-    QTest::newRow("número dañado") << kPrefijo + u"12A4*"_s << u"1"_s << 0.0 << nueva;
-    QTest::newRow("sin marca final") << kPrefijo + u"16912"_s << u"4567,62"_s << 12345.0 << nueva;
-    QTest::newRow("parte dañada") << kPrefijo + u"16912*"_s << u"x"_s << 12345.0 << nueva;
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("reutilizada"); // empty: a fresh part
+    QTest::newRow("fracción mayor que media")
+        << kPrefijo + u"16912*"_s << u"4567,62"_s << u"12345"_s << u"4567,62"_s;
+    QTest::newRow("media con entero impar") << kPrefijo + u"4567*"_s << u"4567,5"_s << u"0"_s << u"4567,5"_s;
+    QTest::newRow("siete cifras") << kPrefijo + u"1246912*"_s << u"1234567"_s << u"12345"_s << u"1234567"_s;
+    QTest::newRow("total negativo") << kPrefijo + u"-5432*"_s << u"4567,12"_s << u"-10000"_s << u"4567,12"_s;
+    QTest::newRow("cambió el total") << kPrefijo + u"16912*"_s << u"4567,62"_s << u"12346"_s << QString();
+    QTest::newRow("código corto") << u"*1*"_s << u"1"_s << u"0"_s << QString();
+    QTest::newRow("número dañado") << kPrefijo + u"12A4*"_s << u"1"_s << u"0"_s << QString();
+    QTest::newRow("sin marca final") << kPrefijo + u"16912"_s << u"4567,62"_s << u"12345"_s << QString();
+    QTest::newRow("parte dañada") << kPrefijo + u"16912*"_s << u"x"_s << u"12345"_s << QString();
 }
 
 void TstCodigoControl::parteReutilizable()
 {
     QFETCH(QString, codigo);
     QFETCH(QString, parte);
-    QFETCH(double, total);
-    QFETCH(double, reutilizada);
-    const auto r = CodigoControl::ParteReutilizable(codigo, parte, total);
-    QCOMPARE(r.has_value(), !std::isnan(reutilizada));
+    QFETCH(QString, total);
+    QFETCH(QString, reutilizada);
+    const auto r = CodigoControl::ParteReutilizable(codigo, parte, D(total));
+    QCOMPARE(r.has_value(), !reutilizada.isEmpty());
     if (r)
-        QCOMPARE(*r, reutilizada);
+        QCOMPARE(*r, D(reutilizada));
 }
 
 void TstCodigoControl::sumasDeLosTotales()
@@ -252,19 +261,48 @@ void TstCodigoControl::sumasDeLosTotales()
 
     Conexion c(base.ruta());
     using namespace CodigoControlRepo;
-    // Sums of whole cents.
-    QCOMPARE(SumaObrasTecnicas(c, kEmpresa).toLongLong(), 100050);
-    QCOMPARE(SumaAmpliacionesTecnicas(c, kEmpresa).toLongLong(), 50000);
-    QCOMPARE(SumaObrasProduccion(c, kEmpresa).toLongLong(), 200000);
-    QCOMPARE(SumaCertificacionesProduccion(c, kEmpresa).toLongLong(), 200150);
-    QCOMPARE(SumaBalance(c, kEmpresa).toLongLong(), 10000040);
-    QCOMPARE(SumaResultados(c, kEmpresa).toLongLong(), 350);
-    QCOMPARE(SumaObrasEnEjecucion(c, kEmpresa).toLongLong(), 400000);
+    // Exact sums of the stored figures.
+    QCOMPARE(ObrasTecnicas(c, kEmpresa), D(u"1000,5"_s));
+    QCOMPARE(SumaObrasTecnicas(c, kEmpresa).toLongLong(), 100050); // the works declaration's cents
+    QCOMPARE(AmpliacionesTecnicas(c, kEmpresa), D(u"500"_s));
+    QCOMPARE(ObrasProduccion(c, kEmpresa), D(u"2000"_s));
+    QCOMPARE(CertificacionesProduccion(c, kEmpresa), D(u"2001,5"_s));
+    QCOMPARE(Balance(c, kEmpresa), D(u"100000,4"_s));
+    QCOMPARE(Resultados(c, kEmpresa), D(u"3,5"_s));
+    QCOMPARE(ObrasEnEjecucion(c, kEmpresa), D(u"4000"_s));
     // Each term is rounded, halves to even, before it is added.
-    QCOMPARE(TotalPresentacion(c, kEmpresa), 1000.0 + 500 + 2000 + 2002 + 100000 + 4);
-    QCOMPARE(TotalLicitacion(c, kEmpresa), 4000.0);
-    QCOMPARE(TotalCorrecciones(c, kEmpresa), 3000.0);
-    QCOMPARE(TotalPresentacion(c, kOtraEmpresa), 5000.0);
+    QCOMPARE(TotalPresentacion(c, kEmpresa), Decimal(1000 + 500 + 2000 + 2002 + 100000 + 4));
+    QCOMPARE(TotalLicitacion(c, kEmpresa), Decimal(4000));
+    QCOMPARE(TotalCorrecciones(c, kEmpresa), Decimal(3000));
+    QCOMPARE(TotalPresentacion(c, kOtraEmpresa), Decimal(5000));
+}
+
+void TstCodigoControl::balanceConMedioCentavo()
+{
+    // Line 47, the mean of equipment net 1.500.000,19 and cost 2.850.000,36, ends in half a cent: the
+    // exact sum 19.610.501,495 gives 19.610.501; adding the lines' cents would give 19.610.502.
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    filasDatosEmp(base);
+    for (const auto& [cuenta, saldo] : {std::pair{47, 2175000.275}, std::pair{1, 17435501.22}})
+        base.Insertar(u"ESTPATRIMONIAL"_s, {{u"EMPRESA"_s, kEmpresa},
+                                            {u"CUENTA"_s, cuenta},
+                                            {u"FECHAFINEJER"_s, QDate(2024, 12, 31)},
+                                            {u"SALDOHISTORICO"_s, saldo}});
+    base.Confirmar();
+    Conexion c(base.ruta());
+    QCOMPARE(CodigoControlRepo::Balance(c, kEmpresa), D(u"19610501,495"_s));
+    QCOMPARE(CodigoControlRepo::TotalPresentacion(c, kEmpresa), Decimal(19610501));
+
+    // A balance stored as text stops the total, naming the figure and the account.
+    c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = '12,5' WHERE CUENTA = 1"_s);
+    try {
+        CodigoControlRepo::TotalPresentacion(c, kEmpresa);
+        QFAIL("a text was summed");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.Mensaje(),
+                 u"El valor de el saldo histórico guardado para la cuenta 1 del estado patrimonial "
+                 "no es un número válido: «12,5». Corríjalo antes de continuar."_s);
+    }
 }
 
 void TstCodigoControl::sinBalancePresentadoNoSumaBalance()
@@ -277,8 +315,8 @@ void TstCodigoControl::sinBalancePresentadoNoSumaBalance()
                                         {u"SALDOHISTORICO"_s, 10.0}});
     base.Confirmar();
     Conexion c(base.ruta());
-    QVERIFY(CodigoControlRepo::SumaBalance(c, kEmpresa).isNull());
-    QCOMPARE(CodigoControlRepo::TotalPresentacion(c, kEmpresa), 0.0);
+    QVERIFY(!CodigoControlRepo::Balance(c, kEmpresa));
+    QCOMPARE(CodigoControlRepo::TotalPresentacion(c, kEmpresa), Decimal(0));
 }
 
 void TstCodigoControl::codigoGuardadoEnLaPresentacion()
@@ -288,7 +326,8 @@ void TstCodigoControl::codigoGuardadoEnLaPresentacion()
     base.Confirmar();
     fijarFraccion(0.0);
     Conexion c(base.ruta());
-    const auto codigo = CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, 0.0, kCuit, kFecha});
+    const auto codigo =
+        CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, Decimal(0), kCuit, kFecha});
     QCOMPARE(codigo, std::optional<QString>(u"*30712345678100420251*"_s));
     QVERIFY(!c.EnTransaccion());
 
@@ -308,23 +347,24 @@ void TstCodigoControl::reutilizaLaParteGuardada_data()
 {
     QTest::addColumn<QString>("validez");
     QTest::addColumn<QString>("numeroGuardado");
-    QTest::addColumn<double>("total");
+    QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("numero");
     QTest::addColumn<QString>("validezFinal");
     // A fresh draw here is r = 0.5: R = 10^(L - 1) * 0.5 + 1.
-    QTest::newRow("mismos totales") << u"4567,62"_s << u"16912"_s << 12345.0 << u"16912"_s << u"4567,62"_s;
+    QTest::newRow("mismos totales") << u"4567,62"_s << u"16912"_s << u"12345"_s << u"16912"_s << u"4567,62"_s;
     QTest::newRow("media con entero par")
-        << u"4566,5"_s << u"16911"_s << 12345.0 << u"16911"_s << u"4566,5"_s;
-    QTest::newRow("siete cifras") << u"1234567"_s << u"1246912"_s << 12345.0 << u"1246912"_s << u"1234567"_s;
-    QTest::newRow("una unidad más") << u"4567,62"_s << u"16912"_s << 12346.0 << u"17347"_s << u"5001"_s;
-    QTest::newRow("sin parte guardada") << QString() << u"16912"_s << 12345.0 << u"17346"_s << u"5001"_s;
+        << u"4566,5"_s << u"16911"_s << u"12345"_s << u"16911"_s << u"4566,5"_s;
+    QTest::newRow("siete cifras") << u"1234567"_s << u"1246912"_s << u"12345"_s << u"1246912"_s
+                                  << u"1234567"_s;
+    QTest::newRow("una unidad más") << u"4567,62"_s << u"16912"_s << u"12346"_s << u"17347"_s << u"5001"_s;
+    QTest::newRow("sin parte guardada") << QString() << u"16912"_s << u"12345"_s << u"17346"_s << u"5001"_s;
 }
 
 void TstCodigoControl::reutilizaLaParteGuardada()
 {
     QFETCH(QString, validez);
     QFETCH(QString, numeroGuardado);
-    QFETCH(double, total);
+    QFETCH(QString, total);
     QFETCH(QString, numero);
     QFETCH(QString, validezFinal);
     Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
@@ -334,7 +374,7 @@ void TstCodigoControl::reutilizaLaParteGuardada()
     Conexion c(base.ruta());
     // The code carries the date of this presentation, whatever the stored one.
     const auto codigo =
-        CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, total, kCuit, QDate(2025, 5, 2)});
+        CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, D(total), kCuit, QDate(2025, 5, 2)});
     QCOMPARE(codigo, std::optional<QString>(u"*30712345678"
                                             "02052025"_s +
                                             numero + u'*'));
@@ -350,7 +390,7 @@ void TstCodigoControl::mismosDatosMismoCodigo()
     const auto calcular = [&](double r) {
         fijarFraccion(r);
         Conexion c(base.ruta());
-        const double total = CodigoControlRepo::TotalPresentacion(c, empresa);
+        const Decimal total = CodigoControlRepo::TotalPresentacion(c, empresa);
         return CalcularCodigoControl(
             c, {Variante::Presentacion, empresa, total, Fixture::kCuitJuridica, kFecha});
     };
@@ -376,22 +416,22 @@ void TstCodigoControl::mismosDatosMismoCodigo()
 void TstCodigoControl::variantesQueNoGuardan_data()
 {
     QTest::addColumn<Variante>("variante");
-    QTest::addColumn<double>("total");
+    QTest::addColumn<QString>("total");
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("numero");
-    QTest::newRow("licitación sin obras en ejecución") << Variante::Licitacion << 0.0 << 0.0 << u"1"_s;
-    QTest::newRow("licitación, total 95") << Variante::Licitacion << 95.0 << 0.75 << u"103"_s;
+    QTest::newRow("licitación sin obras en ejecución") << Variante::Licitacion << u"0"_s << 0.0 << u"1"_s;
+    QTest::newRow("licitación, total 95") << Variante::Licitacion << u"95"_s << 0.75 << u"103"_s;
     QTest::newRow("licitación, la parte no se corta")
-        << Variante::Licitacion << 1.0e8 << 0.5 << u"150000001"_s;
-    QTest::newRow("correcciones con decimales") << Variante::Correcciones << 0.0 << 0.5 << u"1,5"_s;
+        << Variante::Licitacion << u"100000000"_s << 0.5 << u"150000001"_s;
+    QTest::newRow("correcciones con decimales") << Variante::Correcciones << u"0"_s << 0.5 << u"1,5"_s;
     QTest::newRow("correcciones, la parte no se corta")
-        << Variante::Correcciones << 95.0 << 0.0625 << u"96,625"_s;
+        << Variante::Correcciones << u"95"_s << 0.0625 << u"96,625"_s;
 }
 
 void TstCodigoControl::variantesQueNoGuardan()
 {
     QFETCH(Variante, variante);
-    QFETCH(double, total);
+    QFETCH(QString, total);
     QFETCH(double, r);
     QFETCH(QString, numero);
     Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
@@ -399,7 +439,7 @@ void TstCodigoControl::variantesQueNoGuardan()
     base.Confirmar();
     fijarFraccion(r);
     Conexion c(base.ruta());
-    QCOMPARE(CalcularCodigoControl(c, {variante, kEmpresa, total, kCuit, kFecha}),
+    QCOMPARE(CalcularCodigoControl(c, {variante, kEmpresa, D(total), kCuit, kFecha}),
              std::optional<QString>(kPrefijo + numero + u'*'));
     QVERIFY(!c.EnTransaccion());
     QCOMPARE(base.Contar(u"DATOSEMP"_s, u"CODIGOB IS NOT NULL OR MODIFICADO = 'N'"_s), qint64(0));
@@ -416,7 +456,7 @@ void TstCodigoControl::sinFilaDePresentacion()
     guion.Mensaje({u"No se pudo guardar el código de control de la presentación.\n"
                    "No se encontraron los datos de la presentación de la empresa."_s,
                    Dialogos::TituloAplicacion()});
-    QVERIFY(!CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, 0.0, kCuit, kFecha}));
+    QVERIFY(!CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, Decimal(0), kCuit, kFecha}));
     QVERIFY(!c.EnTransaccion());
     QCOMPARE(base.Contar(u"DATOSEMP"_s, u"CODIGOB IS NOT NULL"_s), qint64(0));
 }

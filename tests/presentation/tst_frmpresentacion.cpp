@@ -127,6 +127,7 @@ private slots:
     void cierreDelBalanceAlAbrir_data();
     void cierreDelBalanceAlAbrir();
     void sociedadSinVencimiento();
+    void prorrogaGuardadaAntesDelAnioUno();
     void especialidadesALaVista();
     void sinEquipoNoAbre();
     void tipoDeTramite_data();
@@ -246,6 +247,22 @@ void TstFRMPresentacion::sociedadSinVencimiento()
     base.Confirmar();
     DialogosGuion guion;
     guion.Mensaje({u"Debe cargar la fecha de vencimiento de la sociedad."_s, QString(), Icono::Informacion});
+    abrir(kJuridica, [](FRMPresentacion& v) {
+        QCOMPARE(v.TXTFechaVencCap->text(), QString());
+        v.BTNSalir->click();
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// A stored extension that takes the expiry before year 1 is refused as the company window refuses it.
+void TstFRMPresentacion::prorrogaGuardadaAntesDelAnioUno()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET PRORROGAVENCSOC = -9999 WHERE CODIGO = 1"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje({u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s, QString(),
+                   Icono::Informacion});
     abrir(kJuridica, [](FRMPresentacion& v) {
         QCOMPARE(v.TXTFechaVencCap->text(), QString());
         v.BTNSalir->click();

@@ -31,6 +31,8 @@ private slots:
     void rechazaDatosQueElArchivoNoGuarda_data();
     void rechazaDatosQueElArchivoNoGuarda();
     void separar();
+    void rechazaCifrasQueNoSonNumero_data();
+    void rechazaCifrasQueNoSonNumero();
 
 private:
     QString archivo() const { return dir_->filePath(u"20123456789_05032006_I.txt"_s); }
@@ -106,6 +108,8 @@ void TstGrabarTabla::textoValor_data()
     QTest::newRow("entero negativo") << u"INTEGER"_s << QVariant(-7) << u"-7"_s;
     QTest::newRow("real con fracción") << u"REAL"_s << QVariant(1500.5) << u"1500,5"_s;
     QTest::newRow("real entero") << u"REAL"_s << QVariant(2.0) << u"2"_s;
+    // The mean of ,99 and ,96 stored with 16 digits: the figure it stands for, ,975, rounded once.
+    QTest::newRow("real de 16 cifras") << u"REAL"_s << QVariant(9999999999999.975) << u"9999999999999,98"_s;
     QTest::newRow("Null en real") << u"REAL"_s << QVariant() << QString();
     QTest::newRow("fecha") << u"DATE"_s << QVariant(u"2006-03-05"_s) << u"05/03/2006"_s;
     QTest::newRow("fecha con hora") << u"DATETIME"_s << QVariant(u"2006-03-05 14:03:09"_s)
@@ -382,6 +386,36 @@ void TstGrabarTabla::separar()
     QCOMPARE(FilaContenedor::Separar(u"/*//*/"_s), (QStringList{QString(), QString(), QString()}));
     QCOMPARE(FilaContenedor::Unir({u"1"_s, QString(), u"x"_s}), u"1/*//*/x"_s);
     QVERIFY_THROWS_EXCEPTION(ErrorContenedor, FilaContenedor::Unir({u"a/*/b"_s}));
+}
+
+void TstGrabarTabla::rechazaCifrasQueNoSonNumero_data()
+{
+    QTest::addColumn<QVariant>("monto");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("texto") << QVariant(u"inf"_s) << u"inf"_s;
+    QTest::newRow("más de 38 cifras") << QVariant(1e300) << u"1e+300"_s;
+    QTest::newRow("fuera del rango del monto") << QVariant(9.3e18) << u"9,3e+18"_s;
+}
+
+void TstGrabarTabla::rechazaCifrasQueNoSonNumero()
+{
+    QFETCH(QVariant, monto);
+    QFETCH(QString, mostrado);
+    db_->Ejecutar(u"CREATE TABLE OBRA (ID TEXT, MONTOCONTRACTUALORIGN REAL)"_s);
+    db_->Ejecutar(u"INSERT INTO OBRA VALUES ('1_0000001_01012020', ?)"_s, {monto});
+    db_->Confirmar();
+
+    ArchivoPresentacion a(archivo());
+    quint32 ultimo = 0;
+    QSqlQuery q = db_->Consulta(u"select * from OBRA"_s);
+    try {
+        MDLGenArchivoPres::GrabarBloque(q, u"OBRA"_s, a, ultimo);
+        QFAIL("the figure was written");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.Mensaje(),
+                 u"El valor de OBRA.MONTOCONTRACTUALORIGN guardado para OBRA.ID 1_0000001_01012020 "
+                 "no es un número válido: «%1». Corríjalo antes de continuar."_s.arg(mostrado));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstGrabarTabla)

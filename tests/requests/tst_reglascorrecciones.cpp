@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 #include "presentation/ReglasCamino.h"
+#include "requests/CaminoCorrecciones.h"
 #include "requests/ReglasCorrecciones.h"
 #include "requests/ValidacionCapacidades.h"
 #include "support/DialogosGuion.h"
@@ -59,6 +60,7 @@ private slots:
     void bienesDeUso_data();
     void bienesDeUso();
     void nombreArchivo();
+    void bienesDeUsoSumadosExactos();
 
     void sinFechaNoValida();
     void periodoDeProduccion_data();
@@ -71,29 +73,53 @@ private slots:
 
 void TstReglasCorrecciones::bienesDeUso_data()
 {
-    QTest::addColumn<double>("equipos");
-    QTest::addColumn<double>("inmuebles");
-    QTest::addColumn<double>("cuenta");
+    QTest::addColumn<QString>("equipos");
+    QTest::addColumn<QString>("inmuebles");
+    QTest::addColumn<QString>("cuenta");
     QTest::addColumn<bool>("coinciden");
     // 600,1239 and 400,0049 are cut to 600,123 and 400,004: 1000,127, which is 1000,13 in cents.
-    QTest::newRow("cortados a tres decimales") << 600.1239 << 400.0049 << 1000.13 << true;
-    QTest::newRow("balance sin decimales") << 600.1239 << 400.0049 << 1000.0 << false;
-    QTest::newRow("redondeados, no cortados, no coinciden") << 600.1239 << 400.0049 << 1000.12 << false;
-    QTest::newRow("iguales") << 1700000.0 << 3000000.0 << 4700000.0 << true;
+    QTest::newRow("cortados a tres decimales") << u"600,1239"_s << u"400,0049"_s << u"1000,13"_s << true;
+    QTest::newRow("balance sin decimales") << u"600,1239"_s << u"400,0049"_s << u"1000"_s << false;
+    QTest::newRow("redondeados, no cortados, no coinciden")
+        << u"600,1239"_s << u"400,0049"_s << u"1000,12"_s << false;
+    QTest::newRow("iguales") << u"1700000"_s << u"3000000"_s << u"4700000"_s << true;
     // A half cent and a hair: the cents differ, the amounts do not.
-    QTest::newRow("diferencia con exponente") << 1000.125 << 0.0 << 1000.12500001 << true;
-    QTest::newRow("diferencia de un centavo") << 1000.12 << 0.0 << 1000.13 << false;
+    QTest::newRow("diferencia con exponente") << u"1000,125"_s << u"0"_s << u"1000,12500001"_s << true;
+    QTest::newRow("diferencia de un centavo") << u"1000,12"_s << u"0"_s << u"1000,13"_s << false;
 }
 
 void TstReglasCorrecciones::bienesDeUso()
 {
-    QFETCH(double, equipos);
-    QFETCH(double, inmuebles);
-    QFETCH(double, cuenta);
+    QFETCH(QString, equipos);
+    QFETCH(QString, inmuebles);
+    QFETCH(QString, cuenta);
     QFETCH(bool, coinciden);
-    using namespace ReglasCorrecciones;
-    const double suma = SinCuartoDecimal(equipos) + SinCuartoDecimal(inmuebles);
-    QCOMPARE(ReglasCamino::BienesDeUsoCoinciden(cuenta, suma), coinciden);
+    const auto leer = [](const QString& t) { return Decimal::Leer(t); };
+    const Decimal suma =
+        ReglasCamino::SumaCortada(leer(equipos)) + ReglasCamino::SumaCortada(leer(inmuebles));
+    QCOMPARE(ReglasCamino::BienesDeUsoCoinciden(*leer(cuenta), suma), coinciden);
+}
+
+void TstReglasCorrecciones::bienesDeUsoSumadosExactos()
+{
+    Fixture::BaseDePrueba base;
+    // Equipment in the balance of 9.000.000.000.000,00 and six items of 0,04; account 9 holds the exact
+    // 9.000.000.000.000,24 that a binary sum misses.
+    Conexion& c = base.conexion();
+    const qint64 e = Fixture::kJuridica;
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 0 WHERE EMPRESA = ?"_s, {e});
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ?, ENBALANCE = 'S' WHERE EMPRESA = ? AND EQUIPO = ?"_s,
+               {9000000000000.0, e, Fixture::kEquipoAfectadoJuridica});
+    for (int i = 1; i <= 6; ++i)
+        c.Ejecutar(
+            u"INSERT INTO EQUIPOEMP (EMPRESA, EQUIPO, ENBALANCE, VALORNETOAMORT) VALUES (?, ?, 'S', ?)"_s,
+            {e, 900000 + i, 0.04});
+    c.Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = ?"_s, {e});
+    c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = ? WHERE EMPRESA = ? AND CUENTA = 9"_s,
+               {9000000000000.24, e});
+    DialogosGuion guion;
+    QVERIFY(CaminoCorrecciones::ComprobarBienesDeUso(c, e));
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 void TstReglasCorrecciones::nombreArchivo()

@@ -270,22 +270,22 @@ void TstArchivoLicitacion::obrasEnEjecucion()
 
 void TstArchivoLicitacion::codigoDeControl_data()
 {
-    QTest::addColumn<double>("total");
+    QTest::addColumn<int>("total");
     QTest::addColumn<float>("r");
     QTest::addColumn<QString>("numero");
-    QTest::newRow("sin obras: T 0, D 1") << 0.0 << 0.0f << u"1"_s;
-    QTest::newRow("sin obras, la fracción más alta") << 0.0 << 0.999f << u"1"_s;
-    QTest::newRow("T 95, r 0,5") << 95.0 << 0.5f << u"101"_s;
-    QTest::newRow("T 95, r 0") << 95.0 << 0.0f << u"96"_s;
+    QTest::newRow("sin obras: T 0, D 1") << 0 << 0.0f << u"1"_s;
+    QTest::newRow("sin obras, la fracción más alta") << 0 << 0.999f << u"1"_s;
+    QTest::newRow("T 95, r 0,5") << 95 << 0.5f << u"101"_s;
+    QTest::newRow("T 95, r 0") << 95 << 0.0f << u"96"_s;
 }
 
 void TstArchivoLicitacion::codigoDeControl()
 {
-    QFETCH(double, total);
+    QFETCH(int, total);
     QFETCH(float, r);
     QFETCH(QString, numero);
     using namespace CodigoControl;
-    const QString n = Numero(total, ParteAleatoria(total, r), Variante::Licitacion);
+    const QString n = Numero(Decimal(total), ParteAleatoria(Decimal(total), r), Variante::Licitacion);
     QCOMPARE(n, numero);
     if (total == 0)
         QCOMPARE(Codigo(u"30712345678"_s, QDate(2024, 3, 15), n), u"*30712345678150320241*"_s);

@@ -63,7 +63,7 @@ QString aUnidades(const QStringList& montos)
     }
     q.exec(u"SELECT SUM(CENTAVOS(MONTO)) FROM T"_s);
     q.next();
-    const double termino = CodigoControl::Termino(q.value(0));
+    const Decimal termino(Centavos::UnidadesDeSuma(q.value(0)));
     q = QSqlQuery();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(u"cifras"_s);
