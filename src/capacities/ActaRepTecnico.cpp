@@ -44,7 +44,7 @@ ActaRepTecnico::ActaRepTecnico(PestanaRepTecnico& p, const Empresa& empresa)
 
 void ActaRepTecnico::avisar()
 {
-    const auto meses = pestana_.TXTPlazoActa->Numero();
+    const std::optional<Decimal> meses = pestana_.TXTPlazoActa->Cifra();
     const QDate inicio = pestana_.TXTFechaInicioActa->Fecha();
     if (!meses || !inicio.isValid())
         return;
@@ -65,7 +65,7 @@ bool ActaRepTecnico::salidaPlazo()
     const QString texto = pestana_.TXTPlazoActa->text();
     if (texto.isEmpty())
         return true;
-    const auto meses = pestana_.TXTPlazoActa->Numero();
+    const std::optional<Decimal> meses = pestana_.TXTPlazoActa->Cifra();
     // A term that leaves no month to end in is no valid term either.
     if (!meses || !ReglasCapacidades::FinActa(QDate(2000, 1, 1), *meses)) {
         avisarSinTitulo(u"El plazo de vigencia del acta acuerdo no es un número válido."_s);

@@ -2,6 +2,7 @@
 
 #include "capacities/ArchivoDeclaracionObras.h"
 #include "capacities/ReglasDeclaracion.h"
+#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
@@ -69,6 +70,13 @@ bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo, cons
     } catch (const ErrorContenedor& e) {
         detalle = e.Mensaje();
     } catch (const ErrorBaseDatos& e) {
+        if (e.tipo() == ErrorBaseDatos::Tipo::CifraInvalida) {
+            // A stored figure that is no number: the data is at fault, not the disk.
+            if (!destino.unidad.isNull())
+                borrarEnUnidad(destino.unidad, nombre);
+            AvisarError(e);
+            return false;
+        }
         detalle = e.Mensaje();
     }
     if (!destino.unidad.isNull())
@@ -102,8 +110,11 @@ void imprimir(const Datos& datos, const QDate& fecha, const QString& codigo,
         }
         Corrida::Imprimir(*diseno, destino, qint16(1));
         destino.Terminar();
-    } catch (const ErrorBaseDatos&) {
-        // A failed print ends the operation; the file stays written.
+    } catch (const ErrorBaseDatos& e) {
+        // A failed print ends the operation; the file stays written. A stored figure that is no number
+        // is told.
+        if (e.tipo() == ErrorBaseDatos::Tipo::CifraInvalida)
+            AvisarError(e);
     } catch (const ReglasVistaPrevia::ErrorDatos&) {
     } catch (const Reporte::ErrorSalida&) {
     }

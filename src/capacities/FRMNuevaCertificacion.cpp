@@ -1,7 +1,6 @@
 #include "capacities/FRMNuevaCertificacion.h"
 
 #include "common/base/Centavos.h"
-#include "common/base/Decimal.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
@@ -18,9 +17,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A text that is not a number within the box's range is told and keeps the focus.
-bool numero(const CajaDecimal* caja, const QString& mensaje, double* valor = nullptr)
+bool numero(const CajaDecimal* caja, const QString& mensaje, Decimal* valor = nullptr)
 {
-    const auto v = caja->Numero();
+    const std::optional<Decimal> v = caja->Cifra();
     if (!v) {
         dialogos().Informar(mensaje, QString());
         return false;
@@ -62,7 +61,7 @@ FRMNuevaCertificacion::FRMNuevaCertificacion(QWidget* padre)
     ComprobarAlSalir(TXTTiempo, [this] { return salidaTiempo(); });
 }
 
-void FRMNuevaCertificacion::CargarDatosObra(double montoActual, double plazoActual)
+void FRMNuevaCertificacion::CargarDatosObra(const Decimal& montoActual, const Decimal& plazoActual)
 {
     montoActual_ = montoActual;
     plazoActual_ = plazoActual;
@@ -86,12 +85,11 @@ bool FRMNuevaCertificacion::salidaMonto()
 {
     if (TXTMontoCert->text().isEmpty())
         return true;
-    double monto = 0;
+    Decimal monto = 0;
     if (!numero(TXTMontoCert, kMontoInvalido, &monto))
         return false;
     // No bound: more than the current amount leaves a negative remainder.
-    TXTMontoRestante->setText(Formato::NumeroPlano(
-        Decimal::DeCentavos(Centavos::Sumar(Centavos::De(montoActual_), -Centavos::De(monto)))));
+    TXTMontoRestante->setText(Formato::NumeroPlano(montoActual_ - monto));
     return true;
 }
 
@@ -104,7 +102,7 @@ bool FRMNuevaCertificacion::salidaTiempo()
 {
     if (TXTTiempo->text().isEmpty())
         return true;
-    double tiempo = 0;
+    Decimal tiempo = 0;
     if (!numero(TXTTiempo, kTiempoInvalido, &tiempo))
         return false;
     if (tiempo > plazoActual_) {
@@ -131,17 +129,17 @@ bool FRMNuevaCertificacion::Validar()
            salidaTiempo();
 }
 
-double FRMNuevaCertificacion::MontoCertificado() const
+Decimal FRMNuevaCertificacion::MontoCertificado() const
 {
-    return TXTMontoCert->Numero().value_or(0);
+    return TXTMontoCert->Cifra().value_or(Decimal(0));
 }
 
-double FRMNuevaCertificacion::MontoRestante() const
+Decimal FRMNuevaCertificacion::MontoRestante() const
 {
-    return TXTMontoRestante->Numero().value_or(0);
+    return TXTMontoRestante->Cifra().value_or(Decimal(0));
 }
 
-double FRMNuevaCertificacion::TiempoTranscurrido() const
+Decimal FRMNuevaCertificacion::TiempoTranscurrido() const
 {
-    return TXTTiempo->Numero().value_or(0);
+    return TXTTiempo->Cifra().value_or(Decimal(0));
 }

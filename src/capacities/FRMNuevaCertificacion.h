@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/ventanas/DialogoRegistro.h"
 
 class CajaDecimal;
@@ -20,14 +21,14 @@ class FRMNuevaCertificacion : public DialogoRegistro
 public:
     explicit FRMNuevaCertificacion(QWidget* padre = nullptr);
 
-    void CargarDatosObra(double montoActual, double plazoActual);
+    void CargarDatosObra(const Decimal& montoActual, const Decimal& plazoActual);
     void CargarDatosCertificacionActual(const QString& montoCert, const QString& montoRest,
                                         const QString& tiempoTrans);
 
     // The three boxes as numbers, once accepted.
-    double MontoCertificado() const;
-    double MontoRestante() const;
-    double TiempoTranscurrido() const;
+    Decimal MontoCertificado() const;
+    Decimal MontoRestante() const;
+    Decimal TiempoTranscurrido() const;
 
     CajaDecimal* TXTMontoCert;
     CajaDecimal* TXTMontoRestante;
@@ -42,6 +43,6 @@ private:
     bool salidaRestante();
     bool salidaTiempo();
 
-    double montoActual_ = 0;
-    double plazoActual_ = 0;
+    Decimal montoActual_ = 0;
+    Decimal plazoActual_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "capacities/FRMObrasEjecucion.h"
 
 #include "capacities/FRMNuevaCertificacion.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "works/AmpliacionesRepo.h"
@@ -41,14 +43,9 @@ QLineEdit* caja(const QString& nombre, QWidget* padre)
     return c;
 }
 
-QString monto(double valor)
+QString monto(const Decimal& valor)
 {
     return Formato::ConPatron(valor, u"###,##0.#0");
-}
-
-double numero(const QLineEdit* c)
-{
-    return Formato::LeerNumero(c->text());
 }
 
 // The delete questions; "Cancelar" is the default, so a stray Enter deletes nothing.
@@ -199,6 +196,7 @@ QString FRMObrasEjecucion::obraActual() const
 
 void FRMObrasEjecucion::cargarObras(const QString& obra)
 {
+    ObrasEjecucionRepo::ComprobarObras(conexion(), CodigoEmpresa());
     DGRDObras->Consultar(conexion(), ObrasEjecucionRepo::Lista(CodigoEmpresa()));
     if (!DGRDObras->HayFilas()) {
         DGRDAmpliaciones->Vaciar();
@@ -251,8 +249,13 @@ ReglasEjecucion::Cifras FRMObrasEjecucion::actuales()
     QList<CLSAmpliacion> ampliaciones;
     for (const AmpliacionesRepo::Fila& f : AmpliacionesRepo::DeLaObra(conexion(), obraActual()))
         ampliaciones.append(f.ampliacion);
-    return ReglasEjecucion::Actual(DGRDObras->Valor(u"MONTOCONTRACTUALORIGN"_s).toDouble(),
-                                   DGRDObras->Valor(u"PLAZOSCONTRATO"_s).toDouble(), ampliaciones);
+    const QString registro = u"la obra %1"_s.arg(DGRDObras->Valor(u"DESIGNACION"_s).toString());
+    return ReglasEjecucion::Actual(
+        CifraGuardada::LeerOCero(DGRDObras->Valor(u"MONTOCONTRACTUALORIGN"_s),
+                                 {u"el monto contractual"_s, registro}, RangosColumnas::kMontoObra.rango),
+        CifraGuardada::LeerOCero(DGRDObras->Valor(u"PLAZOSCONTRATO"_s),
+                                 {u"el plazo del contrato"_s, registro}, RangosColumnas::kPlazoObra.rango),
+        ampliaciones);
 }
 
 void FRMObrasEjecucion::ingresarCertificacion()
@@ -268,9 +271,8 @@ void FRMObrasEjecucion::ingresarCertificacion()
     if (!d.ModalResult())
         return;
     // A work that has not started may only carry an empty certification.
-    if (DGRDObras->Valor(u"FECHAINICIO"_s).isNull() &&
-        (Formato::RedondearPar(d.MontoCertificado(), 0) != 0 ||
-         Formato::RedondearPar(d.TiempoTranscurrido(), 0) != 0)) {
+    if (DGRDObras->Valor(u"FECHAINICIO"_s).isNull() && (d.MontoCertificado().Redondeado(0).Signo() != 0 ||
+                                                        d.TiempoTranscurrido().Redondeado(0).Signo() != 0)) {
         dialogos().Mostrar({u"No puede cargar la certificación de la obra porque \r"
                             u"no ha ingresado la fecha de inicio de la misma."_s,
                             Dialogos::TituloAplicacion()});
@@ -339,7 +341,8 @@ void FRMObrasEjecucion::recalcularRestante()
             fila = ObrasEjecucionRepo::Certificacion(conexion(), obra);
             if (!fila)
                 return;
-            const auto resto = ReglasEjecucion::Restante(actuales(), numero(TXTMontoCert), numero(TXTTiempo));
+            const auto resto =
+                ReglasEjecucion::Restante(actuales(), fila->montoCertificado, fila->plazoCertificado);
             fila->montoRestante = resto.monto;
             fila->tiempoRestante = resto.plazo;
             ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);

@@ -10,6 +10,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/RangoNumerico.h"
 #include "common/base/Reloj.h"
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaDecimal.h"
@@ -29,7 +30,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using Mensaje = Dialogos::Mensaje;
@@ -61,11 +61,6 @@ protected:
         return QObject::eventFilter(objeto, evento);
     }
 };
-
-QString plazoMostrado(const QVariant& plazo)
-{
-    return plazo.isNull() ? QString() : Formato::NumeroPlano(plazo.toDouble());
-}
 
 } // namespace
 
@@ -168,7 +163,8 @@ void FRMRepTecnicos::Cargar()
         return;
 
     // Kept within the months before it becomes an integer.
-    const int mes = int(std::lround(std::clamp(Formato::LeerNumero(datos.mesCierre.toString()), 1.0, 12.0)));
+    const Decimal leido = Formato::LeerCifra(datos.mesCierre.toString()).value_or(Decimal(1));
+    const int mes = int(std::clamp<qint64>(leido.Redondeado(0).Unidades().value_or(1), 1, 12));
     QDate finValidez =
         ReglasCapacidades::FinValidez(datos.cierre.toDate(), datos.inscripcion.toDate(), mes, Reloj::Hoy());
     const QString& sociedad = datos.sociedad;
@@ -178,10 +174,7 @@ void FRMRepTecnicos::Cargar()
                   Dialogos::Icono::Informacion);
             return;
         }
-        std::optional<double> prorroga;
-        if (!datos.prorroga.isNull())
-            prorroga = datos.prorroga.toDouble(); // the stored number: 2.5 is two years and a half
-        finValidez = ReglasCapacidades::TopeSociedad(finValidez, datos.vencimiento.toDate(), prorroga);
+        finValidez = ReglasCapacidades::TopeSociedad(finValidez, datos.vencimiento.toDate(), datos.prorroga);
     }
     empresaActa_ = {CodigoEmpresa(), sociedad, finValidez};
 
@@ -245,8 +238,8 @@ void FRMRepTecnicos::CargarRepresentantes()
         p.CHKRepresenta->setChecked(r.representa == u"S"_s);
         if (!r.fechaInicio.isNull())
             p.TXTFechaInicioActa->EstablecerFecha(r.fechaInicio.toDate());
-        if (!r.plazo.isNull())
-            p.TXTPlazoActa->setText(plazoMostrado(r.plazo));
+        if (r.plazo)
+            p.TXTPlazoActa->setText(Formato::NumeroPlano(*r.plazo));
 
         p.dueno = r.dueno.toString();
         if (empresaActa_.sociedad == u"S"_s)

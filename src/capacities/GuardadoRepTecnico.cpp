@@ -87,12 +87,12 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
     d.telefono = p.TXTTelefono->text();
     d.provincia = p.lugar->CodigoProvincia();
     d.localidad = p.lugar->CodigoLocalidad();
-    const auto meses = p.TXTPlazoActa->Numero();
+    const std::optional<Decimal> meses = p.TXTPlazoActa->Cifra();
     const QDate inicio = p.TXTFechaInicioActa->Fecha();
     if (p.Guardada()) {
         d.actaEnLink = p.dueno == u"N"_s;
         d.fechaInicio = inicio.isValid() ? QVariant(inicio) : QVariant();
-        d.plazo = meses ? QVariant(*meses) : QVariant();
+        d.plazo = meses;
         try {
             p.idDomicilio = RepTecnicosRepo::Modificar(conexion, empresa, p.guardado, d,
                                                        p.domicilioGuardado ? p.idDomicilio : -1);
@@ -114,7 +114,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
         return;
     }
     d.fechaInicio = p.ActaHabilitada() && inicio.isValid() ? QVariant(inicio) : QVariant();
-    d.plazo = p.ActaHabilitada() && meses ? QVariant(*meses) : QVariant();
+    d.plazo = p.ActaHabilitada() ? meses : std::nullopt;
     QList<qint64> especialidades;
     for (int i = 0; i < p.LSTEspecialidades->count(); ++i)
         if (p.LSTEspecialidades->item(i)->checkState() == Qt::Checked)

@@ -1,6 +1,8 @@
 #include "capacities/ObrasEjecucionRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 
@@ -25,19 +27,51 @@ Consulta Ampliaciones(const QString& obra)
             {obra}};
 }
 
+namespace {
+
+QString nombreObra(const QSqlQuery& q)
+{
+    return u"la obra %1"_s.arg(q.value(u"DESIGNACION"_s).toString());
+}
+
+} // namespace
+
+void ComprobarObras(Conexion& conexion, qint64 empresa)
+{
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT DISTINCT O.DESIGNACION, O.MONTOCONTRACTUALORIGN, O.PLAZOSCONTRATO "
+        "FROM (OBRA O INNER JOIN OBRAEMP OE ON O.ID = OE.IDOBRA) INNER JOIN ESPECOBRA EO ON O.ID = EO.OBRA "
+        "WHERE O.FECHAFINALIZACION IS NULL AND OE.EMPRESA = ?"_s,
+        {empresa});
+    while (q.next()) {
+        CifraGuardada::Leer(q.value(u"MONTOCONTRACTUALORIGN"_s), {u"el monto contractual"_s, nombreObra(q)},
+                            RangosColumnas::kMontoObra.rango);
+        CifraGuardada::Leer(q.value(u"PLAZOSCONTRATO"_s), {u"el plazo del contrato"_s, nombreObra(q)},
+                            RangosColumnas::kPlazoObra.rango);
+    }
+    Conexion::ComprobarLectura(q);
+}
+
 std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString& obra)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT ID, MONTOCERTIFICADO, PLAZOCERTIFICADO, MONTORESTANTE, "
-                                    "TIEMPORESTANTE FROM OBRAEJECUCION WHERE OBRA = ? ORDER BY ID"_s,
+    QSqlQuery q = conexion.Consulta(u"SELECT E.ID, E.MONTOCERTIFICADO, E.PLAZOCERTIFICADO, E.MONTORESTANTE, "
+                                    "E.TIEMPORESTANTE, O.DESIGNACION FROM OBRAEJECUCION E "
+                                    "LEFT JOIN OBRA O ON O.ID = E.OBRA WHERE E.OBRA = ? ORDER BY E.ID"_s,
                                     {obra});
     if (!q.next())
         return std::nullopt;
+    const QString registro = nombreObra(q);
+    const auto leer = [&](const QString& columna, const QString& cifra, const Formato::Rango& rango) {
+        return CifraGuardada::LeerOCero(q.value(columna), {cifra, registro}, rango);
+    };
     FilaCertificacion f;
     f.id = q.value(u"ID"_s).toInt();
-    f.montoCertificado = q.value(u"MONTOCERTIFICADO"_s).toDouble();
-    f.plazoCertificado = q.value(u"PLAZOCERTIFICADO"_s).toDouble();
-    f.montoRestante = q.value(u"MONTORESTANTE"_s).toDouble();
-    f.tiempoRestante = q.value(u"TIEMPORESTANTE"_s).toDouble();
+    f.montoCertificado =
+        leer(u"MONTOCERTIFICADO"_s, u"el monto certificado"_s, RangosColumnas::kMontoCertificado.rango);
+    f.plazoCertificado =
+        leer(u"PLAZOCERTIFICADO"_s, u"el tiempo transcurrido"_s, RangosColumnas::kPlazoCertificado.rango);
+    f.montoRestante = leer(u"MONTORESTANTE"_s, u"el monto restante"_s, RangosColumnas::kMontoRestante.rango);
+    f.tiempoRestante = leer(u"TIEMPORESTANTE"_s, u"el tiempo restante"_s, Formato::kFinito);
     return f;
 }
 
@@ -48,8 +82,8 @@ FilaCertificacion InsertarCertificacion(Conexion& conexion, const QString& obra,
     fila.id = maximo.isNull() ? 1 : maximo.toInt() + 1;
     conexion.Ejecutar(u"INSERT INTO OBRAEJECUCION (OBRA, ID, MONTOCERTIFICADO, PLAZOCERTIFICADO, "
                       "MONTORESTANTE, TIEMPORESTANTE) VALUES (?, ?, ?, ?, ?, ?)"_s,
-                      {obra, fila.id, fila.montoCertificado, fila.plazoCertificado, fila.montoRestante,
-                       fila.tiempoRestante});
+                      {obra, fila.id, fila.montoCertificado.ADouble(), fila.plazoCertificado.ADouble(),
+                       fila.montoRestante.ADouble(), fila.tiempoRestante.ADouble()});
     return fila;
 }
 
@@ -57,8 +91,8 @@ void ModificarCertificacion(Conexion& conexion, const QString& obra, const FilaC
 {
     conexion.Ejecutar(u"UPDATE OBRAEJECUCION SET MONTOCERTIFICADO = ?, PLAZOCERTIFICADO = ?, "
                       "MONTORESTANTE = ?, TIEMPORESTANTE = ? WHERE OBRA = ? AND ID = ?"_s,
-                      {fila.montoCertificado, fila.plazoCertificado, fila.montoRestante, fila.tiempoRestante,
-                       obra, fila.id});
+                      {fila.montoCertificado.ADouble(), fila.plazoCertificado.ADouble(),
+                       fila.montoRestante.ADouble(), fila.tiempoRestante.ADouble(), obra, fila.id});
 }
 
 void EliminarCertificacion(Conexion& conexion, const QString& obra, int id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Consulta.h"
+#include "common/base/Decimal.h"
 
 #include <QString>
 #include <QVariant>
@@ -26,13 +27,17 @@ Consulta Ampliaciones(const QString& obra);
 struct FilaCertificacion
 {
     int id = 0;
-    double montoCertificado = 0;
-    double plazoCertificado = 0;
-    double montoRestante = 0;
-    double tiempoRestante = 0;
+    Decimal montoCertificado = 0;
+    Decimal plazoCertificado = 0;
+    Decimal montoRestante = 0;
+    Decimal tiempoRestante = 0;
 };
 
-// The work's first certification row, when it has one.
+// The contract amount and term of each work the list shows, read as figures: a stored value that is no
+// number within its column's range throws ErrorBaseDatos naming it and the work.
+void ComprobarObras(Conexion& conexion, qint64 empresa);
+
+// The work's first certification row, when it has one. Its figures are read as ComprobarObras reads.
 std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString& obra);
 // Adds a row numbered one past the work's largest; returns the row as stored.
 FilaCertificacion InsertarCertificacion(Conexion& conexion, const QString& obra, FilaCertificacion fila);

@@ -2,8 +2,7 @@
 
 #include "common/base/MDLTipos.h"
 #include "common/base/ProrrogaSociedad.h"
-
-#include <cmath>
+#include "common/base/RangoNumerico.h"
 
 namespace ReglasCapacidades {
 
@@ -44,26 +43,29 @@ QDate FinValidez(const QDate& cierreEjercicio, const QDate& inscripcion, int mes
     return DiaValido(base.day(), SeisMesesDespues(base.month()), anio);
 }
 
-QDate TopeSociedad(const QDate& fin, const QDate& vencimiento, std::optional<double> prorroga)
+QDate TopeSociedad(const QDate& fin, const QDate& vencimiento, const std::optional<Decimal>& prorroga)
 {
     if (!fin.isValid() || !vencimiento.isValid() || fin <= vencimiento)
         return fin;
-    if (!prorroga || *prorroga == 0)
+    if (!prorroga || prorroga->Signo() == 0)
         return vencimiento;
-    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimiento, Decimal::DeDouble(*prorroga));
+    const QDate prorrogada = ProrrogaSociedad::Prorrogado(vencimiento, *prorroga);
     return prorrogada < fin ? prorrogada : fin;
 }
 
-std::optional<QDate> FinActa(const QDate& inicio, double meses)
+std::optional<QDate> FinActa(const QDate& inicio, const Decimal& meses)
 {
-    if (!inicio.isValid() || !std::isfinite(meses))
+    if (!inicio.isValid() || !meses.Valido())
         return std::nullopt;
     // Rounded half to even, as the registry's program did. Checked before any conversion to an integer.
-    const double redondeado = std::nearbyint(meses + inicio.month());
-    if (redondeado < 1 || redondeado > 1e6)
+    const std::optional<qint64> redondeado =
+        Formato::Entero((meses + inicio.month()).Redondeado(0), 1, 1000000);
+    if (!redondeado)
         return std::nullopt;
-    const int anio = inicio.addDays(qint64(std::floor(meses * 30))).year();
-    int mes = int(redondeado) % 12;
+    // Within a million months the days fit in 64 bits.
+    const qint64 dias = (meses * 30).Piso().Unidades().value_or(0);
+    const int anio = inicio.addDays(dias).year();
+    int mes = int(*redondeado % 12);
     if (mes == 0)
         mes = 12;
     const QDate fin = DiaValido(inicio.day(), mes, anio);

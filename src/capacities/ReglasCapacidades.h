@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -28,11 +30,12 @@ QDate FinValidez(const QDate& cierreEjercicio, const QDate& inscripcion, int mes
 // A legal person's validity cannot outlast the society: a V later than its expiry becomes the expiry,
 // or, with a prorogation of P years, the expiry plus P × 365 days when that is earlier than V.
 // prorroga: nothing or 0 for none.
-QDate TopeSociedad(const QDate& fin, const QDate& vencimiento, std::optional<double> prorroga);
+QDate TopeSociedad(const QDate& fin, const QDate& vencimiento, const std::optional<Decimal>& prorroga);
 
-// The end of an agreement started on `inicio` for `meses` months (30 days a month for the year; the
-// month rounded half to even). Nothing when the term leaves no valid month (a negative term).
-std::optional<QDate> FinActa(const QDate& inicio, double meses);
+// The end of an agreement started on `inicio` for `meses` months (the year from the whole days of
+// meses × 30, counted exactly: 4,1 months are 123 days; the month rounded half to even). Nothing when
+// the term leaves no valid month (a negative term).
+std::optional<QDate> FinActa(const QDate& inicio, const Decimal& meses);
 
 // The agreement leaves part of the validity uncovered: it ends strictly before V.
 bool ActaNoCubre(const QDate& finActa, const QDate& finValidez);

@@ -1,8 +1,6 @@
 #include "capacities/ReglasEjecucion.h"
 
-#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
-#include "common/base/Decimal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,34 +8,35 @@ namespace ReglasEjecucion {
 
 namespace {
 
-double termino(const Decimal& plazo)
+Cifras comprobadas(const Cifras& c)
 {
-    if (!plazo.Valido())
+    if (!c.monto.Valido())
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                             u"El monto de la obra excede lo que el programa puede calcular."_s);
+    if (!c.plazo.Valido())
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
                              u"El plazo de la obra excede lo que el programa puede calcular."_s);
-    return plazo.ADouble();
+    return c;
 }
 
 } // namespace
 
-Cifras Actual(double montoContrato, double plazoContrato, const QList<CLSAmpliacion>& ampliaciones)
+Cifras Actual(const Decimal& montoContrato, const Decimal& plazoContrato,
+              const QList<CLSAmpliacion>& ampliaciones)
 {
-    // Amounts added in whole cents, terms as the decimals they were typed as.
-    qint64 monto = Centavos::De(montoContrato);
-    Decimal plazo = Decimal::DeDouble(plazoContrato);
+    Cifras c{montoContrato, plazoContrato};
     for (const CLSAmpliacion& a : ampliaciones) {
         if (a.Tipo == u"A"_s || a.Tipo == u"M"_s)
-            monto = Centavos::Sumar(monto, Centavos::De(a.Monto));
+            c.monto += a.Monto;
         if (a.Tipo == u"A"_s || a.Tipo == u"P"_s)
-            plazo += Decimal::DeDouble(a.plazo);
+            c.plazo += a.plazo;
     }
-    return {Centavos::Importe(monto), termino(plazo)};
+    return comprobadas(c);
 }
 
-Cifras Restante(const Cifras& actual, double montoCertificado, double tiempoTranscurrido)
+Cifras Restante(const Cifras& actual, const Decimal& montoCertificado, const Decimal& tiempoTranscurrido)
 {
-    return {Centavos::Importe(Centavos::Sumar(Centavos::De(actual.monto), -Centavos::De(montoCertificado))),
-            termino(Decimal::DeDouble(actual.plazo) - Decimal::DeDouble(tiempoTranscurrido))};
+    return comprobadas({actual.monto - montoCertificado, actual.plazo - tiempoTranscurrido});
 }
 
 } // namespace ReglasEjecucion

@@ -1,6 +1,8 @@
 #include "capacities/RepTecnicosRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 
@@ -42,6 +44,11 @@ QString siNo(bool si)
     return si ? u"S"_s : u"N"_s;
 }
 
+QVariant plazo(const Datos& d)
+{
+    return d.plazo ? QVariant(d.plazo->ADouble()) : QVariant();
+}
+
 } // namespace
 
 DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa)
@@ -64,7 +71,9 @@ DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa)
     if (s.next()) {
         r.sociedad = s.value(u"SOCIEDAD"_s).toString();
         r.vencimiento = s.value(u"FECHAVENCSOC"_s);
-        r.prorroga = s.value(u"PRORROGAVENCSOC"_s);
+        r.prorroga = CifraGuardada::Leer(s.value(u"PRORROGAVENCSOC"_s),
+                                         {u"la prórroga de la sociedad"_s, u"la empresa %1"_s.arg(empresa)},
+                                         RangosColumnas::kProrrogaSociedad.rango);
     }
     Conexion::ComprobarLectura(s);
     return r;
@@ -80,17 +89,23 @@ QList<Representante> Representantes(Conexion& conexion, qint64 empresa)
         u"WHERE E.EMPRESA = ? ORDER BY ESPANOL(D.APELLIDO), ESPANOL(D.NOMBRE)"_s,
         {empresa});
     QList<Representante> r;
-    while (q.next())
+    while (q.next()) {
+        const QString nombre = q.value(u"NOMBRE"_s).toString();
+        const QString apellido = q.value(u"APELLIDO"_s).toString();
         r.append({{q.value(u"TIPODOC"_s).toString(), q.value(u"NUMERODOC"_s).toString()},
-                  q.value(u"NOMBRE"_s).toString(),
-                  q.value(u"APELLIDO"_s).toString(),
+                  nombre,
+                  apellido,
                   q.value(u"TITULO"_s).toString(),
                   q.value(u"NUMEROMATRICULA"_s),
                   q.value(u"UNIVERSIDAD"_s),
                   q.value(u"REPRESENTA"_s).toString(),
                   q.value(u"DUEÑO"_s),
                   q.value(u"FECHAINICIO"_s),
-                  q.value(u"PLAZO"_s)});
+                  CifraGuardada::Leer(q.value(u"PLAZO"_s),
+                                      {u"el plazo del acta acuerdo"_s,
+                                       u"el representante técnico %1 %2"_s.arg(nombre, apellido)},
+                                      RangosColumnas::kPlazoRepTecnico.rango)});
+    }
     Conexion::ComprobarLectura(q);
     return r;
 }
@@ -205,7 +220,7 @@ qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& d, const QList<
     conexion.Ejecutar(u"INSERT INTO DIRTECNICOEMP(TIPODOC, NUMERODOC, EMPRESA, PERTENECEEMP, REPRESENTA, "
                       u"\"DUEÑO\", FECHAINICIO, PLAZO) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       {doc.tipo, doc.numero, empresa, siNo(EsIntegrante(conexion, empresa, doc)),
-                       siNo(d.representa), textoONulo(d.dueno), d.fechaInicio, d.plazo});
+                       siNo(d.representa), textoONulo(d.dueno), d.fechaInicio, plazo(d)});
     qint64 id = -1;
     if (d.provincia && d.localidad)
         id = insertarDomicilio(conexion, d);
@@ -229,7 +244,7 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
     QVariantList valores{textoONulo(d.dueno), siNo(EsIntegrante(conexion, empresa, doc)), siNo(d.representa)};
     if (d.actaEnLink) {
         sql += u", FECHAINICIO = ?, PLAZO = ?"_s;
-        valores << d.fechaInicio << d.plazo;
+        valores << d.fechaInicio << plazo(d);
     }
     sql += u" WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s;
     valores << doc.tipo << doc.numero << empresa;

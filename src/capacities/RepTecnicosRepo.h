@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/personas/PersonasRepo.h"
 
 #include <QDate>
@@ -23,13 +24,13 @@ using Documento = PersonasRepo::Documento;
 // What the window needs to compute the validity of the capacities, read when it opens.
 struct DatosEmpresa
 {
-    bool hayFila = false; // the company's presentation row joined with its record
-    QVariant cierre;      // FECHACIERREEJER of the presentation row
-    QVariant inscripcion; // FECHAINSRPCOM
-    QVariant mesCierre;   // CIERREEJER
-    QString sociedad;     // SOCIEDAD: 'S' legal person, 'N' natural person
-    QVariant vencimiento; // FECHAVENCSOC
-    QVariant prorroga;    // PRORROGAVENCSOC, years
+    bool hayFila = false;            // the company's presentation row joined with its record
+    QVariant cierre;                 // FECHACIERREEJER of the presentation row
+    QVariant inscripcion;            // FECHAINSRPCOM
+    QVariant mesCierre;              // CIERREEJER
+    QString sociedad;                // SOCIEDAD: 'S' legal person, 'N' natural person
+    QVariant vencimiento;            // FECHAVENCSOC
+    std::optional<Decimal> prorroga; // PRORROGAVENCSOC, years
 };
 DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa);
 
@@ -45,7 +46,7 @@ struct Representante
     QString representa;
     QVariant dueno;
     QVariant fechaInicio;
-    QVariant plazo;
+    std::optional<Decimal> plazo; // months
 };
 // The company's representatives, by surname and first name.
 QList<Representante> Representantes(Conexion& conexion, qint64 empresa);
@@ -89,10 +90,10 @@ struct Datos
     QString matricula;
     QString universidad;
     bool representa = false;
-    QString dueno;          // 'S', 'N' or empty (NULL)
-    QVariant fechaInicio;   // a QDate or NULL
-    QVariant plazo;         // a double or NULL
-    bool actaEnLink = true; // the update writes the agreement (owner flag 'N')
+    QString dueno;                // 'S', 'N' or empty (NULL)
+    QVariant fechaInicio;         // a QDate or NULL
+    std::optional<Decimal> plazo; // months, or NULL
+    bool actaEnLink = true;       // the update writes the agreement (owner flag 'N')
     QString direccion;
     QString telefono;
     std::optional<qint64> provincia;

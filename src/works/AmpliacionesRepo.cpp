@@ -50,8 +50,9 @@ qint32 Insertar(Conexion& conexion, const QString& obra, const CLSAmpliacion& a)
     const QVariant nulo(QMetaType::fromType<double>());
     conexion.Ejecutar(u"INSERT INTO AMPLIACION (IDAMPL, OBRA, TIPOAMPL, FECHAAMPL, PLAZOAMPL, MONTOAMPL, "
                       "FECHAMONTO) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                      {id, obra, a.Tipo, fecha(a.Fecha), conPlazo(a.Tipo) ? QVariant(a.plazo) : nulo,
-                       conMonto(a.Tipo) ? QVariant(a.Monto) : nulo,
+                      {id, obra, a.Tipo, fecha(a.Fecha),
+                       conPlazo(a.Tipo) ? QVariant(a.plazo.ADouble()) : nulo,
+                       conMonto(a.Tipo) ? QVariant(a.Monto.ADouble()) : nulo,
                        conMonto(a.Tipo) ? QVariant(a.FechaBase) : QVariant(QMetaType::fromType<QString>())});
     return id;
 }
@@ -61,10 +62,10 @@ void Modificar(Conexion& conexion, qint32 id, const CLSAmpliacion& a)
     conexion.Ejecutar(u"UPDATE AMPLIACION SET FECHAAMPL = ?, TIPOAMPL = ? WHERE IDAMPL = ?"_s,
                       {fecha(a.Fecha), a.Tipo, id});
     if (conPlazo(a.Tipo))
-        conexion.Ejecutar(u"UPDATE AMPLIACION SET PLAZOAMPL = ? WHERE IDAMPL = ?"_s, {a.plazo, id});
+        conexion.Ejecutar(u"UPDATE AMPLIACION SET PLAZOAMPL = ? WHERE IDAMPL = ?"_s, {a.plazo.ADouble(), id});
     if (conMonto(a.Tipo))
         conexion.Ejecutar(u"UPDATE AMPLIACION SET MONTOAMPL = ?, FECHAMONTO = ? WHERE IDAMPL = ?"_s,
-                          {a.Monto, a.FechaBase, id});
+                          {a.Monto.ADouble(), a.FechaBase, id});
 }
 
 void Eliminar(Conexion& conexion, qint32 id)

@@ -1,6 +1,8 @@
 #include "works/CLSAmpliacion.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -10,10 +12,13 @@ using namespace Qt::StringLiterals;
 void CLSAmpliacion::CargarDatos(const QSqlRecord& fila)
 {
     Fecha = Formato::FechaCorta(QDate::fromString(fila.value(u"FECHAAMPL"_s).toString(), Qt::ISODate));
-    if (!fila.isNull(u"PLAZOAMPL"_s))
-        plazo = fila.value(u"PLAZOAMPL"_s).toDouble();
-    if (!fila.isNull(u"MONTOAMPL"_s)) {
-        Monto = fila.value(u"MONTOAMPL"_s).toDouble();
+    const QString registro = u"la ampliación del %1"_s.arg(Fecha);
+    if (const auto p = CifraGuardada::Leer(fila.value(u"PLAZOAMPL"_s), {u"el plazo"_s, registro},
+                                           RangosColumnas::kPlazoAmpliacion.rango))
+        plazo = *p;
+    if (const auto m = CifraGuardada::Leer(fila.value(u"MONTOAMPL"_s), {u"el monto"_s, registro},
+                                           RangosColumnas::kMontoAmpliacion.rango)) {
+        Monto = *m;
         FechaBase = fila.value(u"FECHAMONTO"_s).toString();
     }
     Tipo = fila.value(u"TIPOAMPL"_s).toString();

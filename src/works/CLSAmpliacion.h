@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QString>
 
 class QSqlRecord;
@@ -9,11 +11,12 @@ class QSqlRecord;
 struct CLSAmpliacion
 {
     QString Fecha; // dd/mm/yyyy
-    double plazo = 0;
-    double Monto = 0;
+    Decimal plazo = 0;
+    Decimal Monto = 0;
     QString Tipo;      // "P", "M" or "A"
     QString FechaBase; // mm/yyyy
 
-    // From an AMPLIACION row; empty columns leave their fields as they are.
+    // From an AMPLIACION row; empty columns leave their fields as they are. A stored figure that is no
+    // number within its column's range throws ErrorBaseDatos (CifraGuardada).
     void CargarDatos(const QSqlRecord& fila);
 };

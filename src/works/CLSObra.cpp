@@ -1,6 +1,8 @@
 #include "works/CLSObra.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -9,10 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A stored number as the editor's boxes show it: decimal comma, no thousands dots.
-QString numeroTexto(const QVariant& valor)
+// A stored figure as the editor's boxes show it: decimal comma, no thousands dots.
+QString numeroTexto(const QVariant& valor, const CifraGuardada::Nombre& nombre, const Formato::Rango& rango)
 {
-    return valor.isNull() ? QString() : Formato::NumeroPlano(valor.toDouble());
+    const std::optional<Decimal> cifra = CifraGuardada::Leer(valor, nombre, rango);
+    return cifra ? Formato::NumeroPlano(*cifra) : QString();
 }
 
 QDate fecha(const QVariant& valor)
@@ -29,8 +32,11 @@ void CLSObra::CargarDatos(const QSqlRecord& fila)
     FechaLic = fecha(fila.value(u"FECHALICITACION"_s));
     FechaCont = fecha(fila.value(u"FECHACONTRATO"_s));
     TipoObras = fila.value(u"TIPOOBRA"_s).toString();
-    plazo = numeroTexto(fila.value(u"PLAZOSCONTRATO"_s));
-    Monto = numeroTexto(fila.value(u"MONTOCONTRACTUALORIGN"_s));
+    const QString registro = u"la obra "_s + Nombre;
+    plazo = numeroTexto(fila.value(u"PLAZOSCONTRATO"_s), {u"el plazo del contrato"_s, registro},
+                        RangosColumnas::kPlazoObra.rango);
+    Monto = numeroTexto(fila.value(u"MONTOCONTRACTUALORIGN"_s), {u"el monto contractual"_s, registro},
+                        RangosColumnas::kMontoObra.rango);
     fechainicio = fecha(fila.value(u"FECHAINICIO"_s));
     fechafin = fecha(fila.value(u"FECHAFINALIZACION"_s));
     const QVariant director = fila.value(u"IDDIRTECNICO"_s);
@@ -40,8 +46,7 @@ void CLSObra::CargarDatos(const QSqlRecord& fila)
     Provincia = fila.value(u"NOMBREPROV"_s).toString();
     Localidad = fila.value(u"NOMBRELOC"_s).toString();
     Ubicacion = fila.value(u"UBICACION"_s).toString();
-    const QVariant calif = fila.value(u"CALIFICACION"_s);
-    calificacion = calif.isNull() ? -1 : calif.toDouble();
+    calificacion = CifraGuardada::Leer(fila.value(u"CALIFICACION"_s), {u"la calificación"_s, registro});
     FechaMonto = fila.value(u"FECHAMONTOCONT"_s).toString();
     const QVariant pais = fila.value(u"NOMBREPAIS"_s);
     Pais = pais.isNull() ? u"ARGENTINA"_s : pais.toString();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QDate>
 #include <QString>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -9,7 +12,8 @@ class QSqlRecord;
 
 // A work as the work editor receives it from its caller (names of its country, province and locality)
 // and as it hands it to ObrasRepo::ActualizarObra (their codes as text, "-1" for none). -1 in
-// IdDirTecnico, Comitente and calificacion means none; an unset date is invalid. Use:
+// IdDirTecnico and Comitente means none; an unset date is invalid. A stored figure that is no number
+// within its column's range throws ErrorBaseDatos (CifraGuardada). Use:
 //
 //     CLSObra obra;
 //     obra.CargarDatos(ObrasRepo::LeerObra(conexion, id));   // the row with NOMBREPAIS, NOMBREPROV...
@@ -31,8 +35,8 @@ public:
     QString Provincia;
     QString Localidad;
     QString Ubicacion;
-    double calificacion = -1;
-    QString FechaMonto; // "mm/yyyy"
+    std::optional<Decimal> calificacion; // none when not graded
+    QString FechaMonto;                  // "mm/yyyy"
     QString Pais = u"ARGENTINA"_s;
 
     // Fills the record from a row of OBRA with the aliases NOMBREPAIS, NOMBREPROV and NOMBRELOC.

@@ -1,5 +1,8 @@
 #include "works/CLSUte.h"
 
+#include "common/base/CifraGuardada.h"
+#include "common/base/RangosColumnas.h"
+
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -8,5 +11,7 @@ using namespace Qt::StringLiterals;
 void CLSUte::CargarDatos(const QSqlRecord& fila)
 {
     Nombre = fila.value(u"RAZONSOCIAL"_s).toString();
-    Porcentaje = fila.value(u"PORCENTAJE"_s).toDouble();
+    Porcentaje =
+        CifraGuardada::LeerOCero(fila.value(u"PORCENTAJE"_s), {u"el porcentaje"_s, u"la empresa "_s + Nombre},
+                                 RangosColumnas::kPorcentajeUte.rango);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QString>
 
 class QSqlRecord;
@@ -8,8 +10,9 @@ class QSqlRecord;
 struct CLSUte
 {
     QString Nombre;
-    double Porcentaje = 0;
+    Decimal Porcentaje = 0;
 
-    // From a row with the columns RAZONSOCIAL and PORCENTAJE.
+    // From a row with the columns RAZONSOCIAL and PORCENTAJE; a share that is no number throws
+    // ErrorBaseDatos (CifraGuardada).
     void CargarDatos(const QSqlRecord& fila);
 };

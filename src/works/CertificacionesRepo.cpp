@@ -1,6 +1,9 @@
 #include "works/CertificacionesRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 
@@ -38,11 +41,18 @@ QList<Factura> Facturas(Conexion& conexion, const QString& obra,
     }
     QSqlQuery q = conexion.Consulta(sql + u" ORDER BY FECHA, NUMERO"_s, valores);
     QList<Factura> lista;
-    while (q.next())
-        lista.append({.id = q.value(u"ID"_s).toInt(),
-                      .numero = q.value(u"NUMERO"_s).toString(),
-                      .fecha = QDate::fromString(q.value(u"FECHA"_s).toString().left(10), Qt::ISODate),
-                      .monto = q.value(u"MONTO"_s).toDouble()});
+    while (q.next()) {
+        const QString numero = q.value(u"NUMERO"_s).toString();
+        const QDate fecha = QDate::fromString(q.value(u"FECHA"_s).toString().left(10), Qt::ISODate);
+        lista.append(
+            {.id = q.value(u"ID"_s).toInt(),
+             .numero = numero,
+             .fecha = fecha,
+             .monto = CifraGuardada::LeerOCero(
+                 q.value(u"MONTO"_s),
+                 {u"el monto"_s, u"la factura N° %1 con fecha %2"_s.arg(numero, Formato::FechaCorta(fecha))},
+                 RangosColumnas::kMontoCertificacion.rango)});
+    }
     Conexion::ComprobarLectura(q);
     return lista;
 }
@@ -58,10 +68,16 @@ QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
     }
     QSqlQuery q = conexion.Consulta(sql + u" ORDER BY ANIO, MES"_s, valores);
     QList<Mes> lista;
-    while (q.next())
-        lista.append({.mes = q.value(u"MES"_s).toInt(),
-                      .anio = q.value(u"ANIO"_s).toInt(),
-                      .monto = q.value(u"MONTOCERT"_s).toDouble()});
+    while (q.next()) {
+        const int mes = q.value(u"MES"_s).toInt();
+        const int anio = q.value(u"ANIO"_s).toInt();
+        lista.append(
+            {.mes = mes,
+             .anio = anio,
+             .monto = CifraGuardada::LeerOCero(
+                 q.value(u"MONTOCERT"_s), {u"el monto certificado"_s, u"el mes %1/%2"_s.arg(mes).arg(anio)},
+                 RangosColumnas::kMontoCertificacion.rango)});
+    }
     Conexion::ComprobarLectura(q);
     return lista;
 }
@@ -71,11 +87,11 @@ qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const 
     const QString fecha = f.fecha.toString(Qt::ISODate);
     if (id > 0 && conexion.Ejecutar(u"UPDATE FACTURASOBRA SET NUMERO = ?, FECHA = ?, MONTO = ? "
                                     "WHERE OBRA = ? AND ID = ?"_s,
-                                    {f.numero, fecha, f.monto, obra, id}) > 0)
+                                    {f.numero, fecha, f.monto.ADouble(), obra, id}) > 0)
         return id;
     const auto nuevo = qint32(conexion.SiguienteClave(u"FACTURASOBRA"_s, u"ID"_s, u"OBRA = ?"_s, {obra}));
     conexion.Ejecutar(u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, ?, ?, ?, ?)"_s,
-                      {obra, nuevo, f.numero, fecha, f.monto});
+                      {obra, nuevo, f.numero, fecha, f.monto.ADouble()});
     return nuevo;
 }
 
@@ -88,10 +104,10 @@ bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
 {
     if (conexion.Ejecutar(
             u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = ? WHERE OBRA = ? AND MES = ? AND ANIO = ?"_s,
-            {m.monto, obra, m.mes, m.anio}) > 0)
+            {m.monto.ADouble(), obra, m.mes, m.anio}) > 0)
         return false;
     conexion.Ejecutar(u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES (?, ?, ?, ?)"_s,
-                      {obra, m.mes, m.anio, m.monto});
+                      {obra, m.mes, m.anio, m.monto.ADouble()});
     return true;
 }
 
@@ -106,11 +122,11 @@ void EliminarMeses(Conexion& conexion, const QString& obra)
     conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {obra});
 }
 
-void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, double monto)
+void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, const Decimal& monto)
 {
     conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = ? AND ANIO = ? "
                       "AND CENTAVOS(MONTOCERT) = CENTAVOS(?)"_s,
-                      {obra, mes, anio, monto});
+                      {obra, mes, anio, monto.ADouble()});
 }
 
 } // namespace CertificacionesRepo

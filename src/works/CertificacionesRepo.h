@@ -17,7 +17,8 @@ namespace CertificacionesRepo {
 using Factura = ReglasCertificacion::Factura;
 using Mes = ReglasCertificacion::Mes;
 
-// By date and number; of the period only when given.
+// By date and number; of the period only when given. A stored amount that is no number within its column's
+// range throws ErrorBaseDatos (CifraGuardada), here and in Certificaciones.
 QList<Factura> Facturas(Conexion& conexion, const QString& obra,
                         const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt);
 // By year and month; of the period only when given.
@@ -35,6 +36,6 @@ bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& mes);
 void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio);
 void EliminarMeses(Conexion& conexion, const QString& obra);
 // Deletes the month's amount only when it is this one (to the cent): the month held one invoice only.
-void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, double monto);
+void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, const Decimal& monto);
 
 } // namespace CertificacionesRepo

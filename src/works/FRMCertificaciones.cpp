@@ -30,21 +30,25 @@ namespace {
 constexpr int kMes = 0, kAnio = 1, kMonto = 2;
 constexpr int kNumero = GrillaFacturas::kNumero, kFecha = GrillaFacturas::kFecha;
 
-QString numero(double valor)
+QString numero(const Decimal& valor)
 {
     return Formato::NumeroPlano(valor);
 }
 
 bool esNumero(const QString& texto)
 {
-    bool ok = false;
-    Formato::LeerNumero(texto, RangosColumnas::kMontoCertificacion.rango, &ok);
-    return ok;
+    return Formato::LeerCifra(texto, RangosColumnas::kMontoCertificacion.rango).has_value();
 }
 
 void simple(const QString& texto)
 {
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+// A stored figure that is no number is told in its own words, which name it and its record.
+QString segunError(const ErrorBaseDatos& error, const QString& mensaje)
+{
+    return error.tipo() == ErrorBaseDatos::Tipo::CifraInvalida ? QString() : mensaje;
 }
 
 void numeroNoValido()
@@ -152,7 +156,7 @@ void FRMCertificaciones::mostrar()
         cargar();
     } catch (const ErrorBaseDatos& e) {
         conexion_.reset();
-        AvisarError(e, u"No se pudo leer las certificaciones de la obra."_s);
+        AvisarError(e, segunError(e, u"No se pudo leer las certificaciones de la obra."_s));
         return;
     }
     EjecutarModal(*this);
@@ -162,7 +166,7 @@ void FRMCertificaciones::mostrar()
 void FRMCertificaciones::fallo(const ErrorBaseDatos& error, const QString& mensaje)
 {
     if (!conexion_->TransaccionPerdida()) {
-        AvisarError(error, mensaje);
+        AvisarError(error, segunError(error, mensaje));
         return;
     }
     // Every change made in the window went with its transaction: nothing is left to accept.
@@ -233,7 +237,7 @@ void FRMCertificaciones::teclaMeses(int tecla)
     }
 }
 
-bool FRMCertificaciones::guardarMes(int mes, int anio, double monto)
+bool FRMCertificaciones::guardarMes(int mes, int anio, const Decimal& monto)
 {
     try {
         Paso paso(*conexion_);
@@ -262,7 +266,7 @@ bool FRMCertificaciones::guardarMeses()
             return false;
         }
         if (!guardarMes(FG2->Texto(fila, kMes).toInt(), FG2->Texto(fila, kAnio).toInt(),
-                        Centavos::Leer(monto)))
+                        ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))))
             return false;
     }
     return true;
@@ -311,11 +315,12 @@ bool FRMCertificaciones::guardarFacturas()
         try {
             Paso paso(*conexion_);
             // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-            const qint32 id = CertificacionesRepo::GuardarFactura(*conexion_, obra_, MSHFacturas->Id(fila),
-                                                                  {.id = 0,
-                                                                   .numero = numeroFactura,
-                                                                   .fecha = MSHFacturas->Fecha(fila),
-                                                                   .monto = Centavos::Leer(monto)});
+            const qint32 id = CertificacionesRepo::GuardarFactura(
+                *conexion_, obra_, MSHFacturas->Id(fila),
+                {.id = 0,
+                 .numero = numeroFactura,
+                 .fecha = MSHFacturas->Fecha(fila),
+                 .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
             paso.Confirmar();
             MSHFacturas->PonerId(fila, id);
         } catch (const ErrorBaseDatos& e) {
@@ -393,17 +398,17 @@ void FRMCertificaciones::eliminarFactura()
             CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
             const QDate d = Formato::LeerFecha(fecha);
             if (d.isValid()) {
-                const double monto = Centavos::Leer(MSHFacturas->Texto(fila, kMonto));
+                const Decimal monto =
+                    ReglasCertificacion::MontoTecleado(MSHFacturas->Texto(fila, kMonto)).value_or(Decimal(0));
                 for (const CertificacionesRepo::Mes& m :
                      CertificacionesRepo::Certificaciones(*conexion_, obra_)) {
                     if (m.mes != d.month() || m.anio != d.year())
                         continue;
-                    const qint64 resto = Centavos::De(m.monto) - Centavos::De(monto);
-                    if (resto == 0)
+                    const Decimal resto = m.monto.Redondeado(Centavos::kDecimales) - monto;
+                    if (resto.Signo() == 0)
                         CertificacionesRepo::EliminarMes(*conexion_, obra_, m.mes, m.anio);
                     else
-                        CertificacionesRepo::GuardarMes(*conexion_, obra_,
-                                                        {m.mes, m.anio, Centavos::Importe(resto)});
+                        CertificacionesRepo::GuardarMes(*conexion_, obra_, {m.mes, m.anio, resto});
                 }
             }
             paso.Confirmar();

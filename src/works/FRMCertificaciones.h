@@ -63,7 +63,7 @@ private:
     bool comprobarFacturas();
     bool sumasAdmitidas(const QList<ReglasCertificacion::Mes>& meses);
     bool guardarFacturas();
-    bool guardarMes(int mes, int anio, double monto);
+    bool guardarMes(int mes, int anio, const Decimal& monto);
     bool reconstruir();
     void nuevaFactura();
     void eliminarFactura();

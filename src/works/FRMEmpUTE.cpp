@@ -58,7 +58,7 @@ FRMEmpUTE::FRMEmpUTE(QWidget* padre)
 }
 
 void FRMEmpUTE::EstablecerCodigo(qint64 empresa, const QString& obra, const QString& copiarDe,
-                                 double porcentaje)
+                                 const Decimal& porcentaje)
 {
     empresa_ = empresa;
     obra_ = obra;

@@ -25,11 +25,12 @@ public:
 
     // The company, the work, the designation of a work to copy partners from (none: empty) and the
     // company's own share.
-    void EstablecerCodigo(qint64 empresa, const QString& obra, const QString& copiarDe, double porcentaje);
+    void EstablecerCodigo(qint64 empresa, const QString& obra, const QString& copiarDe,
+                          const Decimal& porcentaje);
     // Loads the partners afresh and shows the dialog modally. Returns the dialog's result.
     int Mostrar();
 
-    double Asignado() const { return asignado_; }
+    Decimal Asignado() const { return asignado_; }
 
     QTableWidget* DGRDUte;
     QPushButton* CBAgregar;
@@ -50,7 +51,7 @@ private:
     QString obra_;
     QString copiarDe_;
     bool copiado_ = false;
-    double porcentaje_ = 0;
-    double asignado_ = 0;
+    Decimal porcentaje_ = 0;
+    Decimal asignado_ = 0;
     QList<UteRepo::Participacion> filas_;
 };

@@ -65,9 +65,9 @@ bool FRMInfoNuevaObra::ObraEnUte() const
     return CHKObraUte->isChecked();
 }
 
-double FRMInfoNuevaObra::Porcentaje() const
+Decimal FRMInfoNuevaObra::Porcentaje() const
 {
-    return ObraEnUte() ? TXTPorcentaje->Numero().value_or(0) : 0.0;
+    return ObraEnUte() ? TXTPorcentaje->Cifra().value_or(Decimal(0)) : Decimal(0);
 }
 
 bool FRMInfoNuevaObra::Validar()

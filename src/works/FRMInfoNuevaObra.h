@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/ventanas/DialogoRegistro.h"
 
 #include <QDate>
@@ -24,7 +25,7 @@ public:
 
     QDate FechaContrato() const;
     bool ObraEnUte() const;
-    double Porcentaje() const; // 0 when not in a joint venture
+    Decimal Porcentaje() const; // 0 when not in a joint venture
 
     CajaFecha* TXTFechaContrato;
     QCheckBox* CHKObraUte;

@@ -29,7 +29,7 @@ void simple(const QString& texto)
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }
 
-QString numero(double valor)
+QString numero(const Decimal& valor)
 {
     return Formato::NumeroPlano(valor);
 }
@@ -200,12 +200,12 @@ void FRMNuevaAmpl::Aceptado()
     a.Fecha = TXTFecha->text();
     a.Tipo = t;
     if (t == kP) {
-        a.plazo = TXTDatoAmpl->Numero().value_or(0);
+        a.plazo = TXTDatoAmpl->Cifra().value_or(Decimal(0));
     } else {
-        a.Monto = TXTDatoAmpl->Numero().value_or(0);
+        a.Monto = TXTDatoAmpl->Cifra().value_or(Decimal(0));
         a.FechaBase = TXTFechaBase->text();
         if (t == kA)
-            a.plazo = TXTPlazo->Numero().value_or(0);
+            a.plazo = TXTPlazo->Cifra().value_or(Decimal(0));
     }
     ampliacion_ = a;
 }

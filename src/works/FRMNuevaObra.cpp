@@ -155,7 +155,7 @@ void FRMNuevaObra::tipoElegido()
     }
 }
 
-void FRMNuevaObra::EstablecerModo(int modo, bool ute, double porcentaje)
+void FRMNuevaObra::EstablecerModo(int modo, bool ute, const Decimal& porcentaje)
 {
     DialogoRegistro::EstablecerModo(modo);
     modo_ = modo;
@@ -276,7 +276,7 @@ bool FRMNuevaObra::comprobarMonto()
     }
     if (modo_ != 0)
         return true;
-    const auto otra = ObrasRepo::ObraConMonto(*conexion_, TXTMonto->Numero().value_or(0), id_);
+    const auto otra = ObrasRepo::ObraConMonto(*conexion_, TXTMonto->Cifra().value_or(Decimal(0)), id_);
     if (!otra)
         return true;
     const Dialogos::Mensaje pregunta{
@@ -376,7 +376,7 @@ CLSObra FRMNuevaObra::registro() const
     o.Provincia = codigo(Lugar->CodigoProvincia());
     o.Localidad = codigo(Lugar->CodigoLocalidad());
     o.Comitente = Comitente->IdElegido().value_or(-1);
-    o.calificacion = modo_ == 0 ? -1 : obra_.calificacion;
+    o.calificacion = modo_ == 0 ? std::nullopt : obra_.calificacion;
     o.FechaMonto = TXTFechaMonto->text();
     o.TipoObras = ReglasObra::LetraTipo(CBTipoObra->currentText());
     return o;

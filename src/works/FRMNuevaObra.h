@@ -44,7 +44,7 @@ public:
     ~FRMNuevaObra() override;
 
     // 0 new, 1 existing; the joint-venture flag and, for a new work, the company's share.
-    void EstablecerModo(int modo, bool ute, double porcentaje);
+    void EstablecerModo(int modo, bool ute, const Decimal& porcentaje);
     void CargarFecha(const QDate& fechaContrato, qint64 empresa);
     // An existing work as read by ObrasRepo::LeerObra (names of its places).
     void CargarDatos(const CLSObra& obra);
@@ -54,7 +54,7 @@ public:
     QString RetornarIdObra() const { return id_; }
 
     bool EnUte() const { return ute_; }
-    double PorcentajeUte() const { return porcentajeUte_; }
+    Decimal PorcentajeUte() const { return porcentajeUte_; }
 
     CajaMayusculas* TXTNombreObra;
     CajaFecha* TXTFechaLicitacion;
@@ -98,7 +98,7 @@ private:
 
     int modo_ = 0;
     bool ute_ = false;
-    double porcentajeUte_ = 0;
+    Decimal porcentajeUte_ = 0;
     qint64 empresa_ = 0;
     QDate fechaContrato_;
     QString id_;

@@ -64,5 +64,5 @@ bool FRMUte::Validar()
 
 void FRMUte::Aceptado()
 {
-    socio_ = CLSUte{.Nombre = TXTNombre->text(), .Porcentaje = TXTporcentaje->Numero().value_or(0)};
+    socio_ = CLSUte{.Nombre = TXTNombre->text(), .Porcentaje = TXTporcentaje->Cifra().value_or(Decimal(0))};
 }

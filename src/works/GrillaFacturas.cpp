@@ -3,7 +3,6 @@
 #include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
-#include "common/base/RangoNumerico.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +68,7 @@ QList<CertificacionesRepo::Factura> GrillaFacturas::Facturas() const
             facturas.append({.id = Id(fila),
                              .numero = Texto(fila, kNumero),
                              .fecha = Fecha(fila),
-                             .monto = Centavos::Leer(monto)});
+                             .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
     }
     return facturas;
 }
@@ -80,8 +79,7 @@ bool GrillaFacturas::celdaValida(int fila, int columna) const
     if (texto.isEmpty())
         return true;
     if (columna == kMonto) {
-        bool ok = false;
-        Formato::LeerNumero(texto, Formato::kCifra, &ok);
+        const bool ok = ReglasCertificacion::MontoTecleado(texto).has_value();
         if (!ok && avisar_)
             dialogos().Error(u"El valor ingresado no es un número válido"_s, u"Advertencia!"_s);
         return ok;

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString numero(double valor)
+QString numero(const Decimal& valor)
 {
     return Formato::NumeroPlano(valor);
 }

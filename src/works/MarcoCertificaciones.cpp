@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kMes = 0, kAnio = 1, kMonto = 2;
 
-QString texto(double valor)
+QString texto(const Decimal& valor)
 {
     return Formato::NumeroPlano(valor);
 }
@@ -236,12 +236,11 @@ void MarcoCertificaciones::eliminarFactura()
             Paso paso(*conexion_);
             if (CertificacionesRepo::EliminarFactura(*conexion_, obra_, id)) {
                 const QDate fecha = MSHFacturas->Fecha(fila);
-                bool ok = false;
-                Formato::LeerNumero(MSHFacturas->Texto(fila, GrillaFacturas::kMonto), &ok);
-                const double monto = Centavos::Leer(MSHFacturas->Texto(fila, GrillaFacturas::kMonto));
-                if (fecha.isValid() && ok)
+                const auto monto =
+                    ReglasCertificacion::MontoTecleado(MSHFacturas->Texto(fila, GrillaFacturas::kMonto));
+                if (fecha.isValid() && monto)
                     CertificacionesRepo::EliminarMesDeMonto(*conexion_, obra_, fecha.month(), fecha.year(),
-                                                            monto);
+                                                            *monto);
             }
             paso.Confirmar();
         } catch (const ErrorBaseDatos& e) {
@@ -262,7 +261,10 @@ bool MarcoCertificaciones::guardarCertificacion(const QString& anio, const QStri
     try {
         Paso paso(*conexion_);
         CertificacionesRepo::GuardarMes(
-            *conexion_, obra_, {.mes = mes.toInt(), .anio = anio.toInt(), .monto = Centavos::Leer(monto)});
+            *conexion_, obra_,
+            {.mes = mes.toInt(),
+             .anio = anio.toInt(),
+             .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e,
@@ -287,7 +289,10 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
         // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
         const qint32 id = CertificacionesRepo::GuardarFactura(
             *conexion_, obra_, MSHFacturas->Id(fila),
-            {.id = 0, .numero = numero, .fecha = Formato::LeerFecha(fecha), .monto = Centavos::Leer(monto)});
+            {.id = 0,
+             .numero = numero,
+             .fecha = Formato::LeerFecha(fecha),
+             .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
         paso.Confirmar();
         MSHFacturas->PonerId(fila, id);
     } catch (const ErrorBaseDatos& e) {

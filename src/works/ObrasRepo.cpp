@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/ListaCombo.h"
 #include "works/CLSObra.h"
 #include "works/ReglasObra.h"
@@ -19,9 +20,13 @@ QVariant fechaONulo(const QDate& fecha)
     return fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType::fromType<QDate>());
 }
 
-QVariant numero(const QString& texto)
+// A figure of the editor's boxes (checked there), as its column stores it; 0 for an empty box.
+QVariant numero(const QString& texto, const RangosColumnas::Columna& columna)
 {
-    return Formato::LeerNumero(texto);
+    const std::optional<int> decimales = columna.decimales == RangosColumnas::kSinRedondeo
+                                             ? std::nullopt
+                                             : std::optional<int>(columna.decimales);
+    return Formato::LeerCifra(texto, columna.rango, decimales).value_or(Decimal(0)).ADouble();
 }
 
 } // namespace
@@ -85,11 +90,14 @@ QString CrearObra(Conexion& conexion, qint64 empresa, const QDate& contrato)
     return id;
 }
 
-std::optional<QString> ObraConMonto(Conexion& conexion, double monto, const QString& excepto)
+std::optional<QString> ObraConMonto(Conexion& conexion, const Decimal& monto, const QString& excepto)
 {
+    const std::optional<qint64> centavos = monto.Centavos();
+    if (!centavos)
+        return std::nullopt;
     QSqlQuery q = conexion.Consulta(
-        u"SELECT DESIGNACION FROM OBRA WHERE MONTOCONTRACTUALORIGN = ? AND ID <> ? LIMIT 1"_s,
-        {monto, excepto});
+        u"SELECT DESIGNACION FROM OBRA WHERE CENTAVOS(MONTOCONTRACTUALORIGN) = ? AND ID <> ? LIMIT 1"_s,
+        {*centavos, excepto});
     if (!q.next())
         return std::nullopt;
     return q.value(u"DESIGNACION"_s).toString();
@@ -99,8 +107,13 @@ void ActualizarObra(Conexion& conexion, const CLSObra& o)
 {
     QString sql = u"UPDATE OBRA SET DESIGNACION = ?, TIPOOBRA = ?, PAIS = ?, PLAZOSCONTRATO = ?, "
                   "MONTOCONTRACTUALORIGN = ?, FECHACONTRATO = ?, FECHAMONTOCONT = ?"_s;
-    QVariantList valores{o.Nombre,        o.TipoObras, o.Pais.toLongLong(), numero(o.plazo),
-                         numero(o.Monto), o.FechaCont, o.FechaMonto};
+    QVariantList valores{o.Nombre,
+                         o.TipoObras,
+                         o.Pais.toLongLong(),
+                         numero(o.plazo, RangosColumnas::kPlazoObra),
+                         numero(o.Monto, RangosColumnas::kMontoObra),
+                         o.FechaCont,
+                         o.FechaMonto};
     const auto siNoEs = [&](const QString& columna, qint64 valor) {
         if (valor == -1)
             return;
@@ -112,7 +125,8 @@ void ActualizarObra(Conexion& conexion, const CLSObra& o)
     siNoEs(u"CONTRATANTE"_s, o.Comitente);
     siNoEs(u"IDDIRTECNICO"_s, o.IdDirTecnico);
     sql += u", CALIFICACION = ?, FECHALICITACION = ?, FECHAINICIO = ?, FECHAFINALIZACION = ? WHERE ID = ?"_s;
-    valores << (o.calificacion == -1 ? QVariant(QMetaType::fromType<double>()) : QVariant(o.calificacion))
+    valores << (o.calificacion ? QVariant(o.calificacion->ADouble())
+                               : QVariant(QMetaType::fromType<double>()))
             << fechaONulo(o.FechaLic) << fechaONulo(o.fechainicio) << fechaONulo(o.fechafin)
             << o.Identificador;
     conexion.Ejecutar(sql, valores);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Consulta.h"
+#include "common/base/Decimal.h"
 #include "common/registros/CLSList.h"
 
 #include <QDate>
@@ -35,7 +36,7 @@ int SiguienteSecuencia(Conexion& conexion, qint64 empresa);
 QString CrearObra(Conexion& conexion, qint64 empresa, const QDate& contrato);
 
 // The name of another stored work (of any company) with that contract amount, if any.
-std::optional<QString> ObraConMonto(Conexion& conexion, double monto, const QString& excepto);
+std::optional<QString> ObraConMonto(Conexion& conexion, const Decimal& monto, const QString& excepto);
 
 // Writes the editor's record (codes of country, province and locality as text, "-1" for none). A
 // province, locality or client of -1 leaves the stored one; a rating of -1 is written as Null.

@@ -1,6 +1,5 @@
 #include "works/ReglasCertificacion.h"
 
-#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
 
@@ -18,11 +17,9 @@ Dialogos::Mensaje simple(const QString& texto)
     return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
 }
 
-bool numerico(const QString& texto, Formato::Rango rango)
+bool numerico(const QString& texto, const Formato::Rango& rango)
 {
-    bool ok = false;
-    Formato::LeerNumero(texto, rango, &ok);
-    return ok && !texto.trimmed().isEmpty();
+    return Formato::LeerCifra(texto, rango).has_value();
 }
 
 bool dentro(int valor, const RangosColumnas::Columna& columna)
@@ -31,6 +28,11 @@ bool dentro(int valor, const RangosColumnas::Columna& columna)
 }
 
 } // namespace
+
+std::optional<Decimal> MontoTecleado(const QString& texto)
+{
+    return Formato::LeerCifra(texto, Formato::kCifra, RangosColumnas::kCentavos);
+}
 
 bool Periodo::Contiene(int mes, int anio) const
 {
@@ -95,15 +97,12 @@ QList<Factura> TrasGuardar(const QList<Factura>& guardadas, const QList<Factura>
 
 QList<Mes> SumasMensuales(const QList<Factura>& facturas)
 {
-    QMap<QPair<int, int>, qint64> porMes; // (year, month): the sum of its amounts in cents
-    for (const Factura& f : facturas) {
-        qint64& mes = porMes[{f.fecha.year(), f.fecha.month()}];
-        mes = Centavos::Sumar(mes, Centavos::De(f.monto));
-    }
+    QMap<QPair<int, int>, Decimal> porMes; // (year, month): the sum of its amounts
+    for (const Factura& f : facturas)
+        porMes[{f.fecha.year(), f.fecha.month()}] += f.monto;
     QList<Mes> meses;
     for (auto it = porMes.cbegin(); it != porMes.cend(); ++it)
-        meses.append(
-            {.mes = it.key().second, .anio = it.key().first, .monto = Centavos::Importe(it.value())});
+        meses.append({.mes = it.key().second, .anio = it.key().first, .monto = it.value()});
     return meses;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/base/Dialogos.h"
 
 #include <QDate>
@@ -21,7 +22,7 @@ struct Factura
     qint32 id = 0;
     QString numero;
     QDate fecha;
-    double monto = 0;
+    Decimal monto = 0;
 };
 
 // A month's certified amount (CERTIFICACIONOBRA).
@@ -29,7 +30,7 @@ struct Mes
 {
     int mes = 0;
     int anio = 0;
-    double monto = 0;
+    Decimal monto = 0;
 };
 
 // Twelve consecutive months: from month `minic` of `ainic` to month `mfin` of `afin` (January to
@@ -46,6 +47,10 @@ struct Periodo
     QList<QPair<int, int>> Meses() const;
 };
 
+// An amount typed in a row, as it is stored: read once and rounded half to even to cents; nothing for a
+// text that is no amount.
+std::optional<Decimal> MontoTecleado(const QString& texto);
+
 // An invoice row as typed (date, number, amount) against the work's contract date; the message of the
 // first check that fails.
 std::optional<Dialogos::Mensaje> ComprobarFactura(const QString& fecha, const QString& numero,
@@ -59,8 +64,8 @@ std::optional<Dialogos::Mensaje> ComprobarCertificacion(const QString& anio, con
 // invoice of its id, a row of no stored invoice is added.
 QList<Factura> TrasGuardar(const QList<Factura>& guardadas, const QList<Factura>& filas);
 
-// The monthly amounts of an invoiced work, in year and month order: each month the sum of its invoices,
-// added from the smallest, so that the same invoices give the same sum in whatever order they come.
+// The monthly amounts of an invoiced work, in year and month order: each month the exact sum of its
+// invoices, the same in whatever order they come.
 QList<Mes> SumasMensuales(const QList<Factura>& facturas);
 
 // The first month whose sum is no certified amount that can be stored (ComprobarCertificacion, the

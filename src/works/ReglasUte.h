@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/base/Dialogos.h"
 
 #include <QtGlobal>
@@ -12,15 +13,15 @@ namespace ReglasUte {
 
 // "Agregar" with nothing left to assign (a total of 100 or more): the message to show, or nothing when a
 // partner may be added.
-std::optional<Dialogos::Mensaje> SinRestante(double asignado);
+std::optional<Dialogos::Mensaje> SinRestante(const Decimal& asignado);
 
 // A new partner's share above what remains.
-bool SuperaRestante(double porcentaje, double asignado);
+bool SuperaRestante(const Decimal& porcentaje, const Decimal& asignado);
 
 // A partner's share changed from `actual` to `nuevo` would take the total past 100.
-bool SuperaAlModificar(double nuevo, double actual, double asignado);
+bool SuperaAlModificar(const Decimal& nuevo, const Decimal& actual, const Decimal& asignado);
 
 // The shares cover the whole work, nothing more nor less.
-bool Completo(double asignado);
+bool Completo(const Decimal& asignado);
 
 } // namespace ReglasUte

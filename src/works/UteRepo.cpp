@@ -1,12 +1,25 @@
 #include "works/UteRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
 namespace UteRepo {
+
+namespace {
+
+// The PORCENTAJE of the row, of the partner named.
+Decimal porcentajeDe(const QSqlQuery& q, const QString& socio)
+{
+    return CifraGuardada::LeerOCero(q.value(u"PORCENTAJE"_s), {u"el porcentaje"_s, socio},
+                                    RangosColumnas::kPorcentajeUte.rango);
+}
+
+} // namespace
 
 QString RazonSocialEmpresa(Conexion& conexion, qint64 empresa)
 {
@@ -39,22 +52,23 @@ QList<Participacion> Participaciones(Conexion& conexion, const QString& obra)
                                     "WHERE O.IDOBRA = ?"_s,
                                     {obra});
     QList<Participacion> lista;
-    while (q.next())
+    while (q.next()) {
+        const QString razonSocial = q.value(u"RAZONSOCIAL"_s).toString();
         lista.append({.empresa = q.value(u"EMPRESA"_s).toInt(),
-                      .razonSocial = q.value(u"RAZONSOCIAL"_s).toString(),
-                      .porcentaje = q.value(u"PORCENTAJE"_s).toDouble()});
+                      .razonSocial = razonSocial,
+                      .porcentaje = porcentajeDe(q, u"la empresa "_s + razonSocial)});
+    }
     Conexion::ComprobarLectura(q);
     return lista;
 }
 
-double Asignado(Conexion& conexion, const QString& obra)
+Decimal Asignado(Conexion& conexion, const QString& obra)
 {
-    return conexion
-        .Valor(u"SELECT SUMADECIMAL(O.PORCENTAJE) FROM OBRAUTE AS O INNER JOIN EMPRESAUTE AS E ON O.EMPRESA "
-               u"= E.ID "
-               "WHERE O.IDOBRA = ?"_s,
-               {obra})
-        .toDouble();
+    return CifraGuardada::LeerOCero(
+        conexion.Valor(u"SELECT SUMADECIMAL(O.PORCENTAJE) FROM OBRAUTE AS O INNER JOIN EMPRESAUTE AS E "
+                       u"ON O.EMPRESA = E.ID WHERE O.IDOBRA = ?"_s,
+                       {obra}),
+        {u"la suma de los porcentajes"_s, u"la UTE de la obra"_s});
 }
 
 bool TieneParticipacion(Conexion& conexion, const QString& obra, const QString& razonSocial)
@@ -66,20 +80,29 @@ bool TieneParticipacion(Conexion& conexion, const QString& obra, const QString& 
         .isValid();
 }
 
-void InsertarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje)
+void InsertarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, const Decimal& porcentaje)
 {
-    if (conexion.Ejecutar(
-            u"UPDATE OBRAUTE SET PORCENTAJE = PORCENTAJE + ? WHERE IDOBRA = ? AND EMPRESA = ?"_s,
-            {porcentaje, obra, empresa}) > 0)
+    QSqlQuery q = conexion.Consulta(u"SELECT O.PORCENTAJE, E.RAZONSOCIAL FROM OBRAUTE AS O "
+                                    "LEFT JOIN EMPRESAUTE AS E ON O.EMPRESA = E.ID "
+                                    "WHERE O.IDOBRA = ? AND O.EMPRESA = ?"_s,
+                                    {obra, empresa});
+    std::optional<Decimal> anterior;
+    if (q.next())
+        anterior = porcentajeDe(q, u"la empresa "_s + q.value(u"RAZONSOCIAL"_s).toString());
+    Conexion::ComprobarLectura(q);
+    q = QSqlQuery();
+    if (anterior) {
+        ModificarPorcentaje(conexion, obra, empresa, *anterior + porcentaje);
         return;
+    }
     conexion.Ejecutar(u"INSERT INTO OBRAUTE (IDOBRA, EMPRESA, PORCENTAJE) VALUES (?, ?, ?)"_s,
-                      {obra, empresa, porcentaje});
+                      {obra, empresa, porcentaje.ADouble()});
 }
 
-void ModificarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje)
+void ModificarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, const Decimal& porcentaje)
 {
     conexion.Ejecutar(u"UPDATE OBRAUTE SET PORCENTAJE = ? WHERE IDOBRA = ? AND EMPRESA = ?"_s,
-                      {porcentaje, obra, empresa});
+                      {porcentaje.ADouble(), obra, empresa});
 }
 
 void EliminarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa)
@@ -89,7 +112,7 @@ void EliminarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa)
 
 void CopiarParticipaciones(Conexion& conexion, const QString& obra, const QString& designacion)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT OU.EMPRESA, OU.PORCENTAJE "
+    QSqlQuery q = conexion.Consulta(u"SELECT OU.EMPRESA, OU.PORCENTAJE, EU.RAZONSOCIAL "
                                     "FROM (OBRAUTE AS OU INNER JOIN EMPRESAUTE AS EU ON OU.EMPRESA = EU.ID) "
                                     "INNER JOIN OBRA AS O ON OU.IDOBRA = O.ID "
                                     "WHERE O.DESIGNACION = ? AND O.ID <> ?"_s,
@@ -97,7 +120,8 @@ void CopiarParticipaciones(Conexion& conexion, const QString& obra, const QStrin
     QList<Participacion> origen;
     while (q.next())
         origen.append(
-            {.empresa = q.value(u"EMPRESA"_s).toInt(), .porcentaje = q.value(u"PORCENTAJE"_s).toDouble()});
+            {.empresa = q.value(u"EMPRESA"_s).toInt(),
+             .porcentaje = porcentajeDe(q, u"la empresa "_s + q.value(u"RAZONSOCIAL"_s).toString())});
     Conexion::ComprobarLectura(q);
     for (const Participacion& p : origen)
         if (!conexion.Valor(u"SELECT 1 FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s, {obra, p.empresa})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,7 +16,7 @@ struct Participacion
 {
     qint32 empresa = 0; // EMPRESAUTE.ID
     QString razonSocial;
-    double porcentaje = 0;
+    Decimal porcentaje = 0;
 };
 
 // The company's business name (EMPRESAIND).
@@ -25,16 +27,17 @@ qint32 BuscarEmpresaUte(Conexion& conexion, const QString& razonSocial);
 qint32 InsertarEmpresaUte(Conexion& conexion, const QString& razonSocial);
 void RenombrarEmpresaUte(Conexion& conexion, qint32 empresa, const QString& razonSocial);
 
-// The work's shares with their partners' names, as the database returns them.
+// The work's shares with their partners' names, as the database returns them. A stored share that is no
+// number within its column's range throws ErrorBaseDatos (CifraGuardada), here and in Asignado.
 QList<Participacion> Participaciones(Conexion& conexion, const QString& obra);
 // The sum of the work's shares (0 without any).
-double Asignado(Conexion& conexion, const QString& obra);
+Decimal Asignado(Conexion& conexion, const QString& obra);
 // Whether the work has a share of the partner named so.
 bool TieneParticipacion(Conexion& conexion, const QString& obra, const QString& razonSocial);
 
 // Adds the partner's share; a partner that already has one in the work gets the sum of both.
-void InsertarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje);
-void ModificarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, double porcentaje);
+void InsertarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, const Decimal& porcentaje);
+void ModificarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa, const Decimal& porcentaje);
 void EliminarPorcentaje(Conexion& conexion, const QString& obra, qint32 empresa);
 // Gives the work the shares of the works of that designation, for the partners it has no share of yet
 // (so copying twice adds nothing).

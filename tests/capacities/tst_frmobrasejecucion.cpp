@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace Fixture;
@@ -160,6 +161,9 @@ private slots:
     void configuraciones();
     void listaYCertificacion();
     void obraSinInicio();
+    void cifraGuardadaQueNoEsNumero_data();
+    void cifraGuardadaQueNoEsNumero();
+    void ampliacionQueNoEsNumero();
     void numeroDeControl_data();
     void numeroDeControl();
     void mapaDelArchivo();
@@ -299,6 +303,67 @@ void TstFRMObrasEjecucion::obraSinInicio()
     FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(certificacion(base, kObra), (QVariantList{0.0, 0.0, 1150.0, 17.0}));
+}
+
+void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()
+{
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<QString>("mensaje");
+    const QString monto = u"El valor de el monto contractual guardado para la obra DEFENSA COSTERA no es un "
+                          u"número válido: «%1». Corríjalo antes de continuar."_s;
+    QTest::newRow("1e300") << u"MONTOCONTRACTUALORIGN"_s << QVariant(1e300) << monto.arg(u"1e+300"_s);
+    QTest::newRow("infinito") << u"MONTOCONTRACTUALORIGN"_s
+                              << QVariant(std::numeric_limits<double>::infinity()) << monto.arg(u"inf"_s);
+    QTest::newRow("fuera del rango de los montos")
+        << u"MONTOCONTRACTUALORIGN"_s << QVariant(9.3e18) << monto.arg(u"9,3e+18"_s);
+    QTest::newRow("texto") << u"MONTOCONTRACTUALORIGN"_s << QVariant(u"abc"_s) << monto.arg(u"abc"_s);
+    QTest::newRow("plazo que no es un número")
+        << u"PLAZOSCONTRATO"_s << QVariant(u"nan"_s)
+        << u"El valor de el plazo del contrato guardado para la obra DEFENSA COSTERA no es un número "
+           u"válido: «nan». Corríjalo antes de continuar."_s;
+}
+
+// A stored figure that is no number stops the window before any of it is shown or written.
+void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero()
+{
+    QFETCH(QString, columna);
+    QFETCH(QVariant, valor);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.conexion().Ejecutar(u"UPDATE OBRA SET %1 = ? WHERE ID = ?"_s.arg(columna), {valor, kObra});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(aviso(mensaje));
+    VentanasGuion ventanas; // no window is shown
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.conexion().Valor(u"SELECT %1 FROM OBRA WHERE ID = ?"_s.arg(columna), {kObra}), valor);
+    QCOMPARE(certificacion(base, kObra), QVariantList{});
+}
+
+// An extension stored as a text is not taken for 0: the certification is not asked for.
+void TstFRMObrasEjecucion::ampliacionQueNoEsNumero()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.conexion().Ejecutar(u"UPDATE AMPLIACION SET MONTOAMPL = 'abc' WHERE IDAMPL = 50"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"El valor de el monto guardado para la ampliación del 01/06/2024 no es un número "
+                        u"válido: «abc». Corríjalo antes de continuar."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        QTest::mouseClick(v.CMDIngresarCert, Qt::LeftButton); // no certification dialog
+        QVERIFY(v.TXTMontoCert->text().isEmpty());
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(certificacion(base, kObra), QVariantList{});
 }
 
 void TstFRMObrasEjecucion::numeroDeControl_data()

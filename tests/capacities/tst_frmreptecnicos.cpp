@@ -209,6 +209,19 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
     QTest::newRow("sociedad sin vencimiento")
         << u"UPDATE EMPRESAIND SET FECHAVENCSOC = NULL WHERE CODIGO = 1"_s
         << u"Debe cargar la fecha de vencimiento de la sociedad."_s << QString();
+    // A stored figure that is no number is never taken for none.
+    QTest::newRow("prórroga que no es un número")
+        << u"UPDATE EMPRESAIND SET PRORROGAVENCSOC = 'abc' WHERE CODIGO = 1"_s
+        << u"El valor de la prórroga de la sociedad guardado para la empresa 1 no es un número válido: "
+           u"«abc». "
+           u"Corríjalo antes de continuar."_s
+        << app;
+    QTest::newRow("plazo del acta que no es un número")
+        << u"UPDATE DIRTECNICOEMP SET PLAZO = 'inf' WHERE EMPRESA = 1"_s
+        << u"El valor de el plazo del acta acuerdo guardado para el representante técnico MARÍA INÉS OLIVERA "
+           u"no "
+           u"es un número válido: «inf». Corríjalo antes de continuar."_s
+        << app;
 }
 
 void TstFRMRepTecnicos::aperturaDetenida()
@@ -253,6 +266,9 @@ void TstFRMRepTecnicos::finDeValidez_data()
     QTest::newRow("vence 31/12/2023 con medio año: 182 días")
         << kJuridica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2023-12-31', PRORROGAVENCSOC = 0.5"_s
         << QDate(2024, 6, 30);
+    QTest::newRow("vence 31/12/2023 con 1,4 años: 511 días")
+        << kJuridica << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2023-12-31', PRORROGAVENCSOC = 1.4"_s
+        << QDate(2025, 5, 25);
     QTest::newRow("vence 31/12/2023 con más años de los que se escriben")
         << kJuridica
         << u"UPDATE EMPRESAIND SET FECHAVENCSOC = '2023-12-31', PRORROGAVENCSOC = 999999999999999"_s
@@ -668,20 +684,34 @@ void TstFRMRepTecnicos::avisoDelActaAlSalirDeLosCuadros_data()
     QTest::addColumn<QString>("plazo");
     QTest::addColumn<bool>("salePlazo"); // the box left: the term, or the start
     QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("cierre"); // the balance's closing date, when not that of V 30/06/2025
     const QString aviso =
         u"Con la duración del acta acuerdo no se cubre el período de validez de las capacidades."_s;
-    QTest::newRow("12 meses no cubren V, desde el plazo") << u"01/03/2024"_s << u"12"_s << true << aviso;
-    QTest::newRow("12 meses no cubren V, desde la fecha") << u"01/03/2024"_s << u"12"_s << false << aviso;
-    QTest::newRow("16 meses cubren V") << u"01/03/2024"_s << u"16"_s << true << QString();
-    QTest::newRow("sin plazo no se compara") << u"01/03/2024"_s << QString() << false << QString();
-    QTest::newRow("sin fecha no se compara") << u"dd/mm/yyyy"_s << u"12"_s << true << QString();
+    QTest::newRow("12 meses no cubren V, desde el plazo")
+        << u"01/03/2024"_s << u"12"_s << true << aviso << QString();
+    QTest::newRow("12 meses no cubren V, desde la fecha")
+        << u"01/03/2024"_s << u"12"_s << false << aviso << QString();
+    QTest::newRow("16 meses cubren V") << u"01/03/2024"_s << u"16"_s << true << QString() << QString();
+    QTest::newRow("sin plazo no se compara")
+        << u"01/03/2024"_s << QString() << false << QString() << QString();
+    QTest::newRow("sin fecha no se compara") << u"dd/mm/yyyy"_s << u"12"_s << true << QString() << QString();
     QTest::newRow("fecha de 8 caracteres")
         << u"1/3/2024"_s << u"16"_s << false
-        << u"La fecha de inicio del acta acuerdo del representante técnico nº 3 no es válida."_s;
-    QTest::newRow("plazo no numérico") << u"01/03/2024"_s << u"doce"_s << true
-                                       << u"El plazo de vigencia del acta acuerdo no es un número válido."_s;
+        << u"La fecha de inicio del acta acuerdo del representante técnico nº 3 no es válida."_s << QString();
+    QTest::newRow("plazo no numérico")
+        << u"01/03/2024"_s << u"doce"_s << true
+        << u"El plazo de vigencia del acta acuerdo no es un número válido."_s << QString();
     QTest::newRow("plazo negativo") << u"01/03/2024"_s << u"-3"_s << true
-                                    << u"El plazo de vigencia del acta acuerdo no es un número válido."_s;
+                                    << u"El plazo de vigencia del acta acuerdo no es un número válido."_s
+                                    << QString();
+    // V 30/06/2021. 4,1 months are 123 days: from 31/08/2020 the agreement ends 31/12/2021; 4 months
+    // (120 days) keep it in 2020.
+    QTest::newRow("4,1 meses desde 31/08/2020 cubren V 30/06/2021")
+        << u"31/08/2020"_s << u"4,1"_s << true << QString() << u"2019-12-31"_s;
+    QTest::newRow("4,1 meses, desde la fecha")
+        << u"31/08/2020"_s << u"4,1"_s << false << QString() << u"2019-12-31"_s;
+    QTest::newRow("4 meses desde 31/08/2020 no cubren V 30/06/2021")
+        << u"31/08/2020"_s << u"4"_s << true << aviso << u"2019-12-31"_s;
 }
 
 void TstFRMRepTecnicos::avisoDelActaAlSalirDeLosCuadros()
@@ -690,7 +720,12 @@ void TstFRMRepTecnicos::avisoDelActaAlSalirDeLosCuadros()
     QFETCH(QString, plazo);
     QFETCH(bool, salePlazo);
     QFETCH(QString, mensaje);
+    QFETCH(QString, cierre);
     BaseDePrueba base;
+    if (!cierre.isEmpty()) {
+        base.conexion().Ejecutar(u"UPDATE DATOSEMP SET FECHACIERREEJER = ? WHERE EMPRESA = 1"_s, {cierre});
+        base.Confirmar();
+    }
     DialogosGuion guion;
     if (mensaje.startsWith(u"Con la"_s))
         guion.Mensaje({mensaje, u"Error!"_s, Dialogos::Icono::Critico});

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-CLSAmpliacion ampliacion(const QString& tipo, double monto, double plazo)
+CLSAmpliacion ampliacion(const QString& tipo, const Decimal& monto, const Decimal& plazo)
 {
     CLSAmpliacion a;
     a.Tipo = tipo;
@@ -46,30 +46,35 @@ private slots:
 void TstObrasEjecucion::montoYPlazoActuales_data()
 {
     QTest::addColumn<QList<CLSAmpliacion>>("ampliaciones");
-    QTest::addColumn<double>("monto");
-    QTest::addColumn<double>("plazo");
-    QTest::newRow("sin ampliaciones") << QList<CLSAmpliacion>{} << 1000.0 << 12.0;
-    QTest::newRow("A, M y P") << kAmpliaciones << 1150.0 << 17.0;
+    QTest::addColumn<QString>("monto");
+    QTest::addColumn<QString>("plazo");
+    QTest::newRow("sin ampliaciones") << QList<CLSAmpliacion>{} << u"1000"_s << u"12"_s;
+    QTest::newRow("A, M y P") << kAmpliaciones << u"1150"_s << u"17"_s;
     QTest::newRow("con otra M de 200")
-        << (kAmpliaciones + QList{ampliacion(u"M"_s, 200, 0)}) << 1350.0 << 17.0;
-    QTest::newRow("tipo desconocido") << QList{ampliacion(u"X"_s, 500, 5)} << 1000.0 << 12.0;
+        << (kAmpliaciones + QList{ampliacion(u"M"_s, 200, 0)}) << u"1350"_s << u"17"_s;
+    QTest::newRow("tipo desconocido") << QList{ampliacion(u"X"_s, 500, 5)} << u"1000"_s << u"12"_s;
+    // Exact: 0,1 + 0,2 is 0,3, and cents of a large amount are kept.
+    QTest::newRow("décimos de mes y centavos")
+        << QList{ampliacion(u"A"_s, *Decimal::Leer(u"9.999.999.998.000,01"), *Decimal::Leer(u"0,1")),
+                 ampliacion(u"P"_s, 0, *Decimal::Leer(u"0,2"))}
+        << u"9.999.999.999.000,01"_s << u"12,3"_s;
 }
 
 void TstObrasEjecucion::montoYPlazoActuales()
 {
     QFETCH(QList<CLSAmpliacion>, ampliaciones);
-    QFETCH(double, monto);
-    QFETCH(double, plazo);
+    QFETCH(QString, monto);
+    QFETCH(QString, plazo);
     const auto c = ReglasEjecucion::Actual(1000, 12, ampliaciones);
-    QCOMPARE(c.monto, monto);
-    QCOMPARE(c.plazo, plazo);
+    QCOMPARE(c.monto.TextoC(), Decimal::Leer(monto)->TextoC());
+    QCOMPARE(c.plazo.TextoC(), Decimal::Leer(plazo)->TextoC());
 }
 
 void TstObrasEjecucion::restanteTrasCertificacion()
 {
     const auto resto = ReglasEjecucion::Restante(ReglasEjecucion::Actual(1000, 12, kAmpliaciones), 400, 5);
-    QCOMPARE(resto.monto, 750.0);
-    QCOMPARE(resto.plazo, 12.0);
+    QCOMPARE(resto.monto, Decimal(750));
+    QCOMPARE(resto.plazo, Decimal(12));
 }
 
 // Leaves a box for another, as a click elsewhere would.
@@ -105,9 +110,9 @@ void TstObrasEjecucion::certificacionCalculaElRestante()
     d.CargarDatosObra(2000, 17);
     EjecutarModal(d);
     QVERIFY(d.ModalResult());
-    QCOMPARE(d.MontoCertificado(), 2500.0);
-    QCOMPARE(d.MontoRestante(), -500.0);
-    QCOMPARE(d.TiempoTranscurrido(), 17.0);
+    QCOMPARE(d.MontoCertificado(), Decimal(2500));
+    QCOMPARE(d.MontoRestante(), Decimal(-500));
+    QCOMPARE(d.TiempoTranscurrido(), Decimal(17));
 }
 
 void TstObrasEjecucion::tiempoHastaElPlazo_data()

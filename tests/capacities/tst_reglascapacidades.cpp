@@ -58,58 +58,75 @@ void TstReglasCapacidades::finValidez()
     QCOMPARE(R::FinValidez(cierre, inscripcion, mes, hoy), esperado);
 }
 
+namespace {
+
+// A figure as typed; an empty text for none.
+std::optional<Decimal> cifra(const QString& texto)
+{
+    return texto.isEmpty() ? std::nullopt : Decimal::Leer(texto);
+}
+
+} // namespace
+
 void TstReglasCapacidades::topeSociedad_data()
 {
     QTest::addColumn<QDate>("fin");
     QTest::addColumn<QDate>("vencimiento");
-    QTest::addColumn<std::optional<double>>("prorroga");
+    QTest::addColumn<QString>("prorroga");
     QTest::addColumn<QDate>("esperado");
     const QDate v(2025, 6, 30);
-    QTest::newRow("sin prórroga") << v << QDate(2024, 12, 31) << std::optional<double>()
-                                  << QDate(2024, 12, 31);
-    QTest::newRow("prórroga 0") << v << QDate(2024, 12, 31) << std::optional<double>(0)
-                                << QDate(2024, 12, 31);
-    QTest::newRow("un año de prórroga cubre V") << v << QDate(2024, 12, 31) << std::optional<double>(1) << v;
+    QTest::newRow("sin prórroga") << v << QDate(2024, 12, 31) << QString() << QDate(2024, 12, 31);
+    QTest::newRow("prórroga 0") << v << QDate(2024, 12, 31) << u"0"_s << QDate(2024, 12, 31);
+    QTest::newRow("un año de prórroga cubre V") << v << QDate(2024, 12, 31) << u"1"_s << v;
     QTest::newRow("un año: 365 días tras el vencimiento")
-        << v << QDate(2023, 12, 31) << std::optional<double>(1) << QDate(2024, 12, 30);
+        << v << QDate(2023, 12, 31) << u"1"_s << QDate(2024, 12, 30);
+    // 365 × 1,4 is 511 days exactly, not the 510 of its binary product.
+    QTest::newRow("1,4 años: 511 días") << v << QDate(2023, 12, 31) << u"1,4"_s << QDate(2025, 5, 25);
     // Years far past those the program writes, of either sign, count without overflowing.
     QTest::newRow("prórroga sin fin cubre V")
-        << v << QDate(2023, 12, 31) << std::optional<double>(1e30) << v;
+        << v << QDate(2023, 12, 31) << u"1000000000000000000000000000000"_s << v;
     QTest::newRow("prórroga hacia atrás hasta el año 1")
-        << v << QDate(2024, 12, 31) << std::optional<double>(-2024.5) << QDate(1, 11, 4);
-    QTest::newRow("vence después de V") << v << QDate(2030, 1, 1) << std::optional<double>() << v;
-    QTest::newRow("vence el mismo día") << v << v << std::optional<double>() << v;
+        << v << QDate(2024, 12, 31) << u"-2024,5"_s << QDate(1, 11, 4);
+    QTest::newRow("vence después de V") << v << QDate(2030, 1, 1) << QString() << v;
+    QTest::newRow("vence el mismo día") << v << v << QString() << v;
 }
 
 void TstReglasCapacidades::topeSociedad()
 {
     QFETCH(QDate, fin);
     QFETCH(QDate, vencimiento);
-    QFETCH(std::optional<double>, prorroga);
+    QFETCH(QString, prorroga);
     QFETCH(QDate, esperado);
-    QCOMPARE(R::TopeSociedad(fin, vencimiento, prorroga), esperado);
+    QCOMPARE(R::TopeSociedad(fin, vencimiento, cifra(prorroga)), esperado);
 }
 
 void TstReglasCapacidades::finActa_data()
 {
     QTest::addColumn<QDate>("inicio");
-    QTest::addColumn<double>("meses");
+    QTest::addColumn<QString>("meses");
     QTest::addColumn<QDate>("esperado");
-    QTest::newRow("12 meses") << QDate(2024, 3, 1) << 12.0 << QDate(2025, 3, 1);
-    QTest::newRow("16 meses") << QDate(2024, 3, 1) << 16.0 << QDate(2025, 7, 1);
-    QTest::newRow("31/01 + 1: fin de febrero") << QDate(2024, 1, 31) << 1.0 << QDate(2024, 2, 29);
-    QTest::newRow("cruza el año") << QDate(2024, 12, 15) << 1.0 << QDate(2025, 1, 15);
-    QTest::newRow("medio mes redondea al par") << QDate(2024, 3, 10) << 0.5 << QDate(2024, 4, 10);
-    QTest::newRow("año por días de 30") << QDate(2024, 1, 5) << 11.9 << QDate(2024, 1, 5);
-    QTest::newRow("plazo negativo: sin fecha") << QDate(2024, 1, 5) << -3.0 << QDate();
+    QTest::newRow("12 meses") << QDate(2024, 3, 1) << u"12"_s << QDate(2025, 3, 1);
+    QTest::newRow("16 meses") << QDate(2024, 3, 1) << u"16"_s << QDate(2025, 7, 1);
+    QTest::newRow("31/01 + 1: fin de febrero") << QDate(2024, 1, 31) << u"1"_s << QDate(2024, 2, 29);
+    QTest::newRow("cruza el año") << QDate(2024, 12, 15) << u"1"_s << QDate(2025, 1, 15);
+    QTest::newRow("medio mes redondea al par") << QDate(2024, 3, 10) << u"0,5"_s << QDate(2024, 4, 10);
+    QTest::newRow("mes y medio redondea al par") << QDate(2024, 3, 10) << u"1,5"_s << QDate(2024, 4, 10);
+    QTest::newRow("año por días de 30") << QDate(2024, 1, 5) << u"11,9"_s << QDate(2024, 1, 5);
+    // 4,1 × 30 is 123 days exactly: from 31/08/2020 they reach 2021.
+    QTest::newRow("4,1 meses llegan al año siguiente")
+        << QDate(2020, 8, 31) << u"4,1"_s << QDate(2021, 12, 31);
+    QTest::newRow("4 meses quedan en el año") << QDate(2020, 8, 31) << u"4"_s << QDate(2020, 12, 31);
+    QTest::newRow("plazo negativo: sin fecha") << QDate(2024, 1, 5) << u"-3"_s << QDate();
+    QTest::newRow("plazo sin fin: sin fecha")
+        << QDate(2024, 1, 5) << u"99999999999999999999999999999"_s << QDate();
 }
 
 void TstReglasCapacidades::finActa()
 {
     QFETCH(QDate, inicio);
-    QFETCH(double, meses);
+    QFETCH(QString, meses);
     QFETCH(QDate, esperado);
-    QCOMPARE(R::FinActa(inicio, meses).value_or(QDate()), esperado);
+    QCOMPARE(R::FinActa(inicio, *Decimal::Leer(meses)).value_or(QDate()), esperado);
 }
 
 void TstReglasCapacidades::avisoDelActa_data()

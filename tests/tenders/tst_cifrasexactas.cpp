@@ -70,7 +70,13 @@ QString aUnidades(const QStringList& montos)
     return Formato::Numero(termino, 0);
 }
 
-CLSAmpliacion ampliacion(const QString& tipo, double monto, double plazo)
+// A figure as typed, exactly.
+Decimal cifra(const QString& texto, std::optional<int> decimales = std::nullopt)
+{
+    return Formato::LeerCifra(texto, Formato::kFinito, decimales).value_or(Decimal::Invalido());
+}
+
+CLSAmpliacion ampliacion(const QString& tipo, const Decimal& monto, const Decimal& plazo)
 {
     CLSAmpliacion a;
     a.Tipo = tipo;
@@ -156,20 +162,20 @@ void TstCifrasExactas::cifras()
         obtenida = aUnidades(datos);
     } else if (figura == u"tiempo restante"_s) {
         // Term 0,1 and an extension of amount and term of 0,2; elapsed 0,3.
-        const auto actual =
-            ReglasEjecucion::Actual(1000, numero(datos[0]), {ampliacion(u"A"_s, 0.2, numero(datos[1]))});
-        obtenida = Formato::NumeroPlano(ReglasEjecucion::Restante(actual, 0, numero(datos[2])).plazo);
+        const auto actual = ReglasEjecucion::Actual(1000, cifra(datos[0]),
+                                                    {ampliacion(u"A"_s, cifra(u"0,2"_s), cifra(datos[1]))});
+        obtenida = Formato::NumeroPlano(ReglasEjecucion::Restante(actual, 0, cifra(datos[2])).plazo);
     } else if (figura == u"plazo actual"_s) {
         const auto actual = ReglasEjecucion::Actual(
-            1000, numero(datos[0]),
-            {ampliacion(u"P"_s, 0, numero(datos[1])), ampliacion(u"P"_s, 0, numero(datos[2]))});
+            1000, cifra(datos[0]),
+            {ampliacion(u"P"_s, 0, cifra(datos[1])), ampliacion(u"P"_s, 0, cifra(datos[2]))});
         obtenida = Formato::NumeroPlano(actual.plazo);
-        QCOMPARE(actual.plazo, numero(exacta)); // an elapsed time typed as the term is not beyond it
+        QCOMPARE(actual.plazo, cifra(exacta)); // an elapsed time typed as the term is not beyond it
     } else if (figura == u"monto restante"_s) {
-        const auto actual = ReglasEjecucion::Actual(Centavos::Leer(datos[0]), 12,
-                                                    {ampliacion(u"M"_s, Centavos::Leer(datos[1]), 0)});
-        obtenida = Centavos::Texto(
-            Centavos::De(ReglasEjecucion::Restante(actual, Centavos::Leer(datos[2]), 0).monto));
+        const auto actual =
+            ReglasEjecucion::Actual(cifra(datos[0], 2), 12, {ampliacion(u"M"_s, cifra(datos[1], 2), 0)});
+        obtenida =
+            Centavos::Texto(Centavos::De(ReglasEjecucion::Restante(actual, cifra(datos[2], 2), 0).monto));
     }
     QCOMPARE(obtenida, exacta);
 }

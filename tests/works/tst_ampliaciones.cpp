@@ -125,8 +125,11 @@ void TstAmpliaciones::aceptarRechaza()
 void TstAmpliaciones::ambosConservaElPlazo()
 {
     FRMNuevaAmpl d;
-    d.CargarDatos(
-        {.Fecha = u"10/02/2022"_s, .plazo = 3.5, .Monto = 0, .Tipo = u"P"_s, .FechaBase = QString()});
+    d.CargarDatos({.Fecha = u"10/02/2022"_s,
+                   .plazo = *Decimal::Leer(u"3,5"),
+                   .Monto = 0,
+                   .Tipo = u"P"_s,
+                   .FechaBase = QString()});
     QCOMPARE(d.TXTDatoAmpl->text(), u"3,5"_s);
     QTest::mouseClick(d.OPAmbos, Qt::LeftButton);
     QCOMPARE(d.TXTPlazo->text(), u"3,5"_s);
@@ -138,8 +141,8 @@ void TstAmpliaciones::ambosConservaElPlazo()
     QCOMPARE(d.ModalResult(), -1);
     const CLSAmpliacion a = d.Devolverdatos();
     QCOMPARE(a.Tipo, u"A"_s);
-    QCOMPARE(a.plazo, 3.5);
-    QCOMPARE(a.Monto, 1500.0);
+    QCOMPARE(a.plazo, *Decimal::Leer(u"3,5"));
+    QCOMPARE(a.Monto, Decimal(1500));
     QCOMPARE(a.FechaBase, u"03/2022"_s);
 }
 

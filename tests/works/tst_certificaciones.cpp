@@ -75,6 +75,7 @@ private slots:
     void facturasReconstruyenLosMeses();
     void mesQueNoCabeNoGuardaNada();
     void soloFacturasDelPeriodo();
+    void facturaGuardadaQueNoEsNumero();
     void obrasSinCertificar();
     void obraSinCertificarConElTeclado();
 };
@@ -409,6 +410,45 @@ void TstCertificaciones::soloFacturasDelPeriodo()
     QCOMPARE(v.ModalResult(), 0);
     QCOMPARE(c.Valor(u"SELECT MONTO FROM FACTURASOBRA WHERE OBRA = ? AND ID = 2"_s, {kObra}).toDouble(), 2.0);
     QVERIFY(meses(c, kObra).isEmpty());
+}
+
+// An invoice of another period stored as a text: the months are not rebuilt counting it as 0; the user is
+// told which figure it is and nothing is written.
+void TstCertificaciones::facturaGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    sinFacturas(c);
+    insertarFactura(c, 1, QDate(2021, 5, 10), 1500.25);
+    c.Ejecutar(
+        u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, 2, 'B-2', '2019-03-04', 'abc')"_s,
+        {kObra});
+    c.Ejecutar(u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES (?, 3, 2019, 70)"_s,
+               {kObra});
+    c.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        {u"El valor de el monto guardado para la factura N° B-2 con fecha 04/03/2019 no es un número "
+         u"válido: «abc». Corríjalo antes de continuar."_s,
+         Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([&](FRMCertificaciones& v) {
+        QCOMPARE(v.MSHFacturas->CantidadFilas(), 1);
+        v.MSHFacturas->EstablecerTexto(0, 2, u"1600"_s);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+        QVERIFY(v.isVisible());
+        QTest::mouseClick(v.CMDCancelar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(c, u"DEPÓSITO"_s, kObra, u"R"_s, {.minic = 1, .mfin = 12, .ainic = 2021, .afin = 2021});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(v.ModalResult(), 0);
+    QCOMPARE(c.Valor(u"SELECT MONTO FROM FACTURASOBRA WHERE OBRA = ? AND ID = 1"_s, {kObra}).toDouble(),
+             1500.25);
+    QCOMPARE(c.Valor(u"SELECT MONTO FROM FACTURASOBRA WHERE OBRA = ? AND ID = 2"_s, {kObra}).toString(),
+             u"abc"_s);
+    QCOMPARE(meses(c, kObra), QStringList{u"3/2019 70"_s});
 }
 
 void TstCertificaciones::obrasSinCertificar()

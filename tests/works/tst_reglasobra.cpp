@@ -194,7 +194,7 @@ void TstReglasObra::actualizarConservaLoNoElegido()
     QCOMPARE(o.Pais, u"ARGENTINA"_s);
     QCOMPARE(o.Provincia, u"VALDORA"_s);
     QCOMPARE(o.Monto, u"9600000"_s);
-    QCOMPARE(o.calificacion, -1.0);
+    QVERIFY(!o.calificacion);
     // Abroad: no province, locality nor client chosen; a name with an apostrophe; an amount with comma.
     o.Nombre = u"PUENTE D'ORBIGNY"_s;
     o.Pais = u"2"_s;

@@ -67,30 +67,31 @@ private slots:
 // Shares are compared as figures, whatever the order the database sums them in.
 void TstUte::porcentajesDelDialogo_data()
 {
-    QTest::addColumn<double>("propio");
+    QTest::addColumn<QString>("propio");
     QTest::addColumn<QStringList>("socios");
     QTest::addColumn<QStringList>("rechazos"); // per partner: the refusal, or empty when stored
     QTest::addColumn<bool>("cierra");
 
-    QTest::newRow("40 y 70 supera") << 40.0 << QStringList{u"70"_s, u"60"_s}
+    QTest::newRow("40 y 70 supera") << u"40"_s << QStringList{u"70"_s, u"60"_s}
                                     << QStringList{kSupera, QString()} << true;
-    QTest::newRow("3 x 33,33") << 33.33 << QStringList{u"33,33"_s, u"33,33"_s}
+    QTest::newRow("3 x 33,33") << u"33,33"_s << QStringList{u"33,33"_s, u"33,33"_s}
                                << QStringList{QString(), QString()} << false;
     QTest::newRow("0,1 + 32,2 + 67,7")
-        << 0.1 << QStringList{u"32,2"_s, u"67,7"_s} << QStringList{QString(), QString()} << true;
+        << u"0,1"_s << QStringList{u"32,2"_s, u"67,7"_s} << QStringList{QString(), QString()} << true;
     QTest::newRow("16,4 + 47,8 + 35,8")
-        << 16.4 << QStringList{u"47,8"_s, u"35,8"_s} << QStringList{QString(), QString()} << true;
+        << u"16,4"_s << QStringList{u"47,8"_s, u"35,8"_s} << QStringList{QString(), QString()} << true;
     QTest::newRow("35,81 sobre 35,8")
-        << 16.4 << QStringList{u"47,8"_s, u"35,81"_s} << QStringList{QString(), kSupera} << false;
+        << u"16,4"_s << QStringList{u"47,8"_s, u"35,81"_s} << QStringList{QString(), kSupera} << false;
     QTest::newRow("0,375 sobre 99,625")
-        << 99.625 << QStringList{u"0,375"_s} << QStringList{QString()} << true;
-    QTest::newRow("0,38 sobre 99,625") << 99.625 << QStringList{u"0,38"_s} << QStringList{kSupera} << false;
-    QTest::newRow("propia de 150") << 150.0 << QStringList{} << QStringList{} << false;
+        << u"99,625"_s << QStringList{u"0,375"_s} << QStringList{QString()} << true;
+    QTest::newRow("0,38 sobre 99,625")
+        << u"99,625"_s << QStringList{u"0,38"_s} << QStringList{kSupera} << false;
+    QTest::newRow("propia de 150") << u"150"_s << QStringList{} << QStringList{} << false;
 }
 
 void TstUte::porcentajesDelDialogo()
 {
-    QFETCH(double, propio);
+    QFETCH(QString, propio);
     QFETCH(QStringList, socios);
     QFETCH(QStringList, rechazos);
     QFETCH(bool, cierra);
@@ -118,7 +119,8 @@ void TstUte::porcentajesDelDialogo()
         socio(ventanas, u"SOCIO "_s + QString::number(i + 1), socios[i]);
 
     FRMEmpUTE d;
-    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraEnEjecucionJuridica, QString(), propio);
+    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraEnEjecucionJuridica, QString(),
+                       *Decimal::Leer(propio));
     d.EstablecerConexion(&base.conexion());
     d.Mostrar();
     QCOMPARE(ventanas.Pendientes(), 0);
@@ -134,7 +136,7 @@ void TstUte::porcentajesDelDialogo()
                  .Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
                         {Fixture::kObraEnEjecucionJuridica, Fixture::kUtePropia})
                  .toDouble(),
-             propio);
+             Decimal::Leer(propio)->ADouble());
 }
 
 // A partner typed from the keyboard alone: the dialog opens in the name, Tab goes to the share and
@@ -153,7 +155,7 @@ void TstUte::socioTecleado()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(d.ModalResult(), -1);
     QCOMPARE(d.devolverdatosUte().Nombre, u"CONSTRUCTORA SUR"_s);
-    QCOMPARE(d.devolverdatosUte().Porcentaje, 40.5);
+    QCOMPARE(d.devolverdatosUte().Porcentaje.TextoC(), u"40.5"_s);
 }
 
 void TstUte::modificarRespetaElRestante()
@@ -204,45 +206,55 @@ void TstUte::modificarRespetaElRestante()
 // many decimals it has; any share past it is refused, the largest too.
 void TstUte::restanteSinRedondear_data()
 {
-    QTest::addColumn<double>("porcentaje");
-    QTest::addColumn<double>("asignado");
+    QTest::addColumn<QString>("porcentaje");
+    QTest::addColumn<QString>("asignado");
     QTest::addColumn<bool>("supera");
-    QTest::newRow("0,375 con 99,625 asignado") << 0.375 << 99.625 << false;
-    QTest::newRow("0,376 con 99,625 asignado") << 0.376 << 99.625 << true;
-    QTest::newRow("35,8 sobre la suma de 16,4 y 47,8") << 35.8 << Formato::SumaExacta(16.4, 47.8) << false;
-    QTest::newRow("150 sin nada asignado") << 150.0 << 0.0 << true;
-    QTest::newRow("1e17") << 1e17 << 0.0 << true;
-    QTest::newRow("-1e20") << -1e20 << 0.0 << false;
+    QTest::newRow("0,375 con 99,625 asignado") << u"0,375"_s << u"99,625"_s << false;
+    QTest::newRow("0,376 con 99,625 asignado") << u"0,376"_s << u"99,625"_s << true;
+    QTest::newRow("35,8 sobre la suma de 16,4 y 47,8") << u"35,8"_s << u"64,2"_s << false;
+    QTest::newRow("150 sin nada asignado") << u"150"_s << u"0"_s << true;
+    QTest::newRow("1e17") << u"100.000.000.000.000.000"_s << u"0"_s << true;
+    QTest::newRow("-1e20") << u"-100.000.000.000.000.000.000"_s << u"0"_s << false;
 }
+
+namespace {
+
+Decimal cifra(const QString& texto)
+{
+    return *Decimal::Leer(texto);
+}
+
+} // namespace
 
 void TstUte::restanteSinRedondear()
 {
-    QFETCH(double, porcentaje);
-    QFETCH(double, asignado);
+    QFETCH(QString, porcentaje);
+    QFETCH(QString, asignado);
     QFETCH(bool, supera);
-    QCOMPARE(ReglasUte::SuperaRestante(porcentaje, asignado), supera);
+    QCOMPARE(ReglasUte::SuperaRestante(cifra(porcentaje), cifra(asignado)), supera);
     // A share changed from 0 is compared the same.
-    QCOMPARE(ReglasUte::SuperaAlModificar(porcentaje, 0, asignado), supera);
+    QCOMPARE(ReglasUte::SuperaAlModificar(cifra(porcentaje), 0, cifra(asignado)), supera);
 }
 
 void TstUte::agregarSinRestante_data()
 {
-    QTest::addColumn<double>("asignado");
+    QTest::addColumn<QString>("asignado");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("99,99") << 99.99 << QString();
-    QTest::newRow("99,996: quedan 0,004") << 99.996 << QString();
-    QTest::newRow("suma de 100") << Formato::SumaExacta(Formato::SumaExacta(16.4, 47.8), 35.8)
+    QTest::newRow("99,99") << u"99,99"_s << QString();
+    QTest::newRow("99,996: quedan 0,004") << u"99,996"_s << QString();
+    QTest::newRow("suma de 100") << u"100"_s
                                  << u"No hay suficiente porcentaje restante de la obra para ser llevado a "
                                     "cabo por su empresa"_s;
-    QTest::newRow("100,01") << 100.01 << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
-    QTest::newRow("150") << 150.0 << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
+    QTest::newRow("100,01") << u"100,01"_s
+                            << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
+    QTest::newRow("150") << u"150"_s << u"El 100% de construccion de la Obra ya se encuentra asignado"_s;
 }
 
 void TstUte::agregarSinRestante()
 {
-    QFETCH(double, asignado);
+    QFETCH(QString, asignado);
     QFETCH(QString, mensaje);
-    const auto m = ReglasUte::SinRestante(asignado);
+    const auto m = ReglasUte::SinRestante(cifra(asignado));
     QCOMPARE(m.has_value(), !mensaje.isEmpty());
     if (m) {
         QCOMPARE(m->texto, mensaje);
