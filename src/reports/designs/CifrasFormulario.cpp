@@ -1,5 +1,6 @@
 #include "reports/designs/CifrasFormulario.h"
 
+#include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
 
@@ -22,7 +23,7 @@ ObjetoCampo::Formula texto(Cifra cifra, std::function<QString(const Decimal&)> e
 
 Registro Nombrado(const QString& prefijo, const QString& columna, const QString& alternativa)
 {
-    return [prefijo, columna, alternativa](const Fila& f) {
+    return [prefijo, columna, alternativa](const Fila& f) -> QString {
         QString nombre = f.Texto(columna).trimmed();
         if (nombre.isEmpty() && !alternativa.isEmpty())
             nombre = f.Texto(alternativa).trimmed();
@@ -51,8 +52,13 @@ std::optional<Decimal> Leer(const Fila& fila, const Cifra& cifra)
     const QVariant valor = fila.Valor(cifra.columna);
     if (valor.isNull())
         return std::nullopt;
-    return CifraGuardada::Leer(valor, {cifra.nombre, cifra.registro ? cifra.registro(fila) : QString()},
-                               cifra.rango);
+    try {
+        return CifraGuardada::Leer(valor, {}, cifra.rango);
+    } catch (const ErrorBaseDatos&) {
+        // Whose figure it is is worked out only for the message.
+        return CifraGuardada::Leer(valor, {cifra.nombre, cifra.registro ? cifra.registro(fila) : QString()},
+                                   cifra.rango);
+    }
 }
 
 ObjetoCampo::Formula ConDecimales(Cifra cifra, int decimales)

@@ -43,7 +43,7 @@ ObjetoCampo::Formula cuil(const QString& columna)
 ObjetoCampo::Formula plazo(const QString& cifra, const RangosColumnas::Columna& columna)
 {
     return CifrasFormulario::EnteroODosDecimales(
-        {u"PLAZO"_s, cifra, [](const Fila& f) { return u"la persona "_s + apellidoYNombre(f); },
+        {u"PLAZO"_s, cifra, [](const Fila& f) -> QString { return u"la persona "_s + apellidoYNombre(f); },
          columna.rango});
 }
 
