@@ -591,6 +591,39 @@ private slots:
                  QStringList());
     }
 
+    // Forms 8A and 8B stop likewise on a figure of the production period that is no number.
+    void form8CifraQueNoEsNumero_data()
+    {
+        QTest::addColumn<QString>("diseno");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("cifra");
+        QTest::newRow("8A monto contractual")
+            << u"CRForm8A"_s << u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 'abc' WHERE ID = ?"_s
+            << u"el monto contractual"_s;
+        QTest::newRow("8B certificación")
+            << u"CRForm8B"_s << u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 'abc' WHERE OBRA = ?"_s
+            << u"el monto de una certificación"_s;
+    }
+
+    void form8CifraQueNoEsNumero()
+    {
+        QFETCH(QString, diseno);
+        QFETCH(QString, sql);
+        QFETCH(QString, cifra);
+        Fixture::BaseDePrueba base;
+        base.conexion().Ejecutar(sql, {Fixture::kObraEnEjecucionJuridica});
+        base.Confirmar();
+        auto d = crear(diseno, Fixture::kJuridica);
+        try {
+            d->Paginar();
+            QFAIL("the form was paginated");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.Mensaje(),
+                     u"El valor de %1 guardado para la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y "
+                     "REFACCIÓN no es un número válido: «abc». Corríjalo antes de continuar."_s.arg(cifra));
+        }
+    }
+
     // The preview of Form 9 tells the user which figure of which work to correct, and shows nothing.
     void form9CifraQueNoEsNumeroEnVistaPrevia()
     {
