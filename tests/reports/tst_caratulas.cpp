@@ -2,6 +2,7 @@
 // the total reduced to the company's share, the technical-capacity covers with their rows numbered per
 // group, the work rating with two decimals only for a fraction, and the request of corrections with
 // the sections its switches choose and the folio it hands on.
+#include "common/base/Conexion.h"
 #include "printing/FRMViewForm.h"
 #include "printing/ImpresionDiseno.h"
 #include "reports/designs/CRSolCorrecciones.h"
@@ -279,6 +280,52 @@ private slots:
         QCOMPARE(textos(doc, u"NumeroCaratula"_s), QStringList{u"CARÁTULA Nº 2"_s});
         QVERIFY(!textos(doc, u"FacturaMonto"_s).contains(u"777,00"_s));
         QCOMPARE(d->numero, 2);
+    }
+
+    // An invoice whose amount is no number stops the cover with the message that names the invoice: no
+    // cover goes out, and the next print starts afresh.
+    void facturaQueNoEsNumero_data()
+    {
+        QTest::addColumn<QVariant>("monto");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("texto") << QVariant(u"abc"_s) << u"abc"_s;
+        QTest::newRow("con coma decimal") << QVariant(u"1500,25"_s) << u"1500,25"_s;
+        QTest::newRow("fuera de rango") << QVariant(1e300) << u"1e+300"_s;
+    }
+
+    void facturaQueNoEsNumero()
+    {
+        QFETCH(QVariant, monto);
+        QFETCH(QString, guardado);
+        auto& b = *base_;
+        const QString id = u"1_000020001012023"_s;
+        b.conexion().Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ?"_s, {id});
+        b.conexion().Ejecutar(u"DELETE FROM OBRAEMP WHERE IDOBRA = ?"_s, {id});
+        b.conexion().Ejecutar(u"DELETE FROM OBRA WHERE ID = ?"_s, {id});
+        obra(b, id, Fixture::kJuridica);
+        factura(b, id, 1, QDate(2023, 3, 10), 1000.0);
+        b.Insertar(u"FACTURASOBRA"_s, {{u"OBRA"_s, id},
+                                       {u"ID"_s, 2},
+                                       {u"NUMERO"_s, u"0003-00000002"_s},
+                                       {u"FECHA"_s, QDate(2023, 3, 20)},
+                                       {u"MONTO"_s, monto}});
+        b.Confirmar();
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(u"caratula.pdf"_s);
+        auto d = caratula(id, 1);
+        try {
+            ImprimirDisenoPdf(*d, pdf);
+            QFAIL("the cover was printed");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.Mensaje(),
+                     u"El valor de el importe guardado para la factura Nº 0003-00000002 no es un "
+                     "número válido: «%1». Corríjalo antes de continuar."_s.arg(guardado));
+        }
+        QVERIFY(!QFile::exists(pdf));
+        // Corrected, the cover prints the month's exact sum.
+        b.conexion().Ejecutar(u"UPDATE FACTURASOBRA SET MONTO = ? WHERE OBRA = ? AND ID = 2"_s, {0.01, id});
+        b.Confirmar();
+        QCOMPARE(textos(caratula(id, 1)->Paginar(), u"MontoMes"_s), QStringList{u"1.000,01"_s});
     }
 
     // A work id without a row: the cover prints with an empty designation.

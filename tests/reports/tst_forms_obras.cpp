@@ -3,14 +3,20 @@
 // extensions, the production period, the sums of a work in execution, Form 9's tender footer and
 // barcode by mode, the 8A to 8B chain of the preview, the folios, a company whose works run over pages,
 // and one PDF of each design.
-#include "common/base/MDLTipos.h"
+#include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
+#include "printing/FRMViewForm.h"
+#include "printing/ImpresionDiseno.h"
 #include "printing/ReglasVistaPrevia.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/designs/ReglasFormObras.h"
+#include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VerificarDiseno.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -444,6 +450,16 @@ private slots:
                                          << QStringList{u"1476"_s, u"1500"_s, u"0"_s};
         QTest::newRow("monto menor que uno") << u"CRForm9"_s << Ampliaciones{{u"M"_s, nada, 0.5}} << 24.0
                                              << QStringList{u"0"_s, u"24"_s, u",50"_s};
+        // Added exactly: tenths of a month and amounts at the edge of fifteen digits.
+        QTest::newRow("décimas de mes")
+            << u"CRForm9"_s << Ampliaciones{{u"P"_s, 0.1, nada}, {u"A"_s, 0.2, nada}} << 24.0
+            << QStringList{u",30"_s, u"24,30"_s, u"0"_s};
+        QTest::newRow("montos de quince cifras")
+            << u"CRForm9"_s << Ampliaciones{{u"M"_s, nada, 9999999999999.99}, {u"M"_s, nada, 0.01}} << 24.0
+            << QStringList{u"0"_s, u"24"_s, u"10.000.000.000.000,00"_s};
+        // The total adds the extensions' term as printed.
+        QTest::newRow("plazo de tres decimales") << u"CRForm9"_s << Ampliaciones{{u"P"_s, 1.333, nada}}
+                                                 << 24.0 << QStringList{u"1,33"_s, u"25,33"_s, u"0"_s};
         QTest::newRow("copia tres clases")
             << u"CRForm9Reimp"_s << tres << 24.0 << QStringList{u"5"_s, u"29"_s, u"200000,5"_s};
         QTest::newRow("copia plazo con decimales") << u"CRForm9Reimp"_s << Ampliaciones{{u"P"_s, 1.5, nada}}
@@ -492,6 +508,140 @@ private slots:
         QCOMPARE(textos(doc, u"ObraPlazo"_s), (QStringList{u"12,50"_s, u"18"_s}));
         QCOMPARE(textos(doc, u"ObraMonto"_s), (QStringList{u"18.500.000"_s, u"9.600.000"_s}));
         QCOMPARE(textos(doc, u"ObraCertificado"_s), QStringList{u"2.850.000,25"_s});
+    }
+
+    // A stored figure of a work in execution that is no finite number within its column's range stops
+    // the print-out with the message that names the figure and the work: no form goes out, not even a
+    // part of it.
+    void form9CifraQueNoEsNumero_data()
+    {
+        QTest::addColumn<QString>("diseno");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("mensaje");
+        const QString obra = u"la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s;
+        const auto mensaje = [&obra](const QString& cifra, const QString& guardado) {
+            return u"El valor de %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s
+                .arg(cifra, obra, guardado);
+        };
+        const QString monto = u"el monto contractual"_s;
+        for (const QString& d : {u"CRForm9"_s, u"CRForm9Reimp"_s}) {
+            const QByteArray n = d.toUtf8();
+            QTest::addRow("%s monto 1e300", n.constData()) << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s
+                                                           << QVariant(1e300) << mensaje(monto, u"1e+300"_s);
+            QTest::addRow("%s monto infinito", n.constData())
+                << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s
+                << QVariant(std::numeric_limits<double>::infinity()) << mensaje(monto, u"inf"_s);
+            QTest::addRow("%s monto fuera de rango", n.constData())
+                << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s << QVariant(9.3e18)
+                << mensaje(monto, u"9,3e+18"_s);
+            QTest::addRow("%s monto con coma", n.constData())
+                << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s << QVariant(u"1234,12"_s)
+                << mensaje(monto, u"1234,12"_s);
+            QTest::addRow("%s plazo de texto", n.constData())
+                << d << u"OBRA"_s << u"PLAZOSCONTRATO"_s << QVariant(u"abc"_s)
+                << mensaje(u"el plazo contractual"_s, u"abc"_s);
+            QTest::addRow("%s plazo de ampliación", n.constData())
+                << d << u"AMPLIACION"_s << u"PLAZOAMPL"_s << QVariant(u"2 meses"_s)
+                << mensaje(u"el plazo de una ampliación"_s, u"2 meses"_s);
+            QTest::addRow("%s monto de ampliación", n.constData())
+                << d << u"AMPLIACION"_s << u"MONTOAMPL"_s << QVariant(1e300)
+                << mensaje(u"el monto de una ampliación"_s, u"1e+300"_s);
+        }
+        QTest::addRow("CRForm9 participación")
+            << u"CRForm9"_s << u"OBRAUTE"_s << u"PORCENTAJE"_s << QVariant(u"50%"_s)
+            << mensaje(u"el porcentaje de participación en la U.T.E."_s, u"50%"_s);
+    }
+
+    void form9CifraQueNoEsNumero()
+    {
+        QFETCH(QString, diseno);
+        QFETCH(QString, tabla);
+        QFETCH(QString, columna);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, mensaje);
+        Fixture::BaseDePrueba base;
+        const QString obra = Fixture::kObraEnEjecucionJuridica;
+        if (tabla == u"AMPLIACION"_s) {
+            cambiarAmpliaciones(base, obra, {{u"A"_s, 2.0, 1000.0}});
+            base.conexion().Ejecutar(u"UPDATE AMPLIACION SET %1 = ? WHERE OBRA = ?"_s.arg(columna),
+                                     {valor, obra});
+        } else if (tabla == u"OBRAUTE"_s) {
+            base.Insertar(
+                u"OBRAUTE"_s,
+                {{u"IDOBRA"_s, obra}, {u"EMPRESA"_s, Fixture::kUtePropia}, {u"PORCENTAJE"_s, valor}});
+        } else {
+            base.conexion().Ejecutar(u"UPDATE OBRA SET %1 = ? WHERE ID = ?"_s.arg(columna), {valor, obra});
+        }
+        base.Confirmar();
+        auto d = crear(diseno, Fixture::kJuridica);
+        d->numero = 14;
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(u"form9.pdf"_s);
+        try {
+            ImprimirDisenoPdf(*d, pdf);
+            QFAIL("the form was printed");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.Mensaje(), mensaje);
+            QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
+        }
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(carpeta.isValid() ? QDir(carpeta.path()).entryList(QDir::Files) : QStringList(),
+                 QStringList());
+    }
+
+    // Forms 8A and 8B stop likewise on a figure of the production period that is no number.
+    void form8CifraQueNoEsNumero_data()
+    {
+        QTest::addColumn<QString>("diseno");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("cifra");
+        QTest::newRow("8A monto contractual")
+            << u"CRForm8A"_s << u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 'abc' WHERE ID = ?"_s
+            << u"el monto contractual"_s;
+        QTest::newRow("8B certificación")
+            << u"CRForm8B"_s << u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 'abc' WHERE OBRA = ?"_s
+            << u"el monto de una certificación"_s;
+    }
+
+    void form8CifraQueNoEsNumero()
+    {
+        QFETCH(QString, diseno);
+        QFETCH(QString, sql);
+        QFETCH(QString, cifra);
+        Fixture::BaseDePrueba base;
+        base.conexion().Ejecutar(sql, {Fixture::kObraEnEjecucionJuridica});
+        base.Confirmar();
+        auto d = crear(diseno, Fixture::kJuridica);
+        try {
+            d->Paginar();
+            QFAIL("the form was paginated");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.Mensaje(),
+                     u"El valor de %1 guardado para la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y "
+                     "REFACCIÓN no es un número válido: «abc». Corríjalo antes de continuar."_s.arg(cifra));
+        }
+    }
+
+    // The preview of Form 9 tells the user which figure of which work to correct, and shows nothing.
+    void form9CifraQueNoEsNumeroEnVistaPrevia()
+    {
+        Fixture::BaseDePrueba base;
+        base.conexion().Ejecutar(u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = ? WHERE ID = ?"_s,
+                                 {1e300, Fixture::kObraEnEjecucionJuridica});
+        base.Confirmar();
+        DialogosGuion guion;
+        guion.Mensaje(
+            {u"No se pudo preparar el formulario.\nEl valor de el monto contractual guardado para la obra "
+             "ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN no es un número válido: «1e+300». "
+             "Corríjalo antes de continuar."_s,
+             u"VORANE"_s, Dialogos::Icono::Critico});
+        FRMViewForm ventana;
+        ventana.CargarDatos(QString::number(Fixture::kJuridica));
+        ventana.EstablecerFormulario(u"9"_s);
+        QCOMPARE(ventana.exec(), int(QDialog::Rejected));
+        QCOMPARE(guion.Pendientes(), 0);
     }
 
     void form9SinObras_data()

@@ -2,11 +2,11 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/Catalogo.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/PiezasDeclaracion.h"
 #include "reports/designs/PiezasFormulario.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -22,13 +22,15 @@ QString clausulaPlazo(const Fila& f)
     const QString inicio = Piezas::Fecha(f.Valor(u"FECHAINICIO"_s));
     const QString desde =
         inicio.isEmpty() ? u"a partir de la fecha de su firma"_s : u"a partir del "_s + inicio;
-    bool hayPlazo = false;
-    const double meses = f.Valor(u"PLAZO"_s).toDouble(&hayPlazo);
-    QString plazo = u"por tiempo indeterminado"_s;
-    if (hayPlazo && meses > 0) {
-        const bool entero = std::floor(meses) == meses;
-        plazo = u"por el plazo de "_s + Formato::Numero(meses, entero ? 0 : 2, false) + u" meses"_s;
-    }
+    const std::optional<Decimal> meses = CifrasFormulario::Leer(
+        f, {u"PLAZO"_s, u"el plazo del acuerdo"_s,
+            CifrasFormulario::Nombrado(u"el representante técnico "_s, u"APELLIDO"_s, u"NUMERODOC"_s),
+            RangosColumnas::kPlazoRepTecnico.rango});
+    QString plazo = u"por el plazo de "_s;
+    if (meses && meses->Signo() > 0)
+        plazo += Formato::Numero(*meses, meses->EsEntero() ? 0 : 2, false) + u" meses"_s;
+    else
+        plazo = u"por tiempo indeterminado"_s;
     return u"TERCERA: El presente acuerdo rige "_s + desde + u' ' + plazo +
            u". Cualquiera de las partes podrá rescindirlo, debiendo comunicar la rescisión al Registro de "
            "Contratistas de Obras Públicas; hasta esa comunicación subsisten las obligaciones asumidas.-"_s;

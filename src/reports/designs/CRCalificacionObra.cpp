@@ -1,6 +1,7 @@
 #include "reports/designs/CRCalificacionObra.h"
 
 #include "reports/designs/Catalogo.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -63,9 +64,11 @@ CRCalificacionObra::CRCalificacionObra() : Formulario(u"CRCalificacionObra"_s, T
                  0.2,
                  {},
                  [](const Fila& f) { return Fecha(f.Valor(u"FECHAFINALIZACION"_s)); }},
-                {u"ObraMonto"_s, u"Monto contractual original ($)"_s, 0.4, {}, [](const Fila& f) {
-                     return Numero(f.Valor(u"MONTOCONTRACTUALORIGN"_s), 2);
-                 }}});
+                {u"ObraMonto"_s,
+                 u"Monto contractual original ($)"_s,
+                 0.4,
+                 {},
+                 CifrasFormulario::ConDecimales(CifrasFormulario::MontoObra(), 2)}});
     auto& calificacion = obra.Detalle(40);
     calificacion.Caja(u"CalificacionCaja"_s, {ancho - 170, 6, 170, 30}, 1.0);
     calificacion.Texto(u"CalificacionRotulo"_s, {ancho - 440, 14, 262, 14}, u"Calificación obtenida:"_s,
@@ -83,7 +86,9 @@ void CRCalificacionObra::ReportHeaderSection1_Format()
 
 void CRCalificacionObra::Subreport1_DetailSection3_Format()
 {
-    EnteroODosDecimales(AbrirSubinforme(u"Obra"_s).Campo(u"Calificacion"_s));
+    Informe& obra = AbrirSubinforme(u"Obra"_s);
+    EnteroODosDecimales(obra.Campo(u"Calificacion"_s),
+                        {u"la calificación"_s, CifrasFormulario::Obra(obra.FilaActual())});
 }
 
 REGISTRAR_DISENO(CRCalificacionObra, u"CRCalificacionObra"_s,

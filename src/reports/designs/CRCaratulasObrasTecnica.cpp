@@ -1,6 +1,8 @@
 #include "reports/designs/CRCaratulasObrasTecnica.h"
 
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/Catalogo.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -8,6 +10,13 @@ using namespace Reporte;
 using namespace Piezas;
 
 namespace {
+
+using CifrasFormulario::Cifra;
+
+const Cifra kPlazoAmpliacion{u"PLAZOAMPL"_s, u"el plazo de una ampliación"_s, CifrasFormulario::Obra,
+                             RangosColumnas::kPlazoAmpliacion.rango};
+const Cifra kMontoAmpliacion{u"MONTOAMPL"_s, u"el monto de una ampliación"_s, CifrasFormulario::Obra,
+                             RangosColumnas::kMontoAmpliacion.rango};
 
 QString TituloAmpliaciones(const Fila& f)
 {
@@ -27,12 +36,12 @@ QString Ampliacion(const Fila& f)
     QStringList partes;
     if (!f.Valor(u"FECHAAMPL"_s).isNull())
         partes.append(Fecha(f.Valor(u"FECHAAMPL"_s)));
-    if (!f.Valor(u"PLAZOAMPL"_s).isNull()) {
-        const QString meses = Numero(f.Valor(u"PLAZOAMPL"_s), 0);
+    if (const std::optional<Decimal> plazo = CifrasFormulario::Leer(f, kPlazoAmpliacion)) {
+        const QString meses = Formato::Numero(*plazo, 0);
         partes.append(meses + (meses == u"1"_s ? u" mes"_s : u" meses"_s));
     }
-    if (!f.Valor(u"MONTOAMPL"_s).isNull())
-        partes.append(u"$ "_s + Numero(f.Valor(u"MONTOAMPL"_s), 2));
+    if (const std::optional<Decimal> monto = CifrasFormulario::Leer(f, kMontoAmpliacion))
+        partes.append(u"$ "_s + Formato::Numero(*monto, 2));
     return partes.join(u" - "_s);
 }
 
@@ -99,16 +108,19 @@ CRCaratulasObrasTecnica::CRCaratulasObrasTecnica()
                  u"Plazo (meses)"_s,
                  0.15,
                  {},
-                 [](const Fila& f) { return Numero(f.Valor(u"PLAZOSCONTRATO"_s), 0); }},
-                {u"CaratulaMonto"_s, u"Monto contractual ($)"_s, 0.25, {}, [](const Fila& f) {
-                     return Numero(f.Valor(u"MONTOCONTRACTUALORIGN"_s), 2);
-                 }}});
+                 CifrasFormulario::ConDecimales(CifrasFormulario::PlazoObra(), 0)},
+                {u"CaratulaMonto"_s,
+                 u"Monto contractual ($)"_s,
+                 0.25,
+                 {},
+                 CifrasFormulario::ConDecimales(CifrasFormulario::MontoObra(), 2)}});
     Banda(datos, u"BandaAmpliaciones"_s, 2 * h + 10, ancho, u"AMPLIACIONES DE LA OBRA"_s);
 
     // The extensions of the work, numbered within each kind.
     Informe& obras = datos.Subinforme(u"ObrasTecnica"_s, {0, 2 * h + 12 + kAltoBanda, ancho, 1});
     obras.Parametro(u"IDObra"_s, TipoParametro::Texto).Vincular([this] { return Valor(u"ID"_s); });
-    obras.Consulta(u"SELECT O.ID, A.IDAMPL, A.TIPOAMPL, A.FECHAAMPL, A.PLAZOAMPL, A.MONTOAMPL FROM OBRA O "
+    obras.Consulta(u"SELECT O.ID, O.DESIGNACION, A.IDAMPL, A.TIPOAMPL, A.FECHAAMPL, A.PLAZOAMPL, A.MONTOAMPL "
+                   u"FROM OBRA O "
                    "LEFT JOIN AMPLIACION A ON A.OBRA = O.ID WHERE O.ID = :IDObra "
                    "ORDER BY A.TIPOAMPL, A.IDAMPL"_s);
     obras.AgregarGrupo(u"ID"_s, 0, 0);

@@ -1,9 +1,11 @@
 #include "reports/designs/CRFacturas.h"
 
-#include "common/base/Centavos.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/Catalogo.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -11,6 +13,12 @@ using namespace Reporte;
 using namespace Piezas;
 
 namespace {
+
+// An invoice's amount, as typed in the works' invoices.
+const CifrasFormulario::Cifra kImporte{
+    u"MONTO"_s, u"el importe"_s,
+    [](const Fila& f) { return QString(u"la factura Nº "_s + f.Texto(u"NUMERO"_s).trimmed()); },
+    Formato::kImporte};
 
 const QStringList kMeses{u"Enero"_s,      u"Febrero"_s, u"Marzo"_s,     u"Abril"_s,
                          u"Mayo"_s,       u"Junio"_s,   u"Julio"_s,     u"Agosto"_s,
@@ -71,8 +79,7 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
     Informe& facturas = seccion.Subinforme(u"Facturas"_s, {0, 4, ancho, 1});
     facturas.Consulta(
         u"SELECT F.ID, F.NUMERO, F.FECHA, F.MONTO, CAST(strftime('%Y', F.FECHA) AS INTEGER) AS ANIO, "
-        "CAST(strftime('%m', F.FECHA) AS INTEGER) AS MES, SUM(CENTAVOS(F.MONTO)) OVER "
-        "(PARTITION BY strftime('%Y-%m', F.FECHA)) AS MONTOMES FROM FACTURASOBRA F "
+        "CAST(strftime('%m', F.FECHA) AS INTEGER) AS MES FROM FACTURASOBRA F "
         "WHERE F.OBRA = :IDObra AND (:FechaDesde IS NULL OR F.FECHA >= :FechaDesde) AND "
         "(:FechaHasta IS NULL OR F.FECHA <= :FechaHasta) ORDER BY F.FECHA, F.ID"_s);
     const QList<Columna> columnas{
@@ -87,7 +94,7 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
          u"Importe ($)"_s,
          ancho * 0.25,
          {},
-         [](const Fila& f) { return Numero(f.Valor(u"MONTO"_s), 2); },
+         CifrasFormulario::ConDecimales(kImporte, 2),
          Alineacion::Derecha},
         {u"FacturaParte"_s, u"Parte de la empresa ($)"_s, ancho * 0.25, {}, {}, Alineacion::Derecha}};
     TituloTabla(facturas.EncabezadoInforme(18), 0, 0, 18, columnas);
@@ -96,7 +103,9 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
         u"Anio"_s, {3, 3, ancho - 6, 11},
         [](const Fila& f) { return QString(u"Año "_s + f.Texto(u"ANIO"_s)); }, EstiloValor().Negrita());
     auto& mes = facturas.AgregarGrupo(u"MES"_s, 0, 18);
-    FilaTabla(facturas.Detalle(14), u"Factura"_s, 0, 0, 14, columnas);
+    auto& factura = facturas.Detalle(14);
+    FilaTabla(factura, u"Factura"_s, 0, 0, 14, columnas);
+    factura.AlFormatear(this, &CRFacturas::Facturas_DetailSection1_Format);
     auto& pieMes = *mes.pie;
     const double x3 = ancho * 0.5;
     const double x4 = ancho * 0.75;
@@ -109,9 +118,7 @@ CRFacturas::CRFacturas() : Formulario(u"CRFacturas"_s, TipoMarco::Ninguno)
                            f.Texto(u"ANIO"_s));
         },
         EstiloValor().Negrita());
-    pieMes
-        .Campo(u"MontoMes"_s, {x3 + 3, 3, x4 - x3 - 6, 11}, u"MONTOMES"_s, EstiloValor().Negrita().ADerecha())
-        .ConFormato([](const QVariant& v) { return Centavos::Texto(Centavos::DeSuma(v)); });
+    pieMes.Texto(u"MontoMes"_s, {x3 + 3, 3, x4 - x3 - 6, 11}, {}, EstiloValor().Negrita().ADerecha());
     pieMes.Texto(u"ParteMes"_s, {x4 + 3, 3, ancho - x4 - 6, 11}, {}, EstiloValor().Negrita().ADerecha());
     pieMes.AlFormatear(this, &CRFacturas::Facturas_GroupFooterSection2_Format);
     auto& pie = facturas.PieInforme(26);
@@ -131,30 +138,44 @@ void CRFacturas::PageHeaderSection1_Format()
 
 void CRFacturas::ObraEnUte_DetailSection1_Format()
 {
-    ObjetoCampo& campo = AbrirSubinforme(u"ObraEnUte"_s).Campo(u"Participacion"_s);
-    const QVariant valor = campo.Valor();
+    Informe& obraEnUte = AbrirSubinforme(u"ObraEnUte"_s);
+    const QVariant valor = obraEnUte.Valor(u"PORCENTAJE"_s);
     if (valor.isNull() || valor.toString().isEmpty())
         return;
-    EnteroODosDecimales(campo);
-    participacion_ = Decimal::DeDouble(valor.toDouble());
+    const CifraGuardada::Nombre nombre{u"el porcentaje de participación en la U.T.E."_s, obra()};
+    EnteroODosDecimales(obraEnUte.Campo(u"Participacion"_s), nombre, RangosColumnas::kPorcentajeUte.rango);
+    participacion_ = *CifraGuardada::Leer(valor, nombre, RangosColumnas::kPorcentajeUte.rango);
+}
+
+void CRFacturas::Facturas_DetailSection1_Format()
+{
+    Informe& facturas = AbrirSubinforme(u"Facturas"_s);
+    mes_ += CifrasFormulario::Leer(facturas.FilaActual(), kImporte).value_or(Decimal(0));
 }
 
 void CRFacturas::Facturas_GroupFooterSection2_Format()
 {
     Informe& facturas = AbrirSubinforme(u"Facturas"_s);
+    facturas.Texto(u"MontoMes"_s).EstablecerTexto(Formato::Numero(mes_, 2));
     // The company's part of the month, exact; each line rounded to the cent as printed, the total the sum
     // of the unrounded parts rounded once.
-    const Decimal parte = Decimal::DeCentavos(Centavos::DeSuma(facturas.Campo(u"MontoMes"_s).Valor())) *
-                          participacion_ * Decimal::DeCentavos(1);
-    facturas.Texto(u"ParteMes"_s).EstablecerTexto(Centavos::TextoSinCeroEntero(Centavos::De(parte)));
+    const Decimal parte = mes_ * participacion_ * Decimal::DeCentavos(1);
+    facturas.Texto(u"ParteMes"_s).EstablecerTexto(Formato::NumeroSinCeroEntero(parte));
     total_ += parte;
+    mes_ = 0;
 }
 
 void CRFacturas::Facturas_ReportFooterSection1_Format()
 {
-    AbrirSubinforme(u"Facturas"_s)
-        .Texto(u"Total"_s)
-        .EstablecerTexto(Centavos::TextoSinCeroEntero(Centavos::De(total_)));
+    AbrirSubinforme(u"Facturas"_s).Texto(u"Total"_s).EstablecerTexto(Formato::NumeroSinCeroEntero(total_));
+}
+
+QString CRFacturas::obra()
+{
+    const QVariant designacion =
+        conexion().Valor(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {ValorParametro(u"IDObra"_s)});
+    const QString nombre = designacion.toString().trimmed();
+    return u"la obra "_s + (nombre.isEmpty() ? ValorParametro(u"IDObra"_s).toString() : nombre);
 }
 
 REGISTRAR_DISENO(CRFacturas, u"CRFacturas"_s);

@@ -24,11 +24,17 @@ public:
     void PageHeaderSection1_Format();
     // The company's share of the work, when it has one.
     void ObraEnUte_DetailSection1_Format();
-    // A month's amount times the share, added to the total.
+    // An invoice's amount, added to its month's.
+    void Facturas_DetailSection1_Format();
+    // A month's amount, and that amount times the share, added to the total.
     void Facturas_GroupFooterSection2_Format();
     void Facturas_ReportFooterSection1_Format();
 
 private:
+    // The work of the cover, as the messages name it.
+    QString obra();
+
     Decimal participacion_ = 100; // percent, as stored
+    Decimal mes_;                 // the exact sum of the month's invoices
     Decimal total_;               // the sum of the company's parts, unrounded
 };

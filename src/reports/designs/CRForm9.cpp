@@ -73,9 +73,9 @@ void CRForm9::ObrasEjec_DetailSection1_Format()
     if (sinObra)
         return;
     Conexion& c = conexion();
-    const auto textos = ReglasFormObras::ObraEjecucion(obras.Valor(u"PLAZOSCONTRATO"_s),
-                                                       ObrasFormRepo::PlazoAmpliaciones(c, obra),
-                                                       ObrasFormRepo::MontoAmpliaciones(c, obra));
+    const auto textos =
+        ReglasFormObras::ObraEjecucion(PlazoContractual(), ObrasFormRepo::PlazoAmpliaciones(c, obra),
+                                       ObrasFormRepo::MontoAmpliaciones(c, obra));
     obras.Texto(u"ObraPlazoAmpl"_s).EstablecerTexto(textos.plazoAmpliaciones);
     obras.Texto(u"ObraPlazoTotal"_s).EstablecerTexto(textos.plazoTotal);
     obras.Texto(u"ObraMontoAmpl"_s).EstablecerTexto(textos.montoAmpliaciones);

@@ -27,7 +27,7 @@ void CRForm9Reimp::ObrasEjec_DetailSection1_Format()
     Informe& obras = ObrasEjec();
     const QString obra = obras.TextoDe(u"ID"_s);
     const auto textos = ReglasFormObras::ObraEjecucionReimp(
-        obras.Valor(u"PLAZOSCONTRATO"_s), ObrasFormRepo::PlazoAmpliaciones(conexion(), obra),
+        PlazoContractual(), ObrasFormRepo::PlazoAmpliaciones(conexion(), obra),
         ObrasFormRepo::MontoAmpliaciones(conexion(), obra));
     obras.Texto(u"ObraPlazoAmpl"_s).EstablecerTexto(textos.plazoAmpliaciones);
     obras.Texto(u"ObraPlazoTotal"_s).EstablecerTexto(textos.plazoTotal);

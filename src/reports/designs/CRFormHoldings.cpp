@@ -1,6 +1,7 @@
 #include "reports/designs/CRFormHoldings.h"
 
 #include "reports/designs/Catalogo.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -8,6 +9,10 @@ using namespace Reporte;
 using namespace Piezas;
 
 namespace {
+
+// A member of a group, as the messages name it.
+const CifrasFormulario::Registro kMiembro =
+    CifrasFormulario::Nombrado(u"la empresa del grupo "_s, u"RAZONSOCIAL"_s);
 
 // The members of the company's groups that the condition picks; the company itself first in each.
 QString consultaGrupos(const QString& condicion)
@@ -54,13 +59,15 @@ void armarGrupos(Informe& sub, const QString& prefijo, bool conControlante, cons
          u"Participación (%)"_s,
          ancho * 0.09,
          {},
-         [](const Fila& f) { return Numero(f.Valor(u"PARTICIPACION"_s), 2); },
+         CifrasFormulario::ConDecimales(
+             {u"PARTICIPACION"_s, u"la participación"_s, kMiembro, Formato::kPorcentaje}, 2),
          Alineacion::Derecha},
         {prefijo + u"Capital"_s,
          u"Capital aportado ($)"_s,
          ancho * 0.11,
          {},
-         [](const Fila& f) { return Numero(f.Valor(u"CAPITAL"_s), 2); },
+         CifrasFormulario::ConDecimales({u"CAPITAL"_s, u"el capital aportado"_s, kMiembro, Formato::kImporte},
+                                        2),
          Alineacion::Derecha}};
     auto& grupo = sub.AgregarGrupo(u"GRUPO"_s, h + 4 + 18, 8);
     auto& cabecera = *grupo.encabezado;

@@ -2,6 +2,8 @@
 
 #include "common/base/Centavos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/PiezasFormulario.h"
 
 using namespace Qt::StringLiterals;
@@ -44,9 +46,11 @@ QString EstadoContable::FechaBalanceSql()
     return presentacion(u"FECHACIERREEJER"_s);
 }
 
-QString EstadoContable::Importe(const QVariant& valor)
+QString EstadoContable::Importe(const Fila& fila, const Formato::Rango& rango)
 {
-    return Formato::SegunPatron(valor.isNull() ? 0.0 : valor.toDouble(), u"###,###0.00");
+    const CifrasFormulario::Cifra saldo{u"SALDO"_s, u"el saldo"_s,
+                                        CifrasFormulario::Nombrado(u"la cuenta "_s, u"NOMBRE"_s), rango};
+    return Formato::SegunPatron(CifrasFormulario::Leer(fila, saldo).value_or(Decimal(0)), u"###,###0.00");
 }
 
 qint64 EstadoContable::ValorTotal(const QVariant& valor)
@@ -88,6 +92,8 @@ double EstadoContable::ArmarEncabezado(Seccion& encabezado, const QString& numer
 Seccion& EstadoContable::ArmarCuentas(Informe& sub, const Cuentas& c)
 {
     const double ancho = AnchoUtil();
+    const Formato::Rango rango = c.tabla == u"ESTRESULTADO"_s ? RangosColumnas::kSaldoResultado.rango
+                                                              : RangosColumnas::kSaldoPatrimonial.rango;
     sub.Consulta(
         u"SELECT C.ID, C.NOMBRE, V.SALDOHISTORICO AS SALDO, SUM(CENTAVOS(V.SALDOHISTORICO)) OVER () AS TOTAL "
         "FROM CUENTA C LEFT JOIN "_s +
@@ -100,7 +106,7 @@ Seccion& EstadoContable::ArmarCuentas(Informe& sub, const Cuentas& c)
                                    u"Importe ($)"_s,
                                    ancho * 0.25,
                                    {},
-                                   [](const Fila& f) { return Importe(f.Valor(u"SALDO"_s)); },
+                                   [rango](const Fila& f) { return Importe(f, rango); },
                                    Alineacion::Derecha}};
     TituloTabla(sub.EncabezadoInforme(14), 0, 0, 14, columnas);
     FilaTabla(sub.Detalle(kAltoFila), c.prefijo, 0, 0, kAltoFila, columnas);

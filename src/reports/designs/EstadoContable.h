@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/RangoNumerico.h"
 #include "reports/designs/Formulario.h"
 
 #include <QString>
@@ -16,8 +17,9 @@ class EstadoContable : public Formulario
 public:
     // The total a subreport's field hands over, in whole cents (SUM(CENTAVOS(...))): a null counts as 0.
     static qint64 ValorTotal(const QVariant& valor);
-    // An amount as the forms print it, "###,###0.00"; a missing value prints 0,00.
-    static QString Importe(const QVariant& valor);
+    // An account's amount (column SALDO of the row) as the forms print it, "###,###0.00"; a missing value
+    // prints 0,00.
+    static QString Importe(const Reporte::Fila& fila, const Formato::Rango& rango);
     // A total in whole cents, printed as an amount.
     static QString Total(qint64 centavos);
     // The closing date of the balance presented, "yyyy-MM-dd": a subquery over :Empresa.

@@ -1,6 +1,8 @@
 #include "reports/designs/Formulario2B.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/PiezasFormulario.h"
 
 #include <QSqlQuery>
@@ -37,16 +39,12 @@ ObjetoCampo::Formula cuil(const QString& columna)
     return [columna](const Fila& f) { return Cuit(f.Valor(columna)); };
 }
 
-ObjetoCampo::Formula plazo(const QString& columna)
+// Terms are whole years or months; a fraction prints with its decimals. The person by name in the message.
+ObjetoCampo::Formula plazo(const QString& cifra, const RangosColumnas::Columna& columna)
 {
-    // Terms are whole years or months; a fraction prints with its decimals.
-    return [columna](const Fila& f) {
-        const QVariant v = f.Valor(columna);
-        if (v.isNull())
-            return QString();
-        const double n = v.toDouble();
-        return Numero(v, n == static_cast<double>(static_cast<qint64>(n)) ? 0 : 2);
-    };
+    return CifrasFormulario::EnteroODosDecimales(
+        {u"PLAZO"_s, cifra, [](const Fila& f) -> QString { return u"la persona "_s + apellidoYNombre(f); },
+         columna.rango});
 }
 
 // The person's name and document: the first columns of every list of this form.
@@ -140,7 +138,7 @@ Formulario2B::Formulario2B(const QString& nombre, bool sociedad)
                               u"Plazo (años)"_s,
                               0,
                               {},
-                              plazo(u"PLAZO"_s),
+                              plazo(u"el plazo del mandato"_s, RangosColumnas::kPlazoIntegrante),
                               Alineacion::Centro},
                              {u"IntegranteRepresenta"_s,
                               u"Representa"_s,
@@ -185,7 +183,12 @@ Formulario2B::Formulario2B(const QString& nombre, bool sociedad)
                  siNo(u"REPRESENTA"_s),
                  Alineacion::Centro},
                 {u"RepTecnicoInicio"_s, u"Inicio"_s, 0, {}, fecha(u"FECHAINICIO"_s), Alineacion::Centro},
-                {u"RepTecnicoPlazo"_s, u"Plazo (meses)"_s, 0, {}, plazo(u"PLAZO"_s), Alineacion::Centro},
+                {u"RepTecnicoPlazo"_s,
+                 u"Plazo (meses)"_s,
+                 0,
+                 {},
+                 plazo(u"el plazo del acuerdo"_s, RangosColumnas::kPlazoRepTecnico),
+                 Alineacion::Centro},
                 {u"RepTecnicoSiglas"_s, u"Especialidades"_s, 0, {}, {}}},
         {115, 28, 50, 80, 42, 89, 90, 74, 32, 52, 35, ancho - 687});
     auto& empresaTecnicos = repTecnico.AgregarGrupo(u"EMPRESA"_s, kAltoFila + 4, 0);

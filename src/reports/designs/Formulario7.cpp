@@ -1,6 +1,8 @@
 #include "reports/designs/Formulario7.h"
 
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/CabeceraEmpresaObras.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/ObrasFormRepo.h"
 #include "reports/designs/PiezasFormulario.h"
 #include "reports/designs/ReglasFormObras.h"
@@ -47,6 +49,15 @@ QString ubicacion(const Fila& f)
     }
     return partes.join(u", "_s);
 }
+
+// The incidence of the row's speciality in its work, in percent.
+const CifrasFormulario::Cifra kIncidencia{u"INCIDENCIA"_s, u"la incidencia"_s,
+                                          [](const Fila& f) {
+                                              return QString(u"la especialidad "_s +
+                                                             f.Texto(u"ESPECIALIDAD"_s).trimmed() +
+                                                             u" de "_s + CifrasFormulario::Obra(f));
+                                          },
+                                          RangosColumnas::kIncidenciaEspecialidad.rango};
 
 // The objects of a speciality's row that an empty item hides.
 const QStringList kItem{u"NumeroFila"_s, u"RotuloEspecialidad"_s, u"Especialidad"_s, u"RotuloIncidencia"_s,
@@ -98,10 +109,11 @@ Formulario7::Formulario7(const QString& nombre, bool conFecha)
                  u"Plazo (meses)"_s,
                  0.15,
                  {},
-                 [](const Fila& f) { return Numero(f.Valor(u"PLAZOSCONTRATO"_s), 0); }},
+                 CifrasFormulario::ConDecimales(CifrasFormulario::PlazoObra(), 0)},
                 {u"Monto"_s, u"Monto contractual ($)"_s, 0.32, {}, [](const Fila& f) {
                      const QString mes = f.Texto(u"FECHAMONTOCONT"_s);
-                     const QString monto = Numero(f.Valor(u"MONTOCONTRACTUALORIGN"_s), 2);
+                     const QString monto =
+                         CifrasFormulario::ConDecimales(CifrasFormulario::MontoObra(), 2)(f).toString();
                      return mes.isEmpty() ? monto : QString(monto + u" ("_s + mes + u')');
                  }}});
     CeldaTexto(o, u"ParticipacionUte"_s, {ancho * 0.82, 2 * h, ancho * 0.18, h},
@@ -119,7 +131,7 @@ Formulario7::Formulario7(const QString& nombre, bool conFecha)
     fila.Formula(
         u"Incidencia"_s, {ancho - 64, 1, 60, 12},
         [](const Fila& f) {
-            const QString n = Numero(f.Valor(u"INCIDENCIA"_s), 2);
+            const QString n = CifrasFormulario::ConDecimales(kIncidencia, 2)(f).toString();
             return n.isEmpty() ? n : QString(n + u" %"_s);
         },
         EstiloValor().ADerecha());

@@ -1,6 +1,7 @@
 #include "reports/designs/Formulario8A.h"
 
 #include "reports/designs/CabeceraEmpresaObras.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/ObrasFormRepo.h"
 #include "reports/designs/PiezasFormulario.h"
 
@@ -40,7 +41,7 @@ QList<Columna> columnas(double ancho)
              u"Monto contractual ($)"_s,
              ancho * 0.11,
              {},
-             [](const Fila& f) { return Numero(f.Valor(u"MONTOCONTRACTUALORIGN"_s), 2); },
+             CifrasFormulario::ConDecimales(CifrasFormulario::MontoObra(), 2),
              Alineacion::Derecha},
             {u"PlazoTotal"_s, u"Plazo con ampliaciones (meses)"_s, ancho * 0.07, {}, {}, Alineacion::Derecha},
             {u"ParticipacionUte"_s, u"Particip. en UTE (%)"_s, ancho * 0.06, {}, {}, Alineacion::Derecha}};
@@ -127,7 +128,8 @@ void Formulario8A::DetailSection1_Format()
         return;
     Texto(u"PlazoTotal"_s)
         .EstablecerTexto(ReglasFormObras::PlazoConAmpliaciones(
-            Valor(u"PLAZOSCONTRATO"_s), ObrasFormRepo::PlazoAmpliaciones(conexion(), obra)));
+            CifrasFormulario::Leer(FilaActual(), CifrasFormulario::PlazoObra()),
+            ObrasFormRepo::PlazoAmpliaciones(conexion(), obra)));
     Texto(u"ParticipacionUte"_s)
         .EstablecerTexto(ReglasFormObras::ParticipacionForm7(
             ObrasFormRepo::PorcentajeUte(conexion(), obra, razonSocial_)));

@@ -1,8 +1,9 @@
 #include "reports/designs/Formulario8B.h"
 
-#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/CabeceraEmpresaObras.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/Formulario8A.h"
 #include "reports/designs/PiezasFormulario.h"
 
@@ -24,6 +25,15 @@ const QString kCertificaciones =
     "INNER JOIN OBRA O ON O.ID = OP.OBRA INNER JOIN CERTIFICACIONOBRA C ON C.OBRA = O.ID "
     "WHERE OP.EMPRESA = :Empresa AND C.ANIO * 12 + C.MES BETWEEN P.ANIOINICIO * 12 + P.MESINICIO "
     "AND P.ANIOFIN * 12 + P.MESFIN ORDER BY O.FECHAINICIO, O.ID, C.ANIO, C.MES"_s;
+
+using CifrasFormulario::Cifra;
+
+const Cifra kMes{u"MES"_s, u"el mes de una certificación"_s, CifrasFormulario::Obra,
+                 RangosColumnas::kMesCertificacion.rango};
+const Cifra kAnio{u"ANIO"_s, u"el año de una certificación"_s, CifrasFormulario::Obra,
+                  RangosColumnas::kAnioCertificacion.rango};
+const Cifra kMonto{u"MONTOCERT"_s, u"el monto de una certificación"_s, CifrasFormulario::Obra,
+                   RangosColumnas::kMontoCertificacion.rango};
 
 } // namespace
 
@@ -51,19 +61,15 @@ Formulario8B::Formulario8B(const QString& nombre, bool fechaDelParametro)
     Informe& cert = seccion.Subinforme(u"Certificacion"_s, {0, 0, ancho, 1});
     cert.Parametro(u"Empresa"_s, TipoParametro::Numero);
     cert.Consulta(kCertificaciones);
-    const QList<Columna> columnas{{u"CertMes"_s,
-                                   u"Mes"_s,
-                                   ancho * 0.2,
-                                   {},
-                                   [](const Fila& f) { return f.Texto(u"MES"_s); },
-                                   Alineacion::Centro},
-                                  {u"CertAnio"_s, u"Año"_s, ancho * 0.2, u"ANIO"_s, {}, Alineacion::Centro},
-                                  {u"CertMonto"_s,
-                                   u"Monto certificado ($)"_s,
-                                   ancho * 0.6,
-                                   {},
-                                   [](const Fila& f) { return Numero(f.Valor(u"MONTOCERT"_s), 2); },
-                                   Alineacion::Derecha}};
+    const QList<Columna> columnas{
+        {u"CertMes"_s, u"Mes"_s, ancho * 0.2, {}, CifrasFormulario::Plano(kMes), Alineacion::Centro},
+        {u"CertAnio"_s, u"Año"_s, ancho * 0.2, {}, CifrasFormulario::Plano(kAnio), Alineacion::Centro},
+        {u"CertMonto"_s,
+         u"Monto certificado ($)"_s,
+         ancho * 0.6,
+         {},
+         CifrasFormulario::ConDecimales(kMonto, 2),
+         Alineacion::Derecha}};
     auto& obra = cert.AgregarGrupo(u"ID"_s, h + 24, h + 6);
     Celda(*obra.encabezado, u"CertObra"_s, {0, 0, ancho, h}, u"Obra"_s, u"DESIGNACION"_s, true);
     TituloTabla(*obra.encabezado, 0, h + 4, 18, columnas);
@@ -93,11 +99,11 @@ void Formulario8B::Certificacion_GroupHeaderSection1_Format()
 
 void Formulario8B::Certificacion_DetailSection1_Format()
 {
-    total_ = Centavos::Sumar(
-        total_, Centavos::De(AbrirSubinforme(u"Certificacion"_s).Valor(u"MONTOCERT"_s).toDouble()));
+    total_ +=
+        CifrasFormulario::Leer(AbrirSubinforme(u"Certificacion"_s).FilaActual(), kMonto).value_or(Decimal(0));
 }
 
 void Formulario8B::Certificacion_GroupFooterSection1_Format()
 {
-    AbrirSubinforme(u"Certificacion"_s).Texto(u"CertTotal"_s).EstablecerTexto(Centavos::Texto(total_));
+    AbrirSubinforme(u"Certificacion"_s).Texto(u"CertTotal"_s).EstablecerTexto(Formato::Numero(total_, 2));
 }

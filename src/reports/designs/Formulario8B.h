@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "reports/designs/Formulario.h"
 
 // The layout both Form 8B designs share: the monthly certifications of each work of the company's
@@ -21,5 +22,5 @@ private:
     void Certificacion_DetailSection1_Format();
     void Certificacion_GroupFooterSection1_Format();
 
-    qint64 total_ = 0; // in whole cents
+    Decimal total_; // the work's certifications, added exactly
 };

@@ -1,8 +1,7 @@
 #include "reports/designs/Formulario9.h"
 
-#include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/PiezasFormulario.h"
-#include "reports/designs/ReglasFormObras.h"
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -23,16 +22,19 @@ QString consultaObras(bool filaVacia)
            "WHERE E.CODIGO = :Empresa ORDER BY O.FECHAINICIO, O.ID"_s;
 }
 
+using CifrasFormulario::Cifra;
+
+const Cifra kCertificado{u"MONTOCERTIFICADO"_s, u"el monto certificado"_s, CifrasFormulario::Obra,
+                         RangosColumnas::kMontoCertificado.rango};
+
 QList<Columna> columnas(double ancho, bool reimp)
 {
-    // Form 9 prints a figure's decimals only when it has them; the copy always two for amounts.
-    const auto cifra = [reimp](const QString& c, bool monto) {
-        return [c, reimp, monto](const Fila& f) {
-            if (!reimp)
-                return ReglasFormObras::CifraForm9(f.Valor(c));
-            return monto ? Numero(f.Valor(c), 2)
-                         : (f.Valor(c).isNull() ? QString() : Formato::NumeroPlano(f.Valor(c).toDouble()));
-        };
+    // Form 9 prints a figure's decimals only when it has them; the copy always two for amounts and the
+    // term as plain text.
+    const auto cifra = [reimp](const Cifra& c, bool monto) {
+        if (!reimp)
+            return CifrasFormulario::EnteroODosDecimales(c);
+        return monto ? CifrasFormulario::ConDecimales(c, 2) : CifrasFormulario::Plano(c);
     };
     const auto derecha = Alineacion::Derecha;
     QList<Columna> r{{u"ObraDesignacion"_s, u"Designación de la obra"_s, ancho * 0.22, u"DESIGNACION"_s},
@@ -47,7 +49,7 @@ QList<Columna> columnas(double ancho, bool reimp)
                       u"Plazo contractual (meses)"_s,
                       ancho * 0.075,
                       {},
-                      cifra(u"PLAZOSCONTRATO"_s, false),
+                      cifra(CifrasFormulario::PlazoObra(), false),
                       derecha},
                      {u"ObraPlazoAmpl"_s, u"Ampliac. de plazo (meses)"_s, ancho * 0.075, {}, {}, derecha},
                      {u"ObraPlazoTotal"_s, u"Plazo total (meses)"_s, ancho * 0.07, {}, {}, derecha},
@@ -55,14 +57,14 @@ QList<Columna> columnas(double ancho, bool reimp)
                       u"Monto contractual ($)"_s,
                       ancho * 0.1,
                       {},
-                      cifra(u"MONTOCONTRACTUALORIGN"_s, true),
+                      cifra(CifrasFormulario::MontoObra(), true),
                       derecha},
                      {u"ObraMontoAmpl"_s, u"Ampliac. de monto ($)"_s, ancho * 0.09, {}, {}, derecha},
                      {u"ObraCertificado"_s,
                       u"Monto certificado ($)"_s,
                       ancho * 0.09,
                       {},
-                      cifra(u"MONTOCERTIFICADO"_s, true),
+                      cifra(kCertificado, true),
                       derecha}};
     if (!reimp)
         r.append({u"ObraParticipacion"_s, u"Particip. en UTE (%)"_s, ancho * 0.055, {}, {}, derecha});
@@ -125,4 +127,9 @@ void Formulario9::AgregarFirma()
 Informe& Formulario9::ObrasEjec()
 {
     return AbrirSubinforme(u"ObrasEjec"_s);
+}
+
+std::optional<Decimal> Formulario9::PlazoContractual()
+{
+    return CifrasFormulario::Leer(ObrasEjec().FilaActual(), CifrasFormulario::PlazoObra());
 }

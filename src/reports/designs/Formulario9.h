@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/Formulario.h"
 
 // The layout both Form 9 designs share, "Declaración Jurada de Obras en Ejecución": the company's works
@@ -17,6 +18,8 @@ protected:
 
     // The work's row of ObrasEjec and the texts the handlers fill.
     Reporte::Informe& ObrasEjec();
+    // The work's contract term (months) on the current row of ObrasEjec; nothing when it has none.
+    std::optional<Decimal> PlazoContractual();
     void PageHeaderSection1_Format();
     // The signature block, in a report footer of its own: the last section of the form.
     void AgregarFirma();

@@ -3,7 +3,9 @@
 #include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/AnchosTabla.h"
+#include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/PiezasFormulario.h"
 #include "reports/engine/Estilo.h"
 #include "reports/engine/Medidor.h"
@@ -21,6 +23,43 @@ namespace {
 QString nombre(const char16_t* n)
 {
     return QString::fromUtf16(n);
+}
+
+// The good of a row of the lists of goods, as the messages name it: real estate by its cadastral
+// nomenclature, equipment by its designation.
+QString bien(const Fila& f)
+{
+    if (f.TieneColumna(u"NOMENCLATURA"_s))
+        return u"el inmueble "_s + f.Texto(u"NOMENCLATURA"_s).trimmed();
+    return u"el equipo "_s + f.Texto(u"DESIGNACION"_s).trimmed();
+}
+
+// The figures the lists of goods print, by column: what each is and the range its box admits.
+std::optional<CifrasFormulario::Cifra> cifraDeBien(const QString& columna)
+{
+    struct Conocida
+    {
+        const char16_t* columna;
+        const char16_t* nombre;
+        const RangosColumnas::Columna& rango;
+    };
+    static const Conocida kConocidas[] = {
+        {u"COSTOADQUISICION", u"el costo de adquisición", RangosColumnas::kCostoEquipo},
+        {u"VALORNETOAMORT", u"el valor neto de amortización", RangosColumnas::kNetoEquipo},
+        {u"VALORCOSTO", u"el valor de costo", RangosColumnas::kCostoInmueble},
+        {u"SUPERFICIE", u"la superficie", RangosColumnas::kSuperficieInmueble},
+        {u"SUPCUBIERTA", u"la superficie cubierta", RangosColumnas::kCubiertaInmueble},
+        {u"MODELO", u"el modelo", RangosColumnas::kModeloEquipo},
+        {u"ANIOADQUISICION", u"el año de adquisición", RangosColumnas::kAnioEquipo},
+        {u"CANTIDAD", u"la cantidad", RangosColumnas::kCantidadEquipo},
+        {u"ANIOADQ", u"el año de adquisición", RangosColumnas::kAnioAdqInmueble},
+        {u"ANIOCONST", u"el año de construcción", RangosColumnas::kAnioConstInmueble},
+    };
+    for (const Conocida& c : kConocidas) {
+        if (columna.compare(QString::fromUtf16(c.columna), Qt::CaseInsensitive) == 0)
+            return CifrasFormulario::Cifra{columna, QString::fromUtf16(c.nombre), bien, c.rango.rango};
+    }
+    return std::nullopt;
 }
 
 // The header's query by kind; the company code is its one bound value.
@@ -160,8 +199,9 @@ void FormularioEmpresa::MarcarSinFilas(Seccion& seccion, const QString& columnaP
                 vacio = v.toString().isEmpty();
             } else {
                 bool esNumero = false;
-                const double x = v.toDouble(&esNumero);
-                vacio = esNumero && x == 0.0;
+                // A flag of the query (1 AS HAYEQUIPO), not a figure.
+                const qlonglong x = v.toLongLong(&esNumero);
+                vacio = esNumero && x == 0;
             }
         }
         Texto(nombre(kSinFilas)).EstablecerTexto(vacio ? mensaje : QString());
@@ -169,9 +209,9 @@ void FormularioEmpresa::MarcarSinFilas(Seccion& seccion, const QString& columnaP
     });
 }
 
-QString FormularioEmpresa::Importe(const QVariant& valor)
+QString FormularioEmpresa::Importe(const Decimal& valor)
 {
-    return valor.isNull() ? QString() : Formato::SegunPatron(valor.toDouble(), u"###,###0.00");
+    return Formato::SegunPatron(valor, u"###,###0.00");
 }
 
 QString FormularioEmpresa::Total(const QVariant& centavos)
@@ -182,6 +222,9 @@ QString FormularioEmpresa::Total(const QVariant& centavos)
 Columna FormularioEmpresa::ColumnaCentrada(const QString& nombre, const QString& titulo, double ancho,
                                            const QString& columna)
 {
+    // A figure of the goods (a year, a model, a quantity) prints whole as it was typed.
+    if (const auto cifra = cifraDeBien(columna))
+        return {nombre, titulo, ancho, {}, CifrasFormulario::Plano(*cifra), Alineacion::Centro};
     return {
         nombre, titulo, ancho, {}, [columna](const Fila& f) { return f.Texto(columna); }, Alineacion::Centro};
 }
@@ -204,7 +247,11 @@ Columna FormularioEmpresa::ColumnaImporte(const QString& nombre, const QString& 
             titulo,
             ancho,
             {},
-            [columna](const Fila& f) { return Importe(f.Valor(columna)); },
+            [cifra = cifraDeBien(columna).value_or(CifrasFormulario::Cifra{columna, u"el importe"_s, bien})](
+                const Fila& f) {
+                const std::optional<Decimal> valor = CifrasFormulario::Leer(f, cifra);
+                return valor ? Importe(*valor) : QString();
+            },
             Alineacion::Derecha};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "reports/designs/Formulario.h"
 #include "reports/designs/PiezasFormulario.h"
 
@@ -50,8 +51,8 @@ public:
     static constexpr char16_t kFechaBalance[] = u"FechaBalance";
     static constexpr char16_t kSinFilas[] = u"SinFilas";
 
-    // An amount as the lists print it, "###,###0.00"; a missing value prints nothing.
-    static QString Importe(const QVariant& valor);
+    // An amount as the lists print it, "###,###0.00".
+    static QString Importe(const Decimal& valor);
     // A total in whole cents (SUM(CENTAVOS(...))) printed as an amount; a null prints nothing.
     static QString Total(const QVariant& centavos);
 
@@ -74,8 +75,9 @@ protected:
     void MarcarSinFilas(Reporte::Seccion& seccion, const QString& columnaProbada, const QString& mensaje,
                         Reporte::Seccion& fila);
 
-    // Columns of the lists: a column of the rows as it is, centred; an 'S'/'N' flag as SI/NO, centred;
-    // an amount, at the right.
+    // Columns of the lists: a column of the rows as it is, centred (a figure of the goods, such as a year,
+    // read as a figure and printed whole); an 'S'/'N' flag as SI/NO, centred; an amount, at the right.
+    // Every figure is read through CifraGuardada under its column's name and range.
     static Piezas::Columna ColumnaCentrada(const QString& nombre, const QString& titulo, double ancho,
                                            const QString& columna);
     static Piezas::Columna ColumnaSiNo(const QString& nombre, const QString& titulo, double ancho,

@@ -1,7 +1,8 @@
 #include "reports/designs/ObrasFormRepo.h"
 
-#include "common/base/Centavos.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -11,19 +12,39 @@ using namespace Qt::StringLiterals;
 namespace ObrasFormRepo {
 namespace {
 
-std::optional<double> suma(Conexion& conexion, const QString& sql, const QString& obra)
+// The work as the messages name it: by its designation, or its id when it has none.
+QString nombreObra(const QVariant& designacion, const QString& obra)
 {
-    const QVariant v = conexion.Valor(sql, {obra});
-    if (v.isNull())
-        return std::nullopt;
-    return v.toDouble();
+    const QString nombre = designacion.toString().trimmed();
+    return u"la obra "_s + (nombre.isEmpty() ? obra : nombre);
+}
+
+// The exact sum of a figure column of the work's extensions of the given kinds; nothing when none of them
+// holds the figure.
+std::optional<Decimal> suma(Conexion& conexion, const QString& obra, const QString& columna,
+                            const QString& cifra, const QStringList& tipos, const Formato::Rango& rango)
+{
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT A.%1 AS CIFRA, O.DESIGNACION FROM AMPLIACION A "
+                          "LEFT JOIN OBRA O ON O.ID = A.OBRA "
+                          "WHERE A.OBRA = ? AND A.TIPOAMPL IN (?, ?) ORDER BY A.IDAMPL"_s.arg(columna),
+                          {obra, tipos.value(0), tipos.value(1)});
+    std::optional<Decimal> total;
+    while (q.next()) {
+        const std::optional<Decimal> valor = CifraGuardada::Leer(
+            q.value(u"CIFRA"_s), {cifra, nombreObra(q.value(u"DESIGNACION"_s), obra)}, rango);
+        if (valor)
+            total = total.value_or(Decimal(0)) + *valor;
+    }
+    Conexion::ComprobarLectura(q);
+    return total;
 }
 
 } // namespace
 
-std::optional<double> PorcentajeUte(Conexion& conexion, const QString& obra, const QString& razonSocial)
+std::optional<Decimal> PorcentajeUte(Conexion& conexion, const QString& obra, const QString& razonSocial)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT OE.PORCENTAJE FROM OBRA O "
+    QSqlQuery q = conexion.Consulta(u"SELECT OE.PORCENTAJE, O.DESIGNACION FROM OBRA O "
                                     "INNER JOIN OBRAUTE OE ON O.ID = OE.IDOBRA "
                                     "INNER JOIN EMPRESAUTE EU ON OE.EMPRESA = EU.ID "
                                     "WHERE O.ID = ? AND EU.RAZONSOCIAL = ? ORDER BY OE.ROWID LIMIT 1"_s,
@@ -33,25 +54,22 @@ std::optional<double> PorcentajeUte(Conexion& conexion, const QString& obra, con
         return std::nullopt;
     }
     // A partner recorded without a percentage shows none.
-    if (q.value(0).isNull())
-        return std::nullopt;
-    return q.value(0).toDouble();
+    return CifraGuardada::Leer(
+        q.value(u"PORCENTAJE"_s),
+        {u"el porcentaje de participación en la U.T.E."_s, nombreObra(q.value(u"DESIGNACION"_s), obra)},
+        RangosColumnas::kPorcentajeUte.rango);
 }
 
-std::optional<double> PlazoAmpliaciones(Conexion& conexion, const QString& obra)
+std::optional<Decimal> PlazoAmpliaciones(Conexion& conexion, const QString& obra)
 {
-    return suma(conexion,
-                u"SELECT SUMADECIMAL(PLAZOAMPL) FROM AMPLIACION WHERE TIPOAMPL IN ('P', 'A') AND OBRA = ?"_s,
-                obra);
+    return suma(conexion, obra, u"PLAZOAMPL"_s, u"el plazo de una ampliación"_s, {u"P"_s, u"A"_s},
+                RangosColumnas::kPlazoAmpliacion.rango);
 }
 
-std::optional<double> MontoAmpliaciones(Conexion& conexion, const QString& obra)
+std::optional<Decimal> MontoAmpliaciones(Conexion& conexion, const QString& obra)
 {
-    // Added in whole cents.
-    const auto centavos = suma(
-        conexion,
-        u"SELECT SUM(CENTAVOS(MONTOAMPL)) FROM AMPLIACION WHERE TIPOAMPL IN ('M', 'A') AND OBRA = ?"_s, obra);
-    return centavos ? std::optional<double>(Centavos::Importe(qint64(*centavos))) : std::nullopt;
+    return suma(conexion, obra, u"MONTOAMPL"_s, u"el monto de una ampliación"_s, {u"M"_s, u"A"_s},
+                RangosColumnas::kMontoAmpliacion.rango);
 }
 
 std::optional<Periodo> PeriodoProduccion(Conexion& conexion, int empresa)

@@ -4,7 +4,7 @@
 #include "reports/designs/Formulario.h"
 
 #include <QRegularExpression>
-#include <cmath>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -78,21 +78,17 @@ QString SiNo(const QVariant& valor)
     return texto;
 }
 
-QString Numero(const QVariant& valor, int decimales)
+void EnteroODosDecimales(ObjetoCampo& campo, const CifraGuardada::Nombre& nombre, const Formato::Rango& rango)
 {
-    if (valor.isNull())
-        return {};
-    bool ok = false;
-    const double n = valor.toDouble(&ok);
-    return ok ? Formato::Numero(n, decimales) : QString();
+    campo.ConFormato([nombre, rango](const QVariant& valor) {
+        const std::optional<Decimal> cifra = CifraGuardada::Leer(valor, nombre, rango);
+        return cifra ? Formato::EnteroODosDecimales(*cifra) : QString();
+    });
 }
 
 void EnteroODosDecimales(ObjetoCampo& campo)
 {
-    bool ok = false;
-    const double n = campo.Valor().toDouble(&ok);
-    const int decimales = ok && n != std::round(n) ? 2 : 0;
-    campo.ConFormato([decimales](const QVariant& valor) { return Numero(valor, decimales); });
+    EnteroODosDecimales(campo, {u"la cifra"_s, u"el campo "_s + campo.Nombre()});
 }
 
 QDate FechaDeParametro(const QVariant& valor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "reports/engine/Datos.h"
 #include "reports/engine/Informe.h"
 #include "reports/engine/Seccion.h"
@@ -33,11 +34,12 @@ QString Fecha(const QVariant& valor);
 QString Cuit(const QVariant& valor);
 // 'S' as "SI", 'N' as "NO"; anything else as it is.
 QString SiNo(const QVariant& valor);
-// A number with the regional formats and the given decimals; null or a non-number as the empty text.
-QString Numero(const QVariant& valor, int decimales);
-
-// The whole-or-two-decimals rule on a field, for the row being formatted: two decimals when its value has
-// a fraction, none otherwise (Formato::EnteroODosDecimales). Called by the handler of the field's section.
+// The whole-or-two-decimals rule on a field, for the row being formatted: its value read as the figure
+// nombre names (CifraGuardada), printed with two decimals when it has a fraction and none otherwise
+// (Formato::EnteroODosDecimales). Called by the handler of the field's section.
+void EnteroODosDecimales(Reporte::ObjetoCampo& campo, const CifraGuardada::Nombre& nombre,
+                         const Formato::Rango& rango = Formato::kFinito);
+// The same for a field whose figure has no name of its own yet: the message names the field's object.
 void EnteroODosDecimales(Reporte::ObjetoCampo& campo);
 
 // The value of a date parameter: a date, or the legacy date literal "#mm/dd/yyyy#" (also without the

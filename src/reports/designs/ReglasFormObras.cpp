@@ -1,9 +1,6 @@
 #include "reports/designs/ReglasFormObras.h"
 
 #include "common/base/Formato.h"
-#include "common/base/MDLTipos.h"
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -14,39 +11,29 @@ constexpr char16_t kPatronForm7[] = u"###.###,##";
 constexpr char16_t kPatronParticipacion9[] = u"###,###.00";
 constexpr char16_t kPatronSuma9[] = u"###,###,###,###.00";
 
-std::optional<double> numero(const QVariant& valor)
+// A whole figure as plain text, any other through the pattern.
+QString enteroOPatron(const Decimal& valor, QStringView patron)
 {
-    if (valor.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const double n = valor.toDouble(&ok);
-    return ok ? std::optional<double>(n) : std::nullopt;
+    return valor.EsEntero() ? Formato::NumeroPlano(valor) : Formato::ConPatron(valor, patron);
 }
 
 } // namespace
 
-QString ParticipacionForm7(std::optional<double> porcentaje)
+QString ParticipacionForm7(const std::optional<Decimal>& porcentaje)
 {
-    if (!porcentaje)
-        return {};
-    return MDLTipos::EsEntero(*porcentaje) ? Formato::NumeroPlano(*porcentaje)
-                                           : Formato::ConPatron(*porcentaje, kPatronForm7);
+    return porcentaje ? enteroOPatron(*porcentaje, kPatronForm7) : QString();
 }
 
-QString ParticipacionForm9(std::optional<double> porcentaje)
+QString ParticipacionForm9(const std::optional<Decimal>& porcentaje)
 {
-    if (!porcentaje)
-        return {};
-    return MDLTipos::EsEntero(*porcentaje) ? Formato::NumeroPlano(*porcentaje)
-                                           : Formato::ConPatron(*porcentaje, kPatronParticipacion9);
+    return porcentaje ? enteroOPatron(*porcentaje, kPatronParticipacion9) : QString();
 }
 
-QString PlazoConAmpliaciones(const QVariant& plazo, std::optional<double> ampliaciones)
+QString PlazoConAmpliaciones(const std::optional<Decimal>& plazo, const std::optional<Decimal>& ampliaciones)
 {
-    const std::optional<double> p = numero(plazo);
-    if (!p && !ampliaciones)
+    if (!plazo && !ampliaciones)
         return {};
-    return Formato::NumeroPlano(p.value_or(0.0) + ampliaciones.value_or(0.0));
+    return Formato::NumeroPlano(plazo.value_or(Decimal(0)) + ampliaciones.value_or(Decimal(0)));
 }
 
 QString MesAnio(int mes, int anio)
@@ -62,37 +49,30 @@ int NumeradorObras::Numero(const QString& obra)
     return siguiente_++;
 }
 
-TextosObraEjecucion ObraEjecucion(const QVariant& plazo, std::optional<double> plazoAmpl,
-                                  std::optional<double> montoAmpl)
+TextosObraEjecucion ObraEjecucion(const std::optional<Decimal>& plazo,
+                                  const std::optional<Decimal>& plazoAmpl,
+                                  const std::optional<Decimal>& montoAmpl)
 {
-    const auto texto = [](double v) {
-        return MDLTipos::EsEntero(v) ? Formato::NumeroPlano(v) : Formato::ConPatron(v, kPatronSuma9);
-    };
+    // The total adds the extensions' term as printed: an extension of 1,333 months counts as 1,33.
+    const Decimal impreso = !plazoAmpl              ? Decimal(0)
+                            : plazoAmpl->EsEntero() ? *plazoAmpl
+                                                    : plazoAmpl->Redondeado(2);
     TextosObraEjecucion r;
-    r.plazoAmpliaciones = plazoAmpl ? texto(*plazoAmpl) : u"0"_s;
-    // The total adds the figure as printed: an extension of 1,333 months counts as 1,33.
-    const double total = Formato::LeerNumero(r.plazoAmpliaciones) + numero(plazo).value_or(0.0);
-    r.plazoTotal = texto(total);
+    r.plazoAmpliaciones = plazoAmpl ? enteroOPatron(*plazoAmpl, kPatronSuma9) : u"0"_s;
+    r.plazoTotal = enteroOPatron(impreso + plazo.value_or(Decimal(0)), kPatronSuma9);
     r.montoAmpliaciones = montoAmpl ? Formato::ConPatron(*montoAmpl, kPatronSuma9) : u"0"_s;
     return r;
 }
 
-TextosObraEjecucion ObraEjecucionReimp(const QVariant& plazo, std::optional<double> plazoAmpl,
-                                       std::optional<double> montoAmpl)
+TextosObraEjecucion ObraEjecucionReimp(const std::optional<Decimal>& plazo,
+                                       const std::optional<Decimal>& plazoAmpl,
+                                       const std::optional<Decimal>& montoAmpl)
 {
     TextosObraEjecucion r;
     r.plazoAmpliaciones = plazoAmpl ? Formato::NumeroPlano(*plazoAmpl) : u"0"_s;
-    r.plazoTotal = Formato::NumeroPlano(plazoAmpl.value_or(0.0) + numero(plazo).value_or(0.0));
+    r.plazoTotal = Formato::NumeroPlano(plazoAmpl.value_or(Decimal(0)) + plazo.value_or(Decimal(0)));
     r.montoAmpliaciones = montoAmpl ? Formato::NumeroPlano(*montoAmpl) : u"0"_s;
     return r;
-}
-
-QString CifraForm9(const QVariant& valor)
-{
-    const std::optional<double> n = numero(valor);
-    if (!n)
-        return {};
-    return Formato::Numero(*n, *n != std::round(*n) ? 2 : 0);
 }
 
 std::optional<QString> TipoLicitacion(const QString& tipo)
