@@ -185,7 +185,7 @@ void EscribirValores(const QString& base, const QString& ruta, const QList<Bloqu
         for (const QStringList& f : b.filas) {
             for (qsizetype i = 0; i < f.size(); ++i) {
                 const QVariant v =
-                    CamposDatosEmpresa::Convertir(f.at(i), esquema[columnas.at(i)].tipo).value();
+                    CamposDatosEmpresa::Convertir(f.at(i), esquema[columnas.at(i)]).value().valor;
                 if (v.isNull())
                     salida.write("N\n");
                 else if (v.typeId() == QMetaType::LongLong)

@@ -1,6 +1,10 @@
 #include "company/DatosEmpresaRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +34,12 @@ std::optional<FilaEmpresa> CargarFila(Conexion& conexion, qint64 codigo)
     FilaEmpresa f;
     f.codigo = q.value(u"CODIGO"_s).toLongLong();
     f.razonSocial = q.value(u"RAZONSOCIAL"_s);
-    f.prorroga = q.value(u"PRORROGAVENCSOC"_s);
+    const QString nombre = f.razonSocial.toString().trimmed();
+    f.prorroga =
+        CifraGuardada::Leer(q.value(u"PRORROGAVENCSOC"_s),
+                            {u"la prórroga de la sociedad"_s,
+                             nombre.isEmpty() ? u"la empresa %1"_s.arg(f.codigo) : u"la empresa "_s + nombre},
+                            RangosColumnas::kProrrogaSociedad.rango);
     f.cierreEjer = q.value(u"CIERREEJER"_s);
     f.fechaConsSoc = q.value(u"FECHACONSSOC"_s);
     f.fechaVencSoc = q.value(u"FECHAVENCSOC"_s);
@@ -42,10 +51,17 @@ std::optional<FilaEmpresa> CargarFila(Conexion& conexion, qint64 codigo)
 
 void EscribirFila(Conexion& conexion, const FilaEmpresa& f)
 {
+    // Whole years are kept as an integer, a part of a year as the figure typed.
+    QVariant prorroga;
+    if (f.prorroga) {
+        const auto entero = Formato::Entero(*f.prorroga, std::numeric_limits<qint64>::min(),
+                                            std::numeric_limits<qint64>::max());
+        prorroga = entero ? QVariant(qlonglong(*entero)) : QVariant(f.prorroga->ADouble());
+    }
     conexion.Ejecutar(u"UPDATE EMPRESAIND SET RAZONSOCIAL = ?, PRORROGAVENCSOC = ?, CIERREEJER = ?, "
                       u"FECHACONSSOC = ?, FECHAVENCSOC = ?, SOCIEDAD = ?, OBJETOSOCIAL = ?, TIPOLOC = ? "
                       u"WHERE CODIGO = ?"_s,
-                      {f.razonSocial, f.prorroga, f.cierreEjer, f.fechaConsSoc, f.fechaVencSoc, f.sociedad,
+                      {f.razonSocial, prorroga, f.cierreEjer, f.fechaConsSoc, f.fechaVencSoc, f.sociedad,
                        f.objetoSocial, f.tipoLoc, f.codigo});
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // The company record that the company window edits: the columns of EMPRESAIND it reads when it opens
 // and writes back on "Guardar". A NULL column is an invalid QVariant.
@@ -9,11 +12,11 @@ struct FilaEmpresa
 {
     qint64 codigo = 0;
     QVariant razonSocial;
-    QVariant prorroga;     // PRORROGAVENCSOC, years
-    QVariant cierreEjer;   // CIERREEJER, the month as typed
-    QVariant fechaConsSoc; // FECHACONSSOC, ISO text
-    QVariant fechaVencSoc; // FECHAVENCSOC, ISO text
-    QString sociedad;      // 'S' legal person, 'N' sole owner
+    std::optional<Decimal> prorroga; // PRORROGAVENCSOC, years; nothing for NULL
+    QVariant cierreEjer;             // CIERREEJER, the month as typed
+    QVariant fechaConsSoc;           // FECHACONSSOC, ISO text
+    QVariant fechaVencSoc;           // FECHAVENCSOC, ISO text
+    QString sociedad;                // 'S' legal person, 'N' sole owner
     QVariant objetoSocial;
     QString tipoLoc; // 'Q' provincial company, 'S' otherwise
 

@@ -5,9 +5,6 @@
 #include "common/base/ProrrogaSociedad.h"
 #include "common/base/RangosColumnas.h"
 
-#include <cmath>
-#include <limits>
-
 using namespace Qt::StringLiterals;
 
 namespace ReglasEmpresa {
@@ -23,18 +20,33 @@ QString nombreFecha(FechaSociedad cual)
     return cual == FechaSociedad::Constitucion ? u"constitución"_s : u"vencimiento"_s;
 }
 
+// The extension read once into anios; refused when it is no number of years the column keeps, or when
+// it would take the expiry worked out from it (vencimiento, the box's text) before year 1.
+Resultado leerProrroga(const QString& texto, const QString& vencimiento, std::optional<Decimal>& anios)
+{
+    anios.reset();
+    if (texto.isEmpty())
+        return {};
+    anios = ProrrogaAlmacenada(texto);
+    const QDate fecha = vencimiento.isEmpty() || !Fecha(vencimiento, FechaSociedad::Vencimiento).acepta
+                            ? QDate()
+                            : Formato::LeerFecha(MDLTipos::LimpiarFecha(vencimiento));
+    if (!anios || !ProrrogaSociedad::Admitida(fecha, *anios))
+        return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
+    return {};
+}
+
 } // namespace
 
 Resultado MesCierre(const QString& texto)
 {
     if (texto.isEmpty())
         return {};
-    bool numero = false;
-    const double valor = Formato::LeerNumero(texto, &numero);
-    if (!numero)
+    const auto valor = Formato::LeerCifra(texto);
+    if (!valor)
         return rechazo(u"El mes de cierre del ejercicio comercial no es un número válido."_s);
-    const double mes = Formato::RedondearPar(valor, 0);
-    if (!std::isfinite(mes) || mes < 1 || mes > 12)
+    // The nearest whole month, a half to the even one.
+    if (!Formato::Entero(valor->Redondeado(0), 1, 12))
         return rechazo(u"El mes de cierre del ejercicio comercial no es un número de mes válido."_s);
     return {};
 }
@@ -75,19 +87,8 @@ ResultadoFecha Fecha(const QString& texto, FechaSociedad cual)
 
 Resultado Prorroga(const QString& texto, const QString& vencimiento)
 {
-    if (texto.isEmpty())
-        return {};
-    bool numero = false;
-    // Any number of years, a fraction or a negative too, within what the column keeps; a number past
-    // that, or one that would take the expiry worked out from it before year 1, is refused rather than
-    // lost.
-    const double anios = Formato::LeerNumero(texto, RangosColumnas::kProrrogaSociedad.rango, &numero);
-    const QDate fecha = vencimiento.isEmpty() || !Fecha(vencimiento, FechaSociedad::Vencimiento).acepta
-                            ? QDate()
-                            : Formato::LeerFecha(MDLTipos::LimpiarFecha(vencimiento));
-    if (!numero || !ProrrogaSociedad::Admitida(fecha, Decimal::DeDouble(anios)))
-        return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
-    return {};
+    std::optional<Decimal> anios;
+    return leerProrroga(texto, vencimiento, anios);
 }
 
 QVariant FechaAlmacenada(const QString& texto)
@@ -98,12 +99,9 @@ QVariant FechaAlmacenada(const QString& texto)
     return fecha.isValid() ? QVariant(fecha.toString(Qt::ISODate)) : QVariant();
 }
 
-QVariant ProrrogaAlmacenada(const QString& texto)
+std::optional<Decimal> ProrrogaAlmacenada(const QString& texto)
 {
-    if (!Prorroga(texto).acepta || texto.isEmpty())
-        return QVariant();
-    const double valor = Formato::LeerNumero(texto);
-    return MDLTipos::EsEntero(valor) ? QVariant(static_cast<qint64>(valor)) : QVariant(valor);
+    return Formato::LeerCifra(texto, RangosColumnas::kProrrogaSociedad.rango);
 }
 
 QString FechaMostrada(const QVariant& almacenada)
@@ -115,20 +113,9 @@ QString FechaMostrada(const QVariant& almacenada)
     return fecha.isValid() ? Formato::FechaCorta(fecha) : texto;
 }
 
-QString ProrrogaMostrada(const QVariant& almacenada)
+QString ProrrogaMostrada(const std::optional<Decimal>& almacenada)
 {
-    if (almacenada.isNull())
-        return QString();
-    bool numero = false;
-    const double valor = almacenada.toDouble(&numero);
-    // A whole number shows without decimals when an integer holds it.
-    const auto entero =
-        numero && MDLTipos::EsEntero(valor)
-            ? Formato::Entero(valor, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max())
-            : std::nullopt;
-    if (!entero)
-        return MDLTipos::PuntoAComa(almacenada.toString());
-    return QString::number(*entero);
+    return almacenada ? Formato::NumeroPlano(*almacenada) : QString();
 }
 
 Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila)
@@ -139,7 +126,8 @@ Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila)
     const auto venc = Fecha(cajas.fechaVencSoc, FechaSociedad::Vencimiento);
     if (!venc.acepta)
         return {Caja::FechaVencSoc, venc.mensaje};
-    const auto prorroga = Prorroga(cajas.prorroga, cajas.fechaVencSoc);
+    std::optional<Decimal> anios;
+    const auto prorroga = leerProrroga(cajas.prorroga, cajas.fechaVencSoc, anios);
     if (!prorroga.acepta)
         return {Caja::Prorroga, prorroga.mensaje};
     const auto mes = MesCierre(cajas.mesCierre);
@@ -150,7 +138,7 @@ Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila)
     fila.objetoSocial = cajas.objetoSocial.isNull() ? u""_s : cajas.objetoSocial;
     fila.fechaConsSoc = FechaAlmacenada(cajas.fechaConsSoc);
     fila.fechaVencSoc = FechaAlmacenada(cajas.fechaVencSoc);
-    fila.prorroga = ProrrogaAlmacenada(cajas.prorroga);
+    fila.prorroga = anios;
     if (!cajas.mesCierre.isEmpty())
         fila.cierreEjer = cajas.mesCierre;
     else if (!fila.cierreEjer.isNull())

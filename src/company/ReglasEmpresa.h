@@ -47,13 +47,13 @@ ResultadoFecha Fecha(const QString& texto, FechaSociedad cual);
 Resultado Prorroga(const QString& texto, const QString& vencimiento = {});
 
 // The values that the boxes store: an empty box is NULL; a date is stored as ISO text, the extension as its
-// number of years (a whole one as an integer). Callers pass texts their rule accepted.
+// number of years. Callers pass texts their rule accepted.
 QVariant FechaAlmacenada(const QString& texto);
-QVariant ProrrogaAlmacenada(const QString& texto);
+std::optional<Decimal> ProrrogaAlmacenada(const QString& texto);
 // A stored date shown "dd/mm/yyyy" in its box; NULL shows empty.
 QString FechaMostrada(const QVariant& almacenada);
-// A stored extension shown in its box; NULL shows empty.
-QString ProrrogaMostrada(const QVariant& almacenada);
+// A stored extension shown in its box ("2", "1,4"); NULL shows empty.
+QString ProrrogaMostrada(const std::optional<Decimal>& almacenada);
 
 // The texts of the company record's boxes.
 struct CajasEmpresa

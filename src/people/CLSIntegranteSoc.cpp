@@ -1,5 +1,7 @@
 #include "people/CLSIntegranteSoc.h"
 
+#include "common/base/CifraGuardada.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/ModeloConsulta.h"
 
@@ -13,8 +15,12 @@ void CLSIntegranteSoc::CargarDatos(const GrillaConsulta& datos)
     Apellido = datos.Valor(u"APELLIDO"_s).toString();
     Nacionalidad = datos.Valor(u"NACIONALIDAD"_s).toString();
     Caracter = datos.Valor(u"CARACTER"_s).toString();
-    fechainicio = ModeloConsulta::TextoValor(datos.Valor(u"FECHAINICIO"_s)); // as the list shows it
-    plazo = ModeloConsulta::TextoValor(datos.Valor(u"PLAZO"_s));
+    fechaGuardada = datos.Valor(u"FECHAINICIO"_s);
+    fechainicio = ModeloConsulta::TextoValor(fechaGuardada); // as the list shows it
+    plazo = CifraGuardada::Leer(
+        datos.Valor(u"PLAZO"_s),
+        {u"plazo"_s, u"el integrante %1 %2 (%3 %4)"_s.arg(Apellido, Nombre, TipoDoc, NroDoc)},
+        RangosColumnas::kPlazoIntegrante.rango);
     Representa = datos.Valor(u"REPRESENTA"_s).toString();
     Domicilio = datos.Valor(u"DOMICILIO"_s).toString();
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "common/personas/PersonasRepo.h"
 
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 class GrillaConsulta;
 
 // One member of the company (partner, director, authority), as the members' list and its dialog hand it
-// to each other: the person and the member's office. Texts as the dialog shows them: the start date
-// "dd/mm/yyyy", the term with the decimal comma, Representa 'S' or 'N'. Use:
+// to each other: the person and the member's office. A Null column is a null text, so that a member
+// written back unedited keeps every column as stored. The start date is shown "dd/mm/yyyy" and kept as
+// stored (fechaGuardada) until it is edited; the term is its figure of years. Use:
 //
 //     CLSIntegranteSoc i;
 //     i.CargarDatos(*Grilla());      // the member selected in the list
@@ -21,12 +25,14 @@ public:
     QString Apellido;
     QString Nacionalidad;
     QString Caracter;
-    QString fechainicio;
-    QString plazo;
+    QString fechainicio;          // as the list shows it
+    QVariant fechaGuardada;       // FECHAINICIO as written
+    std::optional<Decimal> plazo; // PLAZO, years; nothing for Null
     QString Representa;
     QString Domicilio;
 
-    // Copies the current row of the members' list (IntegrantesRepo::Lista); a Null leaves the field empty.
+    // Copies the current row of the members' list (IntegrantesRepo::Lista). A term stored that is no
+    // number throws ErrorBaseDatos naming the member.
     void CargarDatos(const GrillaConsulta& datos);
 
     PersonasRepo::Documento Documento() const { return {TipoDoc, NroDoc}; }

@@ -2,6 +2,7 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/Formato.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -148,8 +149,12 @@ void FRMDatosEmpHolding::cargar(int modo)
         for (QLineEdit* cuadro : {static_cast<QLineEdit*>(TXTRazonSocial), TXTCuit, TXTActPrincipal,
                                   TXTCodigoQERN, static_cast<QLineEdit*>(TXTDireccion)})
             cuadro->setCursorPosition(0);
-        FRMParticipacion->TXTPorcentaje->setText(m.Participacion);
-        FRMParticipacion->TXTCapital->setText(m.Capital);
+        const auto texto = [](const std::optional<Decimal>& cifra) {
+            return cifra ? Formato::NumeroPlano(*cifra) : QString();
+        };
+        FRMParticipacion->TXTPorcentaje->setText(texto(m.Participacion));
+        FRMParticipacion->TXTCapital->setText(texto(m.Capital));
+        cifrasMostradas_ = {FRMParticipacion->TXTPorcentaje->text(), FRMParticipacion->TXTCapital->text()};
     } else {
         elegirNombre(DCPAIS, kPaisConProvincias);
     }
@@ -322,8 +327,13 @@ MiembroGrupo FRMDatosEmpHolding::Devolverdatos() const
     m.Localidad = DCLocalidad->currentText();
     m.Direccion = TXTDireccion->text();
     m.Telefono = TXTTelefono->text();
-    m.Participacion = FRMParticipacion->TXTPorcentaje->text();
-    m.Capital = FRMParticipacion->TXTCapital->TextoRedondeado();
+    // A figure left as it was shown keeps its stored value, every decimal of it.
+    const CajaDecimal* porcentaje = FRMParticipacion->TXTPorcentaje;
+    const CajaDecimal* capital = FRMParticipacion->TXTCapital;
+    const bool cargado = datos_ && cifrasMostradas_.size() == 2;
+    m.Participacion =
+        cargado && porcentaje->text() == cifrasMostradas_.at(0) ? datos_->Participacion : porcentaje->Cifra();
+    m.Capital = cargado && capital->text() == cifrasMostradas_.at(1) ? datos_->Capital : capital->Cifra();
     m.Controla = FRMParticipacion->CHKControla->isChecked();
     return m;
 }

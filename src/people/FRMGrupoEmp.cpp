@@ -37,8 +37,8 @@ void FRMGrupoEmp::CargarEmpresa(const QString& nombre)
 
 HoldingsRepo::NuevoGrupo FRMGrupoEmp::Devolverdatos() const
 {
-    return {TXTNombre->text(), FRMParticipacion->TXTPorcentaje->text(),
-            FRMParticipacion->TXTCapital->TextoRedondeado(), FRMParticipacion->CHKControla->isChecked()};
+    return {TXTNombre->text(), FRMParticipacion->TXTPorcentaje->Cifra(),
+            FRMParticipacion->TXTCapital->Cifra(), FRMParticipacion->CHKControla->isChecked()};
 }
 
 bool FRMGrupoEmp::Validar()

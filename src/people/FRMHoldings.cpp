@@ -270,8 +270,13 @@ void FRMHoldings::modificarEmpresa()
     m.Localidad = texto(DGRDEmpresas, u"LOCALIDAD"_s);
     m.Direccion = texto(DGRDEmpresas, u"DIRECCION"_s);
     m.Telefono = texto(DGRDEmpresas, u"TELEFONO"_s);
-    m.Participacion = ModeloConsulta::TextoValor(DGRDEmpresas->Valor(u"PARTICIPACION"_s));
-    m.Capital = ModeloConsulta::TextoValor(DGRDEmpresas->Valor(u"CAPITAL"_s));
+    try {
+        m.Participacion = HoldingsRepo::Participacion(DGRDEmpresas->Valor(u"PARTICIPACION"_s), m.RazonSocial);
+        m.Capital = HoldingsRepo::Capital(DGRDEmpresas->Valor(u"CAPITAL"_s), m.RazonSocial);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarError(e); // nothing is edited nor written over the stored value
+        return;
+    }
     m.Controla = controlaba;
     const QVariant codigoQERN = DGRDEmpresas->Valor(u"CODIGOQERN"_s);
 

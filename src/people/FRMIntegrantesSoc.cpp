@@ -1,5 +1,6 @@
 #include "people/FRMIntegrantesSoc.h"
 
+#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "people/FRMNuevoIntegrante.h"
@@ -43,7 +44,12 @@ std::optional<VentanaPersonas::Registro> FRMIntegrantesSoc::Editar(int modo)
     FRMNuevoIntegrante d(this);
     if (modo == 1) {
         CLSIntegranteSoc actual;
-        actual.CargarDatos(*Grilla());
+        try {
+            actual.CargarDatos(*Grilla());
+        } catch (const ErrorBaseDatos& e) {
+            AvisarError(e); // a term stored that is no number: nothing is edited nor written
+            return std::nullopt;
+        }
         d.CargarDatosIntegranteSoc(actual);
     }
     if (!EditarEnDialogo(d, modo))

@@ -17,14 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The term in years, as the forms print a term.
-bool esPlazo(const QString& texto)
-{
-    bool ok = false;
-    Formato::LeerNumero(texto, RangosColumnas::kPlazoIntegrante.rango, &ok);
-    return ok;
-}
-
 CajaMayusculas* caja(const QString& nombre, QWidget* padre)
 {
     auto* c = new CajaMayusculas(padre);
@@ -84,19 +76,28 @@ void FRMNuevoIntegrante::CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos)
     MostrarPersona(datos.Documento(), datos.Nombre, datos.Apellido);
     TXTCaracter->setText(datos.Caracter);
     TXTNacionalidad->setText(datos.Nacionalidad);
-    TXTPlazo->setText(datos.plazo);
+    TXTPlazo->setText(datos.plazo ? Formato::NumeroPlano(*datos.plazo) : QString());
     TXTFechaInicio->setText(datos.fechainicio);
     if (datos.fechainicio.isEmpty())
         TXTFechaInicio->MostrarMascara();
     TXTDomicilio->setText(datos.Domicilio);
     CHKRepresenta->setChecked(datos.Representa == u"S"_s);
     integrante_ = datos;
+    cargados_ = textos();
     EstablecerModo(1);
+}
+
+QStringList FRMNuevoIntegrante::textos() const
+{
+    return {TXTCaracter->text(), TXTNacionalidad->text(), TXTFechaInicio->text(), TXTPlazo->text(),
+            TXTDomicilio->text()};
 }
 
 bool FRMNuevoIntegrante::comprobarPlazo()
 {
-    if (TXTPlazo->text().isEmpty() || esPlazo(TXTPlazo->text()))
+    // The term in years, read once here for Aceptado.
+    plazo_ = Formato::LeerCifra(TXTPlazo->text(), RangosColumnas::kPlazoIntegrante.rango);
+    if (TXTPlazo->text().isEmpty() || plazo_)
         return true;
     dialogos().Mostrar({u"El plazo ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
     return false;
@@ -112,17 +113,28 @@ bool FRMNuevoIntegrante::Validar()
 
 void FRMNuevoIntegrante::Aceptado()
 {
-    CLSIntegranteSoc i;
+    // A box left as it was loaded keeps the stored value: a Null stays Null, a term its figure.
+    const QStringList ahora = textos();
+    const auto igual = [&](int caja) { return !cargados_.isEmpty() && ahora.at(caja) == cargados_.at(caja); };
+    CLSIntegranteSoc i = integrante_;
     const PersonasRepo::Documento documento = DocumentoIngresado();
     i.TipoDoc = documento.tipo;
     i.NroDoc = documento.numero;
     i.Apellido = TXTApellido->text();
-    i.Caracter = TXTCaracter->text();
-    i.Nacionalidad = TXTNacionalidad->text();
     i.Nombre = TXTNombre->text();
-    i.fechainicio = TXTFechaInicio->text();
-    i.plazo = TXTPlazo->text();
-    i.Domicilio = TXTDomicilio->text();
-    i.Representa = CHKRepresenta->isChecked() ? u"S"_s : u"N"_s;
+    if (!igual(0))
+        i.Caracter = ahora.at(0);
+    if (!igual(1))
+        i.Nacionalidad = ahora.at(1);
+    if (!igual(2)) {
+        i.fechainicio = ahora.at(2);
+        i.fechaGuardada = Formato::LeerFecha(i.fechainicio);
+    }
+    if (!igual(3))
+        i.plazo = plazo_;
+    if (!igual(4))
+        i.Domicilio = ahora.at(4);
+    if (cargados_.isEmpty() || CHKRepresenta->isChecked() != (integrante_.Representa == u"S"_s))
+        i.Representa = CHKRepresenta->isChecked() ? u"S"_s : u"N"_s;
     integrante_ = i;
 }

@@ -1,7 +1,7 @@
 #include "people/HoldingsRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
-#include "common/base/Formato.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,12 +9,10 @@ namespace HoldingsRepo {
 
 namespace {
 
-// The dialogs let only numbers through; a box emptied some other way counts as nothing.
-QVariant numero(const QString& texto)
+// A figure as its column is written: Null for none.
+QVariant numero(const std::optional<Decimal>& cifra)
 {
-    bool ok = false;
-    const double valor = Formato::LeerNumero(texto, &ok);
-    return ok ? QVariant(valor) : QVariant();
+    return cifra ? QVariant(cifra->ADouble()) : QVariant();
 }
 
 QVariant codigo(const std::optional<qint64>& valor)
@@ -22,8 +20,8 @@ QVariant codigo(const std::optional<qint64>& valor)
     return valor ? QVariant(*valor) : QVariant();
 }
 
-void agregarParticipacion(Conexion& conexion, qint64 grupo, qint64 empresa, const QString& participacion,
-                          const QString& capital)
+void agregarParticipacion(Conexion& conexion, qint64 grupo, qint64 empresa,
+                          const std::optional<Decimal>& participacion, const std::optional<Decimal>& capital)
 {
     conexion.Ejecutar(
         u"INSERT INTO EMPRESASHOLDING(HOLDING, EMPRESA, PARTICIPACION, CAPITAL) VALUES(?, ?, ?, ?)"_s,
@@ -152,6 +150,18 @@ qint64 AgregarMiembro(Conexion& conexion, qint64 grupo, const MiembroGrupo& miem
         establecerControlante(conexion, grupo, id);
     paso.Confirmar();
     return id;
+}
+
+std::optional<Decimal> Participacion(const QVariant& guardada, const QString& miembro)
+{
+    return CifraGuardada::Leer(guardada, {u"la participación en el grupo"_s, u"la empresa "_s + miembro},
+                               Formato::kPorcentaje);
+}
+
+std::optional<Decimal> Capital(const QVariant& guardado, const QString& miembro)
+{
+    return CifraGuardada::Leer(guardado, {u"capital aportado"_s, u"la empresa "_s + miembro},
+                               Formato::kCifra);
 }
 
 void ModificarMiembro(Conexion& conexion, qint64 grupo, qint64 id, const MiembroGrupo& miembro,

@@ -14,7 +14,7 @@ class Conexion;
 // Every write runs inside the window's transaction as one step.
 //
 //     grupos->Consultar(conexion(), HoldingsRepo::Grupos(empresa));
-//     const qint64 id = HoldingsRepo::CrearGrupo(conexion(), empresa, {u"GRUPO NORTE"_s, u"40"_s, ...});
+//     const qint64 id = HoldingsRepo::CrearGrupo(conexion(), empresa, {u"GRUPO NORTE"_s, Decimal(40), ...});
 namespace HoldingsRepo {
 
 // ID, EMPCONTROLANTE, NOMBRE and RAZONSOCIAL (the controlling member's, empty without one) of every group
@@ -30,8 +30,8 @@ QString RazonSocial(Conexion& conexion, qint64 empresa);
 struct NuevoGrupo
 {
     QString Nombre;
-    QString Participacion; // the company's own share, as typed
-    QString Capital;
+    std::optional<Decimal> Participacion; // the company's own share
+    std::optional<Decimal> Capital;
     bool Controla = false;
 };
 
@@ -44,6 +44,11 @@ void EliminarGrupo(Conexion& conexion, qint64 grupo);
 
 // Adds an outside company to the group under the next company code; returns the code.
 qint64 AgregarMiembro(Conexion& conexion, qint64 grupo, const MiembroGrupo& miembro);
+// The share and capital of the member of the groups' list (Miembros) read as figures; a stored value
+// that is no number throws ErrorBaseDatos naming the figure and the member.
+std::optional<Decimal> Participacion(const QVariant& guardada, const QString& miembro);
+std::optional<Decimal> Capital(const QVariant& guardado, const QString& miembro);
+
 // Writes the member's data and share. The registry code is written only when the stored one is Null or
 // empty; control moves to the member when ticked and is dropped when it controlled and is not ticked.
 void ModificarMiembro(Conexion& conexion, qint64 grupo, qint64 id, const MiembroGrupo& miembro,

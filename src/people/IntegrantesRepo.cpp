@@ -1,7 +1,6 @@
 #include "people/IntegrantesRepo.h"
 
 #include "common/base/Conexion.h"
-#include "common/base/Formato.h"
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +28,12 @@ PersonasRepo::DatosPersona Persona(const CLSIntegranteSoc& i)
 
 RolesRepo::Campos Campos(const CLSIntegranteSoc& i)
 {
-    return {{u"CARACTER"_s, i.Caracter},
-            {u"NACIONALIDAD"_s, i.Nacionalidad},
-            {u"FECHAINICIO"_s, Formato::LeerFecha(i.fechainicio)},
-            {u"REPRESENTA"_s, i.Representa},
-            {u"PLAZO"_s, Formato::LeerNumero(i.plazo)}};
+    const auto texto = [](const QString& t) { return t.isNull() ? QVariant() : QVariant(t); };
+    return {{u"CARACTER"_s, texto(i.Caracter)},
+            {u"NACIONALIDAD"_s, texto(i.Nacionalidad)},
+            {u"FECHAINICIO"_s, i.fechaGuardada},
+            {u"REPRESENTA"_s, texto(i.Representa)},
+            {u"PLAZO"_s, i.plazo ? QVariant(i.plazo->ADouble()) : QVariant()}};
 }
 
 std::optional<QString> Nacionalidad(Conexion& conexion, const PersonasRepo::Documento& documento)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/base/Decimal.h"
+
 #include <QString>
 #include <optional>
 
@@ -7,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 // A company that belongs to an economic group, as the member dialog returns it and the groups window
 // stores it: its data (DATOSEMPHOLDING), its registry code (EMPRESAS) and its share of the group
-// (EMPRESASHOLDING). Percentage and capital keep the typed text ("12,5").
+// (EMPRESASHOLDING). Percentage and capital are figures, nothing for Null.
 struct MiembroGrupo
 {
     QString RazonSocial;
@@ -23,8 +25,8 @@ struct MiembroGrupo
     QString Localidad;
     QString Direccion;
     QString Telefono;
-    QString Participacion;
-    QString Capital;
+    std::optional<Decimal> Participacion;
+    std::optional<Decimal> Capital;
     bool Controla = false;
 };
 

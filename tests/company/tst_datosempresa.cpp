@@ -131,7 +131,7 @@ void TstDatosEmpresa::guardarSociedad()
     EdicionEmpresa e = empresaNueva();
     e.fila.razonSocial = u"CONSTRUCTORA DEL SUR S.A."_s;
     e.fila.fechaConsSoc = u"2000-05-01"_s;
-    e.fila.prorroga = qint64(2);
+    e.fila.prorroga = Decimal(2);
     e.fila.cierreEjer = u"6"_s;
     e.fila.objetoSocial = u"Construcción de obras públicas"_s;
     e.fila.tipoLoc = u"Q"_s;
@@ -156,7 +156,7 @@ void TstDatosEmpresa::guardarSociedad()
 
     // Emptied boxes clear their columns.
     e.fila.fechaConsSoc = QVariant();
-    e.fila.prorroga = QVariant();
+    e.fila.prorroga.reset();
     QVERIFY(guardar(*c_, e));
     QVERIFY(otra.Valor(u"SELECT FECHACONSSOC FROM EMPRESAIND"_s).isNull());
     QVERIFY(otra.Valor(u"SELECT PRORROGAVENCSOC FROM EMPRESAIND"_s).isNull());

@@ -142,6 +142,9 @@ private slots:
     void reglasDeCampos_data();
     void reglasDeCampos();
     void prorrogaConElVencimientoTecleadoDespues();
+    void prorrogaGuardadaSinEditar_data();
+    void prorrogaGuardadaSinEditar();
+    void prorrogaGuardadaQueNoEsNumero();
     void telefonosEnDosGuardados();
     void domicilioEnLaProvincia();
     void eliminarDomicilio();
@@ -378,6 +381,63 @@ void TstFRMDatosSociales::prorrogaConElVencimientoTecleadoDespues()
         clic(boton(w, u"Salir"_s));
     });
     QCOMPARE(base.Valor(guardadas, {kJuridica}).toString(), u"2104-03-15|32768"_s);
+}
+
+// "Guardar" with the extension untouched leaves it as stored: NULL stays NULL, a part of a year is kept
+// exactly and a whole number of years whole.
+void TstFRMDatosSociales::prorrogaGuardadaSinEditar_data()
+{
+    QTest::addColumn<QVariant>("guardada");
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<QString>("despues"); // typeof and value read back
+    QTest::newRow("nula") << QVariant() << QString() << u"null|"_s;
+    QTest::newRow("entera") << QVariant(qint64(2)) << u"2"_s << u"integer|2"_s;
+    QTest::newRow("1,4 años") << QVariant(1.4) << u"1,4"_s << u"real|1.4"_s;
+    QTest::newRow("fracción negativa") << QVariant(-0.5) << u"-0,5"_s << u"real|-0.5"_s;
+}
+
+void TstFRMDatosSociales::prorrogaGuardadaSinEditar()
+{
+    QFETCH(QVariant, guardada);
+    QFETCH(QString, mostrada);
+    QFETCH(QString, despues);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET PRORROGAVENCSOC = ? WHERE CODIGO = ?"_s,
+                             {guardada, kJuridica});
+    base.Confirmar();
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QCOMPARE(caja(w, u"TXTAños"_s)->text(), mostrada);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(
+        base.Valor(u"SELECT typeof(PRORROGAVENCSOC) || '|' || IFNULL(PRORROGAVENCSOC, '') FROM EMPRESAIND "
+                   u"WHERE CODIGO = ?"_s,
+                   {kJuridica})
+            .toString(),
+        despues);
+}
+
+// An extension stored as a text (a database edited by hand) is no number of years: the window says so,
+// naming the company, and does not open.
+void TstFRMDatosSociales::prorrogaGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET PRORROGAVENCSOC = '1,4' WHERE CODIGO = ?"_s,
+                             {kJuridica});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        aviso(u"El valor de la prórroga de la sociedad guardado para la empresa %1 no es un número "
+              u"válido: «1,4». Corríjalo antes de continuar."_s.arg(Fixture::kRazonSocialJuridica)));
+    FRMDatosSociales ventana;
+    ventana.EditarDatosEmpresa(kJuridica);
+    ventana.MostrarFormulario();
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(ventana.ModalResult(), 0);
+    QCOMPARE(base.Valor(u"SELECT PRORROGAVENCSOC FROM EMPRESAIND WHERE CODIGO = ?"_s, {kJuridica}).toString(),
+             u"1,4"_s);
 }
 
 void TstFRMDatosSociales::telefonosEnDosGuardados()

@@ -98,31 +98,33 @@ void TstReglasEmpresa::prorroga_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("vencimiento"); // the society's expiry box
     QTest::addColumn<bool>("acepta");
-    QTest::addColumn<QVariant>("almacenada");
+    QTest::addColumn<QString>("almacenada"); // the years kept, "" for NULL
     const QString venc = u"15/03/2104"_s;
-    QTest::newRow("vacía") << QString() << venc << true << QVariant();
-    QTest::newRow("2") << u"2"_s << venc << true << QVariant(qint64(2));
-    QTest::newRow("decimal no se redondea") << u"2,5"_s << venc << true << QVariant(2.5);
-    QTest::newRow("inf") << u"inf"_s << QString() << false << QVariant();
-    QTest::newRow("palabra") << u"dos"_s << venc << false << QVariant();
-    QTest::newRow("negativa") << u"-1"_s << venc << true << QVariant(qint64(-1));
-    QTest::newRow("fracción negativa") << u"-0,5"_s << venc << true << QVariant(-0.5);
+    QTest::newRow("vacía") << QString() << venc << true << QString();
+    QTest::newRow("2") << u"2"_s << venc << true << u"2"_s;
+    QTest::newRow("decimal no se redondea") << u"2,5"_s << venc << true << u"2.5"_s;
+    QTest::newRow("1,4 exacto") << u"1,4"_s << venc << true << u"1.4"_s;
+    QTest::newRow("con miles") << u"1.000"_s << venc << true << u"1000"_s;
+    QTest::newRow("palabra") << u"dos"_s << venc << false << QString();
+    // What every number box refuses.
+    for (const QString& texto : {u"inf"_s, u"nan"_s, u"+5"_s, u"1,5e3"_s, u"1e-400"_s, u"1.2.3"_s, u"2.5"_s})
+        QTest::addRow("%s", qPrintable(texto)) << texto << venc << false << QString();
+    QTest::newRow("negativa") << u"-1"_s << venc << true << u"-1"_s;
+    QTest::newRow("fracción negativa") << u"-0,5"_s << venc << true << u"-0.5"_s;
     // Any number of years the column keeps whole; forward, the expiry is never later than the capacities'.
-    QTest::newRow("más de 16 bits") << u"32768"_s << venc << true << QVariant(qint64(32768));
-    QTest::newRow("tope de la columna")
-        << u"999999999999999"_s << venc << true << QVariant(qint64(999999999999999));
-    QTest::newRow("pasado el tope de la columna") << u"1000000000000000"_s << venc << false << QVariant();
+    QTest::newRow("más de 16 bits") << u"32768"_s << venc << true << u"32768"_s;
+    QTest::newRow("tope de la columna") << u"999999999999999"_s << venc << true << u"999999999999999"_s;
+    QTest::newRow("pasado el tope de la columna") << u"1000000000000000"_s << venc << false << QString();
     QTest::newRow("más de lo que la columna guarda")
-        << u"99999999999999999999999"_s << QString() << false << QVariant();
+        << u"99999999999999999999999"_s << QString() << false << QString();
     // Backwards, 365 days a year, down to the first year: from 15/03/2104, 2104,5 years is 07/08/0001 less
     // 183 days, 2105 years a date of year 0.
-    QTest::newRow("hasta el año 1") << u"-2104,5"_s << venc << true << QVariant(-2104.5);
-    QTest::newRow("antes del año 1") << u"-2105"_s << venc << false << QVariant();
-    QTest::newRow("16 bits antes del año 1") << u"-32768"_s << venc << false << QVariant();
-    QTest::newRow("sin vencimiento") << u"-32768"_s << QString() << true << QVariant(qint64(-32768));
-    QTest::newRow("vencimiento no válido")
-        << u"-32768"_s << u"31/02/2104"_s << true << QVariant(qint64(-32768));
-    QTest::newRow("vencimiento de dos cifras") << u"-2105"_s << u"15/03/04"_s << false << QVariant();
+    QTest::newRow("hasta el año 1") << u"-2104,5"_s << venc << true << u"-2104.5"_s;
+    QTest::newRow("antes del año 1") << u"-2105"_s << venc << false << QString();
+    QTest::newRow("16 bits antes del año 1") << u"-32768"_s << venc << false << QString();
+    QTest::newRow("sin vencimiento") << u"-32768"_s << QString() << true << u"-32768"_s;
+    QTest::newRow("vencimiento no válido") << u"-32768"_s << u"31/02/2104"_s << true << u"-32768"_s;
+    QTest::newRow("vencimiento de dos cifras") << u"-2105"_s << u"15/03/04"_s << false << QString();
 }
 
 void TstReglasEmpresa::prorroga()
@@ -130,14 +132,16 @@ void TstReglasEmpresa::prorroga()
     QFETCH(QString, texto);
     QFETCH(QString, vencimiento);
     QFETCH(bool, acepta);
-    QFETCH(QVariant, almacenada);
+    QFETCH(QString, almacenada);
     const Resultado r = Prorroga(texto, vencimiento);
     QCOMPARE(r.acepta, acepta);
     QCOMPARE(r.mensaje, acepta
                             ? QString()
                             : u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
-    if (acepta)
-        QCOMPARE(ProrrogaAlmacenada(texto), almacenada);
+    if (acepta) {
+        const std::optional<Decimal> anios = ProrrogaAlmacenada(texto);
+        QCOMPARE(anios ? anios->TextoC() : QString(), almacenada);
+    }
 }
 
 void TstReglasEmpresa::valoresAlmacenados()
@@ -147,8 +151,10 @@ void TstReglasEmpresa::valoresAlmacenados()
     QVERIFY(FechaAlmacenada(QString()).isNull());
     QCOMPARE(FechaMostrada(QVariant(u"2000-05-01"_s)), u"01/05/2000"_s);
     QCOMPARE(FechaMostrada(QVariant()), QString());
-    QCOMPARE(ProrrogaMostrada(QVariant(qint64(3))), u"3"_s);
-    QCOMPARE(ProrrogaMostrada(QVariant()), QString());
+    QCOMPARE(ProrrogaMostrada(Decimal(3)), u"3"_s);
+    QCOMPARE(ProrrogaMostrada(Decimal::DeDouble(1.4)), u"1,4"_s);
+    QCOMPARE(ProrrogaMostrada(Decimal::DeDouble(-2104.5)), u"-2104,5"_s);
+    QCOMPARE(ProrrogaMostrada(std::nullopt), QString());
 }
 
 void TstReglasEmpresa::cajasAFila()
@@ -160,7 +166,7 @@ void TstReglasEmpresa::cajasAFila()
     QCOMPARE(fila.razonSocial, QVariant(u"OBRAS SRL"_s));
     QCOMPARE(fila.fechaConsSoc, QVariant(u"2020-05-01"_s));
     QVERIFY(fila.fechaVencSoc.isNull());
-    QCOMPARE(fila.prorroga, QVariant(qint64(3)));
+    QCOMPARE(fila.prorroga, std::optional<Decimal>(3));
     QCOMPARE(fila.cierreEjer, QVariant(u""_s)); // emptied: empty text, not NULL
 
     FilaEmpresa nula;
@@ -178,7 +184,7 @@ void TstReglasEmpresa::cajasAFila()
     cajas.mesCierre.clear();
     cajas.prorroga = u"tres"_s;
     QCOMPARE(PasarCajasAFila(cajas, nula).caja, Caja::Prorroga);
-    QCOMPARE(nula.prorroga, QVariant(qint64(3)));
+    QCOMPARE(nula.prorroga, std::optional<Decimal>(3));
 }
 
 void TstReglasEmpresa::razonSocialNueva_data()

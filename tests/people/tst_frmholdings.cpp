@@ -115,6 +115,9 @@ private slots:
     void miembroIncompletoPintaYPide();
     void modificarMiembroYCodigoQern_data();
     void modificarMiembroYCodigoQern();
+    void miembroSinEditarConservaSusCifras_data();
+    void miembroSinEditarConservaSusCifras();
+    void participacionGuardadaQueNoEsNumero();
     void eliminarGrupoBorraSusParticipaciones();
     void eliminarMiembroBorraSusParticipaciones();
     void empresaPropiaNoSeElimina();
@@ -378,6 +381,75 @@ void TstFRMHoldings::modificarMiembroYCodigoQern()
     QCOMPARE(filas(u"SELECT PARTICIPACION FROM EMPRESASHOLDING WHERE HOLDING = 1 AND EMPRESA = 3"_s),
              QStringList{u"130.5"_s});
     QCOMPARE(filas(u"SELECT EMPCONTROLANTE FROM HOLDING WHERE ID = 1"_s), QStringList{u"3"_s});
+}
+
+// "Aceptar" with the share and capital untouched writes them back as stored, every decimal kept.
+void TstFRMHoldings::miembroSinEditarConservaSusCifras_data()
+{
+    QTest::addColumn<QVariant>("participacion");
+    QTest::addColumn<QVariant>("capital");
+    QTest::addColumn<QString>("mostrados");
+    QTest::newRow("enteros") << QVariant(30) << QVariant(300000) << u"30|300000"_s;
+    QTest::newRow("capital de tres decimales")
+        << QVariant(12.345) << QVariant(1000.125) << u"12,345|1000,125"_s;
+    QTest::newRow("suma binaria") << QVariant(0.1 + 0.2) << QVariant(0.1 + 0.2)
+                                  << u"0,30000000000000004|0,30000000000000004"_s;
+}
+
+void TstFRMHoldings::miembroSinEditarConservaSusCifras()
+{
+    QFETCH(QVariant, participacion);
+    QFETCH(QVariant, capital);
+    QFETCH(QString, mostrados);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE EMPRESASHOLDING SET PARTICIPACION = ?, CAPITAL = ? WHERE HOLDING = 1 AND EMPRESA = 3"_s,
+        {participacion, capital});
+    base.Confirmar();
+    const QString guardadas = u"SELECT typeof(PARTICIPACION) || printf(' %!.17g ', PARTICIPACION) || "
+                              u"typeof(CAPITAL) || printf(' %!.17g', CAPITAL) FROM EMPRESASHOLDING "
+                              u"WHERE HOLDING = 1 AND EMPRESA = 3"_s;
+    const QStringList antes = filas(guardadas);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMHoldings>([](FRMHoldings& v) {
+        v.DGRDEmpresas->IrA(u"ID"_s, Fixture::kAsociada);
+        clic(v.CMDModificarEmp);
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMDatosEmpHolding>([&](FRMDatosEmpHolding& d) {
+        QCOMPARE(d.FRMParticipacion->TXTPorcentaje->text() + u'|' + d.FRMParticipacion->TXTCapital->text(),
+                 mostrados);
+        clic(d.BotonAceptar());
+    });
+    FRMHoldings(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(filas(guardadas), antes);
+}
+
+// A share stored as a text (a database edited by hand): "Modificar" says so naming the member, opens no
+// dialog and writes nothing.
+void TstFRMHoldings::participacionGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE EMPRESASHOLDING SET PARTICIPACION = '30 %' WHERE HOLDING = 1 AND EMPRESA = 3"_s);
+    base.Confirmar();
+    const QString guardada = u"SELECT PARTICIPACION FROM EMPRESASHOLDING WHERE HOLDING = 1 AND EMPRESA = 3"_s;
+    DialogosGuion guion;
+    guion.Mensaje(
+        aviso(u"El valor de la participación en el grupo guardado para la empresa %1 no es un "
+              u"número válido: «30 %». Corríjalo antes de continuar."_s.arg(Fixture::kRazonSocialAsociada)));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMHoldings>([](FRMHoldings& v) {
+        v.DGRDEmpresas->IrA(u"ID"_s, Fixture::kAsociada);
+        clic(v.CMDModificarEmp);
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    FRMHoldings(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(guardada), QStringList{u"30 %"_s});
 }
 
 void TstFRMHoldings::eliminarGrupoBorraSusParticipaciones()

@@ -228,6 +228,9 @@ private slots:
     void contadorSinFirmaPrimero();
     void contadoresNoMarcanLaPresentacion();
     void integrantesReleenRepresentantes();
+    void integranteSinEditarQuedaComoGuardado_data();
+    void integranteSinEditarQuedaComoGuardado();
+    void integranteConPlazoQueNoEsNumero();
     void enterAceptaElDialogo_data();
     void enterAceptaElDialogo();
 };
@@ -704,6 +707,88 @@ void TstPersonasEmpresa::integrantesReleenRepresentantes()
     });
     VentanasDelPrograma().EmpresaEditar(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+namespace {
+
+// Opens the members' window on the president's row and lets `dialogo` answer its "Modificar".
+void modificarPresidente(VentanasGuion& ventanas, std::function<void(FRMNuevoIntegrante&)> dialogo)
+{
+    ventanas.Esperar<FRMIntegrantesSoc>([](FRMIntegrantesSoc& v) {
+        for (int fila = 0; fila < v.Grilla()->CantidadFilas(); ++fila) {
+            if (v.Grilla()->Modelo()->Valor(fila, u"NUMERODOC"_s).toString() == Fixture::kPresidente.numero)
+                v.Grilla()->EstablecerFilaActual(fila);
+        }
+        clic(v.BotonModificar());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    if (dialogo)
+        ventanas.Esperar<FRMNuevoIntegrante>(std::move(dialogo));
+    FRMIntegrantesSoc().MostrarFormulario(kJuridica);
+}
+
+const QString kPresidenteGuardado =
+    u"SELECT quote(CARACTER) || '|' || quote(NACIONALIDAD) || '|' || quote(FECHAINICIO) || '|' || "
+    u"quote(REPRESENTA) || '|' || typeof(PLAZO) || ' ' || printf('%!.17g', PLAZO) FROM INTEGRANTEEMP "
+    u"WHERE TIPODOC = 'DNI' AND NUMERODOC = '20111222'"_s;
+
+} // namespace
+
+// "Aceptar" with nothing edited writes the member back as stored: a Null nationality and representation
+// stay Null, and the term keeps every digit it was stored with.
+void TstPersonasEmpresa::integranteSinEditarQuedaComoGuardado_data()
+{
+    QTest::addColumn<QVariant>("plazo");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("años enteros") << QVariant(3.0) << u"3"_s;
+    QTest::newRow("fracción") << QVariant(2.5) << u"2,5"_s;
+    QTest::newRow("suma binaria") << QVariant(0.1 + 0.2) << u"0,30000000000000004"_s;
+    QTest::newRow("sin plazo") << QVariant() << QString();
+}
+
+void TstPersonasEmpresa::integranteSinEditarQuedaComoGuardado()
+{
+    QFETCH(QVariant, plazo);
+    QFETCH(QString, mostrado);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE INTEGRANTEEMP SET NACIONALIDAD = NULL, REPRESENTA = NULL, PLAZO = ? "
+                             u"WHERE NUMERODOC = '20111222'"_s,
+                             {plazo});
+    base.Confirmar();
+    const QString antes = valor(base, kPresidenteGuardado);
+    DialogosGuion guion;
+    if (mostrado.isEmpty())
+        guion.Mensaje(DialogoPersona::FaltanDatos()); // a term is required: the dialog is cancelled
+    VentanasGuion ventanas;
+    modificarPresidente(ventanas, [&](FRMNuevoIntegrante& d) {
+        QCOMPARE(d.TXTPlazo->text(), mostrado);
+        clic(d.BotonAceptar());
+        if (d.isVisible())
+            clic(d.BotonCancelar());
+    });
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(valor(base, kPresidenteGuardado), antes);
+}
+
+// A term stored as a text (a database edited by hand) is no number: "Modificar" says so naming the
+// member, opens no dialog and writes nothing.
+void TstPersonasEmpresa::integranteConPlazoQueNoEsNumero()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE INTEGRANTEEMP SET PLAZO = 'dos' WHERE NUMERODOC = '20111222'"_s);
+    base.Confirmar();
+    const QString antes = valor(base, kPresidenteGuardado);
+    DialogosGuion guion;
+    guion.Mensaje({u"El valor de plazo guardado para el integrante %1 %2 (DNI 20111222) no es un número "
+                   u"válido: «dos». Corríjalo antes de continuar."_s.arg(
+                       valor(base, u"SELECT APELLIDO FROM PERSONA WHERE NUMERODOC = '20111222'"_s),
+                       valor(base, u"SELECT NOMBRE FROM PERSONA WHERE NUMERODOC = '20111222'"_s)),
+                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+    VentanasGuion ventanas;
+    modificarPresidente(ventanas, {});
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(valor(base, kPresidenteGuardado), antes);
 }
 
 void TstPersonasEmpresa::enterAceptaElDialogo_data()

@@ -1128,6 +1128,40 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
                                                u"(«MIL») no es un número para la columna "
                                                "CAPITALSOCIAL."_s;
 
+    // A figure is read as its box reads it: what the box refuses is no number for the column.
+    QStringList capital(11);
+    capital[1] = u"31/12/2023"_s;
+    capital[2] = u"?"_s;
+    QStringList integrante = {u"DNI"_s, u"20"_s, u"5"_s, u"SOCIO"_s, {}, {}, u"S"_s, u"?"_s};
+    QStringList inmueble = FilaBienRaiz(u"41"_s, u"OFICINA"_s);
+    inmueble[6] = u"?"_s;
+    const QList<std::tuple<const char*, QString, QStringList, int, QString, QString>> cifras = {
+        {"monto", u"BALANCEEMP"_s, capital, 3, u"un número"_s, u"CAPITALSOCIAL"_s},
+        {"plazo", u"INTEGRANTEEMP"_s, integrante, 8, u"un número"_s, u"PLAZO"_s},
+        {"año", u"BIENESRAICES"_s, inmueble, 7, u"un número entero"_s, u"ANIOADQ"_s},
+    };
+    for (const auto& [cifra, tabla, fila, campo, esperado, columna] : cifras) {
+        for (const QString& texto : {u"1,5e3"_s, u"+5"_s, u"1e-400"_s, u"1.2.3"_s, u"nan"_s, u"12,5,1"_s}) {
+            ArchivoPrueba a;
+            BloqueEmpresa(a);
+            a.Bloque(tabla, {QStringList(fila).replaceInStrings(QRegularExpression(u"^\\?$"_s), texto)});
+            QTest::addRow("%s que la caja rechaza: %s", cifra, qPrintable(texto))
+                << a
+                << u"El registro 7 del archivo (tabla %1): el campo %2 («%3») no es %4 para la columna %5."_s
+                       .arg(tabla)
+                       .arg(campo)
+                       .arg(texto, esperado, columna);
+        }
+    }
+    ArchivoPrueba fraccion;
+    BloqueEmpresa(fraccion);
+    inmueble[6] = u"1999,5"_s;
+    fraccion.Bloque(u"BIENESRAICES"_s, {inmueble});
+    QTest::newRow("año con fracción") << fraccion
+                                      << u"El registro 7 del archivo (tabla BIENESRAICES): el campo 7 "
+                                         u"(«1999,5») no es un número entero para "
+                                         u"la columna ANIOADQ."_s;
+
     ArchivoPrueba fecha;
     BloqueEmpresa(fecha);
     fecha.Bloque(u"MODIFREGPUBCOM"_s, {{u"31/02/2020"_s, u"AUMENTO DE CAPITAL"_s}});
@@ -1222,7 +1256,8 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
     const QString obra = QString(5002, u'7');
     const QList<std::tuple<const char*, QString, QStringList, QString>> fuera = {
         {"importe desmedido", u"BALANCEEMP"_s, millonario,
-         u"el campo 3 («100000000000000000») no está entre -9999999999999,99 y 9999999999999,99, lo que admite la columna "
+         u"el campo 3 («100000000000000000») no está entre -9999999999999,99 y 9999999999999,99, lo que "
+         u"admite la columna "
          u"CAPITALSOCIAL"_s},
         {"año de cinco cifras",
          u"MODIFREGPUBCOM"_s,
@@ -1399,6 +1434,8 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
          u"SELECT MONTOCONTRACTUALORIGN FROM OBRA WHERE ID = '5_N'"_s,
          {{u"9999999999999,99"_s, u"9999999999999.99"_s},
           {u"-9999999999999,99"_s, u"-9999999999999.99"_s},
+          {u"1.234.567.890.123,425"_s, u"1234567890123.42"_s},
+          {u" 1.500,5 "_s, u"1500.5"_s},
           {u"-1"_s, u"-1"_s},
           {u"1000,005"_s, u"1000"_s},
           {u"0,125"_s, u"0.12"_s},
@@ -1488,7 +1525,7 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
         {"año de adquisición de un inmueble",
          {{u"BIENESRAICES"_s, inmueble(7)}},
          kInmueble.arg(u"ANIOADQ"_s),
-         {{u"32767"_s, u"32767"_s}, {u"-1"_s, u"-1"_s}},
+         {{u"32767"_s, u"32767"_s}, {u"-1"_s, u"-1"_s}, {u"1.999"_s, u"1999"_s}, {u"2000,0"_s, u"2000"_s}},
          {u"32768"_s},
          7,
          u"BIENESRAICES"_s,

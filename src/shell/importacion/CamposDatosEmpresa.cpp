@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -82,24 +83,14 @@ QString FechaIso(const QDate& d)
     return QString::fromUtf16(t, 10);
 }
 
-// A whole number of a sign and at most 18 digits, read by hand (no overflow is possible); nothing for
-// any other text, which Qt's C locale reads to the same value when it reads it at all.
-std::optional<qlonglong> EnteroSimple(QStringView texto)
+// A date of a year that the date boxes do not take.
+QString FueraDeAnios(const QDate& fecha, const Columna& columna)
 {
-    qsizetype i = 0;
-    const bool negativo = !texto.isEmpty() && texto.at(0) == u'-';
-    if (!texto.isEmpty() && (texto.at(0) == u'-' || texto.at(0) == u'+'))
-        i = 1;
-    if (texto.size() == i || texto.size() - i > 18)
-        return std::nullopt;
-    qlonglong v = 0;
-    for (; i < texto.size(); ++i) {
-        const char16_t c = texto.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        v = v * 10 + (c - u'0');
-    }
-    return negativo ? -v : v;
+    if (fecha.year() >= kPrimerAnio && fecha.year() <= kUltimoAnio)
+        return QString();
+    return u"no es una fecha entre los años %1 y %2 para la columna %3"_s.arg(kPrimerAnio)
+        .arg(kUltimoAnio)
+        .arg(columna.nombre);
 }
 
 std::optional<QDate> LeerFecha(const QString& texto)
@@ -213,35 +204,46 @@ const Columna& Esquema::operator[](const QString& nombre) const
     return columnas_.at(i);
 }
 
-std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
+std::optional<Convertido> Convertir(const QString& campo, const Columna& columna)
 {
     if (campo.isEmpty())
-        return QVariant();
-    switch (tipo) {
-    case Tipo::Texto:
-        return QVariant(campo);
-    case Tipo::Entero: {
-        const QStringView cifras = Recortado(campo);
-        if (const auto v = EnteroSimple(cifras))
-            return QVariant(*v);
-        bool ok = false;
-        const qlonglong v = cifras.toLongLong(&ok, 10);
-        if (!ok)
-            return std::nullopt;
-        return QVariant(v);
+        return Convertido{}; // a Null fits any column: an empty box, whatever its range
+    switch (columna.tipo) {
+    case Tipo::Texto: {
+        if (campo.size() > columna.largo)
+            return Convertido{campo, u"tiene %1 caracteres y la columna %2 admite %3"_s.arg(campo.size())
+                                         .arg(columna.nombre)
+                                         .arg(columna.largo)};
+        return Convertido{campo, {}};
     }
+    case Tipo::Entero:
     case Tipo::Real: {
-        bool ok = false;
-        const double v = Formato::LeerNumero(campo, &ok);
-        if (!ok)
+        const auto cifra =
+            Formato::LeerCifra(campo, Formato::kFinito,
+                               columna.decimales >= 0 ? std::optional<int>(columna.decimales) : std::nullopt);
+        if (!cifra)
             return std::nullopt;
-        return QVariant(v);
+        Convertido r;
+        if (columna.tipo == Tipo::Entero) {
+            const auto entero = Formato::Entero(*cifra, std::numeric_limits<qint64>::min(),
+                                                std::numeric_limits<qint64>::max());
+            if (!entero)
+                return std::nullopt;
+            r.valor = QVariant(qlonglong(*entero));
+        } else {
+            r.valor = QVariant(cifra->ADouble()); // the value bound into the column
+        }
+        if (!columna.rango.Contiene(*cifra))
+            r.fuera = u"no está entre %1 y %2, lo que admite la columna %3"_s.arg(
+                Formato::NumeroPlano(columna.rango.minimo), Formato::NumeroPlano(columna.rango.maximo),
+                columna.nombre);
+        return r;
     }
     case Tipo::Fecha: {
         const auto d = LeerFecha(campo);
         if (!d)
             return std::nullopt;
-        return QVariant(FechaIso(*d));
+        return Convertido{FechaIso(*d), FueraDeAnios(*d, columna)};
     }
     case Tipo::FechaHora: {
         const QString t = Recortar(campo);
@@ -255,70 +257,10 @@ std::optional<QVariant> Convertir(const QString& campo, Tipo tipo)
             if (!hora.isValid())
                 return std::nullopt;
         }
-        return QVariant(QDateTime(*d, hora).toString(u"yyyy-MM-dd HH:mm:ss"_s));
+        return Convertido{QDateTime(*d, hora).toString(u"yyyy-MM-dd HH:mm:ss"_s), FueraDeAnios(*d, columna)};
     }
     }
     return std::nullopt;
-}
-
-void Redondear(QVariant& valor, const Columna& columna, const QString& campo)
-{
-    if (columna.decimales < 0 || valor.typeId() != QMetaType::Double)
-        return;
-    if (const auto redondeado = Formato::LeerRedondeado(campo, columna.decimales))
-        *static_cast<double*>(valor.data()) = *redondeado;
-}
-
-QString FueraDeLimite(const QVariant& valor, const Columna& columna)
-{
-    // A Null fits any column: an empty box, whatever the range of the box.
-    switch (columna.tipo) {
-    case Tipo::Texto: {
-        const qsizetype largo = valor.typeId() == QMetaType::QString
-                                    ? static_cast<const QString*>(valor.constData())->size()
-                                    : valor.toString().size();
-        if (largo > columna.largo)
-            return u"tiene %1 caracteres y la columna %2 admite %3"_s.arg(largo)
-                .arg(columna.nombre)
-                .arg(columna.largo);
-        break;
-    }
-    case Tipo::Real:
-    case Tipo::Entero: {
-        // Read in place, as Convertir stores them: the general conversion is the slow part of a field. A
-        // whole number keeps its order as a double, and the ends of the whole numbers' ranges are exact
-        // doubles: the comparison is exact.
-        double numero = 0;
-        if (valor.typeId() == QMetaType::Double)
-            numero = *static_cast<const double*>(valor.constData());
-        else if (valor.typeId() == QMetaType::LongLong)
-            numero = double(*static_cast<const qlonglong*>(valor.constData()));
-        else if (valor.isNull())
-            break;
-        else
-            numero = valor.toDouble();
-        if (!columna.rango.Contiene(Decimal::DeDouble(numero))) // NaN included
-            return u"no está entre %1 y %2, lo que admite la columna %3"_s.arg(
-                Formato::NumeroPlano(columna.rango.minimo), Formato::NumeroPlano(columna.rango.maximo),
-                columna.nombre);
-        break;
-    }
-    case Tipo::Fecha:
-    case Tipo::FechaHora: {
-        if (valor.isNull())
-            break;
-        const QString texto = valor.toString();
-        const QStringView primeras = QStringView(texto).left(4);
-        const auto cifras = EnteroSimple(primeras);
-        const int anio = cifras ? int(*cifras) : primeras.toInt();
-        if (anio < kPrimerAnio || anio > kUltimoAnio)
-            return u"no es una fecha entre los años %1 y %2 para la columna %3"_s.arg(kPrimerAnio)
-                .arg(kUltimoAnio)
-                .arg(columna.nombre);
-        break;
-    }
-    }
-    return QString();
 }
 
 void AgregarTexto(TextoPila& destino, const QVariant& valor)

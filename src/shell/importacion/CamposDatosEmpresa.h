@@ -135,13 +135,21 @@ struct Columna
     int decimales = -1;                      // an amount's, as its box shows it; -1 kept as read
 };
 
-// An amount converted from its field, rounded half to even on the field's decimal digits to the decimals
-// of its column, as its box rounds it when typed (1.234.567.890.123,427 → ,43); any other value as it is.
-void Redondear(QVariant& valor, const Columna& columna, const QString& campo);
+// A field converted for its column: the value bound when it is written (an empty field is Null) and,
+// for a value that the program's windows could never hold, why not ("tiene 5000 caracteres y la columna
+// RAZONSOCIAL admite 150"; empty when it fits).
+struct Convertido
+{
+    QVariant valor;
+    QString fuera;
+};
 
-// Why a converted value does not fit its column ("tiene 5000 caracteres y la columna admite 150"), or
-// an empty text when it fits.
-QString FueraDeLimite(const QVariant& valor, const Columna& columna);
+// The field as its column stores it: a text as it is; a date "dd/MM/yyyy" (stored yyyy-MM-dd) or a date
+// and time; a number read once as its box reads it (Formato::LeerCifra: "1.500,25", never "+5", "1e3",
+// "1.2.3" nor "nan"), an amount rounded half to even to the decimals of its box (1.234.567.890.123,427 →
+// ,43), a whole number in a column of whole numbers, and then held to the range of the column. Nothing
+// when the text is not of the column's type.
+std::optional<Convertido> Convertir(const QString& campo, const Columna& columna);
 
 // A key's columns and values as a message names them: "EMPRESA = 5, ACTIVIDAD = 4520".
 QString TextoClave(const QStringList& columnas, const QVariantList& valores);
@@ -164,11 +172,6 @@ private:
     QString tabla_;
     QList<Columna> columnas_;
 };
-
-// The stored value of a field: an empty field is Null; a whole number, a number with a decimal comma
-// ("1.500,25": dots dropped), a date "dd/MM/yyyy" (stored yyyy-MM-dd) or a date and time. Nothing when
-// the text does not convert.
-std::optional<QVariant> Convertir(const QString& campo, Tipo tipo);
 
 // What a column of that type expects, for messages: "un número entero", "una fecha"...
 QString Esperado(Tipo tipo);

@@ -325,28 +325,31 @@ QVariant ImportacionDatosEmpresa::ValorTexto(const QString& tabla, const QString
 QVariant ImportacionDatosEmpresa::ValorColumna(const QString& tabla, const CamposDatosEmpresa::Columna& c,
                                                const QString& campo, int i)
 {
-    // A text that fits its column is the field itself, as Convertir and FueraDeLimite would give it.
+    // A text that fits its column is the field itself, as Convertir would give it.
     if (c.tipo == CamposDatosEmpresa::Tipo::Texto && campo.size() <= c.largo)
         return campo.isEmpty() ? QVariant() : QVariant(campo);
-    const QString& columna = c.nombre;
-    auto valor = CamposDatosEmpresa::Convertir(campo, c.tipo);
+    return Admitido(tabla, c, campo, i, CamposDatosEmpresa::Convertir(campo, c));
+}
+
+QVariant ImportacionDatosEmpresa::Admitido(const QString& tabla, const CamposDatosEmpresa::Columna& c,
+                                           const QString& campo, int i,
+                                           std::optional<CamposDatosEmpresa::Convertido> valor)
+{
     if (!valor)
         throw ErrorImportacion(
             u"El registro %1 del archivo (tabla %2): el campo %3 («%4») no es %5 para la columna %6."_s
                 .arg(registroFila_)
                 .arg(tabla)
                 .arg(i + 1)
-                .arg(Citar(campo), CamposDatosEmpresa::Esperado(c.tipo), columna));
-    CamposDatosEmpresa::Redondear(*valor, c, campo);
+                .arg(Citar(campo), CamposDatosEmpresa::Esperado(c.tipo), c.nombre));
     // A value that the program's windows could never hold is not the registry's.
-    const QString fuera = CamposDatosEmpresa::FueraDeLimite(*valor, c);
-    if (!fuera.isEmpty())
+    if (!valor->fuera.isEmpty())
         throw ErrorImportacion(
             u"El registro %1 del archivo (tabla %2): el campo %3 («%4») %5."_s.arg(registroFila_)
                 .arg(tabla)
                 .arg(i + 1)
-                .arg(Citar(campo), fuera));
-    return std::move(*valor);
+                .arg(Citar(campo), valor->fuera));
+    return std::move(valor->valor);
 }
 
 QVariant ImportacionDatosEmpresa::Valor(const QString& tabla, const QString& columna,

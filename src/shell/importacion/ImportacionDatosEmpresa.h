@@ -100,6 +100,9 @@ private:
     QVariant ValorTexto(const QString& tabla, const QString& columna, const QString& campo, int i);
     QVariant ValorColumna(const QString& tabla, const CamposDatosEmpresa::Columna& columna,
                           const QString& campo, int i);
+    // The value of a field converted for its column; throws ErrorImportacion when the column cannot take it.
+    QVariant Admitido(const QString& tabla, const CamposDatosEmpresa::Columna& columna, const QString& campo,
+                      int i, std::optional<CamposDatosEmpresa::Convertido> valor);
     QVariant Requerido(const QString& tabla, const QString& columna, const QStringList& campos, int i);
     void LimiteCampos(const QString& tabla, const QStringList& campos, qsizetype maximo) const;
     void CantidadCampos(const QString& tabla, const QStringList& campos, qsizetype minimo,

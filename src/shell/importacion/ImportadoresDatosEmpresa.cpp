@@ -97,11 +97,13 @@ void ImportacionDatosEmpresa::ImportarEmpresaInd()
                 valor = Valor(tabla, columna, campos, c.numero);
                 break;
             case Regla::SiFecha: {
-                const auto fecha =
-                    CamposDatosEmpresa::Convertir(campos.value(c.numero), Esquema(tabla)[columna].tipo);
-                if (!fecha || fecha->isNull())
+                const CamposDatosEmpresa::Columna& destino = Esquema(tabla)[columna];
+                const QString campo = campos.value(c.numero);
+                auto fecha = CamposDatosEmpresa::Convertir(campo, destino);
+                if (!fecha || fecha->valor.isNull())
                     continue;
-                valor = Valor(tabla, columna, campos, c.numero); // a date the windows take
+                valor =
+                    Admitido(tabla, destino, campo, c.numero, std::move(fecha)); // a date the windows take
                 break;
             }
             case Regla::Resto:
@@ -318,10 +320,11 @@ void ImportacionDatosEmpresa::ImportarBienesRaices()
             valores.append(v);
         }
         // Written only when it reads as a date, and then only a date the windows take.
-        const auto esFecha =
-            CamposDatosEmpresa::Convertir(campos.at(16), Esquema(vinculo)[u"FECHACIERREBAL"_s].tipo);
-        const QVariant fechaBalance =
-            esFecha && !esFecha->isNull() ? Valor(vinculo, u"FECHACIERREBAL"_s, campos, 16) : QVariant();
+        const CamposDatosEmpresa::Columna& cierre = Esquema(vinculo)[u"FECHACIERREBAL"_s];
+        auto esFecha = CamposDatosEmpresa::Convertir(campos.at(16), cierre);
+        const QVariant fechaBalance = esFecha && !esFecha->valor.isNull()
+                                          ? Admitido(vinculo, cierre, campos.at(16), 16, std::move(esFecha))
+                                          : QVariant();
         const QVariant observaciones = Valor(vinculo, u"OBSERVACIONES"_s, campos, 14);
         const QVariant neto = Valor(vinculo, u"VALORNETOAMORT"_s, campos, 17);
         const QVariant prendado = Valor(vinculo, u"PRENDADO"_s, campos, 18);
