@@ -2,6 +2,7 @@
 // the page model: which address sections print, the numbering of the AFIP secondary activities, the mark
 // of a company of the province, the acronyms of each technical representative, the accountants' heading,
 // the folios run from form to form, Form 11's date and presenter, and one PDF of each design.
+#include "common/base/Conexion.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/designs/PiezasFormulario.h"
 #include "reports/engine/Salida.h"
@@ -370,6 +371,24 @@ private slots:
         Fixture::BaseDePrueba base;
         auto d = crear(diseno, empresa);
         QCOMPARE(enLaFila(d->Paginar(), u"RepTecnicoNroDoc"_s, documento, u"RepTecnicoSiglas"_s), siglas);
+    }
+
+    // A representative's term that is no number stops Form 2B with the message naming the person.
+    void plazoQueNoEsNumero()
+    {
+        Fixture::BaseDePrueba base;
+        base.conexion().Ejecutar(u"UPDATE DIRTECNICOEMP SET PLAZO = 'dos años' WHERE NUMERODOC = ?"_s,
+                                 {Fixture::kArquitectaJuridica.numero});
+        base.Confirmar();
+        auto d = crear(u"CRForm2BSoc"_s, Fixture::kJuridica);
+        try {
+            d->Paginar();
+            QFAIL("the form was paginated");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.Mensaje(),
+                     u"El valor de el plazo del acuerdo guardado para la persona OLIVERA, MARÍA INÉS "
+                     "no es un número válido: «dos años». Corríjalo antes de continuar."_s);
+        }
     }
 
     void siglasSinEspecialidadYDeOtraEmpresa()
