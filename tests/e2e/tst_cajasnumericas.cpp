@@ -206,7 +206,7 @@ Caja certificacion(const QString& mensaje, CajaDecimal* FRMNuevaCertificacion::*
                 enDialogo<FRMNuevaCertificacion>(
                     ventanas, tecleo, [=](FRMNuevaCertificacion& d) -> QLineEdit* { return d.*caja; });
                 FRMNuevaCertificacion d;
-                d.CargarDatosObra(9999999999999.99, 9999999999999.99);
+                d.CargarDatosObra(Decimal::DeCentavos(999999999999999), Decimal::DeCentavos(999999999999999));
                 EjecutarModal(d);
                 QCOMPARE(d.ModalResult(), 0);
             }};

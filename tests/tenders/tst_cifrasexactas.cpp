@@ -16,11 +16,6 @@ using ReglasLicitacion::UnidadPlazo;
 
 namespace {
 
-double numero(const QString& texto)
-{
-    return Formato::LeerNumero(texto);
-}
-
 // The capacities of one speciality: budget, share, term and unit ("M" or "D") as typed.
 QString libre(const QStringList& d, bool recalculada)
 {
