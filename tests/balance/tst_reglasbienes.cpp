@@ -50,7 +50,7 @@ void TstReglasBienes::totalLista()
 void TstReglasBienes::lectura_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("numero");  // TextoC of LeerNumero; "" for none
+    QTest::addColumn<QString>("numero");  // TextoC of LeerCifra; "" for none
     QTest::addColumn<QString>("importe"); // TextoC of LeerImporte
     QTest::newRow("empty") << QString() << QString() << QString();
     QTest::newRow("thousands and decimals") << u"1.234.567,125"_s << u"1234567.125"_s << u"1234567.12"_s;

@@ -37,6 +37,8 @@ class TstDecimal : public QObject
 private slots:
     void leer_data();
     void leer();
+    void esEntero_data();
+    void esEntero();
     void operaciones_data();
     void operaciones();
     void comparar();
@@ -91,6 +93,26 @@ void TstDecimal::leer()
         QCOMPARE(texto(*d), exacto);
     // The one reader of boxes, cells and files takes exactly the numbers held.
     QCOMPARE(Formato::LeerCifra(tecleado).has_value(), !exacto.isEmpty() && exacto != u"inválido"_s);
+}
+
+void TstDecimal::esEntero_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("entero");
+    QTest::newRow("3") << u"3"_s << true;
+    QTest::newRow("0") << u"0"_s << true;
+    QTest::newRow("-4") << u"-4"_s << true;
+    QTest::newRow("ceros decimales") << u"5,000"_s << true;
+    QTest::newRow("3,5") << u"3,5"_s << false;
+    QTest::newRow("-2,5") << u"-2,5"_s << false;
+    QTest::newRow("una cifra en la 20.ª decimal") << u"1,00000000000000000001"_s << false;
+}
+
+void TstDecimal::esEntero()
+{
+    QFETCH(QString, numero);
+    QFETCH(bool, entero);
+    QCOMPARE(decimal(numero).EsEntero(), entero);
 }
 
 void TstDecimal::operaciones_data()
@@ -190,10 +212,12 @@ void TstDecimal::fueraDeAlcanceEsError()
         }
         return QString();
     };
-    QVERIFY(error([] { Centavos::De(std::numeric_limits<double>::infinity()); }).startsWith(u"La cifra "_s));
-    QVERIFY(!error([] { Centavos::De(1e300); }).isEmpty());
+    QVERIFY(error([] {
+                Centavos::De(Decimal::DeDouble(std::numeric_limits<double>::infinity()));
+            }).startsWith(u"La cifra "_s));
+    QVERIFY(!error([] { Centavos::De(Decimal::DeDouble(1e300)); }).isEmpty());
     QVERIFY(!error([] { Centavos::Sumar(std::numeric_limits<qint64>::max(), 1); }).isEmpty());
-    QCOMPARE(Centavos::De(-9999999999999.99), -999999999999999);
+    QCOMPARE(Centavos::De(Decimal::DeDouble(-9999999999999.99)), -999999999999999);
     QCOMPARE(Decimal::DeCentavos(std::numeric_limits<qint64>::max()).Centavos(),
              std::numeric_limits<qint64>::max());
     QCOMPARE((Decimal::DeCentavos(std::numeric_limits<qint64>::max()) + Decimal::DeCentavos(1)).Centavos(),

@@ -25,10 +25,10 @@ private slots:
     void otrosDoublesAlMasCercano();
     void segunPatron_data();
     void segunPatron();
-    void leerNumero_data();
-    void leerNumero();
-    void leerNumeroEnRango_data();
-    void leerNumeroEnRango();
+    void leerCifra_data();
+    void leerCifra();
+    void leerCifraEnRango_data();
+    void leerCifraEnRango();
     void entero_data();
     void entero();
     void numeroPlano_data();
@@ -144,16 +144,16 @@ void TstFormato::centavosDeCualquierMonto()
     QFETCH(QString, tecleado);
     QFETCH(QString, mostrado);
     QFETCH(QString, aDosDecimales);
-    bool ok = false;
-    const double valor = Formato::LeerNumero(tecleado, &ok);
-    QVERIFY(ok);
-    QCOMPARE(Formato::Numero(valor, 2), mostrado);
-    QCOMPARE(Formato::SegunPatron(valor, u"###,###0.00"), mostrado);
+    const auto valor = Formato::LeerCifra(tecleado);
+    QVERIFY(valor);
+    QCOMPARE(Formato::Numero(*valor, 2), mostrado);
+    QCOMPARE(Formato::SegunPatron(*valor, u"###,###0.00"), mostrado);
     // What a box is given back and reads again is the same figure.
-    const double redondeado = Formato::RedondearPar(valor, 2);
-    QCOMPARE(Formato::Numero(redondeado, 2), aDosDecimales);
-    QCOMPARE(Formato::LeerNumero(Formato::NumeroPlano(redondeado)), redondeado);
-    QCOMPARE(Formato::LeerNumero(Formato::Numero(redondeado, 2)), redondeado);
+    const auto redondeado = Formato::LeerCifra(tecleado, Formato::kFinito, 2);
+    QVERIFY(redondeado);
+    QCOMPARE(Formato::Numero(*redondeado, 2), aDosDecimales);
+    QCOMPARE(Formato::LeerCifra(Formato::NumeroPlano(*redondeado)), redondeado);
+    QCOMPARE(Formato::LeerCifra(Formato::Numero(*redondeado, 2)), redondeado);
 }
 
 // A double that is no decimal of 15 significant digits is not guessed back into one: it goes to its
@@ -208,38 +208,36 @@ void TstFormato::segunPatron()
     QCOMPARE(Formato::SegunPatron(valor, patron), texto);
 }
 
-void TstFormato::leerNumero_data()
+void TstFormato::leerCifra_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<double>("valor");
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("regional") << u"1.234,5"_s << 1234.5 << true;
-    QTest::newRow("entero") << u"42"_s << 42.0 << true;
-    QTest::newRow("letras") << u"12a"_s << 0.0 << false;
-    QTest::newRow("vacío") << QString() << 0.0 << false;
-    QTest::newRow("coma decimal") << u"1,500"_s << 1.5 << true;
-    QTest::newRow("negativo") << u"-2,5"_s << -2.5 << true;
-    // Words that a double parser takes for numbers, and a figure too large for a double.
-    QTest::newRow("nan") << u"nan"_s << 0.0 << false;
-    QTest::newRow("NaN") << u"NaN"_s << 0.0 << false;
-    QTest::newRow("inf") << u"inf"_s << 0.0 << false;
-    QTest::newRow("-inf") << u"-inf"_s << 0.0 << false;
-    QTest::newRow("infinity") << u" Infinity "_s << 0.0 << false;
-    QTest::newRow("desborde") << u"1e400"_s << 0.0 << false;
+    QTest::addColumn<QString>("cifra"); // its exact text; "" for none
+    QTest::newRow("regional") << u"1.234,5"_s << u"1234.5"_s;
+    QTest::newRow("entero") << u"42"_s << u"42"_s;
+    QTest::newRow("letras") << u"12a"_s << QString();
+    QTest::newRow("vacío") << QString() << QString();
+    QTest::newRow("coma decimal") << u"1,500"_s << u"1.5"_s;
+    QTest::newRow("negativo") << u"-2,5"_s << u"-2.5"_s;
+    // Words that a double parser takes for numbers, and a figure past what the program holds.
+    QTest::newRow("nan") << u"nan"_s << QString();
+    QTest::newRow("NaN") << u"NaN"_s << QString();
+    QTest::newRow("inf") << u"inf"_s << QString();
+    QTest::newRow("-inf") << u"-inf"_s << QString();
+    QTest::newRow("infinity") << u" Infinity "_s << QString();
+    QTest::newRow("exponente") << u"1e400"_s << QString();
+    QTest::newRow("39 cifras") << u"1"_s + QString(38, u'0') << QString();
 }
 
-void TstFormato::leerNumero()
+void TstFormato::leerCifra()
 {
     QFETCH(QString, texto);
-    QFETCH(double, valor);
-    QFETCH(bool, ok);
-    bool bien = !ok;
-    QCOMPARE(Formato::LeerNumero(texto, &bien), valor);
-    QCOMPARE(bien, ok);
+    QFETCH(QString, cifra);
+    const auto leida = Formato::LeerCifra(texto);
+    QCOMPARE(leida ? leida->TextoC() : QString(), cifra);
 }
 
 // Both ends admitted; past them a number is refused like a text that is none.
-void TstFormato::leerNumeroEnRango_data()
+void TstFormato::leerCifraEnRango_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<Formato::Rango>("rango");
@@ -253,49 +251,49 @@ void TstFormato::leerNumeroEnRango_data()
     QTest::newRow("entero de 16 bits") << u"-32768"_s << Formato::kEntero16 << true;
     QTest::newRow("pasado 16 bits") << u"32768"_s << Formato::kEntero16 << false;
     QTest::newRow("importe negativo") << u"-9999999999999,99"_s << Formato::kImporte << true;
-    QTest::newRow("importe 1e17") << u"-1e17"_s << Formato::kImporte << false;
-    QTest::newRow("plazo 1e308") << u"1e308"_s << Formato::kPlazo << false;
+    QTest::newRow("importe de 17 cifras") << u"-100000000000000000"_s << Formato::kImporte << false;
     QTest::newRow("nan finito") << u"nan"_s << Formato::kFinito << false;
 }
 
-void TstFormato::leerNumeroEnRango()
+void TstFormato::leerCifraEnRango()
 {
     QFETCH(QString, texto);
     QFETCH(Formato::Rango, rango);
     QFETCH(bool, ok);
-    bool bien = !ok;
-    const double valor = Formato::LeerNumero(texto, rango, &bien);
-    QCOMPARE(bien, ok);
-    QCOMPARE(valor, ok ? Formato::LeerNumero(texto) : 0.0);
+    const auto cifra = Formato::LeerCifra(texto, rango);
+    QCOMPARE(cifra.has_value(), ok);
+    if (ok)
+        QCOMPARE(cifra, Formato::LeerCifra(texto));
 }
 
-// The nearest whole number, halves to even, only when the integer's range holds it.
+// The whole number a figure stands for: only one with no fraction, within the integer's range.
 void TstFormato::entero_data()
 {
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     constexpr qint64 kMin = std::numeric_limits<qint64>::min();
-    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("valor");
     QTest::addColumn<qint64>("minimo");
     QTest::addColumn<qint64>("maximo");
     QTest::addColumn<qint64>("entero"); // -1 for none
-    QTest::newRow("medio al par") << 2.5 << qint64(0) << qint64(10) << qint64(2);
-    QTest::newRow("el extremo") << 10.4 << qint64(0) << qint64(10) << qint64(10);
-    QTest::newRow("pasado el extremo") << 10.5 << qint64(0) << qint64(11) << qint64(10);
-    QTest::newRow("fuera") << 11.0 << qint64(0) << qint64(10) << qint64(-1);
-    QTest::newRow("2^63 no cabe") << 9223372036854775808.0 << kMin << kMax << qint64(-1);
-    QTest::newRow("-2^63 cabe") << -9223372036854775808.0 << kMin << kMax << kMin;
-    QTest::newRow("1e308") << 1e308 << kMin << kMax << qint64(-1);
-    QTest::newRow("-1e308") << -1e308 << kMin << kMax << qint64(-1);
-    QTest::newRow("nan") << std::nan("") << kMin << kMax << qint64(-1);
+    QTest::newRow("entero") << u"7"_s << qint64(0) << qint64(10) << qint64(7);
+    QTest::newRow("ceros decimales") << u"7,00"_s << qint64(0) << qint64(10) << qint64(7);
+    QTest::newRow("con fracción") << u"2,5"_s << qint64(0) << qint64(10) << qint64(-1);
+    QTest::newRow("el extremo") << u"10"_s << qint64(0) << qint64(10) << qint64(10);
+    QTest::newRow("fuera") << u"11"_s << qint64(0) << qint64(10) << qint64(-1);
+    QTest::newRow("2^63 no cabe") << u"9223372036854775808"_s << kMin << kMax << qint64(-1);
+    QTest::newRow("-2^63 cabe") << u"-9223372036854775808"_s << kMin << kMax << kMin;
+    QTest::newRow("38 cifras") << QString(38, u'9') << kMin << kMax << qint64(-1);
 }
 
 void TstFormato::entero()
 {
-    QFETCH(double, valor);
+    QFETCH(QString, valor);
     QFETCH(qint64, minimo);
     QFETCH(qint64, maximo);
     QFETCH(qint64, entero);
-    const auto r = Formato::Entero(valor, minimo, maximo);
+    const auto cifra = Decimal::Leer(valor);
+    QVERIFY(cifra);
+    const auto r = Formato::Entero(*cifra, minimo, maximo);
     QCOMPARE(r.has_value(), entero != -1);
     if (r)
         QCOMPARE(*r, entero);

@@ -18,8 +18,6 @@ private slots:
     void fechas();
     void fechaDesdeDDMMAAAA_data();
     void fechaDesdeDDMMAAAA();
-    void esEntero_data();
-    void esEntero();
     void palabras_data();
     void palabras();
     void palabrasRecortanElTexto();
@@ -111,24 +109,6 @@ void TstMdlTipos::fechaDesdeDDMMAAAA()
     QFETCH(QString, texto);
     QFETCH(QDate, fecha);
     QCOMPARE(FechaDesdeDDMMAAAA(texto), fecha);
-}
-
-void TstMdlTipos::esEntero_data()
-{
-    QTest::addColumn<double>("numero");
-    QTest::addColumn<bool>("entero");
-    QTest::newRow("3") << 3.0 << true;
-    QTest::newRow("0") << 0.0 << true;
-    QTest::newRow("-4") << -4.0 << true;
-    QTest::newRow("3,5") << 3.5 << false;
-    QTest::newRow("-2,5") << -2.5 << false;
-}
-
-void TstMdlTipos::esEntero()
-{
-    QFETCH(double, numero);
-    QFETCH(bool, entero);
-    QCOMPARE(EsEntero(numero), entero);
 }
 
 void TstMdlTipos::palabras_data()

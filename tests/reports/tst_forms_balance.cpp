@@ -624,7 +624,7 @@ private slots:
             QCOMPARE(lineasConTamano(doc, t).first().second, Piezas::EstiloValor().puntos);
         // An item of the largest amount keeps one line too.
         QCOMPARE(textos(doc, u"Costo"_s).size(), filas);
-        QCOMPARE(textos(doc, u"Costo"_s).first(), Centavos::Texto(Centavos::De(importe)));
+        QCOMPARE(textos(doc, u"Costo"_s).first(), Formato::Numero(Decimal::DeDouble(importe), 2));
         // The room comes from the columns of free text without breaking a word of a caption or an item.
         titulosEnteros(*d, doc);
         if (diseno != u"CRForm6"_s) {

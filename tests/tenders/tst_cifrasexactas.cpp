@@ -35,11 +35,11 @@ QString tecleado(const QString& texto)
     CajaDecimal caja;
     caja.EstablecerDecimales(Centavos::kDecimales);
     caja.setText(texto);
-    const double guardado = caja.Numero().value_or(0);
-    // The box, the import's reading and the amounts' reading agree.
-    if (Centavos::Leer(texto) != guardado || Formato::LeerRedondeado(texto, Centavos::kDecimales) != guardado)
+    const auto guardado = caja.Cifra();
+    // The box and the import's reading agree.
+    if (!guardado || guardado != Formato::LeerCifra(texto, caja.Rango(), Centavos::kDecimales))
         return u"lecturas distintas"_s;
-    return Formato::Numero(guardado, 2);
+    return Formato::Numero(*guardado, 2);
 }
 
 // A control-code term: the stored amounts added by the database in cents, rounded once to units.
@@ -53,7 +53,7 @@ QString aUnidades(const QStringList& montos)
     q.exec(u"CREATE TABLE T (MONTO REAL)"_s);
     for (const QString& m : montos) {
         q.prepare(u"INSERT INTO T (MONTO) VALUES (?)"_s);
-        q.addBindValue(Centavos::Leer(m));
+        q.addBindValue(Formato::LeerCifra(m, Formato::kFinito, Centavos::kDecimales)->ADouble());
         q.exec();
     }
     q.exec(u"SELECT SUM(CENTAVOS(MONTO)) FROM T"_s);
@@ -152,7 +152,7 @@ void TstCifrasExactas::cifras()
         obtenida = tecleado(datos[0]);
     } else if (figura == u"suma"_s) {
         obtenida = Centavos::Texto(
-            Centavos::Sumar(Centavos::De(Centavos::Leer(datos[0])), Centavos::De(Centavos::Leer(datos[1]))));
+            Centavos::Sumar(Centavos::De(cifra(datos[0], 2)), Centavos::De(cifra(datos[1], 2))));
     } else if (figura == u"a unidades"_s) {
         obtenida = aUnidades(datos);
     } else if (figura == u"tiempo restante"_s) {

@@ -8,22 +8,10 @@
 #include "common/base/RangoNumerico.h"
 
 #include <QSqlDatabase>
-#include <cmath>
 #include <limits>
 #include <sqlite3.h>
 
 namespace Centavos {
-
-double Redondear(double importe)
-{
-    return Formato::RedondearPar(importe, kDecimales);
-}
-
-double Leer(const QString& texto)
-{
-    const auto exacto = Formato::LeerCifra(texto, Formato::kFinito, kDecimales);
-    return exacto ? exacto->ADouble() : 0.0;
-}
 
 namespace {
 
@@ -34,14 +22,6 @@ ErrorBaseDatos fueraDeAlcance(const QString& cifra)
 }
 
 } // namespace
-
-qint64 De(double importe)
-{
-    const auto centavos = Decimal::DeDouble(importe).Centavos();
-    if (!centavos)
-        throw fueraDeAlcance(QString::number(importe, 'g', 17));
-    return *centavos;
-}
 
 qint64 De(const Decimal& importe)
 {

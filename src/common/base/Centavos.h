@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 // -59.999.999.999.999,94), and is shown and printed from that sum, so a window and its form agree.
 //
 //     qint64 total = 0;
-//     for (const double monto : montos)
+//     for (const Decimal& monto : montos)
 //         total = Centavos::Sumar(total, Centavos::De(monto));
 //     TXTTotal->setText(Centavos::Texto(total));                  // "1.234,50"
 //     SELECT SUM(CENTAVOS(MONTO)) AS TOTAL FROM FACTURA ...       // the same sum in SQL
@@ -23,17 +23,8 @@ namespace Centavos {
 
 inline constexpr int kDecimales = 2;
 
-// An amount as the program stores it: rounded half to even to cents.
-double Redondear(double importe);
-
-// An amount typed (regional formats) as it is stored: its text read exactly and rounded half to even to
-// cents (1.234.567.890.123,427 → ,43); 0 for a text that is no number.
-double Leer(const QString& texto);
-
-// The whole cents of an amount (stored, or computed exactly), rounded half to even on the decimal it
-// stands for. A value that is not finite or whose cents 64 bits do not hold throws ErrorBaseDatos: a
-// figure is never taken for 0.
-qint64 De(double importe);
+// The whole cents of an amount, rounded half to even. An invalid figure or one whose cents 64 bits do not
+// hold throws ErrorBaseDatos: a figure is never taken for 0.
 qint64 De(const Decimal& importe);
 
 // a + b, throwing ErrorBaseDatos rather than wrapping when 64 bits do not hold the total.
@@ -46,7 +37,7 @@ qint64 Unidades(qint64 centavos);
 // The same of a sum read from the database (SUM(CENTAVOS(x)), or a stored amount); a null counts 0.
 qint64 UnidadesDeSuma(const QVariant& suma);
 
-// The nearest double to a number of cents, for what is not shown (a comparison, a product).
+// The nearest double to a number of cents: the value of an amount column, bound only where it is written.
 double Importe(qint64 centavos);
 
 // Two decimals with the decimal comma, and "." between thousands unless told: "1.234,50", "-0,50".

@@ -234,12 +234,4 @@ QString NumeroSinCeroEntero(double valor)
     return NumeroSinCeroEntero(Decimal::DeDouble(valor));
 }
 
-double LeerNumero(const QString& texto, bool* ok)
-{
-    const auto cifra = LeerCifra(texto);
-    if (ok)
-        *ok = cifra.has_value();
-    return cifra ? cifra->ADouble() : 0.0;
-}
-
 } // namespace Formato

@@ -77,7 +77,4 @@ QString EnteroODosDecimales(double valor);
 QString NumeroSinCeroEntero(const Decimal& valor);
 QString NumeroSinCeroEntero(double valor);
 
-// Older entry point of typed numbers, reading through LeerCifra (RangoNumerico.h): being replaced by it.
-double LeerNumero(const QString& texto, bool* ok = nullptr);
-
 } // namespace Formato

@@ -3,8 +3,6 @@
 #include "common/base/Formato.h"
 #include "common/base/cp1252.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace MDLTipos {
@@ -134,11 +132,6 @@ QDate FechaDesdeDDMMAAAA(const QString& texto)
     if (texto.size() < 8)
         return QDate();
     return Formato::LeerFecha(texto.mid(0, 2) + u'/' + texto.mid(2, 2) + u'/' + texto.mid(4, 4));
-}
-
-bool EsEntero(double numero)
-{
-    return numero == std::floor(numero);
 }
 
 int ContarPalabras(QString& texto)

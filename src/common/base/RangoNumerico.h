@@ -52,13 +52,4 @@ std::optional<Decimal> LeerCifra(QStringView texto, const Rango& rango = kFinito
 // The whole number a figure stands for, when it has no fraction and lies from minimo to maximo.
 std::optional<qint64> Entero(const Decimal& valor, qint64 minimo, qint64 maximo);
 
-// --- Older entry points, reading through LeerCifra: being replaced by it. ---
-double LeerNumero(const QString& texto, Rango rango, bool* ok = nullptr);
-std::optional<Decimal> LeerExacto(const QString& texto, Rango rango = kFinito);
-std::optional<double> LeerRedondeado(const QString& texto, int decimales, Rango rango = kFinito);
-double SumaExacta(double a, double b);
-double DiferenciaExacta(double a, double b);
-bool Supera(double a, double b);
-std::optional<qint64> Entero(double valor, qint64 minimo, qint64 maximo);
-
 } // namespace Formato

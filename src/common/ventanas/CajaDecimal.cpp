@@ -18,12 +18,6 @@ std::optional<Decimal> CajaDecimal::Cifra() const
     return Formato::LeerCifra(text(), rango_, decimales_);
 }
 
-std::optional<double> CajaDecimal::Numero() const
-{
-    const auto cifra = Cifra();
-    return cifra ? std::optional<double>(cifra->ADouble()) : std::nullopt;
-}
-
 bool CajaDecimal::Admite() const
 {
     return text().isEmpty() || Cifra().has_value();

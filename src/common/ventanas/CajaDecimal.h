@@ -7,7 +7,7 @@
 
 // An amount box: a typed "." becomes the decimal comma. The box declares the range of numbers its
 // column and the forms that print it hold (amounts below 10^13 unless told otherwise); every check of
-// the box reads it through Numero() or Admite(), so a value past the range is refused like a text that
+// the box reads it through Cifra() or Admite(), so a value past the range is refused like a text that
 // is no number. Use:
 //
 //     TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
@@ -38,8 +38,6 @@ public:
     // The figure typed, read once (Formato::LeerCifra) and rounded to the box's decimals: nothing for an
     // empty box, a text that is no number or a number out of range.
     std::optional<Decimal> Cifra() const;
-    // Older: the same as a double, being replaced by Cifra().
-    std::optional<double> Numero() const;
 
     // The box is empty or holds a number in its range.
     bool Admite() const;
