@@ -27,8 +27,6 @@ QString FechaSql(const QString& fecha);
 QString FechaAAAAMMDD(const QString& fecha);
 QDate FechaDesdeDDMMAAAA(const QString& texto);
 
-bool EsEntero(double numero);
-
 // Words of a title, separated by blanks or dots. Both trim the caller's text in place.
 int ContarPalabras(QString& texto);
 QString ObtenerPalabra(QString& texto, int n);
