@@ -9,6 +9,7 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "tenders/ArchivoLicitacion.h"
+#include "tenders/EspecialidadesLicRepo.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -270,6 +271,15 @@ void TstArchivoLicitacion::capacidadesComoLasMuestraLaLicitacion()
                                                            QString::number(Fixture::kLicitacionFisicaNumero),
                                                            QString::number(Fixture::kLicitacionAnio), u"R"_s,
                                                            u"1"_s, u"100"_s, c, l, nombre, u"1"_s}));
+    // The figures the tender window shows.
+    const QList<EspecialidadesLicRepo::Fila> grilla =
+        EspecialidadesLicRepo::Cargar(cx, datosFisica().licitacion);
+    QCOMPARE(grilla.size(), 1);
+    const auto texto = [](const std::optional<Decimal>& cifra) {
+        return cifra ? FilaContenedor::TextoNumero(*cifra) : QString();
+    };
+    QCOMPARE(texto(grilla[0].capacidad.tecnica), c);
+    QCOMPARE(texto(grilla[0].capacidad.libre), l);
 }
 
 void TstArchivoLicitacion::capacidadGuardadaQueNoEsNumero()
