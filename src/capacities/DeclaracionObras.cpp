@@ -164,8 +164,9 @@ void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& e
             return;
         }
     }
+    // Each amount read as a stored figure: one that is no number stops the statement naming its work.
     const qint64 numero = ReglasDeclaracion::NumeroControl(
-        CodigoControlRepo::SumaObrasTecnicas(conexion, datos.empresa), double(CodigoControl::Fraccion()));
+        CodigoControlRepo::ObrasTecnicas(conexion, datos.empresa), double(CodigoControl::Fraccion()));
     const QString codigo = CodigoControl::Codigo(datos.cuit, *fecha, QString::number(numero));
 
     const QString nombre = ReglasDeclaracion::NombreArchivo(datos.cuit, *fecha);

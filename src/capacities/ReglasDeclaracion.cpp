@@ -1,6 +1,5 @@
 #include "capacities/ReglasDeclaracion.h"
 
-#include "common/base/Centavos.h"
 #include "common/base/Formato.h"
 
 #include <cmath>
@@ -9,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace ReglasDeclaracion {
 
-qint64 Base(const QVariant& suma)
+qint64 Base(const std::optional<Decimal>& suma)
 {
-    return Centavos::UnidadesDeSuma(suma);
+    return suma ? suma->Unidades().value_or(0) : 0;
 }
 
 qint64 ParteAleatoria(qint64 base, double r)
@@ -20,7 +19,7 @@ qint64 ParteAleatoria(qint64 base, double r)
     return qint64(Formato::RedondearPar(r * std::pow(10.0, double(digitos - 1)), 0)) + 1;
 }
 
-qint64 NumeroControl(const QVariant& suma, double r)
+qint64 NumeroControl(const std::optional<Decimal>& suma, double r)
 {
     const qint64 b = Base(suma);
     return b + ParteAleatoria(b, r);

@@ -1,5 +1,6 @@
 #include "presentation/ArmadoFila.h"
 
+#include "common/base/CifraGuardada.h"
 #include "presentation/ContenedorPresentacion.h"
 #include "presentation/FilaContenedor.h"
 #include "presentation/MDLGenArchivoPres.h"
@@ -42,6 +43,17 @@ QString ArmadoFila::Texto(const QString& columna) const
     return FilaContenedor::TextoValor(consulta_.value(i), columnas_.at(i).fecha);
 }
 
+std::optional<Decimal> ArmadoFila::Cifra(const QString& columna) const
+{
+    const int i = indice(columna);
+    const MDLGenArchivoPres::ColumnaArchivo& c = columnas_.at(i);
+    if (!c.cifra)
+        throw std::logic_error("presentation writer: the column " + columna.toStdString() +
+                               " holds no figure");
+    return CifraGuardada::Leer(consulta_.value(i),
+                               {c.dato, MDLGenArchivoPres::NombreRegistro(consulta_, columnas_)}, *c.cifra);
+}
+
 void ArmadoFila::Iniciar()
 {
     fila_.resize(0); // keeps the capacity for the next row
@@ -76,6 +88,13 @@ void ArmadoFila::Agregar(const QVariant& valor, const QString& dato)
     const qsizetype inicio = fila_.size();
     FilaContenedor::AgregarValor(fila_, valor);
     FilaContenedor::ComprobarDato(QStringView(fila_).sliced(inicio), dato);
+}
+
+void ArmadoFila::AgregarCifra(const std::optional<Decimal>& cifra)
+{
+    separar();
+    if (cifra)
+        fila_ += FilaContenedor::TextoNumero(*cifra);
 }
 
 void ArmadoFila::Vacio()

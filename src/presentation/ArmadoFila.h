@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Decimal.h"
 #include "presentation/MDLGenArchivoPres.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
+#include <optional>
 
 // The row that a writer of a presentation block builds, field by field, from the current row of the
 // caller's query: columns are read by name (the schema's, in capitals; the first column of a name
@@ -32,6 +34,11 @@ public:
     bool Nulo(const QString& columna) const { return Valor(columna).isNull(); }
     // The column as its field shows it (also to name the row in a message).
     QString Texto(const QString& columna) const;
+    // A figure column of the current row read as Campo reads it (within the column's range, the row named
+    // the same way in the message of a value that is no number); nothing for a Null. For a writer that
+    // works a field out of stored figures. A column not declared REAL is a fault of the caller's query:
+    // std::logic_error naming it.
+    std::optional<Decimal> Cifra(const QString& columna) const;
 
     // Starts the next row.
     void Iniciar();
@@ -42,6 +49,8 @@ public:
     // A value from elsewhere (a looked-up name, a column of a looked-up row); `dato` names it in the
     // message when the file cannot hold it ("LOCALIDAD.NOMBRE").
     void Agregar(const QVariant& valor, const QString& dato);
+    // A figure worked out by the writer, as the file writes figures; an empty field for none.
+    void AgregarCifra(const std::optional<Decimal>& cifra);
     void Vacio();
 
     const QString& Fila() const { return fila_; }

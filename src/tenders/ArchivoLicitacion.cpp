@@ -1,10 +1,12 @@
 #include "tenders/ArchivoLicitacion.h"
 
+#include "common/base/CapacidadLicitacion.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "presentation/ArchivoPresentacion.h"
 #include "presentation/ArchivoPresentacionRepo.h"
 #include "presentation/FilaContenedor.h"
+#include "presentation/GrabarFilas.h"
 #include "presentation/MDLGenArchivoPres.h"
 #include "tenders/CertLicitarRepo.h"
 
@@ -51,6 +53,28 @@ quint32 escribirEmpresaIndividual(QSqlQuery& consulta, Conexion&, ArchivoPresent
                                               {u"EMPRESAIND.CODIGOQERN"_s, u"EMPRESAIND.RAZONSOCIAL"_s});
     archivo.GrabarRegistro(registro, fila);
     return ++registro;
+}
+
+// ESPECOBRALIC: the columns of the tender's speciality and its name, with the two capacities as the tender
+// window shows them and Form 10 prints them, worked out from the tender's budget and term (the extra
+// columns of the query, not written) and the row's share; the stored figures only when one is missing.
+quint32 escribirEspecialidades(QSqlQuery& consulta, Conexion&, ArchivoPresentacion& archivo,
+                               quint32& registro)
+{
+    return MDLGenArchivoPres::GrabarFilas(consulta, archivo, registro, [](ArmadoFila& f) {
+        f.Campos(
+            {u"COMITENTELIC"_s, u"NROLIC"_s, u"AÑOLIC"_s, u"TIPOLIC"_s, u"ESPECIALIDAD"_s, u"PORCENTAJE"_s});
+        const std::optional<Decimal> tecnica = f.Cifra(u"CAPTECNICA"_s);
+        const std::optional<Decimal> libre = f.Cifra(u"CAPLIBRE"_s);
+        const auto capacidad = CapacidadLicitacion::Mostrada(
+            {f.Cifra(u"MONTOPRES"_s), f.Cifra(u"PORCENTAJE"_s), f.Cifra(u"PLAZO"_s),
+             CapacidadLicitacion::UnidadDe(f.Valor(u"MEDIDAPLAZO"_s).toString())},
+            tecnica, libre);
+        f.AgregarCifra(capacidad.tecnica);
+        f.AgregarCifra(capacidad.libre);
+        f.Campos({u"NOMBRE"_s, u"ID"_s});
+        return true;
+    });
 }
 
 quint32 escribirObras(QSqlQuery& consulta, Conexion& conexion, ArchivoPresentacion& archivo,
@@ -142,9 +166,13 @@ GeneradorArchivo::Archivo ArchivoLicitacion(const DatosArchivoLicitacion& datos,
          .falta = GeneradorArchivo::TextoFalta(
              u"No se encuentran los datos de la licitación o de su comitente."_s)},
         {.nombre = u"ESPECOBRALIC"_s,
-         .consulta = u"SELECT EOL.*, E.NOMBRE, E.ID FROM ESPECOBRALIC EOL INNER JOIN ESPECIALIDAD E "
-                     u"ON EOL.ESPECIALIDAD = E.ID WHERE EOL.\"AÑOLIC\" = :anio AND EOL.NROLIC = :numero AND "
+         .consulta = u"SELECT EOL.*, E.NOMBRE, E.ID, OL.MONTOPRES, OL.PLAZO, OL.MEDIDAPLAZO "
+                     u"FROM (ESPECOBRALIC EOL INNER JOIN ESPECIALIDAD E ON EOL.ESPECIALIDAD = E.ID) "
+                     u"LEFT JOIN OBRALICITACION OL ON OL.\"AÑO\" = EOL.\"AÑOLIC\" AND OL.NUMERO = EOL.NROLIC "
+                     u"AND OL.COMITENTE = EOL.COMITENTELIC AND OL.TIPOLIC = EOL.TIPOLIC "
+                     u"WHERE EOL.\"AÑOLIC\" = :anio AND EOL.NROLIC = :numero AND "
                      u"EOL.COMITENTELIC = :comitente AND EOL.TIPOLIC = :tipolic ORDER BY E.ID"_s,
+         .escritor = escribirEspecialidades,
          .regla = Regla::Siempre},
         individual ? Bloque{.nombre = u"EMPLICITACION"_s,
                             .consulta = u"SELECT :codigoqern AS CODIGOQERN, :razonsocial AS RAZONSOCIAL"_s,

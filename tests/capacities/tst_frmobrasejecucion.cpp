@@ -1,7 +1,9 @@
 #include "capacities/ArchivoDeclaracionObras.h"
+#include "capacities/DeclaracionObras.h"
 #include "capacities/FRMNuevaCertificacion.h"
 #include "capacities/FRMObrasEjecucion.h"
 #include "capacities/ReglasDeclaracion.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
@@ -11,6 +13,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "presentation/LectorContenedor.h"
 #include "support/DialogosGuion.h"
+#include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/VentanasGuion.h"
@@ -173,6 +176,8 @@ private slots:
     void destino();
     void declaracionParaLicitacion();
     void disketteLleno();
+    void montoContractualQueNoEsNumero_data();
+    void montoContractualQueNoEsNumero();
 };
 
 // The six callers: the statement's print button and the draft's form.
@@ -368,23 +373,25 @@ void TstFRMObrasEjecucion::ampliacionQueNoEsNumero()
 
 void TstFRMObrasEjecucion::numeroDeControl_data()
 {
-    QTest::addColumn<QVariant>("suma");
+    QTest::addColumn<QString>("suma"); // empty: no works
     QTest::addColumn<double>("r");
     QTest::addColumn<qint64>("numero");
-    QTest::newRow("sin obras, r = 0") << QVariant() << 0.0 << qint64(1);
-    QTest::newRow("sin obras, r casi 1") << QVariant() << 0.99 << qint64(2);
-    QTest::newRow("1.234.567,50 sube al par, r = 0") << QVariant(1234567.5) << 0.0 << qint64(1234569);
-    QTest::newRow("1.234.567,50, r = 0,5") << QVariant(1234567.5) << 0.5 << qint64(1234568 + 500001);
-    QTest::newRow("1.234.567,50, r casi 1") << QVariant(1234567.5) << 0.9999999 << qint64(1234568 + 1000001);
-    QTest::newRow("2,5 baja al par") << QVariant(2.5) << 0.25 << qint64(2 + 1);
+    QTest::newRow("sin obras, r = 0") << QString() << 0.0 << qint64(1);
+    QTest::newRow("sin obras, r casi 1") << QString() << 0.99 << qint64(2);
+    QTest::newRow("1.234.567,50 sube al par, r = 0") << u"1234567,5"_s << 0.0 << qint64(1234569);
+    QTest::newRow("1.234.567,50, r = 0,5") << u"1234567,5"_s << 0.5 << qint64(1234568 + 500001);
+    QTest::newRow("1.234.567,50, r casi 1") << u"1234567,5"_s << 0.9999999 << qint64(1234568 + 1000001);
+    QTest::newRow("2,5 baja al par") << u"2,5"_s << 0.25 << qint64(2 + 1);
+    QTest::newRow("medio centavo de más: sube") << u"2,505"_s << 0.25 << qint64(3 + 1);
 }
 
 void TstFRMObrasEjecucion::numeroDeControl()
 {
-    QFETCH(QVariant, suma);
+    QFETCH(QString, suma);
     QFETCH(double, r);
     QFETCH(qint64, numero);
-    QCOMPARE(ReglasDeclaracion::NumeroControl(suma, r), numero);
+    QCOMPARE(ReglasDeclaracion::NumeroControl(suma.isEmpty() ? std::nullopt : Decimal::Leer(suma), r),
+             numero);
 }
 
 // Records 1 to 5 the header (markers plain), the first block from record 6, each block right after
@@ -648,6 +655,59 @@ void TstFRMObrasEjecucion::disketteLleno()
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(!QFile::exists(anterior));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void TstFRMObrasEjecucion::montoContractualQueNoEsNumero_data()
+{
+    QTest::addColumn<bool>("tecnica"); // the finished work counts in the code; else only the file reads it
+    QTest::addColumn<QVariant>("valor");
+    QTest::newRow("obra de la capacidad técnica, texto") << true << QVariant(u"abc"_s);
+    QTest::newRow("obra de la capacidad técnica, 1e300") << true << QVariant(1e300);
+    QTest::newRow("obra del archivo, texto") << false << QVariant(u"abc"_s);
+    QTest::newRow("obra del archivo, 1e300") << false << QVariant(1e300);
+}
+
+// A finished work's stored contract amount that is no number stops the statement with the message that
+// names it: at the control code when the work counts in it, else while the file is written, whose copy
+// then leaves nothing on the diskette. Nothing is printed and nothing in the database changes.
+void TstFRMObrasEjecucion::montoContractualQueNoEsNumero()
+{
+    QFETCH(bool, tecnica);
+    QFETCH(QVariant, valor);
+    BaseDePrueba base;
+    const QString obra = kObraTerminadaJuridica;
+    base.conexion().Ejecutar(u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = ? WHERE ID = ?"_s, {valor, obra});
+    if (!tecnica)
+        base.conexion().Ejecutar(u"DELETE FROM OBRATECNICA WHERE IDOBRA = ?"_s, {obra});
+    base.Confirmar();
+    const QStringList antes = FilasDeLaBase();
+    QTemporaryDir dir;
+    UnidadesFalsas falsas;
+    falsas.estados.insert(u'A', UnidadesFalsas::Lista(dir.path()));
+
+    DialogosGuion guion;
+    guion.Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"16/06/2025"_s);
+    if (tecnica) {
+        guion.Mensaje(
+            aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
+    } else {
+        guion.Mensaje(kPedidoDiskette)
+            .Mensaje(aviso(
+                CifraGuardada::Mensaje(valor, {u"OBRA.MONTOCONTRACTUALORIGN"_s, u"OBRA.ID "_s + obra})));
+    }
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QTest::mouseClick(v.CMDImprimir, Qt::LeftButton);
+        QVERIFY(!v.FRMProgreso->isVisible());
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, kCuitJuridica, kCodigoQernJuridica,
+                                          DeclaracionObras::kSola, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(FilasDeLaBase(), antes);
 }
 
 QTEST_MAIN(TstFRMObrasEjecucion)

@@ -2,19 +2,23 @@
 // file in the presentations folder and on the diskette (a folder standing for each drive), the older
 // files it replaces, and the first print run into a PDF printer.
 #include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
 #include "common/ventanas/CajaFecha.h"
 #include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacion.h"
+#include "presentation/CodigoControl.h"
 #include "presentation/ContenedorPresentacion.h"
 #include "presentation/FRMPresentacion.h"
 #include "presentation/FRMPresentacionExtr.h"
+#include "presentation/LectorContenedor.h"
 #include "presentation/PanelMensaje.h"
 #include "presentation/ReglasCamino.h"
 #include "printing/FRMReimpPresentacion.h"
 #include "printing/PaginasRepo.h"
+#include "support/BalanceMedioCentavo.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -256,7 +260,11 @@ class TstCaminoPresentacion : public QObject
 
 private slots:
     void init() { Reloj::FijarAhora(QDateTime(QDate(2025, 4, 10), QTime(9, 30))); }
-    void cleanup() { Reloj::FijarAhora(QDateTime()); }
+    void cleanup()
+    {
+        Reloj::FijarAhora(QDateTime());
+        Reloj::FijarAleatorio({});
+    }
 
     void reglas_data();
     void reglas();
@@ -270,6 +278,7 @@ private slots:
     void archivoIncompletoNoReemplaza();
     void fallaDeEscrituraConservaLosAnteriores();
     void sinImpresora();
+    void codigoConMedioCentavoEnElBalance();
     void otraVarianteDelCamino();
     void detieneAntesDelArchivo_data();
     void detieneAntesDelArchivo();
@@ -661,6 +670,41 @@ void TstCaminoPresentacion::sinImpresora()
     Conexion otra;
     QVERIFY(!PaginasRepo::Leer(otra, PaginasRepo::kForm1));
     QCOMPARE(archivos(medios.path()), QStringList{kCuit + u"_10042025_I.txt"_s});
+}
+
+// The newest balance's line 47 ends in half a cent (its exact sum 19.610.501,495): the code that the window
+// writes as the file's first record and stores counts the balance as 19.610.501.
+void TstCaminoPresentacion::codigoConMedioCentavoEnElBalance()
+{
+    BaseDePrueba base;
+    Fixture::BalanceConMedioCentavo(base, Fixture::kJuridica, Fixture::kBalanceUltimo);
+    base.Confirmar();
+    Reloj::FijarAleatorio([](int) { return 0; }); // r = 0: the random part R is 1
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(true)
+        .Mensaje(aviso(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s));
+    presentar(u"A"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    // The fixture's other terms: technical works 18.500.000 and their extension 2.150.000,5 (2.150.000),
+    // production works 9.600.000 and their certifications 2.850.000,25 (2.850.000), results 24.500.000.
+    const Decimal otros(18500000 + 2150000 + 9600000 + 2850000 + 24500000);
+    const QString codigo =
+        CodigoControl::Codigo(kCuit, QDate(2025, 4, 10),
+                              CodigoControl::Numero(otros + Fixture::kTerminoBalanceMedioCentavo, Decimal(1),
+                                                    CodigoControl::Variante::Presentacion));
+    QCOMPARE(codigo, u"*30712345671"
+                     "10042025"
+                     "77210502*"_s);
+    const QString nombre = kCuit + u"_10042025_AO.txt"_s;
+    const QByteArray archivo = contenido(QDir(Rutas::CarpetaPresentaciones()).filePath(nombre));
+    QCOMPARE(LectorRegistros(archivo).Texto(1), codigo);
+    QCOMPARE(contenido(QDir(medios.path()).filePath(nombre)), archivo);
+    QCOMPARE(MDLTipos::DecodificarTexto(codigoGuardado()), codigo);
 }
 
 void TstCaminoPresentacion::otraVarianteDelCamino()

@@ -3,6 +3,7 @@
 #include "common/base/Reloj.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
+#include "support/BalanceMedioCentavo.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
@@ -279,19 +280,14 @@ void TstCodigoControl::sumasDeLosTotales()
 
 void TstCodigoControl::balanceConMedioCentavo()
 {
-    // Line 47, the mean of equipment net 1.500.000,19 and cost 2.850.000,36, ends in half a cent: the
-    // exact sum 19.610.501,495 gives 19.610.501; adding the lines' cents would give 19.610.502.
+    // Line 47 ends in half a cent and the balance is the only term: the total is its exact sum rounded once.
     Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
     filasDatosEmp(base);
-    for (const auto& [cuenta, saldo] : {std::pair{47, 2175000.275}, std::pair{1, 17435501.22}})
-        base.Insertar(u"ESTPATRIMONIAL"_s, {{u"EMPRESA"_s, kEmpresa},
-                                            {u"CUENTA"_s, cuenta},
-                                            {u"FECHAFINEJER"_s, QDate(2024, 12, 31)},
-                                            {u"SALDOHISTORICO"_s, saldo}});
+    Fixture::BalanceConMedioCentavo(base, kEmpresa, QDate(2024, 12, 31));
     base.Confirmar();
     Conexion c(base.ruta());
-    QCOMPARE(CodigoControlRepo::Balance(c, kEmpresa), D(u"19610501,495"_s));
-    QCOMPARE(CodigoControlRepo::TotalPresentacion(c, kEmpresa), Decimal(19610501));
+    QCOMPARE(CodigoControlRepo::Balance(c, kEmpresa), Fixture::kSumaBalanceMedioCentavo);
+    QCOMPARE(CodigoControlRepo::TotalPresentacion(c, kEmpresa), Fixture::kTerminoBalanceMedioCentavo);
 
     // A balance stored as text stops the total, naming the figure and the account.
     c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = '12,5' WHERE CUENTA = 1"_s);

@@ -1,5 +1,6 @@
 #include "balance/FRMEquiposEmp.h"
 #include "capacities/FRMObrasTecnica.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
@@ -11,6 +12,7 @@
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
+#include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
 #include "support/Referencias.h"
 #include "support/VentanasGuion.h"
@@ -161,6 +163,8 @@ private slots:
     void destinoDiscoRigido_data();
     void destinoDiscoRigido();
     void archivoDetenidoNoQueda();
+    void montoContractualQueNoEsNumero_data();
+    void montoContractualQueNoEsNumero();
     void carpetaQueNoSePuedeCrear();
     void soloEstadoDeResultados();
     void soloEquipos();
@@ -616,6 +620,50 @@ void TstFRMCorrecciones::archivoDetenidoNoQueda()
     QVERIFY(anterior.open(QIODevice::ReadOnly));
     QCOMPARE(anterior.readAll(), QByteArray("anterior"));
     QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{kArchivo});
+}
+
+void TstFRMCorrecciones::montoContractualQueNoEsNumero_data()
+{
+    QTest::addColumn<bool>("codigo"); // the technical-capacity work, read for the code; else the work in
+                                      // execution, out of the production period, read only by the file
+    QTest::addColumn<QVariant>("valor");
+    QTest::newRow("obra de la capacidad técnica, texto") << true << QVariant(u"abc"_s);
+    QTest::newRow("obra de la capacidad técnica, 1e300") << true << QVariant(1e300);
+    QTest::newRow("obra en ejecución del archivo, texto") << false << QVariant(u"abc"_s);
+    QTest::newRow("obra en ejecución del archivo, 1e300") << false << QVariant(1e300);
+}
+
+// A stored contract amount that is no number stops the request with the message that names it, before the
+// file or while it is written: no file is left, nothing is printed and nothing in the database changes.
+void TstFRMCorrecciones::montoContractualQueNoEsNumero()
+{
+    QFETCH(bool, codigo);
+    QFETCH(QVariant, valor);
+    BaseDePrueba base;
+    const QString obra = codigo ? Fixture::kObraTerminadaJuridica : Fixture::kObraEnEjecucionJuridica;
+    base.conexion().Ejecutar(u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = ? WHERE ID = ?"_s, {valor, obra});
+    if (!codigo)
+        base.conexion().Ejecutar(u"DELETE FROM OBRAPERPRODUCCION WHERE OBRA = ?"_s, {obra});
+    base.Confirmar();
+    const QStringList antes = FilasDeLaBase();
+    UnidadA a;
+    DialogosGuion guion;
+    if (codigo) {
+        guion.Mensaje(
+            aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
+    } else {
+        guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+            .Mensaje(aviso(
+                CifraGuardada::Mensaje(valor, {u"OBRA.MONTOCONTRACTUALORIGN"_s, u"OBRA.ID "_s + obra})));
+    }
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKObrasEjecucion});
+        QVERIFY(v.PNLMensaje->isHidden());
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(FilasDeLaBase(), antes);
 }
 
 void TstFRMCorrecciones::carpetaQueNoSePuedeCrear()

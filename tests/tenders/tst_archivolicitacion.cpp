@@ -1,5 +1,7 @@
 // The file of a request of a certificate to bid, read back record by record: its numbering, its blocks by
 // the way of bidding, and the check of the works in execution that may stop it.
+#include "common/base/CapacidadLicitacion.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/FilaContenedor.h"
@@ -7,6 +9,7 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "tenders/ArchivoLicitacion.h"
+#include "tenders/EspecialidadesLicRepo.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,6 +107,9 @@ class TstArchivoLicitacion : public QObject
 private slots:
     void numeracionDeUnaEmpresaIndividual();
     void empresasDeUnaUte();
+    void capacidadesComoLasMuestraLaLicitacion_data();
+    void capacidadesComoLasMuestraLaLicitacion();
+    void capacidadGuardadaQueNoEsNumero();
     void obrasEnEjecucion_data();
     void obrasEnEjecucion();
     void codigoDeControl_data();
@@ -202,6 +208,102 @@ void TstArchivoLicitacion::empresasDeUnaUte()
                           u"N"_s}));
     // A member presents: ten fields in record 2.
     QCOMPARE(FilaContenedor::Separar(contenido.Encabezados.value(1)).size(), 10);
+}
+
+void TstArchivoLicitacion::capacidadesComoLasMuestraLaLicitacion_data()
+{
+    // The tender's budget and term, the row's stored capacities (as "Nueva" stores them when the tender
+    // has both, otherwise as given) and the two fields the file writes.
+    QTest::addColumn<QVariant>("presupuesto");
+    QTest::addColumn<QVariant>("plazo");
+    QTest::addColumn<QVariant>("tecnica");
+    QTest::addColumn<QVariant>("libre");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<QString>("l");
+    const QVariant comoNueva;
+    QTest::newRow("L guardada 545454545454,545: al centavo ,55")
+        << QVariant(500000000000.0) << QVariant(11.0) << comoNueva << comoNueva << u"500000000000"_s
+        << u"545454545454,55"_s;
+    QTest::newRow("presupuesto con centavos") << QVariant(500000000000.22) << QVariant(11.0) << comoNueva
+                                              << comoNueva << u"500000000000,22"_s << u"545454545454,79"_s;
+    QTest::newRow("sin plazo: las cifras guardadas, al centavo")
+        << QVariant(500000000000.0) << QVariant() << QVariant(1234.565) << QVariant() << u"1234,56"_s
+        << QString();
+}
+
+void TstArchivoLicitacion::capacidadesComoLasMuestraLaLicitacion()
+{
+    QFETCH(QVariant, presupuesto);
+    QFETCH(QVariant, plazo);
+    QFETCH(QVariant, tecnica);
+    QFETCH(QVariant, libre);
+    QFETCH(QString, c);
+    QFETCH(QString, l);
+    BaseDePrueba base;
+    Conexion& cx = base.conexion();
+    const QVariantList clave{Fixture::kLicitacionFisicaNumero, Fixture::kComitenteMunicipalidad};
+    cx.Ejecutar(u"UPDATE OBRALICITACION SET MONTOPRES = ?, PLAZO = ?, MEDIDAPLAZO = 'M' "
+                u"WHERE NUMERO = ? AND COMITENTE = ?"_s,
+                QVariantList{presupuesto, plazo} + clave);
+    if (plazo.isValid()) {
+        const auto guardada = CapacidadLicitacion::Capacidades(
+            Decimal::DeDouble(presupuesto.toDouble()), Decimal(100), Decimal::DeDouble(plazo.toDouble()),
+            CapacidadLicitacion::UnidadPlazo::Meses, CapacidadLicitacion::CifrasCapacidad::Guardadas);
+        tecnica = guardada.tecnica.ADouble();
+        libre = guardada.libre.ADouble();
+    }
+    cx.Ejecutar(
+        u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ? WHERE NROLIC = ? AND COMITENTELIC = ?"_s,
+        QVariantList{tecnica, libre} + clave);
+    filaL(base, Fixture::kFisica, Fixture::kRepLegalFisica, u"REPRESENTANTE LEGAL"_s);
+    base.Confirmar();
+
+    DialogosGuion guion;
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(u"capacidades.txt"_s);
+    QVERIFY(GenerarArchivoLicitacion(cx, datosFisica(), kCodigo, ruta));
+    const ContenidoContenedor contenido = LeerContenedor(leer(ruta), 6);
+    const BloqueLeido* especialidades = contenido.Bloque(u"ESPECOBRALIC"_s);
+    QVERIFY(especialidades);
+    QCOMPARE(especialidades->Filas.size(), 1);
+    const QString nombre = base.Valor(u"SELECT NOMBRE FROM ESPECIALIDAD WHERE ID = 1"_s).toString();
+    QCOMPARE(especialidades->Filas[0].Campos, (QStringList{QString::number(Fixture::kComitenteMunicipalidad),
+                                                           QString::number(Fixture::kLicitacionFisicaNumero),
+                                                           QString::number(Fixture::kLicitacionAnio), u"R"_s,
+                                                           u"1"_s, u"100"_s, c, l, nombre, u"1"_s}));
+    // The figures the tender window shows.
+    const QList<EspecialidadesLicRepo::Fila> grilla =
+        EspecialidadesLicRepo::Cargar(cx, datosFisica().licitacion);
+    QCOMPARE(grilla.size(), 1);
+    const auto texto = [](const std::optional<Decimal>& cifra) {
+        return cifra ? FilaContenedor::TextoNumero(*cifra) : QString();
+    };
+    QCOMPARE(texto(grilla[0].capacidad.tecnica), c);
+    QCOMPARE(texto(grilla[0].capacidad.libre), l);
+}
+
+void TstArchivoLicitacion::capacidadGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    Conexion& cx = base.conexion();
+    cx.Ejecutar(u"UPDATE ESPECOBRALIC SET CAPLIBRE = 'abc' WHERE NROLIC = ? AND COMITENTELIC = ?"_s,
+                {Fixture::kLicitacionFisicaNumero, Fixture::kComitenteMunicipalidad});
+    filaL(base, Fixture::kFisica, Fixture::kRepLegalFisica, u"REPRESENTANTE LEGAL"_s);
+    base.Confirmar();
+
+    DialogosGuion guion;
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(u"capacidades.txt"_s);
+    try {
+        GenerarArchivoLicitacion(cx, datosFisica(), kCodigo, ruta);
+        QFAIL("a stored capacity that is no number must stop the file");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
+        QCOMPARE(e.Mensaje(), CifraGuardada::Mensaje(u"abc"_s, {u"ESPECOBRALIC.CAPLIBRE"_s,
+                                                                u"ESPECOBRALIC.COMITENTELIC %1"_s.arg(
+                                                                    Fixture::kComitenteMunicipalidad)}));
+    }
+    QVERIFY(!QFile::exists(ruta));
 }
 
 void TstArchivoLicitacion::obrasEnEjecucion_data()
