@@ -86,11 +86,6 @@ void EnteroODosDecimales(ObjetoCampo& campo, const CifraGuardada::Nombre& nombre
     });
 }
 
-void EnteroODosDecimales(ObjetoCampo& campo)
-{
-    EnteroODosDecimales(campo, {u"la cifra"_s, u"el campo "_s + campo.Nombre()});
-}
-
 QDate FechaDeParametro(const QVariant& valor)
 {
     if (valor.isNull())

@@ -39,8 +39,6 @@ QString SiNo(const QVariant& valor);
 // (Formato::EnteroODosDecimales). Called by the handler of the field's section.
 void EnteroODosDecimales(Reporte::ObjetoCampo& campo, const CifraGuardada::Nombre& nombre,
                          const Formato::Rango& rango = Formato::kFinito);
-// The same for a field whose figure has no name of its own yet: the message names the field's object.
-void EnteroODosDecimales(Reporte::ObjetoCampo& campo);
 
 // The value of a date parameter: a date, or the legacy date literal "#mm/dd/yyyy#" (also without the
 // "#"), or a "yyyy-MM-dd" text. An invalid date when it holds none.
