@@ -1,24 +1,24 @@
-#include "presentation/SumaCifras.h"
+#include "common/base/SumaGuardada.h"
 
+#include "common/base/Centavos.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 
 #include <QSqlQuery>
 
-using namespace Qt::StringLiterals;
+namespace SumaGuardada {
 
-namespace SumaCifras {
-
-std::optional<Decimal> Sumar(Conexion& conexion, const QString& sql, const QVariantList& valores,
-                             const QString& cifra, const Formato::Rango& rango)
+std::optional<Decimal> Sumar(Conexion& conexion, const Consulta& filas, const QString& cifra,
+                             const Formato::Rango& rango, Sumandos sumandos)
 {
-    QSqlQuery q = conexion.Consulta(sql, valores);
+    QSqlQuery q = conexion.Consulta(filas.sql, filas.valores);
     std::optional<Decimal> suma;
     while (q.next()) {
         const auto valor =
             CifraGuardada::Leer(q.value(u"CIFRA"_s), {cifra, q.value(u"REGISTRO"_s).toString()}, rango);
         if (valor)
-            suma = suma.value_or(Decimal(0)) + *valor;
+            suma = suma.value_or(Decimal(0)) +
+                   (sumandos == Sumandos::AlCentavo ? valor->Redondeado(Centavos::kDecimales) : *valor);
     }
     Conexion::ComprobarLectura(q);
     if (suma && !suma->Valido())
@@ -27,4 +27,4 @@ std::optional<Decimal> Sumar(Conexion& conexion, const QString& sql, const QVari
     return suma;
 }
 
-} // namespace SumaCifras
+} // namespace SumaGuardada
