@@ -612,9 +612,8 @@ void TstFRMEquiposEmp::cifraGuardadaQueNoEsNumero()
                              {Fixture::kEquipoAfectadoJuridica});
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(
-        Aviso(u"El valor de el valor neto de amortización guardado para el equipo MOTONIVELADORA no "
-              u"es un número válido: «1234,12». Corríjalo antes de continuar."_s));
+    guion.Mensaje(Aviso(u"El valor del valor neto de amortización guardado para el equipo MOTONIVELADORA no "
+                        u"es un número válido: «1234,12». Corríjalo antes de continuar."_s));
     VentanasGuion ventanas; // never shown
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);

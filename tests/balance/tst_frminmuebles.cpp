@@ -393,7 +393,7 @@ void TstFRMInmuebles::cifraGuardadaQueNoEsNumero()
     base.Confirmar();
     DialogosGuion guion;
     guion.Mensaje(
-        Aviso(u"El valor de el valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
+        Aviso(u"El valor del valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
               u"número válido: «abc». Corríjalo antes de continuar."_s));
     VentanasGuion ventanas; // never shown
     FRMInmuebles v;

@@ -44,11 +44,11 @@ void TstSumaGuardada::sumar_data()
         << QVariantList{0.004, 0.004, 0.004, 0.015, 0.025} << Sumandos::AlCentavo << u"0.04"_s << QString();
     QTest::newRow("a text stops the sum")
         << QVariantList{1.0, u"1234,12"_s, 2.0} << Sumandos::Exactos << QString()
-        << u"El valor de el importe guardado para la fila 2 no es un número válido: «1234,12». "
+        << u"El valor del importe guardado para la fila 2 no es un número válido: «1234,12». "
            u"Corríjalo antes de continuar."_s;
     QTest::newRow("out of the column's range")
         << QVariantList{1.0, 1e300} << Sumandos::AlCentavo << QString()
-        << u"El valor de el importe guardado para la fila 2 no es un número válido: «1e+300». "
+        << u"El valor del importe guardado para la fila 2 no es un número válido: «1e+300». "
            u"Corríjalo antes de continuar."_s;
 }
 

@@ -394,7 +394,7 @@ void TstCaminoPresentacion::bienesDeUsoSumadosExactos()
         QFAIL("a text was summed");
     } catch (const ErrorBaseDatos& error) {
         QCOMPARE(error.Mensaje(),
-                 u"El valor de el valor neto de amortización guardado para el equipo 900001 no "
+                 u"El valor del valor neto de amortización guardado para el equipo 900001 no "
                  "es un número válido: «abc». Corríjalo antes de continuar."_s);
     }
 }

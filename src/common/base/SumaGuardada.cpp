@@ -22,8 +22,9 @@ std::optional<Decimal> Sumar(Conexion& conexion, const Consulta& filas, const QS
     }
     Conexion::ComprobarLectura(q);
     if (suma && !suma->Valido())
-        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::CifraInvalida,
-                             u"La suma de %1 excede lo que el programa puede calcular."_s.arg(cifra));
+        throw ErrorBaseDatos(
+            ErrorBaseDatos::Tipo::CifraInvalida,
+            u"La suma %1 excede lo que el programa puede calcular."_s.arg(CifraGuardada::De(cifra)));
     return suma;
 }
 
