@@ -1,10 +1,10 @@
 #include "balance/BalanceRepo.h"
 
-#include "balance/SumaBienes.h"
 #include "common/base/Centavos.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangosColumnas.h"
+#include "common/base/SumaGuardada.h"
 
 using namespace Qt::StringLiterals;
 
@@ -202,79 +202,72 @@ namespace {
 const QString kDeInmuebles =
     u" FROM BIENESRAICESEMP AS BE INNER JOIN BIENESRAICES AS BR ON BE.IDBIEN = BR.ID "
     u"WHERE BE.EMPRESA = ?"_s;
-
-} // namespace
-
-namespace {
-
-const QString kNombreEquipo = u" AS CIFRA, TEQ.DESIGNACION AS NOMBRE"_s;
+const QString kRegistroEquipo = u" AS CIFRA, 'el equipo ' || IFNULL(TEQ.DESIGNACION, '') AS REGISTRO"_s;
 const QString kConDesignacion = u" LEFT JOIN TIPOEQUIPO AS TEQ ON TE.CLASEEQUIPO = TEQ.ID"_s;
-const QString kNombreInmueble = u" AS CIFRA, BR.NOMENCLATURA AS NOMBRE"_s;
+const QString kRegistroInmueble = u" AS CIFRA, 'el inmueble ' || IFNULL(BR.NOMENCLATURA, '') AS REGISTRO"_s;
 
-// The sum of a figure of the equipment (or the real estate) that the rows of the query give.
-std::optional<qint64> sumaEquipo(Conexion& c, const QString& cifra, const QString& filtro, qint64 empresa,
-                                 const SumaBienes::Cifra& nombre, const Formato::Rango& rango)
+// A figure of the goods: its column, its name in messages, its range.
+struct Cifra
 {
-    return SumaBienes::Centavos(
-        c,
-        {u"SELECT "_s + cifra + kNombreEquipo +
-             u" FROM EQUIPOEMP AS EE INNER JOIN TIPOEQUIPOEMP AS TE ON EE.EQUIPO = TE.ID"_s +
-             kConDesignacion + u" WHERE EE.EMPRESA = ?"_s + filtro,
-         {empresa}},
-        nombre, rango);
+    QString columna;
+    QString nombre;
+    Formato::Rango rango;
+};
+
+const Cifra kNetoEquipo{u"EE.VALORNETOAMORT"_s, u"el valor neto de amortización"_s,
+                        RangosColumnas::kNetoEquipo.rango};
+const Cifra kCostoEquipo{u"TE.COSTOADQUISICION"_s, u"el costo de adquisición"_s,
+                         RangosColumnas::kCostoEquipo.rango};
+const Cifra kNetoInmueble{u"BE.VALORNETOAMORT"_s, u"el valor neto de amortización"_s,
+                          RangosColumnas::kNetoInmueble.rango};
+const Cifra kCostoInmueble{u"BR.VALORCOSTO"_s, u"el valor de costo"_s, RangosColumnas::kCostoInmueble.rango};
+
+// The sum of a figure over the goods the query gives; each amount at its cents, as the lists of equipment
+// and real estate sum them (EquiposRepo::SumarTotales), so the balance keeps the totals those lists show.
+std::optional<Decimal> suma(Conexion& c, const Cifra& cifra, const QString& desde, qint64 empresa)
+{
+    return SumaGuardada::Sumar(c, {u"SELECT "_s + cifra.columna + desde, {empresa}}, cifra.nombre,
+                               cifra.rango, SumaGuardada::Sumandos::AlCentavo);
 }
 
-std::optional<qint64> sumaInmuebles(Conexion& c, const QString& cifra, const QString& filtro, qint64 empresa,
-                                    const SumaBienes::Cifra& nombre, const Formato::Rango& rango)
+std::optional<Decimal> sumaEquipo(Conexion& c, const Cifra& cifra, const QString& filtro, qint64 empresa)
 {
-    return SumaBienes::Centavos(
-        c, {u"SELECT "_s + cifra + kNombreInmueble + kDeInmuebles + filtro, {empresa}}, nombre, rango);
+    return suma(c, cifra,
+                kRegistroEquipo +
+                    u" FROM EQUIPOEMP AS EE INNER JOIN TIPOEQUIPOEMP AS TE ON EE.EQUIPO = TE.ID"_s +
+                    kConDesignacion + u" WHERE EE.EMPRESA = ?"_s + filtro,
+                empresa);
 }
 
-const SumaBienes::Cifra kNetoEquipo{u"el valor neto de amortización"_s, u"el equipo "_s};
-const SumaBienes::Cifra kCostoEquipo{u"el costo de adquisición"_s, u"el equipo "_s};
-const SumaBienes::Cifra kNetoInmueble{u"el valor neto de amortización"_s, u"el inmueble "_s};
-const SumaBienes::Cifra kCostoInmueble{u"el valor de costo"_s, u"el inmueble "_s};
+std::optional<Decimal> sumaInmuebles(Conexion& c, const Cifra& cifra, const QString& filtro, qint64 empresa)
+{
+    return suma(c, cifra, kRegistroInmueble + kDeInmuebles + filtro, empresa);
+}
 
 } // namespace
 
-std::optional<qint64> NetoEquipoFueraBalance(Conexion& c, qint64 empresa)
+std::optional<Decimal> NetoEquipoFueraBalance(Conexion& c, qint64 empresa)
 {
-    return sumaEquipo(c, u"EE.VALORNETOAMORT"_s, u" AND EE.ENBALANCE = 'N'"_s, empresa, kNetoEquipo,
-                      RangosColumnas::kNetoEquipo.rango);
+    return sumaEquipo(c, kNetoEquipo, u" AND EE.ENBALANCE = 'N'"_s, empresa);
 }
 
 SumasBienes CalcularSumas(Conexion& c, qint64 empresa)
 {
-    const auto neto = [&c, empresa](const QString& filtro) {
-        return sumaEquipo(c, u"EE.VALORNETOAMORT"_s, filtro, empresa, kNetoEquipo,
-                          RangosColumnas::kNetoEquipo.rango)
-            .value_or(0);
+    const auto equipo = [&c, empresa](const Cifra& cifra, const QString& filtro) {
+        return Centavos::De(sumaEquipo(c, cifra, filtro, empresa).value_or(Decimal(0)));
     };
-    const auto costo = [&c, empresa](const QString& filtro) {
-        return sumaEquipo(c, u"TE.COSTOADQUISICION"_s, filtro, empresa, kCostoEquipo,
-                          RangosColumnas::kCostoEquipo.rango)
-            .value_or(0);
-    };
-    const auto netoInm = [&c, empresa](const QString& filtro) {
-        return sumaInmuebles(c, u"BE.VALORNETOAMORT"_s, filtro, empresa, kNetoInmueble,
-                             RangosColumnas::kNetoInmueble.rango)
-            .value_or(0);
-    };
-    const auto costoInm = [&c, empresa](const QString& filtro) {
-        return sumaInmuebles(c, u"BR.VALORCOSTO"_s, filtro, empresa, kCostoInmueble,
-                             RangosColumnas::kCostoInmueble.rango)
-            .value_or(0);
+    const auto inmuebles = [&c, empresa](const Cifra& cifra, const QString& filtro) {
+        return Centavos::De(sumaInmuebles(c, cifra, filtro, empresa).value_or(Decimal(0)));
     };
     SumasBienes s;
-    s.netoEquipoAfec = neto(u" AND TE.AFECTADOACT = 'S' AND EE.ENBALANCE = 'S'"_s);
-    s.netoEquipoNoAfec = neto(u" AND TE.AFECTADOACT = 'N' AND EE.ENBALANCE = 'S'"_s);
-    s.costoEquipoAfec = costo(u" AND TE.AFECTADOACT = 'S'"_s);
-    s.costoEquipoNoAfec = costo(u" AND TE.AFECTADOACT = 'N'"_s);
-    s.netoInmAfec = netoInm(u" AND BR.AFECTADOACT = 'S'"_s);
-    s.netoInmNoAfec = netoInm(u" AND BR.AFECTADOACT = 'N'"_s);
-    s.costoInmAfec = costoInm(u" AND BR.AFECTADOACT = 'S'"_s);
-    s.costoInmNoAfec = costoInm(u" AND BR.AFECTADOACT = 'N'"_s);
+    s.netoEquipoAfec = equipo(kNetoEquipo, u" AND TE.AFECTADOACT = 'S' AND EE.ENBALANCE = 'S'"_s);
+    s.netoEquipoNoAfec = equipo(kNetoEquipo, u" AND TE.AFECTADOACT = 'N' AND EE.ENBALANCE = 'S'"_s);
+    s.costoEquipoAfec = equipo(kCostoEquipo, u" AND TE.AFECTADOACT = 'S'"_s);
+    s.costoEquipoNoAfec = equipo(kCostoEquipo, u" AND TE.AFECTADOACT = 'N'"_s);
+    s.netoInmAfec = inmuebles(kNetoInmueble, u" AND BR.AFECTADOACT = 'S'"_s);
+    s.netoInmNoAfec = inmuebles(kNetoInmueble, u" AND BR.AFECTADOACT = 'N'"_s);
+    s.costoInmAfec = inmuebles(kCostoInmueble, u" AND BR.AFECTADOACT = 'S'"_s);
+    s.costoInmNoAfec = inmuebles(kCostoInmueble, u" AND BR.AFECTADOACT = 'N'"_s);
     return s;
 }
 

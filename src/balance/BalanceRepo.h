@@ -91,7 +91,7 @@ struct SumasBienes
     qint64 costoInmNoAfec = 0;
 };
 // Nothing when the company records no equipment outside the balance (no row, or only Null values).
-std::optional<qint64> NetoEquipoFueraBalance(Conexion& c, qint64 empresa);
+std::optional<Decimal> NetoEquipoFueraBalance(Conexion& c, qint64 empresa);
 // Each value read through CifraGuardada: one that is no number throws ErrorBaseDatos naming it and its
 // item, and no sum is made.
 SumasBienes CalcularSumas(Conexion& c, qint64 empresa);

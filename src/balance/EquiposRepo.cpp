@@ -1,9 +1,9 @@
 #include "balance/EquiposRepo.h"
 
 #include "balance/ReglasBienes.h"
-#include "balance/SumaBienes.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangosColumnas.h"
+#include "common/base/SumaGuardada.h"
 
 #include <QSqlQuery>
 
@@ -51,17 +51,18 @@ Consulta Lista(qint64 empresa, const QString& enBalance)
 
 Totales SumarTotales(Conexion& conexion, qint64 empresa, const QString& enBalance)
 {
-    const QString desde = u" AS CIFRA, TE.DESIGNACION AS NOMBRE FROM EQUIPOEMP E "
-                          "INNER JOIN TIPOEQUIPOEMP TEE ON E.EQUIPO = TEE.ID "
+    const QString desde = u" AS CIFRA, 'el equipo ' || IFNULL(TE.DESIGNACION, '') AS REGISTRO "
+                          "FROM EQUIPOEMP E INNER JOIN TIPOEQUIPOEMP TEE ON E.EQUIPO = TEE.ID "
                           "LEFT JOIN TIPOEQUIPO TE ON TEE.CLASEEQUIPO = TE.ID "
                           "WHERE E.EMPRESA = ? AND E.ENBALANCE = ?"_s;
     const QVariantList valores{empresa, enBalance};
-    return {SumaBienes::Centavos(conexion, {u"SELECT TEE.COSTOADQUISICION"_s + desde, valores},
-                                 {u"el costo de adquisición"_s, u"el equipo "_s},
-                                 RangosColumnas::kCostoEquipo.rango),
-            SumaBienes::Centavos(conexion, {u"SELECT E.VALORNETOAMORT"_s + desde, valores},
-                                 {u"el valor neto de amortización"_s, u"el equipo "_s},
-                                 RangosColumnas::kNetoEquipo.rango)};
+    using SumaGuardada::Sumandos;
+    return {SumaGuardada::Sumar(conexion, {u"SELECT TEE.COSTOADQUISICION"_s + desde, valores},
+                                u"el costo de adquisición"_s, RangosColumnas::kCostoEquipo.rango,
+                                Sumandos::AlCentavo),
+            SumaGuardada::Sumar(conexion, {u"SELECT E.VALORNETOAMORT"_s + desde, valores},
+                                u"el valor neto de amortización"_s, RangosColumnas::kNetoEquipo.rango,
+                                Sumandos::AlCentavo)};
 }
 
 QList<Designacion> Designaciones(Conexion& conexion)

@@ -2,6 +2,7 @@
 
 #include "balance/CLSEquipos.h"
 #include "common/base/Consulta.h"
+#include "common/base/Decimal.h"
 
 #include <QList>
 #include <QVariant>
@@ -27,12 +28,14 @@ bool EsquemaValido(Conexion& conexion);
 // and CAPACIDAD.
 Consulta Lista(qint64 empresa, const QString& enBalance);
 
-// The sums of a tab's costs and net values in whole cents; nothing when the tab has no item. A stored
-// value that is no number throws ErrorBaseDatos naming it and its item.
+// The sums of a tab's costs and net values, each amount counted at its cents (rounded half to even) as its
+// row shows it, so that a total is the sum of the rows above it and the balance's sums of goods are the same
+// figures; nothing when the tab has no item. A stored value that is no number throws ErrorBaseDatos naming it
+// and its item.
 struct Totales
 {
-    std::optional<qint64> costo;
-    std::optional<qint64> valorNeto;
+    std::optional<Decimal> costo;
+    std::optional<Decimal> valorNeto;
 };
 Totales SumarTotales(Conexion& conexion, qint64 empresa, const QString& enBalance);
 

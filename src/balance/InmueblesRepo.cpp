@@ -1,9 +1,9 @@
 #include "balance/InmueblesRepo.h"
 
 #include "balance/ReglasBienes.h"
-#include "balance/SumaBienes.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangosColumnas.h"
+#include "common/base/SumaGuardada.h"
 #include "common/ventanas/ListaCombo.h"
 
 using namespace Qt::StringLiterals;
@@ -31,14 +31,16 @@ Consulta Lista(qint64 empresa)
 
 Totales SumarTotales(Conexion& conexion, qint64 empresa)
 {
-    const QString desde = u" AS CIFRA, B.NOMENCLATURA AS NOMBRE FROM BIENESRAICES B "
-                          "INNER JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN WHERE BE.EMPRESA = ?"_s;
-    return {SumaBienes::Centavos(conexion, {u"SELECT B.VALORCOSTO"_s + desde, {empresa}},
-                                 {u"el valor de costo"_s, u"el inmueble "_s},
-                                 RangosColumnas::kCostoInmueble.rango),
-            SumaBienes::Centavos(conexion, {u"SELECT BE.VALORNETOAMORT"_s + desde, {empresa}},
-                                 {u"el valor neto de amortización"_s, u"el inmueble "_s},
-                                 RangosColumnas::kNetoInmueble.rango)};
+    const QString desde = u" AS CIFRA, 'el inmueble ' || IFNULL(B.NOMENCLATURA, '') AS REGISTRO "
+                          "FROM BIENESRAICES B INNER JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN "
+                          "WHERE BE.EMPRESA = ?"_s;
+    using SumaGuardada::Sumandos;
+    return {SumaGuardada::Sumar(conexion, {u"SELECT B.VALORCOSTO"_s + desde, {empresa}},
+                                u"el valor de costo"_s, RangosColumnas::kCostoInmueble.rango,
+                                Sumandos::AlCentavo),
+            SumaGuardada::Sumar(conexion, {u"SELECT BE.VALORNETOAMORT"_s + desde, {empresa}},
+                                u"el valor neto de amortización"_s, RangosColumnas::kNetoInmueble.rango,
+                                Sumandos::AlCentavo)};
 }
 
 CLSList Provincias(Conexion& conexion)

@@ -2,6 +2,7 @@
 
 #include "balance/CLSBienes.h"
 #include "common/base/Consulta.h"
+#include "common/base/Decimal.h"
 #include "common/registros/CLSList.h"
 
 #include <QVariant>
@@ -21,12 +22,14 @@ namespace InmueblesRepo {
 // VALORNETOAMORT, EMPRESA, PRENDADO, FECHACIERREBAL) and NOMBREPROVINCIA, empty for a code without row.
 Consulta Lista(qint64 empresa);
 
-// The sums of the company's costs and net values in whole cents; nothing when it has no property. A
-// stored value that is no number throws ErrorBaseDatos naming it and its property.
+// The sums of the company's costs and net values, each amount counted at its cents (rounded half to even) as
+// its row shows it, so that a total is the sum of the rows above it and the balance's sums of goods are the
+// same figures; nothing when it has no property. A stored value that is no number throws ErrorBaseDatos
+// naming it and its property.
 struct Totales
 {
-    std::optional<qint64> costo;
-    std::optional<qint64> valorNeto;
+    std::optional<Decimal> costo;
+    std::optional<Decimal> valorNeto;
 };
 Totales SumarTotales(Conexion& conexion, qint64 empresa);
 

@@ -15,14 +15,14 @@ const QStringList kEstadosUso{u"EX"_s, u"MB"_s, u"BN"_s, u"RG"_s};
 
 } // namespace
 
-QString TotalLista(std::optional<qint64> centavos)
+QString TotalLista(const std::optional<Decimal>& total)
 {
-    if (!centavos)
+    if (!total)
         return QString();
-    if (*centavos == 0)
+    if (total->Signo() == 0)
         return u"0"_s;
     // The pattern has no digit before the comma: a total under one shows only its decimals.
-    return Centavos::TextoSinCeroEntero(*centavos);
+    return Centavos::TextoSinCeroEntero(Centavos::De(*total));
 }
 
 std::optional<Decimal> LeerImporte(const QString& texto, const Formato::Rango& rango)

@@ -14,9 +14,10 @@
 //     bien.AnioAdq = ReglasBienes::LeerAnio(TXTAnioAdq->text(), RangosColumnas::kAnioAdqInmueble.rango);
 namespace ReglasBienes {
 
-// A total of the lists, from its whole cents: empty when there is no item, "0" for exactly zero,
-// otherwise grouped thousands and two decimals with no digit forced before the comma (50 shows as ",50").
-QString TotalLista(std::optional<qint64> centavos);
+// A total of the lists (a sum of amounts at their cents): empty when there is no item, "0" for exactly
+// zero, otherwise grouped thousands and two decimals with no digit forced before the comma (0,50 shows as
+// ",50").
+QString TotalLista(const std::optional<Decimal>& total);
 
 // An amount typed under the regional formats (Formato::LeerCifra: decimal comma, thousands dots, leading
 // minus) within the box's range (a figure of either sign unless told), rounded half to even, once, to the

@@ -19,7 +19,7 @@ void CLSIntegranteSoc::CargarDatos(const GrillaConsulta& datos)
     fechainicio = ModeloConsulta::TextoValor(fechaGuardada); // as the list shows it
     plazo = CifraGuardada::Leer(
         datos.Valor(u"PLAZO"_s),
-        {u"plazo"_s, u"el integrante %1 %2 (%3 %4)"_s.arg(Apellido, Nombre, TipoDoc, NroDoc)},
+        {u"el plazo"_s, u"el integrante %1 %2 (%3 %4)"_s.arg(Apellido, Nombre, TipoDoc, NroDoc)},
         RangosColumnas::kPlazoIntegrante.rango);
     Representa = datos.Valor(u"REPRESENTA"_s).toString();
     Domicilio = datos.Valor(u"DOMICILIO"_s).toString();

@@ -160,7 +160,7 @@ std::optional<Decimal> Participacion(const QVariant& guardada, const QString& mi
 
 std::optional<Decimal> Capital(const QVariant& guardado, const QString& miembro)
 {
-    return CifraGuardada::Leer(guardado, {u"capital aportado"_s, u"la empresa "_s + miembro},
+    return CifraGuardada::Leer(guardado, {u"el capital aportado"_s, u"la empresa "_s + miembro},
                                Formato::kCifra);
 }
 

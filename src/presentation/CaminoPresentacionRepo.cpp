@@ -3,7 +3,7 @@
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangosColumnas.h"
-#include "presentation/SumaCifras.h"
+#include "common/base/SumaGuardada.h"
 
 #include <QSqlQuery>
 
@@ -13,20 +13,20 @@ namespace CaminoPresentacionRepo {
 
 std::optional<Decimal> SumaEquiposEnBalance(Conexion& conexion, qint64 empresa)
 {
-    return SumaCifras::Sumar(conexion,
-                             u"SELECT EE.VALORNETOAMORT AS CIFRA, 'el equipo ' || EE.EQUIPO AS REGISTRO "
-                             "FROM EQUIPOEMP AS EE WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
-                             {empresa}, u"el valor neto de amortización"_s,
-                             RangosColumnas::kNetoEquipo.rango);
+    return SumaGuardada::Sumar(conexion,
+                               {u"SELECT EE.VALORNETOAMORT AS CIFRA, 'el equipo ' || EE.EQUIPO AS REGISTRO "
+                                "FROM EQUIPOEMP AS EE WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
+                                {empresa}},
+                               u"el valor neto de amortización"_s, RangosColumnas::kNetoEquipo.rango);
 }
 
 std::optional<Decimal> SumaInmuebles(Conexion& conexion, qint64 empresa)
 {
-    return SumaCifras::Sumar(conexion,
-                             u"SELECT BE.VALORNETOAMORT AS CIFRA, 'el inmueble ' || BE.IDBIEN AS REGISTRO "
-                             "FROM BIENESRAICESEMP AS BE WHERE BE.EMPRESA = ?"_s,
-                             {empresa}, u"el valor neto de amortización"_s,
-                             RangosColumnas::kNetoInmueble.rango);
+    return SumaGuardada::Sumar(conexion,
+                               {u"SELECT BE.VALORNETOAMORT AS CIFRA, 'el inmueble ' || BE.IDBIEN AS REGISTRO "
+                                "FROM BIENESRAICESEMP AS BE WHERE BE.EMPRESA = ?"_s,
+                                {empresa}},
+                               u"el valor neto de amortización"_s, RangosColumnas::kNetoInmueble.rango);
 }
 
 std::optional<std::optional<Decimal>> CuentaBienesDeUso(Conexion& conexion, qint64 empresa)

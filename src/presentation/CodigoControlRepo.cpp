@@ -2,8 +2,8 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/RangosColumnas.h"
+#include "common/base/SumaGuardada.h"
 #include "presentation/CodigoControl.h"
-#include "presentation/SumaCifras.h"
 
 #include <QSqlQuery>
 
@@ -21,57 +21,62 @@ const QString kFilaPresentacion = u"SELECT rowid AS FILA, CODIGOB, VALIDEZIERIC 
 std::optional<Decimal> sumaEstado(Conexion& conexion, qint64 empresa, const QString& tabla,
                                   const QString& estado, const Formato::Rango& rango)
 {
-    return SumaCifras::Sumar(conexion,
-                             u"SELECT EP.SALDOHISTORICO AS CIFRA, 'la cuenta ' || EP.CUENTA || ' "_s +
-                                 estado + u"' AS REGISTRO FROM "_s + tabla +
-                                 u" AS EP WHERE EP.EMPRESA = ? AND substr(EP.FECHAFINEJER, 1, 10) = "
-                                 "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
-                                 "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
-                             {empresa, empresa}, u"el saldo histórico"_s, rango);
+    return SumaGuardada::Sumar(conexion,
+                               {u"SELECT EP.SALDOHISTORICO AS CIFRA, 'la cuenta ' || EP.CUENTA || ' "_s +
+                                    estado + u"' AS REGISTRO FROM "_s + tabla +
+                                    u" AS EP WHERE EP.EMPRESA = ? AND substr(EP.FECHAFINEJER, 1, 10) = "
+                                    "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
+                                    "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
+                                {empresa, empresa}},
+                               u"el saldo histórico"_s, rango);
 }
 
 } // namespace
 
 std::optional<Decimal> ObrasTecnicas(Conexion& conexion, qint64 empresa)
 {
-    return SumaCifras::Sumar(conexion,
-                             u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
-                             "FROM (OBRA AS O INNER JOIN OBRATECNICA AS OT ON O.ID = OT.IDOBRA) "
-                             "INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA "
-                             "WHERE OE.EMPRESA = ?"_s,
-                             {empresa}, u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+    return SumaGuardada::Sumar(conexion,
+                               {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
+                                "FROM (OBRA AS O INNER JOIN OBRATECNICA AS OT ON O.ID = OT.IDOBRA) "
+                                "INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA "
+                                "WHERE OE.EMPRESA = ?"_s,
+                                {empresa}},
+                               u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
 }
 
 std::optional<Decimal> AmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
 {
-    return SumaCifras::Sumar(
+    return SumaGuardada::Sumar(
         conexion,
-        u"SELECT A.MONTOAMPL AS CIFRA, 'la ampliación ' || A.IDAMPL || ' de la obra ' || A.OBRA "
-        "AS REGISTRO "
-        "FROM (OBRATECNICA AS OT INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA) "
-        "INNER JOIN AMPLIACION AS A ON OT.IDOBRA = A.OBRA "
-        "WHERE OE.EMPRESA = ?"_s,
-        {empresa}, u"el monto de la ampliación"_s, RangosColumnas::kMontoAmpliacion.rango);
+        {u"SELECT A.MONTOAMPL AS CIFRA, 'la ampliación ' || A.IDAMPL || ' de la obra ' || A.OBRA "
+         "AS REGISTRO "
+         "FROM (OBRATECNICA AS OT INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA) "
+         "INNER JOIN AMPLIACION AS A ON OT.IDOBRA = A.OBRA "
+         "WHERE OE.EMPRESA = ?"_s,
+         {empresa}},
+        u"el monto de la ampliación"_s, RangosColumnas::kMontoAmpliacion.rango);
 }
 
 std::optional<Decimal> ObrasProduccion(Conexion& conexion, qint64 empresa)
 {
-    return SumaCifras::Sumar(conexion,
-                             u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
-                             "FROM OBRA AS O INNER JOIN OBRAPERPRODUCCION AS OP ON O.ID = OP.OBRA "
-                             "WHERE OP.EMPRESA = ?"_s,
-                             {empresa}, u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+    return SumaGuardada::Sumar(conexion,
+                               {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
+                                "FROM OBRA AS O INNER JOIN OBRAPERPRODUCCION AS OP ON O.ID = OP.OBRA "
+                                "WHERE OP.EMPRESA = ?"_s,
+                                {empresa}},
+                               u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
 }
 
 std::optional<Decimal> CertificacionesProduccion(Conexion& conexion, qint64 empresa)
 {
-    return SumaCifras::Sumar(
+    return SumaGuardada::Sumar(
         conexion,
-        u"SELECT C.MONTOCERT AS CIFRA, "
-        "'la certificación ' || C.MES || '/' || C.ANIO || ' de la obra ' || C.OBRA AS REGISTRO "
-        "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
-        "WHERE OP.EMPRESA = ?"_s,
-        {empresa}, u"el monto certificado"_s, RangosColumnas::kMontoCertificacion.rango);
+        {u"SELECT C.MONTOCERT AS CIFRA, "
+         "'la certificación ' || C.MES || '/' || C.ANIO || ' de la obra ' || C.OBRA AS REGISTRO "
+         "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
+         "WHERE OP.EMPRESA = ?"_s,
+         {empresa}},
+        u"el monto certificado"_s, RangosColumnas::kMontoCertificacion.rango);
 }
 
 std::optional<Decimal> Balance(Conexion& conexion, qint64 empresa)
@@ -88,12 +93,13 @@ std::optional<Decimal> Resultados(Conexion& conexion, qint64 empresa)
 
 std::optional<Decimal> ObrasEnEjecucion(Conexion& conexion, qint64 empresa)
 {
-    return SumaCifras::Sumar(conexion,
-                             u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
-                             "FROM (OBRA AS O INNER JOIN OBRAEJECUCION AS OT ON O.ID = OT.OBRA) "
-                             "INNER JOIN OBRAEMP AS OE ON OT.OBRA = OE.IDOBRA "
-                             "WHERE OE.EMPRESA = ?"_s,
-                             {empresa}, u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+    return SumaGuardada::Sumar(conexion,
+                               {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
+                                "FROM (OBRA AS O INNER JOIN OBRAEJECUCION AS OT ON O.ID = OT.OBRA) "
+                                "INNER JOIN OBRAEMP AS OE ON OT.OBRA = OE.IDOBRA "
+                                "WHERE OE.EMPRESA = ?"_s,
+                                {empresa}},
+                               u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
 }
 
 QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa)

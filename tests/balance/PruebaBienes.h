@@ -2,18 +2,21 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/VentanasGuion.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
 // What the tests of the equipment and real estate windows share: the shapes of their messages, a click,
-// and the committed rows as another window reads them.
+// the committed rows as another window reads them, and a record accepted with no edit.
 namespace PruebaBienes {
 
 inline const QString kJuridica = QString::number(Fixture::kJuridica);
@@ -79,6 +82,45 @@ inline void SinMarca(Fixture::BaseDePrueba& base)
 {
     base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
     base.Confirmar();
+}
+
+// A record of the legal person as an import or another tool left it: the UPDATEs that leave it so, each
+// bound to its key, and the query of its rows (ComoSeGuardo) by that key.
+struct Guardado
+{
+    QStringList cambios;
+    QString filas;
+    qint64 clave;
+};
+
+// The record opened from its list window (`modificar` presses its key), its boxes checked by `comprobar`
+// and accepted with no edit, the window saved: its rows stay exactly as stored, column by column, and
+// nothing is said.
+template <class Lista, class Dialogo>
+void AceptarSinEditar(const Guardado& registro, const std::function<void(Lista&)>& modificar,
+                      const std::function<void(Dialogo&)>& comprobar)
+{
+    Fixture::BaseDePrueba base;
+    for (const QString& cambio : registro.cambios)
+        base.conexion().Ejecutar(cambio, {registro.clave});
+    base.Confirmar();
+    const QStringList antes = ComoSeGuardo(registro.filas, {registro.clave});
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<Lista>([&modificar](Lista& v) {
+        modificar(v);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<Dialogo>([&comprobar](Dialogo& d) {
+        comprobar(d);
+        Clic(d.BotonAceptar());
+    });
+    Lista v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(ComoSeGuardo(registro.filas, {registro.clave}), antes);
 }
 
 } // namespace PruebaBienes

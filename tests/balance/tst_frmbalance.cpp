@@ -403,24 +403,24 @@ void TstFRMBalance::cifraGuardadaQueNoEsNumeroNoAbre_data()
     QTest::newRow("a line of the statement")
         << u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 'abc' WHERE EMPRESA = 1 AND CUENTA = 1"_s
         << Fixture::kBalanceAnterior
-        << u"El valor de el saldo de la cuenta CAJA Y BANCOS guardado para el balance al 31/12/2022 no es un "
+        << u"El valor del saldo de la cuenta CAJA Y BANCOS guardado para el balance al 31/12/2022 no es un "
            u"número válido: «abc». Corríjalo antes de continuar."_s
         << u"SELECT GROUP_CONCAT(SALDOHISTORICO, '|') FROM ESTPATRIMONIAL WHERE EMPRESA = 1 AND CUENTA = 1"_s;
     QTest::newRow("a line kept as text with its comma")
         << u"UPDATE ESTRESULTADO SET SALDOHISTORICO = '1234,12' WHERE EMPRESA = 1 AND CUENTA = 26"_s
         << Fixture::kBalanceUltimo
-        << u"El valor de el saldo de la cuenta INGRESOS POR OBRAS EJECUTADAS guardado para el balance al "
+        << u"El valor del saldo de la cuenta INGRESOS POR OBRAS EJECUTADAS guardado para el balance al "
            u"31/12/2023 no es un número válido: «1234,12». Corríjalo antes de continuar."_s
         << u"SELECT GROUP_CONCAT(SALDOHISTORICO, '|') FROM ESTRESULTADO WHERE EMPRESA = 1 AND CUENTA = 26"_s;
     QTest::newRow("an equipment's net value")
         << u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EQUIPO = 1"_s << Fixture::kBalanceUltimo
-        << u"El valor de el valor neto de amortización guardado para el equipo MOTONIVELADORA no es un "
+        << u"El valor del valor neto de amortización guardado para el equipo MOTONIVELADORA no es un "
            u"número "
            u"válido: «abc». Corríjalo antes de continuar."_s
         << u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s;
     QTest::newRow("the capital past its range")
         << u"UPDATE BALANCEEMP SET CAPITALSOCIAL = 1e20 WHERE EMPRESA = 1"_s << Fixture::kBalanceUltimo
-        << u"El valor de el capital social guardado para el balance al 31/12/2023 no es un número válido: "
+        << u"El valor del capital social guardado para el balance al 31/12/2023 no es un número válido: "
            u"«1e+20». Corríjalo antes de continuar."_s
         << u"SELECT MIN(CAPITALSOCIAL) FROM BALANCEEMP WHERE EMPRESA = 1"_s;
 }

@@ -64,13 +64,6 @@ void llenarRequeridos(FRMNuevoEquipo& d)
     d.CBEstadoUso->setCurrentIndex(2);
 }
 
-// Every column of an item's two rows as stored.
-QStringList comoSeGuardo(int equipo)
-{
-    return ComoSeGuardo(u"SELECT * FROM TIPOEQUIPOEMP T JOIN EQUIPOEMP E ON E.EQUIPO = T.ID WHERE T.ID = ?"_s,
-                        {equipo});
-}
-
 } // namespace
 
 class TstFRMEquiposEmp : public QObject
@@ -547,31 +540,20 @@ void TstFRMEquiposEmp::aceptarSinEditarConservaLoGuardado()
     QFETCH(QString, equipo);
     QFETCH(QString, anio);
     QFETCH(QString, cantidad);
-    BaseDePrueba base;
-    base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET "_s + tipo + u" WHERE ID = ?"_s,
-                             {Fixture::kEquipoAfectadoJuridica});
-    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET "_s + equipo + u" WHERE EQUIPO = ?"_s,
-                             {Fixture::kEquipoAfectadoJuridica});
-    base.Confirmar();
-    const QStringList antes = comoSeGuardo(Fixture::kEquipoAfectadoJuridica);
-    DialogosGuion guion;
-    VentanasGuion ventanas;
-    ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
-        v.PestanaBalance->Grilla->IrA(u"IDENTIFICADOR"_s, Fixture::kEquipoAfectadoJuridica);
-        Clic(v.PestanaBalance->CMDModificarEquipo);
-        Clic(v.BotonGuardar());
-        Clic(v.BotonSalir());
-    });
-    ventanas.Esperar<FRMNuevoEquipo>([&](FRMNuevoEquipo& d) {
-        QCOMPARE(d.TXTAnioAdq->text(), anio);
-        QCOMPARE(d.TXTCantidad->text(), cantidad);
-        Clic(d.BotonAceptar());
-    });
-    FRMEquiposEmp v;
-    v.MostrarFormulario(kJuridica, 1);
-    QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(comoSeGuardo(Fixture::kEquipoAfectadoJuridica), antes);
+    const Guardado item{{u"UPDATE TIPOEQUIPOEMP SET "_s + tipo + u" WHERE ID = ?"_s,
+                         u"UPDATE EQUIPOEMP SET "_s + equipo + u" WHERE EQUIPO = ?"_s},
+                        u"SELECT * FROM TIPOEQUIPOEMP T JOIN EQUIPOEMP E ON E.EQUIPO = T.ID WHERE T.ID = ?"_s,
+                        Fixture::kEquipoAfectadoJuridica};
+    AceptarSinEditar<FRMEquiposEmp, FRMNuevoEquipo>(
+        item,
+        [](FRMEquiposEmp& v) {
+            v.PestanaBalance->Grilla->IrA(u"IDENTIFICADOR"_s, Fixture::kEquipoAfectadoJuridica);
+            Clic(v.PestanaBalance->CMDModificarEquipo);
+        },
+        [&](FRMNuevoEquipo& d) {
+            QCOMPARE(d.TXTAnioAdq->text(), anio);
+            QCOMPARE(d.TXTCantidad->text(), cantidad);
+        });
 }
 
 // The boxes read one grammar ("1.2.3" is no model number), and a year rounds half to even once.
@@ -612,9 +594,8 @@ void TstFRMEquiposEmp::cifraGuardadaQueNoEsNumero()
                              {Fixture::kEquipoAfectadoJuridica});
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(
-        Aviso(u"El valor de el valor neto de amortización guardado para el equipo MOTONIVELADORA no "
-              u"es un número válido: «1234,12». Corríjalo antes de continuar."_s));
+    guion.Mensaje(Aviso(u"El valor del valor neto de amortización guardado para el equipo MOTONIVELADORA no "
+                        u"es un número válido: «1234,12». Corríjalo antes de continuar."_s));
     VentanasGuion ventanas; // never shown
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);

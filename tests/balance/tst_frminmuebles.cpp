@@ -320,44 +320,23 @@ void TstFRMInmuebles::modificarVaciaLosOpcionales()
     QCOMPARE(q.value(u"FECHACIERREBAL"_s).toDate(), Fixture::kBalanceUltimo);
 }
 
-namespace {
-
-const QString kInmueble =
-    u"SELECT * FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON BE.IDBIEN = B.ID WHERE B.ID = ?"_s;
-
-} // namespace
-
 // A record accepted with no edit stays exactly as stored, column by column: a year 0 stays 0 (and shows
 // "0"), a Null year stays Null (and shows empty), '' stays '', an area keeps every digit.
 void TstFRMInmuebles::aceptarSinEditarConservaLoGuardado()
 {
-    BaseDePrueba base;
-    base.conexion().Ejecutar(u"UPDATE BIENESRAICES SET ANIOADQ = 0, ANIOCONST = NULL, DESTINO = NULL, "
-                             u"NUMEROINSCREGPROP = '', SUPERFICIE = 123456789012.3456, SUPCUBIERTA = NULL "
-                             u"WHERE ID = ?"_s,
-                             {Fixture::kInmuebleJuridica});
-    base.conexion().Ejecutar(
-        u"UPDATE BIENESRAICESEMP SET OBSERVACIONES = NULL, PRENDADO = NULL WHERE IDBIEN = ?"_s,
-        {Fixture::kInmuebleJuridica});
-    base.Confirmar();
-    const QStringList antes = ComoSeGuardo(kInmueble, {Fixture::kInmuebleJuridica});
-    DialogosGuion guion;
-    VentanasGuion ventanas;
-    ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
-        Clic(v.BotonModificar());
-        Clic(v.BotonGuardar());
-        Clic(v.BotonSalir());
-    });
-    ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
-        QCOMPARE(d.TXTAnioAdq->text(), u"0"_s);
-        QCOMPARE(d.TXTAnioConst->text(), QString());
-        QCOMPARE(d.TXTSupTerreno->text(), u"123456789012,3456"_s);
-        Clic(d.BotonAceptar());
-    });
-    FRMInmuebles v;
-    v.MostrarFormulario(kJuridica, 1);
-    QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(ComoSeGuardo(kInmueble, {Fixture::kInmuebleJuridica}), antes);
+    const Guardado inmueble{
+        {u"UPDATE BIENESRAICES SET ANIOADQ = 0, ANIOCONST = NULL, DESTINO = NULL, NUMEROINSCREGPROP = '', "
+         u"SUPERFICIE = 123456789012.3456, SUPCUBIERTA = NULL WHERE ID = ?"_s,
+         u"UPDATE BIENESRAICESEMP SET OBSERVACIONES = NULL, PRENDADO = NULL WHERE IDBIEN = ?"_s},
+        u"SELECT * FROM BIENESRAICES B JOIN BIENESRAICESEMP BE ON BE.IDBIEN = B.ID WHERE B.ID = ?"_s,
+        Fixture::kInmuebleJuridica};
+    AceptarSinEditar<FRMInmuebles, FRMNuevoInmueble>(
+        inmueble, [](FRMInmuebles& v) { Clic(v.BotonModificar()); },
+        [](FRMNuevoInmueble& d) {
+            QCOMPARE(d.TXTAnioAdq->text(), u"0"_s);
+            QCOMPARE(d.TXTAnioConst->text(), QString());
+            QCOMPARE(d.TXTSupTerreno->text(), u"123456789012,3456"_s);
+        });
 }
 
 // A year typed with a fraction is rounded half to even, once: 2,5 to 2 and 3,5 to 4.
@@ -393,7 +372,7 @@ void TstFRMInmuebles::cifraGuardadaQueNoEsNumero()
     base.Confirmar();
     DialogosGuion guion;
     guion.Mensaje(
-        Aviso(u"El valor de el valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
+        Aviso(u"El valor del valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
               u"número válido: «abc». Corríjalo antes de continuar."_s));
     VentanasGuion ventanas; // never shown
     FRMInmuebles v;

@@ -6,7 +6,6 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<Decimal>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class TstReglasBienes : public QObject
 {
@@ -27,22 +26,22 @@ private slots:
 
 void TstReglasBienes::totalLista_data()
 {
-    QTest::addColumn<std::optional<qint64>>("centavos");
+    QTest::addColumn<std::optional<Decimal>>("total");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("no item") << std::optional<qint64>() << QString();
-    QTest::newRow("exact zero") << std::optional<qint64>(0) << u"0"_s;
-    QTest::newRow("grouped") << std::optional<qint64>(123456750) << u"1.234.567,50"_s;
-    QTest::newRow("under one") << std::optional<qint64>(50) << u",50"_s;
-    QTest::newRow("negative under one") << std::optional<qint64>(-50) << u"-,50"_s;
-    QTest::newRow("past 15 digits, exact")
-        << std::optional<qint64>(-10999999999999989) << u"-109.999.999.999.999,89"_s;
+    const auto centavos = [](qint64 c) { return std::optional<Decimal>(Decimal::DeCentavos(c)); };
+    QTest::newRow("no item") << std::optional<Decimal>() << QString();
+    QTest::newRow("exact zero") << centavos(0) << u"0"_s;
+    QTest::newRow("grouped") << centavos(123456750) << u"1.234.567,50"_s;
+    QTest::newRow("under one") << centavos(50) << u",50"_s;
+    QTest::newRow("negative under one") << centavos(-50) << u"-,50"_s;
+    QTest::newRow("past 15 digits, exact") << centavos(-10999999999999989) << u"-109.999.999.999.999,89"_s;
 }
 
 void TstReglasBienes::totalLista()
 {
-    QFETCH(std::optional<qint64>, centavos);
+    QFETCH(std::optional<Decimal>, total);
     QFETCH(QString, texto);
-    QCOMPARE(ReglasBienes::TotalLista(centavos), texto);
+    QCOMPARE(ReglasBienes::TotalLista(total), texto);
 }
 
 // Every box of the equipment and real estate reads one grammar (an amount rounded once to cents): a pasted

@@ -315,7 +315,7 @@ void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()
     QTest::addColumn<QString>("columna");
     QTest::addColumn<QVariant>("valor");
     QTest::addColumn<QString>("mensaje");
-    const QString monto = u"El valor de el monto contractual guardado para la obra DEFENSA COSTERA no es un "
+    const QString monto = u"El valor del monto contractual guardado para la obra DEFENSA COSTERA no es un "
                           u"número válido: «%1». Corríjalo antes de continuar."_s;
     QTest::newRow("1e300") << u"MONTOCONTRACTUALORIGN"_s << QVariant(1e300) << monto.arg(u"1e+300"_s);
     QTest::newRow("infinito") << u"MONTOCONTRACTUALORIGN"_s
@@ -325,7 +325,7 @@ void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()
     QTest::newRow("texto") << u"MONTOCONTRACTUALORIGN"_s << QVariant(u"abc"_s) << monto.arg(u"abc"_s);
     QTest::newRow("plazo que no es un número")
         << u"PLAZOSCONTRATO"_s << QVariant(u"nan"_s)
-        << u"El valor de el plazo del contrato guardado para la obra DEFENSA COSTERA no es un número "
+        << u"El valor del plazo del contrato guardado para la obra DEFENSA COSTERA no es un número "
            u"válido: «nan». Corríjalo antes de continuar."_s;
 }
 
@@ -356,7 +356,7 @@ void TstFRMObrasEjecucion::ampliacionQueNoEsNumero()
     base.conexion().Ejecutar(u"UPDATE AMPLIACION SET MONTOAMPL = 'abc' WHERE IDAMPL = 50"_s);
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(aviso(u"El valor de el monto guardado para la ampliación del 01/06/2024 no es un número "
+    guion.Mensaje(aviso(u"El valor del monto guardado para la ampliación del 01/06/2024 no es un número "
                         u"válido: «abc». Corríjalo antes de continuar."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {

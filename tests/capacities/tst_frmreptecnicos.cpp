@@ -218,7 +218,7 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
         << app;
     QTest::newRow("plazo del acta que no es un número")
         << u"UPDATE DIRTECNICOEMP SET PLAZO = 'inf' WHERE EMPRESA = 1"_s
-        << u"El valor de el plazo del acta acuerdo guardado para el representante técnico MARÍA INÉS OLIVERA "
+        << u"El valor del plazo del acta acuerdo guardado para el representante técnico MARÍA INÉS OLIVERA "
            u"no "
            u"es un número válido: «inf». Corríjalo antes de continuar."_s
         << app;

@@ -780,7 +780,7 @@ void TstPersonasEmpresa::integranteConPlazoQueNoEsNumero()
     base.Confirmar();
     const QString antes = valor(base, kPresidenteGuardado);
     DialogosGuion guion;
-    guion.Mensaje({u"El valor de plazo guardado para el integrante %1 %2 (DNI 20111222) no es un número "
+    guion.Mensaje({u"El valor del plazo guardado para el integrante %1 %2 (DNI 20111222) no es un número "
                    u"válido: «dos». Corríjalo antes de continuar."_s.arg(
                        valor(base, u"SELECT APELLIDO FROM PERSONA WHERE NUMERODOC = '20111222'"_s),
                        valor(base, u"SELECT NOMBRE FROM PERSONA WHERE NUMERODOC = '20111222'"_s)),

@@ -19,6 +19,7 @@
 #include "printing/FRMReimpPresentacion.h"
 #include "printing/PaginasRepo.h"
 #include "support/BalanceMedioCentavo.h"
+#include "support/BienesDeUsoExactos.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -378,32 +379,22 @@ void TstCaminoPresentacion::bienesDeUso()
 void TstCaminoPresentacion::bienesDeUsoSumadosExactos()
 {
     BaseDePrueba base;
-    // Equipment in the balance of 9.000.000.000.000,00 and six items of 0,04; account 9 holds the exact
-    // 9.000.000.000.000,24 that a binary sum misses.
     Conexion& c = base.conexion();
     const qint64 e = Fixture::kJuridica;
-    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 0 WHERE EMPRESA = ?"_s, {e});
-    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ?, ENBALANCE = 'S' WHERE EMPRESA = ? AND EQUIPO = ?"_s,
-               {9000000000000.0, e, Fixture::kEquipoAfectadoJuridica});
-    for (int i = 1; i <= 6; ++i)
-        c.Ejecutar(
-            u"INSERT INTO EQUIPOEMP (EMPRESA, EQUIPO, ENBALANCE, VALORNETOAMORT) VALUES (?, ?, 'S', ?)"_s,
-            {e, 900000 + i, 0.04});
-    c.Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = ?"_s, {e});
-    c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = ? WHERE EMPRESA = ? AND CUENTA = 9"_s,
-               {9000000000000.24, e});
+    Fixture::CargarBienesDeUsoExactos(c); // a sum that a binary sum misses
     DialogosGuion guion;
-    QCOMPARE(VerificarBienesDeUso(c, e), std::optional<Decimal>(D(u"9000000000000,24"_s)));
+    QCOMPARE(VerificarBienesDeUso(c, e), std::optional<Decimal>(D(Fixture::kSumaBienesDeUsoExactos)));
     QCOMPARE(guion.Pendientes(), 0);
 
     // A net value stored as text stops the check with the figure and the item named.
-    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EMPRESA = ? AND EQUIPO = 900001"_s, {e});
+    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EMPRESA = ? AND EQUIPO = ?"_s,
+               {e, Fixture::kPrimerEquipoChico});
     try {
         VerificarBienesDeUso(c, e);
         QFAIL("a text was summed");
     } catch (const ErrorBaseDatos& error) {
         QCOMPARE(error.Mensaje(),
-                 u"El valor de el valor neto de amortización guardado para el equipo 900001 no "
+                 u"El valor del valor neto de amortización guardado para el equipo 900001 no "
                  "es un número válido: «abc». Corríjalo antes de continuar."_s);
     }
 }

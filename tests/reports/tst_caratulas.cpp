@@ -317,9 +317,8 @@ private slots:
             ImprimirDisenoPdf(*d, pdf);
             QFAIL("the cover was printed");
         } catch (const ErrorBaseDatos& e) {
-            QCOMPARE(e.Mensaje(),
-                     u"El valor de el importe guardado para la factura Nº 0003-00000002 no es un "
-                     "número válido: «%1». Corríjalo antes de continuar."_s.arg(guardado));
+            QCOMPARE(e.Mensaje(), u"El valor del importe guardado para la factura Nº 0003-00000002 no es un "
+                                  "número válido: «%1». Corríjalo antes de continuar."_s.arg(guardado));
         }
         QVERIFY(!QFile::exists(pdf));
         // Corrected, the cover prints the month's exact sum.

@@ -330,7 +330,7 @@ private slots:
         } catch (const ErrorBaseDatos& e) {
             QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
             QCOMPARE(e.Mensaje(),
-                     u"El valor de el porcentaje guardado para la especialidad INGENIERÍA VIAL no es "
+                     u"El valor del porcentaje guardado para la especialidad INGENIERÍA VIAL no es "
                      "un número válido: «abc». Corríjalo antes de continuar."_s);
         }
     }

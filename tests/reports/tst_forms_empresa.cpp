@@ -386,7 +386,7 @@ private slots:
             QFAIL("the form was paginated");
         } catch (const ErrorBaseDatos& e) {
             QCOMPARE(e.Mensaje(),
-                     u"El valor de el plazo del acuerdo guardado para la persona OLIVERA, MARÍA INÉS "
+                     u"El valor del plazo del acuerdo guardado para la persona OLIVERA, MARÍA INÉS "
                      "no es un número válido: «dos años». Corríjalo antes de continuar."_s);
         }
     }

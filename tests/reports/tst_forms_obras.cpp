@@ -522,10 +522,10 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         const QString obra = u"la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s;
         const auto mensaje = [&obra](const QString& cifra, const QString& guardado) {
-            return u"El valor de %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s
+            return u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s
                 .arg(cifra, obra, guardado);
         };
-        const QString monto = u"el monto contractual"_s;
+        const QString monto = u"del monto contractual"_s;
         for (const QString& d : {u"CRForm9"_s, u"CRForm9Reimp"_s}) {
             const QByteArray n = d.toUtf8();
             QTest::addRow("%s monto 1e300", n.constData()) << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s
@@ -541,17 +541,17 @@ private slots:
                 << mensaje(monto, u"1234,12"_s);
             QTest::addRow("%s plazo de texto", n.constData())
                 << d << u"OBRA"_s << u"PLAZOSCONTRATO"_s << QVariant(u"abc"_s)
-                << mensaje(u"el plazo contractual"_s, u"abc"_s);
+                << mensaje(u"del plazo contractual"_s, u"abc"_s);
             QTest::addRow("%s plazo de ampliación", n.constData())
                 << d << u"AMPLIACION"_s << u"PLAZOAMPL"_s << QVariant(u"2 meses"_s)
-                << mensaje(u"el plazo de una ampliación"_s, u"2 meses"_s);
+                << mensaje(u"del plazo de una ampliación"_s, u"2 meses"_s);
             QTest::addRow("%s monto de ampliación", n.constData())
                 << d << u"AMPLIACION"_s << u"MONTOAMPL"_s << QVariant(1e300)
-                << mensaje(u"el monto de una ampliación"_s, u"1e+300"_s);
+                << mensaje(u"del monto de una ampliación"_s, u"1e+300"_s);
         }
         QTest::addRow("CRForm9 participación")
             << u"CRForm9"_s << u"OBRAUTE"_s << u"PORCENTAJE"_s << QVariant(u"50%"_s)
-            << mensaje(u"el porcentaje de participación en la U.T.E."_s, u"50%"_s);
+            << mensaje(u"del porcentaje de participación en la U.T.E."_s, u"50%"_s);
     }
 
     void form9CifraQueNoEsNumero()
@@ -599,10 +599,10 @@ private slots:
         QTest::addColumn<QString>("cifra");
         QTest::newRow("8A monto contractual")
             << u"CRForm8A"_s << u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 'abc' WHERE ID = ?"_s
-            << u"el monto contractual"_s;
+            << u"del monto contractual"_s;
         QTest::newRow("8B certificación")
             << u"CRForm8B"_s << u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 'abc' WHERE OBRA = ?"_s
-            << u"el monto de una certificación"_s;
+            << u"del monto de una certificación"_s;
     }
 
     void form8CifraQueNoEsNumero()
@@ -619,7 +619,7 @@ private slots:
             QFAIL("the form was paginated");
         } catch (const ErrorBaseDatos& e) {
             QCOMPARE(e.Mensaje(),
-                     u"El valor de %1 guardado para la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y "
+                     u"El valor %1 guardado para la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y "
                      "REFACCIÓN no es un número válido: «abc». Corríjalo antes de continuar."_s.arg(cifra));
         }
     }
@@ -633,7 +633,7 @@ private slots:
         base.Confirmar();
         DialogosGuion guion;
         guion.Mensaje(
-            {u"No se pudo preparar el formulario.\nEl valor de el monto contractual guardado para la obra "
+            {u"No se pudo preparar el formulario.\nEl valor del monto contractual guardado para la obra "
              "ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN no es un número válido: «1e+300». "
              "Corríjalo antes de continuar."_s,
              u"VORANE"_s, Dialogos::Icono::Critico});

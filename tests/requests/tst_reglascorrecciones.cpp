@@ -3,6 +3,7 @@
 #include "requests/CaminoCorrecciones.h"
 #include "requests/ReglasCorrecciones.h"
 #include "requests/ValidacionCapacidades.h"
+#include "support/BienesDeUsoExactos.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 
@@ -100,25 +101,13 @@ void TstReglasCorrecciones::bienesDeUso()
     QCOMPARE(ReglasCamino::BienesDeUsoCoinciden(*leer(cuenta), suma), coinciden);
 }
 
+// The request of corrections sums the goods in use as the presentation does (tst_caminopresentacion).
 void TstReglasCorrecciones::bienesDeUsoSumadosExactos()
 {
     Fixture::BaseDePrueba base;
-    // Equipment in the balance of 9.000.000.000.000,00 and six items of 0,04; account 9 holds the exact
-    // 9.000.000.000.000,24 that a binary sum misses.
-    Conexion& c = base.conexion();
-    const qint64 e = Fixture::kJuridica;
-    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 0 WHERE EMPRESA = ?"_s, {e});
-    c.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ?, ENBALANCE = 'S' WHERE EMPRESA = ? AND EQUIPO = ?"_s,
-               {9000000000000.0, e, Fixture::kEquipoAfectadoJuridica});
-    for (int i = 1; i <= 6; ++i)
-        c.Ejecutar(
-            u"INSERT INTO EQUIPOEMP (EMPRESA, EQUIPO, ENBALANCE, VALORNETOAMORT) VALUES (?, ?, 'S', ?)"_s,
-            {e, 900000 + i, 0.04});
-    c.Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = ?"_s, {e});
-    c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = ? WHERE EMPRESA = ? AND CUENTA = 9"_s,
-               {9000000000000.24, e});
+    Fixture::CargarBienesDeUsoExactos(base.conexion());
     DialogosGuion guion;
-    QVERIFY(CaminoCorrecciones::ComprobarBienesDeUso(c, e));
+    QVERIFY(CaminoCorrecciones::ComprobarBienesDeUso(base.conexion(), Fixture::kJuridica));
     QCOMPARE(guion.Pendientes(), 0);
 }
 

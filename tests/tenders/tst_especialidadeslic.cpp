@@ -158,7 +158,7 @@ void TstEspecialidadesLic::porcentajeGuardadoQueNoEsNumero()
     c.Ejecutar(u"UPDATE ESPECOBRALIC SET PORCENTAJE = 'abc' WHERE NROLIC = 3"_s);
     c.Confirmar();
     const QString mensaje =
-        u"El valor de el porcentaje guardado para la especialidad INGENIERÍA VIAL de la "
+        u"El valor del porcentaje guardado para la especialidad INGENIERÍA VIAL de la "
         "licitación 3/2025 no es un número válido: «abc». Corríjalo antes de continuar."_s;
     for (const bool recalcular : {false, true}) {
         try {

@@ -475,12 +475,11 @@ void TstFRMDatosLicitacion::porcentajeGuardadoQueNoEsNumero()
     const QString antes = base.Valor(consulta, {Fixture::kLicitacionJuridicaNumero}).toString();
     DialogosGuion guion;
     VentanasGuion ventanas;
-    guion.Mensaje(
-        {u"El valor de el porcentaje guardado para la especialidad INGENIERÍA VIAL de la licitación "
-         "%1/%2 no es un número válido: «abc». Corríjalo antes de continuar."_s
-             .arg(Fixture::kLicitacionJuridicaNumero)
-             .arg(Fixture::kLicitacionAnio),
-         Dialogos::TituloAplicacion()});
+    guion.Mensaje({u"El valor del porcentaje guardado para la especialidad INGENIERÍA VIAL de la licitación "
+                   "%1/%2 no es un número válido: «abc». Corríjalo antes de continuar."_s
+                       .arg(Fixture::kLicitacionJuridicaNumero)
+                       .arg(Fixture::kLicitacionAnio),
+                   Dialogos::TituloAplicacion()});
     abrir(Fixture::kJuridica, Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Valor(consulta, {Fixture::kLicitacionJuridicaNumero}).toString(), antes);

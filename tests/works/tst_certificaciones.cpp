@@ -427,10 +427,9 @@ void TstCertificaciones::facturaGuardadaQueNoEsNumero()
                {kObra});
     c.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(
-        {u"El valor de el monto guardado para la factura N° B-2 con fecha 04/03/2019 no es un número "
-         u"válido: «abc». Corríjalo antes de continuar."_s,
-         Dialogos::TituloAplicacion()});
+    guion.Mensaje({u"El valor del monto guardado para la factura N° B-2 con fecha 04/03/2019 no es un número "
+                   u"válido: «abc». Corríjalo antes de continuar."_s,
+                   Dialogos::TituloAplicacion()});
     VentanasGuion ventanas;
     ventanas.Esperar<FRMCertificaciones>([&](FRMCertificaciones& v) {
         QCOMPARE(v.MSHFacturas->CantidadFilas(), 1);

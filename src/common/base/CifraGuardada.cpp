@@ -23,10 +23,16 @@ QString comoSeGuardo(const QVariant& valor)
 
 } // namespace
 
+QString De(const QString& cifra)
+{
+    static const QString kArticulo = u"el "_s;
+    return cifra.startsWith(kArticulo) ? u"del "_s + cifra.sliced(kArticulo.size()) : u"de "_s + cifra;
+}
+
 QString Mensaje(const QVariant& valor, const Nombre& nombre)
 {
-    return u"El valor de %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s
-        .arg(nombre.cifra, nombre.registro, comoSeGuardo(valor));
+    return u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s.arg(
+        De(nombre.cifra), nombre.registro, comoSeGuardo(valor));
 }
 
 std::optional<Decimal> Leer(const QVariant& valor, const Nombre& nombre, const Formato::Rango& rango)

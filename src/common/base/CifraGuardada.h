@@ -24,7 +24,8 @@ using namespace Qt::StringLiterals;
 //                               .value_or(Decimal(0));
 namespace CifraGuardada {
 
-// What a figure is and whose it is, for the message: "el porcentaje", "la especialidad VIALES".
+// What a figure is and whose it is, for the message, each with its article: "el porcentaje", "la
+// especialidad VIALES".
 struct Nombre
 {
     QString cifra;
@@ -40,8 +41,13 @@ std::optional<Decimal> Leer(const QVariant& valor, const Nombre& nombre,
 Decimal LeerOCero(const QVariant& valor, const Nombre& nombre,
                   const Formato::Rango& rango = Formato::kFinito);
 
-// The message for such a value.
+// The message for such a value: "El valor del monto contractual guardado para la obra 12 no es un número
+// válido: «abc». Corríjalo antes de continuar."
 QString Mensaje(const QVariant& valor, const Nombre& nombre);
+
+// "de" before a figure's name, "de el" contracted as Spanish writes it: "del monto contractual", "de la
+// capacidad técnica".
+QString De(const QString& cifra);
 
 // For the program's SQL functions: the figure an argument holds, as Leer reads it; nothing for a NULL.
 // A text, a blob or a value not held exactly sets the call's error (SQLITE_MISMATCH, a Spanish message

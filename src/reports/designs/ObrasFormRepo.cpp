@@ -3,6 +3,7 @@
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangosColumnas.h"
+#include "common/base/SumaGuardada.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -24,20 +25,13 @@ QString nombreObra(const QVariant& designacion, const QString& obra)
 std::optional<Decimal> suma(Conexion& conexion, const QString& obra, const QString& columna,
                             const QString& cifra, const QStringList& tipos, const Formato::Rango& rango)
 {
-    QSqlQuery q =
-        conexion.Consulta(u"SELECT A.%1 AS CIFRA, O.DESIGNACION FROM AMPLIACION A "
-                          "LEFT JOIN OBRA O ON O.ID = A.OBRA "
-                          "WHERE A.OBRA = ? AND A.TIPOAMPL IN (?, ?) ORDER BY A.IDAMPL"_s.arg(columna),
-                          {obra, tipos.value(0), tipos.value(1)});
-    std::optional<Decimal> total;
-    while (q.next()) {
-        const std::optional<Decimal> valor = CifraGuardada::Leer(
-            q.value(u"CIFRA"_s), {cifra, nombreObra(q.value(u"DESIGNACION"_s), obra)}, rango);
-        if (valor)
-            total = total.value_or(Decimal(0)) + *valor;
-    }
-    Conexion::ComprobarLectura(q);
-    return total;
+    const QString registro =
+        nombreObra(conexion.Valor(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {obra}), obra);
+    return SumaGuardada::Sumar(conexion,
+                               {u"SELECT A.%1 AS CIFRA, ? AS REGISTRO FROM AMPLIACION A "
+                                "WHERE A.OBRA = ? AND A.TIPOAMPL IN (?, ?) ORDER BY A.IDAMPL"_s.arg(columna),
+                                {registro, obra, tipos.value(0), tipos.value(1)}},
+                               cifra, rango);
 }
 
 } // namespace
