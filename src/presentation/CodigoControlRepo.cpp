@@ -102,15 +102,6 @@ std::optional<Decimal> ObrasEnEjecucion(Conexion& conexion, qint64 empresa)
                                u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
 }
 
-QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa)
-{
-    return conexion.Valor(u"SELECT SUM(CENTAVOS(O.MONTOCONTRACTUALORIGN)) "
-                          "FROM (OBRA AS O INNER JOIN OBRATECNICA AS OT ON O.ID = OT.IDOBRA) "
-                          "INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA "
-                          "WHERE OE.EMPRESA = ?"_s,
-                          {empresa});
-}
-
 Decimal TotalPresentacion(Conexion& conexion, qint64 empresa)
 {
     using CodigoControl::Termino;

@@ -32,9 +32,6 @@ std::optional<Decimal> Resultados(Conexion& conexion, qint64 empresa);
 // The contractual amounts of the company's works in execution (one per OBRAEJECUCION row).
 std::optional<Decimal> ObrasEnEjecucion(Conexion& conexion, qint64 empresa);
 
-// The technical works' amounts in whole cents (SUM(CENTAVOS(x))), as the works declaration counts them.
-QVariant SumaObrasTecnicas(Conexion& conexion, qint64 empresa);
-
 // Control totals: the sum of their rounded terms.
 Decimal TotalPresentacion(Conexion& conexion, qint64 empresa); // the six terms of a registration or update
 Decimal TotalLicitacion(Conexion& conexion, qint64 empresa);   // works in execution

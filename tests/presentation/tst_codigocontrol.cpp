@@ -264,7 +264,6 @@ void TstCodigoControl::sumasDeLosTotales()
     using namespace CodigoControlRepo;
     // Exact sums of the stored figures.
     QCOMPARE(ObrasTecnicas(c, kEmpresa), D(u"1000,5"_s));
-    QCOMPARE(SumaObrasTecnicas(c, kEmpresa).toLongLong(), 100050); // the works declaration's cents
     QCOMPARE(AmpliacionesTecnicas(c, kEmpresa), D(u"500"_s));
     QCOMPARE(ObrasProduccion(c, kEmpresa), D(u"2000"_s));
     QCOMPARE(CertificacionesProduccion(c, kEmpresa), D(u"2001,5"_s));
