@@ -31,17 +31,23 @@ std::optional<Decimal> sumaEstado(Conexion& conexion, qint64 empresa, const QStr
                                u"el saldo histórico"_s, rango);
 }
 
+// The contractual amounts of the works the joins and condition select, each work named by its id.
+std::optional<Decimal> montosContractuales(Conexion& conexion, qint64 empresa, const QString& obras)
+{
+    return SumaGuardada::Sumar(
+        conexion,
+        {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO FROM "_s + obras,
+         {empresa}},
+        u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+}
+
 } // namespace
 
 std::optional<Decimal> ObrasTecnicas(Conexion& conexion, qint64 empresa)
 {
-    return SumaGuardada::Sumar(conexion,
-                               {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
-                                "FROM (OBRA AS O INNER JOIN OBRATECNICA AS OT ON O.ID = OT.IDOBRA) "
-                                "INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA "
-                                "WHERE OE.EMPRESA = ?"_s,
-                                {empresa}},
-                               u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+    return montosContractuales(conexion, empresa,
+                               u"(OBRA AS O INNER JOIN OBRATECNICA AS OT ON O.ID = OT.IDOBRA) "
+                               "INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA WHERE OE.EMPRESA = ?"_s);
 }
 
 std::optional<Decimal> AmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
@@ -59,12 +65,9 @@ std::optional<Decimal> AmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
 
 std::optional<Decimal> ObrasProduccion(Conexion& conexion, qint64 empresa)
 {
-    return SumaGuardada::Sumar(conexion,
-                               {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
-                                "FROM OBRA AS O INNER JOIN OBRAPERPRODUCCION AS OP ON O.ID = OP.OBRA "
-                                "WHERE OP.EMPRESA = ?"_s,
-                                {empresa}},
-                               u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+    return montosContractuales(
+        conexion, empresa,
+        u"OBRA AS O INNER JOIN OBRAPERPRODUCCION AS OP ON O.ID = OP.OBRA WHERE OP.EMPRESA = ?"_s);
 }
 
 std::optional<Decimal> CertificacionesProduccion(Conexion& conexion, qint64 empresa)
@@ -93,13 +96,9 @@ std::optional<Decimal> Resultados(Conexion& conexion, qint64 empresa)
 
 std::optional<Decimal> ObrasEnEjecucion(Conexion& conexion, qint64 empresa)
 {
-    return SumaGuardada::Sumar(conexion,
-                               {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO "
-                                "FROM (OBRA AS O INNER JOIN OBRAEJECUCION AS OT ON O.ID = OT.OBRA) "
-                                "INNER JOIN OBRAEMP AS OE ON OT.OBRA = OE.IDOBRA "
-                                "WHERE OE.EMPRESA = ?"_s,
-                                {empresa}},
-                               u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
+    return montosContractuales(conexion, empresa,
+                               u"(OBRA AS O INNER JOIN OBRAEJECUCION AS OT ON O.ID = OT.OBRA) "
+                               "INNER JOIN OBRAEMP AS OE ON OT.OBRA = OE.IDOBRA WHERE OE.EMPRESA = ?"_s);
 }
 
 Decimal TotalPresentacion(Conexion& conexion, qint64 empresa)

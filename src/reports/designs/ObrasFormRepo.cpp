@@ -21,17 +21,17 @@ QString nombreObra(const QVariant& designacion, const QString& obra)
 }
 
 // The exact sum of a figure column of the work's extensions of the given kinds; nothing when none of them
-// holds the figure.
+// holds the figure. Each extension is named by its work, as nombreObra names it.
 std::optional<Decimal> suma(Conexion& conexion, const QString& obra, const QString& columna,
                             const QString& cifra, const QStringList& tipos, const Formato::Rango& rango)
 {
-    const QString registro =
-        nombreObra(conexion.Valor(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {obra}), obra);
-    return SumaGuardada::Sumar(conexion,
-                               {u"SELECT A.%1 AS CIFRA, ? AS REGISTRO FROM AMPLIACION A "
-                                "WHERE A.OBRA = ? AND A.TIPOAMPL IN (?, ?) ORDER BY A.IDAMPL"_s.arg(columna),
-                                {registro, obra, tipos.value(0), tipos.value(1)}},
-                               cifra, rango);
+    return SumaGuardada::Sumar(
+        conexion,
+        {u"SELECT A.%1 AS CIFRA, 'la obra ' || COALESCE(NULLIF(TRIM(O.DESIGNACION), ''), A.OBRA) AS REGISTRO "
+         "FROM AMPLIACION A LEFT JOIN OBRA O ON O.ID = A.OBRA "
+         "WHERE A.OBRA = ? AND A.TIPOAMPL IN (?, ?) ORDER BY A.IDAMPL"_s.arg(columna),
+         {obra, tipos.value(0), tipos.value(1)}},
+        cifra, rango);
 }
 
 } // namespace
