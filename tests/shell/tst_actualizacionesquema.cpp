@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,7 +31,7 @@ namespace {
 
 const QDateTime kAhora(QDate(2026, 12, 15), QTime(15, 45, 0));
 
-// The columns of version 1: whole numbers only.
+// The columns that version 2 makes NUMERIC.
 const QList<std::pair<QString, QString>> kColumnasVersion1{{u"TIPOEQUIPOEMP"_s, u"MODELO"_s},
                                                            {u"EQUIPOEMP"_s, u"CANTIDAD"_s}};
 
@@ -51,17 +52,57 @@ void ejecutarEn(const QString& ruta, const QStringList& sentencias)
     QSqlDatabase::removeDatabase(nombre);
 }
 
-// Makes the fixture's database one that the first build left: the two columns declared INTEGER, version 1.
-// The stored values are whole numbers, as that build stored them; the statements are changed in place.
-void aVersion1(const QString& ruta, const QStringList& otras = {})
+// What each earlier build left in a new database beside its schema: the schema's own text (kept as it was
+// in that build), the program's mark and the version.
+struct Anterior
 {
-    QStringList sentencias{u"PRAGMA writable_schema = ON"_s};
-    for (const auto& [tabla, columna] : kColumnasVersion1)
-        sentencias
-            << u"UPDATE sqlite_master SET sql = replace(sql, '%1 NUMERIC', '%1 INTEGER') WHERE name = '%2'"_s
-                   .arg(columna, tabla);
-    sentencias << u"PRAGMA writable_schema = OFF"_s << u"PRAGMA user_version = 1"_s << otras;
+    QString esquema; // file in esquemas/
+    bool marca;      // PRAGMA application_id
+    int version;     // PRAGMA user_version
+};
+
+// The first builds: INTEGER columns, without the mark, with the version only later; then the mark; then the
+// two columns NUMERIC under version 1.
+const Anterior kSinMarcaNiVersion{u"version1_enteros.sql"_s, false, 0};
+const Anterior kSinMarca{u"version1_enteros.sql"_s, false, 1};
+const Anterior kEnteros{u"version1_enteros.sql"_s, true, 1};
+const Anterior kNumericos{u"version1_numericos.sql"_s, true, 1};
+
+QString textoEsquema(const QString& archivo)
+{
+    QFile f(QStringLiteral(VORANE_ESQUEMAS_ANTERIORES) + u'/' + archivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Puts at ruta the database that build made, holding the rows of the database now at ruta (the fixture's
+// companies: the columns of every table stand in the same order in every schema), and the statements otras.
+// cambio, when given, edits the schema's text first (a database altered with another tool).
+void aAnterior(const QString& ruta, const Anterior& anterior, const QStringList& otras = {},
+               const std::pair<QString, QString>& cambio = {})
+{
+    const QString datos = ruta + u".datos"_s;
+    QVERIFY(QFile::rename(ruta, datos));
+    QString esquema = textoEsquema(anterior.esquema);
+    QVERIFY(!esquema.isEmpty());
+    if (!cambio.first.isEmpty()) {
+        QVERIFY(esquema.contains(cambio.first));
+        esquema.replace(cambio.first, cambio.second);
+    }
+    QStringList sentencias = BaseDatos::DividirSentencias(esquema);
+    sentencias << u"ATTACH DATABASE '%1' AS DATOS"_s.arg(datos);
+    for (const QString& sentencia : BaseDatos::DividirSentencias(esquema)) {
+        static const QRegularExpression tabla(uR"re(^\s*CREATE\s+TABLE\s+"?([^\s"(]+)"?)re"_s,
+                                              QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = tabla.match(sentencia);
+        if (m.hasMatch())
+            sentencias << u"INSERT INTO main.\"%1\" SELECT * FROM DATOS.\"%1\""_s.arg(m.captured(1));
+    }
+    sentencias << u"DETACH DATABASE DATOS"_s
+               << u"PRAGMA application_id = %1"_s.arg(anterior.marca ? BaseDatos::kIdAplicacion : 0)
+               << u"PRAGMA user_version = %1"_s.arg(anterior.version) << u"PRAGMA journal_mode = WAL"_s
+               << otras;
     ejecutarEn(ruta, sentencias);
+    QVERIFY(QFile::remove(datos));
 }
 
 // An index, a trigger and a view of the two tables, as a database may carry beside the schema's.
@@ -143,16 +184,6 @@ QByteArray bytes(const QString& ruta)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The statement of tabla in a database made now.
-QString sentenciaActual(const QString& tabla)
-{
-    QTemporaryDir dir;
-    const QString ruta = dir.filePath(u"nueva.db"_s);
-    BaseDatos::CrearDesdeEsquema(ruta);
-    Conexion c(ruta, Conexion::Modo::SoloLectura);
-    return c.Valor(u"SELECT sql FROM sqlite_master WHERE name = ?"_s, {tabla}).toString();
-}
-
 // A company data file that gives the legal person's equipment item 80 with 1,5 for its model and 2,5 units.
 QByteArray archivoConFracciones()
 {
@@ -170,6 +201,8 @@ QByteArray archivoConFracciones()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Anterior)
+
 class TstActualizacionEsquema : public QObject
 {
     Q_OBJECT
@@ -178,18 +211,49 @@ private slots:
     void init() { Reloj::FijarAhora(kAhora); }
     void cleanup() { Reloj::FijarAhora({}); }
 
+    void baseAnteriorSeActualizaAlAbrir_data();
     void baseAnteriorSeActualizaAlAbrir();
     void baseNoAnteriorNoSeToca_data();
     void baseNoAnteriorNoSeToca();
     void fallaDejaLaBaseComoEstaba_data();
     void fallaDejaLaBaseComoEstaba();
+    void fallaRepetidaGuardaUnaCopia();
+    void copiaAnteriorRestauradaSeActualiza_data();
     void copiaAnteriorRestauradaSeActualiza();
+    void copiaQueNoSeActualizaNoSeRestaura();
 };
 
-// The program opens a database of version 1: the two columns become NUMERIC, everything else stays as it
-// was (rows, rowids, column order, the other objects), a copy of the old file is kept, and 2,5 is taken.
+namespace {
+
+// conObjetos: also a database with objects of its own (a restore refuses their trigger).
+void filasDeCadaBuild(bool conObjetos)
+{
+    QTest::addColumn<Anterior>("anterior");
+    QTest::addColumn<QStringList>("otras");
+    QTest::newRow("sin marca ni versión") << kSinMarcaNiVersion << QStringList{};
+    QTest::newRow("sin marca, versión 1") << kSinMarca << QStringList{};
+    QTest::newRow("versión 1, enteros") << kEnteros << QStringList{};
+    // A table with the name a rebuilt table takes for a moment is left alone.
+    if (conObjetos)
+        QTest::newRow("versión 1, enteros, con objetos propios")
+            << kEnteros << (kObjetosAjenos + QStringList{u"CREATE TABLE EQUIPOEMP_ANTERIOR (X)"_s});
+    QTest::newRow("versión 1, numéricos") << kNumericos << QStringList{};
+}
+
+} // namespace
+
+void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir_data()
+{
+    filasDeCadaBuild(true);
+}
+
+// The program opens a database as each earlier build made it: the two columns become NUMERIC where they
+// were not, everything else stays as it was (rows, rowids, column order, the other objects), the database
+// takes the program's mark and version, a copy of the old file is kept, and 2,5 is taken.
 void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
 {
+    QFETCH(Anterior, anterior);
+    QFETCH(QStringList, otras);
     BaseDePrueba base;
     // One row more, and a gap in the rowids of the table without a key of its own.
     base.Insertar(u"EQUIPOEMP"_s, {{u"EMPRESA"_s, Fixture::kFisica}, {u"EQUIPO"_s, 1}, {u"CANTIDAD"_s, 7}});
@@ -198,15 +262,25 @@ void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
     base.Confirmar();
     base.Cerrar();
     const QString ruta = base.ruta();
-    aVersion1(ruta, kObjetosAjenos);
+    aAnterior(ruta, anterior, otras);
+    const QString tipoAntes = anterior.esquema == kNumericos.esquema ? u"NUMERIC"_s : u"INTEGER"_s;
     {
-        // The first build's database refuses the fraction.
         Conexion c(ruta);
-        QCOMPARE(declarado(c, u"EQUIPOEMP"_s, u"CANTIDAD"_s), u"INTEGER"_s);
-        QVERIFY_THROWS_EXCEPTION(ErrorImportacion, ImportarArchivoDatosEmpresa(c, archivoConFracciones()));
+        QCOMPARE(declarado(c, u"EQUIPOEMP"_s, u"CANTIDAD"_s), tipoAntes);
+        if (tipoAntes == u"INTEGER"_s) // that build refused the fraction
+            QVERIFY_THROWS_EXCEPTION(ErrorImportacion,
+                                     ImportarArchivoDatosEmpresa(c, archivoConFracciones()));
     }
     const Estado antes = estado(ruta);
-    QCOMPARE(antes.version, 1);
+    QCOMPARE(antes.version, anterior.version);
+    QStringList sentencias; // of the two tables, as they will be: the declared type alone changed
+    {
+        Conexion c(ruta, Conexion::Modo::SoloLectura);
+        for (const auto& [tabla, columna] : kColumnasVersion1)
+            sentencias << c.Valor(u"SELECT sql FROM sqlite_master WHERE name = ?"_s, {tabla})
+                              .toString()
+                              .replace(columna + u" INTEGER"_s, columna + u" NUMERIC"_s);
+    }
 
     {
         DialogosGuion guion; // no message
@@ -218,31 +292,34 @@ void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
     const Estado despues = estado(ruta);
     QCOMPARE(despues.version, BaseDatos::kVersionEsquema);
     QStringList esperadas = antes.columnas;
-    esperadas.replaceInStrings(u"TIPOEQUIPOEMP.MODELO INTEGER"_s, u"TIPOEQUIPOEMP.MODELO NUMERIC"_s);
-    esperadas.replaceInStrings(u"EQUIPOEMP.CANTIDAD INTEGER"_s, u"EQUIPOEMP.CANTIDAD NUMERIC"_s);
-    esperadas.replaceInStrings(u"EQUIPOS_MODELOS.MODELO INTEGER"_s, u"EQUIPOS_MODELOS.MODELO NUMERIC"_s);
-    esperadas.replaceInStrings(u"EQUIPOS_MODELOS.CANTIDAD INTEGER"_s, u"EQUIPOS_MODELOS.CANTIDAD NUMERIC"_s);
+    for (const QString& c : {u"TIPOEQUIPOEMP.MODELO"_s, u"EQUIPOEMP.CANTIDAD"_s, u"EQUIPOS_MODELOS.MODELO"_s,
+                             u"EQUIPOS_MODELOS.CANTIDAD"_s})
+        esperadas.replaceInStrings(c + u" INTEGER"_s, c + u" NUMERIC"_s);
     QCOMPARE(despues.columnas, esperadas);
     QCOMPARE(despues.filas, antes.filas);
     QCOMPARE(despues.objetos, antes.objetos);
     QCOMPARE(BaseDatos::DiferenciasEsquema(ruta),
-             u"tiene disparadores (triggers) que el sistema no define: EQUIPOEMP_BITACORA"_s);
+             otras.isEmpty()
+                 ? QString()
+                 : u"tiene disparadores (triggers) que el sistema no define: EQUIPOEMP_BITACORA"_s);
     Conexion c(ruta);
-    for (const auto& [tabla, columna] : kColumnasVersion1) {
+    QCOMPARE(c.Valor(u"PRAGMA application_id"_s).toInt(), BaseDatos::kIdAplicacion);
+    for (qsizetype i = 0; i < kColumnasVersion1.size(); ++i) {
+        const auto& [tabla, columna] = kColumnasVersion1[i];
         QCOMPARE(declarado(c, tabla, columna), u"NUMERIC"_s);
         QCOMPARE(c.Valor(u"SELECT sql FROM sqlite_master WHERE name = ?"_s, {tabla}).toString(),
-                 sentenciaActual(tabla));
+                 sentencias[i]);
     }
 
     // The copy is the database as it was.
     const QString copia = QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_version1.db"_s);
     QCOMPARE(QDir(Rutas::CarpetaBackups()).entryList(QDir::Files), QStringList{QFileInfo(copia).fileName()});
     const Estado guardado = estado(copia);
-    QCOMPARE(guardado.version, 1);
+    QCOMPARE(guardado.version, anterior.version);
     QCOMPARE(guardado.columnas, antes.columnas);
     QCOMPARE(guardado.filas, antes.filas);
 
-    // The key and the trigger work on the new table.
+    // The key works on the new table, and so does a trigger of the database's own.
     try {
         c.Ejecutar(u"INSERT INTO EQUIPOEMP (EMPRESA, EQUIPO) VALUES (?, ?)"_s, {Fixture::kFisica, 2});
         QFAIL("clave repetida aceptada");
@@ -250,9 +327,12 @@ void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
         QVERIFY(e.ClaveDuplicada());
     }
     c.Deshacer();
-    c.Ejecutar(u"UPDATE EQUIPOEMP SET CANTIDAD = 4 WHERE EMPRESA = ? AND EQUIPO = 2"_s, {Fixture::kFisica});
-    QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM BITACORA WHERE EQUIPO = 2 AND CANTIDAD = 4"_s).toInt(), 1);
-    c.Deshacer();
+    if (!otras.isEmpty()) {
+        c.Ejecutar(u"UPDATE EQUIPOEMP SET CANTIDAD = 4 WHERE EMPRESA = ? AND EQUIPO = 2"_s,
+                   {Fixture::kFisica});
+        QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM BITACORA WHERE EQUIPO = 2 AND CANTIDAD = 4"_s).toInt(), 1);
+        c.Deshacer();
+    }
 
     // The import takes the fractions now, and stores them as numbers.
     ImportarArchivoDatosEmpresa(c, archivoConFracciones());
@@ -271,11 +351,9 @@ void TstActualizacionEsquema::baseNoAnteriorNoSeToca_data()
     QTest::newRow("de la versión del programa") << QStringList{};
     QTest::newRow("de una versión más nueva")
         << QStringList{u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1)};
-    QTest::newRow("sin la marca del programa")
-        << QStringList{u"PRAGMA application_id = 0"_s, u"PRAGMA user_version = 1"_s};
 }
 
-// A database of the program's version, a newer one, or one without the program's mark: no copy, no write.
+// A database of the program's version or a newer one: no copy, no write.
 void TstActualizacionEsquema::baseNoAnteriorNoSeToca()
 {
     QFETCH(QStringList, sentencias);
@@ -292,34 +370,46 @@ void TstActualizacionEsquema::baseNoAnteriorNoSeToca()
     QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
 }
 
+namespace {
+
+// A database of version 1 altered with another tool: the units declared as text. The model, changed first,
+// is undone with it.
+const std::pair<QString, QString> kCantidadTexto{u"CANTIDAD INTEGER"_s, u"CANTIDAD TEXT"_s};
+
+const QString kCausaCantidadTexto =
+    u"la columna CANTIDAD de la tabla EQUIPOEMP es de tipo TEXT, y se esperaba INTEGER o NUMERIC."_s;
+
+QString mensajeFalla(const QString& ruta, const QString& copia, const QString& causa)
+{
+    return u"No es posible abrir la base de datos del sistema.\nLa base de datos \"%1\" es de una versión "
+           u"anterior del programa y no se pudo actualizar a la versión 2. No se ha modificado; una copia de "
+           u"ella quedó en \"%2\".\nCausa: %3\nEl programa se cerrará."_s.arg(
+               QDir::toNativeSeparators(ruta), QDir::toNativeSeparators(copia), causa);
+}
+
+} // namespace
+
 void TstActualizacionEsquema::fallaDejaLaBaseComoEstaba_data()
 {
-    QTest::addColumn<QStringList>("sentencias"); // on the database of version 1
-    QTest::addColumn<bool>("backupsEsArchivo");  // a file stands where the backups folder goes
-    QTest::addColumn<QString>("mensaje");        // %1 the database, %2 the copy, %3 the backups folder
-    QTest::newRow("un objeto con el nombre que usa el cambio")
-        << QStringList{u"CREATE TABLE EQUIPOEMP_ANTERIOR (X)"_s} << false
-        << u"La base de datos \"%1\" es de una versión anterior del programa y no se pudo actualizar a la "
-           u"versión 2. No se ha modificado; una copia de ella quedó en \"%2\".\nCausa: Error en la base de "
-           u"datos: there is already another table or index with this name: EQUIPOEMP_ANTERIOR"_s;
-    QTest::newRow("sin lugar para la copia")
-        << QStringList{} << true
-        << u"La base de datos \"%1\" es de una versión anterior del programa y debe actualizarse, pero antes "
-           u"no se pudo guardar una copia de ella. No se ha modificado.\nCausa: No se pudo crear la carpeta "
-           u"\"%3\"."_s;
+    QTest::addColumn<Anterior>("anterior");
+    QTest::addColumn<bool>("cantidadTexto");    // the units declared as text
+    QTest::addColumn<bool>("backupsEsArchivo"); // a file stands where the backups folder goes
+    QTest::newRow("una columna de otro tipo") << kEnteros << true << false;
+    QTest::newRow("una columna de otro tipo, sin marca") << kSinMarcaNiVersion << true << false;
+    QTest::newRow("sin lugar para la copia") << kEnteros << false << true;
 }
 
 // A step that fails undoes every step: the database is as it was (the first table, changed before the
-// failure, too), the user hears why, and the program does not go on.
+// failure, too), the user hears why in Spanish, and the program does not go on.
 void TstActualizacionEsquema::fallaDejaLaBaseComoEstaba()
 {
-    QFETCH(QStringList, sentencias);
+    QFETCH(Anterior, anterior);
+    QFETCH(bool, cantidadTexto);
     QFETCH(bool, backupsEsArchivo);
-    QFETCH(QString, mensaje);
     BaseDePrueba base;
     base.Cerrar();
     const QString ruta = base.ruta();
-    aVersion1(ruta, sentencias);
+    aAnterior(ruta, anterior, {}, cantidadTexto ? kCantidadTexto : std::pair<QString, QString>{});
     if (backupsEsArchivo) {
         QFile archivo(Rutas::CarpetaBackups());
         QVERIFY(archivo.open(QIODevice::WriteOnly));
@@ -330,12 +420,15 @@ void TstActualizacionEsquema::fallaDejaLaBaseComoEstaba()
 
     {
         DialogosGuion guion;
-        mensaje.replace(u"%1"_s, QDir::toNativeSeparators(ruta))
-            .replace(u"%2"_s, QDir::toNativeSeparators(copia))
-            .replace(u"%3"_s, QDir::toNativeSeparators(Rutas::CarpetaBackups()));
-        guion.Mensaje({u"No es posible abrir la base de datos del sistema.\n"_s + mensaje +
-                           u"\nEl programa se cerrará."_s,
-                       u"Error!"_s, Dialogos::Icono::Critico});
+        guion.Mensaje(
+            {backupsEsArchivo
+                 ? u"No es posible abrir la base de datos del sistema.\nLa base de datos \"%1\" es de una "
+                   u"versión anterior del programa y debe actualizarse, pero antes no se pudo guardar una "
+                   u"copia de ella. No se ha modificado.\nCausa: No se pudo crear la carpeta \"%2\".\nEl "
+                   u"programa se cerrará."_s.arg(QDir::toNativeSeparators(ruta),
+                                                 QDir::toNativeSeparators(Rutas::CarpetaBackups()))
+                 : mensajeFalla(ruta, copia, kCausaCantidadTexto),
+             u"Error!"_s, Dialogos::Icono::Critico});
         FRMInicio w(VentanasRegistradas{});
         QVERIFY(!w.Iniciar());
         QCOMPARE(guion.Pendientes(), 0);
@@ -343,37 +436,88 @@ void TstActualizacionEsquema::fallaDejaLaBaseComoEstaba()
 
     QCOMPARE(bytes(ruta), crudos);
     const Estado despues = estado(ruta);
-    QCOMPARE(despues.version, 1);
+    QCOMPARE(despues.version, anterior.version);
     QCOMPARE(despues.columnas, antes.columnas);
     QCOMPARE(despues.filas, antes.filas);
     QCOMPARE(despues.objetos, antes.objetos);
     QCOMPARE(QFileInfo::exists(copia), !backupsEsArchivo);
 }
 
-// A backup made by the first build (such as the copy kept before an update) is restored, and brought to the
-// program's version before the main window uses it again.
+// Each start on a database that cannot be updated tells the same, and names the one copy kept for it.
+void TstActualizacionEsquema::fallaRepetidaGuardaUnaCopia()
+{
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    aAnterior(ruta, kEnteros, {}, kCantidadTexto);
+    const QString primera =
+        QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_version1.db"_s);
+    for (const QTime& hora : {QTime(15, 45, 0), QTime(15, 50, 0), QTime(16, 0, 0)}) {
+        Reloj::FijarAhora(QDateTime(kAhora.date(), hora));
+        DialogosGuion guion;
+        guion.Mensaje(
+            {mensajeFalla(ruta, primera, kCausaCantidadTexto), u"Error!"_s, Dialogos::Icono::Critico});
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+    }
+    QCOMPARE(QDir(Rutas::CarpetaBackups()).entryList(QDir::Files),
+             QStringList{QFileInfo(primera).fileName()});
+}
+
+namespace {
+
+QStringList diarios(const QString& ruta)
+{
+    QStringList r;
+    for (const QString& sufijo : {u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
+        if (QFileInfo::exists(ruta + sufijo))
+            r << ruta + sufijo;
+    }
+    return r;
+}
+
+QString preguntaRestaurar(const QString& copia)
+{
+    const QString resguardo =
+        QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_anterior.db"_s);
+    return u"La base de datos actual será reemplazada por la copia \"%1\".\nAntes se guardará la base de "
+           u"datos actual en \"%2\".\n¿Desea continuar?"_s.arg(copia, resguardo);
+}
+
+} // namespace
+
+void TstActualizacionEsquema::copiaAnteriorRestauradaSeActualiza_data()
+{
+    filasDeCadaBuild(false);
+}
+
+// A backup made by an earlier build is restored, and brought to the program's version before the restore
+// says that it succeeded. The chosen file is only read: nothing is written in it or left beside it.
 void TstActualizacionEsquema::copiaAnteriorRestauradaSeActualiza()
 {
+    QFETCH(Anterior, anterior);
+    QFETCH(QStringList, otras);
     BaseDePrueba base;
     base.Cerrar();
     const QString copia = QDir(base.home()).filePath(u"anterior.db"_s);
     QVERIFY(QFile::copy(base.ruta(), copia));
-    aVersion1(copia);
-    const Estado guardado = estado(copia);
+    aAnterior(copia, anterior, otras);
+    QCOMPARE(diarios(copia), QStringList{});
+    const QByteArray crudos = bytes(copia);
+    // Read on a duplicate: a read-only connection leaves the journals of a file in WAL mode beside it.
+    const QString duplicado = copia + u".leida"_s;
+    QVERIFY(QFile::copy(copia, duplicado));
+    const Estado guardado = estado(duplicado);
     auto principal = std::make_unique<Conexion>();
     principal->Ejecutar(u"DELETE FROM EQUIPOEMP"_s);
     principal->Confirmar();
 
-    const QString resguardo =
-        QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_anterior.db"_s);
     DialogosGuion guion;
     guion.Abrir(copia)
-        .Mensaje(
-            {u"La base de datos actual será reemplazada por la copia \"%1\".\nAntes se guardará la base de "
-             u"datos actual en \"%2\".\n¿Desea continuar?"_s.arg(copia, resguardo),
-             Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion, Dialogos::Botones::SiNo,
-             Dialogos::Respuesta::No},
-            Dialogos::Respuesta::Si)
+        .Mensaje({preguntaRestaurar(copia), Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion,
+                  Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
+                 Dialogos::Respuesta::Si)
         .Mensaje({u"Se ha restaurado la copia de seguridad exitosamente"_s, Dialogos::TituloAplicacion(),
                   Dialogos::Icono::Ninguno});
     QVERIFY(CopiaSeguridad::Restaurar(CopiaSeguridad::Sobre(principal, [] {})));
@@ -384,11 +528,52 @@ void TstActualizacionEsquema::copiaAnteriorRestauradaSeActualiza()
     const Estado restaurado = estado(base.ruta());
     QCOMPARE(restaurado.version, BaseDatos::kVersionEsquema);
     QCOMPARE(restaurado.filas, guardado.filas);
+    QCOMPARE(BaseDatos::DiferenciasEsquema(base.ruta()), QString());
     Conexion c(base.ruta(), Conexion::Modo::SoloLectura);
+    QCOMPARE(c.Valor(u"PRAGMA application_id"_s).toInt(), BaseDatos::kIdAplicacion);
     for (const auto& [tabla, columna] : kColumnasVersion1)
         QCOMPARE(declarado(c, tabla, columna), u"NUMERIC"_s);
-    QVERIFY(QFileInfo::exists(
-        QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_version1.db"_s)));
+    QCOMPARE(bytes(copia), crudos);
+    QCOMPARE(diarios(copia), QStringList{});
+}
+
+// A backup that cannot be brought to the program's version is not restored: the user hears why, and the
+// database is the one that was in use.
+void TstActualizacionEsquema::copiaQueNoSeActualizaNoSeRestaura()
+{
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString copia = QDir(base.home()).filePath(u"anterior.db"_s);
+    QVERIFY(QFile::copy(base.ruta(), copia));
+    aAnterior(copia, kEnteros, {}, kCantidadTexto);
+    auto principal = std::make_unique<Conexion>();
+    principal->Ejecutar(u"DELETE FROM EQUIPOEMP"_s);
+    principal->Confirmar();
+    const Estado enUso = estado(base.ruta());
+
+    DialogosGuion guion;
+    guion.Abrir(copia)
+        .Mensaje({preguntaRestaurar(copia), Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion,
+                  Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
+                 Dialogos::Respuesta::Si)
+        .Mensaje({u"La copia de seguridad \"%1\" es de una versión anterior del programa y no se pudo "
+                  u"actualizar a la versión 2. La base de datos no se ha modificado.\nCausa: %2"_s.arg(
+                      copia, kCausaCantidadTexto),
+                  Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
+        .Mensaje(
+            {u"Copia de seguridad cancelada."_s, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+    QVERIFY(!CopiaSeguridad::Restaurar(CopiaSeguridad::Sobre(principal, [] {})));
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(principal);
+    principal.reset();
+
+    const Estado despues = estado(base.ruta());
+    QCOMPARE(despues.version, BaseDatos::kVersionEsquema);
+    QCOMPARE(despues.filas, enUso.filas);
+    QCOMPARE(despues.columnas, enUso.columnas);
+    QCOMPARE(diarios(copia), QStringList{});
+    QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()) ||
+            QDir(Rutas::CarpetaBackups()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TstActualizacionEsquema)

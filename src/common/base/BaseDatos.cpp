@@ -449,18 +449,22 @@ QString DiferenciasEsquema(const QString& ruta)
         throw noEsNuestra(ruta, e.Detalle());
     }
 
-    QStringList diferencias;
-    if (idAplicacion != kIdAplicacion)
-        diferencias << u"no lleva la marca de las bases de datos del sistema"_s;
-    // An earlier version is brought to the program's when it is opened (VersionesEsquema).
-    if (version != kVersionEsquema && !VersionesEsquema::PorActualizar(version))
-        diferencias << u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(
-            QString::number(version), QString::number(kVersionEsquema));
     QStringList tablas;
     for (const QString& tabla : esperada.tablas) {
         if (!forma.tablas.contains(tabla))
             tablas << tabla;
     }
+    QStringList diferencias;
+    // The first builds marked nothing, or only the version: a file with every table is one of theirs, and
+    // is brought to the program's version like one of version 1.
+    if (idAplicacion == 0 && tablas.isEmpty())
+        version = 1;
+    else if (idAplicacion != kIdAplicacion)
+        diferencias << u"no lleva la marca de las bases de datos del sistema"_s;
+    // An earlier version is brought to the program's when it is opened (VersionesEsquema).
+    if (version != kVersionEsquema && !VersionesEsquema::PorActualizar(version))
+        diferencias << u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(
+            QString::number(version), QString::number(kVersionEsquema));
     if (!tablas.isEmpty())
         diferencias << u"le faltan las tablas %1"_s.arg(tablas.join(u", "_s));
     QStringList columnas;

@@ -4,6 +4,8 @@
 #include "common/base/Conexion.h"
 
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -11,7 +13,8 @@ using namespace Qt::StringLiterals;
 namespace VersionesEsquema {
 namespace {
 
-// Version 2: the equipment model and its units are kept as typed, 2,5 as well as 2.
+// Version 2: the equipment model and its units are kept as typed, 2,5 as well as 2. The builds between the
+// change of db/schema.sql and this step made their databases with both columns NUMERIC under version 1.
 void version2(Conexion& c)
 {
     CambiarTipos(c, u"TIPOEQUIPOEMP"_s, {{u"MODELO"_s, u"INTEGER"_s, u"NUMERIC"_s}});
@@ -36,6 +39,43 @@ QString citar(const QString& nombre)
 ErrorBaseDatos forma(const QString& texto)
 {
     return ErrorBaseDatos(ErrorBaseDatos::Tipo::General, texto);
+}
+
+// The driver's own words are English: the user is told the cause in Spanish, and they stay in the detail. A
+// busy database and a full or failing disk already have their Spanish message.
+ErrorBaseDatos enEspanol(const ErrorBaseDatos& e, const QString& tabla)
+{
+    if (e.Ocupada() || e.DelDisco() || e.Detalle().isEmpty())
+        return e;
+    if (e.ClaveDuplicada())
+        return ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
+                              u"la tabla %1 tiene filas con la clave repetida."_s.arg(tabla), e.Detalle());
+    return ErrorBaseDatos(
+        ErrorBaseDatos::Tipo::General,
+        u"la base de datos no admitió rehacer la tabla %1 con sus tipos nuevos."_s.arg(tabla), e.Detalle());
+}
+
+bool tieneLasTablas(Conexion& c)
+{
+    QSet<QString> presentes;
+    QSqlQuery q = c.Consulta(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
+    while (q.next())
+        presentes.insert(q.value(0).toString().toUpper());
+    Conexion::ComprobarLectura(q);
+    const QStringList esperadas = BaseDatos::TablasEsperadas();
+    return std::all_of(esperadas.begin(), esperadas.end(),
+                       [&](const QString& tabla) { return presentes.contains(tabla.toUpper()); });
+}
+
+// A name for the table while it is built again that no object of the database has.
+QString nombreLibre(Conexion& c, const QString& tabla)
+{
+    QString nombre = tabla + u"_ANTERIOR"_s;
+    for (int n = 2;
+         c.Valor(u"SELECT COUNT(*) FROM sqlite_master WHERE name = ? COLLATE NOCASE"_s, {nombre}).toInt() > 0;
+         ++n)
+        nombre = tabla + u"_ANTERIOR"_s + QString::number(n);
+    return nombre;
 }
 
 struct Columna
@@ -76,52 +116,9 @@ QString conTiposCambiados(QString sql, const QString& tabla, const QList<CambioT
     return sql;
 }
 
-} // namespace
-
-int Version(Conexion& conexion)
+void reconstruir(Conexion& c, const QString& tabla, const QString& nueva, const QList<Columna>& antes,
+                 const QList<CambioTipo>& cambios)
 {
-    if (conexion.Valor(u"PRAGMA application_id"_s).toInt() != BaseDatos::kIdAplicacion)
-        return 0;
-    return conexion.Valor(u"PRAGMA user_version"_s).toInt();
-}
-
-bool PorActualizar(int version)
-{
-    return version >= 1 && version < BaseDatos::kVersionEsquema;
-}
-
-void Actualizar(Conexion& conexion)
-{
-    const int desde = Version(conexion);
-    if (!PorActualizar(desde))
-        return;
-    conexion.IniciarEscritura();
-    for (const Escalon& e : kEscalones) {
-        if (e.hasta <= desde)
-            continue;
-        e.aplicar(conexion);
-        conexion.Ejecutar(u"PRAGMA user_version = %1"_s.arg(e.hasta));
-    }
-}
-
-void CambiarTipos(Conexion& c, const QString& tabla, const QList<CambioTipo>& cambios)
-{
-    const QString sql =
-        c.Valor(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"_s, {tabla})
-            .toString();
-    if (sql.isEmpty())
-        throw forma(u"no se encontró la tabla %1."_s.arg(tabla));
-    const QList<Columna> antes = columnas(c, tabla);
-    for (const CambioTipo& cambio : cambios) {
-        const auto columna = std::find_if(antes.begin(), antes.end(), [&](const Columna& col) {
-            return col.nombre.compare(cambio.columna, Qt::CaseInsensitive) == 0;
-        });
-        if (columna == antes.end() || columna->tipo.compare(cambio.antes, Qt::CaseInsensitive) != 0)
-            throw forma(
-                u"la columna %1 de la tabla %2 no es de tipo %3."_s.arg(cambio.columna, tabla, cambio.antes));
-    }
-    const QString nueva = conTiposCambiados(sql, tabla, cambios);
-
     // The table's indexes go with it; triggers and views name it, and SQLite checks every one of them when
     // a table is renamed: all are made again, in the order they were made, from their own statements.
     struct Objeto
@@ -148,7 +145,7 @@ void CambiarTipos(Conexion& c, const QString& tabla, const QList<CambioTipo>& ca
     }
 
     const qint64 filas = c.Valor(u"SELECT COUNT(*) FROM %1"_s.arg(citar(tabla))).toLongLong();
-    const QString anterior = tabla + u"_ANTERIOR"_s;
+    const QString anterior = nombreLibre(c, tabla);
     c.Ejecutar(u"ALTER TABLE %1 RENAME TO %2"_s.arg(citar(tabla), citar(anterior)));
     c.Ejecutar(nueva);
     QStringList nombres;
@@ -174,6 +171,70 @@ void CambiarTipos(Conexion& c, const QString& tabla, const QList<CambioTipo>& ca
     }
     if (!igual || c.Valor(u"SELECT COUNT(*) FROM %1"_s.arg(citar(tabla))).toLongLong() != filas)
         throw forma(u"la tabla %1 no quedó como se esperaba."_s.arg(tabla));
+}
+
+} // namespace
+
+int Version(Conexion& conexion)
+{
+    const int marca = conexion.Valor(u"PRAGMA application_id"_s).toInt();
+    if (marca == BaseDatos::kIdAplicacion)
+        return conexion.Valor(u"PRAGMA user_version"_s).toInt();
+    // The first builds marked nothing, or only the version: start-up takes such a file as the program's. A
+    // file with another program's mark is that program's.
+    return marca == 0 && tieneLasTablas(conexion) ? 1 : 0;
+}
+
+bool PorActualizar(int version)
+{
+    return version >= 1 && version < BaseDatos::kVersionEsquema;
+}
+
+void Actualizar(Conexion& conexion)
+{
+    const int desde = Version(conexion);
+    if (!PorActualizar(desde))
+        return;
+    conexion.IniciarEscritura();
+    for (const Escalon& e : kEscalones) {
+        if (e.hasta <= desde)
+            continue;
+        e.aplicar(conexion);
+        conexion.Ejecutar(u"PRAGMA user_version = %1"_s.arg(e.hasta));
+    }
+    conexion.Ejecutar(u"PRAGMA application_id = %1"_s.arg(BaseDatos::kIdAplicacion));
+}
+
+void CambiarTipos(Conexion& c, const QString& tabla, const QList<CambioTipo>& cambios)
+{
+    const QString sql =
+        c.Valor(u"SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"_s, {tabla})
+            .toString();
+    if (sql.isEmpty())
+        throw forma(u"no se encontró la tabla %1."_s.arg(tabla));
+    const QList<Columna> antes = columnas(c, tabla);
+    QList<CambioTipo> pendientes;
+    for (const CambioTipo& cambio : cambios) {
+        const auto columna = std::find_if(antes.begin(), antes.end(), [&](const Columna& col) {
+            return col.nombre.compare(cambio.columna, Qt::CaseInsensitive) == 0;
+        });
+        if (columna == antes.end())
+            throw forma(u"no se encontró la columna %1 en la tabla %2."_s.arg(cambio.columna, tabla));
+        if (columna->tipo.compare(cambio.despues, Qt::CaseInsensitive) == 0)
+            continue;
+        if (columna->tipo.compare(cambio.antes, Qt::CaseInsensitive) != 0)
+            throw forma(u"la columna %1 de la tabla %2 es de tipo %3, y se esperaba %4 o %5."_s.arg(
+                cambio.columna, tabla, columna->tipo.isEmpty() ? u"(sin tipo)"_s : columna->tipo,
+                cambio.antes, cambio.despues));
+        pendientes.append(cambio);
+    }
+    if (pendientes.isEmpty())
+        return;
+    try {
+        reconstruir(c, tabla, conTiposCambiados(sql, tabla, pendientes), antes, pendientes);
+    } catch (const ErrorBaseDatos& e) {
+        throw enEspanol(e, tabla);
+    }
 }
 
 } // namespace VersionesEsquema

@@ -8,6 +8,9 @@
 #include "shell/copias/ArchivoBaseDatos.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +26,39 @@ int versionDe(const QString& ruta)
 {
     Conexion lectura(ruta, Conexion::Modo::SoloLectura);
     return VersionesEsquema::Version(lectura);
+}
+
+// Every step on the connection's transaction, committed whole; on failure nothing of them stays.
+void aplicarPasos(Conexion& conexion)
+{
+    try {
+        VersionesEsquema::Actualizar(conexion);
+        conexion.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        if (!e.Detalle().isEmpty())
+            qWarning().noquote() << e.Detalle();
+        // The transaction is undone here, or was by the failed commit.
+        try {
+            conexion.Deshacer();
+        } catch (const ErrorBaseDatos&) {
+            // Closing the connection discards it all the same.
+        }
+        throw;
+    }
+}
+
+// The copies kept before an update of a database of version, in the backups folder, but excepto.
+QStringList otrasCopias(const QString& carpeta, int version, const QString& excepto)
+{
+    const QRegularExpression nombre(uR"(^Registro_\d{4}_\d{2}_\d{2}_\d{6}_version%1\.db$)"_s.arg(version));
+    QStringList copias;
+    const QStringList archivos = QDir(carpeta).entryList(QDir::Files, QDir::Name);
+    for (const QString& archivo : archivos) {
+        const QString ruta = QDir(carpeta).filePath(archivo);
+        if (nombre.match(archivo).hasMatch() && ruta != excepto)
+            copias << ruta;
+    }
+    return copias;
 }
 
 } // namespace
@@ -43,7 +79,7 @@ bool ActualizarBaseDatos(const QString& ruta)
     Conexion conexion(ruta);
     conexion.IniciarEscritura();
     const QString carpeta = Rutas::CarpetaBackups();
-    const QString copia = QDir(carpeta).filePath(NombreCopiaAnterior(Reloj::Ahora(), version));
+    QString copia = QDir(carpeta).filePath(NombreCopiaAnterior(Reloj::Ahora(), version));
     try {
         if (!QDir().mkpath(carpeta))
             throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"No se pudo crear la carpeta \"%1\"."_s.arg(
@@ -60,15 +96,13 @@ bool ActualizarBaseDatos(const QString& ruta)
     }
 
     try {
-        VersionesEsquema::Actualizar(conexion);
-        conexion.Confirmar();
+        aplicarPasos(conexion);
     } catch (const ErrorBaseDatos& e) {
-        // Nothing of the steps stays: the transaction is undone here, or was by the failed commit.
-        try {
-            conexion.Deshacer();
-        } catch (const ErrorBaseDatos&) {
-            // Closing the connection discards it all the same.
-        }
+        // The database is as it was: a copy of an earlier failed start is the same database, and a copy at
+        // every start would fill the disk.
+        const QStringList anteriores = otrasCopias(carpeta, version, copia);
+        if (!anteriores.isEmpty() && QFile::remove(copia))
+            copia = anteriores.constLast();
         if (propioDeArranque(e))
             throw;
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre,
@@ -79,4 +113,24 @@ bool ActualizarBaseDatos(const QString& ruta)
                              e.Detalle());
     }
     return true;
+}
+
+void ActualizarCopia(const QString& ruta, const QString& elegida)
+{
+    if (!VersionesEsquema::PorActualizar(versionDe(ruta)))
+        return;
+    Conexion conexion(ruta);
+    try {
+        aplicarPasos(conexion);
+    } catch (const ErrorBaseDatos& e) {
+        if (e.Ocupada() || e.DelDisco())
+            throw;
+        throw ErrorBaseDatos(
+            ErrorBaseDatos::Tipo::NoAbre,
+            u"La copia de seguridad \"%1\" es de una versión anterior del programa y no se "
+            u"pudo actualizar a la versión %2. La base de datos no se ha modificado.\nCausa: "
+            u"%3"_s.arg(QDir::toNativeSeparators(elegida), QString::number(BaseDatos::kVersionEsquema),
+                        e.Mensaje()),
+            e.Detalle());
+    }
 }

@@ -45,16 +45,26 @@ QString temporalJunto(const QString& destino)
     return temporal.fileName();
 }
 
-// Writes the snapshot of origen into the empty file temporal.
+// Writes the snapshot of origen into the empty file temporal. A read-only connection to a file in WAL mode
+// makes its -wal and -shm files and cannot remove them when it closes: those it made, the log empty, go.
 void volcar(const QString& origen, const QString& temporal)
 {
-    Conexion conexion(origen, Conexion::Modo::SoloLectura);
-    QSqlQuery consulta(conexion.db());
-    if (!consulta.prepare(u"VACUUM INTO ?"_s))
-        throw Conexion::Traducir(consulta.lastError());
-    consulta.addBindValue(temporal);
-    if (!consulta.exec())
-        throw Conexion::Traducir(consulta.lastError());
+    const QString wal = origen + u"-wal"_s;
+    const QString shm = origen + u"-shm"_s;
+    const bool habiaDiarios = QFileInfo::exists(wal) || QFileInfo::exists(shm);
+    {
+        Conexion conexion(origen, Conexion::Modo::SoloLectura);
+        QSqlQuery consulta(conexion.db());
+        if (!consulta.prepare(u"VACUUM INTO ?"_s))
+            throw Conexion::Traducir(consulta.lastError());
+        consulta.addBindValue(temporal);
+        if (!consulta.exec())
+            throw Conexion::Traducir(consulta.lastError());
+    }
+    if (!habiaDiarios && QFileInfo(wal).size() == 0) {
+        QFile::remove(wal);
+        QFile::remove(shm);
+    }
 }
 
 // The complete file de, flushed to the disk, in place of a; the rename reaches the disk too, or a crash
@@ -203,12 +213,15 @@ QString NombreDanado(const QString& resguardo)
     return nombre + u"_dañado.db"_s;
 }
 
-Restauracion Restaurar(const QString& origen, const QString& destino, const QString& resguardo)
+Restauracion Restaurar(const QString& origen, const QString& destino, const QString& resguardo,
+                       const std::function<void(const QString& instantanea)>& preparar)
 {
     const QString temporal = temporalJunto(destino);
     try {
         volcar(origen, temporal);
         BaseDatos::Verificar(temporal);
+        if (preparar)
+            preparar(temporal);
 
         Restauracion r{resguardo};
         Exclusivo exclusivo(destino);

@@ -156,20 +156,15 @@ bool Restaurar(const Principal& principal)
         if (!QDir().mkpath(carpeta))
             throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
                                  u"No se pudo crear la carpeta \"%1\"."_s.arg(carpeta));
-        hecha = ArchivoBaseDatos::Restaurar(*elegida, Rutas::RutaBaseDatos(), resguardo);
+        // A copy made by an earlier version of the program is brought to this one before it takes the
+        // database's place: one that cannot be leaves the database as it was.
+        hecha = ArchivoBaseDatos::Restaurar(
+            *elegida, Rutas::RutaBaseDatos(), resguardo,
+            [&](const QString& instantanea) { ActualizarCopia(instantanea, *elegida); });
         restaurada = true;
     } catch (const ErrorBaseDatos& error) {
-        if (error.Ocupada())
+        if (error.Ocupada() || error.tipo() == ErrorBaseDatos::Tipo::NoAbre)
             dialogos().Error(error.Mensaje(), Dialogos::TituloAplicacion());
-    }
-    // A copy made by an earlier version of the program is brought to this one before it is used; one that
-    // cannot be stays whole, as the copy was, and the next start tries again.
-    if (restaurada) {
-        try {
-            ActualizarBaseDatos(Rutas::RutaBaseDatos());
-        } catch (const ErrorBaseDatos& error) {
-            dialogos().Error(error.Mensaje(), Dialogos::TituloAplicacion());
-        }
     }
     const bool abierta = reabrir(principal);
     if (hecha.danada)

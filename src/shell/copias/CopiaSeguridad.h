@@ -38,7 +38,8 @@ QString Filtro();
 bool Realizar(const Principal& principal);
 
 // "Restaurar copia de seguridad". True when the database was replaced by the chosen copy. A copy of an
-// earlier version of the schema is then brought to the program's (ActualizarBaseDatos).
+// earlier version of the schema is brought to the program's first (ActualizarCopia); when it cannot be,
+// the database stays as it was and the user is told why.
 bool Restaurar(const Principal& principal);
 
 // Removes what a killed backup or restore left (work files of ours older than this process) in the
