@@ -167,7 +167,8 @@ void FRMRepTecnicos::Cargar()
     const auto leido = Formato::LeerCifra(datos.mesCierre.toString(), Formato::kMes);
     const auto mesCierre = leido ? Formato::Entero(*leido, 1, 12) : std::nullopt;
     if (!mesCierre) {
-        parar(CifraGuardada::Mensaje(datos.mesCierre, {u"el mes de cierre de ejercicio"_s, u"la empresa"_s}),
+        parar(CifraGuardada::Mensaje(datos.mesCierre, {u"el mes de cierre de ejercicio"_s,
+                                                       u"la empresa %1"_s.arg(CodigoEmpresa())}),
               sinTitulo, Dialogos::Icono::Ninguno);
         return;
     }
