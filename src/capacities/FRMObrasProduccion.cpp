@@ -2,6 +2,7 @@
 
 #include "capacities/ProduccionRepo.h"
 #include "capacities/ReglasProduccion.h"
+#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
 #include "common/base/Reloj.h"
@@ -170,7 +171,27 @@ void FRMObrasProduccion::Cargar()
 {
     listo_ = false;
     cargarObrasCincoAnios(QString());
-    const auto periodo = ProduccionRepo::LeerPeriodo(conexion(), CodigoEmpresa());
+    std::optional<ReglasCertificacion::Periodo> periodo;
+    try {
+        periodo = ProduccionRepo::LeerPeriodo(conexion(), CodigoEmpresa());
+    } catch (const ErrorBaseDatos& e) {
+        if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+            throw;
+        // The window still opens to mend it: the boxes show what is stored and refuse it until a
+        // month and a year are typed.
+        AvisarError(e);
+        const QStringList textos = ProduccionRepo::TextosPeriodo(conexion(), CodigoEmpresa());
+        MostrarTexto(TXTMesInicio, textos.at(0));
+        MostrarTexto(TXTAnioInicio, textos.at(1));
+        MostrarTexto(TXTMesFin, textos.at(2));
+        MostrarTexto(TXTAnioFin, textos.at(3));
+        copia_ = cuadros();
+        guardado_ = true;
+        CMDMostrarObras->setVisible(false);
+        CMDModificarPeriodo->setVisible(true);
+        CMDAgregarObra->setVisible(false);
+        return;
+    }
     if (!periodo) {
         guardado_ = false;
         CMDMostrarObras->setVisible(true);

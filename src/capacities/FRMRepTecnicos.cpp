@@ -7,6 +7,7 @@
 #include "capacities/RepTecnicosRepo.h"
 #include "capacities/TitulosPestana.h"
 #include "common/base/AvisoError.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
@@ -162,9 +163,16 @@ void FRMRepTecnicos::Cargar()
     if (!parada_.isEmpty())
         return;
 
-    // Kept within the months before it becomes an integer.
-    const Decimal leido = Formato::LeerCifra(datos.mesCierre.toString()).value_or(Decimal(1));
-    const int mes = int(std::clamp<qint64>(leido.Redondeado(0).Unidades().value_or(1), 1, 12));
+    // The closing month is kept as its text: a whole month or nothing, never taken for another month.
+    const auto leido = Formato::LeerCifra(datos.mesCierre.toString(), Formato::kMes);
+    const auto mesCierre = leido ? Formato::Entero(*leido, 1, 12) : std::nullopt;
+    if (!mesCierre) {
+        parar(CifraGuardada::Mensaje(datos.mesCierre, {u"el mes de cierre de ejercicio"_s,
+                                                       u"la empresa %1"_s.arg(CodigoEmpresa())}),
+              sinTitulo, Dialogos::Icono::Ninguno);
+        return;
+    }
+    const int mes = int(*mesCierre);
     QDate finValidez =
         ReglasCapacidades::FinValidez(datos.cierre.toDate(), datos.inscripcion.toDate(), mes, Reloj::Hoy());
     const QString& sociedad = datos.sociedad;

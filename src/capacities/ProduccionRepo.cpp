@@ -1,6 +1,8 @@
 #include "capacities/ProduccionRepo.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/PeriodoProduccion.h"
+#include "common/ventanas/ModeloConsulta.h"
 
 #include <QSqlQuery>
 
@@ -18,17 +20,29 @@ QString iso(const QDate& d)
 
 std::optional<ReglasCertificacion::Periodo> LeerPeriodo(Conexion& conexion, qint64 empresa)
 {
+    const auto guardado = PeriodoProduccion::Leer(conexion, empresa);
+    if (!guardado)
+        return std::nullopt;
+    ReglasCertificacion::Periodo p;
+    p.minic = guardado->mesInicio;
+    p.ainic = guardado->anioInicio;
+    p.mfin = guardado->mesFin;
+    p.afin = guardado->anioFin;
+    return p;
+}
+
+QStringList TextosPeriodo(Conexion& conexion, qint64 empresa)
+{
     QSqlQuery q = conexion.Consulta(u"SELECT MESINICIO, ANIOINICIO, MESFIN, ANIOFIN FROM PERIODOPRODUCCION "
                                     "WHERE EMPRESA = ? AND ID = ?"_s,
                                     {empresa, kIdPeriodo});
-    if (!q.next() || q.value(u"MESINICIO"_s).isNull() || q.value(u"ANIOINICIO"_s).isNull())
-        return std::nullopt;
-    ReglasCertificacion::Periodo p;
-    p.minic = q.value(u"MESINICIO"_s).toInt();
-    p.ainic = q.value(u"ANIOINICIO"_s).toInt();
-    p.mfin = q.value(u"MESFIN"_s).toInt();
-    p.afin = q.value(u"ANIOFIN"_s).toInt();
-    return p;
+    QStringList textos{4};
+    if (q.next()) {
+        for (int i = 0; i < 4; ++i)
+            textos[i] = ModeloConsulta::TextoValor(q.value(i));
+    }
+    Conexion::ComprobarLectura(q);
+    return textos;
 }
 
 void GuardarPeriodo(Conexion& conexion, qint64 empresa, const ReglasCertificacion::Periodo& p)

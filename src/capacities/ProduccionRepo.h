@@ -19,6 +19,9 @@ inline constexpr int kIdPeriodo = 1;
 
 // The stored period, when the company has one with its start.
 std::optional<ReglasCertificacion::Periodo> LeerPeriodo(Conexion& conexion, qint64 empresa);
+// The stored period's start and end months and years as another tool would show them ("2023,6", "abc"),
+// for the boxes when LeerPeriodo refuses them; empty texts when there is no row.
+QStringList TextosPeriodo(Conexion& conexion, qint64 empresa);
 // Writes the period row (a new one or over the stored one).
 void GuardarPeriodo(Conexion& conexion, qint64 empresa, const ReglasCertificacion::Periodo& periodo);
 

@@ -93,10 +93,15 @@ bool ReglasObras::FechasDeFinalizacion()
 
 bool ReglasObras::RehacerCertificaciones()
 {
+    // Every month is read and checked before any work's months are written, so that one that cannot be
+    // stored leaves them all as they were.
+    QList<QPair<QString, QList<ReglasObrasRepo::MontoMensual>>> obras;
     for (const auto& obra : ReglasObrasRepo::ObrasProduccion(conexion_, empresa_)) {
-        if (obra.tipo == u"C"_s)
-            continue;
-        const bool rehecha = rehacerObra(obra.id);
+        if (obra.tipo != u"C"_s)
+            obras.append({obra.id, ReglasObrasRepo::FacturasPorMes(conexion_, obra)});
+    }
+    for (const auto& [obra, meses] : obras) {
+        const bool rehecha = rehacerObra(obra, meses);
         if (cambios_ == Cambios::EnLaTransaccion)
             continue;
         conexion_.Confirmar();
@@ -106,11 +111,11 @@ bool ReglasObras::RehacerCertificaciones()
     return true;
 }
 
-bool ReglasObras::rehacerObra(const QString& obra)
+bool ReglasObras::rehacerObra(const QString& obra, const QList<ReglasObrasRepo::MontoMensual>& meses)
 {
     Paso paso(conexion_);
     ReglasObrasRepo::BorrarCertificaciones(conexion_, obra);
-    for (const auto& mes : ReglasObrasRepo::FacturasPorMes(conexion_, obra)) {
+    for (const auto& mes : meses) {
         if (!AgregarCertificacionMensual(conexion_, obra, mes.anio, mes.mes, mes.monto) &&
             cambios_ == Cambios::ConfirmadosPorPaso)
             return false; // the step undoes the work's rows

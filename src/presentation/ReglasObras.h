@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Decimal.h"
+#include "presentation/ReglasObrasRepo.h"
 
 #include <QDate>
 #include <QString>
@@ -72,11 +73,12 @@ public:
     bool FechasDeFinalizacion();
     // Replaces the certifications of each production work not of type "C" by its invoices' monthly
     // sums, one work at a time. False when a month stopped it (Cambios::ConfirmadosPorPaso); the works
-    // rebuilt before stay.
+    // rebuilt before stay. Throws ErrorBaseDatos, before any work is rebuilt, for an invoice's amount that
+    // is no number or a month whose sum no certified month can hold.
     bool RehacerCertificaciones();
 
 private:
-    bool rehacerObra(const QString& obra);
+    bool rehacerObra(const QString& obra, const QList<ReglasObrasRepo::MontoMensual>& meses);
 
     Conexion& conexion_;
     qint64 empresa_;

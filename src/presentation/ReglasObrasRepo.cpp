@@ -1,7 +1,11 @@
 #include "presentation/ReglasObrasRepo.h"
 
 #include "common/base/Centavos.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "common/base/PeriodoProduccion.h"
+#include "common/base/RangosColumnas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +43,10 @@ QVariant valor(std::optional<int> v)
 
 std::optional<InicioPeriodo> InicioPeriodoProduccion(Conexion& conexion, qint64 empresa)
 {
-    QSqlQuery q = conexion.Consulta(
-        u"SELECT MESINICIO, ANIOINICIO FROM PERIODOPRODUCCION WHERE EMPRESA = ? ORDER BY ID LIMIT 1"_s,
-        {empresa});
-    if (!q.next() || q.value(u"MESINICIO"_s).isNull() || q.value(u"ANIOINICIO"_s).isNull())
+    const auto periodo = PeriodoProduccion::Leer(conexion, empresa);
+    if (!periodo)
         return std::nullopt;
-    return InicioPeriodo{q.value(u"MESINICIO"_s).toInt(), q.value(u"ANIOINICIO"_s).toInt()};
+    return InicioPeriodo{periodo->mesInicio, periodo->anioInicio};
 }
 
 QList<ObraElegida> ObrasTecnicasFinalizadasAntes(Conexion& conexion, qint64 empresa, const QDate& limite)
@@ -80,27 +82,51 @@ QStringList EspecialidadesExcedidas(Conexion& conexion, qint64 empresa)
 
 QList<ObraProduccion> ObrasProduccion(Conexion& conexion, qint64 empresa)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT DISTINCT O.ID, O.TIPOOBRA "
+    QSqlQuery q = conexion.Consulta(u"SELECT DISTINCT O.ID, O.TIPOOBRA, O.DESIGNACION "
                                     "FROM OBRA AS O INNER JOIN OBRAPERPRODUCCION AS OP ON O.ID = OP.OBRA "
                                     "WHERE OP.EMPRESA = ? ORDER BY O.ID"_s,
                                     {empresa});
     QList<ObraProduccion> obras;
     while (q.next())
-        obras.append({q.value(u"ID"_s).toString(), q.value(u"TIPOOBRA"_s).toString()});
+        obras.append({q.value(u"ID"_s).toString(), q.value(u"TIPOOBRA"_s).toString(),
+                      q.value(u"DESIGNACION"_s).toString()});
     return obras;
 }
 
-QList<MontoMensual> FacturasPorMes(Conexion& conexion, const QString& obra)
+QList<MontoMensual> FacturasPorMes(Conexion& conexion, const ObraProduccion& obra)
 {
     QSqlQuery q = conexion.Consulta(u"SELECT CAST(strftime('%Y', FECHA) AS INTEGER) AS ANIO, "
-                                    "CAST(strftime('%m', FECHA) AS INTEGER) AS MES, "
-                                    "IFNULL(SUM(CENTAVOS(MONTO)), 0) AS MONTOCERT "
-                                    "FROM FACTURASOBRA WHERE OBRA = ? GROUP BY 1, 2 ORDER BY 1, 2"_s,
-                                    {obra});
+                                    "CAST(strftime('%m', FECHA) AS INTEGER) AS MES, NUMERO, MONTO "
+                                    "FROM FACTURASOBRA WHERE OBRA = ? ORDER BY 1, 2, ID"_s,
+                                    {obra.id});
     QList<MontoMensual> montos;
     while (q.next()) {
-        montos.append({entero(q.value(u"ANIO"_s)), entero(q.value(u"MES"_s)),
-                       Decimal::DeCentavos(q.value(u"MONTOCERT"_s).toLongLong())});
+        const MontoMensual factura{
+            entero(q.value(u"ANIO"_s)), entero(q.value(u"MES"_s)),
+            CifraGuardada::LeerOCero(q.value(u"MONTO"_s),
+                                     {u"el monto"_s, u"la factura N° %1 de la obra %2"_s.arg(
+                                                         q.value(u"NUMERO"_s).toString(), obra.designacion)},
+                                     RangosColumnas::kMontoCertificacion.rango)
+                .Redondeado(RangosColumnas::kCentavos)};
+        if (!montos.isEmpty() && montos.last().anio == factura.anio && montos.last().mes == factura.mes)
+            montos.last().monto += factura.monto;
+        else
+            montos.append(factura);
+    }
+    Conexion::ComprobarLectura(q);
+    for (const MontoMensual& m : montos) {
+        if (!RangosColumnas::kMontoCertificacion.rango.Contiene(m.monto))
+            throw ErrorBaseDatos(
+                ErrorBaseDatos::Tipo::CifraInvalida,
+                u"Las facturas del mes %1/%2 de la obra %3 suman %4, y el monto certificado de un mes va de "
+                "%5 a %6. Corríjalas antes de continuar."_s.arg(
+                    m.mes ? QString::number(*m.mes) : QString(),
+                    m.anio ? QString::number(*m.anio) : QString(), obra.designacion,
+                    Formato::Numero(m.monto, RangosColumnas::kCentavos),
+                    Formato::Numero(RangosColumnas::kMontoCertificacion.rango.minimo,
+                                    RangosColumnas::kCentavos),
+                    Formato::Numero(RangosColumnas::kMontoCertificacion.rango.maximo,
+                                    RangosColumnas::kCentavos)));
     }
     return montos;
 }

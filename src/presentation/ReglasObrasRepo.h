@@ -45,18 +45,20 @@ struct ObraProduccion
 {
     QString id;
     QString tipo; // TIPOOBRA
+    QString designacion;
 };
 QList<ObraProduccion> ObrasProduccion(Conexion& conexion, qint64 empresa);
 
 // A work's invoices summed by calendar month; an invoice without a date gives a month and year of
-// nothing.
+// nothing. Each amount is read as a stored figure and the sums added exactly; a sum that no certified
+// month can hold throws ErrorBaseDatos (CifraInvalida) saying so, before anything is written.
 struct MontoMensual
 {
     std::optional<int> anio;
     std::optional<int> mes;
     Decimal monto; // the month's invoices in whole cents, summed exactly
 };
-QList<MontoMensual> FacturasPorMes(Conexion& conexion, const QString& obra);
+QList<MontoMensual> FacturasPorMes(Conexion& conexion, const ObraProduccion& obra);
 
 void BorrarCertificaciones(Conexion& conexion, const QString& obra);
 // Throws ErrorBaseDatos when the row cannot be stored (a month or year of nothing among others).

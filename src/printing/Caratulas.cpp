@@ -1,6 +1,7 @@
 // The work covers that end a presentation: outside the folios, numbered among themselves.
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/PeriodoProduccion.h"
 #include "printing/CorridaFormulario.h"
 #include "printing/ImpresionesRepo.h"
 #include "printing/IntervaloPaginas.h"
@@ -21,16 +22,17 @@ struct Periodo
 // The production period's first and last day; the zero date for both when the company has none.
 Periodo periodo(Conexion& conexion, qint32 empresa)
 {
-    const std::optional<ImpresionesRepo::Periodo> p = ImpresionesRepo::PeriodoProduccion(conexion, empresa);
+    const auto p = PeriodoProduccion::Leer(conexion, empresa);
     if (!p)
         return {kFechaCero, kFechaCero};
-    const Periodo fechas{InicioDeMes(p->mesInicio.toInt(), p->anioInicio.toInt()),
-                         FinDeMes(p->mesFin.toInt(), p->anioFin.toInt())};
+    const Periodo fechas{InicioDeMes(p->mesInicio, p->anioInicio), FinDeMes(p->mesFin, p->anioFin)};
     if (!fechas.desde.isValid() || !fechas.hasta.isValid())
         throw ReglasVistaPrevia::ErrorDatos(
-            u"El período de producción de la empresa (%1/%2 a %3/%4) no forma fechas válidas."_s.arg(
-                p->mesInicio.toString(), p->anioInicio.toString(), p->mesFin.toString(),
-                p->anioFin.toString()));
+            u"El período de producción de la empresa (%1/%2 a %3/%4) no forma fechas válidas."_s
+                .arg(p->mesInicio)
+                .arg(p->anioInicio)
+                .arg(p->mesFin)
+                .arg(p->anioFin));
     return fechas;
 }
 

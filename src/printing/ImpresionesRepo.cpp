@@ -76,15 +76,4 @@ QStringList ObrasDeCaratulas(Conexion& conexion, qint32 empresa)
     return obras;
 }
 
-std::optional<Periodo> PeriodoProduccion(Conexion& conexion, qint32 empresa)
-{
-    QSqlQuery q = conexion.Consulta(
-        u"SELECT MESINICIO, ANIOINICIO, MESFIN, ANIOFIN FROM PERIODOPRODUCCION WHERE EMPRESA = ? ORDER BY ID"_s,
-        {empresa});
-    if (!q.next())
-        return std::nullopt;
-    return Periodo{q.value(u"MESINICIO"_s), q.value(u"ANIOINICIO"_s), q.value(u"MESFIN"_s),
-                   q.value(u"ANIOFIN"_s)};
-}
-
 } // namespace ImpresionesRepo

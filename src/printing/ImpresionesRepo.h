@@ -27,15 +27,4 @@ bool TieneContador(Conexion& conexion, qint32 empresa);
 // covers' order: the speciality's name, then the work id. The cover number is the position from 1.
 QStringList ObrasDeCaratulas(Conexion& conexion, qint32 empresa);
 
-// The production period's first month and year and last month and year as stored (the first row),
-// nothing when the company has none.
-struct Periodo
-{
-    QVariant mesInicio;
-    QVariant anioInicio;
-    QVariant mesFin;
-    QVariant anioFin;
-};
-std::optional<Periodo> PeriodoProduccion(Conexion& conexion, qint32 empresa);
-
 } // namespace ImpresionesRepo

@@ -3,6 +3,7 @@
 #include "common/base/CifraGuardada.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
+#include "common/ventanas/ModeloConsulta.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -11,11 +12,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A stored figure as the editor's boxes show it: decimal comma, no thousands dots.
-QString numeroTexto(const QVariant& valor, const CifraGuardada::Nombre& nombre, const Formato::Rango& rango)
+// The term or amount of the work, or why it is refused.
+std::optional<Decimal> cifra(const QVariant& valor, const CifraGuardada::Nombre& nombre,
+                             const Formato::Rango& rango, std::optional<CLSObra::Rechazo>& rechazo)
 {
-    const std::optional<Decimal> cifra = CifraGuardada::Leer(valor, nombre, rango);
-    return cifra ? Formato::NumeroPlano(*cifra) : QString();
+    try {
+        return CifraGuardada::Leer(valor, nombre, rango);
+    } catch (const ErrorBaseDatos& e) {
+        if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+            throw;
+        rechazo = CLSObra::Rechazo{e, ModeloConsulta::TextoValor(valor)};
+        return std::nullopt;
+    }
 }
 
 QDate fecha(const QVariant& valor)
@@ -33,10 +41,10 @@ void CLSObra::CargarDatos(const QSqlRecord& fila)
     FechaCont = fecha(fila.value(u"FECHACONTRATO"_s));
     TipoObras = fila.value(u"TIPOOBRA"_s).toString();
     const QString registro = u"la obra "_s + Nombre;
-    plazo = numeroTexto(fila.value(u"PLAZOSCONTRATO"_s), {u"el plazo del contrato"_s, registro},
-                        RangosColumnas::kPlazoObra.rango);
-    Monto = numeroTexto(fila.value(u"MONTOCONTRACTUALORIGN"_s), {u"el monto contractual"_s, registro},
-                        RangosColumnas::kMontoObra.rango);
+    plazo = cifra(fila.value(u"PLAZOSCONTRATO"_s), {u"el plazo del contrato"_s, registro},
+                  RangosColumnas::kPlazoObra.rango, plazoRechazado);
+    Monto = cifra(fila.value(u"MONTOCONTRACTUALORIGN"_s), {u"el monto contractual"_s, registro},
+                  RangosColumnas::kMontoObra.rango, montoRechazado);
     fechainicio = fecha(fila.value(u"FECHAINICIO"_s));
     fechafin = fecha(fila.value(u"FECHAFINALIZACION"_s));
     const QVariant director = fila.value(u"IDDIRTECNICO"_s);

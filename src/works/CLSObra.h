@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/Conexion.h"
 #include "common/base/Decimal.h"
 
 #include <QDate>
@@ -24,9 +25,9 @@ public:
     QString Nombre;
     QDate FechaLic;
     QDate FechaCont;
-    QString TipoObras; // 'P' public, 'R' private, 'S' subcontracted, 'C' own account
-    QString plazo;     // months, with the decimal comma
-    QString Monto;     // with the decimal comma
+    QString TipoObras;            // 'P' public, 'R' private, 'S' subcontracted, 'C' own account
+    std::optional<Decimal> plazo; // months; nothing for Null or a stored value refused
+    std::optional<Decimal> Monto; // nothing for Null or a stored value refused
     QDate fechainicio;
     QDate fechafin;
     qint32 especialidad = 0;
@@ -38,6 +39,17 @@ public:
     std::optional<Decimal> calificacion; // none when not graded
     QString FechaMonto;                  // "mm/yyyy"
     QString Pais = u"ARGENTINA"_s;
+
+    // A term or amount stored that is no number within its column's range: why it is refused (the
+    // message naming the figure and the work) and the stored text, which the editor shows in its box and
+    // refuses until a number is typed.
+    struct Rechazo
+    {
+        ErrorBaseDatos error;
+        QString texto;
+    };
+    std::optional<Rechazo> plazoRechazado;
+    std::optional<Rechazo> montoRechazado;
 
     // Fills the record from a row of OBRA with the aliases NOMBREPAIS, NOMBREPROV and NOMBRELOC.
     void CargarDatos(const QSqlRecord& fila);

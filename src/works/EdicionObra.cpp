@@ -1,5 +1,6 @@
 #include "works/EdicionObra.h"
 
+#include "common/base/AvisoError.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Modal.h"
 #include "common/base/Reloj.h"
@@ -36,6 +37,10 @@ bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString
 {
     CLSObra obra;
     obra.CargarDatos(ObrasRepo::LeerObra(conexion, id));
+    for (const auto& rechazo : {obra.plazoRechazado, obra.montoRechazado}) {
+        if (rechazo)
+            AvisarError(rechazo->error); // the editor opens to mend it
+    }
     const bool ute = ObrasRepo::EnUte(conexion, id);
     FRMNuevaObra editor(padre);
     editor.CargarFecha(obra.FechaCont, empresa);

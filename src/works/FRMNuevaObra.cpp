@@ -142,6 +142,8 @@ void FRMNuevaObra::reglas()
     ComprobarAlSalir(TXTMonto, [this] { return comprobarMonto(); });
     ComprobarAlSalir(TXTFechaMonto, [this] { return comprobarFechaMonto(); });
     connect(CBTipoObra, &QComboBox::currentIndexChanged, this, &FRMNuevaObra::tipoElegido);
+    connect(TXTPlazo, &QLineEdit::textEdited, this, [this] { plazoTecleado_ = true; });
+    connect(TXTMonto, &QLineEdit::textEdited, this, [this] { montoTecleado_ = true; });
 }
 
 void FRMNuevaObra::tipoElegido()
@@ -177,8 +179,16 @@ void FRMNuevaObra::CargarDatos(const CLSObra& obra)
     id_ = obra.Identificador;
     MostrarTexto(TXTNombreObra, obra.Nombre);
     TXTFechaContrato->EstablecerFecha(obra.FechaCont);
-    TXTPlazo->setText(obra.plazo);
-    TXTMonto->setText(obra.Monto);
+    // A box shows its figure as stored; until it is typed in, "Aceptar" keeps the stored figure.
+    // A figure refused shows as stored and counts as typed: it is read from the box, which refuses it
+    // until a number is typed.
+    const auto mostrar = [](CajaDecimal* caja, const std::optional<Decimal>& cifra,
+                            const std::optional<CLSObra::Rechazo>& rechazo, bool& tecleado) {
+        caja->setText(rechazo ? rechazo->texto : cifra ? Formato::NumeroPlano(*cifra) : QString());
+        tecleado = rechazo.has_value();
+    };
+    mostrar(TXTPlazo, obra.plazo, obra.plazoRechazado, plazoTecleado_);
+    mostrar(TXTMonto, obra.Monto, obra.montoRechazado, montoTecleado_);
     TXTFechaMonto->setText(obra.FechaMonto);
     const auto fecha = [](CajaFecha* caja, const QDate& valor) {
         if (valor.isValid())
@@ -203,7 +213,12 @@ void FRMNuevaObra::MostrarFormulario(Conexion& conexion, bool obraEjecucion)
 bool FRMNuevaObra::preparar(bool obraEjecucion)
 {
     try {
-        inicio_ = std::make_unique<Paso>(*conexion_);
+        // Without the caller's pending writes there is nothing to keep on "Cancelar": the editor takes the
+        // database only when it first writes, so that one held by another program lets it open, and its
+        // edits wait in it until the database is free.
+        if (conexion_->EnTransaccion())
+            inicio_ = std::make_unique<Paso>(*conexion_);
+        abierto_ = true;
         if (modo_ == 0) {
             id_ = ObrasRepo::CrearObra(*conexion_, empresa_, fechaContrato_);
             Certificaciones->EstablecerObra(conexion_, id_);
@@ -238,22 +253,33 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
                 Comitente->ElegirPorId(obra_.Comitente);
         }
     } catch (const ErrorBaseDatos& e) {
-        inicio_.reset();
+        volver();
+        abierto_ = false;
         AvisarFalla(this, *conexion_, e, u"No se pudo abrir la obra."_s);
         return false;
     }
     return true;
 }
 
+void FRMNuevaObra::volver()
+{
+    if (inicio_)
+        inicio_.reset();
+    else if (abierto_ && !conexion_->TransaccionPerdida())
+        conexion_->Deshacer(); // all of it is the editor's
+}
+
 void FRMNuevaObra::confirmarLugar()
 {
     // A new place is for everyone at once: what the editor wrote so far becomes permanent with it, and
     // "Cancelar" afterwards rolls back only what follows.
-    inicio_->Confirmar();
-    inicio_.reset();
-    // A failed commit lost the whole transaction: there is no starting point left, and the editor closes.
+    if (inicio_) {
+        inicio_->Confirmar();
+        inicio_.reset();
+    }
+    // A failed commit lost the whole transaction and the editor closes. Past it, the caller has nothing
+    // pending: what "Cancelar" undoes is the editor's own.
     conexion_->Confirmar();
-    inicio_ = std::make_unique<Paso>(*conexion_);
 }
 
 bool FRMNuevaObra::comprobarPlazo()
@@ -261,6 +287,18 @@ bool FRMNuevaObra::comprobarPlazo()
     if (TXTPlazo->Admite())
         return true;
     dialogos().Informar(u"El plazo indicado no es un número válido."_s, QString());
+    return false;
+}
+
+bool FRMNuevaObra::cifrasAdmitidas()
+{
+    // A box left with a stored value it refuses is not left by focus: "Aceptar" asks the same.
+    if (!comprobarPlazo())
+        return false;
+    if (TXTMonto->Admite())
+        return true;
+    dialogos().Informar(u"El monto contractual ingresado no es un número válido."_s,
+                        Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
     return false;
 }
 
@@ -369,8 +407,8 @@ CLSObra FRMNuevaObra::registro() const
     o.FechaCont = TXTFechaContrato->Fecha();
     o.fechainicio = TXTFechaInicio->Fecha();
     o.fechafin = TXTFechaFinal->Fecha();
-    o.plazo = TXTPlazo->text();
-    o.Monto = TXTMonto->TextoRedondeado();
+    o.plazo = modo_ == 0 || plazoTecleado_ ? TXTPlazo->Cifra() : obra_.plazo;
+    o.Monto = modo_ == 0 || montoTecleado_ ? TXTMonto->Cifra() : obra_.Monto;
     o.IdDirTecnico = -1;
     o.Pais = codigo(Lugar->CodigoPais());
     o.Provincia = codigo(Lugar->CodigoProvincia());
@@ -385,7 +423,8 @@ CLSObra FRMNuevaObra::registro() const
 bool FRMNuevaObra::Validar()
 {
     // The invoices and the months made from them are checked with the rest, before anything is written.
-    if (!inicio_ || !ValidarDatos() || !Certificaciones->Comprobar(TXTFechaContrato->Fecha()))
+    if (!abierto_ || !ValidarDatos() || !cifrasAdmitidas() ||
+        !Certificaciones->Comprobar(TXTFechaContrato->Fecha()))
         return false;
     const CLSObra obra = registro();
     const auto especialidad = IdSeleccionado(DCEspecialidad);
@@ -431,13 +470,17 @@ bool FRMNuevaObra::pedirPorcentajesUte()
 void FRMNuevaObra::Aceptado()
 {
     // A failed commit loses the caller's whole transaction: the editor and its caller close.
-    inicio_->Confirmar();
-    inicio_.reset();
+    if (inicio_) {
+        inicio_->Confirmar();
+        inicio_.reset();
+    }
+    abierto_ = false;
     conexion_->Confirmar();
 }
 
 void FRMNuevaObra::reject()
 {
-    inicio_.reset();
+    volver();
+    abierto_ = false;
     DialogoRegistro::reject();
 }

@@ -24,8 +24,11 @@ class SelectorLugar;
 // changed. It works inside its caller's transaction: a new work's OBRA and OBRAEMP rows exist from the
 // moment it opens; "Aceptar" writes the work and commits the caller's whole transaction; "Cancelar" (also
 // Esc, the close box and Cancel to the same-amount question) rolls back to where the editor opened, so
-// the caller's earlier pending rows stay pending. A country or locality added inside commits at once
-// (and the editor's starting point moves past it). The caller begins nothing after it. New work:
+// the caller's earlier pending rows stay pending. Opened with nothing pending, an existing work's editor
+// takes the database at its first write only: a database held by another program is told on "Aceptar"
+// (its cause with it) and the editor stays open with the user's edit. A country or locality added inside
+// commits at once (and the editor's starting point moves past it). The caller begins nothing after it. New
+// work:
 //
 //     FRMNuevaObra editor(this);
 //     editor.CargarFecha(info.FechaContrato(), CodigoEmpresa());
@@ -86,10 +89,12 @@ private:
     bool ValidarDatos();
     CLSObra registro() const;
     void confirmarLugar();
+    void volver(); // "Cancelar": back to where the editor opened
     void tipoElegido();
     void porcentajesUte();
     bool pedirPorcentajesUte();
 
+    bool cifrasAdmitidas();
     bool comprobarPlazo();
     bool comprobarMonto();
     bool comprobarFechaMonto();
@@ -97,6 +102,8 @@ private:
     bool comprobarFinal();
 
     int modo_ = 0;
+    bool plazoTecleado_ = false; // else the stored figure is written back as it was
+    bool montoTecleado_ = false;
     bool ute_ = false;
     Decimal porcentajeUte_ = 0;
     qint64 empresa_ = 0;
@@ -105,5 +112,8 @@ private:
     CLSObra obra_;
     CLSList especialidades_;
     Conexion* conexion_ = nullptr;
-    std::unique_ptr<Paso> inicio_; // where "Cancelar" rolls back to
+    // Where "Cancelar" rolls back to, when the caller had writes pending; without them it rolls back the
+    // editor's whole transaction.
+    std::unique_ptr<Paso> inicio_;
+    bool abierto_ = false;
 };

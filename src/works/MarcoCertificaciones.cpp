@@ -207,12 +207,11 @@ void MarcoCertificaciones::eliminarCertificacion()
     if (!confirmar(u"¿Confirma la eliminación de la certificación correspondiente al mes "_s + mes + u"/"_s +
                    anio + u"?"_s))
         return;
-    bool okMes = false, okAnio = false;
-    const int m = mes.toInt(&okMes);
-    const int a = anio.toInt(&okAnio);
-    if (certificacionesLeidas_ && okMes && okAnio) {
+    const auto m = ReglasCertificacion::MesTecleado(mes);
+    const auto a = ReglasCertificacion::AnioTecleado(anio);
+    if (certificacionesLeidas_ && m && a) {
         try {
-            CertificacionesRepo::EliminarMes(*conexion_, obra_, m, a);
+            CertificacionesRepo::EliminarMes(*conexion_, obra_, *m, *a);
         } catch (const ErrorBaseDatos& e) {
             AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la certificación."_s);
             return;
@@ -262,8 +261,8 @@ bool MarcoCertificaciones::guardarCertificacion(const QString& anio, const QStri
         Paso paso(*conexion_);
         CertificacionesRepo::GuardarMes(
             *conexion_, obra_,
-            {.mes = mes.toInt(),
-             .anio = anio.toInt(),
+            {.mes = ReglasCertificacion::MesTecleado(mes).value_or(0),
+             .anio = ReglasCertificacion::AnioTecleado(anio).value_or(0),
              .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {

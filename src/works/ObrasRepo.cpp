@@ -1,5 +1,6 @@
 #include "works/ObrasRepo.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
@@ -20,13 +21,9 @@ QVariant fechaONulo(const QDate& fecha)
     return fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType::fromType<QDate>());
 }
 
-// A figure of the editor's boxes (checked there), as its column stores it; 0 for an empty box.
-QVariant numero(const QString& texto, const RangosColumnas::Columna& columna)
+QVariant cifraONulo(const std::optional<Decimal>& cifra)
 {
-    const std::optional<int> decimales = columna.decimales == RangosColumnas::kSinRedondeo
-                                             ? std::nullopt
-                                             : std::optional<int>(columna.decimales);
-    return Formato::LeerCifra(texto, columna.rango, decimales).value_or(Decimal(0)).ADouble();
+    return cifra ? QVariant(cifra->ADouble()) : QVariant(QMetaType::fromType<double>());
 }
 
 } // namespace
@@ -92,28 +89,36 @@ QString CrearObra(Conexion& conexion, qint64 empresa, const QDate& contrato)
 
 std::optional<QString> ObraConMonto(Conexion& conexion, const Decimal& monto, const QString& excepto)
 {
-    const std::optional<qint64> centavos = monto.Centavos();
-    if (!centavos)
+    const Decimal centavos = monto.Redondeado(RangosColumnas::kCentavos);
+    if (!centavos.Valido())
         return std::nullopt;
-    QSqlQuery q = conexion.Consulta(
-        u"SELECT DESIGNACION FROM OBRA WHERE CENTAVOS(MONTOCONTRACTUALORIGN) = ? AND ID <> ? LIMIT 1"_s,
-        {*centavos, excepto});
-    if (!q.next())
-        return std::nullopt;
-    return q.value(u"DESIGNACION"_s).toString();
+    // Only the works whose stored number lies within half a cent of the amount are read: a text or a
+    // figure out of range in some other work is not this check's concern. Each one read is then compared
+    // exactly, as its list shows it.
+    const Decimal medio = Decimal::DeCentavos(1).Dividido(2, 3);
+    QSqlQuery q = conexion.Consulta(u"SELECT DESIGNACION, MONTOCONTRACTUALORIGN FROM OBRA "
+                                    "WHERE typeof(MONTOCONTRACTUALORIGN) IN ('integer', 'real') "
+                                    "AND MONTOCONTRACTUALORIGN BETWEEN ? AND ? AND ID <> ? ORDER BY ID"_s,
+                                    {(centavos - medio).ADouble(), (centavos + medio).ADouble(), excepto});
+    while (q.next()) {
+        const QString nombre = q.value(u"DESIGNACION"_s).toString();
+        const Decimal guardado = CifraGuardada::LeerOCero(q.value(u"MONTOCONTRACTUALORIGN"_s),
+                                                          {u"el monto contractual"_s, u"la obra "_s + nombre},
+                                                          RangosColumnas::kMontoObra.rango);
+        if (guardado.Redondeado(RangosColumnas::kCentavos) == centavos)
+            return nombre;
+    }
+    Conexion::ComprobarLectura(q);
+    return std::nullopt;
 }
 
 void ActualizarObra(Conexion& conexion, const CLSObra& o)
 {
     QString sql = u"UPDATE OBRA SET DESIGNACION = ?, TIPOOBRA = ?, PAIS = ?, PLAZOSCONTRATO = ?, "
                   "MONTOCONTRACTUALORIGN = ?, FECHACONTRATO = ?, FECHAMONTOCONT = ?"_s;
-    QVariantList valores{o.Nombre,
-                         o.TipoObras,
-                         o.Pais.toLongLong(),
-                         numero(o.plazo, RangosColumnas::kPlazoObra),
-                         numero(o.Monto, RangosColumnas::kMontoObra),
-                         o.FechaCont,
-                         o.FechaMonto};
+    QVariantList valores{
+        o.Nombre,    o.TipoObras, o.Pais.toLongLong(), cifraONulo(o.plazo), cifraONulo(o.Monto),
+        o.FechaCont, o.FechaMonto};
     const auto siNoEs = [&](const QString& columna, qint64 valor) {
         if (valor == -1)
             return;

@@ -22,9 +22,17 @@ bool numerico(const QString& texto, const Formato::Rango& rango)
     return Formato::LeerCifra(texto, rango).has_value();
 }
 
-bool dentro(int valor, const RangosColumnas::Columna& columna)
+std::optional<int> entero(const QString& texto, const RangosColumnas::Columna& columna)
 {
-    return valor >= columna.rango.minimo && valor <= columna.rango.maximo;
+    // A sign or a decimal comma is no way to type a month or a year, even where it reads as one.
+    for (QChar c : texto)
+        if (!c.isDigit())
+            return std::nullopt;
+    const auto cifra = Formato::LeerCifra(texto, columna.rango);
+    if (!cifra)
+        return std::nullopt;
+    const auto valor = Formato::Entero(*cifra, 0, 9999);
+    return valor ? std::optional<int>(int(*valor)) : std::nullopt;
 }
 
 } // namespace
@@ -32,6 +40,16 @@ bool dentro(int valor, const RangosColumnas::Columna& columna)
 std::optional<Decimal> MontoTecleado(const QString& texto)
 {
     return Formato::LeerCifra(texto, Formato::kCifra, RangosColumnas::kCentavos);
+}
+
+std::optional<int> MesTecleado(const QString& texto)
+{
+    return entero(texto, RangosColumnas::kMesCertificacion);
+}
+
+std::optional<int> AnioTecleado(const QString& texto)
+{
+    return entero(texto, RangosColumnas::kAnioCertificacion);
 }
 
 bool Periodo::Contiene(int mes, int anio) const
@@ -67,20 +85,18 @@ std::optional<Dialogos::Mensaje> ComprobarFactura(const QString& fecha, const QS
 std::optional<Dialogos::Mensaje> ComprobarCertificacion(const QString& anio, const QString& mes,
                                                         const QString& monto, const QDate& contrato)
 {
-    bool okAnio = false;
-    const int a = anio.toInt(&okAnio);
-    if (!okAnio || anio.size() > 4 || !dentro(a, RangosColumnas::kAnioCertificacion))
+    const auto a = AnioTecleado(anio);
+    if (!a || anio.size() > 4)
         return simple(u"El año correspondiente a la certificación del mes "_s + mes + u" con monto "_s +
                       monto + u" no es válido"_s);
-    bool okMes = false;
-    const int m = mes.toInt(&okMes);
-    if (!okMes || !dentro(m, RangosColumnas::kMesCertificacion))
+    const auto m = MesTecleado(mes);
+    if (!m)
         return simple(u"El mes correspondiente a la certificación del año "_s + anio + u" con monto "_s +
                       monto + u" no es válido"_s);
     if (!numerico(monto, RangosColumnas::kMontoCertificacion.rango))
         return simple(u"El monto correspondiente a la certificación del "_s + mes + u"/"_s + anio +
                       u" no es válido"_s);
-    if (contrato.isValid() && QDate(a, m, 1) < QDate(contrato.year(), contrato.month(), 1))
+    if (contrato.isValid() && QDate(*a, *m, 1) < QDate(contrato.year(), contrato.month(), 1))
         return simple(
             u"El mes y año de los certificados debe ser igual o posterior a la fecha de contrato de la obra."_s);
     return std::nullopt;

@@ -51,6 +51,11 @@ struct Periodo
 // text that is no amount.
 std::optional<Decimal> MontoTecleado(const QString& texto);
 
+// A month (1 to 12) or a year (four digits at most) typed in a row, read as every figure is
+// (Formato::LeerCifra) and whole: nothing for "+3", "3,0", "abc" or a number out of its range.
+std::optional<int> MesTecleado(const QString& texto);
+std::optional<int> AnioTecleado(const QString& texto);
+
 // An invoice row as typed (date, number, amount) against the work's contract date; the message of the
 // first check that fails.
 std::optional<Dialogos::Mensaje> ComprobarFactura(const QString& fecha, const QString& numero,

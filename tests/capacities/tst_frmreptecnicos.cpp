@@ -216,6 +216,13 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
            u"«abc». "
            u"Corríjalo antes de continuar."_s
         << app;
+    // Nor is a closing month that is no month taken for January.
+    for (const auto& mes : {u"13"_s, u"3,5"_s, u"marzo"_s})
+        QTest::addRow("mes de cierre %s", qPrintable(mes))
+            << u"UPDATE EMPRESAIND SET CIERREEJER = '%1' WHERE CODIGO = 1"_s.arg(mes)
+            << u"El valor del mes de cierre de ejercicio guardado para la empresa 1 no es un número válido: "
+               "«%1». Corríjalo antes de continuar."_s.arg(mes)
+            << app;
     QTest::newRow("plazo del acta que no es un número")
         << u"UPDATE DIRTECNICOEMP SET PLAZO = 'inf' WHERE EMPRESA = 1"_s
         << u"El valor del plazo del acta acuerdo guardado para el representante técnico MARÍA INÉS OLIVERA "

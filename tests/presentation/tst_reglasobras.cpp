@@ -70,6 +70,9 @@ private slots:
     void obrasTecnicasSinFechaDeFinalizacion();
     void certificacionesDesdeFacturas();
     void mesQueNoSeGuardaDejaLaObraComoEstaba();
+    void sumaQueNoCabeNoRehaceNingunaObra();
+    void periodoGuardadoQueNoEsMesNiAnio_data();
+    void periodoGuardadoQueNoEsMesNiAnio();
     void ordenDeLosPasos_data();
     void ordenDeLosPasos();
 
@@ -358,6 +361,56 @@ void TstReglasObras::mesQueNoSeGuardaDejaLaObraComoEstaba()
     QCOMPARE(certificaciones(u"1_A"_s), (Certificaciones{{1, 2025, 10.0}}));
     QCOMPARE(certificaciones(u"1_B"_s), (Certificaciones{{12, 2024, 5.0}}));
     QCOMPARE(certificaciones(u"1_C"_s), (Certificaciones{{12, 2024, 5.0}}));
+}
+
+// Two invoices at the top of what an amount holds add up to a month no certified amount can hold: the
+// rebuild says so before it writes, and every work keeps its months, the ones checked before included.
+void TstReglasObras::sumaQueNoCabeNoRehaceNingunaObra()
+{
+    obra(u"1_A"_s, u"PRIMERA"_s, QDate(2025, 6, 30));
+    obra(u"1_B"_s, u"SEGUNDA"_s, QDate(2025, 6, 30));
+    for (const auto& id : {u"1_A"_s, u"1_B"_s})
+        produccion(id);
+    factura(u"1_A"_s, 1, QDate(2025, 1, 10), 10.0);
+    factura(u"1_B"_s, 1, QDate(2025, 3, 1), 9999999999999.99);
+    factura(u"1_B"_s, 2, QDate(2025, 3, 31), 9999999999999.99);
+    for (const auto& id : {u"1_A"_s, u"1_B"_s})
+        certificacion(id, 12, 2024, 5.0);
+
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"Las facturas del mes 3/2025 de la obra SEGUNDA suman 19.999.999.999.999,98, y el "
+                        "monto certificado de un mes va de -9.999.999.999.999,99 a 9.999.999.999.999,99. "
+                        "Corríjalas antes de continuar."_s));
+    QVERIFY(!validar());
+    QCOMPARE(certificaciones(u"1_A"_s), (Certificaciones{{12, 2024, 5.0}}));
+    QCOMPARE(certificaciones(u"1_B"_s), (Certificaciones{{12, 2024, 5.0}}));
+}
+
+void TstReglasObras::periodoGuardadoQueNoEsMesNiAnio_data()
+{
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("mensaje");
+    const QString texto = u"El valor del %1 guardado para el período de producción no es un número válido: "
+                          "«%2». Corríjalo antes de continuar."_s;
+    QTest::newRow("un texto por mes")
+        << u"MESINICIO"_s << QVariant(u"abc"_s) << texto.arg(u"mes de inicio"_s, u"abc"_s);
+    QTest::newRow("un año con decimales")
+        << u"ANIOINICIO"_s << QVariant(2023.6) << texto.arg(u"año de inicio"_s, u"2023,6"_s);
+    QTest::newRow("un mes 13") << u"MESINICIO"_s << QVariant(13) << texto.arg(u"mes de inicio"_s, u"13"_s);
+}
+
+// The period is read through the one check of stored figures: no year 0, no rounded year, no silence.
+void TstReglasObras::periodoGuardadoQueNoEsMesNiAnio()
+{
+    QFETCH(QString, columna);
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, mensaje);
+    periodo(3, 2023);
+    base_->conexion().Ejecutar(u"UPDATE PERIODOPRODUCCION SET %1 = ?"_s.arg(columna), {guardado});
+    DialogosGuion guion;
+    guion.Mensaje(aviso(mensaje));
+    QVERIFY(!validar());
 }
 
 void TstReglasObras::ordenDeLosPasos_data()

@@ -136,6 +136,9 @@ private slots:
     void cifraQueNoImprimeUnFormulario();
     void guardadoFallidoCierraEditorYLista_data();
     void guardadoFallidoCierraEditorYLista();
+    void obraSinEditarQuedaComoGuardada();
+    void montoGuardadoQueNoEsNumero();
+    void baseOcupadaDejaElEditorAbierto();
 };
 
 void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
@@ -903,6 +906,101 @@ void TstFRMObrasEmp::guardadoFallidoCierraEditorYLista()
     QCOMPARE(fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString(), nombre);
     QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), facturas);
     QCOMPARE(contar(u"LOCALIDAD"_s, u"NOMBRE = 'LA PUNTILLA'"_s, {}), 0);
+}
+
+namespace {
+
+// Opens the works list on the work and its editor, which `editor` drives.
+void modificarObra(const QString& id, std::function<void(FRMNuevaObra&)> editor)
+{
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
+        QTest::mouseClick(v.BotonModificar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaObra>(std::move(editor));
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+QString guardado(const QString& columna, const QString& id)
+{
+    return fila(u"SELECT typeof(%1) || ' ' || %1 FROM OBRA WHERE ID = ?"_s.arg(columna), {id})
+        .value(0)
+        .toString();
+}
+
+} // namespace
+
+// "Aceptar" with nothing typed writes the amount and the term back as stored, though the amount box would
+// round what is typed in it to the cent.
+void TstFRMObrasEmp::obraSinEditarQuedaComoGuardada()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    base.conexion().Ejecutar(
+        u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 1234.567, PLAZOSCONTRATO = 12.125 WHERE ID = ?"_s, {id});
+    base.Confirmar();
+    DialogosGuion guion;
+    modificarObra(id, [](FRMNuevaObra& e) {
+        QCOMPARE(e.TXTMonto->text(), u"1234,567"_s);
+        QCOMPARE(e.TXTPlazo->text(), u"12,125"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    QCOMPARE(guardado(u"MONTOCONTRACTUALORIGN"_s, id), u"real 1234.567"_s);
+    QCOMPARE(guardado(u"PLAZOSCONTRATO"_s, id), u"real 12.125"_s);
+}
+
+// A stored amount that is no number is told naming the work; the editor opens all the same, shows it and
+// refuses it until a number is typed.
+void TstFRMObrasEmp::montoGuardadoQueNoEsNumero()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    base.conexion().Ejecutar(u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 'abc' WHERE ID = ?"_s, {id});
+    base.Confirmar();
+    const QString obra = fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString();
+    DialogosGuion guion;
+    guion
+        .Mensaje(simple(u"El valor del monto contractual guardado para la obra "_s + obra +
+                        u" no es un número válido: «abc». Corríjalo antes de continuar."_s))
+        .Mensaje(simple(u"El monto contractual ingresado no es un número válido."_s));
+    modificarObra(id, [](FRMNuevaObra& e) {
+        QCOMPARE(e.TXTMonto->text(), u"abc"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(e.isVisible());
+        Escribir(e.TXTMonto, u"1500"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(guardado(u"MONTOCONTRACTUALORIGN"_s, id), u"real 1500.0"_s);
+}
+
+// Another program holds the database when "Aceptar" is pressed: the user is told, the editor stays open
+// with the edit, and "Aceptar" saves it once the database is free.
+void TstFRMObrasEmp::baseOcupadaDejaElEditorAbierto()
+{
+    BaseDePrueba base;
+    base.Confirmar();
+    const QString id = Fixture::kObraTerminadaJuridica;
+    DialogosGuion guion;
+    guion.Mensaje(simple(u"No se pudo cargar los datos de la obra. Verifique la información."_s));
+    modificarObra(id, [](FRMNuevaObra& e) {
+        Escribir(e.TXTNombreObra, u"RUTA 40 TRAMO NORTE"_s);
+        {
+            Conexion otroPrograma;
+            otroPrograma.IniciarEscritura(); // BEGIN IMMEDIATE: the database's one writer
+            QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+            QVERIFY(e.isVisible());
+            QCOMPARE(e.TXTNombreObra->text(), u"RUTA 40 TRAMO NORTE"_s);
+        }
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString(),
+             u"RUTA 40 TRAMO NORTE"_s);
 }
 
 QTEST_MAIN(TstFRMObrasEmp)

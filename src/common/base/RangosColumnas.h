@@ -51,6 +51,11 @@ inline constexpr Columna kAnioCertificacion{"CERTIFICACIONOBRA", "ANIO", Formato
 inline constexpr Columna kMontoCertificado{"OBRAEJECUCION", "MONTOCERTIFICADO", Formato::kCifra, kCentavos};
 inline constexpr Columna kPlazoCertificado{"OBRAEJECUCION", "PLAZOCERTIFICADO", Formato::kPlazo};
 inline constexpr Columna kMontoRestante{"OBRAEJECUCION", "MONTORESTANTE", Formato::kFinito, kCentavos};
+// The production period: the month and year it begins and ends in, chosen from lists (whole numbers).
+inline constexpr Columna kMesInicioProduccion{"PERIODOPRODUCCION", "MESINICIO", Formato::kMes};
+inline constexpr Columna kAnioInicioProduccion{"PERIODOPRODUCCION", "ANIOINICIO", Formato::kAnio};
+inline constexpr Columna kMesFinProduccion{"PERIODOPRODUCCION", "MESFIN", Formato::kMes};
+inline constexpr Columna kAnioFinProduccion{"PERIODOPRODUCCION", "ANIOFIN", Formato::kAnio};
 
 // Balances: the capital and the lines of both statements typed in the balance's grids (the lines that
 // the program computes from the goods in use are no grid's).

@@ -1,5 +1,6 @@
 #include "reports/designs/Formulario8A.h"
 
+#include "common/base/PeriodoProduccion.h"
 #include "reports/designs/CabeceraEmpresaObras.h"
 #include "reports/designs/CifrasFormulario.h"
 #include "reports/designs/ObrasFormRepo.h"
@@ -61,7 +62,7 @@ double CeldasPeriodo(Seccion& seccion, double x, double y, double ancho)
 void EscribirPeriodoProduccion(Informe& diseno)
 {
     const auto periodo =
-        ObrasFormRepo::PeriodoProduccion(diseno.conexion(), diseno.ValorParametro(u"Empresa"_s).toInt());
+        PeriodoProduccion::Leer(diseno.conexion(), diseno.ValorParametro(u"Empresa"_s).toLongLong());
     if (!periodo)
         return;
     diseno.Texto(u"PeriodoInicio"_s)

@@ -66,19 +66,6 @@ std::optional<Decimal> MontoAmpliaciones(Conexion& conexion, const QString& obra
                 RangosColumnas::kMontoAmpliacion.rango);
 }
 
-std::optional<Periodo> PeriodoProduccion(Conexion& conexion, int empresa)
-{
-    QSqlQuery q = conexion.Consulta(u"SELECT MESINICIO, ANIOINICIO, MESFIN, ANIOFIN FROM PERIODOPRODUCCION "
-                                    "WHERE EMPRESA = ? ORDER BY ID LIMIT 1"_s,
-                                    {empresa});
-    if (!q.next()) {
-        Conexion::ComprobarLectura(q);
-        return std::nullopt;
-    }
-    return Periodo{q.value(u"MESINICIO"_s).toInt(), q.value(u"ANIOINICIO"_s).toInt(),
-                   q.value(u"MESFIN"_s).toInt(), q.value(u"ANIOFIN"_s).toInt()};
-}
-
 std::optional<DatosCabecera> Cabecera(Conexion& conexion, int empresa)
 {
     QSqlQuery q = conexion.Consulta(

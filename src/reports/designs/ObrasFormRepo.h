@@ -26,16 +26,6 @@ std::optional<Decimal> PlazoAmpliaciones(Conexion& conexion, const QString& obra
 // The sum of the amounts of the work's extensions of amount, 'M' and 'A'; nothing likewise.
 std::optional<Decimal> MontoAmpliaciones(Conexion& conexion, const QString& obra);
 
-// The company's production period: first and last month.
-struct Periodo
-{
-    int mesInicio = 0;
-    int anioInicio = 0;
-    int mesFin = 0;
-    int anioFin = 0;
-};
-std::optional<Periodo> PeriodoProduccion(Conexion& conexion, int empresa);
-
 // The company's presentation row of a registration or update (not of a certificate to bid) with the
 // company's registry code, CUIT and name; nothing when there is none.
 struct DatosCabecera
