@@ -14,7 +14,7 @@ struct NombreCifra
     const char16_t* nombre;
 };
 
-// Every figure column of the company's data that a presentation file writes.
+// Every figure column of the company's data that a file for the registry writes.
 constexpr NombreCifra kCifras[]{
     {u"EMPRESAIND", u"PRORROGAVENCSOC", u"la prórroga de la sociedad"},
     {u"INTEGRANTEEMP", u"PLAZO", u"el plazo"},
@@ -60,6 +60,12 @@ constexpr NombreCifra kCifras[]{
     {u"OBRAEJECUCION", u"PLAZOCERTIFICADO", u"el tiempo transcurrido"},
     {u"OBRAEJECUCION", u"MONTORESTANTE", u"el monto restante"},
     {u"OBRAEJECUCION", u"TIEMPORESTANTE", u"el tiempo restante"},
+    {u"OBRALICITACION", u"PLAZO", u"el plazo"},
+    {u"OBRALICITACION", u"MONTOPRES", u"el monto del presupuesto"},
+    {u"ESPECOBRALIC", u"PORCENTAJE", u"el porcentaje"},
+    {u"ESPECOBRALIC", u"CAPTECNICA", u"la capacidad técnica"},
+    {u"ESPECOBRALIC", u"CAPLIBRE", u"la capacidad libre"},
+    {u"EMPLICITACION", u"PORCENTAJE", u"la participación"},
     {u"PERIODOPRODUCCION", u"MESINICIO", u"el mes de inicio"},
     {u"PERIODOPRODUCCION", u"ANIOINICIO", u"el año de inicio"},
     {u"PERIODOPRODUCCION", u"MESFIN", u"el mes de finalización"},
@@ -94,6 +100,9 @@ const NombreRegistro kRegistros[]{
     {u"FACTURASOBRA", u"la factura N° %1 de la obra %2", {u"NUMERO", u"OBRA"}},
     {u"OBRAEJECUCION", u"la obra en ejecución %1", {u"OBRA"}},
     {u"PERIODOPRODUCCION", u"el período de producción", {}},
+    {u"OBRALICITACION", u"la licitación %1/%2", {u"NUMERO", u"AÑO"}},
+    {u"ESPECOBRALIC", u"la especialidad %1 de la licitación %2/%3", {u"ESPECIALIDAD", u"NROLIC", u"AÑOLIC"}},
+    {u"EMPLICITACION", u"la empresa %1 en la licitación %2/%3", {u"EMPRESA", u"NUMERO", u"AÑO"}},
 };
 
 } // namespace
