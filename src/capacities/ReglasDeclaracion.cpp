@@ -1,8 +1,6 @@
 #include "capacities/ReglasDeclaracion.h"
 
-#include "common/base/Formato.h"
-
-#include <cmath>
+#include "presentation/CodigoControl.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,16 +11,10 @@ qint64 Base(const std::optional<Decimal>& suma)
     return suma ? suma->Unidades().value_or(0) : 0;
 }
 
-qint64 ParteAleatoria(qint64 base, double r)
-{
-    const auto digitos = QString::number(base).size();
-    return qint64(Formato::RedondearPar(r * std::pow(10.0, double(digitos - 1)), 0)) + 1;
-}
-
 qint64 NumeroControl(const std::optional<Decimal>& suma, double r)
 {
     const qint64 b = Base(suma);
-    return b + ParteAleatoria(b, r);
+    return b + CodigoControl::ParteAleatoriaEntera(Decimal(b), r).Unidades().value_or(0);
 }
 
 QString NombreArchivo(const QString& cuit, const QDate& fecha)

@@ -19,9 +19,8 @@ namespace ReglasDeclaracion {
 
 // B: the exact sum rounded once to units, half to even; 0 without works (or past what 64 bits hold).
 qint64 Base(const std::optional<Decimal>& suma);
-// R = round(r * 10^(L - 1)) + 1, L the number of digits of B (B = 0 has one), halves to even; r in [0, 1).
-qint64 ParteAleatoria(qint64 base, double r);
-// N = B + R.
+// N = B + R, R the random part of the control codes kept whole (CodigoControl::ParteAleatoriaEntera:
+// round(r * 10^(L - 1)) + 1, L the number of digits of B, halves to even); r in [0, 1).
 qint64 NumeroControl(const std::optional<Decimal>& suma, double r);
 
 // CUIT + "_" + ddmmyyyy + "_IF.txt".

@@ -50,6 +50,11 @@ bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
                     const QList<GeneradorArchivo::Bloque>& bloques, const QString& ruta,
                     const std::function<void(int)>& avanzar = {});
 
+// Reads every stored figure that these blocks of the company's file hold (GeneradorArchivo::ComprobarCifras),
+// writing nothing. Throws ErrorBaseDatos naming the first that is no number.
+void ComprobarCifrasArchivo(Conexion& conexion, qint64 empresa,
+                            const QList<GeneradorArchivo::Bloque>& bloques);
+
 // The 44 blocks of the file, in order (BloquesOrdinarios.cpp). The results-statement flag makes the
 // ESTRESULTADO block optional.
 QList<GeneradorArchivo::Bloque> BloquesOrdinarios(bool resultadosOpcionales);

@@ -1,6 +1,5 @@
 #include "presentation/ArmadoFila.h"
 
-#include "common/base/CifraGuardada.h"
 #include "presentation/ContenedorPresentacion.h"
 #include "presentation/FilaContenedor.h"
 #include "presentation/MDLGenArchivoPres.h"
@@ -50,8 +49,8 @@ std::optional<Decimal> ArmadoFila::Cifra(const QString& columna) const
     if (!c.cifra)
         throw std::logic_error("presentation writer: the column " + columna.toStdString() +
                                " holds no figure");
-    return CifraGuardada::Leer(consulta_.value(i),
-                               {c.dato, MDLGenArchivoPres::NombreRegistro(consulta_, columnas_)}, *c.cifra);
+    return MDLGenArchivoPres::LeerCifra(
+        consulta_.value(i), c, [&] { return MDLGenArchivoPres::NombreRegistro(consulta_, columnas_, i); });
 }
 
 void ArmadoFila::Iniciar()
@@ -71,9 +70,9 @@ void ArmadoFila::Campo(const QString& columna)
     const int i = indice(columna);
     separar();
     const MDLGenArchivoPres::ColumnaArchivo& c = columnas_.at(i);
-    MDLGenArchivoPres::AgregarColumna(fila_, consulta_.value(i), c,
-                                      c.cifra ? MDLGenArchivoPres::NombreRegistro(consulta_, columnas_)
-                                              : QString());
+    MDLGenArchivoPres::AgregarColumna(fila_, consulta_.value(i), c, [&] {
+        return MDLGenArchivoPres::NombreRegistro(consulta_, columnas_, i);
+    });
 }
 
 void ArmadoFila::Campos(std::initializer_list<QString> columnas)

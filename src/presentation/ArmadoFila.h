@@ -36,7 +36,7 @@ public:
     QString Texto(const QString& columna) const;
     // A figure column of the current row read as Campo reads it (within the column's range, the row named
     // the same way in the message of a value that is no number); nothing for a Null. For a writer that
-    // works a field out of stored figures. A column not declared REAL is a fault of the caller's query:
+    // works a field out of stored figures. A column that holds no figure is a fault of the caller's query:
     // std::logic_error naming it.
     std::optional<Decimal> Cifra(const QString& columna) const;
 

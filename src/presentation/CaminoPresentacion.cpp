@@ -191,6 +191,9 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     }
     if (!v.GuardarCamino() || !fecha.isValid())
         return;
+    // A stored figure that is no number stops the way before the control code is stored and the data are
+    // marked as presented, not halfway through the file or the forms.
+    v.ComprobarCifrasCamino();
 
     Conexion& cx = v.ConexionCamino();
     const qint64 empresa = v.EmpresaCamino();

@@ -55,6 +55,9 @@ public:
     // (its message shown), leaving nothing at ruta. Throws what the file writer throws.
     virtual bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
                                       const std::function<void(int)>& avanzar) = 0;
+    // Reads every stored figure that the file and the forms read, writing nothing: ErrorBaseDatos names
+    // the first that is no number. The way runs it before it stores anything.
+    virtual void ComprobarCifrasCamino() = 0;
     // The document of the person who presents.
     virtual QString TipoDocCamino() const = 0;
     virtual QString NumeroDocCamino() const = 0;

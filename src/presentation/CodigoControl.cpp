@@ -40,13 +40,28 @@ float Fraccion()
     return static_cast<float>(Reloj::Aleatorio(limite)) / static_cast<float>(limite);
 }
 
-Decimal ParteAleatoria(const Decimal& total, float r)
+namespace {
+
+// 10^(L - 1) * r: the random part before each code adds 1 to it.
+Decimal escalada(const Decimal& total, double r)
 {
     const auto largo = texto(total).size();
     Decimal potencia(1);
     for (qsizetype i = 1; i < largo; ++i)
         potencia = potencia * 10;
-    return potencia * Decimal::DeDouble(double(r)) + 1;
+    return potencia * Decimal::DeDouble(r);
+}
+
+} // namespace
+
+Decimal ParteAleatoria(const Decimal& total, double r)
+{
+    return escalada(total, r) + 1;
+}
+
+Decimal ParteAleatoriaEntera(const Decimal& total, double r)
+{
+    return escalada(total, r).Redondeado(0) + 1;
 }
 
 Decimal CortarParteAleatoria(const Decimal& r0)

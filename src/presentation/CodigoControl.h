@@ -44,7 +44,10 @@ Decimal Termino(const std::optional<Decimal>& suma);
 float Fraccion();
 
 // R0 = 10^(L - 1) * r + 1, where L is the number of characters of the total's text (its sign too).
-Decimal ParteAleatoria(const Decimal& total, float r);
+Decimal ParteAleatoria(const Decimal& total, double r);
+// The sworn statement's random part, the same rule kept whole: the whole number nearest to 10^(L - 1) * r
+// (halves to even), plus 1.
+Decimal ParteAleatoriaEntera(const Decimal& total, double r);
 
 // The random part a registration keeps: R0's text cut to its first 7 characters and read back
 // (4567,8912 gives 4567,89; 123456,78 gives 123456; 123456789 gives 1234567).

@@ -387,6 +387,12 @@ bool FRMPresentacion::GenerarArchivoCamino(const QString& ruta, const QString& c
     return GenerarArchivo(conexion(), datos, BloquesArchivo(), ruta, avanzar);
 }
 
+void FRMPresentacion::ComprobarCifrasCamino()
+{
+    // The forms print the company's data that its file holds: the file's blocks hold every figure read.
+    ComprobarCifrasArchivo(conexion(), CodigoEmpresa(), BloquesArchivo());
+}
+
 QList<GeneradorArchivo::Bloque> FRMPresentacion::BloquesArchivo() const
 {
     return BloquesOrdinarios(EstadoResultados());

@@ -92,6 +92,7 @@ private:
     void EstablecerCodigoQern(const QString& codigo) override { codigoQernArchivo_ = codigo; }
     bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
                               const std::function<void(int)>& avanzar) override;
+    void ComprobarCifrasCamino() override;
     QString TipoDocCamino() const override;
     QString NumeroDocCamino() const override;
     PanelMensaje& PanelCamino() override { return *PNLMensaje; }

@@ -111,6 +111,15 @@ void Falta(const QString& texto)
     Detener(TextoFalta(texto));
 }
 
+void ComprobarCifras(Conexion& conexion, const Archivo& archivo)
+{
+    Generacion generacion(conexion, archivo);
+    for (const Bloque& bloque : archivo.bloques) {
+        QSqlQuery consulta = generacion.Consultar(bloque.consulta);
+        MDLGenArchivoPres::ComprobarCifras(consulta);
+    }
+}
+
 bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
              const std::function<void(int)>& avanzar)
 {

@@ -138,6 +138,12 @@ void Falta(const QString& texto);
 // The short form as shown, for the `falta` of a block.
 QString TextoFalta(const QString& texto);
 
+// Reads every stored figure of every block's rows as the file would write it, writing nothing, whatever
+// the kind of company: ErrorBaseDatos (Tipo::CifraInvalida) names the first that is no number within its
+// range. A presentation runs it before it stores anything for the file, so that a stored text stops it
+// with nothing written.
+void ComprobarCifras(Conexion& conexion, const Archivo& archivo);
+
 // Writes the file to `ruta` under a temporary name, renamed when complete. False when a check stopped
 // it; nothing is then left under `ruta`. `avanzar` (may be empty) gets the steps of each block reached.
 // A failed query (ErrorBaseDatos) or a record that cannot be written (ErrorContenedor) is thrown; nothing

@@ -5,6 +5,7 @@
 #include "common/base/RangosColumnas.h"
 #include "presentation/FilaContenedor.h"
 #include "presentation/GrabarFilas.h"
+#include "presentation/NombresCifrasArchivo.h"
 
 #include <QHash>
 #include <QSqlDriver>
@@ -59,10 +60,16 @@ QList<ColumnaArchivo> ColumnasArchivo(const QSqlQuery& consulta)
             it = porTabla.insert(tabla, tiposDeclarados(consulta, tabla));
         const QString tipo = it->value(campo.name().toUpper());
         ColumnaArchivo columna{tabla + u'.' + campo.name(), tipo.startsWith(u"DATE")};
-        if (tipo == u"REAL"_s) {
-            const RangosColumnas::Columna* rango = RangosColumnas::Buscar(tabla, campo.name());
-            columna.cifra = rango ? rango->rango : Formato::kFinito;
-        }
+        columna.tabla = tabla;
+        columna.columna = campo.name();
+        // A figure is known by its range whatever its declared type: counts, models and years are
+        // INTEGER or NUMERIC columns.
+        if (const RangosColumnas::Columna* rango = RangosColumnas::Buscar(tabla, campo.name()))
+            columna.cifra = rango->rango;
+        else if (tipo == u"REAL"_s || tipo == u"NUMERIC"_s)
+            columna.cifra = Formato::kFinito;
+        if (columna.cifra)
+            columna.nombreCifra = NombresCifrasArchivo::Cifra(tabla, campo.name());
         columnas.append(columna);
     }
     return columnas;
@@ -76,12 +83,23 @@ QList<bool> ColumnasFecha(const QSqlQuery& consulta)
     return fechas;
 }
 
+std::optional<Decimal> LeerCifra(const QVariant& valor, const ColumnaArchivo& columna,
+                                 const std::function<QString()>& registro)
+{
+    // The record is named only for the message: naming it costs more than reading the figure.
+    try {
+        return CifraGuardada::Leer(valor, {}, *columna.cifra);
+    } catch (const ErrorBaseDatos&) {
+        return CifraGuardada::Leer(valor, {columna.nombreCifra, registro()}, *columna.cifra);
+    }
+}
+
 void AgregarColumna(QString& fila, const QVariant& valor, const ColumnaArchivo& columna,
-                    const QString& registro)
+                    const std::function<QString()>& registro)
 {
     const qsizetype inicio = fila.size();
     if (columna.cifra) {
-        if (const auto cifra = CifraGuardada::Leer(valor, {columna.dato, registro}, *columna.cifra))
+        if (const auto cifra = LeerCifra(valor, columna, registro))
             fila += FilaContenedor::TextoNumero(*cifra);
         return;
     }
@@ -89,12 +107,44 @@ void AgregarColumna(QString& fila, const QVariant& valor, const ColumnaArchivo& 
     FilaContenedor::ComprobarDato(QStringView(fila).sliced(inicio), columna.dato);
 }
 
-QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& columnas)
+QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& columnas, qsizetype i)
 {
     if (columnas.isEmpty())
         return {};
-    return columnas.first().dato + u' ' +
-           FilaContenedor::TextoValor(consulta.value(0), columnas.first().fecha);
+    const QString& tabla = columnas.at(i).tabla;
+    // A column of the figure's own table first: a join may hold another of the same name.
+    const auto lector = [&](QStringView nombre) {
+        qsizetype otra = -1;
+        for (qsizetype j = 0; j < columnas.size(); ++j) {
+            if (columnas.at(j).columna.compare(nombre, Qt::CaseInsensitive) != 0)
+                continue;
+            if (columnas.at(j).tabla == tabla) {
+                otra = j;
+                break;
+            }
+            if (otra < 0)
+                otra = j;
+        }
+        return otra < 0 ? QString()
+                        : FilaContenedor::TextoValor(consulta.value(int(otra)), columnas.at(otra).fecha);
+    };
+    return NombresCifrasArchivo::Registro(tabla, lector, columnas.first().columna);
+}
+
+void ComprobarCifras(QSqlQuery& consulta)
+{
+    if (!IrAPrimeraFila(consulta))
+        return;
+    const QList<ColumnaArchivo> columnas = ColumnasArchivo(consulta);
+    do {
+        for (qsizetype i = 0; i < columnas.size(); ++i) {
+            const ColumnaArchivo& columna = columnas.at(i);
+            if (columna.cifra)
+                LeerCifra(consulta.value(int(i)), columna,
+                          [&] { return NombreRegistro(consulta, columnas, i); });
+        }
+    } while (consulta.next());
+    comprobarLectura(consulta);
 }
 
 quint32 GrabarTabla(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& registro)
@@ -113,7 +163,7 @@ quint32 GrabarTabla(QSqlQuery& consulta, ArchivoPresentacion& archivo, quint32& 
                 fila += Contenedor::kSeparador;
             const ColumnaArchivo& columna = columnas.at(i);
             AgregarColumna(fila, consulta.value(int(i)), columna,
-                           columna.cifra ? NombreRegistro(consulta, columnas) : QString());
+                           [&] { return NombreRegistro(consulta, columnas, i); });
         }
         registro = archivo.GrabarFila(registro, fila);
     } while (consulta.next());

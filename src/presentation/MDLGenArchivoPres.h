@@ -4,6 +4,7 @@
 #include "presentation/ArchivoPresentacion.h"
 
 #include <QSqlQuery>
+#include <functional>
 #include <optional>
 
 class Conexion;
@@ -28,15 +29,19 @@ quint32 GrabarBloque(QSqlQuery& consulta, const QString& nombre, ArchivoPresenta
                      quint32& ultimo);
 
 // What the writer knows of a column of the query from the schema of its table: a date (declared DATE,
-// DATETIME) is written as one; a figure (declared REAL) is read as the program reads every stored figure
-// (CifraGuardada, within the column's range in RangosColumnas, any finite figure for the others) and
-// written from that Decimal, so a value that is no figure stops the file. Columns that are expressions
-// have no declared type: neither.
+// DATETIME) is written as one; a figure (a column with its range in RangosColumnas, whatever its declared
+// type, or one declared REAL or NUMERIC) is read as the program reads every stored figure (CifraGuardada,
+// within the column's range, any finite figure for the others) and written from that Decimal, so a value
+// that is no figure stops the file with a message naming the figure and its record in the user's words
+// (NombresCifrasArchivo). Columns that are expressions have no declared type: neither.
 struct ColumnaArchivo
 {
     QString dato; // "OBRA.MONTOCONTRACTUALORIGN", or the name of an expression
     bool fecha = false;
     std::optional<Formato::Rango> cifra;
+    QString tabla;       // "OBRA"; empty for an expression
+    QString columna;     // "MONTOCONTRACTUALORIGN"
+    QString nombreCifra; // a figure's name in messages: "el monto contractual"
 };
 QList<ColumnaArchivo> ColumnasArchivo(const QSqlQuery& consulta);
 // Only whether each column is a date.
@@ -44,11 +49,19 @@ QList<bool> ColumnasFecha(const QSqlQuery& consulta);
 
 // Appends the value of a column of the query's current row, as the file writes it, and checks it
 // (FilaContenedor::ComprobarDato). `registro` names the row in the message of a stored figure that is no
-// number (ErrorBaseDatos, Tipo::CifraInvalida).
+// number (ErrorBaseDatos, Tipo::CifraInvalida); it is asked only then.
 void AgregarColumna(QString& fila, const QVariant& valor, const ColumnaArchivo& columna,
-                    const QString& registro);
-// How a message names the current row: its first column and value ("OBRA.ID 12").
-QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& columnas);
+                    const std::function<QString()>& registro);
+// A figure column's value read as AgregarColumna reads it; nothing for a Null.
+std::optional<Decimal> LeerCifra(const QVariant& valor, const ColumnaArchivo& columna,
+                                 const std::function<QString()>& registro);
+// How a message names the record of the current row that holds column `i` ("la obra 12").
+QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& columnas, qsizetype i);
+
+// Reads every figure of every row of the query as GrabarTabla would write it, writing nothing: throws
+// ErrorBaseDatos (Tipo::CifraInvalida) for the first stored figure that is no number within its range.
+// The query is left at its end.
+void ComprobarCifras(QSqlQuery& consulta);
 
 // The writers of the blocks whose rows carry a fixed list of fields, with names in place of codes
 // (FilasObras.cpp, FilasDomicilios.cpp, FilasEmpresa.cpp). Each reads its fields by column name from the

@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Rutas.h"
+#include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacionRepo.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
@@ -179,6 +180,9 @@ bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecc
 
     std::optional<PresentacionRepo::FilaPresentacion> fila;
     try {
+        // A stored figure of the file that is no number stops the request before the rules of the works
+        // change anything.
+        ComprobarCifrasArchivo(conexion, datos.empresa, ArchivoCorrecciones::Bloques(datos.seleccion));
         if (datos.seleccion.BienesDeUso() && !ComprobarBienesDeUso(conexion, datos.empresa))
             return false;
         fila = PresentacionRepo::LeerFila(conexion, datos.empresa);

@@ -692,8 +692,7 @@ void TstFRMObrasEjecucion::montoContractualQueNoEsNumero()
             aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
     } else {
         guion.Mensaje(kPedidoDiskette)
-            .Mensaje(aviso(
-                CifraGuardada::Mensaje(valor, {u"OBRA.MONTOCONTRACTUALORIGN"_s, u"OBRA.ID "_s + obra})));
+            .Mensaje(aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
     }
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {

@@ -87,6 +87,8 @@ private slots:
     void obrasEnEjecucion();
     void estadoDeResultadosOpcional();
     void fallaAlEscribir();
+    void cifrasQueNoSonNumero_data();
+    void cifrasQueNoSonNumero();
 
 private:
     QString ruta() const { return carpeta_.filePath(u"30715550019_15042024_I.txt"_s); }
@@ -663,6 +665,63 @@ void TstArchivoOrdinario::fallaAlEscribir()
              QStringList{QFileInfo(ruta()).fileName()});
     QVERIFY(anterior.open(QIODevice::ReadOnly));
     QCOMPARE(anterior.readAll(), QByteArray("anterior"));
+}
+
+// A stored figure that is no number within its column's range stops the file, whatever the column's
+// declared type, with the figure and its record in the user's words; the check that a presentation runs
+// before storing anything finds it the same way, and nothing is left.
+void TstArchivoOrdinario::cifrasQueNoSonNumero_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<QString>("mensaje");
+
+    const QString obra = Fixture::kObraEnEjecucionJuridica;
+    const auto fila = [](const char* nombre, const QString& cambio, const QString& cifra,
+                         const QString& registro, const QString& valor) {
+        QTest::newRow(nombre)
+            << cambio
+            << u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes "
+               "de continuar."_s.arg(cifra, registro, valor);
+    };
+    fila("cantidad de un equipo (NUMERIC)", u"UPDATE EQUIPOEMP SET CANTIDAD = 'abc' WHERE EQUIPO = 1"_s,
+         u"de la cantidad"_s, u"el equipo 1"_s, u"abc"_s);
+    fila("modelo de un equipo (NUMERIC)", u"UPDATE TIPOEQUIPOEMP SET MODELO = 'X200' WHERE ID = 1"_s,
+         u"del modelo"_s, u"el equipo 1"_s, u"X200"_s);
+    fila("año de un equipo fuera de su rango (INTEGER)",
+         u"UPDATE TIPOEQUIPOEMP SET ANIOADQUISICION = 40000 WHERE ID = 1"_s, u"del año de adquisición"_s,
+         u"el equipo 1"_s, u"40000"_s);
+    fila("año de construcción de un inmueble (INTEGER)",
+         u"UPDATE BIENESRAICES SET ANIOCONST = '1990a' WHERE ID = 1"_s, u"del año de construcción"_s,
+         u"el inmueble 1"_s, u"1990a"_s);
+    fila("mes de una certificación (INTEGER)",
+         u"UPDATE CERTIFICACIONOBRA SET MES = 'agosto' WHERE OBRA = '%1' AND MES = 8"_s.arg(obra),
+         u"del mes"_s, u"la certificación agosto/2023 de la obra "_s + obra, u"agosto"_s);
+    fila("monto certificado con la coma decimal (REAL)",
+         u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = '1650000,25' WHERE OBRA = '%1' AND MES = 10"_s.arg(obra),
+         u"del monto certificado"_s, u"la certificación 10/2023 de la obra "_s + obra, u"1650000,25"_s);
+}
+
+void TstArchivoOrdinario::cifrasQueNoSonNumero()
+{
+    QFETCH(QString, cambio);
+    QFETCH(QString, mensaje);
+    baseCon({cambio});
+
+    const auto mensajeDe = [](const std::function<void()>& paso) {
+        try {
+            paso();
+        } catch (const ErrorBaseDatos& e) {
+            return e.Mensaje();
+        }
+        return QString();
+    };
+    QCOMPARE(mensajeDe([&] {
+                 ComprobarCifrasArchivo(db_->conexion(), Fixture::kJuridica, BloquesOrdinarios(false));
+             }),
+             mensaje);
+    DialogosGuion guion;
+    QCOMPARE(mensajeDe([&] { generar(datosFixture(Fixture::kJuridica)); }), mensaje);
+    sinRestos();
 }
 
 QTEST_GUILESS_MAIN(TstArchivoOrdinario)

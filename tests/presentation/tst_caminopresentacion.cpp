@@ -247,6 +247,10 @@ public:
                                   avanzar(n);
                               });
     }
+    void ComprobarCifrasCamino() override
+    {
+        ComprobarCifrasArchivo(conexion, Fixture::kJuridica, BloquesOrdinarios(false));
+    }
     QString TipoDocCamino() const override { return Fixture::kPresidente.tipo; }
     QString NumeroDocCamino() const override { return Fixture::kPresidente.numero; }
     PanelMensaje& PanelCamino() override { return panel; }
@@ -286,6 +290,7 @@ private slots:
     void presentacionExtraordinaria_data();
     void presentacionExtraordinaria();
     void extraordinariaSinSeleccion();
+    void extraordinariaConCifraQueNoEsNumero();
     void archivoExtraordinarioIncompleto();
     void totalExtraordinario_data();
     void totalExtraordinario();
@@ -774,6 +779,12 @@ void TstCaminoPresentacion::detieneAntesDelArchivo_data()
         << u"A"_s << u"10/04/2025"_s << u"UPDATE EMPRESAIND SET CODIGOQERN = NULL WHERE CODIGO = 1"_s
         << informacion(u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s)
         << true;
+    // A figure that the file and Form 5 read, stored as text: the way stops before the control code.
+    QTest::newRow("cantidad de un equipo guardada como texto")
+        << u"I"_s << u"10/04/2025"_s << u"UPDATE EQUIPOEMP SET CANTIDAD = 'abc' WHERE EQUIPO = 1"_s
+        << aviso(u"El valor de la cantidad guardado para el equipo 1 no es un número válido: «abc». "
+                 u"Corríjalo antes de continuar."_s)
+        << true;
 }
 
 void TstCaminoPresentacion::detieneAntesDelArchivo()
@@ -802,6 +813,10 @@ void TstCaminoPresentacion::detieneAntesDelArchivo()
     QCOMPARE(
         otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toDate(),
         guardado ? QDate(2025, 4, 10) : QDate(2024, 4, 15));
+    // The data are not marked as presented.
+    QCOMPARE(
+        otra.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toString(),
+        u"S"_s);
     QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
 }
 
@@ -883,6 +898,23 @@ void TstCaminoPresentacion::extraordinariaSinSeleccion()
         otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toDate(),
         QDate(2024, 4, 15));
     QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
+}
+
+// A figure of a ticked group stored as text: its message, and nothing stored, written or printed.
+void TstCaminoPresentacion::extraordinariaConCifraQueNoEsNumero()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET MODELO = 'X200' WHERE ID = 1"_s);
+    base.Confirmar();
+    UnidadesPrueba unidades;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"El valor del modelo guardado para el equipo 1 no es un número válido: «X200». "
+                        u"Corríjalo antes de continuar."_s));
+    presentarExtraordinaria(u"E"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(codigoGuardado().isEmpty());
+    QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
+    QVERIFY(formulariosImpresos().isEmpty());
 }
 
 // A file that a check stops half-way is not left in the folder, and the earlier AE file stays the

@@ -412,9 +412,8 @@ void TstGrabarTabla::rechazaCifrasQueNoSonNumero()
         MDLGenArchivoPres::GrabarBloque(q, u"OBRA"_s, a, ultimo);
         QFAIL("the figure was written");
     } catch (const ErrorBaseDatos& e) {
-        QCOMPARE(e.Mensaje(),
-                 u"El valor de OBRA.MONTOCONTRACTUALORIGN guardado para OBRA.ID 1_0000001_01012020 "
-                 "no es un número válido: «%1». Corríjalo antes de continuar."_s.arg(mostrado));
+        QCOMPARE(e.Mensaje(), u"El valor del monto contractual guardado para la obra 1_0000001_01012020 "
+                              "no es un número válido: «%1». Corríjalo antes de continuar."_s.arg(mostrado));
     }
 }
 

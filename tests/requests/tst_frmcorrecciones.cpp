@@ -634,7 +634,7 @@ void TstFRMCorrecciones::montoContractualQueNoEsNumero_data()
 }
 
 // A stored contract amount that is no number stops the request with the message that names it, before the
-// file or while it is written: no file is left, nothing is printed and nothing in the database changes.
+// destination is asked for: no file is left, nothing is printed and nothing in the database changes.
 void TstFRMCorrecciones::montoContractualQueNoEsNumero()
 {
     QFETCH(bool, codigo);
@@ -648,14 +648,7 @@ void TstFRMCorrecciones::montoContractualQueNoEsNumero()
     const QStringList antes = FilasDeLaBase();
     UnidadA a;
     DialogosGuion guion;
-    if (codigo) {
-        guion.Mensaje(
-            aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
-    } else {
-        guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
-            .Mensaje(aviso(
-                CifraGuardada::Mensaje(valor, {u"OBRA.MONTOCONTRACTUALORIGN"_s, u"OBRA.ID "_s + obra})));
-    }
+    guion.Mensaje(aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
     abrir([](FRMCorrecciones& v) {
         presentar(v, {v.CHKObrasEjecucion});
         QVERIFY(v.PNLMensaje->isHidden());

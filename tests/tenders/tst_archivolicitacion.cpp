@@ -299,9 +299,10 @@ void TstArchivoLicitacion::capacidadGuardadaQueNoEsNumero()
         QFAIL("a stored capacity that is no number must stop the file");
     } catch (const ErrorBaseDatos& e) {
         QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
-        QCOMPARE(e.Mensaje(), CifraGuardada::Mensaje(u"abc"_s, {u"ESPECOBRALIC.CAPLIBRE"_s,
-                                                                u"ESPECOBRALIC.COMITENTELIC %1"_s.arg(
-                                                                    Fixture::kComitenteMunicipalidad)}));
+        QCOMPARE(e.Mensaje(), CifraGuardada::Mensaje(u"abc"_s, {u"la capacidad libre"_s,
+                                                                u"la especialidad 1 de la licitación %1/%2"_s
+                                                                    .arg(Fixture::kLicitacionFisicaNumero)
+                                                                    .arg(Fixture::kLicitacionAnio)}));
     }
     QVERIFY(!QFile::exists(ruta));
 }
