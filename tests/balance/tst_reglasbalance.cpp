@@ -39,40 +39,42 @@ void TstReglasBalance::mesCierre_data()
     QTest::addColumn<QDate>("inscripcion");
     QTest::addColumn<QDate>("anterior"); // invalid: none
     QTest::addColumn<std::optional<Decimal>>("bienesUso");
-    QTest::addColumn<MesCierre>("esperado");
+    QTest::addColumn<ReglasBalance::MesCierre>("esperado");
 
     const QDate insc2019(2019, 3, 15);
     const QDate dic2019(2019, 12, 31);
     QTest::newRow("same month") << std::optional(12) << dic2019 << insc2019 << QDate()
-                                << std::optional<Decimal>() << MesCierre::Aceptada;
+                                << std::optional<Decimal>() << ReglasBalance::MesCierre::Aceptada;
     QTest::newRow("month written with one digit")
         << std::optional(6) << QDate(2021, 6, 30) << QDate() << QDate() << std::optional<Decimal>()
-        << MesCierre::Aceptada;
+        << ReglasBalance::MesCierre::Aceptada;
     QTest::newRow("no month, no inscription date")
         << std::optional<int>() << QDate(2021, 3, 31) << QDate() << QDate() << std::optional<Decimal>()
-        << MesCierre::SinInscripcion;
-    QTest::newRow("no month, first balance") << std::optional<int>() << QDate(2019, 6, 30) << insc2019
-                                             << QDate() << std::optional<Decimal>() << MesCierre::Rechazada;
+        << ReglasBalance::MesCierre::SinInscripcion;
+    QTest::newRow("no month, first balance")
+        << std::optional<int>() << QDate(2019, 6, 30) << insc2019 << QDate() << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::Rechazada;
     QTest::newRow("between inscription and first closing")
         << std::optional(12) << QDate(2019, 6, 30) << insc2019 << QDate() << std::optional<Decimal>()
-        << MesCierre::Aceptada;
+        << ReglasBalance::MesCierre::Aceptada;
     QTest::newRow("after first closing, previous holds goods in use")
         << std::optional(12) << QDate(2020, 6, 30) << insc2019 << dic2019 << Decimal::Leer(u"150.000")
-        << MesCierre::Rechazada;
+        << ReglasBalance::MesCierre::Rechazada;
     QTest::newRow("after first closing, previous goods in use 0")
         << std::optional(12) << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<Decimal>(0)
-        << MesCierre::Aceptada;
+        << ReglasBalance::MesCierre::Aceptada;
     QTest::newRow("after first closing, previous without goods in use")
         << std::optional(12) << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<Decimal>()
-        << MesCierre::Aceptada;
+        << ReglasBalance::MesCierre::Aceptada;
     QTest::newRow("before the inscription, no previous balance")
         << std::optional(3) << QDate(2019, 2, 28) << QDate(2019, 3, 31) << QDate() << std::optional<Decimal>()
-        << MesCierre::Rechazada;
-    QTest::newRow("on the inscription date itself") << std::optional(12) << insc2019 << insc2019 << QDate()
-                                                    << std::optional<Decimal>() << MesCierre::Rechazada;
+        << ReglasBalance::MesCierre::Rechazada;
+    QTest::newRow("on the inscription date itself")
+        << std::optional(12) << insc2019 << insc2019 << QDate() << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::Rechazada;
     QTest::newRow("month differs, no inscription date")
         << std::optional(12) << QDate(2020, 6, 30) << QDate() << dic2019 << std::optional<Decimal>()
-        << MesCierre::SinInscripcion;
+        << ReglasBalance::MesCierre::SinInscripcion;
 }
 
 void TstReglasBalance::mesCierre()
@@ -82,7 +84,7 @@ void TstReglasBalance::mesCierre()
     QFETCH(QDate, inscripcion);
     QFETCH(QDate, anterior);
     QFETCH(std::optional<Decimal>, bienesUso);
-    QFETCH(MesCierre, esperado);
+    QFETCH(ReglasBalance::MesCierre, esperado);
     DatosMesCierre d{mes, fecha, inscripcion, anterior.isValid() ? std::optional(anterior) : std::nullopt,
                      bienesUso};
     QCOMPARE(ComprobarMesCierre(d), esperado);
