@@ -3,6 +3,7 @@
 #include "common/base/Centavos.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/MesCierre.h"
 #include "common/base/RangosColumnas.h"
 #include "common/base/SumaGuardada.h"
 
@@ -44,10 +45,15 @@ const RangosColumnas::Columna& columnaSaldo(Tabla tabla)
 
 } // namespace
 
-QVariant MesCierre(Conexion& c, qint64 empresa)
+std::optional<int> MesCierre(Conexion& c, qint64 empresa)
 {
-    const QVariant v = c.Valor(u"SELECT CIERREEJER FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
-    return v.isNull() || v.toString().trimmed().isEmpty() ? QVariant() : v;
+    QSqlQuery q = c.Consulta(u"SELECT CIERREEJER, RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
+        return std::nullopt;
+    }
+    return ::MesCierre::Guardado(q.value(u"CIERREEJER"_s),
+                                 u"la empresa "_s + q.value(u"RAZONSOCIAL"_s).toString());
 }
 
 QDate FechaInscripcion(Conexion& c, qint64 empresa)
@@ -166,8 +172,10 @@ QMap<qint64, Decimal> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QD
                    u"FROM "_s +
                        tablaValores(tabla) +
                        u" AS V LEFT JOIN CUENTA AS C ON C.ID = V.CUENTA "
-                       u"WHERE V.EMPRESA = ? AND V.FECHAFINEJER = ? ORDER BY V.CUENTA"_s,
-                   {empresa, fecha});
+                       u"WHERE V.EMPRESA = ? AND V.FECHAFINEJER = ? AND (? OR V.CUENTA NOT BETWEEN ? AND ?) "
+                       u"ORDER BY V.CUENTA"_s,
+                   {empresa, fecha, tabla == Tabla::Resultado, RangosColumnas::kPrimeraCuentaCalculada,
+                    RangosColumnas::kUltimaCuentaCalculada});
     QMap<qint64, Decimal> valores;
     while (q.next()) {
         const qint64 cuenta = q.value(u"CUENTA"_s).toLongLong();

@@ -22,8 +22,9 @@ namespace BalanceRepo {
 
 // --- The list of balances -------------------------------------------------------------------------
 
-// CIERREEJER of EMPRESAIND: Null until entered.
-QVariant MesCierre(Conexion& c, qint64 empresa);
+// CIERREEJER of EMPRESAIND: nothing until entered; a stored text that is no month throws ErrorBaseDatos
+// naming the month and the company.
+std::optional<int> MesCierre(Conexion& c, qint64 empresa);
 // FECHAINSRPCOM: invalid when not entered.
 QDate FechaInscripcion(Conexion& c, qint64 empresa);
 // The company's balances, newest first, leaving out those of the given dates.
@@ -72,8 +73,9 @@ enum class Grupo
 QList<Cuenta> Cuentas(Conexion& c, Grupo grupo);
 
 QDate UltimaFecha(Conexion& c, qint64 empresa);
-// The stored values of a balance, by account (a Null counts 0). A value that is no number throws
-// ErrorBaseDatos naming the account and the balance.
+// The stored values of a balance that its grids show, by account (a Null counts 0): the lines worked out
+// from the goods in use are left out, the newest balance writing them anew on saving. A value that is no
+// number throws ErrorBaseDatos naming the account and the balance.
 QMap<qint64, Decimal> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha);
 // Account 9 ("BIENES DE USO") at that date.
 std::optional<Decimal> BienesUso(Conexion& c, qint64 empresa, const QDate& fecha);

@@ -1,6 +1,6 @@
 #include "balance/CLSBienes.h"
 
-#include "common/base/CifraGuardada.h"
+#include "balance/ReglasBienes.h"
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/GrillaConsulta.h"
 
@@ -19,9 +19,11 @@ void CLSBienes::CargarDatos(const GrillaConsulta& datos)
 {
     const auto texto = [&datos](const QString& campo) { return datos.Valor(campo).toString(); };
     const QString registro = u"el inmueble "_s + texto(u"NOMENCLATURA"_s);
-    const auto cifra = [&datos, &registro](const QString& campo, const QString& nombre,
-                                           const RangosColumnas::Columna& columna) {
-        return CifraGuardada::Leer(datos.Valor(campo), {nombre, registro}, columna.rango);
+    Rechazadas.clear();
+    const auto cifra = [this, &datos, &registro](const QString& campo, const QString& nombre,
+                                                 const RangosColumnas::Columna& columna) {
+        return ReglasBienes::LeerParaEditar(datos.Valor(campo), {nombre, registro}, columna.rango, campo,
+                                            Rechazadas);
     };
     id = datos.Valor(u"ID"_s).toLongLong();
     Provincia = datos.Valor(u"PROVINCIA"_s).toLongLong();

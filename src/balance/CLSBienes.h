@@ -3,6 +3,7 @@
 #include "common/base/Decimal.h"
 
 #include <QDate>
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -10,12 +11,13 @@
 class GrillaConsulta;
 
 // One property of the company, as the real estate window and its dialog hand it to each other. Its
-// figures are Decimals, read once from the list (a stored value that is no number stops the reading
-// with its message) or from the dialog's boxes. The values read from the list are also kept as stored:
-// a column whose box the user did not change is written back exactly as it was. Use:
+// figures are Decimals, read once from the list (a stored value that is no number is read as none and
+// noted with its message, for the dialog to refuse its box until corrected) or from the dialog's boxes. The
+// values read from the list are also kept as stored: a column whose box the user did not change is written
+// back exactly as it was. Use:
 //
 //     CLSBienes b;
-//     b.CargarDatos(*Grilla());   // the property selected in the list; may throw ErrorBaseDatos
+//     b.CargarDatos(*Grilla());   // the property selected in the list
 //     conexion.Ejecutar(sql, {b.Valor(u"DESTINO"_s, b.Destino), ...});
 class CLSBienes
 {
@@ -39,9 +41,12 @@ public:
 
     // The stored value of each column read from the list, by column name, while its box is unchanged.
     QVariantMap Guardados;
+    // The columns whose stored value is no figure within its range, with the message that names it and
+    // the property ("... Corríjalo antes de continuar.").
+    QMap<QString, QString> Rechazadas;
 
     // Copies the current row of the real estate list (InmueblesRepo::Lista); a Null leaves the field
-    // empty. A figure that is no number throws ErrorBaseDatos naming the figure and the property.
+    // empty, and so does a stored figure that is no number (noted in Rechazadas).
     void CargarDatos(const GrillaConsulta& datos);
 
     // The value to write in a column: the stored one while it is kept, else the record's.

@@ -2,6 +2,7 @@
 
 #include "common/base/Decimal.h"
 
+#include <QMap>
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -9,12 +10,13 @@
 class GrillaConsulta;
 
 // One equipment item of the company, as the equipment window and its dialog hand it to each other. Its
-// figures are Decimals, read once from the list (a stored value that is no number stops the reading
-// with its message) or from the dialog's boxes. The values read from the list are also kept as stored:
-// a column whose box the user did not change is written back exactly as it was. Use:
+// figures are Decimals, read once from the list (a stored value that is no number is read as none and
+// noted with its message, for the dialog to refuse its box until corrected) or from the dialog's boxes. The
+// values read from the list are also kept as stored: a column whose box the user did not change is written
+// back exactly as it was. Use:
 //
 //     CLSEquipos e;
-//     e.CargarDatos(*pestana->Grilla());   // the item selected in the tab's list; may throw ErrorBaseDatos
+//     e.CargarDatos(*pestana->Grilla());   // the item selected in the tab's list
 //     conexion.Ejecutar(sql, {e.Valor(u"MARCA"_s, e.Marca), ...});
 class CLSEquipos
 {
@@ -40,9 +42,12 @@ public:
 
     // The stored value of each column read from the list, by column name, while its box is unchanged.
     QVariantMap Guardados;
+    // The columns whose stored value is no figure within its range, with the message that names it and
+    // the item ("... Corríjalo antes de continuar.").
+    QMap<QString, QString> Rechazadas;
 
     // Copies the current row of the equipment list (EquiposRepo::Lista); a Null leaves the field empty.
-    // A figure that is no number throws ErrorBaseDatos naming the figure and the item.
+    // A stored figure that is no number leaves its field empty too, noted in Rechazadas.
     void CargarDatos(const GrillaConsulta& datos);
 
     // The value to write in a column: the stored one while it is kept, else the record's.

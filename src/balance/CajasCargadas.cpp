@@ -1,14 +1,17 @@
 #include "balance/CajasCargadas.h"
 
+#include "common/base/CifraGuardada.h"
+#include "common/base/Dialogos.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
-void CajasCargadas::Agregar(const QString& columna, const QLineEdit* caja)
+void CajasCargadas::Agregar(const QString& columna, QLineEdit* caja)
 {
-    cajas_.append({columna, [caja] { return caja->text(); }, {}});
+    cajas_.append({columna, [caja] { return caja->text(); }, {}, false, caja, {}});
 }
 
 void CajasCargadas::Agregar(const QString& columna, const QComboBox* caja)
@@ -36,4 +39,43 @@ QStringList CajasCargadas::Cambiadas() const
         if (!c.tomado || c.estado() != c.cargado)
             columnas.append(c.columna);
     return columnas;
+}
+
+void CajasCargadas::Rechazar(const QMap<QString, QString>& rechazadas, const QVariantMap& guardados)
+{
+    for (Caja& c : cajas_) {
+        c.rechazo = c.texto ? rechazadas.value(c.columna) : QString();
+        if (c.rechazo.isEmpty())
+            continue;
+        c.texto->setText(CifraGuardada::ComoSeGuardo(guardados.value(c.columna)));
+        c.cargado = c.estado();
+    }
+}
+
+const CajasCargadas::Caja* CajasCargadas::rechazada(const Caja& c) const
+{
+    if (c.rechazo.isEmpty())
+        return nullptr;
+    const QString ahora = c.estado();
+    return ahora.isEmpty() || ahora == c.cargado ? &c : nullptr;
+}
+
+QString CajasCargadas::Rechazo(const QLineEdit* caja) const
+{
+    for (const Caja& c : cajas_)
+        if (c.texto == caja && rechazada(c))
+            return c.rechazo;
+    return {};
+}
+
+bool CajasCargadas::ComprobarRechazadas() const
+{
+    for (const Caja& c : cajas_) {
+        if (rechazada(c)) {
+            dialogos().Mostrar({c.rechazo, Dialogos::TituloAplicacion()});
+            c.texto->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
 }

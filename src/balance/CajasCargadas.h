@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 
 class QCheckBox;
@@ -15,11 +17,13 @@ class QLineEdit;
 //
 //     cargadas_.Agregar(u"MARCA"_s, TXTMarca);   // once, in the constructor
 //     cargadas_.Tomar();                        // after the record's values were shown
+//     cargadas_.Rechazar(registro.Rechazadas, registro.Guardados);
+//     if (!cargadas_.ComprobarRechazadas()) return false;   // in Validar
 //     for (const QString& columna : cargadas_.Cambiadas()) registro.Guardados.remove(columna);
 class CajasCargadas
 {
 public:
-    void Agregar(const QString& columna, const QLineEdit* caja);
+    void Agregar(const QString& columna, QLineEdit* caja);
     void Agregar(const QString& columna, const QComboBox* caja);
     void Agregar(const QString& columna, const QCheckBox* caja);
 
@@ -28,6 +32,15 @@ public:
     // The columns whose box shows something else than when noted (all of them before Tomar).
     QStringList Cambiadas() const;
 
+    // After Tomar: the columns whose stored value is no figure, with its message. Their boxes show the
+    // value as stored and are refused while they show it or nothing: a number must be typed in them.
+    void Rechazar(const QMap<QString, QString>& rechazadas, const QVariantMap& guardados);
+    // The message of the box while it is so refused; empty otherwise.
+    QString Rechazo(const QLineEdit* caja) const;
+    // Shows the first pending refusal (OK, no icon, the application's title) and takes the focus to its
+    // box: false when there is one.
+    bool ComprobarRechazadas() const;
+
 private:
     struct Caja
     {
@@ -35,6 +48,9 @@ private:
         std::function<QString()> estado;
         QString cargado;
         bool tomado = false;
+        QLineEdit* texto = nullptr; // a box of text, which a refusal applies to
+        QString rechazo;
     };
+    const Caja* rechazada(const Caja& c) const;
     QList<Caja> cajas_;
 };

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Grupo = EdicionBalance::Grupo;
@@ -245,6 +246,7 @@ bool FRMBalance::cargarBalance()
     if (esUltimoBalance_ && !cargarBienesUso())
         return false;
     capital_->setText(capital ? ReglasBalance::Importe(*capital) : QString());
+    capitalCargado_ = {capital_->text(), capital};
     llenarGrillas(valores);
     return true;
 }
@@ -254,6 +256,31 @@ bool FRMBalance::cargarBienesUso()
     Conexion& c = conexion();
     const qint64 empresa = CodigoEmpresa();
     sumas_ = BalanceRepo::CalcularSumas(c, empresa);
+    const QString equipos = u"los equipos"_s;
+    const QString inmuebles = u"los inmuebles"_s;
+    const std::tuple<QString, QString, qint64> sumas[] = {
+        {u"los valores netos de amortización de los equipos afectados a la actividad"_s, equipos,
+         sumas_.netoEquipoAfec},
+        {u"los valores netos de amortización de los equipos no afectados a la actividad"_s, equipos,
+         sumas_.netoEquipoNoAfec},
+        {u"los costos de adquisición de los equipos afectados a la actividad"_s, equipos,
+         sumas_.costoEquipoAfec},
+        {u"los costos de adquisición de los equipos no afectados a la actividad"_s, equipos,
+         sumas_.costoEquipoNoAfec},
+        {u"los valores netos de amortización de los inmuebles afectados a la actividad"_s, inmuebles,
+         sumas_.netoInmAfec},
+        {u"los valores netos de amortización de los inmuebles no afectados a la actividad"_s, inmuebles,
+         sumas_.netoInmNoAfec},
+        {u"los valores de costo de los inmuebles afectados a la actividad"_s, inmuebles, sumas_.costoInmAfec},
+        {u"los valores de costo de los inmuebles no afectados a la actividad"_s, inmuebles,
+         sumas_.costoInmNoAfec}};
+    // Lines 47 to 50 are means of these sums: within the range, so are they.
+    for (const auto& [suma, bienes, centavos] : sumas)
+        if (const QString excedida = ReglasBalance::SumaExcedida(suma, bienes, centavos);
+            !excedida.isEmpty()) {
+            dialogos().Mostrar({excedida, QString(), Dialogos::Icono::Critico, Dialogos::Botones::Aceptar});
+            return false;
+        }
     const qint64 equipo = Centavos::Sumar(sumas_.netoEquipoAfec, sumas_.netoEquipoNoAfec);
     if (equipo == 0 && !BalanceRepo::NetoEquipoFueraBalance(c, empresa)) {
         dialogos().Mostrar({u"Imposible continuar. Aún no ha ingresado el equipo de la empresa."_s, QString(),
@@ -280,9 +307,12 @@ void FRMBalance::llenarGrillas(const Valores& guardados)
         cuentas_[i] = BalanceRepo::Cuentas(c, d.cuentas);
         GrillaEditable* g = grillas_[i];
         g->Vaciar();
+        cargados_[i].clear();
         for (const BalanceRepo::Cuenta& cuenta : cuentas_[i]) {
             const auto v = valores.constFind(cuenta.id);
-            g->AgregarFila({cuenta.nombre, v == valores.cend() ? u"0"_s : ReglasBalance::Importe(*v)});
+            const QString texto = v == valores.cend() ? u"0"_s : ReglasBalance::Importe(*v);
+            g->AgregarFila({cuenta.nombre, texto});
+            cargados_[i].append({texto, v == valores.cend() ? std::nullopt : std::optional<Decimal>(*v)});
             if (i == EdicionBalance::ActivoNoCte && cuenta.id == 9 && v != valores.cend())
                 edicion_.EstablecerValorBienesUso(*v);
         }
@@ -383,6 +413,8 @@ bool FRMBalance::GuardarDatos()
                  u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) !=
             Dialogos::Respuesta::Aceptar)
             return false;
+    } else if (capital_->text() == capitalCargado_.texto && capitalCargado_.valor) {
+        capital = *capitalCargado_.valor;
     } else if (const auto leido =
                    ReglasBalance::LeerImporte(capital_->text(), RangosColumnas::kCapitalSocial.rango)) {
         capital = *leido;
@@ -426,10 +458,13 @@ bool FRMBalance::guardarCuentas()
         for (int f = 0; f < cuentas_[g].size() && f < grillas_[g]->CantidadFilas() && bien; ++f) {
             const BalanceRepo::Cuenta& cuenta = cuentas_[g].at(f);
             const QString texto = grillas_[g]->Texto(f, 1);
+            // A cell as it was loaded keeps the stored figure, with any digit its text does not show.
+            const Cargado& cargado = cargados_[g].at(f);
+            const std::optional<Decimal> valor = texto == cargado.texto ? cargado.valor
+                                                 : texto == u"0"_s      ? std::nullopt
+                                                                        : ReglasBalance::LeerImporte(texto);
             try {
-                BalanceRepo::GuardarCuenta(conexion(), d.tabla, CodigoEmpresa(), cuenta.id, fecha,
-                                           texto == u"0"_s ? std::nullopt
-                                                           : ReglasBalance::LeerImporte(texto));
+                BalanceRepo::GuardarCuenta(conexion(), d.tabla, CodigoEmpresa(), cuenta.id, fecha, valor);
             } catch (const ErrorBaseDatos& e) {
                 AvisarError(e, (d.tabla == Tabla::Patrimonial
                                     ? u"No se pudo guardar el valor de la cuenta patrimonial "_s

@@ -45,7 +45,7 @@ bool FRMBalancesExistentes::Abrir(const QString& empresa, int modo)
     EstablecerModo(modo);
     if (!VentanaDatos::Abrir(empresa))
         return false;
-    if (!conMes_) {
+    if (!mesCierre_) {
         avisar(
             u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de la "
             u"empresa."_s);
@@ -62,9 +62,7 @@ void FRMBalancesExistentes::MostrarFormulario(const QString& empresa, int modo)
 
 void FRMBalancesExistentes::Cargar()
 {
-    const QVariant mes = BalanceRepo::MesCierre(conexion(), CodigoEmpresa());
-    conMes_ = !mes.isNull();
-    mesCierre_ = mes.toString();
+    mesCierre_ = BalanceRepo::MesCierre(conexion(), CodigoEmpresa());
     Grilla()->Consultar(conexion(), BalanceRepo::Lista(CodigoEmpresa(), eliminados_));
     Grilla()->AplicarAnchos();
 }
@@ -136,8 +134,7 @@ bool FRMBalancesExistentes::fechaAceptada(const QDate& fecha)
     Conexion& c = conexion();
     const qint64 empresa = CodigoEmpresa();
     ReglasBalance::DatosMesCierre datos{mesCierre_, fecha, {}, {}, {}};
-    bool numero = false;
-    if (mesCierre_.trimmed().toInt(&numero) != fecha.month() || !numero) {
+    if (mesCierre_ != fecha.month()) {
         datos.inscripcion = BalanceRepo::FechaInscripcion(c, empresa);
         datos.anterior = BalanceRepo::BalanceAnterior(c, empresa, fecha, eliminados_);
         if (datos.anterior)

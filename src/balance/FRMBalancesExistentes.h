@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <optional>
 
 // The company's balances by closing date ("Balances existentes..."), newest first. "Nuevo" asks the closing
 // date of a new balance (checked against the closing month of the company's fiscal year), adds it and opens
@@ -41,8 +42,7 @@ private:
     void escribirEliminados();
     void abrirBalance(const QDate& fecha);
 
-    QString mesCierre_;
-    bool conMes_ = false;
+    std::optional<int> mesCierre_;
     QList<QDate> eliminados_;
     bool limpiarPresentada_ = false;
 };

@@ -114,12 +114,11 @@ void FRMEquiposEmp::nuevo(PestanaEquipos* pestana)
             [&] { d.EstablecerEstado(0, CodigoEmpresa(), pestana->tipo() == PestanaEquipos::EnBalance); }))
         return;
     qint64 id = 0;
-    if (EditarEnDialogo(d, 0)) {
-        CLSEquipos equipo = d.Devolverdatos();
-        if (!Escribir([&] { id = EquiposRepo::Agregar(conexion(), CodigoEmpresa(), equipo); },
-                      u"No se pudo cargar el equipo."_s))
-            return;
-    }
+    d.EstablecerEscritura(
+        [&](CLSEquipos& equipo) { id = EquiposRepo::Agregar(conexion(), CodigoEmpresa(), equipo); },
+        u"No se pudo cargar el equipo."_s);
+    if (EditarEnDialogo(d, 0))
+        MarcarModificado();
     // An item stored with the other flag is listed on the other tab: none is current here.
     recargar(pestana, id);
 }
@@ -136,13 +135,17 @@ void FRMEquiposEmp::modificar(PestanaEquipos* pestana)
             actualizado.CargarDatos(*pestana->Grilla);
             d.EstablecerEstado(1, CodigoEmpresa(), pestana->tipo() == PestanaEquipos::EnBalance);
             d.CargarDatos(actualizado);
-        }) ||
-        !EditarEnDialogo(d, 1))
+        }))
         return;
-    if (Escribir(
-            [&] { EquiposRepo::Modificar(conexion(), CodigoEmpresa(), id.toLongLong(), d.Devolverdatos()); },
-            u"No se pudo actualizar el equipo."_s))
-        recargar(pestana, id);
+    d.EstablecerEscritura(
+        [&](CLSEquipos& equipo) {
+            EquiposRepo::Modificar(conexion(), CodigoEmpresa(), id.toLongLong(), equipo);
+        },
+        u"No se pudo actualizar el equipo."_s);
+    if (!EditarEnDialogo(d, 1))
+        return;
+    MarcarModificado();
+    recargar(pestana, id);
 }
 
 void FRMEquiposEmp::eliminar(PestanaEquipos* pestana)

@@ -4,11 +4,13 @@
 #include "balance/NumeroAlSalir.h"
 #include "balance/ReglasBienes.h"
 #include "common/base/Centavos.h"
+#include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/OrdenTabulacion.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,15 +129,15 @@ FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
                      TXTValorNetoAmort, CBEstadoUso, CBXAfectadoAct, CBXEnBalance, CHKPrendado});
 
     ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s,
-                           RangosColumnas::kAnioEquipo.rango, 0);
+                           RangosColumnas::kAnioEquipo.rango, 0, &cargadas_);
     ComprobarNumeroAlSalir(TXTCantidad, u"La cantidad ingresada no es un número válido."_s,
-                           RangosColumnas::kCantidadEquipo.rango);
+                           RangosColumnas::kCantidadEquipo.rango, std::nullopt, &cargadas_);
     ComprobarNumeroAlSalir(TXTCtoBalance, u"El valor de costo según el balance no es un número válido."_s,
-                           RangosColumnas::kCostoEquipo.rango, Centavos::kDecimales);
+                           RangosColumnas::kCostoEquipo.rango, Centavos::kDecimales, &cargadas_);
     ComprobarNumeroAlSalir(TXTModelo, u"El valor del modelo no es un número válido."_s,
-                           RangosColumnas::kModeloEquipo.rango);
+                           RangosColumnas::kModeloEquipo.rango, std::nullopt, &cargadas_);
     ComprobarNumeroAlSalir(TXTValorNetoAmort, u"El valor neto de amortización no es un número válido."_s,
-                           RangosColumnas::kNetoEquipo.rango, Centavos::kDecimales);
+                           RangosColumnas::kNetoEquipo.rango, Centavos::kDecimales, &cargadas_);
     for (CajaDecimal* importe : {TXTCtoBalance, TXTValorNetoAmort})
         importe->EstablecerDecimales(Centavos::kDecimales);
 
@@ -169,6 +171,7 @@ void FRMNuevoEquipo::EstablecerEstado(int modo, qint64 codigo, bool enBalance)
     CBEstadoUso->setCurrentIndex(-1);
     if (modo != 0)
         return;
+    cargado_ = CLSEquipos();
     equipo_ = CLSEquipos();
     CBDesignacion->clear();
     for (const auto& d : EquiposRepo::Designaciones(conexion()))
@@ -183,6 +186,7 @@ void FRMNuevoEquipo::EstablecerEstado(int modo, qint64 codigo, bool enBalance)
 
 void FRMNuevoEquipo::CargarDatos(const CLSEquipos& datos)
 {
+    cargado_ = datos;
     equipo_ = datos;
     CBDesignacion->hide();
     CMDNuevaEspecificacion->hide();
@@ -206,6 +210,7 @@ void FRMNuevoEquipo::CargarDatos(const CLSEquipos& datos)
     CBXEnBalance->setCurrentText(datos.EnBalance == u"S"_s ? kNo : kSi);
     mostrarNota();
     cargadas_.Tomar();
+    cargadas_.Rechazar(datos.Rechazadas, datos.Guardados);
 }
 
 void FRMNuevoEquipo::mostrarNota()
@@ -231,6 +236,9 @@ void FRMNuevoEquipo::nuevaEspecificacion()
 
 bool FRMNuevoEquipo::Validar()
 {
+    // A stored value that is no figure is corrected before anything else is checked.
+    if (!cargadas_.ComprobarRechazadas())
+        return false;
     const QList<QPair<bool, QString>> faltas{
         {TXTCtoBalance->text().isEmpty(), u"Debe ingresar el costo de adquisición del equipo."_s},
         {TXTValorNetoAmort->text().isEmpty(), u"Debe ingresar el valor neto amortizable del equipo."_s},
@@ -247,11 +255,30 @@ bool FRMNuevoEquipo::Validar()
             return false;
         }
     }
+    construir();
+    if (!escribir_)
+        return true;
+    try {
+        Paso paso(conexion());
+        escribir_(equipo_);
+        paso.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, conexion(), e, mensajeFallo_);
+        return false;
+    }
     return true;
 }
 
-void FRMNuevoEquipo::Aceptado()
+void FRMNuevoEquipo::EstablecerEscritura(std::function<void(CLSEquipos&)> escribir,
+                                         const QString& mensajeFallo)
 {
+    escribir_ = std::move(escribir);
+    mensajeFallo_ = mensajeFallo;
+}
+
+void FRMNuevoEquipo::construir()
+{
+    equipo_ = cargado_;
     equipo_.Afectado = CBXAfectadoAct->currentText().left(1);
     equipo_.EnBalance = CBXEnBalance->currentText() == kSi ? u"N"_s : u"S"_s;
     equipo_.AnioAdq = ReglasBienes::LeerAnio(TXTAnioAdq->text(), RangosColumnas::kAnioEquipo.rango);

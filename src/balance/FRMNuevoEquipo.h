@@ -4,6 +4,8 @@
 #include "balance/CajasCargadas.h"
 #include "common/ventanas/DialogoRegistro.h"
 
+#include <functional>
+
 class CajaDecimal;
 class QCheckBox;
 class QComboBox;
@@ -15,13 +17,15 @@ class QLineEdit;
 // item), make, model, year, cost, state of use, quantity, location, net value, type, whether it is used in
 // the activity, whether it was incorporated after the closing of the balance presented (then the
 // accountant's certified report is due), and whether it is pledged. It reads the catalogue on the caller's
-// connection and writes nothing. Use:
+// connection, and writes what its caller gives on "Aceptar". Use:
 //
 //     FRMNuevoEquipo d(this);
 //     d.EstablecerConexion(&conexion());
 //     d.EstablecerEstado(1, empresa, enBalance);   // may throw ErrorBaseDatos
 //     d.CargarDatos(equipo);                      // edit mode only
-//     if (EditarEnDialogo(d, 1)) equipo = d.Devolverdatos();
+//     d.EstablecerEscritura([&](CLSEquipos& e) { EquiposRepo::Modificar(conexion(), empresa, id, e); },
+//                           u"No se pudo actualizar el equipo."_s);
+//     if (EditarEnDialogo(d, 1)) ... written ...
 class FRMNuevoEquipo : public DialogoRegistro
 {
     Q_OBJECT
@@ -37,6 +41,10 @@ public:
     void CargarDatos(const CLSEquipos& datos);
     // The record built by "Aceptar": the one handed in, or a new one.
     const CLSEquipos& Devolverdatos() const { return equipo_; }
+    // What "Aceptar" writes, on the caller's connection, before the dialog closes: a failure (a database
+    // busy with another program) is told with the caller's words and the dialog stays open with the
+    // user's edit, to accept again once the database is free.
+    void EstablecerEscritura(std::function<void(CLSEquipos&)> escribir, const QString& mensajeFallo);
 
     QComboBox* CBDesignacion;
     QLineEdit* TXTDesignacionEdit;
@@ -59,13 +67,17 @@ public:
 
 protected:
     bool Validar() override;
-    void Aceptado() override;
 
 private:
     void nuevaEspecificacion();
     void mostrarNota();
+    // The record from the boxes, over the one loaded.
+    void construir();
 
+    CLSEquipos cargado_;
     CLSEquipos equipo_;
+    std::function<void(CLSEquipos&)> escribir_;
+    QString mensajeFallo_;
     qint64 codigo_ = 0;
     CajasCargadas cargadas_;
 };

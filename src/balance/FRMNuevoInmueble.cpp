@@ -74,20 +74,20 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
                      TXTObservacion});
 
     ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s,
-                           RangosColumnas::kAnioAdqInmueble.rango, 0);
+                           RangosColumnas::kAnioAdqInmueble.rango, 0, &cargadas_);
     ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s,
-                           RangosColumnas::kAnioConstInmueble.rango, 0);
+                           RangosColumnas::kAnioConstInmueble.rango, 0, &cargadas_);
     ComprobarNumeroAlSalir(TXTCtoSBal, u"El valor de costo según el balance no es un número válido."_s,
-                           RangosColumnas::kCostoInmueble.rango, Centavos::kDecimales);
+                           RangosColumnas::kCostoInmueble.rango, Centavos::kDecimales, &cargadas_);
     ComprobarNumeroAlSalir(
         TXTSupCubierta,
         u"El valor correspondiente a la superficie cubierta del terreno no es un número válido."_s,
-        RangosColumnas::kCubiertaInmueble.rango);
+        RangosColumnas::kCubiertaInmueble.rango, std::nullopt, &cargadas_);
     ComprobarNumeroAlSalir(TXTSupTerreno,
                            u"El valor correspondiente a la superficie del terreno no es un número válido."_s,
-                           RangosColumnas::kSuperficieInmueble.rango);
+                           RangosColumnas::kSuperficieInmueble.rango, std::nullopt, &cargadas_);
     ComprobarNumeroAlSalir(TXTValorAmort, u"El valor neto de amortización no es un número válido."_s,
-                           RangosColumnas::kNetoInmueble.rango, Centavos::kDecimales);
+                           RangosColumnas::kNetoInmueble.rango, Centavos::kDecimales, &cargadas_);
     for (CajaDecimal* importe : {TXTCtoSBal, TXTValorAmort})
         importe->EstablecerDecimales(Centavos::kDecimales);
 
@@ -127,10 +127,14 @@ void FRMNuevoInmueble::CargarDatos(const CLSBienes& datos)
     TXTObservacion->setText(datos.observacion);
     TXTNomenclatura->setText(datos.Nomenclatura);
     cargadas_.Tomar();
+    cargadas_.Rechazar(datos.Rechazadas, datos.Guardados);
 }
 
 bool FRMNuevoInmueble::Validar()
 {
+    // A stored value that is no figure is corrected before anything else is checked.
+    if (!cargadas_.ComprobarRechazadas())
+        return false;
     const QList<QPair<bool, QString>> faltas{
         {TXTCtoSBal->text().isEmpty(), u"Debe ingresar el Valor de Costo del inmueble"_s},
         {!IdSeleccionado(DCProvincia), u"Debe seleccionar la provincia en la que se encuentra el inmueble"_s},

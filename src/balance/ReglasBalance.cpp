@@ -44,14 +44,12 @@ QDate PrimerCierreRegular(int mesCierre, const QDate& inscripcion)
 
 MesCierre ComprobarMesCierre(const DatosMesCierre& d)
 {
-    bool numero = false;
-    const int mes = d.mesCierre.trimmed().toInt(&numero);
-    if (numero && mes == d.fecha.month())
+    if (d.mesCierre == d.fecha.month())
         return MesCierre::Aceptada;
     if (!d.inscripcion.isValid())
         return MesCierre::SinInscripcion;
-    if (numero && mes >= 1 && mes <= 12) {
-        const QDate primero = PrimerCierreRegular(mes, d.inscripcion);
+    if (d.mesCierre) {
+        const QDate primero = PrimerCierreRegular(*d.mesCierre, d.inscripcion);
         if (d.fecha < primero && d.fecha > d.inscripcion)
             return MesCierre::Aceptada;
     }
@@ -69,7 +67,18 @@ std::optional<Decimal> LeerImporte(const QString& texto, const Formato::Rango& r
 
 bool CuentaCalculada(qint64 cuenta)
 {
-    return cuenta >= 47 && cuenta <= 50;
+    return cuenta >= RangosColumnas::kPrimeraCuentaCalculada &&
+           cuenta <= RangosColumnas::kUltimaCuentaCalculada;
+}
+
+QString SumaExcedida(const QString& suma, const QString& bienes, qint64 centavos)
+{
+    const Formato::Rango& rango = RangosColumnas::kBienesCalculados;
+    if (rango.Contiene(Decimal::DeCentavos(centavos)))
+        return {};
+    return u"No es posible abrir el balance: la suma de %1 es %2, y el balance guarda sumas de %3 a %4. "
+           u"Corrija %5 de la empresa."_s.arg(suma, ::Centavos::Texto(centavos), Importe(rango.minimo),
+                                              Importe(rango.maximo), bienes);
 }
 
 QString Importe(const Decimal& valor)

@@ -37,7 +37,7 @@ QDate PrimerCierreRegular(int mesCierre, const QDate& inscripcion);
 // What the closing-month rule needs to know of the company.
 struct DatosMesCierre
 {
-    QString mesCierre;                        // CIERREEJER as stored ("3" and "03" are the same month)
+    std::optional<int> mesCierre;             // CIERREEJER read (BalanceRepo::MesCierre); nothing if none
     QDate fecha;                              // the new closing date
     QDate inscripcion;                        // FECHAINSRPCOM; invalid when not entered
     std::optional<QDate> anterior;            // the newest balance closing before fecha
@@ -60,6 +60,11 @@ std::optional<Decimal> LeerImporte(const QString& texto,
 // The accounts of the balance sheet that the program works out from the equipment and real estate when
 // the newest balance is saved (47 to 50): no grid shows them.
 bool CuentaCalculada(qint64 cuenta);
+
+// The message that refuses a sum of the goods in use past what the balance keeps
+// (RangosColumnas::kBienesCalculados), naming the sum ("los costos de adquisición de los equipos afectados
+// a la actividad") and the goods to correct ("los equipos"); empty for a sum within it.
+QString SumaExcedida(const QString& suma, const QString& bienes, qint64 centavos);
 
 // Amounts as the balance grids show them: "1.234,50", "0,00", "-300,00".
 QString Importe(const Decimal& valor);

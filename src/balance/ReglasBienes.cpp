@@ -1,6 +1,7 @@
 #include "balance/ReglasBienes.h"
 
 #include "common/base/Centavos.h"
+#include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 
 #include <QStringList>
@@ -33,6 +34,20 @@ std::optional<Decimal> LeerImporte(const QString& texto, const Formato::Rango& r
 std::optional<Decimal> LeerAnio(const QString& texto, const Formato::Rango& rango)
 {
     return Formato::LeerCifra(texto, rango, 0);
+}
+
+std::optional<Decimal> LeerParaEditar(const QVariant& valor, const CifraGuardada::Nombre& nombre,
+                                      const Formato::Rango& rango, const QString& columna,
+                                      QMap<QString, QString>& rechazadas)
+{
+    try {
+        return CifraGuardada::Leer(valor, nombre, rango);
+    } catch (const ErrorBaseDatos& e) {
+        if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+            throw;
+        rechazadas.insert(columna, e.Mensaje());
+        return std::nullopt;
+    }
 }
 
 QString TextoRegional(const std::optional<Decimal>& valor)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/base/RangoNumerico.h"
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -25,6 +27,13 @@ QString TotalLista(const std::optional<Decimal>& total);
 std::optional<Decimal> LeerImporte(const QString& texto, const Formato::Rango& rango = Formato::kCifra);
 // A year so read, rounded half to even, once, to a whole year (2,5 → 2, 3,5 → 4) within the range.
 std::optional<Decimal> LeerAnio(const QString& texto, const Formato::Rango& rango);
+
+// A stored figure of a record the user is to edit, read through CifraGuardada: one that is no figure
+// within its range is noted in rechazadas (its column and message) and read as none, so that the record's
+// dialog opens with the stored text in its box for the user to correct.
+std::optional<Decimal> LeerParaEditar(const QVariant& valor, const CifraGuardada::Nombre& nombre,
+                                      const Formato::Rango& rango, const QString& columna,
+                                      QMap<QString, QString>& rechazadas);
 
 // A figure as a record's box shows it: the regional decimal comma, no thousands dots and only the
 // decimals it has (1234,5); the empty text for none.

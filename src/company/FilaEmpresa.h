@@ -13,7 +13,7 @@ struct FilaEmpresa
     qint64 codigo = 0;
     QVariant razonSocial;
     std::optional<Decimal> prorroga; // PRORROGAVENCSOC, years; nothing for NULL
-    QVariant cierreEjer;             // CIERREEJER, the month as typed
+    QVariant cierreEjer;             // CIERREEJER: the month read (a number), or the text stored
     QVariant fechaConsSoc;           // FECHACONSSOC, ISO text
     QVariant fechaVencSoc;           // FECHAVENCSOC, ISO text
     QString sociedad;                // 'S' legal person, 'N' sole owner

@@ -2,6 +2,7 @@
 
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/MesCierre.h"
 #include "common/base/ProrrogaSociedad.h"
 #include "common/base/RangosColumnas.h"
 
@@ -42,11 +43,9 @@ Resultado MesCierre(const QString& texto)
 {
     if (texto.isEmpty())
         return {};
-    const auto valor = Formato::LeerCifra(texto);
-    if (!valor)
+    if (!Formato::LeerCifra(texto))
         return rechazo(u"El mes de cierre del ejercicio comercial no es un número válido."_s);
-    // The nearest whole month, a half to the even one.
-    if (!Formato::Entero(valor->Redondeado(0), 1, 12))
+    if (!::MesCierre::Leer(texto))
         return rechazo(u"El mes de cierre del ejercicio comercial no es un número de mes válido."_s);
     return {};
 }
@@ -139,8 +138,9 @@ Rechazo PasarCajasAFila(const CajasEmpresa& cajas, FilaEmpresa& fila)
     fila.fechaConsSoc = FechaAlmacenada(cajas.fechaConsSoc);
     fila.fechaVencSoc = FechaAlmacenada(cajas.fechaVencSoc);
     fila.prorroga = anios;
+    // The month read, never its text: "3,0" and "03" are stored as 3.
     if (!cajas.mesCierre.isEmpty())
-        fila.cierreEjer = cajas.mesCierre;
+        fila.cierreEjer = qint64(*::MesCierre::Leer(cajas.mesCierre));
     else if (!fila.cierreEjer.isNull())
         fila.cierreEjer = u""_s;
     return {};

@@ -17,18 +17,29 @@ const QString kFilaPresentacion = u"SELECT rowid AS FILA, CODIGOB, VALIDEZIERIC 
                                   "FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' "
                                   "ORDER BY rowid LIMIT 1"_s;
 
-// All accounts of a statement at the closing date of the balance presented; nothing without that date.
+// The accounts of a statement at the closing date of the balance presented, those from the first to the
+// last given or all the others; nothing without that date.
 std::optional<Decimal> sumaEstado(Conexion& conexion, qint64 empresa, const QString& tabla,
-                                  const QString& estado, const Formato::Rango& rango)
+                                  const QString& estado, const Formato::Rango& rango, bool entre,
+                                  qint64 primera, qint64 ultima)
 {
     return SumaGuardada::Sumar(conexion,
                                {u"SELECT EP.SALDOHISTORICO AS CIFRA, 'la cuenta ' || EP.CUENTA || ' "_s +
                                     estado + u"' AS REGISTRO FROM "_s + tabla +
                                     u" AS EP WHERE EP.EMPRESA = ? AND substr(EP.FECHAFINEJER, 1, 10) = "
                                     "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
-                                    "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1)"_s,
-                                {empresa, empresa}},
+                                    "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1) "
+                                    "AND (EP.CUENTA BETWEEN ? AND ?) = ?"_s,
+                                {empresa, empresa, primera, ultima, entre}},
                                u"el saldo histórico"_s, rango);
+}
+
+// Nothing when neither sum is.
+std::optional<Decimal> juntar(const std::optional<Decimal>& a, const std::optional<Decimal>& b)
+{
+    if (!a || !b)
+        return a ? a : b;
+    return *a + *b;
 }
 
 // The contractual amounts of the works the joins and condition select, each work named by its id.
@@ -84,14 +95,21 @@ std::optional<Decimal> CertificacionesProduccion(Conexion& conexion, qint64 empr
 
 std::optional<Decimal> Balance(Conexion& conexion, qint64 empresa)
 {
-    return sumaEstado(conexion, empresa, u"ESTPATRIMONIAL"_s, u"del estado patrimonial"_s,
-                      RangosColumnas::kSaldoPatrimonial.rango);
+    // The lines worked out from the goods in use have their own range.
+    const QString tabla = u"ESTPATRIMONIAL"_s;
+    const QString estado = u"del estado patrimonial"_s;
+    const qint64 primera = RangosColumnas::kPrimeraCuentaCalculada;
+    const qint64 ultima = RangosColumnas::kUltimaCuentaCalculada;
+    const auto tecleadas = sumaEstado(conexion, empresa, tabla, estado,
+                                      RangosColumnas::kSaldoPatrimonial.rango, false, primera, ultima);
+    return juntar(tecleadas, sumaEstado(conexion, empresa, tabla, estado,
+                                        RangosColumnas::kSaldoCalculado.rango, true, primera, ultima));
 }
 
 std::optional<Decimal> Resultados(Conexion& conexion, qint64 empresa)
 {
     return sumaEstado(conexion, empresa, u"ESTRESULTADO"_s, u"del estado de resultados"_s,
-                      RangosColumnas::kSaldoResultado.rango);
+                      RangosColumnas::kSaldoResultado.rango, false, 0, -1);
 }
 
 std::optional<Decimal> ObrasEnEjecucion(Conexion& conexion, qint64 empresa)

@@ -1,4 +1,5 @@
 #include "balance/FRMBalance.h"
+#include "common/base/Centavos.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
@@ -120,6 +121,7 @@ private slots:
     void sinEquipoNoAbre();
     void cifraGuardadaQueNoEsNumeroNoAbre_data();
     void cifraGuardadaQueNoEsNumeroNoAbre();
+    void sumaDeBienesExcedidaNoAbre();
     void mediaExactaDeLasSumas();
     void guardarRechazaTextoNoNumerico();
     void guardarFallidoNoConfirmaNada();
@@ -448,6 +450,35 @@ void TstFRMBalance::cifraGuardadaQueNoEsNumeroNoAbre()
     QCOMPARE(base.Valor(guardado), antes);
 }
 
+// Sums of the goods in use past what the balance keeps: the newest balance does not open, says which sum
+// and why, and nothing is written (no sum, no mark of the balance to present, no line 47).
+void TstFRMBalance::sumaDeBienesExcedidaNoAbre()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"UPDATE TIPOEQUIPOEMP SET AFECTADOACT = 'S', COSTOADQUISICION = 9999999999999.99 "
+               u"WHERE ID IN (SELECT EQUIPO FROM EQUIPOEMP WHERE EMPRESA = 1)"_s);
+    base.Confirmar();
+    const qint64 items = base.Valor(u"SELECT COUNT(*) FROM EQUIPOEMP WHERE EMPRESA = 1"_s).toLongLong();
+    QVERIFY(items >= 2);
+    const QStringList cabecera = cabeceraUltimo();
+    const QVariant linea = valor(u"ESTPATRIMONIAL"_s, 47, Fixture::kBalanceUltimo);
+    DialogosGuion guion;
+    guion.Mensaje(
+        {u"No es posible abrir el balance: la suma de los costos de adquisición de los equipos "
+         u"afectados a la actividad es "_s +
+             Centavos::Texto(items * 999999999999999) +
+             u", y el balance guarda sumas de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corrija "
+             u"los equipos de la empresa."_s,
+         QString(), Dialogos::Icono::Critico});
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2023"_s);
+    QVERIFY(!v.Abrir(kJuridica, 1));
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(cabeceraUltimo(), cabecera);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 47, Fixture::kBalanceUltimo), linea);
+}
+
 // Accounts 47 to 50 are the exact mean of the exact sums: a half cent stays, and reads back as it is.
 void TstFRMBalance::mediaExactaDeLasSumas()
 {
@@ -586,6 +617,7 @@ void TstFRMBalance::guardarSinCambiosConservaImportes_data()
     QTest::newRow("billones") << 4398046511104.33 << u"4.398.046.511.104,33"_s;
     QTest::newRow("el mayor") << 9999999999999.99 << u"9.999.999.999.999,99"_s;
     QTest::newRow("el menor") << -9999999999999.99 << u"-9.999.999.999.999,99"_s;
+    QTest::newRow("medio centavo guardado") << 1120500.505 << u"1.120.500,50"_s;
 }
 
 // A balance opened and saved with no edit keeps every stored figure, shown as stored, at any size.

@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -92,6 +93,8 @@ private slots:
     void eliminar_data();
     void eliminar();
     void fallaDeEscrituraNoDejaNada();
+    void cantidadGuardadaInvalidaSeCorrige();
+    void baseOcupadaConservaLaEdicion();
     void salirDescarta();
     void valorNetoExigeGuardar();
     void valorNetoDesdeLaLista();
@@ -674,6 +677,10 @@ void TstFRMEquiposEmp::fallaDeEscrituraNoDejaNada()
         Clic(d.CMDNuevaEspecificacion);
         llenarRequeridos(d);
         Clic(d.BotonAceptar());
+        // The dialog stays open with what was typed.
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.CBDesignacion->currentText(), u"PALA"_s);
+        Clic(d.BotonCancelar());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
@@ -681,6 +688,75 @@ void TstFRMEquiposEmp::fallaDeEscrituraNoDejaNada()
     // Neither the designation nor the item was left behind by the refused link.
     QCOMPARE(Contar(u"TIPOEQUIPO"_s), 28);
     QCOMPARE(Contar(u"TIPOEQUIPOEMP"_s), 5);
+}
+
+// A quantity stored past what its box takes: the item's editor opens all the same, showing it, and refuses
+// it (kept or emptied) with the message that names it and the item until a number is typed.
+void TstFRMEquiposEmp::cantidadGuardadaInvalidaSeCorrige()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET CANTIDAD = 1234567890123456 WHERE EMPRESA = 1"_s);
+    base.Confirmar();
+    const QString rechazo =
+        u"El valor de la cantidad guardado para el equipo CAMIÓN VOLCADOR no es un número "
+        u"válido: «1234567890123456». Corríjalo antes de continuar."_s;
+    DialogosGuion guion;
+    guion.Mensaje(Aviso(rechazo)).Mensaje(Aviso(rechazo));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
+        Clic(v.PestanaBalance->CMDModificarEquipo);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoEquipo>([](FRMNuevoEquipo& d) {
+        QCOMPARE(d.TXTCantidad->text(), u"1234567890123456"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Escribir(d.TXTCantidad, QString());
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Escribir(d.TXTCantidad, u"3"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    FRMEquiposEmp v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Contar(u"EQUIPOEMP"_s, u"EMPRESA = 1 AND CANTIDAD = 3"_s), 1);
+}
+
+// Another program holds the database: "Aceptar" of the item's editor tells it and keeps the editor open
+// with the user's edit, which is written once the database is free.
+void TstFRMEquiposEmp::baseOcupadaConservaLaEdicion()
+{
+    BaseDePrueba base;
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    guion.Mensaje(Aviso(u"No se pudo actualizar el equipo."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
+        Clic(v.PestanaBalance->CMDModificarEquipo);
+        QVERIFY(v.Modificado());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoEquipo>([&](FRMNuevoEquipo& d) {
+        Escribir(d.TXTMarca, u"CATERPILLAR 140K"_s);
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.TXTMarca->text(), u"CATERPILLAR 140K"_s);
+        otroPrograma.reset();
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    FRMEquiposEmp v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Contar(u"TIPOEQUIPOEMP"_s, u"MARCA = 'CATERPILLAR 140K'"_s), 1);
 }
 
 void TstFRMEquiposEmp::salirDescarta()

@@ -1,4 +1,6 @@
 #include "balance/ReglasBalance.h"
+#include "common/base/Conexion.h"
+#include "common/base/MesCierre.h"
 
 #include <QTest>
 
@@ -9,6 +11,7 @@ Q_DECLARE_METATYPE(ReglasBalance::MesCierre)
 Q_DECLARE_METATYPE(ReglasBalance::EstadoFecha)
 Q_DECLARE_METATYPE(Decimal)
 Q_DECLARE_METATYPE(std::optional<Decimal>)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 class TstReglasBalance : public QObject
 {
@@ -17,6 +20,8 @@ class TstReglasBalance : public QObject
 private slots:
     void mesCierre_data();
     void mesCierre();
+    void mesCierreGuardado_data();
+    void mesCierreGuardado();
     void primerCierreRegular_data();
     void primerCierreRegular();
     void fechaNueva_data();
@@ -29,54 +34,95 @@ private slots:
 
 void TstReglasBalance::mesCierre_data()
 {
-    QTest::addColumn<QString>("mes");
+    QTest::addColumn<std::optional<int>>("mes");
     QTest::addColumn<QDate>("fecha");
     QTest::addColumn<QDate>("inscripcion");
     QTest::addColumn<QDate>("anterior"); // invalid: none
     QTest::addColumn<std::optional<Decimal>>("bienesUso");
-    QTest::addColumn<MesCierre>("esperado");
+    QTest::addColumn<ReglasBalance::MesCierre>("esperado");
 
     const QDate insc2019(2019, 3, 15);
     const QDate dic2019(2019, 12, 31);
-    QTest::newRow("same month") << u"12"_s << dic2019 << insc2019 << QDate() << std::optional<Decimal>()
-                                << MesCierre::Aceptada;
-    QTest::newRow("month written with one digit") << u"6"_s << QDate(2021, 6, 30) << QDate() << QDate()
-                                                  << std::optional<Decimal>() << MesCierre::Aceptada;
-    QTest::newRow("month written with a zero") << u"03"_s << QDate(2021, 3, 31) << QDate() << QDate()
-                                               << std::optional<Decimal>() << MesCierre::Aceptada;
+    QTest::newRow("same month") << std::optional(12) << dic2019 << insc2019 << QDate()
+                                << std::optional<Decimal>() << ReglasBalance::MesCierre::Aceptada;
+    QTest::newRow("month written with one digit")
+        << std::optional(6) << QDate(2021, 6, 30) << QDate() << QDate() << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::Aceptada;
+    QTest::newRow("no month, no inscription date")
+        << std::optional<int>() << QDate(2021, 3, 31) << QDate() << QDate() << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::SinInscripcion;
+    QTest::newRow("no month, first balance")
+        << std::optional<int>() << QDate(2019, 6, 30) << insc2019 << QDate() << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::Rechazada;
     QTest::newRow("between inscription and first closing")
-        << u"12"_s << QDate(2019, 6, 30) << insc2019 << QDate() << std::optional<Decimal>()
-        << MesCierre::Aceptada;
+        << std::optional(12) << QDate(2019, 6, 30) << insc2019 << QDate() << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::Aceptada;
     QTest::newRow("after first closing, previous holds goods in use")
-        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << Decimal::Leer(u"150.000")
-        << MesCierre::Rechazada;
+        << std::optional(12) << QDate(2020, 6, 30) << insc2019 << dic2019 << Decimal::Leer(u"150.000")
+        << ReglasBalance::MesCierre::Rechazada;
     QTest::newRow("after first closing, previous goods in use 0")
-        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<Decimal>(0)
-        << MesCierre::Aceptada;
+        << std::optional(12) << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<Decimal>(0)
+        << ReglasBalance::MesCierre::Aceptada;
     QTest::newRow("after first closing, previous without goods in use")
-        << u"12"_s << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<Decimal>()
-        << MesCierre::Aceptada;
+        << std::optional(12) << QDate(2020, 6, 30) << insc2019 << dic2019 << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::Aceptada;
     QTest::newRow("before the inscription, no previous balance")
-        << u"3"_s << QDate(2019, 2, 28) << QDate(2019, 3, 31) << QDate() << std::optional<Decimal>()
-        << MesCierre::Rechazada;
+        << std::optional(3) << QDate(2019, 2, 28) << QDate(2019, 3, 31) << QDate() << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::Rechazada;
     QTest::newRow("on the inscription date itself")
-        << u"12"_s << insc2019 << insc2019 << QDate() << std::optional<Decimal>() << MesCierre::Rechazada;
+        << std::optional(12) << insc2019 << insc2019 << QDate() << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::Rechazada;
     QTest::newRow("month differs, no inscription date")
-        << u"12"_s << QDate(2020, 6, 30) << QDate() << dic2019 << std::optional<Decimal>()
-        << MesCierre::SinInscripcion;
+        << std::optional(12) << QDate(2020, 6, 30) << QDate() << dic2019 << std::optional<Decimal>()
+        << ReglasBalance::MesCierre::SinInscripcion;
 }
 
 void TstReglasBalance::mesCierre()
 {
-    QFETCH(QString, mes);
+    QFETCH(std::optional<int>, mes);
     QFETCH(QDate, fecha);
     QFETCH(QDate, inscripcion);
     QFETCH(QDate, anterior);
     QFETCH(std::optional<Decimal>, bienesUso);
-    QFETCH(MesCierre, esperado);
+    QFETCH(ReglasBalance::MesCierre, esperado);
     DatosMesCierre d{mes, fecha, inscripcion, anterior.isValid() ? std::optional(anterior) : std::nullopt,
                      bienesUso};
     QCOMPARE(ComprobarMesCierre(d), esperado);
+}
+
+// The month as the company window stores it, and as earlier builds left it typed: read as the box reads
+// it; any other text stops with the message that names the month and the company.
+void TstReglasBalance::mesCierreGuardado_data()
+{
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<std::optional<int>>("mes");
+    QTest::addColumn<QString>("mensaje");
+    const auto rechazo = [](const QString& valor) {
+        return u"El valor del mes de cierre del ejercicio guardado para la empresa ACME S.A. no es un número "
+               u"válido: «%1». Corríjalo antes de continuar."_s.arg(valor);
+    };
+    QTest::newRow("number") << QVariant(qint64(3)) << std::optional(3) << QString();
+    QTest::newRow("its text") << QVariant(u"3"_s) << std::optional(3) << QString();
+    QTest::newRow("typed with decimals") << QVariant(u"3,0"_s) << std::optional(3) << QString();
+    QTest::newRow("with a zero") << QVariant(u"03"_s) << std::optional(3) << QString();
+    QTest::newRow("null") << QVariant() << std::optional<int>() << QString();
+    QTest::newRow("empty") << QVariant(u" "_s) << std::optional<int>() << QString();
+    QTest::newRow("no number") << QVariant(u"marzo"_s) << std::optional<int>() << rechazo(u"marzo"_s);
+    QTest::newRow("no month") << QVariant(u"13"_s) << std::optional<int>() << rechazo(u"13"_s);
+}
+
+void TstReglasBalance::mesCierreGuardado()
+{
+    QFETCH(QVariant, guardado);
+    QFETCH(std::optional<int>, mes);
+    QFETCH(QString, mensaje);
+    try {
+        QCOMPARE(::MesCierre::Guardado(guardado, u"la empresa ACME S.A."_s), mes);
+        QVERIFY(mensaje.isEmpty());
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
+        QCOMPARE(e.Mensaje(), mensaje);
+    }
 }
 
 void TstReglasBalance::primerCierreRegular_data()

@@ -63,6 +63,30 @@ inline constexpr Columna kCapitalSocial{"BALANCEEMP", "CAPITALSOCIAL", Formato::
 inline constexpr Columna kSaldoPatrimonial{"ESTPATRIMONIAL", "SALDOHISTORICO", Formato::kImporte, kCentavos};
 inline constexpr Columna kSaldoResultado{"ESTRESULTADO", "SALDOHISTORICO", Formato::kImporte, kCentavos};
 
+// The goods in use the newest balance works out from the equipment and real estate: the eight sums of
+// costs and net values kept in its header row, and the lines of its balance sheet from account
+// kPrimeraCuentaCalculada to kUltimaCuentaCalculada, each the mean of a cost sum and a net-value sum (exact:
+// a half cent stays). The bound of a typed amount, so that a sum keeps within the 15 significant digits
+// the program writes numbers with and one item its window takes always gives sums the balance keeps; the
+// balance refuses to open, storing nothing, on a sum past it. A mean of two sums within it is within it.
+// The lines share their column with the typed ones: their readers ask for kSaldoCalculado by account.
+inline constexpr Formato::Rango kBienesCalculados = Formato::kImporte;
+inline constexpr qint64 kPrimeraCuentaCalculada = 47;
+inline constexpr qint64 kUltimaCuentaCalculada = 50;
+inline constexpr Columna kSaldoCalculado{"ESTPATRIMONIAL", "SALDOHISTORICO", kBienesCalculados};
+inline constexpr Columna kSumaCostoEquipoAfec{"BALANCEEMP", "COSTOADQEQUIPOAFEC", kBienesCalculados,
+                                              kCentavos};
+inline constexpr Columna kSumaCostoEquipoNoAfec{"BALANCEEMP", "COSTOADQEQUIPONAFECT", kBienesCalculados,
+                                                kCentavos};
+inline constexpr Columna kSumaCostoInmAfec{"BALANCEEMP", "COSTOADQINMAFEC", kBienesCalculados, kCentavos};
+inline constexpr Columna kSumaCostoInmNoAfec{"BALANCEEMP", "COSTOADQINMNAFEC", kBienesCalculados, kCentavos};
+inline constexpr Columna kSumaNetoEquipoAfec{"BALANCEEMP", "NETOAMORTEQUIPOAFEC", kBienesCalculados,
+                                             kCentavos};
+inline constexpr Columna kSumaNetoEquipoNoAfec{"BALANCEEMP", "NETOAMORTEQUIPONAFECT", kBienesCalculados,
+                                               kCentavos};
+inline constexpr Columna kSumaNetoInmAfec{"BALANCEEMP", "NETOAMORTINMAFEC", kBienesCalculados, kCentavos};
+inline constexpr Columna kSumaNetoInmNoAfec{"BALANCEEMP", "NETOAMORTINMNAFEC", kBienesCalculados, kCentavos};
+
 // Equipment and real estate: amounts may be zero or negative, the years are whole numbers of 16 bits
 // with no range of their own, models and quantities whole numbers as typed.
 inline constexpr Columna kCostoEquipo{"TIPOEQUIPOEMP", "COSTOADQUISICION", Formato::kCifra, kCentavos};
@@ -82,7 +106,7 @@ inline constexpr Columna kNetoInmueble{"BIENESRAICESEMP", "VALORNETOAMORT", Form
 inline constexpr Columna kPlazoIntegrante{"INTEGRANTEEMP", "PLAZO", Formato::kPlazo};
 inline constexpr Columna kPlazoRepTecnico{"DIRTECNICOEMP", "PLAZO", Formato::Rango{0, 99999}};
 
-// Every column above.
+// Every column above but kSaldoCalculado, whose column Buscar gives as kSaldoPatrimonial.
 std::span<const Columna> Todas();
 
 // A column above (names as the schema spells them); nullptr for a column that is not above.

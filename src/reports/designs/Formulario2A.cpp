@@ -1,5 +1,6 @@
 #include "reports/designs/Formulario2A.h"
 
+#include "common/base/MesCierre.h"
 #include "reports/designs/CuentaBancariaEmpresa.h"
 #include "reports/designs/DomiciliosEmpresa.h"
 #include "reports/designs/PiezasFormulario.h"
@@ -12,13 +13,14 @@ using namespace Piezas;
 
 namespace {
 
+// The month's name; a stored text that is no month stops the form with its message.
 QString mesDeCierre(const Fila& f)
 {
-    bool ok = false;
-    const int mes = f.Texto(u"CIERREEJER"_s).trimmed().toInt(&ok);
-    if (!ok || mes < 1 || mes > 12)
-        return f.Texto(u"CIERREEJER"_s);
-    QString nombre = QLocale(QLocale::Spanish, QLocale::Argentina).standaloneMonthName(mes);
+    const std::optional<int> mes =
+        MesCierre::Guardado(f.Valor(u"CIERREEJER"_s), u"la empresa "_s + f.Texto(u"RAZONSOCIAL"_s));
+    if (!mes)
+        return {};
+    QString nombre = QLocale(QLocale::Spanish, QLocale::Argentina).standaloneMonthName(*mes);
     if (!nombre.isEmpty())
         nombre[0] = nombre[0].toUpper();
     return nombre;

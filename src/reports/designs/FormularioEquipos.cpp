@@ -95,6 +95,9 @@ FormularioEquipos::FormularioEquipos(const QString& nombre, const Variante& vari
     auto& aviso = Detalle(0);
     auto& fila = Detalle(14);
     FilaTabla(fila, u"Equipo"_s, 0, 0, 14, columnas);
+    // Wide amounts leave the free texts narrow, so a long make takes several lines: the item's row goes
+    // whole to the next page rather than leave there a fragment with no amounts.
+    fila.mantenerEntera = true;
     if (variante.conMensaje) {
         MarcarSinFilas(aviso, u"HAYEQUIPO"_s,
                        u"La empresa no posee bienes de uso declarados en el balance."_s, fila);
