@@ -193,14 +193,14 @@ void TstReglasObra::actualizarConservaLoNoElegido()
     o.CargarDatos(ObrasRepo::LeerObra(base.conexion(), id));
     QCOMPARE(o.Pais, u"ARGENTINA"_s);
     QCOMPARE(o.Provincia, u"VALDORA"_s);
-    QCOMPARE(o.Monto, u"9600000"_s);
+    QCOMPARE(o.Monto, std::optional<Decimal>(Decimal(9600000)));
     QVERIFY(!o.calificacion);
     // Abroad: no province, locality nor client chosen; a name with an apostrophe; an amount with comma.
     o.Nombre = u"PUENTE D'ORBIGNY"_s;
     o.Pais = u"2"_s;
     o.Provincia = o.Localidad = u"-1"_s;
     o.Comitente = -1;
-    o.Monto = u"1500,50"_s;
+    o.Monto = Decimal::Leer(u"1500,50");
     o.fechainicio = QDate();
     ObrasRepo::ActualizarObra(base.conexion(), o);
     base.Confirmar();
