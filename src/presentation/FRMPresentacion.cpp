@@ -4,6 +4,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/MarcaPresentacion.h"
+#include "common/base/MesCierre.h"
 #include "common/base/Modal.h"
 #include "common/base/ProrrogaSociedad.h"
 #include "common/ventanas/CajaFecha.h"
@@ -214,7 +215,8 @@ void FRMPresentacion::CalcularVencimientoCapacidad()
         fila_.fechaCierreEjer = balance;
     }
     const QDate inscripcion = Formato::LeerFecha(fechaInsRPCom_);
-    const std::optional<int> mesCierre = ReglasPresentacion::MesCierre(datos.cierreEjer);
+    // A stored text that is no month is one not entered: the user mends it in the company's data.
+    const std::optional<int> mesCierre = MesCierre::Leer(datos.cierreEjer.toString());
     if (!mesCierre) {
         avisar(
             u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de la "

@@ -17,19 +17,6 @@ QString Encabezado(const QString& tipoTramite, const QString& tipoAct)
     return u"Datos referentes a la Solicitud de Actualización Extraordinaria de la Empresa:"_s;
 }
 
-std::optional<int> MesCierre(const QVariant& almacenado)
-{
-    if (almacenado.isNull())
-        return std::nullopt;
-    const std::optional<Decimal> valor = Formato::LeerCifra(almacenado.toString().trimmed());
-    if (!valor)
-        return std::nullopt;
-    const auto mes = Formato::Entero(valor->Redondeado(0), 1, 12);
-    if (!mes)
-        return std::nullopt;
-    return int(*mes);
-}
-
 QDate UltimoDia(int anio, int mes)
 {
     const QDate primero(anio, mes, 1);

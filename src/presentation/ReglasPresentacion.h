@@ -19,9 +19,6 @@ namespace ReglasPresentacion {
 // "Datos referentes a la Solicitud de ... de la Empresa:" by the kind of presentation.
 QString Encabezado(const QString& tipoTramite, const QString& tipoAct);
 
-// The closing month as stored (a text "1" to "12"); nothing when it is missing or not a month.
-std::optional<int> MesCierre(const QVariant& almacenado);
-
 // The last day of a month.
 QDate UltimoDia(int anio, int mes);
 
