@@ -155,6 +155,41 @@ void TstDecimal::operaciones_data()
     QTest::newRow("más allá del máximo") << Decimal::Maximo() + 1 << u"inválido"_s;
     QTest::newRow("más allá del mínimo") << Decimal::Minimo() - 1 << u"inválido"_s;
     QTest::newRow("negado del mínimo") << -Decimal::Minimo() << u"99999999999999999999999999999999999999"_s;
+    // Near the top: exact or invalid, never a wrapped number, whatever the intermediate digits need.
+    QTest::newRow("cociente de 35·10^36 a centavos")
+        << decimal(u"35000000000000000000000000000000000000"_s).Dividido(1, 2)
+        << u"35000000000000000000000000000000000000"_s;
+    QTest::newRow("cociente de 35·10^36 a quince cifras")
+        << decimal(u"35000000000000000000000000000000000000"_s).DivididoCifras(1, 15)
+        << u"35000000000000000000000000000000000000"_s;
+    QTest::newRow("cociente sobre el máximo")
+        << Decimal::Maximo().Dividido(decimal(u"0,5"_s), 2) << u"inválido"_s;
+    QTest::newRow("cociente de 38 cifras con decimales")
+        << Decimal::Maximo().Dividido(10, 2) << u"9999999999999999999999999999999999999.9"_s;
+    QTest::newRow("cociente exacto pedido a 38 decimales") << Decimal(10).Dividido(4, 38) << u"2.5"_s;
+    QTest::newRow("cociente de 39 cifras") << Decimal(10).Dividido(3, 38) << u"inválido"_s;
+    QTest::newRow("cociente por un divisor de 76 cifras")
+        << decimal(u"0,00000000000000000000000000000000000001"_s)
+               .Dividido(decimal(u"99999999999999999999999999999999999999"_s), 38)
+        << u"0"_s;
+    QTest::newRow("1 - 10^-38") << Decimal(1) - decimal(u"0,00000000000000000000000000000000000001"_s)
+                                << u"0.99999999999999999999999999999999999999"_s;
+    QTest::newRow("9…9,5 + 0,5") << decimal(u"9999999999999999999999999999999999999,5"_s) + decimal(u"0,5"_s)
+                                 << u"10000000000000000000000000000000000000"_s;
+    QTest::newRow("suma de 38 cifras sobre 2^127")
+        << decimal(u"9000000000000000000000000000000000000,1"_s) +
+               decimal(u"9000000000000000000000000000000000000,9"_s)
+        << u"18000000000000000000000000000000000001"_s;
+    QTest::newRow("suma que necesita 39 cifras") << Decimal::Maximo() + decimal(u"0,1"_s) << u"inválido"_s;
+    QTest::newRow("tres valores guardados")
+        << Decimal::DeDouble(0.1) * Decimal::DeDouble(0.2) * Decimal::DeDouble(0.3) << u"0.006"_s;
+    QTest::newRow("producto con ceros de sobra")
+        << Decimal::DeCentavos(5000000000000000000) * Decimal::DeCentavos(2000000000000000000) *
+               Decimal::DeCentavos(100)
+        << u"1000000000000000000000000000000000"_s;
+    QTest::newRow("5^54 por 2^54, a 38 decimales")
+        << decimal(u"0,55511151231257827021181583404541015625"_s) * decimal(u"18014398509481984"_s)
+        << u"10000000000000000"_s;
     QTest::newRow("inválido contagia") << Decimal::Invalido() + Decimal(1) << u"inválido"_s;
 }
 

@@ -103,9 +103,16 @@ public:
     QString TextoC(int decimales) const;
 
 private:
+    __extension__ using Natural = unsigned __int128;
+
     constexpr Decimal(Entero digitos, int escala) : digitos_(digitos), escala_(escala) {}
     // The value of digitos × 10^-escala, or invalid when it is not held.
     static Decimal hecho(Entero digitos, int escala);
+    static Decimal hecho(bool negativo, Natural magnitud, int escala);
+    // The exact sum at the larger of the two scales.
+    static Decimal sumados(const Decimal& a, const Decimal& b);
+    // The same value without the zeros that end its decimals.
+    Decimal reducido() const;
     // The same value with more decimals; invalid when the digits overflow.
     Decimal conEscala(int escala) const;
     // The quotient to the given decimals, rounded half to even or cut.
