@@ -69,6 +69,11 @@ void TstDecimal::leer_data()
     QTest::newRow("exponente diminuto") << u"1e-400"_s << QString();
     QTest::newRow("puntos sueltos") << u"1.2.3"_s << QString();
     QTest::newRow("grupo corto") << u"1.2345"_s << QString();
+    QTest::newRow("cero antes del punto de miles") << u"0.500"_s << QString();
+    QTest::newRow("cero negativo antes del punto") << u"-0.123"_s << QString();
+    QTest::newRow("ceros antes del punto de miles") << u"00.123.456"_s << QString();
+    QTest::newRow("cero a la izquierda de un grupo") << u"01.234"_s << QString();
+    QTest::newRow("miles tras un primer grupo sin cero") << u"10.500"_s << u"10500"_s;
     QTest::newRow("punto en los decimales") << u"1,234.5"_s << QString();
     QTest::newRow("vacío") << QString() << QString();
     QTest::newRow("solo signo") << u"-"_s << QString();

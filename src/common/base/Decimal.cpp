@@ -112,6 +112,9 @@ std::optional<Decimal> Decimal::Leer(QStringView texto)
             // A thousands dot follows a group of one to three digits (three after another dot).
             if (grupo == 0 || grupo > 3 || (agrupado && grupo != 3))
                 return std::nullopt;
+            // Nor is a first group with a leading zero one of thousands: "0.500" is no 500.
+            if (!agrupado && cuerpo[0] == u'0')
+                return std::nullopt;
             agrupado = true;
             grupo = 0;
         } else {

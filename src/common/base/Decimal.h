@@ -46,7 +46,8 @@ public:
     static constexpr Decimal Minimo() { return Decimal(-Maximo().digitos_, 0); }
 
     // A number as typed with the regional formats: an optional leading minus, digits with dots between
-    // groups of three ("1.234.567"), and a decimal comma with the decimals ("-1.234,567", ",5", "12,");
+    // groups of three after a first group that does not start with 0 ("1.234.567"; "0.500" is no
+    // number), and a decimal comma with the decimals ("-1.234,567", ",5", "12,");
     // blanks around. Nothing for a text that is not such a number ("+5", "1e3", "1.2.3", "1,2,3", "nan");
     // invalid for one that 38 digits cannot hold exactly.
     static std::optional<Decimal> Leer(QStringView texto);
