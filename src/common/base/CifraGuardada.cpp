@@ -8,10 +8,8 @@
 #include <sqlite3.h>
 
 namespace CifraGuardada {
-namespace {
 
-// The stored value as the user would see it in another tool.
-QString comoSeGuardo(const QVariant& valor)
+QString ComoSeGuardo(const QVariant& valor)
 {
     if (valor.typeId() == QMetaType::QByteArray)
         return u"datos binarios"_s;
@@ -20,8 +18,6 @@ QString comoSeGuardo(const QVariant& valor)
             .replace(u'.', Formato::kDecimal);
     return valor.toString();
 }
-
-} // namespace
 
 QString De(const QString& cifra)
 {
@@ -32,7 +28,7 @@ QString De(const QString& cifra)
 QString Mensaje(const QVariant& valor, const Nombre& nombre)
 {
     return u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s.arg(
-        De(nombre.cifra), nombre.registro, comoSeGuardo(valor));
+        De(nombre.cifra), nombre.registro, ComoSeGuardo(valor));
 }
 
 std::optional<Decimal> Leer(const QVariant& valor, const Nombre& nombre, const Formato::Rango& rango)
@@ -87,7 +83,7 @@ std::optional<Decimal> DeArgumento(sqlite3_context* contexto, sqlite3_value* val
         else
             comoVariante = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(valor)));
         const QByteArray mensaje = u"Una cifra guardada en la base de datos no es un número válido: «%1»."_s
-                                       .arg(comoSeGuardo(comoVariante))
+                                       .arg(ComoSeGuardo(comoVariante))
                                        .toUtf8();
         sqlite3_result_error(contexto, mensaje.constData(), int(mensaje.size()));
         sqlite3_result_error_code(contexto, SQLITE_MISMATCH);
