@@ -133,12 +133,6 @@ Decimal TotalLicitacion(Conexion& conexion, qint64 empresa)
     return CodigoControl::Termino(ObrasEnEjecucion(conexion, empresa));
 }
 
-Decimal TotalCorrecciones(Conexion& conexion, qint64 empresa)
-{
-    using CodigoControl::Termino;
-    return Termino(ObrasTecnicas(conexion, empresa)) + Termino(ObrasProduccion(conexion, empresa));
-}
-
 std::optional<CodigoGuardado> LeerCodigo(Conexion& conexion, qint64 empresa)
 {
     QSqlQuery q = conexion.Consulta(kFilaPresentacion, {empresa});

@@ -35,7 +35,6 @@ std::optional<Decimal> ObrasEnEjecucion(Conexion& conexion, qint64 empresa);
 // Control totals: the sum of their rounded terms.
 Decimal TotalPresentacion(Conexion& conexion, qint64 empresa); // the six terms of a registration or update
 Decimal TotalLicitacion(Conexion& conexion, qint64 empresa);   // works in execution
-Decimal TotalCorrecciones(Conexion& conexion, qint64 empresa); // technical works and production works
 // The code stored in the presentation row.
 struct CodigoGuardado
 {

@@ -93,13 +93,6 @@ QString TextoNumero(const Decimal& valor)
     return texto;
 }
 
-QString TextoNumero(double valor)
-{
-    QString s;
-    agregarNumero(s, valor);
-    return s;
-}
-
 namespace {
 
 // Dates are parsed and written by hand: every row of a works block carries several, and the general

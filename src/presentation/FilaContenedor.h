@@ -14,9 +14,6 @@ namespace FilaContenedor {
 // zeros, rounded half to even to 15 significant digits and never an exponent (1500,5 gives "1500,5", 2
 // gives "2", 9999999999999,975 gives "9999999999999,98"). "" for an invalid figure.
 QString TextoNumero(const Decimal& valor);
-// A stored double: the figure it stands for (Decimal::DeDouble), as above; a value that no figure
-// stands for (not finite, past 38 digits) by its 15 significant digits as the double holds them.
-QString TextoNumero(double valor);
 
 // A date stored as ISO text ("yyyy-MM-dd", optionally followed by a time after a blank or "T") as
 // "dd/MM/yyyy", followed by a blank and "HH:mm:ss" when the time is not midnight. Nothing when the

@@ -95,7 +95,7 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
              TXTFechaApertura, TXTHoraApertura, TXTMinutoApertura, TXTLugarApertura})
         Aspecto::PintarFondo(w, Aspecto::kRequerido);
     // The budget is shown with thousands dots; entering the box leaves the plain number to edit.
-    TXTMontoPres->installEventFilter(this);
+    TXTMontoPres->QuitarMilesAlEntrar();
     TXTMontoPres->EstablecerDecimales(Centavos::kDecimales);
 
     auto* obra = new QGroupBox(u" Datos de la Licitación "_s);
@@ -268,13 +268,6 @@ bool FRMDatosLicitacion::horaValida(QLineEdit* caja)
     if (caja == TXTHoraApertura && caja->text().size() == 2)
         TXTMinutoApertura->setFocus(Qt::OtherFocusReason);
     return true;
-}
-
-bool FRMDatosLicitacion::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (objeto == TXTMontoPres && evento->type() == QEvent::FocusIn && !TXTMontoPres->text().isEmpty())
-        TXTMontoPres->setText(TXTMontoPres->text().remove(u'.'));
-    return VentanaDatos::eventFilter(objeto, evento);
 }
 
 bool FRMDatosLicitacion::alSalirMonto()

@@ -68,7 +68,6 @@ protected:
     void Cargar() override;
     bool GuardarDatos() override;
     void GuardadoFallido() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void mostrarFila();

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+Q_DECLARE_METATYPE(Formato::Rango)
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -75,6 +77,10 @@ private slots:
     void mayusculasNoCambiaLoPegado();
     void mayusculasConMetodoDeEntrada();
     void decimalConComa();
+    void decimalSinMilesAlEntrar_data();
+    void decimalSinMilesAlEntrar();
+    void enteroRechazaFraccion_data();
+    void enteroRechazaFraccion();
 
     void reglaFecha_data();
     void reglaFecha();
@@ -150,6 +156,93 @@ void TstCajas::decimalConComa()
     QCOMPARE(MDLTipos::NumeroASql(caja.text()), u"1234.5"_s);
     QTest::keyClick(&caja, Qt::Key_Period, Qt::KeypadModifier);
     QCOMPARE(caja.text(), u"1234,5,"_s);
+}
+
+void TstCajas::decimalSinMilesAlEntrar_data()
+{
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<QString>("alVolver"); // the text once the box is entered again; "" when refused
+    QTest::newRow("importe con miles") << u"1.234.567,50"_s << u"1234567,50"_s;
+    QTest::newRow("puntos sueltos") << u"1.2.3"_s << QString();
+    QTest::newRow("punto decimal pegado") << u"12.34"_s << QString();
+    QTest::newRow("cero antes del punto") << u"0.500"_s << QString();
+}
+
+// A budget box shown with thousands is edited plain; a pasted text it refuses keeps its dots and stays
+// refused when the box takes the focus back, so it is never stored as the figure without them.
+void TstCajas::decimalSinMilesAlEntrar()
+{
+    QFETCH(QString, pegado);
+    QFETCH(QString, alVolver);
+    QWidget v;
+    auto* monto = new CajaDecimal(&v);
+    auto* otra = new QLineEdit(&v);
+    auto* l = new QVBoxLayout(&v);
+    l->addWidget(monto);
+    l->addWidget(otra);
+    monto->EstablecerDecimales(2);
+    monto->QuitarMilesAlEntrar();
+    ComprobarAlSalir(monto, [monto] {
+        if (monto->Admite())
+            return true;
+        dialogos().Informar(u"El Monto del Presupuesto no es un número válido."_s, QString());
+        return false;
+    });
+    QVERIFY(MostrarActiva(&v));
+    otra->setFocus();
+    QApplication::clipboard()->setText(pegado);
+    QTest::keyClick(otra, Qt::Key_Tab); // into the budget
+    monto->selectAll();
+    monto->paste();
+    DialogosGuion guion;
+    const int vueltas = alVolver.isEmpty() ? 2 : 1;
+    for (int i = 0; i < vueltas; ++i) {
+        if (alVolver.isEmpty())
+            guion.Mensaje(info(u"El Monto del Presupuesto no es un número válido."_s));
+        QTest::keyClick(monto, Qt::Key_Tab);
+        asentar();
+    }
+    if (alVolver.isEmpty()) {
+        QCOMPARE(QApplication::focusWidget(), monto);
+        QCOMPARE(monto->text(), pegado);
+        QVERIFY(!monto->Cifra());
+        QCOMPARE(guion.Mostrados().size(), 2);
+        return;
+    }
+    QCOMPARE(QApplication::focusWidget(), otra);
+    QTest::keyClick(otra, Qt::Key_Backtab);
+    QCOMPARE(monto->text(), alVolver);
+    QVERIFY(monto->Cifra() == Decimal::DeCentavos(123456750));
+}
+
+void TstCajas::enteroRechazaFraccion_data()
+{
+    QTest::addColumn<Formato::Rango>("rango");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("admitido");
+    QTest::newRow("año 2,5") << Formato::kEntero16 << u"2,5"_s << false;
+    QTest::newRow("año 2,0") << Formato::kEntero16 << u"2,0"_s << true;
+    QTest::newRow("año 2006") << Formato::kEntero16 << u"2006"_s << true;
+    QTest::newRow("plazo de licitación 0,5") << Formato::kEntero32 << u"0,5"_s << false;
+    QTest::newRow("mes 1,5") << Formato::kMes << u"1,5"_s << false;
+}
+
+// A box of whole numbers refuses a fraction as the import of the company data file does, instead of
+// storing it rounded while it shows the fraction.
+void TstCajas::enteroRechazaFraccion()
+{
+    QFETCH(Formato::Rango, rango);
+    QFETCH(QString, tecleado);
+    QFETCH(bool, admitido);
+    CajaDecimal caja;
+    caja.EstablecerRango(rango);
+    caja.EstablecerDecimales(0);
+    Teclear(&caja, tecleado);
+    QCOMPARE(caja.Admite(), admitido);
+    QCOMPARE(caja.Cifra().has_value(), admitido);
+    QCOMPARE(Formato::LeerCifra(tecleado, rango, 0).has_value(), admitido);
+    QTest::keyClick(&caja, Qt::Key_Return);
+    QCOMPARE(caja.text(), tecleado); // what it shows is what it was given, or refused
 }
 
 void TstCajas::reglaFecha_data()

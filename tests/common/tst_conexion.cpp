@@ -1,8 +1,11 @@
 // One connection per window: what each sees of the other's writes, undoing, steps, keys, a busy database.
 
+#include "common/base/AvisoError.h"
 #include "common/base/Centavos.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/SentenciaSqlite.h"
+#include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 
@@ -42,6 +45,7 @@ private slots:
     void claveDuplicada();
     void siguienteClave();
     void baseOcupadaAvisaSinColgarse();
+    void avisoDaLaCausa();
     void confirmarFallidoNoDejaNada_data();
     void confirmarFallidoNoDejaNada();
     void transaccionPerdidaNoSeGuardaEnPartes();
@@ -385,6 +389,47 @@ void TestConexion::baseOcupadaAvisaSinColgarse()
     segunda.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
     segunda.Confirmar();
     QCOMPARE(paises(primera, u"COLOMBIA"_s), 1);
+}
+
+// A failure message says what failed in the window's words and, on a line of its own, the cause the
+// user can act on: the database held by another window, a stored figure that is no number. A cause the
+// user can do nothing about (a repeated key the window explains) leaves the window's words alone.
+void TestConexion::avisoDaLaCausa()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    // The message shown with no icon and the application's title, as the script expects it.
+    const auto avisar = [](const ErrorBaseDatos& e, const QString& ventana, const QString& esperado) {
+        DialogosGuion guion;
+        guion.Mensaje({esperado, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+        AvisarError(e, ventana);
+    };
+    Conexion primera;
+    Conexion segunda;
+    primera.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    try {
+        segunda.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+        QFAIL("la segunda ventana escribió mientras la primera tenía la base tomada");
+    } catch (const ErrorBaseDatos& e) {
+        avisar(e, u"No se pudo guardar los datos de la licitación."_s,
+               u"No se pudo guardar los datos de la licitación.\nLa base de datos está siendo usada por otro "
+               u"programa o ventana. Ciérrelo e intente nuevamente."_s);
+        avisar(e, {}, e.Mensaje());
+    }
+    try {
+        CifraGuardada::Leer(QVariant(u"abc"_s), {u"el monto contractual"_s, u"la obra RUTA 5"_s});
+        QFAIL("una cifra guardada que no es número fue leída");
+    } catch (const ErrorBaseDatos& e) {
+        avisar(e, u"No se pudo abrir la obra."_s, u"No se pudo abrir la obra.\n"_s + e.Mensaje());
+        QVERIFY(e.Mensaje().contains(u"del monto contractual"_s));
+        QVERIFY(e.Mensaje().contains(u"Corríjalo"_s));
+    }
+    try {
+        primera.Ejecutar(kInsertarPais, {11, u"CHILE"_s});
+        QFAIL("la clave repetida fue aceptada");
+    } catch (const ErrorBaseDatos& e) {
+        QVERIFY(e.ClaveDuplicada());
+        avisar(e, u"El país ya fue cargado."_s, u"El país ya fue cargado."_s);
+    }
 }
 
 void TestConexion::confirmarFallidoNoDejaNada_data()

@@ -69,6 +69,11 @@ void TstDecimal::leer_data()
     QTest::newRow("exponente diminuto") << u"1e-400"_s << QString();
     QTest::newRow("puntos sueltos") << u"1.2.3"_s << QString();
     QTest::newRow("grupo corto") << u"1.2345"_s << QString();
+    QTest::newRow("cero antes del punto de miles") << u"0.500"_s << QString();
+    QTest::newRow("cero negativo antes del punto") << u"-0.123"_s << QString();
+    QTest::newRow("ceros antes del punto de miles") << u"00.123.456"_s << QString();
+    QTest::newRow("cero a la izquierda de un grupo") << u"01.234"_s << QString();
+    QTest::newRow("miles tras un primer grupo sin cero") << u"10.500"_s << u"10500"_s;
     QTest::newRow("punto en los decimales") << u"1,234.5"_s << QString();
     QTest::newRow("vacío") << QString() << QString();
     QTest::newRow("solo signo") << u"-"_s << QString();
@@ -155,6 +160,41 @@ void TstDecimal::operaciones_data()
     QTest::newRow("más allá del máximo") << Decimal::Maximo() + 1 << u"inválido"_s;
     QTest::newRow("más allá del mínimo") << Decimal::Minimo() - 1 << u"inválido"_s;
     QTest::newRow("negado del mínimo") << -Decimal::Minimo() << u"99999999999999999999999999999999999999"_s;
+    // Near the top: exact or invalid, never a wrapped number, whatever the intermediate digits need.
+    QTest::newRow("cociente de 35·10^36 a centavos")
+        << decimal(u"35000000000000000000000000000000000000"_s).Dividido(1, 2)
+        << u"35000000000000000000000000000000000000"_s;
+    QTest::newRow("cociente de 35·10^36 a quince cifras")
+        << decimal(u"35000000000000000000000000000000000000"_s).DivididoCifras(1, 15)
+        << u"35000000000000000000000000000000000000"_s;
+    QTest::newRow("cociente sobre el máximo")
+        << Decimal::Maximo().Dividido(decimal(u"0,5"_s), 2) << u"inválido"_s;
+    QTest::newRow("cociente de 38 cifras con decimales")
+        << Decimal::Maximo().Dividido(10, 2) << u"9999999999999999999999999999999999999.9"_s;
+    QTest::newRow("cociente exacto pedido a 38 decimales") << Decimal(10).Dividido(4, 38) << u"2.5"_s;
+    QTest::newRow("cociente de 39 cifras") << Decimal(10).Dividido(3, 38) << u"inválido"_s;
+    QTest::newRow("cociente por un divisor de 76 cifras")
+        << decimal(u"0,00000000000000000000000000000000000001"_s)
+               .Dividido(decimal(u"99999999999999999999999999999999999999"_s), 38)
+        << u"0"_s;
+    QTest::newRow("1 - 10^-38") << Decimal(1) - decimal(u"0,00000000000000000000000000000000000001"_s)
+                                << u"0.99999999999999999999999999999999999999"_s;
+    QTest::newRow("9…9,5 + 0,5") << decimal(u"9999999999999999999999999999999999999,5"_s) + decimal(u"0,5"_s)
+                                 << u"10000000000000000000000000000000000000"_s;
+    QTest::newRow("suma de 38 cifras sobre 2^127")
+        << decimal(u"9000000000000000000000000000000000000,1"_s) +
+               decimal(u"9000000000000000000000000000000000000,9"_s)
+        << u"18000000000000000000000000000000000001"_s;
+    QTest::newRow("suma que necesita 39 cifras") << Decimal::Maximo() + decimal(u"0,1"_s) << u"inválido"_s;
+    QTest::newRow("tres valores guardados")
+        << Decimal::DeDouble(0.1) * Decimal::DeDouble(0.2) * Decimal::DeDouble(0.3) << u"0.006"_s;
+    QTest::newRow("producto con ceros de sobra")
+        << Decimal::DeCentavos(5000000000000000000) * Decimal::DeCentavos(2000000000000000000) *
+               Decimal::DeCentavos(100)
+        << u"1000000000000000000000000000000000"_s;
+    QTest::newRow("5^54 por 2^54, a 38 decimales")
+        << decimal(u"0,55511151231257827021181583404541015625"_s) * decimal(u"18014398509481984"_s)
+        << u"10000000000000000"_s;
     QTest::newRow("inválido contagia") << Decimal::Invalido() + Decimal(1) << u"inválido"_s;
 }
 

@@ -1,5 +1,7 @@
+#include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
+#include "common/ventanas/ModeloConsulta.h"
 
 #include <QTest>
 #include <cmath>
@@ -94,7 +96,7 @@ void TstFormato::numero()
     QFETCH(int, decimales);
     QFETCH(bool, miles);
     QFETCH(QString, texto);
-    QCOMPARE(Formato::Numero(valor, decimales, miles), texto);
+    QCOMPARE(Formato::Numero(Decimal::DeDouble(valor), decimales, miles), texto);
 }
 
 // A whole number of cents is never taken for a half, at any size the boxes take: it shows, prints and is
@@ -177,7 +179,7 @@ void TstFormato::otrosDoublesAlMasCercano()
     QFETCH(double, valor);
     QFETCH(int, decimales);
     QFETCH(QString, texto);
-    QCOMPARE(Formato::Numero(valor, decimales), texto);
+    QCOMPARE(Formato::Numero(Decimal::DeDouble(valor), decimales), texto);
 }
 
 void TstFormato::segunPatron_data()
@@ -205,7 +207,7 @@ void TstFormato::segunPatron()
     QFETCH(QString, patron);
     QFETCH(double, valor);
     QFETCH(QString, texto);
-    QCOMPARE(Formato::SegunPatron(valor, patron), texto);
+    QCOMPARE(Formato::SegunPatron(Decimal::DeDouble(valor), patron), texto);
 }
 
 void TstFormato::leerCifra_data()
@@ -310,13 +312,18 @@ void TstFormato::numeroPlano_data()
     QTest::newRow("negativo") << -25.75 << u"-25,75"_s;
     QTest::newRow("cero") << 0.0 << u"0"_s;
     QTest::newRow("grande") << 1.5e16 << u"15000000000000000"_s;
+    // What no figure stands for shows as stored, as the stored-figure message quotes it, never blank.
+    QTest::newRow("fuera de alcance") << 1e300 << u"1e+300"_s;
+    QTest::newRow("infinito") << std::numeric_limits<double>::infinity() << u"inf"_s;
+    QTest::newRow("infinito negativo") << -std::numeric_limits<double>::infinity() << u"-inf"_s;
 }
 
 void TstFormato::numeroPlano()
 {
     QFETCH(double, valor);
     QFETCH(QString, texto);
-    QCOMPARE(Formato::NumeroPlano(valor), texto);
+    // A stored double as a grid shows it.
+    QCOMPARE(ModeloConsulta::TextoValor(QVariant(valor)), texto);
 }
 
 void TstFormato::conPatron_data()
@@ -345,7 +352,7 @@ void TstFormato::conPatron()
     QFETCH(double, valor);
     QFETCH(QString, patron);
     QFETCH(QString, texto);
-    QCOMPARE(Formato::ConPatron(valor, patron), texto);
+    QCOMPARE(Formato::ConPatron(Decimal::DeDouble(valor), patron), texto);
 }
 
 // The two number texts of the covers and ratings: "###,###,###.00" drops the zero before the comma that
@@ -374,7 +381,8 @@ void TstFormato::cifrasDeFormulario()
     QFETCH(bool, sinCeroEntero);
     QFETCH(double, valor);
     QFETCH(QString, texto);
-    QCOMPARE(sinCeroEntero ? Formato::NumeroSinCeroEntero(valor) : Formato::EnteroODosDecimales(valor),
+    const Decimal guardado = Decimal::DeDouble(valor);
+    QCOMPARE(sinCeroEntero ? Formato::NumeroSinCeroEntero(guardado) : Formato::EnteroODosDecimales(guardado),
              texto);
 }
 

@@ -273,7 +273,6 @@ void TstCodigoControl::sumasDeLosTotales()
     // Each term is rounded, halves to even, before it is added.
     QCOMPARE(TotalPresentacion(c, kEmpresa), Decimal(1000 + 500 + 2000 + 2002 + 100000 + 4));
     QCOMPARE(TotalLicitacion(c, kEmpresa), Decimal(4000));
-    QCOMPARE(TotalCorrecciones(c, kEmpresa), Decimal(3000));
     QCOMPARE(TotalPresentacion(c, kOtraEmpresa), Decimal(5000));
 }
 

@@ -1,4 +1,5 @@
 #include "common/base/Conexion.h"
+#include "common/base/Decimal.h"
 #include "presentation/FilaContenedor.h"
 #include "presentation/LectorContenedor.h"
 #include "presentation/MDLGenArchivoPres.h"
@@ -91,7 +92,7 @@ void TstGrabarTabla::textoNumero()
 {
     QFETCH(double, valor);
     QFETCH(QString, texto);
-    QCOMPARE(FilaContenedor::TextoNumero(valor), texto);
+    QCOMPARE(FilaContenedor::TextoNumero(Decimal::DeDouble(valor)), texto);
 }
 
 void TstGrabarTabla::textoValor_data()

@@ -1,14 +1,16 @@
 #include "capacities/ReglasEjecucion.h"
 #include "common/base/Centavos.h"
+#include "common/base/Conexion.h"
 #include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
+#include "common/base/SumaGuardada.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "presentation/CodigoControl.h"
 #include "tenders/ReglasLicitacion.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,40 +31,21 @@ QString libre(const QStringList& d, bool recalculada)
     return Formato::Numero(c.libre, 2);
 }
 
-// An amount typed in an amount box, as it is stored.
-QString tecleado(const QString& texto)
-{
-    CajaDecimal caja;
-    caja.EstablecerDecimales(Centavos::kDecimales);
-    caja.setText(texto);
-    const auto guardado = caja.Cifra();
-    // The box and the import's reading agree.
-    if (!guardado || guardado != Formato::LeerCifra(texto, caja.Rango(), Centavos::kDecimales))
-        return u"lecturas distintas"_s;
-    return Formato::Numero(*guardado, 2);
-}
-
-// A control-code term: the stored amounts added by the database in cents, rounded once to units.
+// A control-code term: the stored amounts summed exactly, rounded once to units.
 QString aUnidades(const QStringList& montos)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"cifras"_s);
-    db.setDatabaseName(u":memory:"_s);
-    db.open();
-    Centavos::RegistrarFuncion(db);
-    QSqlQuery q(db);
-    q.exec(u"CREATE TABLE T (MONTO REAL)"_s);
-    for (const QString& m : montos) {
-        q.prepare(u"INSERT INTO T (MONTO) VALUES (?)"_s);
-        q.addBindValue(Formato::LeerCifra(m, Formato::kFinito, Centavos::kDecimales)->ADouble());
-        q.exec();
-    }
-    q.exec(u"SELECT SUM(CENTAVOS(MONTO)) FROM T"_s);
-    q.next();
-    const Decimal termino(Centavos::UnidadesDeSuma(q.value(0)));
-    q = QSqlQuery();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(u"cifras"_s);
-    return Formato::Numero(termino, 0);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(u"cifras.db"_s);
+    QFile(ruta).open(QIODevice::WriteOnly);
+    Conexion c(ruta);
+    c.Ejecutar(u"CREATE TEMP TABLE T (MONTO REAL)"_s);
+    for (const QString& m : montos)
+        c.Ejecutar(u"INSERT INTO T (MONTO) VALUES (?)"_s,
+                   {Formato::LeerCifra(m, Formato::kFinito, Centavos::kDecimales)->ADouble()});
+    const auto suma =
+        SumaGuardada::Sumar(c, {u"SELECT MONTO AS CIFRA, 'la fila ' || rowid AS REGISTRO FROM T"_s, {}},
+                            u"el monto"_s, Formato::kFinito);
+    return Formato::Numero(CodigoControl::Termino(suma), 0);
 }
 
 // A figure as typed, exactly.
@@ -149,7 +132,12 @@ void TstCifrasExactas::cifras()
     } else if (figura == u"libre recalculada"_s) {
         obtenida = libre(datos, true);
     } else if (figura == u"tecleado"_s) {
-        obtenida = tecleado(datos[0]);
+        CajaDecimal caja;
+        caja.EstablecerDecimales(Centavos::kDecimales);
+        caja.setText(datos[0]);
+        const auto guardado = caja.Cifra();
+        QVERIFY(guardado == cifra(exacta)); // the figure stored, to the cent
+        obtenida = guardado ? Formato::Numero(*guardado, 2) : QString();
     } else if (figura == u"suma"_s) {
         obtenida = Centavos::Texto(
             Centavos::Sumar(Centavos::De(cifra(datos[0], 2)), Centavos::De(cifra(datos[1], 2))));

@@ -5,13 +5,24 @@
 
 #include <QtDebug>
 
+namespace {
+
+QString textoError(const ErrorBaseDatos& error, const QString& mensaje)
+{
+    QString texto = mensaje.isEmpty() ? error.Mensaje() : mensaje;
+    // The window's words say what failed, not why; these causes the user must mend or wait out.
+    const bool causa =
+        error.DelDisco() || error.Ocupada() || error.tipo() == ErrorBaseDatos::Tipo::CifraInvalida;
+    if (causa && !texto.contains(error.Mensaje()))
+        texto += u'\n' + error.Mensaje();
+    return texto;
+}
+
+} // namespace
+
 void AvisarError(const ErrorBaseDatos& error, const QString& mensaje)
 {
     if (!error.Detalle().isEmpty())
         qWarning().noquote() << error.Detalle();
-    QString texto = mensaje.isEmpty() ? error.Mensaje() : mensaje;
-    // The window's own words do not say that the disk is full or failing, and the user must free it.
-    if (error.DelDisco() && !texto.contains(error.Mensaje()))
-        texto += u'\n' + error.Mensaje();
-    dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+    dialogos().Informar(textoError(error, mensaje), Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
 }

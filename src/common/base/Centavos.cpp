@@ -48,16 +48,6 @@ qint64 DeSuma(const QVariant& suma)
     return De(CifraGuardada::LeerOCero(suma, {u"un importe"_s, u"una suma de importes"_s}));
 }
 
-qint64 Unidades(qint64 centavos)
-{
-    return *Decimal::DeCentavos(centavos).Unidades();
-}
-
-qint64 UnidadesDeSuma(const QVariant& suma)
-{
-    return Unidades(DeSuma(suma));
-}
-
 double Importe(qint64 centavos)
 {
     return double(centavos) / 100;

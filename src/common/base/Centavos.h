@@ -32,11 +32,6 @@ qint64 Sumar(qint64 a, qint64 b);
 // A value read from the database: a null counts 0, whole cents (from CENTAVOS) pass as they are.
 qint64 DeSuma(const QVariant& suma);
 
-// A sum of cents rounded half to even to whole units: -550 → -6, 850 → 8.
-qint64 Unidades(qint64 centavos);
-// The same of a sum read from the database (SUM(CENTAVOS(x)), or a stored amount); a null counts 0.
-qint64 UnidadesDeSuma(const QVariant& suma);
-
 // The nearest double to a number of cents: the value of an amount column, bound only where it is written.
 double Importe(qint64 centavos);
 

@@ -45,8 +45,8 @@ Decimal LeerOCero(const QVariant& valor, const Nombre& nombre,
 // válido: «abc». Corríjalo antes de continuar."
 QString Mensaje(const QVariant& valor, const Nombre& nombre);
 
-// The stored value as the user would see it in another tool ("1,5e+16", "abc"), as the message quotes it
-// and a box that edits it shows it.
+// The stored value as the user would see it in another tool, as the message quotes it and a box that edits
+// it shows it: "abc", "1e+300", "inf", "datos binarios".
 QString ComoSeGuardo(const QVariant& valor);
 
 // "de" before a figure's name, "de el" contracted as Spanish writes it: "del monto contractual", "de la

@@ -71,18 +71,26 @@ Decimal Decimal::Invalido()
 
 Decimal Decimal::hecho(Entero digitos, int escala)
 {
+    return hecho(digitos < 0, absoluto(digitos), escala);
+}
+
+Decimal Decimal::hecho(bool negativo, Natural magnitud, int escala)
+{
+    // Zeros that end the decimals are dropped where the digits or the decimals would not fit: a sum,
+    // product or quotient whose digits pass 38 may still be a value held at fewer decimals.
+    while (escala > 0 && magnitud % 10 == 0 && (escala > kEscalaMaxima || magnitud >= Natural(kTope))) {
+        magnitud /= 10;
+        --escala;
+    }
     if (escala < 0) {
-        if (!escalar(digitos, -escala, digitos))
+        if (magnitud != 0 &&
+            (-escala >= kPotencias || __builtin_mul_overflow(magnitud, Natural(kDiez[-escala]), &magnitud)))
             return Invalido();
         escala = 0;
     }
-    while (escala > kEscalaMaxima && digitos % 10 == 0) {
-        digitos /= 10;
-        --escala;
-    }
-    if (escala > kEscalaMaxima || digitos >= kTope || digitos <= -kTope)
+    if (escala > kEscalaMaxima || magnitud >= Natural(kTope))
         return Invalido();
-    return Decimal(digitos, escala);
+    return Decimal(negativo ? -Entero(magnitud) : Entero(magnitud), escala);
 }
 
 std::optional<Decimal> Decimal::Leer(QStringView texto)
@@ -103,6 +111,9 @@ std::optional<Decimal> Decimal::Leer(QStringView texto)
         if (texto[i] == u'.') {
             // A thousands dot follows a group of one to three digits (three after another dot).
             if (grupo == 0 || grupo > 3 || (agrupado && grupo != 3))
+                return std::nullopt;
+            // Nor is a first group with a leading zero one of thousands: "0.500" is no 500.
+            if (!agrupado && cuerpo[0] == u'0')
                 return std::nullopt;
             agrupado = true;
             grupo = 0;
@@ -173,8 +184,12 @@ Decimal Decimal::DeDouble(double valor)
     int exponente = 0;
     ++p;
     std::from_chars(p + (*p == '+'), escrito.ptr, exponente);
-    Decimal d = hecho(negativo ? -digitos : digitos, decimales - exponente);
-    return d;
+    // Zeros that end the 15 digits are no decimals of the figure.
+    while (digitos % 10 == 0) {
+        digitos /= 10;
+        --decimales;
+    }
+    return hecho(negativo ? -digitos : digitos, decimales - exponente);
 }
 
 bool Decimal::EsEntero() const
@@ -199,15 +214,44 @@ Decimal Decimal::operator-() const
     return r;
 }
 
+Decimal Decimal::reducido() const
+{
+    Decimal r = *this;
+    while (r.escala_ > 0 && r.digitos_ % 10 == 0) {
+        r.digitos_ /= 10;
+        --r.escala_;
+    }
+    return r;
+}
+
+Decimal Decimal::sumados(const Decimal& a, const Decimal& b)
+{
+    // Magnitudes at the common scale in 128 unsigned bits: with both operands reduced, a sum held in 38
+    // digits never needs more.
+    const int escala = std::max(a.escala_, b.escala_);
+    Natural x = absoluto(a.digitos_);
+    Natural y = absoluto(b.digitos_);
+    if (__builtin_mul_overflow(x, Natural(kDiez[escala - a.escala_]), &x) ||
+        __builtin_mul_overflow(y, Natural(kDiez[escala - b.escala_]), &y))
+        return Invalido();
+    const bool negativoA = a.digitos_ < 0;
+    const bool negativoB = b.digitos_ < 0;
+    if (negativoA == negativoB) {
+        Natural suma = 0;
+        if (__builtin_add_overflow(x, y, &suma))
+            return Invalido();
+        return hecho(negativoA, suma, escala);
+    }
+    return x >= y ? hecho(negativoA, x - y, escala) : hecho(negativoB, y - x, escala);
+}
+
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
-    const int escala = std::max(a.escala_, b.escala_);
-    const Decimal x = a.conEscala(escala);
-    const Decimal y = b.conEscala(escala);
-    Decimal::Entero suma = 0;
-    if (!x.valido_ || !y.valido_ || __builtin_add_overflow(x.digitos_, y.digitos_, &suma))
+    if (!a.valido_ || !b.valido_)
         return Decimal::Invalido();
-    return Decimal::hecho(suma, escala);
+    // At the scales given when they fit, else at the fewest decimals the operands need.
+    const Decimal suma = Decimal::sumados(a, b);
+    return suma.valido_ ? suma : Decimal::sumados(a.reducido(), b.reducido());
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b)
@@ -217,10 +261,39 @@ Decimal operator-(const Decimal& a, const Decimal& b)
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
-    Decimal::Entero producto = 0;
-    if (!a.valido_ || !b.valido_ || !multiplicar(a.digitos_, b.digitos_, producto))
+    if (!a.valido_ || !b.valido_)
         return Decimal::Invalido();
-    return Decimal::hecho(producto, a.escala_ + b.escala_);
+    Decimal::Entero producto = 0;
+    if (multiplicar(a.digitos_, b.digitos_, producto))
+        return Decimal::hecho(producto, a.escala_ + b.escala_);
+    // The digits' product passes 128 bits: the tens it ends in are the 2s and 5s of both factors, so
+    // they are taken out of the factors (as many as there are decimals) before multiplying.
+    Decimal::Natural x = absoluto(a.digitos_);
+    Decimal::Natural y = absoluto(b.digitos_);
+    const int escala = a.escala_ + b.escala_;
+    const auto quitar = [](Decimal::Natural& n, unsigned primo, int hasta) {
+        int veces = 0;
+        while (veces < hasta && n % primo == 0) {
+            n /= primo;
+            ++veces;
+        }
+        return veces;
+    };
+    int dos = quitar(x, 2, escala);
+    dos += quitar(y, 2, escala - dos);
+    int cincos = quitar(x, 5, escala);
+    cincos += quitar(y, 5, escala - cincos);
+    const int decenas = std::min(dos, cincos);
+    Decimal::Natural p = 0;
+    if (__builtin_mul_overflow(x, y, &p))
+        return Decimal::Invalido();
+    for (; dos > decenas; --dos)
+        if (__builtin_mul_overflow(p, Decimal::Natural(2), &p))
+            return Decimal::Invalido();
+    for (; cincos > decenas; --cincos)
+        if (__builtin_mul_overflow(p, Decimal::Natural(5), &p))
+            return Decimal::Invalido();
+    return Decimal::hecho((a.digitos_ < 0) != (b.digitos_ < 0), p, escala - decenas);
 }
 
 Decimal Decimal::Dividido(const Decimal& divisor, int decimales) const
@@ -233,30 +306,54 @@ Decimal Decimal::dividir(const Decimal& divisor, int decimales, bool redondear) 
     if (!valido_ || !divisor.valido_ || divisor.digitos_ == 0 || decimales > kEscalaMaxima ||
         decimales < -kEscalaMaxima)
         return Invalido();
+    const bool negativo = (digitos_ < 0) != (divisor.digitos_ < 0);
     // q × 10^-decimales = (a / 10^ea) / (b / 10^eb): q = a × 10^(eb + decimales - ea) / b, by long
-    // division so that no intermediate product overflows where the quotient itself is held.
+    // division so that no intermediate product overflows.
     const int exponente = divisor.escala_ + decimales - escala_;
-    Entero d = divisor.digitos_;
-    if (exponente < 0 && !escalar(d, -exponente, d))
-        return Invalido();
-    const Natural den = absoluto(d);
     const Natural num = absoluto(digitos_);
+    Natural den = absoluto(divisor.digitos_);
+    if (exponente < 0 &&
+        (-exponente >= kPotencias || __builtin_mul_overflow(den, Natural(kDiez[-exponente]), &den)))
+        return hecho(false, 0, decimales); // a divisor past 128 bits is more than twice any dividend
     Natural q = num / den;
     Natural r = num % den;
+    // Digits past the 38 that q holds are the cola: the quotient is held only when they are all 0
+    // (rounded down) or all 9 (rounded up), at as many fewer decimals.
+    int cola = 0;
+    bool ceros = true;
+    bool nueves = true;
+    int ultima = int(q % 10);
     for (int k = 0; k < exponente; ++k) {
-        if (q > Natural(kTope) || r > std::numeric_limits<Natural>::max() / 10)
-            return Invalido();
-        r *= 10;
-        q = q * 10 + r / den;
-        r %= den;
+        // The next digit, floor(10r / den), and 10r mod den, without forming 10r.
+        int cifra = 0;
+        Natural resto = 0;
+        for (int veces = 0; veces < 10; ++veces) {
+            if (resto >= den - r) {
+                resto -= den - r;
+                ++cifra;
+            } else {
+                resto += r;
+            }
+        }
+        r = resto;
+        ultima = cifra;
+        if (cola == 0 && q < Natural(kTope / 10)) {
+            q = q * 10 + Natural(cifra);
+        } else {
+            ++cola;
+            ceros = ceros && cifra == 0;
+            nueves = nueves && cifra == 9;
+        }
     }
-    const Natural resto = den - r;
-    if (redondear && (r > resto || (r == resto && q % 2 != 0)))
+    const bool arriba = redondear && (r > den - r || (r == den - r && ultima % 2 != 0));
+    if (cola == 0) {
+        q += arriba ? 1 : 0;
+    } else if (nueves && arriba) {
         ++q;
-    if (q >= Natural(kTope))
+    } else if (!ceros || arriba) {
         return Invalido();
-    const bool negativo = (digitos_ < 0) != (divisor.digitos_ < 0);
-    return hecho(negativo ? -Entero(q) : Entero(q), decimales);
+    }
+    return hecho(negativo, q, decimales - cola);
 }
 
 Decimal Decimal::DivididoCifras(const Decimal& divisor, int cifrasPedidas) const
@@ -366,11 +463,16 @@ double Decimal::ADouble() const
 
 QString Decimal::TextoC(int decimales) const
 {
-    const Decimal r = Redondeado(std::max(decimales, 0)).conEscala(std::max(decimales, 0));
+    const int escala = std::max(decimales, 0);
+    const Decimal r = Redondeado(escala);
     if (!r.valido_)
         return {};
+    // Written at its own scale, then zeros up to the decimals asked for, so that no value held is
+    // refused for the digits those zeros would add.
     Natural a = absoluto(r.digitos_);
     QString inverso;
+    for (int i = r.escala_; i < escala; ++i)
+        inverso += u'0';
     int n = 0;
     do {
         inverso += QChar(u'0' + char16_t(int(a % 10)));
@@ -379,6 +481,8 @@ QString Decimal::TextoC(int decimales) const
         if (n == r.escala_)
             inverso += u'.';
     } while (a != 0 || n < r.escala_);
+    if (escala > 0 && r.escala_ == 0)
+        inverso.insert(escala, u'.');
     if (inverso.endsWith(u'.'))
         inverso += u'0';
     if (r.digitos_ < 0)

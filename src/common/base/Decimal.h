@@ -46,7 +46,8 @@ public:
     static constexpr Decimal Minimo() { return Decimal(-Maximo().digitos_, 0); }
 
     // A number as typed with the regional formats: an optional leading minus, digits with dots between
-    // groups of three ("1.234.567"), and a decimal comma with the decimals ("-1.234,567", ",5", "12,");
+    // groups of three after a first group that does not start with 0 ("1.234.567"; "0.500" is no
+    // number), and a decimal comma with the decimals ("-1.234,567", ",5", "12,");
     // blanks around. Nothing for a text that is not such a number ("+5", "1e3", "1.2.3", "1,2,3", "nan");
     // invalid for one that 38 digits cannot hold exactly.
     static std::optional<Decimal> Leer(QStringView texto);
@@ -103,9 +104,16 @@ public:
     QString TextoC(int decimales) const;
 
 private:
+    __extension__ using Natural = unsigned __int128;
+
     constexpr Decimal(Entero digitos, int escala) : digitos_(digitos), escala_(escala) {}
     // The value of digitos × 10^-escala, or invalid when it is not held.
     static Decimal hecho(Entero digitos, int escala);
+    static Decimal hecho(bool negativo, Natural magnitud, int escala);
+    // The exact sum at the larger of the two scales.
+    static Decimal sumados(const Decimal& a, const Decimal& b);
+    // The same value without the zeros that end its decimals.
+    Decimal reducido() const;
     // The same value with more decimals; invalid when the digits overflow.
     Decimal conEscala(int escala) const;
     // The quotient to the given decimals, rounded half to even or cut.

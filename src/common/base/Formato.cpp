@@ -174,16 +174,6 @@ QString Numero(const Decimal& valor, int decimales, bool miles)
     return texto;
 }
 
-QString Numero(double valor, int decimales, bool miles)
-{
-    return Numero(Decimal::DeDouble(valor), decimales, miles);
-}
-
-QString NumeroPlano(double valor)
-{
-    return NumeroPlano(Decimal::DeDouble(valor).RedondeadoCifras(15));
-}
-
 QString NumeroPlano(const Decimal& valor)
 {
     return valor.TextoC().replace(u'.', kDecimal);
@@ -194,29 +184,14 @@ QString ConPatron(const Decimal& valor, QStringView patron)
     return PorPatron(valor, LeerPatron(patron), false);
 }
 
-QString ConPatron(double valor, QStringView patron)
-{
-    return ConPatron(Decimal::DeDouble(valor), patron);
-}
-
 QString SegunPatron(const Decimal& valor, QStringView patron)
 {
     return PorPatron(valor, LeerPatron(patron), true);
 }
 
-QString SegunPatron(double valor, QStringView patron)
-{
-    return SegunPatron(Decimal::DeDouble(valor), patron);
-}
-
 QString EnteroODosDecimales(const Decimal& valor)
 {
     return Numero(valor, valor.EsEntero() ? 0 : 2);
-}
-
-QString EnteroODosDecimales(double valor)
-{
-    return EnteroODosDecimales(Decimal::DeDouble(valor));
 }
 
 QString NumeroSinCeroEntero(const Decimal& valor)
@@ -227,11 +202,6 @@ QString NumeroSinCeroEntero(const Decimal& valor)
     if (texto.mid(cero, 2) == u"0,"_s)
         texto.remove(cero, 1);
     return texto;
-}
-
-QString NumeroSinCeroEntero(double valor)
-{
-    return NumeroSinCeroEntero(Decimal::DeDouble(valor));
 }
 
 } // namespace Formato

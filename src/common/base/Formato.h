@@ -37,44 +37,37 @@ inline constexpr int kUltimoAnio = 9999;
 // from kPrimerAnio to kUltimoAnio.
 QDate LeerFecha(const QString& texto);
 
-// Figures are shown from their Decimal, rounded once, half to even, where they are written. The double
-// overloads take a stored value through Decimal::DeDouble, the one way back from a double, and so show
-// what the Decimal overloads show.
+// Figures are shown from their Decimal, rounded once, half to even, where they are written; a stored
+// double comes to them through CifraGuardada or Decimal::DeDouble, never by itself.
 
 // Rounds half to even to the given number of decimals the decimal a stored double stands for.
 double RedondearPar(double valor, int decimales);
 
 // Number text with "," decimals and, when miles is true, "." between thousands. Rounded half to even.
 QString Numero(const Decimal& valor, int decimales, bool miles = true);
-QString Numero(double valor, int decimales, bool miles = true);
 
 // The plain text of a number: its digits without thousands grouping, a decimal comma and only the
-// decimals it has (1500, 2,5, 0,5, 19999999999999,97); a double up to 15 significant digits.
+// decimals it has (1500, 2,5, 0,5, 19999999999999,97).
 QString NumeroPlano(const Decimal& valor);
-QString NumeroPlano(double valor);
 
 // A number through a number pattern of the forms ("###,###.00", "###.###,##"): in the pattern the first
 // "." is the decimal point, a "," anywhere groups thousands, "0" is a digit always printed and "#" one
 // printed only when significant. The text uses the regional marks: ",5" for 0.5 with "###.###,##",
 // "1.234.567,50" for 1234567.5 with "###,###,###,###.00". No decimal mark when no decimal is printed.
 QString ConPatron(const Decimal& valor, QStringView patron);
-QString ConPatron(double valor, QStringView patron);
 
 // A number by a pattern of the registry's forms ("###,###0.00", "###,###,###.00"): a '0' is a digit
 // always printed, a '#' one printed only when it counts; a ',' among the integer digits groups thousands
 // with "."; the '.' stands for the decimal ",". Rounded half to even; a negative value leads with "-".
 // So "###,###0.00" prints 1234567.5 as 1.234.567,50, -1234.5 as -1.234,50 and 0 as 0,00.
 QString SegunPatron(const Decimal& valor, QStringView patron);
-QString SegunPatron(double valor, QStringView patron);
 
 // The figures of the forms (capacities, amounts, a work's rating): two decimals, rounded to hundredths,
 // when the value has a fraction; none otherwise. 7 → "7", 7.456 → "7,46", 7.5 → "7,50".
 QString EnteroODosDecimales(const Decimal& valor);
-QString EnteroODosDecimales(double valor);
 
 // The pattern "###,###,###.00": thousands separated and always two decimals, with no digit before the
 // decimal comma when the whole part is zero: 1125.25 → "1.125,25", 0.5 → ",50", 0 → ",00".
 QString NumeroSinCeroEntero(const Decimal& valor);
-QString NumeroSinCeroEntero(double valor);
 
 } // namespace Formato

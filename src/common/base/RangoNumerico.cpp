@@ -5,7 +5,7 @@ namespace Formato {
 std::optional<Decimal> LeerCifra(QStringView texto, const Rango& rango, std::optional<int> decimales)
 {
     auto cifra = Decimal::Leer(texto);
-    if (!cifra || !cifra->Valido())
+    if (!cifra || !cifra->Valido() || (rango.entero && !cifra->EsEntero()))
         return std::nullopt;
     if (decimales)
         cifra = cifra->Redondeado(*decimales);

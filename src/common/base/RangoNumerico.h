@@ -15,13 +15,18 @@
 //     if (!monto) ... "El monto contractual ingresado no es un número válido." ...
 namespace Formato {
 
-// Both ends are admitted.
+// Both ends are admitted; a range of whole numbers admits no fraction ("2,5" is no year, in a box as in
+// the company data file).
 struct Rango
 {
     Decimal minimo;
     Decimal maximo;
+    bool entero = false;
 
-    bool Contiene(const Decimal& valor) const { return valor >= minimo && valor <= maximo; }
+    bool Contiene(const Decimal& valor) const
+    {
+        return valor >= minimo && valor <= maximo && (!entero || valor.EsEntero());
+    }
 };
 
 // Figures typed: amounts, shares in percent, terms, areas. Of either sign (the registry's forms take
@@ -31,21 +36,22 @@ inline constexpr Rango kCifra{Decimal::DeCentavos(-999999999999999), Decimal::De
 inline constexpr Rango kImporte = kCifra;
 inline constexpr Rango kPorcentaje = kCifra;
 inline constexpr Rango kPlazo = kCifra;
-// Whole numbers: those a 16-bit integer holds (the years of goods, an extension in years), those an int
-// holds (a tender's term, counted in whole units), and counts and model numbers of at most 15 digits,
-// which show whole. The years the forms print have four digits; the months of a year.
-inline constexpr Rango kEntero16{-32768, 32767};
-inline constexpr Rango kEntero32{qint64(-2147483648LL), qint64(2147483647LL)};
+// Whole numbers: those a 16-bit integer holds (the years of goods), those an int holds (a tender's term,
+// counted in whole units); the years the forms print have four digits; the months of a year. Counts,
+// model numbers and an extension in years have at most 15 whole digits and are kept as typed.
+inline constexpr Rango kEntero16{-32768, 32767, true};
+inline constexpr Rango kEntero32{qint64(-2147483648LL), qint64(2147483647LL), true};
 inline constexpr Rango kCantidad{-999999999999999LL, 999999999999999LL};
-inline constexpr Rango kAnio{0, 9999};
-inline constexpr Rango kMes{1, 12};
+inline constexpr Rango kAnio{0, 9999, true};
+inline constexpr Rango kMes{1, 12, true};
 // Any figure the program holds: totals and sums the program writes itself.
 inline constexpr Rango kFinito{Decimal::Minimo(), Decimal::Maximo()};
 
 // The figure typed (or written in a file) under the regional formats (Decimal::Leer): read exactly,
 // rounded half to even to the given decimals when told (two for an amount: 1.234.567.890.123,427 →
-// ,43), and admitted when the figure so kept lies in the range. Nothing for an empty text, a text that is
-// no number, a number not held exactly or one out of range.
+// ,43), and admitted when the figure so kept lies in the range; a range of whole numbers takes the
+// figure as typed, unrounded, so that "2,5" is refused rather than kept as 2. Nothing for an empty text, a
+// text that is no number, a number not held exactly or one out of range.
 std::optional<Decimal> LeerCifra(QStringView texto, const Rango& rango = kFinito,
                                  std::optional<int> decimales = std::nullopt);
 

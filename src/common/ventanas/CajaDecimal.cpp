@@ -40,3 +40,11 @@ void CajaDecimal::redondear()
     if (texto != text())
         setText(texto);
 }
+
+void CajaDecimal::focusInEvent(QFocusEvent* evento)
+{
+    // Only from a figure the box reads: dropping the dots of "1.2.3" would make it the 123 it is not.
+    if (quitarMiles_ && text().contains(Formato::kMiles) && Cifra())
+        setText(text().remove(Formato::kMiles));
+    QLineEdit::focusInEvent(evento);
+}

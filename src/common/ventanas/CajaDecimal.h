@@ -20,6 +20,15 @@
 //
 //     TXTMonto->EstablecerRango(RangosColumnas::kMontoObra.rango);
 //     TXTMonto->EstablecerDecimales(Centavos::kDecimales);     // 1000,005 → 1000
+//
+// A box that shows its figure with thousands ("1.234.567,50") can have it edited plain: entering the box
+// drops the dots of a figure it reads. A text it refuses ("1.2.3", "12.34") stays as typed, and refused,
+// however often the box is left and entered again.
+//
+//     TXTMontoPres->QuitarMilesAlEntrar();
+//
+// Any other line edit that takes a figure turns a typed "." into "," the same way through TecladoDecimal
+// (common/ventanas/Teclado.h), which this box installs.
 class CajaDecimal : public QLineEdit
 {
     Q_OBJECT
@@ -42,9 +51,16 @@ public:
     // The box is empty or holds a number in its range.
     bool Admite() const;
 
+    // Entering the box drops the thousands dots of the figure it holds.
+    void QuitarMilesAlEntrar() { quitarMiles_ = true; }
+
+protected:
+    void focusInEvent(QFocusEvent* evento) override;
+
 private:
     void redondear();
 
     Formato::Rango rango_ = Formato::kImporte;
     std::optional<int> decimales_;
+    bool quitarMiles_ = false;
 };

@@ -3,6 +3,7 @@
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/Teclado.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -107,8 +108,8 @@ void GrillaEditable::escribir(const QString& texto)
     // character, so an invoice "0001-00000125" keeps its zeros.
     if (!reemplazar_ && actual == u"0"_s)
         actual.clear();
-    for (QChar c : texto)
-        actual += c == u'.' ? u',' : mayusculas_ ? c.toUpper() : c;
+    for (QChar c : ComaDecimalTecleada(texto))
+        actual += mayusculas_ ? c.toUpper() : c;
     EstablecerTextoActual(actual);
 }
 

@@ -1,5 +1,6 @@
 #include "common/ventanas/ModeloConsulta.h"
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/OrdenEspanol.h"
@@ -277,8 +278,12 @@ QString ModeloConsulta::TextoValor(const QVariant& valor)
 {
     if (valor.isNull())
         return {};
-    if (valor.typeId() == QMetaType::Double)
-        return Formato::NumeroPlano(valor.toDouble());
+    if (valor.typeId() == QMetaType::Double) {
+        // A value no figure stands for (not finite, past 38 digits) shows as stored, never blank.
+        const Decimal cifra = Decimal::DeDouble(valor.toDouble());
+        return cifra.Valido() ? Formato::NumeroPlano(cifra.RedondeadoCifras(15))
+                              : CifraGuardada::ComoSeGuardo(valor);
+    }
     const QString texto = valor.toString();
     static const QRegularExpression iso(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
     if (texto.size() == 10 && iso.match(texto).hasMatch()) {

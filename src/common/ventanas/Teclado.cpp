@@ -71,11 +71,12 @@ void TecladoMayusculas(QWidget* cuadro)
     });
 }
 
+QString ComaDecimalTecleada(QString tecleado)
+{
+    return tecleado.replace(u'.', u',');
+}
+
 void TecladoDecimal(QWidget* cuadro)
 {
-    instalar(cuadro, [](const QString& texto) {
-        QString r = texto;
-        r.replace(u'.', u',');
-        return r;
-    });
+    instalar(cuadro, &ComaDecimalTecleada);
 }
