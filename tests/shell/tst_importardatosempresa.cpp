@@ -2,12 +2,14 @@
 #include "DatosEmpresaPrueba.h"
 #include "common/base/Aplicacion.h"
 #include "company/DatosEmpresaRepo.h"
+#include "presentation/CodigoControlRepo.h"
 #include "presentation/FilaContenedor.h"
 #include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
 #include "shell/importacion/TablasDatosEmpresa.h"
 #include "shell/inicio/EmpresasRegistradas.h"
 #include "shell/inicio/FRMInicio.h"
+#include "support/BalanceMedioCentavo.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/NoComun.h"
@@ -194,6 +196,8 @@ private slots:
     // The company's data written from one database and imported into another.
     void copiaLaEmpresaDeOtraBase_data();
     void copiaLaEmpresaDeOtraBase();
+    // A line the program works out, with a half cent, arrives as the file gives it.
+    void lineaCalculadaComoLaDelArchivo();
 
     void filaPorPosicion();
     void filasSobreSeleccion_data();
@@ -345,6 +349,42 @@ void TstImportarDatosEmpresa::copiaLaEmpresaDeOtraBase()
     const QStringList despuesDeLaPrimera = Volcado(destino);
     Importar(destino, archivo);
     QCOMPARE(Volcado(destino), despuesDeLaPrimera);
+}
+
+void TstImportarDatosEmpresa::lineaCalculadaComoLaDelArchivo()
+{
+    BaseDePrueba origen;
+    Fixture::BalanceConMedioCentavo(origen, Fixture::kJuridica, Fixture::kBalanceUltimo);
+    origen.Confirmar();
+    QCOMPARE(CodigoControlRepo::Balance(origen.conexion(), Fixture::kJuridica),
+             Fixture::kSumaBalanceMedioCentavo);
+    QTemporaryDir carpeta;
+    ArchivoPrueba archivo;
+    archivo.Bytes(
+        EscribirDatosEmpresa(origen.conexion(), Fixture::kJuridica, carpeta.filePath(u"DatosEmpresa.txt"_s)));
+
+    BaseDePrueba destino(BaseDePrueba::Contenido::SoloDatosIniciales);
+    destino.Insertar(u"EMPRESAS"_s, {{u"CODIGO"_s, Fixture::kJuridica},
+                                     {u"TIPO"_s, u"I"_s},
+                                     {u"CODIGOQERN"_s, Fixture::kCodigoQernJuridica}});
+    destino.Insertar(u"EMPRESAIND"_s,
+                     {{u"CODIGO"_s, Fixture::kJuridica}, {u"CODIGOQERN"_s, Fixture::kCodigoQernJuridica}});
+    destino.Confirmar();
+    Importar(destino, archivo);
+    // A presentation of that balance started on the importing machine: its balance term of the control
+    // code is the writer's, not a cent more.
+    destino.Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"A"_s},
+                                     {u"TIPOACT"_s, u"O"_s},
+                                     {u"EMPRESA"_s, Fixture::kJuridica},
+                                     {u"FECHACIERREEJER"_s, Fixture::kBalanceUltimo}});
+    destino.Confirmar();
+    QCOMPARE(Filas(destino,
+                   u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = ? AND CUENTA = 47 "
+                   u"AND substr(FECHAFINEJER, 1, 10) = '2023-12-31'"_s,
+                   {Fixture::kJuridica}),
+             QList<QStringList>{{u"2175000.275"_s}});
+    QCOMPARE(CodigoControlRepo::Balance(destino.conexion(), Fixture::kJuridica),
+             Fixture::kSumaBalanceMedioCentavo);
 }
 
 void TstImportarDatosEmpresa::filaPorPosicion()
@@ -1372,7 +1412,7 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
     // A column: the blocks that carry the value (in the field "?"), where an imported value is read, the
     // values its window takes with what is stored of them (an amount rounded to its cents, halves to
     // even), and those it cannot store and show, refused naming the record, the table, the field and the
-    // column with the range.
+    // column with the range, or with more digits than the column keeps, refused the same way.
     struct Clase
     {
         const char* nombre;
@@ -1385,6 +1425,7 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
         int campo = 0;
         QString columna = {};
         QString rango = {};
+        QStringList inexactos = {};
     };
     const auto conCampo = [](int campos, std::initializer_list<std::pair<int, QString>> valores, int campo) {
         QStringList f(campos);
@@ -1423,6 +1464,9 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
     const QString kCifra = u"-9999999999999,99 y 9999999999999,99"_s;
     const QString kEntero16 = u"-32768 y 32767"_s;
     const QString kSinCaja = u"-1000000000000000 y 1000000000000000"_s;
+    const QString kFinito = u"-%1 y %1"_s.arg(QString(38, u'9'));
+    const QString kEntero64 = u"-9223372036854775808 y 9223372036854775807"_s;
+    const QString k39Cifras(39, u'9');
     const QString kUte = u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = '5_W'"_s;
     const QString kEjecucion = u"SELECT %1 FROM OBRAEJECUCION WHERE OBRA = '5_W'"_s;
     const QString kInmueble = u"SELECT %1 FROM BIENESRAICES WHERE IDEMPRESA = 41"_s;
@@ -1455,7 +1499,18 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
          u"OBRA"_s,
          15,
          u"PLAZOSCONTRATO"_s,
-         kCifra},
+         kCifra,
+         {u"12,3456789012345678"_s}},
+        {"comitente de una obra: un entero sin caja",
+         {{u"OBRA"_s, obra(4)}},
+         u"SELECT CONTRATANTE FROM OBRA WHERE ID = '5_N'"_s,
+         {{u"9223372036854775807"_s, u"9223372036854775807"_s}},
+         {u"9223372036854775808"_s, k39Cifras},
+         7,
+         u"OBRA"_s,
+         4,
+         u"CONTRATANTE"_s,
+         kEntero64},
         {"monto de una deducción",
          {{u"AMPLIACION"_s, ampliacion(u"M"_s, 6)}},
          u"SELECT MONTOAMPL FROM AMPLIACION WHERE IDAMPL = 9"_s,
@@ -1485,7 +1540,14 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
         {"monto restante que calcula el sistema",
          {{u"OBRAEJECUCION"_s, ejecucion(5)}},
          kEjecucion.arg(u"MONTORESTANTE"_s),
-         {{u"15000000000000"_s, u"15000000000000"_s}, {u"-25000000000000"_s, u"-25000000000000"_s}}},
+         {{u"15000000000000"_s, u"15000000000000"_s}, {u"-25000000000000"_s, u"-25000000000000"_s}},
+         {k39Cifras},
+         7,
+         u"OBRAEJECUCION"_s,
+         5,
+         u"MONTORESTANTE"_s,
+         kFinito,
+         {u"99999999999999999999"_s, u"12.345.678.901.234.567,891"_s}},
         {"parte de un socio de la UTE",
          {{u"EMPRESAUTE"_s, {u"70"_s, u"SOCIO S.A."_s}}, {u"OBRAUTE"_s, {u"5_W"_s, u"70"_s, u"?"_s}}},
          kUte,
@@ -1493,7 +1555,7 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
         {"importe con signo: cuenta del balance",
          {{u"ESTPATRIMONIAL"_s, {u"5"_s, u"9"_s, u"31/12/2023"_s, u"?"_s}}},
          u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = 5"_s,
-         {{u"-9999999999999,99"_s, u"-9999999999999.99"_s}},
+         {{u"-9999999999999,99"_s, u"-9999999999999.99"_s}, {u"2.175.000,275"_s, u"2175000.28"_s}},
          {u"50000000000000"_s, u"-10000000000000"_s},
          7,
          u"ESTPATRIMONIAL"_s,
@@ -1503,7 +1565,16 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
         {"suma que calcula el sistema: cuenta de los equipos afectados",
          {{u"ESTPATRIMONIAL"_s, {u"5"_s, u"47"_s, u"31/12/2023"_s, u"?"_s}}},
          u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = 5"_s,
-         {{u"50000000000000"_s, u"50000000000000"_s}, {u"1000000000000001"_s, u"1e+15"_s}}},
+         {{u"50000000000000"_s, u"50000000000000"_s},
+          {u"1000000000000001"_s, u"1e+15"_s},
+          {u"2.175.000,275"_s, u"2175000.275"_s}},
+         {k39Cifras},
+         7,
+         u"ESTPATRIMONIAL"_s,
+         4,
+         u"SALDOHISTORICO"_s,
+         kFinito,
+         {u"2175000,2750000000000001"_s}},
         {"capital social",
          {{u"BALANCEEMP"_s, capital}},
          u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = 5"_s,
@@ -1517,7 +1588,8 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
          u"BALANCEEMP"_s,
          4,
          u"COSTOADQEQUIPOAFEC"_s,
-         kSinCaja},
+         kSinCaja,
+         {u"999.999.999.999.999,99"_s}},
         {"costo de un inmueble",
          {{u"BIENESRAICES"_s, inmueble(4)}},
          kInmueble.arg(u"VALORCOSTO"_s),
@@ -1526,7 +1598,7 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
          {{u"BIENESRAICES"_s, inmueble(7)}},
          kInmueble.arg(u"ANIOADQ"_s),
          {{u"32767"_s, u"32767"_s}, {u"-1"_s, u"-1"_s}, {u"1.999"_s, u"1999"_s}, {u"2000,0"_s, u"2000"_s}},
-         {u"32768"_s},
+         {u"32768"_s, u"99999999999999999999"_s, k39Cifras},
          7,
          u"BIENESRAICES"_s,
          7,
@@ -1610,6 +1682,14 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
                        .arg(c.tabla)
                        .arg(c.campo)
                        .arg(valor, c.rango, c.columna);
+        for (const QString& valor : c.inexactos)
+            QTest::addRow("%s: %s", c.nombre, qPrintable(valor))
+                << archivo(valor) << c.consulta << QString()
+                << u"El registro %1 del archivo (tabla %2): el campo %3 («%4») tiene más cifras de las que "
+                   u"la columna %5 guarda exactamente."_s.arg(c.registro)
+                       .arg(c.tabla)
+                       .arg(c.campo)
+                       .arg(valor, c.columna);
     }
 }
 

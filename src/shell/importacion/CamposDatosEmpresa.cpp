@@ -18,6 +18,9 @@ namespace {
 
 constexpr QLatin1StringView kSeparador = "/*/"_L1;
 
+// What a column of whole numbers stores: an integer of 64 bits.
+constexpr Formato::Rango kEntero64{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+
 Tipo TipoDeclarado(const QString& declarado)
 {
     const QString t = declarado.toUpper();
@@ -52,15 +55,19 @@ qsizetype LargoMaximo(const QString& tabla, const QString& columna)
 // The numbers a column takes and the decimals an amount is rounded to: those of the box that enters it
 // (or every figure, in a column the program works out); any amount a form prints whole in a column of
 // amounts that no box enters (figures only the registry writes); any whole number in a column of codes
-// and keys.
+// and keys. A column of whole numbers holds no more than 64 bits, whatever its range.
 void Acotar(Columna& c, const QString& tabla)
 {
     if (const RangosColumnas::Columna* acotada = RangosColumnas::Buscar(tabla, c.nombre)) {
         c.rango = acotada->rango;
         c.decimales = acotada->decimales;
-        return;
+    } else {
+        c.rango = c.tipo == Tipo::Real ? kMontoSinCaja : kEntero64;
     }
-    c.rango = c.tipo == Tipo::Real ? kMontoSinCaja : Formato::kFinito;
+    if (c.tipo == Tipo::Entero) {
+        c.rango.minimo = std::max(c.rango.minimo, kEntero64.minimo);
+        c.rango.maximo = std::min(c.rango.maximo, kEntero64.maximo);
+    }
 }
 
 // "yyyy-MM-dd", as QDate::toString(Qt::ISODate) writes a date of years 0 to 9999, without its cost.
@@ -91,6 +98,35 @@ QString FueraDeAnios(const QDate& fecha, const Columna& columna)
     return u"no es una fecha entre los años %1 y %2 para la columna %3"_s.arg(kPrimerAnio)
         .arg(kUltimoAnio)
         .arg(columna.nombre);
+}
+
+QString FueraDeRango(const Columna& columna)
+{
+    return u"no está entre %1 y %2, lo que admite la columna %3"_s.arg(
+        Formato::NumeroPlano(columna.rango.minimo), Formato::NumeroPlano(columna.rango.maximo),
+        columna.nombre);
+}
+
+QString Inexacto(const Columna& columna)
+{
+    return u"tiene más cifras de las que la columna %1 guarda exactamente"_s.arg(columna.nombre);
+}
+
+// Why a field that the reader does not take is refused: a number whose whole part no figure of the
+// program holds is out of any range, one with more digits than a figure holds is not kept exactly; any
+// other text is no number (nothing).
+std::optional<Convertido> NumeroDesmedido(const QString& campo, const Columna& columna)
+{
+    const auto leido = Decimal::Leer(campo);
+    if (!leido || leido->Valido())
+        return std::nullopt;
+    const qsizetype coma = campo.indexOf(u',');
+    const auto entero = Decimal::Leer(QStringView(campo).left(coma < 0 ? campo.size() : coma));
+    if (entero && !entero->Valido())
+        return Convertido{{}, FueraDeRango(columna)};
+    if (columna.tipo == Tipo::Entero)
+        return std::nullopt; // digits past the decimal comma: no whole number
+    return Convertido{{}, Inexacto(columna)};
 }
 
 std::optional<QDate> LeerFecha(const QString& texto)
@@ -222,22 +258,19 @@ std::optional<Convertido> Convertir(const QString& campo, const Columna& columna
             Formato::LeerCifra(campo, Formato::kFinito,
                                columna.decimales >= 0 ? std::optional<int>(columna.decimales) : std::nullopt);
         if (!cifra)
+            return NumeroDesmedido(campo, columna);
+        if (columna.tipo == Tipo::Entero && !cifra->EsEntero())
             return std::nullopt;
-        Convertido r;
-        if (columna.tipo == Tipo::Entero) {
-            const auto entero = Formato::Entero(*cifra, std::numeric_limits<qint64>::min(),
-                                                std::numeric_limits<qint64>::max());
-            if (!entero)
-                return std::nullopt;
-            r.valor = QVariant(qlonglong(*entero));
-        } else {
-            r.valor = QVariant(cifra->ADouble()); // the value bound into the column
-        }
         if (!columna.rango.Contiene(*cifra))
-            r.fuera = u"no está entre %1 y %2, lo que admite la columna %3"_s.arg(
-                Formato::NumeroPlano(columna.rango.minimo), Formato::NumeroPlano(columna.rango.maximo),
-                columna.nombre);
-        return r;
+            return Convertido{{}, FueraDeRango(columna)};
+        if (columna.tipo == Tipo::Entero)
+            return Convertido{QVariant(qlonglong(*cifra->Unidades())), {}}; // within 64 bits (Acotar)
+        // The value bound into the column: a double, which must stand for the very figure read, as the
+        // program reads it back, or the column would keep another number.
+        const double guardado = cifra->ADouble();
+        if (Decimal::DeDouble(guardado) != *cifra)
+            return Convertido{{}, Inexacto(columna)};
+        return Convertido{QVariant(guardado), {}};
     }
     case Tipo::Fecha: {
         const auto d = LeerFecha(campo);

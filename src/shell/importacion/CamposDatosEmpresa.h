@@ -147,8 +147,10 @@ struct Convertido
 // The field as its column stores it: a text as it is; a date "dd/MM/yyyy" (stored yyyy-MM-dd) or a date
 // and time; a number read once as its box reads it (Formato::LeerCifra: "1.500,25", never "+5", "1e3",
 // "1.2.3" nor "nan"), an amount rounded half to even to the decimals of its box (1.234.567.890.123,427 →
-// ,43), a whole number in a column of whole numbers, and then held to the range of the column. Nothing
-// when the text is not of the column's type.
+// ,43), a whole number in a column of whole numbers, and then held to the range of the column (a number
+// of more whole digits than any figure is out of every range) and, in a column of reals, to what its
+// double keeps exactly: 99999999999999999999 would come back as 10^20, and is refused. Nothing when the
+// text is not of the column's type.
 std::optional<Convertido> Convertir(const QString& campo, const Columna& columna);
 
 // A key's columns and values as a message names them: "EMPRESA = 5, ACTIVIDAD = 4520".

@@ -1,6 +1,7 @@
 // The blocks whose rows are read field by field, by the field numbers the registry's file uses.
 #include "balance/ReglasBalance.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 #include "common/personas/PersonasRepo.h"
 #include "presentation/LectorContenedor.h"
 #include "shell/importacion/ErrorImportacion.h"
@@ -247,9 +248,11 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
     const auto& columnaCuenta = esquema[u"CUENTA"_s];
     const auto& columnaFecha = esquema[u"FECHAFINEJER"_s];
     const auto& columnaSaldo = esquema[u"SALDOHISTORICO"_s];
-    // The lines the program works out itself are sums of the goods in use: any figure it can work out.
+    // The lines the program works out itself are sums of the goods in use: any figure it can work out,
+    // kept with the decimals the file gives (only a line typed in a grid is rounded as its cell shows it).
     CamposDatosEmpresa::Columna saldoCalculado = columnaSaldo;
     saldoCalculado.rango = Formato::kFinito;
+    saldoCalculado.decimales = RangosColumnas::kSinRedondeo;
     const bool patrimonial = tipo == u"P"_s;
     QStringList campos;
     QVariantList claveFila;
