@@ -299,9 +299,11 @@ void TstArchivoLicitacion::capacidadGuardadaQueNoEsNumero()
         QFAIL("a stored capacity that is no number must stop the file");
     } catch (const ErrorBaseDatos& e) {
         QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
-        QCOMPARE(e.Mensaje(), CifraGuardada::Mensaje(u"abc"_s, {u"ESPECOBRALIC.CAPLIBRE"_s,
-                                                                u"ESPECOBRALIC.COMITENTELIC %1"_s.arg(
-                                                                    Fixture::kComitenteMunicipalidad)}));
+        // Named in the user's words, as the tender window and Form 10 name it.
+        QCOMPARE(e.Mensaje(),
+                 CifraGuardada::Mensaje(u"abc"_s, {u"la capacidad libre"_s,
+                                                   u"la especialidad ARQUITECTURA de la licitación "
+                                                   u"7/2024"_s}));
     }
     QVERIFY(!QFile::exists(ruta));
 }

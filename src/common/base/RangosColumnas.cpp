@@ -6,13 +6,18 @@
 namespace RangosColumnas {
 namespace {
 
-constexpr std::array kTodas{
-    kProrrogaSociedad,  kMontoObra,        kPlazoObra,          kIncidenciaEspecialidad, kMontoAmpliacion,
-    kPlazoAmpliacion,   kPorcentajeUte,    kMontoCertificacion, kMesCertificacion,       kAnioCertificacion,
-    kMontoCertificado,  kPlazoCertificado, kMontoRestante,      kCapitalSocial,          kSaldoPatrimonial,
-    kSaldoResultado,    kCostoEquipo,      kAnioEquipo,         kModeloEquipo,           kCantidadEquipo,
-    kNetoEquipo,        kCostoInmueble,    kSuperficieInmueble, kCubiertaInmueble,       kAnioAdqInmueble,
-    kAnioConstInmueble, kNetoInmueble,     kPlazoIntegrante,    kPlazoRepTecnico};
+constexpr std::array kTodas{kProrrogaSociedad,       kMontoObra,          kPlazoObra,
+                            kIncidenciaEspecialidad, kMontoAmpliacion,    kPlazoAmpliacion,
+                            kPorcentajeUte,          kMontoCertificacion, kMesCertificacion,
+                            kAnioCertificacion,      kMontoCertificado,   kPlazoCertificado,
+                            kMontoRestante,          kCapitalSocial,      kSaldoPatrimonial,
+                            kSaldoResultado,         kCostoEquipo,        kAnioEquipo,
+                            kModeloEquipo,           kCantidadEquipo,     kNetoEquipo,
+                            kCostoInmueble,          kSuperficieInmueble, kCubiertaInmueble,
+                            kAnioAdqInmueble,        kAnioConstInmueble,  kNetoInmueble,
+                            kMontoLicitacion,        kPlazoLicitacion,    kPorcentajeEspecialidadLic,
+                            kCapTecnicaLic,          kCapLibreLic,        kPorcentajeEmpresaLic,
+                            kPlazoIntegrante,        kPlazoRepTecnico};
 
 } // namespace
 
