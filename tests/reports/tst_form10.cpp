@@ -307,7 +307,8 @@ private slots:
             << u"CapTecnicaCifra"_s << kValdorina << QStringList{u"740.740,73"_s, u"500.000,00"_s};
         QTest::newRow("capacidad libre")
             << u"CapLibreCifra"_s << kValdorina << QStringList{u"740.740,73"_s, u"480.000,00"_s};
-        QTest::newRow("presupuesto entero") << u"LicitacionMonto"_s << kUte << QStringList{u"24.000.000,00"_s};
+        QTest::newRow("presupuesto entero")
+            << u"LicitacionMonto"_s << kUte << QStringList{u"24.000.000,00"_s};
         QTest::newRow("presupuesto con fracción")
             << u"LicitacionMonto"_s << kValdorina << QStringList{u"1.234.567,89"_s};
         QTest::newRow("plazo con fracción") << u"LicitacionPlazo"_s << kValdorina << QStringList{u"12,50"_s};
