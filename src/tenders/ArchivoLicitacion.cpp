@@ -64,14 +64,12 @@ quint32 escribirEspecialidades(QSqlQuery& consulta, Conexion&, ArchivoPresentaci
     return MDLGenArchivoPres::GrabarFilas(consulta, archivo, registro, [](ArmadoFila& f) {
         f.Campos(
             {u"COMITENTELIC"_s, u"NROLIC"_s, u"AÑOLIC"_s, u"TIPOLIC"_s, u"ESPECIALIDAD"_s, u"PORCENTAJE"_s});
-        const std::optional<Decimal> tecnica = f.Cifra(u"CAPTECNICA"_s);
-        const std::optional<Decimal> libre = f.Cifra(u"CAPLIBRE"_s);
-        const auto capacidad = CapacidadLicitacion::Mostrada(
-            {f.Cifra(u"MONTOPRES"_s), f.Cifra(u"PORCENTAJE"_s), f.Cifra(u"PLAZO"_s),
-             CapacidadLicitacion::UnidadDe(f.Valor(u"MEDIDAPLAZO"_s).toString())},
-            tecnica, libre);
-        f.AgregarCifra(capacidad.tecnica);
-        f.AgregarCifra(capacidad.libre);
+        const QString licitacion = u"la licitación %1/%2"_s.arg(f.Texto(u"NROLIC"_s), f.Texto(u"AÑOLIC"_s));
+        const auto leida = CapacidadLicitacion::LeerFila(
+            [&f](const QString& c) { return f.Valor(c); }, licitacion,
+            u"la especialidad %1 de %2"_s.arg(f.Texto(u"NOMBRE"_s), licitacion));
+        f.AgregarCifra(leida.mostrada.tecnica);
+        f.AgregarCifra(leida.mostrada.libre);
         f.Campos({u"NOMBRE"_s, u"ID"_s});
         return true;
     });

@@ -1,29 +1,37 @@
 #include "tenders/CajaPorcentajeUte.h"
 
 #include "common/base/Dialogos.h"
-#include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/ComprobacionSalida.h"
-#include "tenders/ReglasLicitacion.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+void noEsNumero()
+{
+    dialogos().Mostrar({.texto = u"El porcentaje ingresado no es un número válido."_s,
+                        .titulo = Dialogos::TituloAplicacion()});
+}
+
+} // namespace
 
 CajaPorcentajeUte::CajaPorcentajeUte(QWidget* padre) : CajaDecimal(padre)
 {
     setObjectName(u"TXTPorcentaje"_s);
-    EstablecerRango(Formato::kPorcentaje);
+    EstablecerRango(RangosColumnas::kPorcentajeEmpresaLic.rango);
     ComprobarAlSalir(this, [this] {
         if (Admite())
             return true;
-        dialogos().Mostrar({.texto = u"El porcentaje ingresado no es un número válido."_s,
-                            .titulo = Dialogos::TituloAplicacion()});
+        noEsNumero();
         return false;
     });
 }
 
 std::optional<Decimal> CajaPorcentajeUte::PorcentajeValido() const
 {
-    const auto p = ReglasLicitacion::LeerPorcentajeUte(text());
-    if (!p.valor)
-        dialogos().Mostrar({.texto = p.error, .titulo = Dialogos::TituloAplicacion()});
-    return p.valor;
+    const auto p = Cifra();
+    if (!p)
+        noEsNumero();
+    return p;
 }

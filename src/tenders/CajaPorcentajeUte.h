@@ -18,6 +18,6 @@ class CajaPorcentajeUte : public CajaDecimal
 public:
     explicit CajaPorcentajeUte(QWidget* padre = nullptr);
 
-    // The share typed, when it is a number above 0 and not above 100; otherwise tells the user why.
+    // The share typed, read by the box within its column's range; otherwise tells the user why.
     std::optional<Decimal> PorcentajeValido() const;
 };

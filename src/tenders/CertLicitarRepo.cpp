@@ -3,6 +3,9 @@
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/RangoNumerico.h"
+#include "tenders/EmpresasLicRepo.h"
+#include "tenders/EspecialidadesLicRepo.h"
+#include "tenders/LicitacionesRepo.h"
 
 #include <QSqlQuery>
 
@@ -62,15 +65,14 @@ QVariant Cuit(Conexion& conexion, qint64 empresa)
 
 Decimal PorcentajeRestante(Conexion& conexion, const CLSLicitacion& licitacion)
 {
-    const QVariant suma =
-        conexion.Valor(u"SELECT SUMADECIMAL(PORCENTAJE) FROM EMPLICITACION "
-                       "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
-                       clave(licitacion));
-    return Decimal(100) -
-           CifraGuardada::LeerOCero(
-               suma,
-               {u"la suma de las participaciones"_s,
-                u"las empresas de la licitación %1/%2"_s.arg(licitacion.NroLic).arg(licitacion.AnioLic)});
+    return Decimal(100) - EmpresasLicRepo::SumaPorcentajes(conexion, licitacion);
+}
+
+void ComprobarCifras(Conexion& conexion, const CLSLicitacion& licitacion)
+{
+    LicitacionesRepo::Leer(conexion, licitacion);
+    EspecialidadesLicRepo::Cargar(conexion, licitacion);
+    EmpresasLicRepo::SumaPorcentajes(conexion, licitacion);
 }
 
 int CantidadEspecialidades(Conexion& conexion, const CLSLicitacion& licitacion)

@@ -47,6 +47,11 @@ QString FormaDePresentarse(Conexion& conexion, const CLSLicitacion& licitacion);
 // Whether any of the tender's own columns that the request carries is Null.
 bool FaltanDatosObra(Conexion& conexion, const CLSLicitacion& licitacion);
 
+// Reads every stored figure of the tender that its file and Form 10 carry (the budget, the term, each
+// speciality's share and capacities, each bidding company's share), each within its column's range: one
+// refused throws ErrorBaseDatos (CifraInvalida) naming it and its record, before anything is written.
+void ComprobarCifras(Conexion& conexion, const CLSLicitacion& licitacion);
+
 // A work of the company begun, not finished and with a designation.
 bool HayObrasEnCurso(Conexion& conexion, qint64 empresa);
 

@@ -1,7 +1,8 @@
 #include "tenders/EmpresasLicRepo.h"
 
-#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
+#include "common/base/SumaGuardada.h"
 
 #include <QSqlQuery>
 
@@ -47,11 +48,16 @@ QList<qint64> Codigos(Conexion& conexion, const CLSLicitacion& licitacion)
 
 Decimal SumaPorcentajes(Conexion& conexion, const CLSLicitacion& licitacion)
 {
-    return CifraGuardada::LeerOCero(
-        conexion.Valor(u"SELECT SUMADECIMAL(PORCENTAJE) FROM EMPLICITACION WHERE "_s + kClave,
-                       clave(licitacion)),
-        {u"la suma de las participaciones"_s,
-         u"las empresas de la licitación %1/%2"_s.arg(licitacion.NroLic).arg(licitacion.AnioLic)});
+    return SumaGuardada::Sumar(
+               conexion,
+               {u"SELECT EL.PORCENTAJE AS CIFRA, 'la empresa ' || EI.RAZONSOCIAL || ' en ' || ? "
+                "AS REGISTRO FROM EMPLICITACION EL LEFT JOIN EMPRESAIND EI "
+                "ON EI.CODIGO = EL.EMPRESA WHERE "_s +
+                    kClaveEL,
+                QVariantList{u"la licitación %1/%2"_s.arg(licitacion.NroLic).arg(licitacion.AnioLic)} +
+                    clave(licitacion)},
+               u"la participación"_s, RangosColumnas::kPorcentajeEmpresaLic.rango)
+        .value_or(Decimal(0));
 }
 
 void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, const Miembro& miembro)

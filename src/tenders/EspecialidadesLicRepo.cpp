@@ -2,6 +2,8 @@
 
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
+#include "common/base/SumaGuardada.h"
 
 #include <QSqlQuery>
 
@@ -53,17 +55,12 @@ QList<Fila> Cargar(Conexion& conexion, const CLSLicitacion& licitacion)
         f.fila = q.value(u"FILA"_s).toLongLong();
         f.especialidad = q.value(u"ESPECIALIDAD"_s).toInt();
         f.nombre = q.value(u"NOMBRE"_s).toString();
-        const QString registro = u"la especialidad %1 de %2"_s.arg(f.nombre, tender);
-        f.porcentaje = CifraGuardada::Leer(q.value(u"PORCENTAJE"_s), {u"el porcentaje"_s, registro},
-                                           Formato::kPorcentaje);
-        const CapacidadLicitacion::Entradas entradas{
-            CifraGuardada::Leer(q.value(u"MONTOPRES"_s), {u"el monto del presupuesto"_s, tender},
-                                Formato::kImporte),
-            f.porcentaje, CifraGuardada::Leer(q.value(u"PLAZO"_s), {u"el plazo"_s, tender}),
-            CapacidadLicitacion::UnidadDe(q.value(u"MEDIDAPLAZO"_s).toString())};
-        f.capacidad = CapacidadLicitacion::Mostrada(
-            entradas, CifraGuardada::Leer(q.value(u"CAPTECNICA"_s), {u"la capacidad técnica"_s, registro}),
-            CifraGuardada::Leer(q.value(u"CAPLIBRE"_s), {u"la capacidad libre"_s, registro}));
+        // The tender's own budget and term are checked where they are read for themselves.
+        const auto leida = CapacidadLicitacion::LeerFila([&q](const QString& c) { return q.value(c); },
+                                                         tender, Registro(f.nombre, licitacion),
+                                                         CapacidadLicitacion::CifrasLicitacion::Opcionales);
+        f.porcentaje = leida.entradas.porcentaje;
+        f.capacidad = leida.mostrada;
         filas.append(f);
     }
     Conexion::ComprobarLectura(q);
@@ -72,15 +69,26 @@ QList<Fila> Cargar(Conexion& conexion, const CLSLicitacion& licitacion)
 
 Decimal PorcentajeCubierto(Conexion& conexion, const CLSLicitacion& licitacion)
 {
-    return CifraGuardada::LeerOCero(
-        conexion.Valor(u"SELECT SUMADECIMAL(EOL.PORCENTAJE) FROM ESPECOBRALIC EOL WHERE "_s + kClave,
-                       clave(licitacion)),
-        {u"la suma de los porcentajes"_s, u"las especialidades de "_s + deLaLicitacion(licitacion)});
+    return SumaGuardada::Sumar(
+               conexion,
+               {u"SELECT EOL.PORCENTAJE AS CIFRA, 'la especialidad ' || E.NOMBRE || ' de ' || ? "
+                "AS REGISTRO FROM ESPECOBRALIC EOL LEFT JOIN ESPECIALIDAD E "
+                "ON E.ID = EOL.ESPECIALIDAD WHERE "_s +
+                    kClave,
+                QVariantList{deLaLicitacion(licitacion)} + clave(licitacion)},
+               u"el porcentaje"_s, RangosColumnas::kPorcentajeEspecialidadLic.rango)
+        .value_or(Decimal(0));
 }
 
-void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, const Decimal& porcentaje,
-             const ReglasLicitacion::Capacidad& capacidad)
+QString Registro(const QString& nombre, const CLSLicitacion& licitacion)
 {
+    return u"la especialidad %1 de %2"_s.arg(nombre, deLaLicitacion(licitacion));
+}
+
+void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, const QString& nombre,
+             const Decimal& porcentaje, const ReglasLicitacion::Capacidad& capacidad)
+{
+    CapacidadLicitacion::ComprobarGuardable(capacidad, Registro(nombre, licitacion));
     conexion.Ejecutar(u"INSERT INTO ESPECOBRALIC (COMITENTELIC, NROLIC, \"AÑOLIC\", TIPOLIC, ESPECIALIDAD, "
                       "PORCENTAJE, CAPTECNICA, CAPLIBRE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       clave(licitacion) + QVariantList{especialidad, porcentaje.ADouble(),
@@ -88,12 +96,13 @@ void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialid
                                                        capacidad.libre.ADouble()});
 }
 
-void Modificar(Conexion& conexion, qint64 fila, const Decimal& porcentaje,
-               const ReglasLicitacion::Capacidad& capacidad)
+void Modificar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila,
+               const Decimal& porcentaje, const ReglasLicitacion::Capacidad& capacidad)
 {
+    CapacidadLicitacion::ComprobarGuardable(capacidad, Registro(fila.nombre, licitacion));
     conexion.Ejecutar(
         u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ?, PORCENTAJE = ? WHERE ROWID = ?"_s,
-        {capacidad.tecnica.ADouble(), capacidad.libre.ADouble(), porcentaje.ADouble(), fila});
+        {capacidad.tecnica.ADouble(), capacidad.libre.ADouble(), porcentaje.ADouble(), fila.fila});
 }
 
 void Eliminar(Conexion& conexion, qint64 fila)
@@ -117,15 +126,20 @@ bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, const Decim
     const QList<Fila> filas = Cargar(conexion, licitacion);
     if (filas.isEmpty())
         return false;
-    Paso paso(conexion);
-    GuardarPresupuestoYPlazo(conexion, licitacion, presupuesto, plazo, unidad);
+    // Every row's figures are worked out and checked before anything is written.
+    QList<std::pair<qint64, ReglasLicitacion::Capacidad>> nuevas;
     for (const Fila& f : filas) {
         // A share never entered counts as none.
         const auto c = ReglasLicitacion::Capacidades(presupuesto, f.porcentaje.value_or(Decimal(0)), plazo,
                                                      unidad, ReglasLicitacion::CifrasCapacidad::Recalculadas);
-        conexion.Ejecutar(u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ? WHERE ROWID = ?"_s,
-                          {c.tecnica.ADouble(), c.libre.ADouble(), f.fila});
+        CapacidadLicitacion::ComprobarGuardable(c, Registro(f.nombre, licitacion));
+        nuevas.append({f.fila, c});
     }
+    Paso paso(conexion);
+    GuardarPresupuestoYPlazo(conexion, licitacion, presupuesto, plazo, unidad);
+    for (const auto& [fila, c] : nuevas)
+        conexion.Ejecutar(u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ? WHERE ROWID = ?"_s,
+                          {c.tecnica.ADouble(), c.libre.ADouble(), fila});
     paso.Confirmar();
     return true;
 }

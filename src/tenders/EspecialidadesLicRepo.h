@@ -15,8 +15,9 @@ class Conexion;
 // figures, on the tender window's connection and inside its transaction. Use:
 //
 //     const auto filas = EspecialidadesLicRepo::Cargar(conexion, licitacion);
-//     EspecialidadesLicRepo::Agregar(conexion, licitacion, id, p, ReglasLicitacion::Capacidades(...));
-//     if (!EspecialidadesLicRepo::Recalcular(conexion, licitacion, monto, plazo, unidad)) ...
+//     EspecialidadesLicRepo::Agregar(conexion, licitacion, id, nombre, p,
+//     ReglasLicitacion::Capacidades(...)); if (!EspecialidadesLicRepo::Recalcular(conexion, licitacion,
+//     monto, plazo, unidad)) ...
 namespace EspecialidadesLicRepo {
 
 struct Fila
@@ -35,16 +36,22 @@ struct Fila
 // The specialities in force, by name, for the picker: (id, name).
 QList<std::pair<int, QString>> Vigentes(Conexion& conexion);
 
-// The tender's rows by speciality id. A stored figure that is no number throws ErrorBaseDatos
-// (CifraInvalida) naming it and its row.
+// The tender's rows by speciality id. A stored share or capacity that is no number within its column's
+// range throws ErrorBaseDatos (CifraInvalida) naming it and its row; a refused budget or term of the
+// tender shows the rows' stored capacities.
 QList<Fila> Cargar(Conexion& conexion, const CLSLicitacion& licitacion);
-// The share of the budget the rows cover (0 without rows).
+// The share of the budget the rows cover (0 without rows); each share read within its column's range.
 Decimal PorcentajeCubierto(Conexion& conexion, const CLSLicitacion& licitacion);
 
-void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, const Decimal& porcentaje,
-             const ReglasLicitacion::Capacidad& capacidad);
-void Modificar(Conexion& conexion, qint64 fila, const Decimal& porcentaje,
-               const ReglasLicitacion::Capacidad& capacidad);
+// How a message names a speciality of the tender: "la especialidad VIALES de la licitación 3/2025".
+QString Registro(const QString& nombre, const CLSLicitacion& licitacion);
+
+// A new or changed row. Figures outside their columns' range are refused before anything is written
+// (ErrorBaseDatos, CifraInvalida, saying which and why).
+void Agregar(Conexion& conexion, const CLSLicitacion& licitacion, int especialidad, const QString& nombre,
+             const Decimal& porcentaje, const ReglasLicitacion::Capacidad& capacidad);
+void Modificar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila,
+               const Decimal& porcentaje, const ReglasLicitacion::Capacidad& capacidad);
 void Eliminar(Conexion& conexion, qint64 fila);
 
 // Stores in the tender row the budget, the term and its unit that figures were just computed from, so
@@ -53,8 +60,8 @@ void GuardarPresupuestoYPlazo(Conexion& conexion, const CLSLicitacion& licitacio
                               const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad);
 
 // Stores the budget and the term with every row's figures recomputed from them (free capacity rounded
-// to cents), as one whole step: a failure throws and leaves the tender as it was. Returns false,
-// writing nothing, when the tender has no speciality.
+// to cents), as one whole step: a failure, or a figure outside its column's range, throws and leaves the
+// tender as it was. Returns false, writing nothing, when the tender has no speciality.
 bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, const Decimal& presupuesto,
                 const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad);
 

@@ -2,11 +2,11 @@
 
 #include "capacities/FRMObrasEjecucion.h"
 #include "common/base/AvisoError.h"
-#include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +54,7 @@ void imposiblePresentacion(const QString& texto)
 FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     : VentanaDatos(padre), TXTComitente(new CajaMayusculas), TXTNroLic(new QLineEdit),
       TXTAnioLic(new QLineEdit), CBTipoObra(new QComboBox), TXTDenominacion(new CajaMayusculas),
-      TXTPlazo(new QLineEdit), OPDias(new QRadioButton(u"Días"_s)), OPMeses(new QRadioButton(u"Meses"_s)),
+      TXTPlazo(new CajaDecimal), OPDias(new QRadioButton(u"Días"_s)), OPMeses(new QRadioButton(u"Meses"_s)),
       TXTMontoPres(new CajaDecimal), TXTFechaApertura(new CajaFecha), TXTHoraApertura(new QLineEdit),
       TXTMinutoApertura(new QLineEdit), TXTLugarApertura(new CajaMayusculas)
 {
@@ -96,7 +97,12 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
         Aspecto::PintarFondo(w, Aspecto::kRequerido);
     // The budget is shown with thousands dots; entering the box leaves the plain number to edit.
     TXTMontoPres->QuitarMilesAlEntrar();
-    TXTMontoPres->EstablecerDecimales(Centavos::kDecimales);
+    TXTMontoPres->EstablecerRango(RangosColumnas::kMontoLicitacion.rango);
+    TXTMontoPres->EstablecerDecimales(RangosColumnas::kMontoLicitacion.decimales);
+    // A term keeps the decimals it is typed with; the figures count it whole.
+    TXTPlazo->EstablecerRango(RangosColumnas::kPlazoLicitacion.rango);
+    connect(TXTMontoPres, &QLineEdit::textEdited, this, [this] { montoEditado_ = true; });
+    connect(TXTPlazo, &QLineEdit::textEdited, this, [this] { plazoEditado_ = true; });
 
     auto* obra = new QGroupBox(u" Datos de la Licitación "_s);
     auto* f = new QFormLayout(obra);
@@ -128,8 +134,8 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     Especialidades = new MarcoEspecialidadesLic(
         [this]() -> Conexion& { return conexion(); },
         [this]() -> const CLSLicitacion& { return *licitacion_; },
-        {.textoPlazo = [this] { return TXTPlazo->text(); },
-         .textoMonto = [this] { return TXTMontoPres->TextoRedondeado(); },
+        {.plazo = TXTPlazo,
+         .monto = TXTMontoPres,
          .montoFila = [this] { return fila_.montoPres; },
          .unidad = [this] { return unidad(); },
          .guardados = [this](const Decimal& monto,
@@ -195,11 +201,11 @@ ReglasLicitacion::UnidadPlazo FRMDatosLicitacion::unidad() const
     return OPDias->isChecked() ? ReglasLicitacion::UnidadPlazo::Dias : ReglasLicitacion::UnidadPlazo::Meses;
 }
 
-Decimal FRMDatosLicitacion::plazoActual() const
+std::optional<Decimal> FRMDatosLicitacion::plazoActual() const
 {
     if (fila_.plazo)
-        return *fila_.plazo;
-    return Formato::LeerCifra(TXTPlazo->text(), Formato::kEntero32).value_or(Decimal(0));
+        return fila_.plazo;
+    return TXTPlazo->Cifra();
 }
 
 void FRMDatosLicitacion::presupuestoYPlazoGuardados(const Decimal& monto, const Decimal& plazo)
@@ -212,13 +218,13 @@ void FRMDatosLicitacion::presupuestoYPlazoGuardados(const Decimal& monto, const 
 
 void FRMDatosLicitacion::Cargar()
 {
-    const auto fila = LicitacionesRepo::Leer(conexion(), *licitacion_);
+    // A stored budget or term that its column refuses opens all the same, shown in its box for correction.
+    const auto fila = LicitacionesRepo::Leer(conexion(), *licitacion_, LicitacionesRepo::Lectura::ParaEditar);
     if (!fila)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
                              u"No existe una licitación con los datos ingresados."_s);
+    // A row with no unit shows "Meses" and keeps its Null until a unit is chosen or a term stored.
     fila_ = *fila;
-    if (fila_.medidaPlazo.isEmpty())
-        fila_.medidaPlazo = u"M"_s;
     guardada_ = fila_;
     TXTComitente->setText(LicitacionesRepo::NombreComitente(conexion(), licitacion_->Comitente.toInt()));
     TXTNroLic->setText(QString::number(licitacion_->NroLic));
@@ -241,18 +247,17 @@ void FRMDatosLicitacion::mostrarFila()
 {
     TXTDenominacion->setText(fila_.denominacion);
     TXTLugarApertura->setText(fila_.lugarApertura);
-    TXTPlazo->setText(fila_.plazo ? Formato::NumeroPlano(*fila_.plazo) : QString());
-    TXTMontoPres->setText(fila_.montoPres ? Formato::Numero(*fila_.montoPres, 2) : QString());
+    TXTPlazo->setText(fila_.plazo ? Formato::NumeroPlano(*fila_.plazo) : fila_.plazoRechazado);
+    TXTMontoPres->setText(fila_.montoPres ? Formato::Numero(*fila_.montoPres, 2) : fila_.montoRechazado);
+    montoEditado_ = plazoEditado_ = false;
     (fila_.medidaPlazo == u"D"_s ? OPDias : OPMeses)->setChecked(true);
     if (fila_.fechaApertura.isValid())
         TXTFechaApertura->setText(Formato::FechaCorta(fila_.fechaApertura));
     else
         TXTFechaApertura->clear();
-    if (!fila_.horaApertura.isEmpty()) {
-        const auto [hora, minutos] = ReglasLicitacion::PartesHora(fila_.horaApertura);
-        MostrarTexto(TXTHoraApertura, hora);
-        MostrarTexto(TXTMinutoApertura, minutos);
-    }
+    horaMostrada_ = ReglasLicitacion::PartesHora(fila_.horaApertura);
+    MostrarTexto(TXTHoraApertura, horaMostrada_.first);
+    MostrarTexto(TXTMinutoApertura, horaMostrada_.second);
 }
 
 bool FRMDatosLicitacion::horaValida(QLineEdit* caja)
@@ -274,6 +279,9 @@ bool FRMDatosLicitacion::alSalirMonto()
 {
     if (TXTMontoPres->text().isEmpty())
         return true;
+    // Entering the box drops its thousands dots; a figure not typed over keeps the stored one.
+    if (!montoEditado_ && fila_.montoPres)
+        return true;
     const auto leido = TXTMontoPres->Cifra();
     if (!leido) {
         mensaje(u"El Monto del Presupuesto no es un número válido."_s);
@@ -288,13 +296,17 @@ bool FRMDatosLicitacion::alSalirMonto()
         return true;
     bool recalculado = false;
     std::optional<ErrorBaseDatos> cifraInvalida;
+    const auto plazo = plazoActual();
     try {
-        const Decimal plazo = plazoActual();
-        recalculado = EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, plazo, unidad());
-        if (recalculado) {
-            conexion().Confirmar();
-            presupuestoYPlazoGuardados(monto, plazo);
-            Especialidades->Cargar();
+        // The figures divide by the term: with none they cannot be worked out.
+        if (plazo) {
+            recalculado =
+                EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, *plazo, unidad());
+            if (recalculado) {
+                conexion().Confirmar();
+                presupuestoYPlazoGuardados(monto, *plazo);
+                Especialidades->Cargar();
+            }
         }
     } catch (const ErrorBaseDatos& e) {
         recalculado = false;
@@ -302,14 +314,17 @@ bool FRMDatosLicitacion::alSalirMonto()
             cifraInvalida = e;
     }
     if (!recalculado) {
-        // A stored figure that is no number is named, so that the user can mend it.
+        // A figure refused is named with the reason, so that the user can mend it.
         if (cifraInvalida)
             AvisarError(*cifraInvalida);
+        else if (!plazo)
+            dialogos().Informar(u"Debe ingresar el plazo de la obra."_s, QString());
         else
             dialogos().Error(u"No se pudo modificar el monto del presupuesto."_s,
                              Dialogos::TituloAplicacion());
         fila_.montoPres = anterior;
         TXTMontoPres->setText(Formato::Numero(*anterior, 2));
+        montoEditado_ = false;
     }
     return true;
 }
@@ -318,26 +333,60 @@ bool FRMDatosLicitacion::alSalirPlazo()
 {
     if (TXTPlazo->text().isEmpty())
         return true;
-    const auto plazo = Formato::LeerCifra(TXTPlazo->text(), Formato::kEntero32);
+    const auto plazo = TXTPlazo->Cifra();
     if (!plazo) {
         mensaje(u"El plazo ingresado no es un número válido."_s);
         return false;
     }
-    fila_.plazo = plazo;
-    // Stored with the budget in the tender's transaction; the grid shows the new figures at its next load.
-    if (Especialidades->Filas() > 0 && fila_.montoPres)
-        Intentar([&] {
-            if (EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, *fila_.montoPres, *plazo,
-                                                  unidad()))
-                presupuestoYPlazoGuardados(*fila_.montoPres, *plazo);
-        });
+    // A term not typed over, in the unit stored with it, keeps the stored one and its figures.
+    if (!plazoEditado_ && fila_.plazo && fila_.medidaPlazo == guardada_.medidaPlazo)
+        return true;
+    std::optional<ErrorBaseDatos> fallo;
+    const bool aplicado = Intentar([&] {
+        try {
+            aplicarPlazo(*plazo);
+        } catch (const ErrorBaseDatos& e) {
+            fallo = e;
+            throw;
+        }
+    });
+    if (!aplicado && fallo)
+        plazoRechazado(*fallo);
     return true;
+}
+
+void FRMDatosLicitacion::aplicarPlazo(const Decimal& plazo)
+{
+    // A term goes with the unit shown beside it.
+    const QString medida = unidad() == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s;
+    // Stored with the budget in the tender's transaction; the grid shows the new figures at its next load.
+    if (Especialidades->Filas() > 0 && fila_.montoPres &&
+        EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, *fila_.montoPres, plazo, unidad())) {
+        presupuestoYPlazoGuardados(*fila_.montoPres, plazo);
+        return;
+    }
+    fila_.plazo = plazo;
+    if (fila_.medidaPlazo.isEmpty())
+        fila_.medidaPlazo = medida;
+}
+
+void FRMDatosLicitacion::plazoRechazado(const ErrorBaseDatos& e)
+{
+    // A figure refused puts back the term as it was; a database held by another program keeps the term
+    // typed, which "Guardar" stores with its figures once the database is free.
+    if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+        return;
+    TXTPlazo->setText(fila_.plazo ? Formato::NumeroPlano(*fila_.plazo) : fila_.plazoRechazado);
+    plazoEditado_ = false;
 }
 
 bool FRMDatosLicitacion::GuardarDatos()
 {
-    if (const auto hora = ReglasLicitacion::HoraApertura(TXTHoraApertura->text(), TXTMinutoApertura->text()))
-        fila_.horaApertura = *hora;
+    // Hour and minutes as shown keep the stored time, however it was written.
+    const std::pair<QString, QString> hora{TXTHoraApertura->text(), TXTMinutoApertura->text()};
+    if (hora != horaMostrada_)
+        if (const auto compuesta = ReglasLicitacion::HoraApertura(hora.first, hora.second))
+            fila_.horaApertura = *compuesta;
     if (TXTFechaApertura->Vacia() && fila_.fechaApertura.isValid()) {
         mensaje(u"Debe ingresar la fecha de apertura de la licitación."_s);
         return false;
@@ -346,13 +395,27 @@ bool FRMDatosLicitacion::GuardarDatos()
         fila_.fechaApertura = TXTFechaApertura->Fecha();
     fila_.denominacion = TXTDenominacion->text();
     fila_.lugarApertura = TXTLugarApertura->text();
-    LicitacionesRepo::Guardar(conexion(), *licitacion_, fila_);
+    try {
+        // A term typed whose figures could not be stored when its box was left is stored now, with them.
+        if (plazoEditado_)
+            if (const auto plazo = TXTPlazo->Cifra(); plazo && plazo != fila_.plazo)
+                aplicarPlazo(*plazo);
+        LicitacionesRepo::Guardar(conexion(), *licitacion_, fila_, guardada_);
+    } catch (const ErrorBaseDatos& e) {
+        ocupada_ = e.Ocupada();
+        throw;
+    }
     guardada_ = fila_;
+    horaMostrada_ = hora;
     return true;
 }
 
 void FRMDatosLicitacion::GuardadoFallido()
 {
+    // Held by another program, the edit stays as typed to be saved again; any other failure puts back
+    // the row as last read or written.
+    if (std::exchange(ocupada_, false))
+        return;
     fila_ = guardada_;
     mostrarFila();
 }
@@ -392,7 +455,7 @@ void FRMDatosLicitacion::Presentacion()
         return;
     // With no way of bidding chosen yet no share is missing: the check of the tender's data says so.
     const bool enUte = forma == u"U" || forma == u"N";
-    if (enUte && !ReglasLicitacion::UteCompleta(restante)) {
+    if (enUte && !ReglasLicitacion::SinRestante(restante)) {
         dialogos().Error(u"Las empresas que conforman la ute no cubren el 100% de la obra."_s,
                          Dialogos::TituloAplicacion());
         return;

@@ -6,6 +6,7 @@
 #include "tenders/ReglasLicitacion.h"
 
 class CajaDecimal;
+class ErrorBaseDatos;
 class CajaFecha;
 class CajaMayusculas;
 class MarcoEmpresasLic;
@@ -19,14 +20,15 @@ class QRadioButton;
 // The tendered work of a request of a certificate to bid ("Pedido de Certificado para Licitación..."):
 // name, term and its unit, official budget, opening date, time and place, and the specialities with
 // their capacity figures, the way the company bids with its partners, and the technical representatives.
-// "Guardar" writes the tender row; the specialities commit each change at once; "Salir" discards the rest
-// without asking. A change of budget or term recomputes the figures and is stored together with them, and
-// a speciality added or changed stores the budget and term its figures come from: the stored figures are
-// always those of the stored budget and term. A change of the way of bidding is stored together with the
-// rows of the bidding companies. "Presentación" saves, checks that the request is complete and opens the
-// request of the certificate to bid (FRMPresentaCertLicitar); "Obras Ejecución" opens the company's works in
-// execution, saving first what the window holds unsaved (the works window writes on its own connection).
-// Use:
+// "Guardar" writes the columns of the tender row that were edited (with no edit it changes nothing); the
+// specialities commit each change at once; "Salir" discards the rest without asking. A save refused by a
+// database held by another program says so and keeps the edit, to be saved once the database is free. A
+// change of budget or term recomputes the figures and is stored together with them, and a speciality added or
+// changed stores the budget and term its figures come from: the stored figures are always those of the stored
+// budget and term. A change of the way of bidding is stored together with the rows of the bidding companies.
+// "Presentación" saves, checks that the request is complete and opens the request of the certificate to bid
+// (FRMPresentaCertLicitar); "Obras Ejecución" opens the company's works in execution, saving first what the
+// window holds unsaved (the works window writes on its own connection). Use:
 //
 //     FRMDatosLicitacion w(this);
 //     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal
@@ -45,7 +47,7 @@ public:
     QLineEdit* TXTAnioLic;
     QComboBox* CBTipoObra;
     CajaMayusculas* TXTDenominacion;
-    QLineEdit* TXTPlazo;
+    CajaDecimal* TXTPlazo;
     QRadioButton* OPDias;
     QRadioButton* OPMeses;
     CajaDecimal* TXTMontoPres;
@@ -73,9 +75,14 @@ private:
     void mostrarFila();
     bool alSalirMonto();
     bool alSalirPlazo();
+    // The term typed into the row, with every speciality's figures recomputed and stored (throws
+    // ErrorBaseDatos, the row and the figures then as they were).
+    void aplicarPlazo(const Decimal& plazo);
+    void plazoRechazado(const ErrorBaseDatos& e);
     bool horaValida(QLineEdit* caja);
     ReglasLicitacion::UnidadPlazo unidad() const;
-    Decimal plazoActual() const;
+    // The term the figures divide by: the row's, else the box's; nothing without one.
+    std::optional<Decimal> plazoActual() const;
     // The budget and term just stored with the figures, with the unit in force: the row as edited and
     // as last written hold them.
     void presupuestoYPlazoGuardados(const Decimal& monto, const Decimal& plazo);
@@ -86,4 +93,12 @@ private:
     QString codigoQern_;
     LicitacionesRepo::Fila fila_;     // the row as edited
     LicitacionesRepo::Fila guardada_; // the row as last read or written
+    // The opening time's boxes as last shown: left as they were, they keep the stored time.
+    std::pair<QString, QString> horaMostrada_;
+    // The budget and term boxes typed into since the row was last shown: a box not edited keeps the
+    // stored figure.
+    bool montoEditado_ = false;
+    bool plazoEditado_ = false;
+    // The save that failed found the database held by another program: the edit stays to be saved again.
+    bool ocupada_ = false;
 };

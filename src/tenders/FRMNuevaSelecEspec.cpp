@@ -5,6 +5,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "tenders/EspecialidadesLicRepo.h"
@@ -26,7 +27,7 @@ FRMNuevaSelecEspec::FRMNuevaSelecEspec(QWidget* padre)
 {
     DCEspecialidad->setObjectName(u"DCEspecialidad"_s);
     TXTPorcentaje->setObjectName(u"TXTPorcentaje"_s);
-    TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
+    TXTPorcentaje->EstablecerRango(RangosColumnas::kPorcentajeEspecialidadLic.rango);
     DCEspecialidad->setMinimumWidth(320);
     auto* f = new QFormLayout(Contenido());
     f->addRow(u"Especialidad:"_s, DCEspecialidad);

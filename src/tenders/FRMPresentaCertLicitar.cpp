@@ -11,6 +11,7 @@
 #include "presentation/MarcoPresentador.h"
 #include "reports/designs/Formulario10.h"
 #include "tenders/ArchivoLicitacion.h"
+#include "tenders/CertLicitarRepo.h"
 #include "tenders/EntregaCertLicitar.h"
 
 #include <QApplication>
@@ -188,6 +189,10 @@ void FRMPresentaCertLicitar::Imprimir()
         avisar(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s);
         return;
     }
+    // A stored figure that the file or the forms would refuse stops the request before anything is saved
+    // or written.
+    if (!Intentar([&] { CertLicitarRepo::ComprobarCifras(conexion(), licitacion_); }))
+        return;
     if (!Guardar())
         return;
     const ProgresoEntrega progreso{

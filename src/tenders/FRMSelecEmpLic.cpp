@@ -111,7 +111,7 @@ void FRMSelecEmpLic::nuevaEmpresa()
             return; // a company saved in an earlier pass stays recorded
         // "Registro..." saves only a share that is a number.
         const Decimal p = registro.TXTPorcentaje->Cifra().value_or(Decimal(0));
-        if (!ReglasLicitacion::SuperaRestanteUte(p, restante_))
+        if (!ReglasLicitacion::SuperaRestante(p, restante_))
             break;
         mensaje(u"El porcentaje ingresado supera al que resta."_s);
         registro.EditarDatosEmpresa(registro.IDEmpresa, p, valdorina_);

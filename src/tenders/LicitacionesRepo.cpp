@@ -2,7 +2,10 @@
 
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -46,7 +49,36 @@ QVariant textoONulo(const QString& v)
 
 } // namespace
 
-std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion)
+namespace {
+
+// A stored value as its box shows it: a number with the decimal comma, anything else as stored.
+QString comoSeGuardo(const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::Double) {
+        const Decimal cifra = Decimal::DeDouble(valor.toDouble());
+        if (cifra.Valido())
+            return Formato::NumeroPlano(cifra);
+        return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
+    }
+    return valor.toString();
+}
+
+std::optional<Decimal> leerCifra(const QVariant& valor, const CifraGuardada::Nombre& nombre,
+                                 const Formato::Rango& rango, Lectura lectura, QString& rechazado)
+{
+    try {
+        return CifraGuardada::Leer(valor, nombre, rango);
+    } catch (const ErrorBaseDatos& e) {
+        if (lectura == Lectura::Estricta || e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+            throw;
+        rechazado = comoSeGuardo(valor);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion, Lectura lectura)
 {
     QSqlQuery q = conexion.Consulta(u"SELECT PLAZO, MEDIDAPLAZO, FECHAAPERTURA, HORAAPERTURA, LUGARAPERTURA, "
                                     "DENOMINACION, MONTOPRES, TIPOPRESEMP FROM OBRALICITACION WHERE "_s +
@@ -58,29 +90,42 @@ std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion)
     }
     const QString registro = u"la licitación %1/%2"_s.arg(licitacion.NroLic).arg(licitacion.AnioLic);
     Fila f;
-    f.plazo = CifraGuardada::Leer(q.value(u"PLAZO"_s), {u"el plazo"_s, registro});
+    f.plazo = leerCifra(q.value(u"PLAZO"_s), {u"el plazo"_s, registro},
+                        RangosColumnas::kPlazoLicitacion.rango, lectura, f.plazoRechazado);
     f.medidaPlazo = q.value(u"MEDIDAPLAZO"_s).toString();
     f.fechaApertura = q.value(u"FECHAAPERTURA"_s).toDate();
     f.horaApertura = q.value(u"HORAAPERTURA"_s).toString();
     f.lugarApertura = q.value(u"LUGARAPERTURA"_s).toString();
     f.denominacion = q.value(u"DENOMINACION"_s).toString();
-    f.montoPres = CifraGuardada::Leer(q.value(u"MONTOPRES"_s), {u"el monto del presupuesto"_s, registro},
-                                      Formato::kImporte);
+    f.montoPres = leerCifra(q.value(u"MONTOPRES"_s), {u"el monto del presupuesto"_s, registro},
+                            RangosColumnas::kMontoLicitacion.rango, lectura, f.montoRechazado);
     f.tipoPresEmp = q.value(u"TIPOPRESEMP"_s).toString();
     return f;
 }
 
-void Guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila)
+void Guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila, const Fila& guardada)
 {
-    conexion.Ejecutar(u"UPDATE OBRALICITACION SET PLAZO = ?, MEDIDAPLAZO = ?, FECHAAPERTURA = ?, "
-                      "HORAAPERTURA = ?, LUGARAPERTURA = ?, DENOMINACION = ?, MONTOPRES = ? WHERE "_s +
-                          kClave,
-                      QVariantList{nulo(fila.plazo), textoONulo(fila.medidaPlazo),
-                                   fila.fechaApertura.isValid() ? QVariant(fila.fechaApertura)
-                                                                : QVariant(QMetaType::fromType<QDate>()),
-                                   textoONulo(fila.horaApertura), textoONulo(fila.lugarApertura),
-                                   textoONulo(fila.denominacion), nulo(fila.montoPres)} +
-                          clave(licitacion));
+    QStringList columnas;
+    QVariantList valores;
+    const auto cambio = [&](const QString& columna, bool cambiada, const QVariant& valor) {
+        if (!cambiada)
+            return;
+        columnas << columna + u" = ?"_s;
+        valores << valor;
+    };
+    cambio(u"PLAZO"_s, fila.plazo != guardada.plazo, nulo(fila.plazo));
+    cambio(u"MEDIDAPLAZO"_s, fila.medidaPlazo != guardada.medidaPlazo, textoONulo(fila.medidaPlazo));
+    cambio(u"FECHAAPERTURA"_s, fila.fechaApertura != guardada.fechaApertura,
+           fila.fechaApertura.isValid() ? QVariant(fila.fechaApertura)
+                                        : QVariant(QMetaType::fromType<QDate>()));
+    cambio(u"HORAAPERTURA"_s, fila.horaApertura != guardada.horaApertura, textoONulo(fila.horaApertura));
+    cambio(u"LUGARAPERTURA"_s, fila.lugarApertura != guardada.lugarApertura, textoONulo(fila.lugarApertura));
+    cambio(u"DENOMINACION"_s, fila.denominacion != guardada.denominacion, textoONulo(fila.denominacion));
+    cambio(u"MONTOPRES"_s, fila.montoPres != guardada.montoPres, nulo(fila.montoPres));
+    if (columnas.isEmpty())
+        return;
+    conexion.Ejecutar(u"UPDATE OBRALICITACION SET "_s + columnas.join(u", "_s) + u" WHERE "_s + kClave,
+                      valores + clave(licitacion));
 }
 
 void GuardarTipoPresEmp(Conexion& conexion, const CLSLicitacion& licitacion, const QString& tipo)

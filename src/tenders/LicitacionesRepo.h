@@ -31,13 +31,27 @@ struct Fila
     QString denominacion;
     std::optional<Decimal> montoPres;
     QString tipoPresEmp; // 'I', 'U', 'N' or empty
+    // A stored term or budget that its column refuses, as stored: the window shows it in its box, which
+    // refuses it until a number is typed (the figure itself is then nothing).
+    QString plazoRechazado;
+    QString montoRechazado;
 };
 
-// The tender's row; nothing when it is not recorded. A stored budget or term that is no number throws
-// ErrorBaseDatos (CifraInvalida).
-std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion);
-// Writes the edited columns (the key, the base period and the public office stay).
-void Guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila);
+// How a stored budget or term that its column refuses is taken: as an error (ErrorBaseDatos,
+// CifraInvalida, naming it), or kept as its text for the tender window to show and correct.
+enum class Lectura
+{
+    Estricta,
+    ParaEditar
+};
+
+// The tender's row; nothing when it is not recorded.
+std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion,
+                         Lectura lectura = Lectura::Estricta);
+// Writes the edited columns that differ from the row as last read or written (`guardada`), so that a
+// save with no edit changes nothing; an edited text left empty is written as Null. The key, the base
+// period and the public office stay.
+void Guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& fila, const Fila& guardada);
 // Stores the way of bidding ('I', 'U' or 'N'), which goes with the rows of the bidding companies.
 void GuardarTipoPresEmp(Conexion& conexion, const CLSLicitacion& licitacion, const QString& tipo);
 // The client's name (empty for an unknown client).

@@ -5,9 +5,9 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
-#include "common/base/MDLTipos.h"
 #include "common/base/Modal.h"
 #include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "tenders/CajaPorcentajeUte.h"
 #include "tenders/EmpresasLicRepo.h"
@@ -193,9 +193,10 @@ void MarcoEmpresasLic::enUte(const QString& tipo)
         volver();
         return;
     }
-    const auto porcentaje = ReglasLicitacion::LeerPorcentajeUte(MDLTipos::PuntoAComa(*respuesta));
-    if (!porcentaje.valor) {
-        mensaje(porcentaje.error);
+    const auto porcentaje =
+        ReglasLicitacion::LeerPorcentaje(*respuesta, RangosColumnas::kPorcentajeEmpresaLic.rango);
+    if (!porcentaje) {
+        mensaje(u"El porcentaje ingresado no es un número válido."_s);
         volver();
         return;
     }
@@ -204,13 +205,13 @@ void MarcoEmpresasLic::enUte(const QString& tipo)
         aporta = dialogos().Mostrar({.texto = u"¿Aporta capacidad técnica la empresa?"_s,
                                      .titulo = u"Información!"_s,
                                      .botones = Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
-    if (cambiarForma(tipo, *porcentaje.valor, aporta))
+    if (cambiarForma(tipo, *porcentaje, aporta))
         mostrarOAvisar(tipo);
 }
 
 void MarcoEmpresasLic::nueva()
 {
-    if (ReglasLicitacion::SinRestanteUte(restante_)) {
+    if (ReglasLicitacion::SinRestante(restante_)) {
         dialogos().Error(u"Con las empresas indicadas se cubre el 100%"_s, QString());
         return;
     }
@@ -233,7 +234,7 @@ void MarcoEmpresasLic::nueva()
             return;
         // The picker accepts a share only when it is a number.
         const Decimal p = picker.TXTPorcentaje->Cifra().value_or(Decimal(0));
-        if (ReglasLicitacion::SuperaRestanteUte(p, restante_)) {
+        if (ReglasLicitacion::SuperaRestante(p, restante_)) {
             mensaje(u"El porcentaje ingresado para la nueva empresa supera al que resta."_s);
             leerLista = true;
             continue;
@@ -264,7 +265,7 @@ void MarcoEmpresasLic::modificar()
             {u"la participación"_s, u"la empresa %1 en la licitación %2/%3"_s.arg(empresa)
                                         .arg(licitacion().NroLic)
                                         .arg(licitacion().AnioLic)},
-            Formato::kPorcentaje);
+            RangosColumnas::kPorcentajeEmpresaLic.rango);
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e);
         return;
@@ -300,7 +301,7 @@ void MarcoEmpresasLic::modificar()
             return;
         // Both dialogs accept a share only when it is a number.
         const Decimal p = porcentaje->Cifra().value_or(Decimal(0));
-        if (ReglasLicitacion::SuperaRestanteUte(p, limite)) {
+        if (ReglasLicitacion::SuperaRestante(p, limite)) {
             mensaje(u"El porcentaje ingresado supera al restante."_s);
             asociada.VolverAMostrar();
             continue;

@@ -20,7 +20,7 @@ class QRadioButton;
 //
 //     marco = new MarcoEmpresasLic({.conexion = ..., .licitacion = ..., ...});
 //     marco->Cargar();                                    // after the tender row is read
-//     if (!ReglasLicitacion::UteCompleta(marco->PorcentajeRestante())) ...
+//     if (!ReglasLicitacion::SinRestante(marco->PorcentajeRestante())) ...
 class MarcoEmpresasLic : public QWidget
 {
     Q_OBJECT

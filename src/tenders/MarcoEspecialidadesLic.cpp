@@ -4,12 +4,14 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/FRMNuevaSelecEspec.h"
 #include "tenders/ReglasLicitacion.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -149,8 +151,9 @@ void MarcoEspecialidadesLic::escribir(const std::function<void()>& cambio, const
         EspecialidadesLicRepo::GuardarPresupuestoYPlazo(conexion_(), licitacion_(), monto, plazo,
                                                         entradas_.unidad());
         paso.Confirmar();
-    } catch (const ErrorBaseDatos&) {
-        mensaje(fallo);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, conexion_(), e,
+                    e.tipo() == ErrorBaseDatos::Tipo::CifraInvalida ? QString() : fallo);
         return;
     }
     entradas_.guardados(monto, plazo);
@@ -161,16 +164,30 @@ void MarcoEspecialidadesLic::escribir(const std::function<void()>& cambio, const
     }
 }
 
+std::optional<Decimal> MarcoEspecialidadesLic::plazo()
+{
+    if (entradas_.plazo->text().isEmpty()) {
+        dialogos().Informar(u"Debe ingresar el plazo de la obra."_s, QString());
+        return std::nullopt;
+    }
+    // A stored term the box refuses is shown as stored until a number is typed.
+    const auto cifra = entradas_.plazo->Cifra();
+    if (!cifra) {
+        mensaje(u"El plazo ingresado no es un número válido."_s);
+        entradas_.plazo->setFocus(Qt::OtherFocusReason);
+    }
+    return cifra;
+}
+
 void MarcoEspecialidadesLic::nueva()
 {
     // The figures are read from the budget and term boxes: the one just left is checked first.
     if (!ComprobarSalidaPendiente())
         return;
-    if (entradas_.textoPlazo().isEmpty()) {
-        dialogos().Informar(u"Debe ingresar el plazo de la obra."_s, QString());
+    const auto plazo = this->plazo();
+    if (!plazo)
         return;
-    }
-    if (entradas_.textoMonto().isEmpty()) {
+    if (entradas_.monto->text().isEmpty()) {
         dialogos().Informar(u"Debe ingresar el monto del presupuesto oficial de la obra."_s, QString());
         return;
     }
@@ -189,11 +206,10 @@ void MarcoEspecialidadesLic::nueva()
                          Dialogos::TituloAplicacion());
         return;
     }
-    // The picker and the boxes admit only numbers: their checks ran as they were left.
+    // The picker and the budget box admit only numbers: their checks ran as they were left.
     const auto p = picker.TXTPorcentaje->Cifra();
-    const auto monto = Formato::LeerCifra(entradas_.textoMonto(), Formato::kCifra, 2);
-    const auto plazo = Formato::LeerCifra(entradas_.textoPlazo(), Formato::kEntero32);
-    if (!p || !monto || !plazo)
+    const auto monto = entradas_.monto->Cifra();
+    if (!p || !monto)
         return;
     if (ReglasLicitacion::SuperaRestante(*p, PorcentajeEspecRestante())) {
         dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
@@ -201,9 +217,11 @@ void MarcoEspecialidadesLic::nueva()
     }
     const auto capacidad = ReglasLicitacion::Capacidades(*monto, *p, *plazo, entradas_.unidad(),
                                                          ReglasLicitacion::CifrasCapacidad::Guardadas);
+    const QString nombre = picker.DCEspecialidad->currentText();
     escribir(
         [&] {
-            EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, *p, capacidad);
+            EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, nombre, *p,
+                                           capacidad);
         },
         *monto, *plazo, u"No se pudo cargar la nueva especialidad de la obra."_s);
 }
@@ -215,11 +233,22 @@ void MarcoEspecialidadesLic::modificar()
     const EspecialidadesLicRepo::Fila* fila = actual();
     if (!fila)
         return;
+    // The figures of a change start from the tender row's budget, whatever the box shows, and divide by
+    // the term: both must be there.
+    const auto plazo = this->plazo();
+    if (!plazo)
+        return;
+    const auto monto = entradas_.montoFila();
+    if (!monto) {
+        dialogos().Informar(u"Debe ingresar el monto del presupuesto oficial de la obra."_s, QString());
+        return;
+    }
     const auto respuesta = dialogos().Entrada(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s);
     if (!respuesta || respuesta->isEmpty())
         return;
     // A share above what remains is told by the next message; one of 0 or below passes.
-    const auto p = Formato::LeerCifra(*respuesta, Formato::kPorcentaje);
+    const auto p =
+        ReglasLicitacion::LeerPorcentaje(*respuesta, RangosColumnas::kPorcentajeEspecialidadLic.rango);
     if (!p) {
         mensaje(u"El porcentaje ingresado no es un número válido."_s);
         return;
@@ -229,18 +258,10 @@ void MarcoEspecialidadesLic::modificar()
         dialogos().Error(u"El porcentaje ingresado supera lo que resta"_s, QString());
         return;
     }
-    // The figures of a change start from the tender row's budget, whatever the box shows; a budget or a
-    // term never entered counts as none.
-    const Decimal monto = entradas_.montoFila().value_or(Decimal(0));
-    const QString textoPlazo = entradas_.textoPlazo();
-    const auto plazo =
-        textoPlazo.isEmpty() ? std::optional<Decimal>(0) : Formato::LeerCifra(textoPlazo, Formato::kEntero32);
-    if (!plazo)
-        return;
-    const auto capacidad = ReglasLicitacion::Capacidades(monto, *p, *plazo, entradas_.unidad(),
+    const auto capacidad = ReglasLicitacion::Capacidades(*monto, *p, *plazo, entradas_.unidad(),
                                                          ReglasLicitacion::CifrasCapacidad::Guardadas);
-    escribir([&] { EspecialidadesLicRepo::Modificar(conexion_(), fila->fila, *p, capacidad); }, monto, *plazo,
-             u"No se pudo modificar la especialidad de la obra."_s);
+    escribir([&] { EspecialidadesLicRepo::Modificar(conexion_(), licitacion_(), *fila, *p, capacidad); },
+             *monto, *plazo, u"No se pudo modificar la especialidad de la obra."_s);
 }
 
 void MarcoEspecialidadesLic::eliminar()

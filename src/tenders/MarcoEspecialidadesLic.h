@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class CajaDecimal;
 class Conexion;
 class QPushButton;
 class QTableWidget;
@@ -15,8 +16,9 @@ class QTableWidget;
 // The frame " Especialidades" of the tender window: the tender's specialities with their share and
 // capacity figures, and "Nueva", "Modificar" and "Eliminar". Each change is committed at once on the
 // window's connection; a new or changed row's figures are stored with the budget, term and unit they come
-// from. The window hands it what the figures need: the typed term and budget (for a new row), the tender
-// row's budget (for a change) and the unit of the term, and hears which budget and term were stored. The
+// from. The window hands it what the figures need: its term and budget boxes (the term of a new or
+// changed row, the budget of a new one), the tender row's budget (for a change) and the unit of the term,
+// and hears which budget and term were stored. A figure past its column's range is refused, saying why. The
 // grid shows each row's figures worked out from the stored budget, term and share, rounded once to the
 // cent, as Form 10 prints them. Use:
 //
@@ -29,8 +31,9 @@ class MarcoEspecialidadesLic : public QGroupBox
 public:
     struct Entradas
     {
-        std::function<QString()> textoPlazo;
-        std::function<QString()> textoMonto;
+        // The window's term and budget boxes: a new row's figures are read from them.
+        CajaDecimal* plazo = nullptr;
+        CajaDecimal* monto = nullptr;
         std::function<std::optional<Decimal>()> montoFila;
         std::function<ReglasLicitacion::UnidadPlazo()> unidad;
         std::function<void(const Decimal& monto, const Decimal& plazo)>
@@ -59,10 +62,13 @@ private:
     // Commits the window's transaction and shows the rows again.
     void confirmarYCargar();
     // Writes a row's change with the budget and term its figures come from, as one step, and commits;
-    // on failure shows `fallo` and writes nothing.
+    // on failure writes nothing and tells why: a figure refused in its own words, else `fallo` with the
+    // cause.
     void escribir(const std::function<void()>& cambio, const Decimal& monto, const Decimal& plazo,
                   const QString& fallo);
     const EspecialidadesLicRepo::Fila* actual();
+    // The term typed, when it is one; otherwise tells the user and gives the focus to its box.
+    std::optional<Decimal> plazo();
 
     std::function<Conexion&()> conexion_;
     std::function<const CLSLicitacion&()> licitacion_;

@@ -1,5 +1,6 @@
 #include "tenders/ReglasLicitacion.h"
 
+#include "common/base/MDLTipos.h"
 #include "common/base/RangoNumerico.h"
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,16 @@ const Tipo kTipos[] = {
 bool SuperaRestante(const Decimal& porcentaje, const Decimal& restante)
 {
     return porcentaje > restante;
+}
+
+bool SinRestante(const Decimal& restante)
+{
+    return restante <= 0;
+}
+
+std::optional<Decimal> LeerPorcentaje(const QString& texto, const Formato::Rango& rango)
+{
+    return Formato::LeerCifra(MDLTipos::PuntoAComa(texto.trimmed()), rango);
 }
 
 std::optional<QString> HoraApertura(const QString& hora, const QString& minutos)
@@ -78,29 +89,6 @@ std::optional<int> ClaveValida(const QString& texto)
     if (!entero)
         return std::nullopt;
     return int(*entero);
-}
-
-PorcentajeUte LeerPorcentajeUte(const QString& texto)
-{
-    const auto valor = Formato::LeerCifra(texto.trimmed(), Formato::kPorcentaje);
-    if (!valor)
-        return {std::nullopt, u"El porcentaje ingresado no es un número válido."_s};
-    return {valor, {}};
-}
-
-bool SuperaRestanteUte(const Decimal& porcentaje, const Decimal& restante)
-{
-    return porcentaje > restante;
-}
-
-bool SinRestanteUte(const Decimal& restante)
-{
-    return restante <= 0;
-}
-
-bool UteCompleta(const Decimal& restante)
-{
-    return SinRestanteUte(restante);
 }
 
 } // namespace ReglasLicitacion

@@ -2,6 +2,7 @@
 
 #include "common/base/CapacidadLicitacion.h"
 #include "common/base/Decimal.h"
+#include "common/base/RangoNumerico.h"
 
 #include <QChar>
 #include <QString>
@@ -16,6 +17,8 @@
 //                                                  CifrasCapacidad::Guardadas);
 //     query.bindValue(u":cap"_s, c.tecnica.ADouble());     // c.libre likewise
 //     if (ReglasLicitacion::SuperaRestante(p, restante)) ... "El porcentaje ingresado supera al que resta"
+//     const auto p = ReglasLicitacion::LeerPorcentaje(respuesta,
+//     RangosColumnas::kPorcentajeEmpresaLic.rango);
 namespace ReglasLicitacion {
 
 // The capacity figures (CapacidadLicitacion.h): the same function makes what is stored, shown and printed.
@@ -25,8 +28,18 @@ using CapacidadLicitacion::CifrasCapacidad;
 using CapacidadLicitacion::PlazoEntero;
 using CapacidadLicitacion::UnidadPlazo;
 
-// A new or changed percentage above what the other specialities leave.
+// A new or changed share above what the others leave: of a speciality in the budget, of a company in a
+// joint venture. Compared as the decimals they are (100 - 66,66 is 33,34).
 bool SuperaRestante(const Decimal& porcentaje, const Decimal& restante);
+
+// Nothing left to assign: the remainder 0 or below. The specialities or the companies of a joint venture
+// then cover the whole work, and no more can be added.
+bool SinRestante(const Decimal& restante);
+
+// A share typed into an input box ("40", "33,5", "12.5", "150", "-10"): its dots become decimal commas as
+// a decimal box turns a typed "." (so "1.000" is 1, "12.5" is 12,5 in every share), then the one reader
+// with the column's range. Nothing for a text that is not a number in it.
+std::optional<Decimal> LeerPorcentaje(const QString& texto, const Formato::Rango& rango);
 
 // The stored opening time from the hour and minute boxes: hour ":" minutes, hour ":00" when only the
 // hour is typed, ":" minutes when only the minutes are; nothing (keep the stored time) when both are empty.
@@ -44,21 +57,5 @@ QChar CodigoTipo(const QString& etiqueta);
 // A tender's year or number as typed: a whole number that the tender record's 16-bit integer holds, or
 // nothing.
 std::optional<int> ClaveValida(const QString& texto);
-
-// A joint-venture share as typed ("40", "33,5", "150", "-10"): its value, or the message that refuses a
-// text that is not a number.
-struct PorcentajeUte
-{
-    std::optional<Decimal> valor;
-    QString error;
-};
-PorcentajeUte LeerPorcentajeUte(const QString& texto);
-
-// The shares of a joint venture, compared as the decimals they are (100 - 66,66 is 33,34): a share above
-// what remains; nothing left (the remainder 0 or below); the joint venture complete for its presentation
-// (nothing left either).
-bool SuperaRestanteUte(const Decimal& porcentaje, const Decimal& restante);
-bool SinRestanteUte(const Decimal& restante);
-bool UteCompleta(const Decimal& restante);
 
 } // namespace ReglasLicitacion

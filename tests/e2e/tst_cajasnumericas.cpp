@@ -124,7 +124,7 @@ void abrirLicitacion(VentanasGuion& ventanas, std::function<void(FRMDatosLicitac
     v.MostrarFormulario(kJuridica, Fixture::kRazonSocialJuridica, QString(), l);
 }
 
-Caja licitacionCaja(const QString& mensaje, QLineEdit* FRMDatosLicitacion::*caja)
+Caja licitacionCaja(const QString& mensaje, CajaDecimal* FRMDatosLicitacion::*caja)
 {
     return {mensaje,
             false,
@@ -464,15 +464,16 @@ struct Bordes
 
 const QList<Bordes>& bordesDeCajas()
 {
-    // Figures of either sign below 10^13; whole numbers of 16 bits, of an int, of 15 digits; the
+    // Figures of either sign below 10^13; whole numbers of 16 bits, of 15 digits; the
     // agreement of a technical representative, which runs forward only.
     const QString cifra[] = {u"9999999999999,99"_s, u"10000000000000"_s, u"-9999999999999,99"_s,
                              u"-10000000000000"_s};
     const QString entero16[] = {u"32767"_s, u"32768"_s, u"-32768"_s, u"-32769"_s};
-    const QString entero32[] = {u"2147483647"_s, u"2147483648"_s, u"-2147483648"_s, u"-2147483649"_s};
     const QString cantidad[] = {u"999999999999999"_s, u"1000000000000000"_s, u"-999999999999999"_s,
                                 u"-1000000000000000"_s};
     const QString acta[] = {u"99999"_s, u"100000"_s, u"0"_s, u"-1"_s};
+    // A tender's term: at least one day or month, at most what an int counts.
+    const QString plazoLicitacion[] = {u"2147483647"_s, u"2147483648"_s, u"1"_s, u"0"_s};
     // The boxes take four characters.
     const QString anio[] = {u"9999"_s, u"1e05"_s, u"-999"_s, QString()};
     const auto bordes = [](const QString& caja, const QString(&b)[4], const QString& tabla = {},
@@ -493,10 +494,11 @@ const QList<Bordes>& bordesDeCajas()
         bordes(u"ampliación: plazo"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
         bordes(u"ampliación: monto"_s, cifra, u"AMPLIACION"_s, u"MONTOAMPL"_s),
         bordes(u"ampliación: plazo con el monto"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
-        bordes(u"licitación: plazo"_s, entero32),
-        bordes(u"licitación: monto presupuestado"_s, cifra),
-        bordes(u"licitación: porcentaje de la especialidad"_s, cifra),
-        bordes(u"licitación: porcentaje de la empresa en la UTE"_s, cifra),
+        bordes(u"licitación: plazo"_s, plazoLicitacion, u"OBRALICITACION"_s, u"PLAZO"_s),
+        bordes(u"licitación: monto presupuestado"_s, cifra, u"OBRALICITACION"_s, u"MONTOPRES"_s),
+        bordes(u"licitación: porcentaje de la especialidad"_s, cifra, u"ESPECOBRALIC"_s, u"PORCENTAJE"_s),
+        bordes(u"licitación: porcentaje de la empresa en la UTE"_s, cifra, u"EMPLICITACION"_s,
+               u"PORCENTAJE"_s),
         bordes(u"equipo: año de adquisición"_s, entero16, u"TIPOEQUIPOEMP"_s, u"ANIOADQUISICION"_s),
         bordes(u"equipo: modelo"_s, cantidad, u"TIPOEQUIPOEMP"_s, u"MODELO"_s),
         bordes(u"equipo: cantidad"_s, cantidad, u"EQUIPOEMP"_s, u"CANTIDAD"_s),
@@ -786,6 +788,10 @@ void TstCajasNumericas::cadaColumnaAcotadaTieneSuPrueba()
     probadas.insert(u"OBRAEJECUCION.MONTORESTANTE"_s);
     // A specialty's share of a work: no window enters it, the forms print it as a percentage.
     probadas.insert(u"ESPECOBRA.PORCENTAJE"_s);
+    // A tendered speciality's capacities are worked out, not typed: the tender window refuses to store
+    // one past its range (tst_frmdatoslicitacion).
+    probadas.insert(u"ESPECOBRALIC.CAPTECNICA"_s);
+    probadas.insert(u"ESPECOBRALIC.CAPLIBRE"_s);
     for (const RangosColumnas::Columna& c : RangosColumnas::Todas()) {
         const QString nombre = QString::fromLatin1(c.tabla) + u'.' + QString::fromLatin1(c.columna);
         QVERIFY2(probadas.contains(nombre), qPrintable(nombre));

@@ -300,19 +300,23 @@ private slots:
         QTest::addColumn<Licitacion>("lic");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("capacidad técnica entera")
-            << u"CapTecnicaCifra"_s << kUte << QStringList{u"19.200.000"_s, u"4.800.000"_s};
+            << u"CapTecnicaCifra"_s << kUte << QStringList{u"19.200.000,00"_s, u"4.800.000,00"_s};
+        QTest::newRow("parte del presupuesto, la misma cifra")
+            << u"EspecLicMonto"_s << kUte << QStringList{u"19.200.000,00"_s, u"4.800.000,00"_s};
         QTest::newRow("capacidad técnica con fracción")
-            << u"CapTecnicaCifra"_s << kValdorina << QStringList{u"740.740,73"_s, u"500.000"_s};
+            << u"CapTecnicaCifra"_s << kValdorina << QStringList{u"740.740,73"_s, u"500.000,00"_s};
         QTest::newRow("capacidad libre")
-            << u"CapLibreCifra"_s << kValdorina << QStringList{u"740.740,73"_s, u"480.000"_s};
-        QTest::newRow("presupuesto entero") << u"LicitacionMonto"_s << kUte << QStringList{u"24.000.000"_s};
+            << u"CapLibreCifra"_s << kValdorina << QStringList{u"740.740,73"_s, u"480.000,00"_s};
+        QTest::newRow("presupuesto entero")
+            << u"LicitacionMonto"_s << kUte << QStringList{u"24.000.000,00"_s};
         QTest::newRow("presupuesto con fracción")
             << u"LicitacionMonto"_s << kValdorina << QStringList{u"1.234.567,89"_s};
         QTest::newRow("plazo con fracción") << u"LicitacionPlazo"_s << kValdorina << QStringList{u"12,50"_s};
         QTest::newRow("plazo entero") << u"LicitacionPlazo"_s << kIndividual << QStringList{u"180"_s};
     }
 
-    // Each figure by its own value: whole figures without decimals, the others with two.
+    // Amounts in pesos with their cents, as the tender window shows them, the same figure the same way
+    // wherever it stands; a term whole without decimals, otherwise with two.
     void cifras()
     {
         QFETCH(QString, objeto);

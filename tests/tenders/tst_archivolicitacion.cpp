@@ -299,10 +299,11 @@ void TstArchivoLicitacion::capacidadGuardadaQueNoEsNumero()
         QFAIL("a stored capacity that is no number must stop the file");
     } catch (const ErrorBaseDatos& e) {
         QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::CifraInvalida);
-        QCOMPARE(e.Mensaje(), CifraGuardada::Mensaje(u"abc"_s, {u"la capacidad libre"_s,
-                                                                u"la especialidad 1 de la licitación %1/%2"_s
-                                                                    .arg(Fixture::kLicitacionFisicaNumero)
-                                                                    .arg(Fixture::kLicitacionAnio)}));
+        // Named in the user's words, as the tender window and Form 10 name it.
+        QCOMPARE(e.Mensaje(),
+                 CifraGuardada::Mensaje(u"abc"_s, {u"la capacidad libre"_s,
+                                                   u"la especialidad ARQUITECTURA de la licitación "
+                                                   u"7/2024"_s}));
     }
     QVERIFY(!QFile::exists(ruta));
 }

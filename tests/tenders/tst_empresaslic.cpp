@@ -316,7 +316,7 @@ void TstEmpresasLic::sociosConSusPorcentajes()
         Pulsar(m.CMDNuevaEmp);
         QCOMPARE(grilla(m), (QStringList{Fixture::kRazonSocialJuridica + u"|60"_s,
                                          Fixture::kRazonSocialAsociada + u"|40"_s}));
-        QVERIFY(ReglasLicitacion::UteCompleta(m.PorcentajeRestante()));
+        QVERIFY(ReglasLicitacion::SinRestante(m.PorcentajeRestante()));
         // The company's own share: at most what remains plus its own.
         QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kJuridica));
         guion.Mensaje({u"El porcentaje ingresado supera al restante."_s, Dialogos::TituloAplicacion()});
@@ -370,7 +370,7 @@ void TstEmpresasLic::parteQueLlenaExactamenteLoQueResta()
         QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kJuridica));
         Pulsar(m.CMDModificar);
         QCOMPARE(grilla(m).first(), Fixture::kRazonSocialJuridica + u"|0,8"_s);
-        QVERIFY(ReglasLicitacion::UteCompleta(m.PorcentajeRestante()));
+        QVERIFY(ReglasLicitacion::SinRestante(m.PorcentajeRestante()));
         Pulsar(v.BotonGuardar());
         Pulsar(v.BotonSalir());
     });

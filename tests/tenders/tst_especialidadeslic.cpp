@@ -75,7 +75,7 @@ void TstEspecialidadesLic::altaYRecalculoDelPresupuesto()
     BaseDePrueba base;
     const CLSLicitacion l = nueva(base);
     Conexion c(base.ruta());
-    Repo::Agregar(c, l, 2, 25, guardadas(1000, 25));
+    Repo::Agregar(c, l, 2, u"INGENIERÍA VIAL"_s, 25, guardadas(1000, 25));
     c.Confirmar();
     auto filas = Repo::Cargar(c, l);
     QCOMPARE(filas.size(), 1);
@@ -98,8 +98,8 @@ void TstEspecialidadesLic::recalculoQueFallaDejaTodoComoEstaba()
     BaseDePrueba base;
     const CLSLicitacion l = nueva(base);
     Conexion c(base.ruta());
-    Repo::Agregar(c, l, 1, 60, guardadas(1000, 60));
-    Repo::Agregar(c, l, 2, 40, guardadas(1000, 40));
+    Repo::Agregar(c, l, 1, u"ARQUITECTURA"_s, 60, guardadas(1000, 60));
+    Repo::Agregar(c, l, 2, u"INGENIERÍA VIAL"_s, 40, guardadas(1000, 40));
     c.Confirmar();
     // The second row refuses its new figures after the budget and the first row were written.
     c.Ejecutar(u"CREATE TRIGGER NO_VIAL BEFORE UPDATE ON ESPECOBRALIC WHEN OLD.ESPECIALIDAD = 2 "
@@ -129,10 +129,10 @@ void TstEspecialidadesLic::modificarYEliminarSoloTocanSuFila()
     const CLSLicitacion l = nueva(base);
     Conexion c(base.ruta());
     for (const auto& [especialidad, porcentaje] : {std::pair{1, 30}, {1, 30}, {2, 40}})
-        Repo::Agregar(c, l, especialidad, porcentaje, guardadas(1000, porcentaje));
+        Repo::Agregar(c, l, especialidad, QString(), porcentaje, guardadas(1000, porcentaje));
     auto filas = Repo::Cargar(c, l);
     QCOMPARE(filas.size(), 3);
-    Repo::Modificar(c, filas[0].fila, 20, guardadas(1000, 20));
+    Repo::Modificar(c, l, filas[0], 20, guardadas(1000, 20));
     Repo::Eliminar(c, filas[2].fila);
     QCOMPARE(Repo::PorcentajeCubierto(c, l), Decimal(50));
     QVERIFY(Repo::Recalcular(c, l, 2000, 18, UnidadPlazo::Meses));
@@ -154,7 +154,7 @@ void TstEspecialidadesLic::porcentajeGuardadoQueNoEsNumero()
     BaseDePrueba base;
     const CLSLicitacion l = nueva(base);
     Conexion c(base.ruta());
-    Repo::Agregar(c, l, 2, 25, guardadas(1000, 25));
+    Repo::Agregar(c, l, 2, u"INGENIERÍA VIAL"_s, 25, guardadas(1000, 25));
     c.Ejecutar(u"UPDATE ESPECOBRALIC SET PORCENTAJE = 'abc' WHERE NROLIC = 3"_s);
     c.Confirmar();
     const QString mensaje =

@@ -1,4 +1,5 @@
 #include "capacities/FRMObrasEjecucion.h"
+#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Decimal.h"
 #include "common/base/Formato.h"
@@ -113,6 +114,22 @@ QStringList impresos(int numero, int comitente, const QString& tipo, const QStri
     return r;
 }
 
+// What AvisarError shows for the error with the window's own words, read off a service that answers it.
+QString avisoDe(const ErrorBaseDatos& error, const QString& palabras)
+{
+    struct Anotador : DialogosGuion
+    {
+        QString texto;
+        Respuesta Mostrar(const Dialogos::Mensaje& m) override
+        {
+            texto = m.texto;
+            return Respuesta::Aceptar;
+        }
+    } anotador;
+    AvisarError(error, palabras);
+    return anotador.texto;
+}
+
 } // namespace
 
 class TstFRMDatosLicitacion : public QObject
@@ -143,6 +160,13 @@ private slots:
     void tabLlegaALaUnidadElegida();
     void porcentajeInvalidoUnaVezConEnterOClic_data();
     void porcentajeInvalidoUnaVezConEnterOClic();
+    void guardarSinEditarNoCambiaNada();
+    void plazoGuardadoQueLaCajaRechaza_data();
+    void plazoGuardadoQueLaCajaRechaza();
+    void capacidadFueraDeSuRangoNoSeGuarda();
+    void baseOcupadaConservaLoEditado();
+    void porcentajeConPuntoComoEnLaUte_data();
+    void porcentajeConPuntoComoEnLaUte();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -196,7 +220,7 @@ void TstFRMDatosLicitacion::capacidadesDelMayorPresupuestoEnteras_data()
     QTest::newRow("one day, negative budget")
         << u"-9999999999999,99"_s << u"1"_s << true << u"100"_s << u"-9.999.999.999.999,99"_s;
     QTest::newRow("share with its decimals")
-        << mayor << u"-1"_s << true << u"-99,9999999999999"_s << u"-9.999.999.999.999,98"_s;
+        << mayor << u"1"_s << true << u"-99,9999999999999"_s << u"-9.999.999.999.999,98"_s;
 }
 
 // The largest budget a box takes, all of it one speciality's: the four columns show whole in the grid of
@@ -385,12 +409,10 @@ void TstFRMDatosLicitacion::capacidadesMostradasEImpresasAlCentavo()
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"100"_s));
     abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
-    // Form 10 prints a whole figure without decimals.
-    const auto sinCeros = [](QString t) { return t.endsWith(u",00"_s) ? t.chopped(3) : t; };
-    QCOMPARE(impresos(40, Fixture::kComitentePrivado, u"C"_s, u"CapTecnicaCifra"_s),
-             QStringList{sinCeros(tecnica)});
-    QCOMPARE(impresos(40, Fixture::kComitentePrivado, u"C"_s, u"CapLibreCifra"_s),
-             QStringList{sinCeros(libre)});
+    // Form 10 prints them as the grid shows them, with their cents, as it prints the part of the budget.
+    QCOMPARE(impresos(40, Fixture::kComitentePrivado, u"C"_s, u"CapTecnicaCifra"_s), QStringList{tecnica});
+    QCOMPARE(impresos(40, Fixture::kComitentePrivado, u"C"_s, u"EspecLicMonto"_s), QStringList{tecnica});
+    QCOMPARE(impresos(40, Fixture::kComitentePrivado, u"C"_s, u"CapLibreCifra"_s), QStringList{libre});
 }
 
 // "Nueva" stores each figure with the fifteen significant digits of its exact value, none lost.
@@ -796,6 +818,219 @@ void TstFRMDatosLicitacion::porcentajeInvalidoUnaVezConEnterOClic()
     QVERIFY(d.MostrarFormulario(QString()));
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(d.ModalResult(), 0);
+}
+
+// A tender opened and saved with no edit keeps every stored value as it was: an empty text, a Null unit, a
+// time written without minutes, a budget with more decimals than its box shows, a term with a fraction.
+void TstFRMDatosLicitacion::guardarSinEditarNoCambiaNada()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 40},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"C"_s},
+                                        {u"PLAZO"_s, 12.5},
+                                        {u"MONTOPRES"_s, 1000.005},
+                                        {u"DENOMINACION"_s, u""_s},
+                                        {u"HORAAPERTURA"_s, u"9"_s},
+                                        {u"FECHAAPERTURA"_s, QDate(2024, 6, 12)}});
+    base.Confirmar();
+    const QString fila =
+        u"SELECT quote(PLAZO) || '|' || quote(MEDIDAPLAZO) || '|' || quote(FECHAAPERTURA) || '|' "
+        "|| quote(HORAAPERTURA) || '|' || quote(LUGARAPERTURA) || '|' || quote(DENOMINACION) "
+        "|| '|' || quote(MONTOPRES) FROM OBRALICITACION WHERE NUMERO = 40"_s;
+    const QString antes = base.Valor(fila).toString();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QVERIFY(v.OPMeses->isChecked());
+        // Through every box, typing nothing.
+        for (QWidget* caja : std::initializer_list<QWidget*>{v.TXTPlazo, v.TXTMontoPres, v.TXTFechaApertura,
+                                                             v.TXTHoraApertura, v.TXTMinutoApertura,
+                                                             v.TXTLugarApertura, v.TXTDenominacion})
+            PasarA(caja);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(fila).toString(), antes);
+}
+
+void TstFRMDatosLicitacion::plazoGuardadoQueLaCajaRechaza_data()
+{
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("medio mes") << QVariant(0.5) << u"0,5"_s;
+    QTest::newRow("cero") << QVariant(0) << u"0"_s;
+    QTest::newRow("negativo") << QVariant(-3) << u"-3"_s;
+    QTest::newRow("texto") << QVariant(u"abc"_s) << u"abc"_s;
+}
+
+// A stored term outside its column's range (a term that counts as none gives no free capacity) opens in
+// its box as stored, which refuses it, for the term and for "Nueva", until a term is typed; Form 10 names
+// it and prints nothing.
+void TstFRMDatosLicitacion::plazoGuardadoQueLaCajaRechaza()
+{
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, texto);
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 40},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"C"_s},
+                                        {u"PLAZO"_s, guardado},
+                                        {u"MEDIDAPLAZO"_s, u"M"_s},
+                                        {u"MONTOPRES"_s, 1000}});
+    base.Confirmar();
+    const Dialogos::Mensaje noEsNumero{u"El plazo ingresado no es un número válido."_s,
+                                       Dialogos::TituloAplicacion()};
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.TXTPlazo->text(), texto);
+        guion.Mensaje(noEsNumero);
+        Pulsar(v.Especialidades->CMDNuevaEspec);
+        QCOMPARE(QApplication::focusWidget(), v.TXTPlazo);
+        guion.Mensaje(noEsNumero);
+        PasarA(v.TXTDenominacion);
+        QCOMPARE(QApplication::focusWidget(), v.TXTPlazo);
+        salir(v, v.TXTPlazo, u"12"_s);
+        QCOMPARE(QApplication::focusWidget(), v.TXTDenominacion);
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    try {
+        impresos(40, Fixture::kComitentePrivado, u"C"_s, u"LicitacionPlazo"_s);
+        QFAIL("a term outside its range was printed");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.Mensaje(), u"El valor del plazo guardado para la licitación no es un número válido: «%1». "
+                              u"Corríjalo antes de continuar."_s.arg(texto));
+    }
+}
+
+// A free capacity past what its column holds (a share of 150 % of the largest budget over one day) is
+// refused before anything is stored, saying why: the specialities and the term stay as they were.
+void TstFRMDatosLicitacion::capacidadFueraDeSuRangoNoSeGuarda()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 40},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"C"_s},
+                                        {u"PLAZO"_s, 10},
+                                        {u"MEDIDAPLAZO"_s, u"M"_s},
+                                        {u"MONTOPRES"_s, 9999999999999.99}});
+    const auto especialidad = [&](const QString& nombre, double porcentaje) {
+        base.Insertar(
+            u"ESPECOBRALIC"_s,
+            {{u"COMITENTELIC"_s, Fixture::kComitentePrivado},
+             {u"NROLIC"_s, 40},
+             {u"AÑOLIC"_s, Fixture::kLicitacionAnio},
+             {u"TIPOLIC"_s, u"C"_s},
+             {u"ESPECIALIDAD"_s, base.Valor(u"SELECT ID FROM ESPECIALIDAD WHERE NOMBRE = ?"_s, {nombre})},
+             {u"PORCENTAJE"_s, porcentaje},
+             {u"CAPTECNICA"_s, 99999999999.9999 * porcentaje},
+             {u"CAPLIBRE"_s, 119999999999.9999 * porcentaje}});
+    };
+    especialidad(u"INGENIERÍA VIAL"_s, 150);
+    especialidad(u"ARQUITECTURA"_s, -50);
+    base.Confirmar();
+    const QString guardado =
+        u"SELECT (SELECT PLAZO || MEDIDAPLAZO FROM OBRALICITACION WHERE NUMERO = 40) || '|' "
+        "|| GROUP_CONCAT(printf('%.17g;%.17g', CAPTECNICA, CAPLIBRE), '|') "
+        "FROM ESPECOBRALIC WHERE NROLIC = 40"_s;
+    const QString antes = base.Valor(guardado).toString();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        Pulsar(v.OPDias);
+        guion.Mensaje(
+            {u"La capacidad libre de la especialidad INGENIERÍA VIAL de la licitación 40/2024 sería "
+             u"5.399.999.999.999.994,60, más de lo que el programa admite (3.600.000.000.000.000,00). Revise "
+             u"el monto del presupuesto, el porcentaje y el plazo; no se guardó nada."_s,
+             Dialogos::TituloAplicacion()});
+        salir(v, v.TXTPlazo, u"1"_s);
+        QCOMPARE(v.TXTPlazo->text(), u"10"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    // The unit chosen is the row's edit, saved; the term and the figures are as they were.
+    QCOMPARE(base.Valor(guardado).toString(), QString(antes).replace(u"10.0M"_s, u"10.0D"_s));
+}
+
+// With the database held by another program "Guardar" tells the cause and keeps the window open with the
+// edit, which the next "Guardar" stores once the database is free.
+void TstFRMDatosLicitacion::baseOcupadaConservaLoEditado()
+{
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    Conexion otroPrograma;
+    DialogosGuion guion;
+    const QString palabras = u"No se pudo cargar los datos de la licitación. Verifíquelos."_s;
+    const QString aviso = avisoDe(ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada,
+                                                 u"La base de datos está siendo usada por otro programa o "
+                                                 u"ventana. Ciérrelo e intente nuevamente."_s),
+                                  palabras);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        Escribir(v.TXTDenominacion, u"PUENTE"_s);
+        salir(v, v.TXTPlazo, u"18"_s);
+        otroPrograma.Ejecutar(u"UPDATE COMITENTE SET NOMBRE = NOMBRE WHERE ID = ?"_s,
+                              {Fixture::kComitentePrivado});
+        guion.Mensaje({aviso, Dialogos::TituloAplicacion()});
+        Pulsar(v.BotonGuardar());
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.TXTDenominacion->text(), u"PUENTE"_s);
+        QCOMPARE(v.TXTPlazo->text(), u"18"_s);
+        otroPrograma.Deshacer();
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT DENOMINACION || '|' || PLAZO || '|' || MEDIDAPLAZO FROM OBRALICITACION "
+                        "WHERE NUMERO = 40"_s)
+                 .toString(),
+             u"PUENTE|18.0|M"_s);
+}
+
+void TstFRMDatosLicitacion::porcentajeConPuntoComoEnLaUte_data()
+{
+    QTest::addColumn<QString>("respuesta");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("punto decimal") << u"12.5"_s << u"12.5"_s;
+    QTest::newRow("punto que no agrupa miles") << u"1.000"_s << u"1.0"_s;
+}
+
+// The share typed in "Modificar" reads as the companies' share in a joint venture does: its dots are the
+// decimal comma.
+void TstFRMDatosLicitacion::porcentajeConPuntoComoEnLaUte()
+{
+    QFETCH(QString, respuesta);
+    QFETCH(QString, guardado);
+    BaseDePrueba base; // the legal person's tender: INGENIERÍA VIAL 80 % and another 20 %
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, respuesta);
+        Pulsar(v.Especialidades->CMDModificarEspec);
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kJuridica, Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT GROUP_CONCAT(PORCENTAJE, ';') FROM ESPECOBRALIC WHERE NROLIC = ?"_s,
+                        {Fixture::kLicitacionJuridicaNumero})
+                 .toString(),
+             guardado + u";20.0"_s);
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)

@@ -205,6 +205,8 @@ private slots:
     void imprimirSeNiega();
     void entrega_data();
     void entrega();
+    void cifraGuardadaDetieneElPedido_data();
+    void cifraGuardadaDetieneElPedido();
     void datosEnOrdenDeLectura();
     void formulariosPorFormaDePresentarse_data();
     void formulariosPorFormaDePresentarse();
@@ -461,6 +463,55 @@ void TstFRMPresentaCertLicitar::entrega()
     QCOMPARE(contenido.Encabezados.value(0), u"*"_s + Fixture::kCuitFisica + u"150520241800001*"_s);
     QCOMPARE(contenido.Bloques.size(), 10);
     QCOMPARE(QFile::exists(pdf), imprimir);
+}
+
+void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("mensaje");
+    const QString licitacion =
+        u"la licitación %1/%2"_s.arg(Fixture::kLicitacionFisicaNumero).arg(Fixture::kLicitacionAnio);
+    const auto aviso = [](const QString& cifra, const QString& registro, const QString& valor) {
+        return u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s
+            .arg(cifra, registro, valor);
+    };
+    // Form 10 alone reads the share of a company that bids alone.
+    QTest::newRow("participación de la empresa")
+        << u"UPDATE EMPLICITACION SET PORCENTAJE = 1e20 WHERE NUMERO = ?"_s
+        << aviso(u"de la participación"_s,
+                 u"la empresa "_s + Fixture::kRazonSocialFisica + u" en "_s + licitacion, u"1e+20"_s);
+    QTest::newRow("plazo de medio mes") << u"UPDATE OBRALICITACION SET PLAZO = 0.5 WHERE NUMERO = ?"_s
+                                        << aviso(u"del plazo"_s, licitacion, u"0,5"_s);
+    QTest::newRow("capacidad libre") << u"UPDATE ESPECOBRALIC SET CAPLIBRE = 1e300 WHERE NROLIC = ?"_s
+                                     << aviso(u"de la capacidad libre"_s,
+                                              u"la especialidad ARQUITECTURA de "_s + licitacion,
+                                              u"1e+300"_s);
+}
+
+// A stored figure that the file or Form 10 would refuse stops "Imprimir" before anything is written: the
+// message names it, no file reaches the diskette and the presentation row is as it was.
+void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base; // the natural person's tender: ARQUITECTURA, 100 %, bidding alone
+    filaGuardada(base);
+    base.conexion().Ejecutar(sql, {Fixture::kLicitacionFisicaNumero});
+    base.Confirmar();
+    QTemporaryDir raiz;
+    UnidadesFijas unidadesFijas(Unidad::Lista, Unidad::Ausente, raiz.path());
+    QDir(raiz.path()).mkpath(u"A"_s);
+    DialogosGuion guion;
+    guion.Mensaje(aviso(mensaje));
+    abrir([&](FRMPresentaCertLicitar& v) {
+        Pulsar(v.ABTNImprimir);
+        if (v.Modificado())
+            guion.Mensaje(kPreguntaSalir, Respuesta::No);
+        Pulsar(v.BTNSalir);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(QDir(raiz.filePath(u"A"_s)).isEmpty());
+    QCOMPARE(filasL(), QStringList{u"DNI|30555777|REPRESENTANTE LEGAL|2024-05-15|"_s});
 }
 
 void TstFRMPresentaCertLicitar::formulariosPorFormaDePresentarse_data()

@@ -1,6 +1,7 @@
 #include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 #include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 #include "tenders/ReglasLicitacion.h"
 
 #include <QTest>
@@ -34,8 +35,8 @@ private slots:
     void partesHora();
     void tiposDeLicitacion();
     void superaRestante();
-    void porcentajeUte_data();
-    void porcentajeUte();
+    void porcentajeTecleado_data();
+    void porcentajeTecleado();
     void porcentajesDeLaUteAlCentavo();
 };
 
@@ -164,33 +165,35 @@ void TstReglasLicitacion::superaRestante()
     QVERIFY(!R::SuperaRestante(cifra(u"0,8"_s), cifra(u"0,7"_s) + cifra(u"0,1"_s)));
 }
 
-void TstReglasLicitacion::porcentajeUte_data()
+void TstReglasLicitacion::porcentajeTecleado_data()
 {
     QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("error"); // empty when the share is taken
-    const QString numero = u"El porcentaje ingresado no es un número válido."_s;
-    QTest::newRow("entero") << u"40"_s << u"40"_s << QString();
-    QTest::newRow("con decimales") << u"33,34"_s << u"33,34"_s << QString();
-    QTest::newRow("cien") << u"100"_s << u"100"_s << QString();
-    QTest::newRow("un centésimo") << u"0,01"_s << u"0,01"_s << QString();
-    QTest::newRow("cero") << u"0"_s << u"0"_s << QString();
-    QTest::newRow("negativo") << u"-5"_s << u"-5"_s << QString();
-    QTest::newRow("más de cien") << u"150"_s << u"150"_s << QString();
-    QTest::newRow("letras") << u"4O"_s << QString() << numero;
-    QTest::newRow("1e17") << u"1e17"_s << QString() << numero;
-    QTest::newRow("signo más") << u"+5"_s << QString() << numero;
+    QTest::addColumn<QString>("valor"); // empty when the text is refused
+    QTest::newRow("entero") << u"40"_s << u"40"_s;
+    QTest::newRow("con decimales") << u"33,34"_s << u"33,34"_s;
+    QTest::newRow("punto decimal") << u"12.5"_s << u"12,5"_s;
+    QTest::newRow("punto que no agrupa miles") << u"1.000"_s << u"1"_s;
+    QTest::newRow("cero") << u"0"_s << u"0"_s;
+    QTest::newRow("negativo") << u"-5"_s << u"-5"_s;
+    QTest::newRow("más de cien") << u"150"_s << u"150"_s;
+    QTest::newRow("dos separadores") << u"1.000,5"_s << QString();
+    QTest::newRow("letras") << u"4O"_s << QString();
+    QTest::newRow("1e17") << u"1e17"_s << QString();
+    QTest::newRow("signo más") << u"+5"_s << QString();
+    QTest::newRow("pasado el rango") << u"10000000000000"_s << QString();
 }
 
-void TstReglasLicitacion::porcentajeUte()
+// A share typed into either input box (a speciality's, a company's in a joint venture): the same text is
+// the same share, its dots read as the decimal comma a decimal box makes of them.
+void TstReglasLicitacion::porcentajeTecleado()
 {
     QFETCH(QString, texto);
     QFETCH(QString, valor);
-    QFETCH(QString, error);
-    const auto p = R::LeerPorcentajeUte(texto);
-    QCOMPARE(p.valor.has_value(), error.isEmpty());
-    QCOMPARE(p.valor ? Formato::NumeroPlano(*p.valor) : QString(), valor);
-    QCOMPARE(p.error, error);
+    for (const auto& columna :
+         {RangosColumnas::kPorcentajeEspecialidadLic, RangosColumnas::kPorcentajeEmpresaLic}) {
+        const auto p = R::LeerPorcentaje(texto, columna.rango);
+        QCOMPARE(p ? Formato::NumeroPlano(*p) : QString(), valor);
+    }
 }
 
 // Shares compared as the decimals they are, their sums and remainders exact: a remainder above 0 is left to
@@ -199,21 +202,18 @@ void TstReglasLicitacion::porcentajesDeLaUteAlCentavo()
 {
     const Decimal resta = Decimal(100) - (cifra(u"33,33"_s) + cifra(u"33,33"_s));
     QCOMPARE(Formato::NumeroPlano(resta), u"33,34"_s);
-    QVERIFY(!R::SuperaRestanteUte(cifra(u"33,34"_s), resta));
-    QVERIFY(R::SuperaRestanteUte(cifra(u"33,35"_s), resta));
-    QVERIFY(R::SuperaRestanteUte(cifra(u"33,345"_s), resta));
-    QVERIFY(!R::SuperaRestanteUte(cifra(u"0,375"_s), Decimal(100) - cifra(u"99,625"_s)));
-    QVERIFY(!R::SinRestanteUte(cifra(u"0,01"_s)));
-    QVERIFY(!R::SinRestanteUte(cifra(u"0,005"_s)));
+    QVERIFY(!R::SuperaRestante(cifra(u"33,34"_s), resta));
+    QVERIFY(R::SuperaRestante(cifra(u"33,35"_s), resta));
+    QVERIFY(R::SuperaRestante(cifra(u"33,345"_s), resta));
+    QVERIFY(!R::SuperaRestante(cifra(u"0,375"_s), Decimal(100) - cifra(u"99,625"_s)));
+    QVERIFY(!R::SinRestante(cifra(u"0,01"_s)));
+    QVERIFY(!R::SinRestante(cifra(u"0,005"_s)));
     const Decimal cubierto = Decimal(100) - (cifra(u"16,4"_s) + cifra(u"47,8"_s) + cifra(u"35,8"_s));
     QCOMPARE(cubierto, Decimal(0));
-    QVERIFY(R::SinRestanteUte(cubierto));
-    QVERIFY(R::SinRestanteUte(-20));
-    QVERIFY(!R::UteCompleta(Decimal(100) - cifra(u"99,99"_s)));
-    QVERIFY(!R::UteCompleta(cifra(u"0,005"_s)));
-    QVERIFY(R::UteCompleta(Decimal(100) - cifra(u"100,01"_s)));
-    QVERIFY(R::UteCompleta(-50));
-    QVERIFY(R::UteCompleta(cubierto));
+    QVERIFY(R::SinRestante(cubierto));
+    QVERIFY(R::SinRestante(-20));
+    QVERIFY(!R::SinRestante(Decimal(100) - cifra(u"99,99"_s)));
+    QVERIFY(R::SinRestante(Decimal(100) - cifra(u"100,01"_s)));
 }
 
 QTEST_GUILESS_MAIN(TstReglasLicitacion)

@@ -101,6 +101,18 @@ inline constexpr Columna kAnioAdqInmueble{"BIENESRAICES", "ANIOADQ", Formato::kE
 inline constexpr Columna kAnioConstInmueble{"BIENESRAICES", "ANIOCONST", Formato::kEntero16};
 inline constexpr Columna kNetoInmueble{"BIENESRAICESEMP", "VALORNETOAMORT", Formato::kCifra, kCentavos};
 
+// Tenders: the budget, the term (a whole number of days or months, or a part of one past the first, as
+// typed: a term rounded to none would give no free capacity), the share of each speciality and of each
+// company that bids, and the two capacity figures of a speciality that the program works out, amounts kept
+// to the cent of either sign up to the free capacity of the largest budget over a term of one day.
+inline constexpr Columna kMontoLicitacion{"OBRALICITACION", "MONTOPRES", Formato::kCifra, kCentavos};
+inline constexpr Columna kPlazoLicitacion{"OBRALICITACION", "PLAZO", Formato::Rango{1, qint64(2147483647LL)}};
+inline constexpr Columna kPorcentajeEspecialidadLic{"ESPECOBRALIC", "PORCENTAJE", Formato::kPorcentaje};
+inline constexpr Formato::Rango kCapacidadLicitacion{-3600000000000000LL, 3600000000000000LL};
+inline constexpr Columna kCapTecnicaLic{"ESPECOBRALIC", "CAPTECNICA", kCapacidadLicitacion};
+inline constexpr Columna kCapLibreLic{"ESPECOBRALIC", "CAPLIBRE", kCapacidadLicitacion};
+inline constexpr Columna kPorcentajeEmpresaLic{"EMPLICITACION", "PORCENTAJE", Formato::kPorcentaje};
+
 // People: a member's term in office in years, a technical representative's agreement in months (no
 // agreement runs backwards, nor to an end whose year the program cannot write in four digits).
 inline constexpr Columna kPlazoIntegrante{"INTEGRANTEEMP", "PLAZO", Formato::kPlazo};

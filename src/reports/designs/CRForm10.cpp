@@ -1,5 +1,6 @@
 #include "reports/designs/CRForm10.h"
 
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/Catalogo.h"
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,8 @@ void CRForm10::CantidadEmpresas_GroupHeaderSection1_Format()
     Reporte::Informe& oferente = AbrirSubinforme(u"CantidadEmpresas"_s);
     oferente.Texto(QString::fromUtf16(kMencionParticipacion))
         .Ocultar(EsElTotal(oferente.Campo(QString::fromUtf16(kPorcentajeEmpresa)).Valor(),
-                           {u"la participación"_s, u"la empresa oferente"_s}));
+                           {u"la participación"_s, u"la empresa oferente"_s},
+                           RangosColumnas::kPorcentajeEmpresaLic.rango));
 }
 
 REGISTRAR_DISENO(CRForm10, u"CRForm10"_s,

@@ -4,6 +4,7 @@
 #include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "reports/designs/PiezasFormulario.h"
 
 #include <QHash>
@@ -38,49 +39,57 @@ QStringList SubinformesForm10()
 
 namespace {
 
-// The figures of the tender's row and of a speciality's row, each read once from what is stored.
+// The figures of the tender's row and of a speciality's row, each read once from what is stored, within
+// its column's range.
 const QString kLaLicitacion = u"la licitación"_s;
+
+QString deLaEspecialidad(const Fila& f)
+{
+    return u"la especialidad "_s + f.Texto(u"NOMBRE"_s);
+}
 
 std::optional<Decimal> presupuesto(const Fila& f)
 {
     return CifraGuardada::Leer(f.Valor(u"MONTOPRES"_s), {u"el monto del presupuesto"_s, kLaLicitacion},
-                               Formato::kImporte);
+                               RangosColumnas::kMontoLicitacion.rango);
 }
 
 std::optional<Decimal> plazo(const Fila& f)
 {
-    return CifraGuardada::Leer(f.Valor(u"PLAZO"_s), {u"el plazo"_s, kLaLicitacion});
+    return CifraGuardada::Leer(f.Valor(u"PLAZO"_s), {u"el plazo"_s, kLaLicitacion},
+                               RangosColumnas::kPlazoLicitacion.rango);
 }
 
 std::optional<Decimal> porcentaje(const Fila& f)
 {
-    return CifraGuardada::Leer(f.Valor(u"PORCENTAJE"_s),
-                               {u"el porcentaje"_s, u"la especialidad "_s + f.Texto(u"NOMBRE"_s)},
-                               Formato::kPorcentaje);
+    return CifraGuardada::Leer(f.Valor(u"PORCENTAJE"_s), {u"el porcentaje"_s, deLaEspecialidad(f)},
+                               RangosColumnas::kPorcentajeEspecialidadLic.rango);
 }
 
-// A speciality's part of the budget: the budget in cents times its share, exact, rounded once to the cent;
-// empty without either.
+// An amount in pesos as the tender window shows it, with its cents: the budget, a speciality's part of
+// it and its capacities, each rounded once to the cent, print the same way wherever they stand.
+QString Pesos(const std::optional<Decimal>& cifra)
+{
+    return cifra ? Formato::Numero(*cifra, RangosColumnas::kCentavos) : QString();
+}
+
+// A speciality's part of the budget; empty without the budget or the share.
 QString parteDelPresupuesto(const Fila& f)
 {
     const auto monto = presupuesto(f);
     const auto p = porcentaje(f);
     if (!monto || !p)
         return {};
-    return Formato::Numero(monto->Redondeado(2) * *p * Decimal::DeCentavos(1), 2);
+    return Pesos(CapacidadLicitacion::ParteDelPresupuesto(*monto, *p));
 }
 
 // A capacity as the tender window shows it: worked out from the budget, share and term (the stored figure
-// when one of them is missing), rounded once; whole figures without decimals.
+// when one of them is missing).
 QString capacidad(const Fila& f, bool tecnica)
 {
-    const QString registro = u"la especialidad "_s + f.Texto(u"NOMBRE"_s);
-    const auto mostrada = CapacidadLicitacion::Mostrada(
-        {presupuesto(f), porcentaje(f), plazo(f), CapacidadLicitacion::UnidadDe(f.Texto(u"MEDIDAPLAZO"_s))},
-        CifraGuardada::Leer(f.Valor(u"CAPTECNICA"_s), {u"la capacidad técnica"_s, registro}),
-        CifraGuardada::Leer(f.Valor(u"CAPLIBRE"_s), {u"la capacidad libre"_s, registro}));
-    const auto& cifra = tecnica ? mostrada.tecnica : mostrada.libre;
-    return cifra ? Formato::EnteroODosDecimales(*cifra) : QString();
+    const auto leida = CapacidadLicitacion::LeerFila([&f](const QString& c) { return f.Valor(c); },
+                                                     kLaLicitacion, deLaEspecialidad(f));
+    return Pesos(tecnica ? leida.mostrada.tecnica : leida.mostrada.libre);
 }
 
 // The tender's own rows, by its key in the parameters of the report that reads them.
@@ -110,8 +119,8 @@ QString Cifra(const std::optional<Decimal>& valor)
 
 QString Porcentaje(const QVariant& valor)
 {
-    const auto p =
-        CifraGuardada::Leer(valor, {u"la participación"_s, u"la empresa oferente"_s}, Formato::kPorcentaje);
+    const auto p = CifraGuardada::Leer(valor, {u"la participación"_s, u"la empresa oferente"_s},
+                                       RangosColumnas::kPorcentajeEmpresaLic.rango);
     return p ? QString(Cifra(p) + u" %"_s) : QString();
 }
 
@@ -214,7 +223,7 @@ Formulario10::Formulario10(const QString& nombre, OfertaForm10 oferta) : Formula
                  u"Presupuesto oficial ($)"_s,
                  0.4,
                  {},
-                 [](const Fila& f) { return Cifra(presupuesto(f)); }},
+                 [](const Fila& f) { return Pesos(presupuesto(f)); }},
                 {u"LicitacionPlazo"_s,
                  u"Plazo de ejecución"_s,
                  0.3,
@@ -433,12 +442,13 @@ void Formulario10::EspecLic_DetailSection1_Format()
     const QString registro =
         u"la especialidad "_s + especialidades.Campo(u"EspecLicNombre"_s).Valor().toString();
     especialidades.Campo(u"EspecLicMencion"_s)
-        .Ocultar(
-            EsElTotal(especialidades.Campo(u"EspecLicPorcentaje"_s).Valor(), {u"el porcentaje"_s, registro}));
+        .Ocultar(EsElTotal(especialidades.Campo(u"EspecLicPorcentaje"_s).Valor(),
+                           {u"el porcentaje"_s, registro}, RangosColumnas::kPorcentajeEspecialidadLic.rango));
 }
 
-bool Formulario10::EsElTotal(const QVariant& porcentaje, const CifraGuardada::Nombre& nombre)
+bool Formulario10::EsElTotal(const QVariant& porcentaje, const CifraGuardada::Nombre& nombre,
+                             const Formato::Rango& rango)
 {
-    const auto p = CifraGuardada::Leer(porcentaje, nombre, Formato::kPorcentaje);
+    const auto p = CifraGuardada::Leer(porcentaje, nombre, rango);
     return p && *p == 100;
 }

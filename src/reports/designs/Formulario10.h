@@ -23,7 +23,7 @@
 // client and kind of the tender); a subreport parameter without a value of its own takes the main
 // report's of the same name. Closing its preview shows Form 9 in its tender mode. The budget, the term,
 // a speciality's part and its capacities are printed from their exact figures (CapacidadLicitacion),
-// rounded once, as the tender window shows them.
+// rounded once, as the tender window shows them: amounts in pesos with their two decimals.
 
 // How the company bids: alone, in a joint venture, in a joint venture of the province.
 enum class OfertaForm10
@@ -49,8 +49,10 @@ protected:
     void ReportHeaderSection1_Format();
     // A speciality that makes up the whole work (100 %) prints no percentage mention.
     void EspecLic_DetailSection1_Format();
-    // A stored share of exactly 100. A stored share that is no number throws ErrorBaseDatos.
-    static bool EsElTotal(const QVariant& porcentaje, const CifraGuardada::Nombre& nombre);
+    // A stored share of exactly 100. A stored share that is no number within its column's range throws
+    // ErrorBaseDatos.
+    static bool EsElTotal(const QVariant& porcentaje, const CifraGuardada::Nombre& nombre,
+                          const Formato::Rango& rango);
 
     // The bidding company's share mention, and the field its handler reads (CRForm10's group header).
     static constexpr char16_t kMencionParticipacion[] = u"EmpresaMencionParticipacion";
