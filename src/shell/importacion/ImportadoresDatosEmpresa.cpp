@@ -248,10 +248,11 @@ void ImportacionDatosEmpresa::ImportarEstadoContable(const QString& tipo)
     const auto& columnaCuenta = esquema[u"CUENTA"_s];
     const auto& columnaFecha = esquema[u"FECHAFINEJER"_s];
     const auto& columnaSaldo = esquema[u"SALDOHISTORICO"_s];
-    // The lines the program works out itself are sums of the goods in use: any figure it can work out,
-    // kept with the decimals the file gives (only a line typed in a grid is rounded as its cell shows it).
+    // The lines the program works out itself from the goods in use: the range their writer and readers
+    // share, kept with the decimals the file gives (only a line typed in a grid is rounded as its cell
+    // shows it).
     CamposDatosEmpresa::Columna saldoCalculado = columnaSaldo;
-    saldoCalculado.rango = Formato::kFinito;
+    saldoCalculado.rango = RangosColumnas::kSaldoCalculado.rango;
     saldoCalculado.decimales = RangosColumnas::kSinRedondeo;
     const bool patrimonial = tipo == u"P"_s;
     QStringList campos;
