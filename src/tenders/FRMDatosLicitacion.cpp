@@ -295,7 +295,7 @@ bool FRMDatosLicitacion::alSalirMonto()
     if (!cambio || Especialidades->Filas() == 0)
         return true;
     bool recalculado = false;
-    std::optional<ErrorBaseDatos> cifraInvalida;
+    std::optional<ErrorBaseDatos> fallo;
     const auto plazo = plazoActual();
     try {
         // The figures divide by the term: with none they cannot be worked out.
@@ -310,13 +310,19 @@ bool FRMDatosLicitacion::alSalirMonto()
         }
     } catch (const ErrorBaseDatos& e) {
         recalculado = false;
-        if (e.tipo() == ErrorBaseDatos::Tipo::CifraInvalida)
-            cifraInvalida = e;
+        fallo = e;
+    }
+    if (fallo && fallo->Ocupada()) {
+        // Held by another program: the budget typed stays in its box, stored with its figures by the
+        // next leave of the box or by "Guardar" once the database is free.
+        AvisarError(*fallo, u"No se pudo modificar el monto del presupuesto."_s);
+        fila_.montoPres = anterior;
+        return true;
     }
     if (!recalculado) {
         // A figure refused is named with the reason, so that the user can mend it.
-        if (cifraInvalida)
-            AvisarError(*cifraInvalida);
+        if (fallo && fallo->tipo() == ErrorBaseDatos::Tipo::CifraInvalida)
+            AvisarError(*fallo);
         else if (!plazo)
             dialogos().Informar(u"Debe ingresar el plazo de la obra."_s, QString());
         else
@@ -370,6 +376,17 @@ void FRMDatosLicitacion::aplicarPlazo(const Decimal& plazo)
         fila_.medidaPlazo = medida;
 }
 
+void FRMDatosLicitacion::aplicarMonto(const Decimal& monto)
+{
+    const auto plazo = plazoActual();
+    if (fila_.montoPres && Especialidades->Filas() > 0 && plazo &&
+        EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, *plazo, unidad())) {
+        presupuestoYPlazoGuardados(monto, *plazo);
+        return;
+    }
+    fila_.montoPres = monto;
+}
+
 void FRMDatosLicitacion::plazoRechazado(const ErrorBaseDatos& e)
 {
     // A figure refused puts back the term as it was; a database held by another program keeps the term
@@ -396,7 +413,11 @@ bool FRMDatosLicitacion::GuardarDatos()
     fila_.denominacion = TXTDenominacion->text();
     fila_.lugarApertura = TXTLugarApertura->text();
     try {
-        // A term typed whose figures could not be stored when its box was left is stored now, with them.
+        // A budget or term typed whose figures could not be stored when its box was left (the database
+        // held by another program) is stored now, with them.
+        if (montoEditado_)
+            if (const auto monto = TXTMontoPres->Cifra(); monto && monto != fila_.montoPres)
+                aplicarMonto(*monto);
         if (plazoEditado_)
             if (const auto plazo = TXTPlazo->Cifra(); plazo && plazo != fila_.plazo)
                 aplicarPlazo(*plazo);

@@ -78,6 +78,8 @@ private:
     // The term typed into the row, with every speciality's figures recomputed and stored (throws
     // ErrorBaseDatos, the row and the figures then as they were).
     void aplicarPlazo(const Decimal& plazo);
+    // The same for a budget typed.
+    void aplicarMonto(const Decimal& monto);
     void plazoRechazado(const ErrorBaseDatos& e);
     bool horaValida(QLineEdit* caja);
     ReglasLicitacion::UnidadPlazo unidad() const;

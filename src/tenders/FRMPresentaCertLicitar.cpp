@@ -150,8 +150,15 @@ bool FRMPresentaCertLicitar::GuardarDatos()
     return true;
 }
 
+bool FRMPresentaCertLicitar::cifrasEnOrden()
+{
+    return Intentar([&] { CertLicitarRepo::ComprobarCifras(conexion(), licitacion_); });
+}
+
 void FRMPresentaCertLicitar::Visualizar()
 {
+    if (!cifrasEnOrden())
+        return;
     Guardar();
     if (VentanaCerrada(this) || TXTFechaPres->Vacia() || !TXTFechaPres->Fecha().isValid())
         return;
@@ -189,11 +196,7 @@ void FRMPresentaCertLicitar::Imprimir()
         avisar(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s);
         return;
     }
-    // A stored figure that the file or the forms would refuse stops the request before anything is saved
-    // or written.
-    if (!Intentar([&] { CertLicitarRepo::ComprobarCifras(conexion(), licitacion_); }))
-        return;
-    if (!Guardar())
+    if (!cifrasEnOrden() || !Guardar())
         return;
     const ProgresoEntrega progreso{
         .etapa =

@@ -52,6 +52,9 @@ protected:
     bool GuardarDatos() override;
 
 private:
+    // Every stored figure of the tender that the file and the forms read, checked before anything is
+    // saved or written: false after the message that names the one refused.
+    bool cifrasEnOrden();
     void construir();
     void CargarDatosEmp();
     void mostrarPresentador();
