@@ -559,12 +559,14 @@ void TstFRMEquiposEmp::aceptarSinEditarConservaLoGuardado()
         });
 }
 
-// The boxes read one grammar ("1.2.3" is no model number), and a year rounds half to even once.
+// The boxes read one grammar ("1.2.3" is no model number), and a year has no fraction: "2.018,5" is
+// refused as the import refuses it, never stored as 2018.
 void TstFRMEquiposEmp::unaGramaticaYAnioAlPar()
 {
     BaseDePrueba base;
     DialogosGuion guion;
-    guion.Mensaje(Aviso(u"El valor del modelo no es un número válido."_s));
+    guion.Mensaje(Aviso(u"El valor del modelo no es un número válido."_s))
+        .Mensaje(Aviso(u"El año de adquisición no es un número válido."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         Clic(v.PestanaBalance->CMDNuevoEquipo);
@@ -579,6 +581,10 @@ void TstFRMEquiposEmp::unaGramaticaYAnioAlPar()
         Escribir(d.TXTModelo, u"1.998"_s);
         Escribir(d.TXTAnioAdq, u"2.018,5"_s);
         llenarRequeridos(d);
+        Clic(d.BotonAceptar());
+        QCOMPARE(guion.Mostrados().size(), 2);
+        QCOMPARE(d.TXTAnioAdq->text(), u"2.018,5"_s);
+        Escribir(d.TXTAnioAdq, u"2.018"_s);
         Clic(d.BotonAceptar());
     });
     FRMEquiposEmp v;

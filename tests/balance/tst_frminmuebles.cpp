@@ -13,6 +13,7 @@
 #include "support/GrabadorVistaPrevia.h"
 #include "support/VentanasGuion.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -339,24 +340,32 @@ void TstFRMInmuebles::aceptarSinEditarConservaLoGuardado()
         });
 }
 
-// A year typed with a fraction is rounded half to even, once: 2,5 to 2 and 3,5 to 4.
+// A year typed with a fraction is refused, as the import refuses it, and kept as typed until mended.
 void TstFRMInmuebles::aniosAlPar()
 {
     BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(Aviso(u"El año de adquisición no es un número válido."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
         Clic(v.BotonModificar());
         Clic(v.BotonGuardar());
         Clic(v.BotonSalir());
     });
-    ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
+    ventanas.Esperar<FRMNuevoInmueble>([&guion](FRMNuevoInmueble& d) {
         Escribir(d.TXTAnioAdq, u"2,5"_s);
-        Escribir(d.TXTAnioConst, u"3,5"_s);
+        PasarA(d.TXTAnioConst);
+        QCOMPARE(guion.Mostrados().size(), 1);
+        QCOMPARE(QApplication::focusWidget(), d.TXTAnioAdq);
+        QCOMPARE(d.TXTAnioAdq->text(), u"2,5"_s);
+        Escribir(d.TXTAnioAdq, u"2"_s);
+        Escribir(d.TXTAnioConst, u"4"_s);
         Clic(d.BotonAceptar());
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
     QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(Valor(u"SELECT ANIOADQ || '|' || ANIOCONST FROM BIENESRAICES WHERE ID = ?"_s,
                    {Fixture::kInmuebleJuridica})
                  .toString(),

@@ -77,12 +77,13 @@ void TstReglasBienes::anioAlPar_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("anio"); // "" for none
-    QTest::newRow("2,5 down to even") << u"2,5"_s << u"2"_s;
-    QTest::newRow("3,5 up to even") << u"3,5"_s << u"4"_s;
-    QTest::newRow("2.018,5 to even") << u"2.018,5"_s << u"2018"_s;
-    QTest::newRow("rounded once, from the text") << u"2,51"_s << u"3"_s;
+    // A year has no fraction: the box refuses "2,5" as the import of the company data file does.
+    QTest::newRow("2,5 refused") << u"2,5"_s << QString();
+    QTest::newRow("2.018,5 refused") << u"2.018,5"_s << QString();
+    QTest::newRow("2,51 refused") << u"2,51"_s << QString();
+    QTest::newRow("decimal zeros") << u"2.018,0"_s << u"2018"_s;
     QTest::newRow("zero is a year") << u"0"_s << u"0"_s;
-    QTest::newRow("past a 16-bit year when rounded") << u"32767,5"_s << QString();
+    QTest::newRow("past a 16-bit year") << u"32768"_s << QString();
     QTest::newRow("not a number") << u"1.2.3"_s << QString();
 }
 

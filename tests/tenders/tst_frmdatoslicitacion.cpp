@@ -337,7 +337,7 @@ void TstFRMDatosLicitacion::capacidadLibreExactaAlAgregarYAlRecalcular()
     licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
     const auto guardada = [&base]() -> QString {
         const double v = base.Valor(u"SELECT CAPLIBRE FROM ESPECOBRALIC WHERE NROLIC = 40"_s).toDouble();
-        return Formato::Numero(v, 2) + u" "_s + Formato::NumeroPlano(Decimal::DeDouble(v));
+        return Formato::Numero(Decimal::DeDouble(v), 2) + u" "_s + Formato::NumeroPlano(Decimal::DeDouble(v));
     };
     const QString esperada = libre + u" "_s + QString(libre).remove(u'.');
     DialogosGuion guion;
