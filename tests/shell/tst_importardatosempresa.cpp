@@ -4,6 +4,7 @@
 #include "company/DatosEmpresaRepo.h"
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/FilaContenedor.h"
+#include "shell/importacion/CamposDatosEmpresa.h"
 #include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
 #include "shell/importacion/TablasDatosEmpresa.h"
@@ -246,6 +247,8 @@ private slots:
     // their windows take them) and refused only when the program cannot store and show it.
     void rangoDeLaCaja_data();
     void rangoDeLaCaja();
+    void enteroConParteComoSuCaja_data();
+    void enteroConParteComoSuCaja();
 
     void archivoFueraDeLimite();
     void archivoCortado_data();
@@ -1713,6 +1716,41 @@ void TstImportarDatosEmpresa::rangoDeLaCaja()
 }
 
 // A file past the records the format numbers is not the registry's: refused before it is read.
+void TstImportarDatosEmpresa::enteroConParteComoSuCaja_data()
+{
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QVariant>("guardado"); // invalid: refused
+    // The years a society's term was extended by: a column of whole numbers whose box takes a part too.
+    QTest::newRow("prórroga con parte de un año")
+        << u"EMPRESAIND"_s << u"PRORROGAVENCSOC"_s << u"2,5"_s << QVariant(2.5);
+    QTest::newRow("prórroga entera") << u"EMPRESAIND"_s << u"PRORROGAVENCSOC"_s << u"3"_s << QVariant(3.0);
+    // A year is whole in its box and in the file.
+    QTest::newRow("año con parte") << u"BIENESRAICES"_s << u"ANIOADQ"_s << u"2,5"_s << QVariant();
+}
+
+// The same text gets what its box gives it: a figure with a part where the box takes one, whatever the
+// column's declared type.
+void TstImportarDatosEmpresa::enteroConParteComoSuCaja()
+{
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(QString, campo);
+    QFETCH(QVariant, guardado);
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    const CamposDatosEmpresa::Esquema esquema(base.conexion().db(), tabla);
+    const std::optional<CamposDatosEmpresa::Convertido> r =
+        CamposDatosEmpresa::Convertir(campo, esquema[columna]);
+    if (!guardado.isValid()) {
+        QVERIFY(!r || !r->fuera.isEmpty());
+        return;
+    }
+    QVERIFY(r);
+    QCOMPARE(r->fuera, QString());
+    QCOMPARE(r->valor.toDouble(), guardado.toDouble());
+}
+
 void TstImportarDatosEmpresa::archivoFueraDeLimite()
 {
     auto base = BaseConEmpresa();

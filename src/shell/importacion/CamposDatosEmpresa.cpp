@@ -61,6 +61,10 @@ void Acotar(Columna& c, const QString& tabla)
     if (const RangosColumnas::Columna* acotada = RangosColumnas::Buscar(tabla, c.nombre)) {
         c.rango = acotada->rango;
         c.decimales = acotada->decimales;
+        // A column declared for whole numbers whose box takes a part as well (the years a society's term
+        // was extended by) keeps the figure as that box stores it.
+        if (c.tipo == Tipo::Entero && !c.rango.entero)
+            c.tipo = Tipo::Real;
     } else {
         c.rango = c.tipo == Tipo::Real ? kMontoSinCaja : kEntero64;
     }
