@@ -992,7 +992,9 @@ void TstFRMObrasEmp::baseOcupadaDejaElEditorAbierto()
     base.Confirmar();
     const QString id = Fixture::kObraTerminadaJuridica;
     DialogosGuion guion;
-    guion.Mensaje(simple(u"No se pudo cargar los datos de la obra. Verifique la información."_s));
+    guion.Mensaje(
+        simple(u"No se pudo cargar los datos de la obra. Verifique la información.\nLa base de datos "
+               "está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente."_s));
     modificarObra(id, [](FRMNuevaObra& e) {
         Escribir(e.TXTNombreObra, u"RUTA 40 TRAMO NORTE"_s);
         {
