@@ -330,24 +330,43 @@ void FRMObrasEjecucion::eliminarCertificacion()
         mostrarCertificacion(std::nullopt);
 }
 
-// After a change of the work's extensions or of the work itself: what remains of its current figures.
+// After a change of the work's extensions or of the work itself: what remains of its current figures,
+// stored with its certification (none when it has none). A remainder refused throws before it is written.
+std::optional<ObrasEjecucionRepo::FilaCertificacion> FRMObrasEjecucion::restante(const QString& obra)
+{
+    auto fila = ObrasEjecucionRepo::Certificacion(conexion(), obra);
+    if (!fila)
+        return fila;
+    const auto resto = ReglasEjecucion::Restante(actuales(), fila->montoCertificado, fila->plazoCertificado);
+    ReglasEjecucion::ComprobarRestante(resto.monto, DGRDObras->Valor(u"DESIGNACION"_s).toString());
+    fila->montoRestante = resto.monto;
+    fila->tiempoRestante = resto.plazo;
+    ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
+    return fila;
+}
+
+// An extension written with the remainder it gives: a remainder refused leaves both as they were.
+bool FRMObrasEjecucion::escribirAmpliacion(const std::function<void()>& escritura)
+{
+    const QString obra = obraActual();
+    std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
+    if (!Escribir([&] {
+            escritura();
+            fila = restante(obra);
+        }))
+        return false;
+    if (fila)
+        mostrarCertificacion(fila);
+    return true;
+}
+
 void FRMObrasEjecucion::recalcularRestante()
 {
     if (TXTMontoCert->text().isEmpty() || DGRDObras->FilaActual() < 0)
         return;
     const QString obra = obraActual();
     std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
-    if (Escribir([&] {
-            fila = ObrasEjecucionRepo::Certificacion(conexion(), obra);
-            if (!fila)
-                return;
-            const auto resto =
-                ReglasEjecucion::Restante(actuales(), fila->montoCertificado, fila->plazoCertificado);
-            fila->montoRestante = resto.monto;
-            fila->tiempoRestante = resto.plazo;
-            ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
-        }) &&
-        fila)
+    if (Escribir([&] { fila = restante(obra); }) && fila)
         mostrarCertificacion(fila);
 }
 
@@ -361,12 +380,11 @@ void FRMObrasEjecucion::nuevaAmpliacion()
         return;
     const QString obra = obraActual();
     qint32 id = 0;
-    if (!Escribir([&] { id = AmpliacionesRepo::Insertar(conexion(), obra, d.Devolverdatos()); }))
+    if (!escribirAmpliacion([&] { id = AmpliacionesRepo::Insertar(conexion(), obra, d.Devolverdatos()); }))
         return;
     Intentar([&] { DGRDAmpliaciones->Recargar(u"IDAMPL"_s, id); });
     CMDModificarAmpl->setEnabled(true);
     CMDEliminarAmpl->setEnabled(true);
-    recalcularRestante();
 }
 
 void FRMObrasEjecucion::modificarAmpliacion()
@@ -387,10 +405,9 @@ void FRMObrasEjecucion::modificarAmpliacion()
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    if (!Escribir([&] { AmpliacionesRepo::Modificar(conexion(), id, d.Devolverdatos()); }))
+    if (!escribirAmpliacion([&] { AmpliacionesRepo::Modificar(conexion(), id, d.Devolverdatos()); }))
         return;
     Intentar([&] { DGRDAmpliaciones->Recargar(u"IDAMPL"_s, id); });
-    recalcularRestante();
 }
 
 void FRMObrasEjecucion::eliminarAmpliacion()
@@ -401,12 +418,11 @@ void FRMObrasEjecucion::eliminarAmpliacion()
         Dialogos::Respuesta::Aceptar)
         return;
     const qint32 id = DGRDAmpliaciones->Valor(u"IDAMPL"_s).toInt();
-    if (!Escribir([&] { AmpliacionesRepo::Eliminar(conexion(), id); }))
+    if (!escribirAmpliacion([&] { AmpliacionesRepo::Eliminar(conexion(), id); }))
         return;
     Intentar([&] { DGRDAmpliaciones->Recargar(); });
     CMDModificarAmpl->setEnabled(DGRDAmpliaciones->HayFilas());
     CMDEliminarAmpl->setEnabled(DGRDAmpliaciones->HayFilas());
-    recalcularRestante();
 }
 
 void FRMObrasEjecucion::nuevaObra()

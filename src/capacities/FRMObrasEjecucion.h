@@ -5,6 +5,7 @@
 #include "capacities/ReglasEjecucion.h"
 #include "common/ventanas/VentanaDatos.h"
 
+#include <functional>
 #include <optional>
 
 class GrillaConsulta;
@@ -78,6 +79,8 @@ private:
     void modificarCertificacion();
     void eliminarCertificacion();
     void recalcularRestante();
+    std::optional<ObrasEjecucionRepo::FilaCertificacion> restante(const QString& obra);
+    bool escribirAmpliacion(const std::function<void()>& escritura);
     void nuevaAmpliacion();
     void modificarAmpliacion();
     void eliminarAmpliacion();

@@ -1,6 +1,8 @@
 #include "capacities/ReglasEjecucion.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,19 @@ Cifras Actual(const Decimal& montoContrato, const Decimal& plazoContrato,
 Cifras Restante(const Cifras& actual, const Decimal& montoCertificado, const Decimal& tiempoTranscurrido)
 {
     return comprobadas({actual.monto - montoCertificado, actual.plazo - tiempoTranscurrido});
+}
+
+void ComprobarRestante(const Decimal& monto, const QString& obra)
+{
+    const auto& columna = RangosColumnas::kMontoRestante;
+    if (columna.rango.Contiene(monto.Redondeado(columna.decimales)))
+        return;
+    throw ErrorBaseDatos(
+        ErrorBaseDatos::Tipo::CifraInvalida,
+        u"El monto restante de la obra %1 sería %2, y el monto restante va de %3 a %4. Corríjalo antes de "
+        "continuar."_s.arg(obra, Formato::Numero(monto, columna.decimales),
+                           Formato::Numero(columna.rango.minimo, columna.decimales),
+                           Formato::Numero(columna.rango.maximo, columna.decimales)));
 }
 
 } // namespace ReglasEjecucion

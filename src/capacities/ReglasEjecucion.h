@@ -4,6 +4,7 @@
 #include "works/CLSAmpliacion.h"
 
 #include <QList>
+#include <QString>
 
 // The figures of a work in execution: its amount and term as extended so far, and what remains of
 // them once a total certification is known. Sums and differences are exact (12 + 0,1 + 0,2 is 12,3;
@@ -26,5 +27,9 @@ Cifras Actual(const Decimal& montoContrato, const Decimal& plazoContrato,
 
 // What remains of the current figures after the certified amount and the elapsed months.
 Cifras Restante(const Cifras& actual, const Decimal& montoCertificado, const Decimal& tiempoTranscurrido);
+
+// The remaining amount as it is stored for the work (its designation `obra`): one past the column's
+// range throws ErrorBaseDatos (CifraInvalida) saying so, before anything is written.
+void ComprobarRestante(const Decimal& monto, const QString& obra);
 
 } // namespace ReglasEjecucion

@@ -3,9 +3,9 @@
 #include "common/base/Centavos.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
-#include "common/base/Formato.h"
 #include "common/base/PeriodoProduccion.h"
 #include "common/base/RangosColumnas.h"
+#include "common/base/SumaMensualFacturas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -114,20 +114,9 @@ QList<MontoMensual> FacturasPorMes(Conexion& conexion, const ObraProduccion& obr
             montos.append(factura);
     }
     Conexion::ComprobarLectura(q);
-    for (const MontoMensual& m : montos) {
-        if (!RangosColumnas::kMontoCertificacion.rango.Contiene(m.monto))
-            throw ErrorBaseDatos(
-                ErrorBaseDatos::Tipo::CifraInvalida,
-                u"Las facturas del mes %1/%2 de la obra %3 suman %4, y el monto certificado de un mes va de "
-                "%5 a %6. Corríjalas antes de continuar."_s.arg(
-                    m.mes ? QString::number(*m.mes) : QString(),
-                    m.anio ? QString::number(*m.anio) : QString(), obra.designacion,
-                    Formato::Numero(m.monto, RangosColumnas::kCentavos),
-                    Formato::Numero(RangosColumnas::kMontoCertificacion.rango.minimo,
-                                    RangosColumnas::kCentavos),
-                    Formato::Numero(RangosColumnas::kMontoCertificacion.rango.maximo,
-                                    RangosColumnas::kCentavos)));
-    }
+    for (const MontoMensual& m : montos)
+        if (const auto rechazo = SumaMensualFacturas::Rechazo(m.mes, m.anio, obra.designacion, m.monto))
+            throw ErrorBaseDatos(ErrorBaseDatos::Tipo::CifraInvalida, *rechazo);
     return montos;
 }
 

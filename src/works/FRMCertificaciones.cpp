@@ -298,7 +298,7 @@ bool FRMCertificaciones::comprobarFacturas()
 
 bool FRMCertificaciones::sumasAdmitidas(const QList<CertificacionesRepo::Mes>& meses)
 {
-    const auto error = ReglasCertificacion::ComprobarSumas(meses, QDate());
+    const auto error = ReglasCertificacion::ComprobarSumas(meses, TXTDesignacion->text(), QDate());
     if (error)
         dialogos().Mostrar(*error);
     return !error;

@@ -424,7 +424,7 @@ bool FRMNuevaObra::Validar()
 {
     // The invoices and the months made from them are checked with the rest, before anything is written.
     if (!abierto_ || !ValidarDatos() || !cifrasAdmitidas() ||
-        !Certificaciones->Comprobar(TXTFechaContrato->Fecha()))
+        !Certificaciones->Comprobar(TXTFechaContrato->Fecha(), TXTNombreObra->text()))
         return false;
     const CLSObra obra = registro();
     const auto especialidad = IdSeleccionado(DCEspecialidad);

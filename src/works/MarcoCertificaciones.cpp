@@ -313,7 +313,7 @@ bool MarcoCertificaciones::reconstruir(const QDate& contrato)
     return true;
 }
 
-bool MarcoCertificaciones::Comprobar(const QDate& contrato)
+bool MarcoCertificaciones::Comprobar(const QDate& contrato, const QString& obra)
 {
     const auto admitido = [](const std::optional<Dialogos::Mensaje>& error) {
         if (error)
@@ -338,8 +338,8 @@ bool MarcoCertificaciones::Comprobar(const QDate& contrato)
     try {
         const auto despues = ReglasCertificacion::TrasGuardar(
             CertificacionesRepo::Facturas(*conexion_, obra_), MSHFacturas->Facturas());
-        return admitido(
-            ReglasCertificacion::ComprobarSumas(ReglasCertificacion::SumasMensuales(despues), contrato));
+        return admitido(ReglasCertificacion::ComprobarSumas(ReglasCertificacion::SumasMensuales(despues),
+                                                            obra, contrato));
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e, u"No se pudo leer las certificaciones de la obra."_s);
         return false;

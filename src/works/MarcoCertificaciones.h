@@ -20,7 +20,7 @@ class QPushButton;
 //     auto* m = new MarcoCertificaciones(this);
 //     m->EstablecerObra(&conexion, idObra);
 //     m->MostrarTipo(u"R"_s);                          // shows and fills the invoices
-//     if (!m->Comprobar(fechaContrato)) return false;  // before the caller writes anything
+//     if (!m->Comprobar(fechaContrato, designacion)) return false;  // before the caller writes
 //     if (!m->Guardar(fechaContrato)) return false;    // a failure told the user; nothing committed
 class MarcoCertificaciones : public QWidget
 {
@@ -33,8 +33,9 @@ public:
     // The frame of the type letter, filled from the database. Throws ErrorBaseDatos.
     void MostrarTipo(const QString& tipo);
     // Checks the rows of the grid shown and, for invoices, the monthly amounts they would give with the
-    // work's other stored invoices; writes nothing. False at the first refusal, its message shown.
-    bool Comprobar(const QDate& contrato);
+    // work's other stored invoices (a month refused names the work by `obra`, its designation); writes
+    // nothing. False at the first refusal, its message shown.
+    bool Comprobar(const QDate& contrato, const QString& obra);
     // Stores the rows of the grid shown and, for invoices, the monthly amounts; the caller ran Comprobar
     // first, before it wrote anything. False when a row is refused or on a database failure (told), with
     // what was written left in the caller's transaction.

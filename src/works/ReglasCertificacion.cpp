@@ -2,6 +2,7 @@
 
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
+#include "common/base/SumaMensualFacturas.h"
 
 #include <QMap>
 #include <algorithm>
@@ -122,12 +123,16 @@ QList<Mes> SumasMensuales(const QList<Factura>& facturas)
     return meses;
 }
 
-std::optional<Dialogos::Mensaje> ComprobarSumas(const QList<Mes>& meses, const QDate& contrato)
+std::optional<Dialogos::Mensaje> ComprobarSumas(const QList<Mes>& meses, const QString& obra,
+                                                const QDate& contrato)
 {
-    for (const Mes& m : meses)
+    for (const Mes& m : meses) {
+        if (const auto rechazo = SumaMensualFacturas::Rechazo(m.mes, m.anio, obra, m.monto))
+            return simple(*rechazo);
         if (auto error = ComprobarCertificacion(QString::number(m.anio), QString::number(m.mes),
                                                 Formato::NumeroPlano(m.monto), contrato))
             return error;
+    }
     return std::nullopt;
 }
 

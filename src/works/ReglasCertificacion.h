@@ -73,8 +73,11 @@ QList<Factura> TrasGuardar(const QList<Factura>& guardadas, const QList<Factura>
 // invoices, the same in whatever order they come.
 QList<Mes> SumasMensuales(const QList<Factura>& facturas);
 
-// The first month whose sum is no certified amount that can be stored (ComprobarCertificacion, the
-// amount as the month is written): its message. An invalid contract date checks no month against it.
-std::optional<Dialogos::Mensaje> ComprobarSumas(const QList<Mes>& meses, const QDate& contrato);
+// The first month of the work (its designation `obra`) whose sum is no certified amount that can be
+// stored: a sum out of a month's range is told as a presentation tells it (SumaMensualFacturas), the
+// rest as the month is written (ComprobarCertificacion). An invalid contract date checks no month
+// against it.
+std::optional<Dialogos::Mensaje> ComprobarSumas(const QList<Mes>& meses, const QString& obra,
+                                                const QDate& contrato);
 
 } // namespace ReglasCertificacion

@@ -167,6 +167,7 @@ private slots:
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
     void ampliacionQueNoEsNumero();
+    void restanteFueraDeRango();
     void numeroDeControl_data();
     void numeroDeControl();
     void mapaDelArchivo();
@@ -369,6 +370,50 @@ void TstFRMObrasEjecucion::ampliacionQueNoEsNumero()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(certificacion(base, kObra), QVariantList{});
+}
+
+// An extension that takes the remaining amount past what an amount can hold is refused saying why: the
+// extension and the certification stay as they were.
+void TstFRMObrasEjecucion::restanteFueraDeRango()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.conexion().Ejecutar(u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 9999999999000 WHERE ID = ?"_s,
+                             {kObra});
+    base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, kObra},
+                                       {u"ID"_s, 1},
+                                       {u"MONTOCERTIFICADO"_s, 0.0},
+                                       {u"PLAZOCERTIFICADO"_s, 0.0},
+                                       {u"MONTORESTANTE"_s, 9999999999150.0},
+                                       {u"TIEMPORESTANTE"_s, 17.0}});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        aviso(u"El monto restante de la obra DEFENSA COSTERA sería 10.000.000.000.150,00, y el monto "
+              u"restante va de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo antes de "
+              u"continuar."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        const QString restante = v.TXTMontoRestante->text();
+        QTest::mouseClick(v.CMDNuevaAmpl, Qt::LeftButton);
+        QCOMPARE(v.TXTMontoRestante->text(), restante);
+        QCOMPARE(v.DGRDAmpliaciones->CantidadFilas(), 3);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        d.OPMonto->click();
+        d.TXTFecha->setText(u"01/05/2025"_s);
+        d.TXTDatoAmpl->setText(u"1000"_s);
+        d.TXTFechaBase->setText(u"05/2025"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(certificacion(base, kObra), (QVariantList{0.0, 0.0, 9999999999150.0, 17.0}));
+    QCOMPARE(base.conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {kObra}).toInt(), 3);
 }
 
 void TstFRMObrasEjecucion::numeroDeControl_data()

@@ -77,6 +77,8 @@ private slots:
     void mayusculasNoCambiaLoPegado();
     void mayusculasConMetodoDeEntrada();
     void decimalConComa();
+    void decimalRedondeaSoloLoTecleado_data();
+    void decimalRedondeaSoloLoTecleado();
     void decimalSinMilesAlEntrar_data();
     void decimalSinMilesAlEntrar();
     void enteroRechazaFraccion_data();
@@ -156,6 +158,46 @@ void TstCajas::decimalConComa()
     QCOMPARE(MDLTipos::NumeroASql(caja.text()), u"1234.5"_s);
     QTest::keyClick(&caja, Qt::Key_Period, Qt::KeypadModifier);
     QCOMPARE(caja.text(), u"1234,5,"_s);
+}
+
+void TstCajas::decimalRedondeaSoloLoTecleado_data()
+{
+    QTest::addColumn<QString>("guardado"); // the text the window sets, as stored
+    QTest::addColumn<QString>("tecleado"); // typed in its place; "" leaves it untouched
+    QTest::addColumn<QString>("alSalir");
+    QTest::newRow("guardado con milésimos") << u"1234,567"_s << QString() << u"1234,567"_s;
+    QTest::newRow("guardado con miles") << u"1.234,567"_s << QString() << u"1.234,567"_s;
+    QTest::newRow("tecleado con milésimos") << u"1234,567"_s << u"1234.565"_s << u"1234,56"_s;
+    QTest::newRow("tecleado el mismo") << u"1234,567"_s << u"1234,567"_s << u"1234,57"_s;
+}
+
+// An amount box left without typing keeps the stored text it shows; what is typed is rounded to the cent.
+void TstCajas::decimalRedondeaSoloLoTecleado()
+{
+    QFETCH(QString, guardado);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, alSalir);
+    QWidget v;
+    auto* monto = new CajaDecimal(&v);
+    auto* otra = new QLineEdit(&v);
+    auto* l = new QVBoxLayout(&v);
+    l->addWidget(monto);
+    l->addWidget(otra);
+    monto->EstablecerDecimales(2);
+    monto->setText(guardado);
+    QVERIFY(MostrarActiva(&v));
+    monto->setFocus();
+    if (!tecleado.isEmpty()) {
+        monto->selectAll();
+        Teclear(monto, tecleado);
+    }
+    QTest::keyClick(monto, Qt::Key_Tab);
+    asentar();
+    QCOMPARE(QApplication::focusWidget(), otra);
+    QCOMPARE(monto->text(), alSalir);
+    QTest::keyClick(otra, Qt::Key_Backtab); // in and out again, with nothing typed
+    QTest::keyClick(monto, Qt::Key_Tab);
+    QCOMPARE(monto->text(), alSalir);
 }
 
 void TstCajas::decimalSinMilesAlEntrar_data()

@@ -364,7 +364,7 @@ void TstCertificaciones::facturasReconstruyenLosMeses()
 }
 
 // A new invoice that takes its month past what an amount can hold, with one stored before it: "Aceptar"
-// refuses before anything is written and the window keeps the row.
+// refuses before anything is written, saying why, and the window keeps the row.
 void TstCertificaciones::mesQueNoCabeNoGuardaNada()
 {
     BaseDePrueba base;
@@ -375,7 +375,9 @@ void TstCertificaciones::mesQueNoCabeNoGuardaNada()
                {kObra});
     c.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje({u"El monto correspondiente a la certificación del 5/2021 no es válido"_s,
+    guion.Mensaje({u"Las facturas del mes 5/2021 de la obra DEPÓSITO suman 10.000.000.001.500,24, y el monto "
+                   "certificado de un mes va de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalas "
+                   "antes de continuar."_s,
                    Dialogos::TituloAplicacion()});
     VentanasGuion ventanas;
     ventanas.Esperar<FRMCertificaciones>([&](FRMCertificaciones& v) {

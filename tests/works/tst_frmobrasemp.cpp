@@ -599,8 +599,8 @@ void TstFRMObrasEmp::facturasSeDejanConTab()
 }
 
 // Two invoices of one month whose sum no amount can hold: "Aceptar" refuses before anything is written,
-// even in the caller's transaction, and the editor keeps what was typed. Mended, the work, its invoices
-// and the month's sum are stored together.
+// naming the month, the work as typed and the range, even in the caller's transaction, and the editor keeps
+// what was typed. Mended, the work, its invoices and the month's sum are stored together.
 void TstFRMObrasEmp::mesQueNoCabeNoGuardaNada()
 {
     BaseDePrueba base;
@@ -618,7 +618,10 @@ void TstFRMObrasEmp::mesQueNoCabeNoGuardaNada()
     const QString designacion = u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s;
     const QString nombre = fila(designacion, {id}).value(0).toString();
     DialogosGuion guion;
-    guion.Mensaje(simple(u"El monto correspondiente a la certificación del 5/2021 no es válido"_s));
+    guion.Mensaje(
+        simple(u"Las facturas del mes 5/2021 de la obra RUTA 40, TRAMO NUEVO suman "
+               "10.000.000.001.500,24, y el monto certificado de un mes va de -9.999.999.999.999,99 a "
+               "9.999.999.999.999,99. Corríjalas antes de continuar."_s));
     Conexion llamador;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
@@ -935,7 +938,7 @@ QString guardado(const QString& columna, const QString& id)
 } // namespace
 
 // "Aceptar" with nothing typed writes the amount and the term back as stored, though the amount box would
-// round what is typed in it to the cent.
+// round what is typed in it to the cent; passing through the box shows the stored amount unchanged.
 void TstFRMObrasEmp::obraSinEditarQuedaComoGuardada()
 {
     BaseDePrueba base;
@@ -947,6 +950,9 @@ void TstFRMObrasEmp::obraSinEditarQuedaComoGuardada()
     modificarObra(id, [](FRMNuevaObra& e) {
         QCOMPARE(e.TXTMonto->text(), u"1234,567"_s);
         QCOMPARE(e.TXTPlazo->text(), u"12,125"_s);
+        PasarA(e.TXTMonto);
+        PasarA(e.TXTFechaMonto);
+        QCOMPARE(e.TXTMonto->text(), u"1234,567"_s);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
     });
     QCOMPARE(guardado(u"MONTOCONTRACTUALORIGN"_s, id), u"real 1234.567"_s);
@@ -986,7 +992,9 @@ void TstFRMObrasEmp::baseOcupadaDejaElEditorAbierto()
     base.Confirmar();
     const QString id = Fixture::kObraTerminadaJuridica;
     DialogosGuion guion;
-    guion.Mensaje(simple(u"No se pudo cargar los datos de la obra. Verifique la información."_s));
+    guion.Mensaje(
+        simple(u"No se pudo cargar los datos de la obra. Verifique la información.\nLa base de datos "
+               "está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente."_s));
     modificarObra(id, [](FRMNuevaObra& e) {
         Escribir(e.TXTNombreObra, u"RUTA 40 TRAMO NORTE"_s);
         {

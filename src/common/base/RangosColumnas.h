@@ -38,7 +38,9 @@ inline constexpr Columna kProrrogaSociedad{"EMPRESAIND", "PRORROGAVENCSOC", Form
 
 // Works: the contract and its extensions or deductions, the share of each specialty (printed by the
 // forms), the joint venture's shares, the monthly certifications (credit notes make a month negative)
-// and the certification of a work in execution (its remainder is the difference the dialog works out).
+// and the certification of a work in execution. Its remainder, which the program works out from the
+// contract, the extensions and the certified amount, is kept within a typed amount's range, so that it is
+// stored and shown to the cent; a remainder past it is refused before it is stored.
 inline constexpr Columna kMontoObra{"OBRA", "MONTOCONTRACTUALORIGN", Formato::kCifra, kCentavos};
 inline constexpr Columna kPlazoObra{"OBRA", "PLAZOSCONTRATO", Formato::kPlazo};
 inline constexpr Columna kIncidenciaEspecialidad{"ESPECOBRA", "PORCENTAJE", Formato::kPorcentaje};
@@ -50,7 +52,7 @@ inline constexpr Columna kMesCertificacion{"CERTIFICACIONOBRA", "MES", Formato::
 inline constexpr Columna kAnioCertificacion{"CERTIFICACIONOBRA", "ANIO", Formato::kAnio};
 inline constexpr Columna kMontoCertificado{"OBRAEJECUCION", "MONTOCERTIFICADO", Formato::kCifra, kCentavos};
 inline constexpr Columna kPlazoCertificado{"OBRAEJECUCION", "PLAZOCERTIFICADO", Formato::kPlazo};
-inline constexpr Columna kMontoRestante{"OBRAEJECUCION", "MONTORESTANTE", Formato::kFinito, kCentavos};
+inline constexpr Columna kMontoRestante{"OBRAEJECUCION", "MONTORESTANTE", Formato::kCifra, kCentavos};
 // The production period: the month and year it begins and ends in, chosen from lists (whole numbers).
 inline constexpr Columna kMesInicioProduccion{"PERIODOPRODUCCION", "MESINICIO", Formato::kMes};
 inline constexpr Columna kAnioInicioProduccion{"PERIODOPRODUCCION", "ANIOINICIO", Formato::kAnio};

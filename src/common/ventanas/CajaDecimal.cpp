@@ -36,6 +36,9 @@ QString CajaDecimal::TextoRedondeado() const
 
 void CajaDecimal::redondear()
 {
+    // A figure set by the window (a stored one) is shown as stored until it is typed in.
+    if (!isModified())
+        return;
     const QString texto = TextoRedondeado();
     if (texto != text())
         setText(texto);

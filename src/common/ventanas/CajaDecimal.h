@@ -16,7 +16,8 @@
 //
 // A box of amounts shows two decimals: what is typed is rounded half to even to them when the typing ends
 // (Enter, or leaving the box; the box then shows the rounded figure) and whenever it is read, so that what
-// is stored is what is shown and printed. Other numbers keep every decimal typed.
+// is stored is what is shown and printed. A text the window set (a stored figure) and not typed in since
+// stays as it is when the box is left. Other numbers keep every decimal typed.
 //
 //     TXTMonto->EstablecerRango(RangosColumnas::kMontoObra.rango);
 //     TXTMonto->EstablecerDecimales(Centavos::kDecimales);     // 1000,005 → 1000
