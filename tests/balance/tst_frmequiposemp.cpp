@@ -739,7 +739,9 @@ void TstFRMEquiposEmp::baseOcupadaConservaLaEdicion()
     BaseDePrueba base;
     std::optional<Conexion> otroPrograma;
     DialogosGuion guion;
-    guion.Mensaje(Aviso(u"No se pudo actualizar el equipo."_s));
+    guion.Mensaje(
+        Aviso(u"No se pudo actualizar el equipo.\nLa base de datos está siendo usada por otro programa o "
+              u"ventana. Ciérrelo e intente nuevamente."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         Clic(v.PestanaBalance->CMDModificarEquipo);

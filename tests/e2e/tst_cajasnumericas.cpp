@@ -792,6 +792,16 @@ void TstCajasNumericas::cadaColumnaAcotadaTieneSuPrueba()
     // one past its range (tst_frmdatoslicitacion).
     probadas.insert(u"ESPECOBRALIC.CAPTECNICA"_s);
     probadas.insert(u"ESPECOBRALIC.CAPLIBRE"_s);
+    // The production period is typed as months and years that the production window checks as dates
+    // (tst_frmobrasproduccion); these ranges are its stored figures' readers'.
+    for (const QString& c : {u"MESINICIO"_s, u"ANIOINICIO"_s, u"MESFIN"_s, u"ANIOFIN"_s})
+        probadas.insert(u"PERIODOPRODUCCION."_s + c);
+    // The sums of the goods in use are worked out by the balance, which refuses to store one past its
+    // range (tst_frmbalance).
+    for (const QString& c : {u"COSTOADQEQUIPOAFEC"_s, u"COSTOADQEQUIPONAFECT"_s, u"COSTOADQINMAFEC"_s,
+                             u"COSTOADQINMNAFEC"_s, u"NETOAMORTEQUIPOAFEC"_s, u"NETOAMORTEQUIPONAFECT"_s,
+                             u"NETOAMORTINMAFEC"_s, u"NETOAMORTINMNAFEC"_s})
+        probadas.insert(u"BALANCEEMP."_s + c);
     for (const RangosColumnas::Columna& c : RangosColumnas::Todas()) {
         const QString nombre = QString::fromLatin1(c.tabla) + u'.' + QString::fromLatin1(c.columna);
         QVERIFY2(probadas.contains(nombre), qPrintable(nombre));

@@ -543,8 +543,14 @@ private slots:
     {
         cargarObrasDeCaratulas(true);
         conexion().Ejecutar(u"UPDATE PERIODOPRODUCCION SET MESFIN = 13 WHERE EMPRESA = ?"_s, {kEmpresaVacia});
-        QVERIFY_THROWS_EXCEPTION(ReglasVistaPrevia::ErrorDatos,
-                                 ImprimirCaratulasObras(*destino_, empresa(kEmpresaVacia), conexion()));
+        try {
+            ImprimirCaratulasObras(*destino_, empresa(kEmpresaVacia), conexion());
+            QFAIL("a period that forms no dates must stop the covers");
+        } catch (const ErrorBaseDatos& e) {
+            QCOMPARE(e.Mensaje(),
+                     u"El valor del mes de finalización guardado para el período de producción no "
+                     u"es un número válido: «13». Corríjalo antes de continuar."_s);
+        }
         QCOMPARE(destino_->impresos.size(), 0);
     }
 

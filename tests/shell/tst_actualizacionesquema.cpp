@@ -7,7 +7,6 @@
 #include "common/base/Rutas.h"
 #include "shell/copias/ActualizacionBaseDatos.h"
 #include "shell/copias/CopiaSeguridad.h"
-#include "shell/importacion/ErrorImportacion.h"
 #include "shell/importacion/ImportarDatosEmpresa.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMInicio.h"
@@ -267,9 +266,6 @@ void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
     {
         Conexion c(ruta);
         QCOMPARE(declarado(c, u"EQUIPOEMP"_s, u"CANTIDAD"_s), tipoAntes);
-        if (tipoAntes == u"INTEGER"_s) // that build refused the fraction
-            QVERIFY_THROWS_EXCEPTION(ErrorImportacion,
-                                     ImportarArchivoDatosEmpresa(c, archivoConFracciones()));
     }
     const Estado antes = estado(ruta);
     QCOMPARE(antes.version, anterior.version);

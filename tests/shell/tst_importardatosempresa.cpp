@@ -1466,8 +1466,6 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
     balance[3] = u"?"_s;
     const QString kCifra = u"-9999999999999,99 y 9999999999999,99"_s;
     const QString kEntero16 = u"-32768 y 32767"_s;
-    const QString kSinCaja = u"-1000000000000000 y 1000000000000000"_s;
-    const QString kFinito = u"-%1 y %1"_s.arg(QString(38, u'9'));
     const QString kEntero64 = u"-9223372036854775808 y 9223372036854775807"_s;
     const QString k39Cifras(39, u'9');
     const QString kUte = u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = '5_W'"_s;
@@ -1567,31 +1565,28 @@ void TstImportarDatosEmpresa::rangoDeLaCaja_data()
         {"suma que calcula el sistema: cuenta de los equipos afectados",
          {{u"ESTPATRIMONIAL"_s, {u"5"_s, u"47"_s, u"31/12/2023"_s, u"?"_s}}},
          u"SELECT SALDOHISTORICO FROM ESTPATRIMONIAL WHERE EMPRESA = 5"_s,
-         {{u"50000000000000"_s, u"50000000000000"_s},
-          {u"1000000000000001"_s, u"1e+15"_s},
-          {u"2.175.000,275"_s, u"2175000.275"_s}},
-         {k39Cifras},
+         {{u"9999999999999,99"_s, u"9999999999999.99"_s}, {u"2.175.000,275"_s, u"2175000.275"_s}},
+         {u"50000000000000"_s, u"1000000000000001"_s, k39Cifras},
          7,
          u"ESTPATRIMONIAL"_s,
          4,
          u"SALDOHISTORICO"_s,
-         kFinito,
+         kCifra,
          {u"2175000,2750000000000001"_s}},
         {"capital social",
          {{u"BALANCEEMP"_s, capital}},
          u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = 5"_s,
          {{u"-1000"_s, u"-1000"_s}}},
-        {"sin caja: costo de los equipos afectados en el balance",
+        {"suma que calcula el sistema: costo de los equipos afectados en el balance",
          {{u"BALANCEEMP"_s, balance}},
          u"SELECT COSTOADQEQUIPOAFEC FROM BALANCEEMP WHERE EMPRESA = 5"_s,
-         {{u"50000000000000"_s, u"50000000000000"_s}},
-         {u"-1000000000000001"_s},
+         {{u"9999999999999,99"_s, u"9999999999999.99"_s}, {u"-1"_s, u"-1"_s}},
+         {u"50000000000000"_s, u"-1000000000000001"_s, u"999.999.999.999.999,99"_s},
          7,
          u"BALANCEEMP"_s,
          4,
          u"COSTOADQEQUIPOAFEC"_s,
-         kSinCaja,
-         {u"999.999.999.999.999,99"_s}},
+         kCifra},
         {"costo de un inmueble",
          {{u"BIENESRAICES"_s, inmueble(4)}},
          kInmueble.arg(u"VALORCOSTO"_s),
