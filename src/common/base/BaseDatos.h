@@ -38,10 +38,10 @@ void Verificar(const QString& ruta);
 
 // Compares the database at ruta, without writing to it, with the program's schema: the program's mark
 // (PRAGMA application_id; a file of the first builds, with every table and no mark at all, is taken as
-// one of version 1), the schema's version (PRAGMA user_version; an earlier one that the program brings to its own
-// is no difference), every column of every table and
-// view of db/schema.sql, and no trigger the schema does not define. Returns what differs, in the user's
-// words and joined by "; ", or an empty text. Throws ErrorBaseDatos when the file cannot be read.
+// one of version 1), the schema's version (PRAGMA user_version; an earlier one that the program brings to its
+// own is no difference), every column of every table and view of db/schema.sql, and no trigger the schema
+// does not define. Returns what differs, in the user's words and joined by "; ", or an empty text. Throws
+// ErrorBaseDatos when the file cannot be read.
 QString DiferenciasEsquema(const QString& ruta);
 
 // The error that says the database at ruta is damaged (Tipo::Danada).
