@@ -88,7 +88,7 @@ private slots:
     void modificarVaciaLosOpcionales();
     void aceptarSinEditarConservaLoGuardado_data();
     void aceptarSinEditarConservaLoGuardado();
-    void unaGramaticaYAnioAlPar();
+    void unaGramaticaYAnioEntero();
     void cifraGuardadaQueNoEsNumero();
     void eliminar_data();
     void eliminar();
@@ -559,12 +559,14 @@ void TstFRMEquiposEmp::aceptarSinEditarConservaLoGuardado()
         });
 }
 
-// The boxes read one grammar ("1.2.3" is no model number), and a year rounds half to even once.
-void TstFRMEquiposEmp::unaGramaticaYAnioAlPar()
+// The boxes read one grammar: "1.2.3" is no model number and "2.018,5" no year; the item is written once
+// both are numbers.
+void TstFRMEquiposEmp::unaGramaticaYAnioEntero()
 {
     BaseDePrueba base;
     DialogosGuion guion;
-    guion.Mensaje(Aviso(u"El valor del modelo no es un número válido."_s));
+    guion.Mensaje(Aviso(u"El valor del modelo no es un número válido."_s))
+        .Mensaje(Aviso(u"El año de adquisición no es un número válido."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         Clic(v.PestanaBalance->CMDNuevoEquipo);
@@ -580,6 +582,11 @@ void TstFRMEquiposEmp::unaGramaticaYAnioAlPar()
         Escribir(d.TXTAnioAdq, u"2.018,5"_s);
         llenarRequeridos(d);
         Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        QCOMPARE(guion.Mostrados().size(), 2);
+        Escribir(d.TXTAnioAdq, u"2.018"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
@@ -733,7 +740,7 @@ void TstFRMEquiposEmp::baseOcupadaConservaLaEdicion()
     BaseDePrueba base;
     std::optional<Conexion> otroPrograma;
     DialogosGuion guion;
-    guion.Mensaje(Aviso(u"No se pudo actualizar el equipo."_s));
+    guion.Mensaje(Aviso(u"No se pudo actualizar el equipo.\n"_s + kBaseOcupada));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         Clic(v.PestanaBalance->CMDModificarEquipo);
