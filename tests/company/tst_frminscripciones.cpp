@@ -569,7 +569,8 @@ void TstFRMInscripciones::guardarFallido()
     base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(aviso(u"No pudieron actualizarse los datos guardados."_s));
+    guion.Mensaje(aviso(u"No pudieron actualizarse los datos guardados.\nLa base de datos está siendo usada "
+                        u"por otro programa o ventana. Ciérrelo e intente nuevamente."_s));
     abrir([&](FRMInscripciones& w) {
         Escribir(w.Otras->TXTNroInscIB, u"901-000000-1"_s);
         base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CUIT = CUIT WHERE CODIGO = 3"_s);
