@@ -122,12 +122,16 @@ void FRMInmuebles::Nuevo()
 {
     FRMNuevoInmueble d(this);
     d.EstablecerConexion(&conexion());
-    if (!Intentar([&] { d.CargarProvincias(); }) || !EditarEnDialogo(d, 0))
+    if (!Intentar([&] { d.CargarProvincias(); }))
         return;
     qint64 id = 0;
-    if (Escribir([&] { id = InmueblesRepo::Agregar(conexion(), CodigoEmpresa(), d.Devolverdatos()); },
-                 u"No pudo cargarse el inmueble."_s))
-        recargar(id);
+    d.EstablecerEscritura(
+        [&](CLSBienes& bien) { id = InmueblesRepo::Agregar(conexion(), CodigoEmpresa(), bien); },
+        u"No pudo cargarse el inmueble."_s);
+    if (!EditarEnDialogo(d, 0))
+        return;
+    MarcarModificado();
+    recargar(id);
 }
 
 void FRMInmuebles::Modificar()
@@ -141,12 +145,15 @@ void FRMInmuebles::Modificar()
             actual.CargarDatos(*Grilla());
             d.CargarProvincias();
             d.CargarDatos(actual);
-        }) ||
-        !EditarEnDialogo(d, 1))
+        }))
         return;
-    if (Escribir([&] { InmueblesRepo::Modificar(conexion(), CodigoEmpresa(), actual.id, d.Devolverdatos()); },
-                 u"No pudo actualizarse los datos del inmueble."_s))
-        recargar(actual.id);
+    d.EstablecerEscritura(
+        [&](CLSBienes& bien) { InmueblesRepo::Modificar(conexion(), CodigoEmpresa(), actual.id, bien); },
+        u"No pudo actualizarse los datos del inmueble."_s);
+    if (!EditarEnDialogo(d, 1))
+        return;
+    MarcarModificado();
+    recargar(actual.id);
 }
 
 void FRMInmuebles::Eliminar()

@@ -4,13 +4,11 @@
 #include "balance/NumeroAlSalir.h"
 #include "balance/ReglasBienes.h"
 #include "common/base/Centavos.h"
-#include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/OrdenTabulacion.h"
-#include "common/ventanas/PerdidaTransaccion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,24 +254,13 @@ bool FRMNuevoEquipo::Validar()
         }
     }
     construir();
-    if (!escribir_)
-        return true;
-    try {
-        Paso paso(conexion());
-        escribir_(equipo_);
-        paso.Confirmar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e, mensajeFallo_);
-        return false;
-    }
-    return true;
+    return escritura_.Escribir(this, conexion(), equipo_);
 }
 
 void FRMNuevoEquipo::EstablecerEscritura(std::function<void(CLSEquipos&)> escribir,
                                          const QString& mensajeFallo)
 {
-    escribir_ = std::move(escribir);
-    mensajeFallo_ = mensajeFallo;
+    escritura_.Establecer(std::move(escribir), mensajeFallo);
 }
 
 void FRMNuevoEquipo::construir()

@@ -2,9 +2,8 @@
 
 #include "balance/CLSEquipos.h"
 #include "balance/CajasCargadas.h"
+#include "balance/EscrituraAlAceptar.h"
 #include "common/ventanas/DialogoRegistro.h"
-
-#include <functional>
 
 class CajaDecimal;
 class QCheckBox;
@@ -76,8 +75,7 @@ private:
 
     CLSEquipos cargado_;
     CLSEquipos equipo_;
-    std::function<void(CLSEquipos&)> escribir_;
-    QString mensajeFallo_;
+    EscrituraAlAceptar<CLSEquipos> escritura_;
     qint64 codigo_ = 0;
     CajasCargadas cargadas_;
 };

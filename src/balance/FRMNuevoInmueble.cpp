@@ -148,10 +148,17 @@ bool FRMNuevoInmueble::Validar()
             return false;
         }
     }
-    return true;
+    construir();
+    return escritura_.Escribir(this, conexion(), bien_);
 }
 
-void FRMNuevoInmueble::Aceptado()
+void FRMNuevoInmueble::EstablecerEscritura(std::function<void(CLSBienes&)> escribir,
+                                           const QString& mensajeFallo)
+{
+    escritura_.Establecer(std::move(escribir), mensajeFallo);
+}
+
+void FRMNuevoInmueble::construir()
 {
     const QVariantMap guardados = bien_.Guardados;
     bien_ = CLSBienes();

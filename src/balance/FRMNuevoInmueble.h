@@ -2,6 +2,7 @@
 
 #include "balance/CLSBienes.h"
 #include "balance/CajasCargadas.h"
+#include "balance/EscrituraAlAceptar.h"
 #include "common/registros/CLSList.h"
 #include "common/ventanas/DialogoRegistro.h"
 
@@ -13,13 +14,15 @@ class QLineEdit;
 // Enters a new property ("Nuevo Inmueble...") or edits one ("Editar Inmueble..."): its province, use,
 // registry number, cadastral designation, whether it is used in the activity, years of acquisition and
 // construction, land and covered areas, cost, net value, pledge and remarks. It reads the provinces on the
-// caller's connection and writes nothing. Use:
+// caller's connection, and writes what its caller gives on "Aceptar". Use:
 //
 //     FRMNuevoInmueble d(this);
 //     d.EstablecerConexion(&conexion());
 //     d.CargarProvincias();                  // may throw ErrorBaseDatos
 //     d.CargarDatos(bien);                   // edit mode only
-//     if (EditarEnDialogo(d, 1)) bien = d.Devolverdatos();
+//     d.EstablecerEscritura([&](CLSBienes& b) { InmueblesRepo::Modificar(conexion(), empresa, id, b); },
+//                           u"No pudo actualizarse los datos del inmueble."_s);
+//     if (EditarEnDialogo(d, 1)) ... written ...
 class FRMNuevoInmueble : public DialogoRegistro
 {
     Q_OBJECT
@@ -32,6 +35,10 @@ public:
     void CargarDatos(const CLSBienes& datos);
     // The record built by "Aceptar" (its id 0: the caller keys the rows).
     const CLSBienes& Devolverdatos() const { return bien_; }
+    // What "Aceptar" writes, on the caller's connection, before the dialog closes: a failure (a database
+    // busy with another program) is told with the caller's words and the dialog stays open with the
+    // user's edit, to accept again once the database is free.
+    void EstablecerEscritura(std::function<void(CLSBienes&)> escribir, const QString& mensajeFallo);
 
     QComboBox* DCProvincia;
     QLineEdit* TXTDestino;
@@ -49,10 +56,13 @@ public:
 
 protected:
     bool Validar() override;
-    void Aceptado() override;
 
 private:
+    // The record from the boxes, over the stored values kept.
+    void construir();
+
     CLSList provincias_;
     CLSBienes bien_;
     CajasCargadas cargadas_;
+    EscrituraAlAceptar<CLSBienes> escritura_;
 };

@@ -25,7 +25,7 @@ QString TotalLista(const std::optional<Decimal>& total);
 // minus) within the box's range (a figure of either sign unless told), rounded half to even, once, to the
 // cents it is shown and stored with; nothing for the empty text or one that is not such a number.
 std::optional<Decimal> LeerImporte(const QString& texto, const Formato::Rango& rango = Formato::kCifra);
-// A year so read, rounded half to even, once, to a whole year (2,5 → 2, 3,5 → 4) within the range.
+// A year so read: a whole number within the range ("2,5" is no year).
 std::optional<Decimal> LeerAnio(const QString& texto, const Formato::Rango& rango);
 
 // A stored figure of a record the user is to edit, read through CifraGuardada: one that is no figure

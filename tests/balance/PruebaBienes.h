@@ -21,6 +21,10 @@ namespace PruebaBienes {
 
 inline const QString kJuridica = QString::number(Fixture::kJuridica);
 
+// The cause told on a line of its own after a window's words when another program holds the database.
+inline const QString kBaseOcupada =
+    u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente."_s;
+
 // A message with no icon and the application's title.
 inline Dialogos::Mensaje Aviso(const QString& texto)
 {

@@ -88,7 +88,7 @@ private slots:
     void modificarVaciaLosOpcionales();
     void aceptarSinEditarConservaLoGuardado_data();
     void aceptarSinEditarConservaLoGuardado();
-    void unaGramaticaYAnioAlPar();
+    void unaGramaticaYAnioEntero();
     void cifraGuardadaQueNoEsNumero();
     void eliminar_data();
     void eliminar();
@@ -559,9 +559,9 @@ void TstFRMEquiposEmp::aceptarSinEditarConservaLoGuardado()
         });
 }
 
-// The boxes read one grammar ("1.2.3" is no model number), and a year has no fraction: "2.018,5" is
-// refused as the import refuses it, never stored as 2018.
-void TstFRMEquiposEmp::unaGramaticaYAnioAlPar()
+// The boxes read one grammar: "1.2.3" is no model number and "2.018,5" no year; the item is written once
+// both are numbers.
+void TstFRMEquiposEmp::unaGramaticaYAnioEntero()
 {
     BaseDePrueba base;
     DialogosGuion guion;
@@ -582,10 +582,11 @@ void TstFRMEquiposEmp::unaGramaticaYAnioAlPar()
         Escribir(d.TXTAnioAdq, u"2.018,5"_s);
         llenarRequeridos(d);
         Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
         QCOMPARE(guion.Mostrados().size(), 2);
-        QCOMPARE(d.TXTAnioAdq->text(), u"2.018,5"_s);
         Escribir(d.TXTAnioAdq, u"2.018"_s);
         Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
@@ -739,9 +740,7 @@ void TstFRMEquiposEmp::baseOcupadaConservaLaEdicion()
     BaseDePrueba base;
     std::optional<Conexion> otroPrograma;
     DialogosGuion guion;
-    guion.Mensaje(
-        Aviso(u"No se pudo actualizar el equipo.\nLa base de datos está siendo usada por otro programa o "
-              u"ventana. Ciérrelo e intente nuevamente."_s));
+    guion.Mensaje(Aviso(u"No se pudo actualizar el equipo.\n"_s + kBaseOcupada));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         Clic(v.PestanaBalance->CMDModificarEquipo);

@@ -13,7 +13,6 @@
 #include "support/GrabadorVistaPrevia.h"
 #include "support/VentanasGuion.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -71,12 +70,14 @@ private slots:
     void tabulacionEnOrdenDeLectura();
     void modificarVaciaLosOpcionales();
     void aceptarSinEditarConservaLoGuardado();
-    void aniosAlPar();
+    void aniosConFraccionRechazados();
     void cifraGuardadaQueNoEsNumero();
     void eliminar_data();
     void eliminar();
     void fallaDeEscrituraNoDejaNada_data();
     void fallaDeEscrituraNoDejaNada();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
     void valorNeto();
 };
 
@@ -340,27 +341,30 @@ void TstFRMInmuebles::aceptarSinEditarConservaLoGuardado()
         });
 }
 
-// A year typed with a fraction is refused, as the import refuses it, and kept as typed until mended.
-void TstFRMInmuebles::aniosAlPar()
+// A year typed with a fraction is no year: each is refused with its message until it is a whole number.
+void TstFRMInmuebles::aniosConFraccionRechazados()
 {
     BaseDePrueba base;
     DialogosGuion guion;
-    guion.Mensaje(Aviso(u"El año de adquisición no es un número válido."_s));
+    guion.Mensaje(Aviso(u"El año de adquisición no es un número válido."_s))
+        .Mensaje(Aviso(u"El año de construcción no es un número válido."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
         Clic(v.BotonModificar());
         Clic(v.BotonGuardar());
         Clic(v.BotonSalir());
     });
-    ventanas.Esperar<FRMNuevoInmueble>([&guion](FRMNuevoInmueble& d) {
+    ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
         Escribir(d.TXTAnioAdq, u"2,5"_s);
-        PasarA(d.TXTAnioConst);
-        QCOMPARE(guion.Mostrados().size(), 1);
-        QCOMPARE(QApplication::focusWidget(), d.TXTAnioAdq);
-        QCOMPARE(d.TXTAnioAdq->text(), u"2,5"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
         Escribir(d.TXTAnioAdq, u"2"_s);
+        Escribir(d.TXTAnioConst, u"3,5"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
         Escribir(d.TXTAnioConst, u"4"_s);
         Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
@@ -469,6 +473,8 @@ void TstFRMInmuebles::fallaDeEscrituraNoDejaNada()
         else
             d.TXTNomenclatura->setText(u"OTRA"_s);
         Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Clic(d.BotonCancelar());
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
@@ -477,6 +483,52 @@ void TstFRMInmuebles::fallaDeEscrituraNoDejaNada()
     QCOMPARE(Contar(u"BIENESRAICES"_s), 2);
     QCOMPARE(Valor(u"SELECT NOMENCLATURA FROM BIENESRAICES WHERE ID = 1"_s).toString(),
              u"C I - S A - M 45 - P 12"_s);
+}
+
+void TstFRMInmuebles::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<bool>("nuevo");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("new property") << true << u"No pudo cargarse el inmueble."_s;
+    QTest::newRow("edited property") << false << u"No pudo actualizarse los datos del inmueble."_s;
+}
+
+// Another program holds the database: "Aceptar" of the property's editor tells it and keeps the editor
+// open with the user's edit, which is written once the database is free.
+void TstFRMInmuebles::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(bool, nuevo);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    guion.Mensaje(Aviso(mensaje + u"\n"_s + kBaseOcupada));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMInmuebles>([nuevo](FRMInmuebles& v) {
+        Clic(nuevo ? v.BotonNuevo() : v.BotonModificar());
+        QVERIFY(v.Modificado());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoInmueble>([&](FRMNuevoInmueble& d) {
+        if (nuevo)
+            llenarRequeridos(d);
+        d.TXTNomenclatura->setText(u"C II - S B - M 7"_s);
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.TXTNomenclatura->text(), u"C II - S B - M 7"_s);
+        otroPrograma.reset();
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    FRMInmuebles v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Contar(u"BIENESRAICES"_s, u"NOMENCLATURA = 'C II - S B - M 7'"_s), 1);
+    QCOMPARE(Contar(u"BIENESRAICES"_s), nuevo ? 3 : 2);
 }
 
 void TstFRMInmuebles::valorNeto()

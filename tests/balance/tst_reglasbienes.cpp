@@ -16,8 +16,8 @@ private slots:
     void totalLista();
     void lectura_data();
     void lectura();
-    void anioAlPar_data();
-    void anioAlPar();
+    void anioEntero_data();
+    void anioEntero();
     void textoRegional_data();
     void textoRegional();
     void valor_data();
@@ -73,21 +73,21 @@ void TstReglasBienes::lectura()
     QCOMPARE(texto_(ReglasBienes::LeerImporte(texto)), importe);
 }
 
-void TstReglasBienes::anioAlPar_data()
+void TstReglasBienes::anioEntero_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("anio"); // "" for none
-    // A year has no fraction: the box refuses "2,5" as the import of the company data file does.
-    QTest::newRow("2,5 refused") << u"2,5"_s << QString();
-    QTest::newRow("2.018,5 refused") << u"2.018,5"_s << QString();
-    QTest::newRow("2,51 refused") << u"2,51"_s << QString();
-    QTest::newRow("decimal zeros") << u"2.018,0"_s << u"2018"_s;
+    QTest::newRow("a year") << u"2018"_s << u"2018"_s;
+    QTest::newRow("thousands dot") << u"2.018"_s << u"2018"_s;
     QTest::newRow("zero is a year") << u"0"_s << u"0"_s;
+    QTest::newRow("a fraction is no year") << u"2,5"_s << QString();
+    QTest::newRow("a fraction after thousands") << u"2.018,5"_s << QString();
+    QTest::newRow("a zero fraction is whole") << u"2018,0"_s << u"2018"_s;
     QTest::newRow("past a 16-bit year") << u"32768"_s << QString();
     QTest::newRow("not a number") << u"1.2.3"_s << QString();
 }
 
-void TstReglasBienes::anioAlPar()
+void TstReglasBienes::anioEntero()
 {
     QFETCH(QString, texto);
     QFETCH(QString, anio);

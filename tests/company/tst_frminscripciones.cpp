@@ -561,18 +561,16 @@ void TstFRMInscripciones::salirDeshace()
     QCOMPARE(base.Valor(u"SELECT NROINSCCONSEJO FROM EMPRESAIND WHERE CODIGO = 1"_s).toString(), u"E-2345"_s);
 }
 
-// Another window holds the database: "Guardar" tells it in the window's words and its cause, the boxes show
-// the stored row again; the change still counts for the next "Guardar".
+// Another window holds the database: "Guardar" tells it in the window's words and the boxes show the
+// stored row again; the change still counts for the next "Guardar".
 void TstFRMInscripciones::guardarFallido()
 {
     BaseDePrueba base;
     base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'N'"_s);
     base.Confirmar();
     DialogosGuion guion;
-    // The window's words, then the cause.
-    guion.Mensaje(
-        aviso(u"No pudieron actualizarse los datos guardados.\nLa base de datos está siendo usada por otro "
-              u"programa o ventana. Ciérrelo e intente nuevamente."_s));
+    guion.Mensaje(aviso(u"No pudieron actualizarse los datos guardados.\nLa base de datos está siendo usada "
+                        u"por otro programa o ventana. Ciérrelo e intente nuevamente."_s));
     abrir([&](FRMInscripciones& w) {
         Escribir(w.Otras->TXTNroInscIB, u"901-000000-1"_s);
         base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CUIT = CUIT WHERE CODIGO = 3"_s);

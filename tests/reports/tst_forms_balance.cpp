@@ -9,6 +9,7 @@
 #include "support/VerificarDiseno.h"
 
 #include <QtTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace Reporte;
@@ -507,6 +508,80 @@ private slots:
         QCOMPARE(unico(doc, u"ValorNeto"_s), u"300.000,00"_s);
         QCOMPARE(unico(doc, u"TotalValorNeto"_s), u"300.000,00"_s);
         QCOMPARE(unico(doc, u"EstadoUso"_s), u"Muy Bueno"_s);
+    }
+
+    // Items whose long make takes several lines beside amounts of 13 digits, past a page's foot (a few
+    // short makes among them move where the page ends): each item's row prints whole on one page, its
+    // amounts beside the first line of its make, and no page opens with the tail of a make.
+    void filaEnteraAlCortarPagina_data()
+    {
+        QTest::addColumn<int>("cortas");
+        for (int cortas : {0, 1, 2, 3})
+            QTest::addRow("%d marcas cortas", cortas) << cortas;
+    }
+
+    void filaEnteraAlCortarPagina()
+    {
+        QFETCH(int, cortas);
+        Fixture::BaseDePrueba base;
+        const int empresa = Fixture::kJuridica;
+        const int items = 24;
+        const QString larga = u"CAMION VOLCADOR MERCEDES BENZ 1114"_s;
+        const QString corta = u"JCB"_s;
+        base.conexion().Ejecutar(u"DELETE FROM EQUIPOEMP WHERE EMPRESA = ?"_s, {empresa});
+        base.Confirmar();
+        agregarEquipos(base, empresa, items, false);
+        base.conexion().Ejecutar(
+            u"UPDATE TIPOEQUIPOEMP SET MARCA = CASE WHEN ID < ? THEN ? ELSE ? END, COSTOADQUISICION = ? "
+            "WHERE ID >= 1000"_s,
+            {1000 + cortas, corta, larga, 1234567890123.45});
+        base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ? WHERE EQUIPO >= 1000"_s,
+                                 {9876543210987.65});
+        base.Confirmar();
+        auto d = crear(u"EquipoNoBalance"_s, empresa);
+        d->numero = 3;
+        const Documento& doc = d->Paginar();
+        QVERIFY2(doc.CantidadPaginas() >= 2, qPrintable(QString::number(doc.CantidadPaginas())));
+        const auto de = [](const Pagina& p, const QString& nombre) {
+            QList<TextoPagina> r;
+            for (const TextoPagina& t : p.textos) {
+                if (t.objeto == nombre)
+                    r.append(t);
+            }
+            std::ranges::sort(r, {}, [](const TextoPagina& t) { return t.caja.top(); });
+            return r;
+        };
+        QStringList marcas;
+        bool partida = false; // some make took more than one line
+        for (int i = 0; i < doc.CantidadPaginas(); ++i) {
+            const QList<TextoPagina> lineas = de(doc.paginas[i], u"Marca"_s);
+            const QList<TextoPagina> costos = de(doc.paginas[i], u"Costo"_s);
+            const QList<TextoPagina> netos = de(doc.paginas[i], u"ValorNeto"_s);
+            QCOMPARE(netos.size(), costos.size());
+            qsizetype m = 0;
+            for (qsizetype k = 0; k < costos.size(); ++k) {
+                const double arriba = costos[k].caja.top();
+                const double abajo = k + 1 < costos.size() ? costos[k + 1].caja.top() : 1e9;
+                QCOMPARE(costos[k].texto, u"1.234.567.890.123,45"_s);
+                QCOMPARE(netos[k].texto, u"9.876.543.210.987,65"_s);
+                QVERIFY(qAbs(netos[k].caja.top() - arriba) < 0.5);
+                // The make's lines of this row: from the amounts' line to the next row's.
+                QVERIFY2(m < lineas.size() && qAbs(lineas[m].caja.top() - arriba) < 0.5,
+                         qPrintable(u"página %1, fila %2"_s.arg(i + 1).arg(k + 1)));
+                QStringList marca;
+                while (m < lineas.size() && lineas[m].caja.top() < abajo - 0.5)
+                    marca.append(lineas[m++].texto);
+                partida = partida || marca.size() > 1;
+                marcas.append(marca.join(u' '));
+            }
+            QVERIFY2(m == lineas.size(), qPrintable(u"página %1"_s.arg(i + 1)));
+        }
+        QCOMPARE(marcas.size(), items);
+        QCOMPARE(marcas.count(larga), items - cortas);
+        QCOMPARE(marcas.count(corta), cortas);
+        QVERIFY(partida);
+        if (cortas == 3) // the page ends inside a row
+            VerificarDiseno(u"EquipoNoBalanceFilaEntera"_s, doc, doc.CantidadPaginas());
     }
 
     // An ordinary list of equipment: the long class names, a capacity of two words and every caption
