@@ -5,7 +5,6 @@
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
@@ -58,9 +57,8 @@ QString comoSeGuardo(const QVariant& valor)
         const Decimal cifra = Decimal::DeDouble(valor.toDouble());
         if (cifra.Valido())
             return Formato::NumeroPlano(cifra);
-        return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest).replace(u'.', u',');
     }
-    return valor.toString();
+    return CifraGuardada::ComoSeGuardo(valor);
 }
 
 std::optional<Decimal> leerCifra(const QVariant& valor, const CifraGuardada::Nombre& nombre,

@@ -173,8 +173,9 @@ void AsegurarBaseDatos()
         verificarPaginas(ruta);
         RecordarBaseDatosSana();
     }
-    // A sound database of an earlier version is brought to the program's.
-    if (ActualizarBaseDatos(ruta))
+    // A sound database of an earlier version is brought to the program's; one whose header carries the
+    // program's mark and version needs no connection to say it is not.
+    if (!cabeceraPropia(ruta) && ActualizarBaseDatos(ruta))
         RecordarBaseDatosSana();
 }
 
