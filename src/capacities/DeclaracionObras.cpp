@@ -42,8 +42,9 @@ void borrarEnUnidad(QChar unidad, const QString& nombre)
 
 // Writes the file where it goes; false when it was refused or failed (told), nothing then left under its
 // name.
-bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo, const Destino& destino,
-              const QString& nombre, const Panel& panel)
+bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo,
+              const GeneradorArchivo::Comprobado& comprobado, const Destino& destino, const QString& nombre,
+              const Panel& panel)
 {
     panel.mostrar(u"Generando el archivo..."_s, 80);
     panel.avanzar(10); // the header
@@ -52,13 +53,15 @@ bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo, cons
     try {
         if (destino.unidad.isNull()) {
             QDir().mkpath(destino.carpeta);
-            return GeneradorArchivo::Generar(conexion, archivo, QDir(destino.carpeta).filePath(nombre),
-                                             avanzar);
+            return GeneradorArchivo::Generar(conexion, archivo, comprobado,
+                                             QDir(destino.carpeta).filePath(nombre), avanzar);
         }
         // Written whole on the disk first, then copied to the diskette under a temporary name.
         const bool escrito = DestinoArchivo::EscribirEnUnidad(
             destino.unidad, nombre,
-            [&](const QString& ruta) { return GeneradorArchivo::Generar(conexion, archivo, ruta, avanzar); },
+            [&](const QString& ruta) {
+                return GeneradorArchivo::Generar(conexion, archivo, comprobado, ruta, avanzar);
+            },
             u"No se pudo crear una carpeta temporal."_s);
         if (!escrito)
             borrarEnUnidad(destino.unidad, nombre);
@@ -152,6 +155,14 @@ std::optional<Destino> ElegirDestino(const QString& nombreArchivo)
 void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& elegirLicitacion,
              const Panel& panel)
 {
+    // Every stored figure that the code, the file and Form 9 read is checked before anything is asked:
+    // an amount that is no number stops the statement naming its work. The code goes into the file's
+    // header only, which holds no figure.
+    const std::optional<Decimal> obrasTecnicas = CodigoControlRepo::ObrasTecnicas(conexion, datos.empresa);
+    GeneradorArchivo::ComprobarCifras(
+        conexion,
+        ArchivoDeclaracionObras::Definicion(datos.empresa, QString(), datos.codigoQern, datos.razonSocial));
+
     const std::optional<QDate> fecha = PedirFecha();
     if (!fecha)
         return;
@@ -164,18 +175,21 @@ void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& e
             return;
         }
     }
-    // Each amount read as a stored figure: one that is no number stops the statement naming its work.
-    const qint64 numero = ReglasDeclaracion::NumeroControl(
-        CodigoControlRepo::ObrasTecnicas(conexion, datos.empresa), double(CodigoControl::Fraccion()));
+    const qint64 numero = ReglasDeclaracion::NumeroControl(obrasTecnicas, double(CodigoControl::Fraccion()));
     const QString codigo = CodigoControl::Codigo(datos.cuit, *fecha, QString::number(numero));
+    const auto archivo =
+        ArchivoDeclaracionObras::Definicion(datos.empresa, codigo, datos.codigoQern, datos.razonSocial);
+    // The file's own checks before the diskette is asked for.
+    const std::optional<GeneradorArchivo::Comprobado> comprobado =
+        GeneradorArchivo::Comprobar(conexion, archivo);
+    if (!comprobado)
+        return;
 
     const QString nombre = ReglasDeclaracion::NombreArchivo(datos.cuit, *fecha);
     const std::optional<Destino> destino = ElegirDestino(nombre);
     if (!destino)
         return;
-    const auto archivo =
-        ArchivoDeclaracionObras::Definicion(datos.empresa, codigo, datos.codigoQern, datos.razonSocial);
-    if (!escribir(conexion, archivo, *destino, nombre, panel)) {
+    if (!escribir(conexion, archivo, *comprobado, *destino, nombre, panel)) {
         panel.ocultar();
         return;
     }

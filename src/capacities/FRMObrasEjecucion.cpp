@@ -1,11 +1,9 @@
 #include "capacities/FRMObrasEjecucion.h"
 
 #include "capacities/FRMNuevaCertificacion.h"
-#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
-#include "common/base/RangosColumnas.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "works/AmpliacionesRepo.h"
@@ -244,18 +242,13 @@ void FRMObrasEjecucion::habilitarCertificacion(bool hay)
     CMDEliminarCert->setEnabled(hay);
 }
 
-ReglasEjecucion::Cifras FRMObrasEjecucion::actuales()
+ReglasEjecucion::Cifras FRMObrasEjecucion::actuales(const QString& obra)
 {
     QList<CLSAmpliacion> ampliaciones;
-    for (const AmpliacionesRepo::Fila& f : AmpliacionesRepo::DeLaObra(conexion(), obraActual()))
+    for (const AmpliacionesRepo::Fila& f : AmpliacionesRepo::DeLaObra(conexion(), obra))
         ampliaciones.append(f.ampliacion);
-    const QString registro = u"la obra %1"_s.arg(DGRDObras->Valor(u"DESIGNACION"_s).toString());
-    return ReglasEjecucion::Actual(
-        CifraGuardada::LeerOCero(DGRDObras->Valor(u"MONTOCONTRACTUALORIGN"_s),
-                                 {u"el monto contractual"_s, registro}, RangosColumnas::kMontoObra.rango),
-        CifraGuardada::LeerOCero(DGRDObras->Valor(u"PLAZOSCONTRATO"_s),
-                                 {u"el plazo del contrato"_s, registro}, RangosColumnas::kPlazoObra.rango),
-        ampliaciones);
+    const ObrasEjecucionRepo::Contrato contrato = ObrasEjecucionRepo::LeerContrato(conexion(), obra);
+    return ReglasEjecucion::Actual(contrato.monto, contrato.plazo, ampliaciones);
 }
 
 void FRMObrasEjecucion::ingresarCertificacion()
@@ -263,7 +256,7 @@ void FRMObrasEjecucion::ingresarCertificacion()
     if (DGRDObras->FilaActual() < 0)
         return;
     ReglasEjecucion::Cifras actual;
-    if (!Intentar([&] { actual = actuales(); }))
+    if (!Intentar([&] { actual = actuales(obraActual()); }))
         return;
     FRMNuevaCertificacion d(this);
     d.CargarDatosObra(actual.monto, actual.plazo);
@@ -296,7 +289,7 @@ void FRMObrasEjecucion::modificarCertificacion()
     std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
     const QString obra = obraActual();
     if (!Intentar([&] {
-            actual = actuales();
+            actual = actuales(obraActual());
             fila = ObrasEjecucionRepo::Certificacion(conexion(), obra);
         }) ||
         !fila)
@@ -337,8 +330,10 @@ std::optional<ObrasEjecucionRepo::FilaCertificacion> FRMObrasEjecucion::restante
     auto fila = ObrasEjecucionRepo::Certificacion(conexion(), obra);
     if (!fila)
         return fila;
-    const auto resto = ReglasEjecucion::Restante(actuales(), fila->montoCertificado, fila->plazoCertificado);
-    ReglasEjecucion::ComprobarRestante(resto.monto, DGRDObras->Valor(u"DESIGNACION"_s).toString());
+    const auto resto =
+        ReglasEjecucion::Restante(actuales(obra), fila->montoCertificado, fila->plazoCertificado);
+    ReglasEjecucion::ComprobarRestante(resto.monto,
+                                       ObrasEjecucionRepo::LeerContrato(conexion(), obra).designacion);
     fila->montoRestante = resto.monto;
     fila->tiempoRestante = resto.plazo;
     ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
@@ -358,16 +353,6 @@ bool FRMObrasEjecucion::escribirAmpliacion(const std::function<void()>& escritur
     if (fila)
         mostrarCertificacion(fila);
     return true;
-}
-
-void FRMObrasEjecucion::recalcularRestante()
-{
-    if (TXTMontoCert->text().isEmpty() || DGRDObras->FilaActual() < 0)
-        return;
-    const QString obra = obraActual();
-    std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
-    if (Escribir([&] { fila = restante(obra); }) && fila)
-        mostrarCertificacion(fila);
 }
 
 void FRMObrasEjecucion::nuevaAmpliacion()
@@ -442,12 +427,18 @@ void FRMObrasEjecucion::modificarObra()
     }
     const QString id = obraActual();
     bool aceptada = false;
-    if (!Intentar([&] { aceptada = EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id); }) ||
+    // The work and the remainder its new contract gives are committed together: a remainder refused
+    // keeps the editor open.
+    std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
+    if (!Intentar([&] {
+            aceptada =
+                EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id, [&] { fila = restante(id); });
+        }) ||
         !aceptada)
         return;
     Intentar([&] { cargarObras(id); });
-    if (DGRDObras->FilaActual() >= 0 && obraActual() == id)
-        recalcularRestante();
+    if (fila && DGRDObras->FilaActual() >= 0 && obraActual() == id)
+        mostrarCertificacion(fila);
     MarcarModificado();
 }
 

@@ -73,12 +73,12 @@ private:
     void mostrarCertificacion(const std::optional<ObrasEjecucionRepo::FilaCertificacion>& fila);
     void habilitarCertificacion(bool hay);
     QString obraActual() const;
-    ReglasEjecucion::Cifras actuales();
+    // The work's stored contract with its extensions.
+    ReglasEjecucion::Cifras actuales(const QString& obra);
 
     void ingresarCertificacion();
     void modificarCertificacion();
     void eliminarCertificacion();
-    void recalcularRestante();
     std::optional<ObrasEjecucionRepo::FilaCertificacion> restante(const QString& obra);
     bool escribirAmpliacion(const std::function<void()>& escritura);
     void nuevaAmpliacion();

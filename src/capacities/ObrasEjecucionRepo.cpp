@@ -52,6 +52,22 @@ void ComprobarObras(Conexion& conexion, qint64 empresa)
     Conexion::ComprobarLectura(q);
 }
 
+Contrato LeerContrato(Conexion& conexion, const QString& obra)
+{
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT DESIGNACION, MONTOCONTRACTUALORIGN, PLAZOSCONTRATO FROM OBRA WHERE ID = ?"_s, {obra});
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
+        return {};
+    }
+    const QString registro = nombreObra(q);
+    return {CifraGuardada::LeerOCero(q.value(u"MONTOCONTRACTUALORIGN"_s),
+                                     {u"el monto contractual"_s, registro}, RangosColumnas::kMontoObra.rango),
+            CifraGuardada::LeerOCero(q.value(u"PLAZOSCONTRATO"_s), {u"el plazo del contrato"_s, registro},
+                                     RangosColumnas::kPlazoObra.rango),
+            q.value(u"DESIGNACION"_s).toString()};
+}
+
 std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString& obra)
 {
     QSqlQuery q = conexion.Consulta(u"SELECT E.ID, E.MONTOCERTIFICADO, E.PLAZOCERTIFICADO, E.MONTORESTANTE, "

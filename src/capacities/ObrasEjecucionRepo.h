@@ -37,6 +37,16 @@ struct FilaCertificacion
 // number within its column's range throws ErrorBaseDatos naming it and the work.
 void ComprobarObras(Conexion& conexion, qint64 empresa);
 
+// A work's contract as stored: its amount and term read as ComprobarObras reads them (a Null counts 0),
+// and its designation. Reads the connection's pending writes, so that an edited work gives its new figures.
+struct Contrato
+{
+    Decimal monto = 0;
+    Decimal plazo = 0;
+    QString designacion;
+};
+Contrato LeerContrato(Conexion& conexion, const QString& obra);
+
 // The work's first certification row, when it has one. Its figures are read as ComprobarObras reads.
 std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString& obra);
 // Adds a row numbered one past the work's largest; returns the row as stored.

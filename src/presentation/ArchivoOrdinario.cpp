@@ -13,6 +13,20 @@ QList<QPair<QString, QVariant>> parametros(Conexion& conexion, qint64 empresa)
             {u":balance"_s, ArchivoPresentacionRepo::FechaBalance(conexion, empresa)}};
 }
 
+// The file with its header; nothing when the presenter's line is refused (told).
+std::optional<GeneradorArchivo::Archivo> archivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
+                                                 const QList<GeneradorArchivo::Bloque>& bloques)
+{
+    const std::optional<QString> presentador = LineaPresentador(conexion, datos.empresa, datos.presentador);
+    if (!presentador)
+        return std::nullopt;
+    GeneradorArchivo::Archivo a;
+    a.encabezados = {datos.codigoControl, *presentador, datos.codigoQern, datos.razonSocial, datos.cuit};
+    a.parametros = parametros(conexion, datos.empresa);
+    a.bloques = bloques;
+    return a;
+}
+
 } // namespace
 
 bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos, const QString& ruta,
@@ -25,16 +39,27 @@ bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
                     const QList<GeneradorArchivo::Bloque>& bloques, const QString& ruta,
                     const std::function<void(int)>& avanzar)
 {
-    const std::optional<QString> presentador = LineaPresentador(conexion, datos.empresa, datos.presentador);
-    if (!presentador)
-        return false;
+    const auto a = archivo(conexion, datos, bloques);
+    return a && GeneradorArchivo::Generar(conexion, *a, ruta, avanzar);
+}
 
-    GeneradorArchivo::Archivo archivo;
-    archivo.encabezados = {datos.codigoControl, *presentador, datos.codigoQern, datos.razonSocial,
-                           datos.cuit};
-    archivo.parametros = parametros(conexion, datos.empresa);
-    archivo.bloques = bloques;
-    return GeneradorArchivo::Generar(conexion, archivo, ruta, avanzar);
+std::optional<GeneradorArchivo::Comprobado> ComprobarArchivo(Conexion& conexion,
+                                                             const DatosArchivoPresentacion& datos,
+                                                             const QList<GeneradorArchivo::Bloque>& bloques)
+{
+    const auto a = archivo(conexion, datos, bloques);
+    if (!a)
+        return std::nullopt;
+    return GeneradorArchivo::Comprobar(conexion, *a);
+}
+
+bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
+                    const QList<GeneradorArchivo::Bloque>& bloques,
+                    const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
+                    const std::function<void(int)>& avanzar)
+{
+    const auto a = archivo(conexion, datos, bloques);
+    return a && GeneradorArchivo::Generar(conexion, *a, comprobado, ruta, avanzar);
 }
 
 void ComprobarCifrasArchivo(Conexion& conexion, qint64 empresa,

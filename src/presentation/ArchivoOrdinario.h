@@ -50,6 +50,19 @@ bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
                     const QList<GeneradorArchivo::Bloque>& bloques, const QString& ruta,
                     const std::function<void(int)>& avanzar = {});
 
+// The file's checks before it is written, as GenerarArchivo runs them: the presenter's line and the
+// blocks' rules and checks, writing nothing. Nothing when one stopped the file (its message shown, or the
+// user chose Cancel).
+std::optional<GeneradorArchivo::Comprobado> ComprobarArchivo(Conexion& conexion,
+                                                             const DatosArchivoPresentacion& datos,
+                                                             const QList<GeneradorArchivo::Bloque>& bloques);
+
+// The file after ComprobarArchivo, its checks not run again.
+bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
+                    const QList<GeneradorArchivo::Bloque>& bloques,
+                    const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
+                    const std::function<void(int)>& avanzar = {});
+
 // Reads every stored figure that these blocks of the company's file hold (GeneradorArchivo::ComprobarCifras),
 // writing nothing. Throws ErrorBaseDatos naming the first that is no number.
 void ComprobarCifrasArchivo(Conexion& conexion, qint64 empresa,

@@ -15,6 +15,7 @@
 #include "presentation/DestinoArchivo.h"
 #include "presentation/PanelMensaje.h"
 #include "presentation/ReglasCamino.h"
+#include "presentation/ReglasObras.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/FRMReimpPresentacion.h"
 #include "printing/ReglasVistaPrevia.h"
@@ -112,6 +113,24 @@ std::optional<Decimal> totalDeControl(Conexion& cx, qint64 empresa, VarianteCami
            Termino(R::Balance(cx, empresa)) + Termino(R::Resultados(cx, empresa));
 }
 
+// Reads, asking nothing and writing nothing, every stored figure that the works rules and the control
+// total read after the rules have written: the invoices of the months to rebuild, the works' amounts and
+// the balance's lines (the certifications rebuilt are read after the rebuild), and the closing month that
+// Form 2A prints. ErrorBaseDatos names the first that is refused.
+void comprobarCifrasCodigo(Conexion& cx, qint64 empresa, const QDate& fecha, const VarianteCamino& variante)
+{
+    namespace R = CodigoControlRepo;
+    CaminoPresentacionRepo::MesCierre(cx, empresa);
+    if (variante.obras && variante.obras->produccion)
+        ReglasObras(cx, empresa, fecha, ReglasObras::Cambios::ConfirmadosPorPaso).MesesDeFacturas();
+    R::ObrasTecnicas(cx, empresa);
+    R::ObrasProduccion(cx, empresa);
+    R::Balance(cx, empresa);
+    R::Resultados(cx, empresa);
+    if (variante.comprobaciones == VarianteCamino::Comprobaciones::Ordinarias)
+        R::AmpliacionesTecnicas(cx, empresa);
+}
+
 void crearCarpeta(const QString& carpeta)
 {
     if (!QDir().mkpath(carpeta))
@@ -191,12 +210,14 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     }
     if (!v.GuardarCamino() || !fecha.isValid())
         return;
-    // A stored figure that is no number stops the way before the control code is stored and the data are
-    // marked as presented, not halfway through the file or the forms.
+    // Every check runs before the first write (the works rules commit as they go, the control code is
+    // stored with the mark of presented data, the file and the forms follow): a refusal leaves nothing.
+    // A stored figure that is no number stops the way, not halfway through the file or the forms.
     v.ComprobarCifrasCamino();
-
     Conexion& cx = v.ConexionCamino();
     const qint64 empresa = v.EmpresaCamino();
+    comprobarCifrasCodigo(cx, empresa, fecha, variante);
+
     Decimal bienesDeUso(0);
     if (variante.bienesDeUso) {
         const auto total = VerificarBienesDeUso(cx, empresa);
@@ -217,9 +238,6 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
         return;
     }
 
-    if (variante.obras && !ValidarObras(cx, empresa, v.TextoFechaPres(), *variante.obras))
-        return;
-
     if (variante.tipoArchivo != u"I"_s) {
         const QVariant codigoQern = CaminoPresentacionRepo::CodigoQern(cx, empresa);
         if (codigoQern.isNull()) {
@@ -230,6 +248,12 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     } else {
         v.EstablecerCodigoQern(QString());
     }
+    const std::optional<GeneradorArchivo::Comprobado> comprobado = v.ComprobarArchivoCamino();
+    if (!comprobado)
+        return;
+
+    if (variante.obras && !ValidarObras(cx, empresa, v.TextoFechaPres(), *variante.obras))
+        return;
 
     const auto total = totalDeControl(cx, empresa, variante.comprobaciones, bienesDeUso);
     if (!total)
@@ -251,7 +275,7 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     const QString ruta = QDir(carpeta).filePath(nombre);
     PanelMensaje& panel = v.PanelCamino();
     panel.Preparar(u"Generando el archivo..."_s, 500);
-    if (!v.GenerarArchivoCamino(ruta, *codigo, [&panel](int n) { panel.Avanzar(n); })) {
+    if (!v.GenerarArchivoCamino(ruta, *codigo, *comprobado, [&panel](int n) { panel.Avanzar(n); })) {
         panel.hide();
         return;
     }

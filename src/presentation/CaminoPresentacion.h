@@ -2,6 +2,7 @@
 
 #include "common/base/Decimal.h"
 #include "presentation/CorridaPresentacion.h"
+#include "presentation/GeneradorArchivo.h"
 #include "presentation/ReglasObras.h"
 
 #include <QDate>
@@ -19,7 +20,9 @@ class QWidget;
 // date, "Guardar", the checks of the company's data (fixed assets against the balance, CUIT, works rules,
 // registry code, the questions about works), the control code, the diskette or hard disk, the file in the
 // presentations folder and its copy, and the first print run with its closing question. Any step that
-// fails stops the way with its message; the window stays open.
+// fails stops the way with its message; the window stays open. Every check that reads stored data (the
+// stored figures of the file, the forms and the control code, the closing month, the file's own checks)
+// runs before the first write, so that a refusal leaves the database and the folders as they were.
 //
 // The window lends what the way reads and writes (VentanaCamino); what differs between a registration,
 // an ordinary update and an extraordinary update is data (VarianteCamino):
@@ -51,13 +54,18 @@ public:
     virtual bool GuardarCamino() = 0;
     // The registry code that the file carries (empty for a registration).
     virtual void EstablecerCodigoQern(const QString& codigo) = 0;
-    // Writes the whole file at ruta with the control code, reporting progress; false when it stopped
-    // (its message shown), leaving nothing at ruta. Throws what the file writer throws.
+    // Writes the whole file at ruta with the control code, after ComprobarArchivoCamino, reporting
+    // progress; false when it stopped (its message shown), leaving nothing at ruta. Throws what the file
+    // writer throws.
     virtual bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                                      const GeneradorArchivo::Comprobado& comprobado,
                                       const std::function<void(int)>& avanzar) = 0;
     // Reads every stored figure that the file and the forms read, writing nothing: ErrorBaseDatos names
     // the first that is no number. The way runs it before it stores anything.
     virtual void ComprobarCifrasCamino() = 0;
+    // The file's own checks (the presenter's line, the blocks' rules and checks), writing nothing; nothing
+    // when one stopped it (told). The way runs them before it stores anything.
+    virtual std::optional<GeneradorArchivo::Comprobado> ComprobarArchivoCamino() = 0;
     // The document of the person who presents.
     virtual QString TipoDocCamino() const = 0;
     virtual QString NumeroDocCamino() const = 0;

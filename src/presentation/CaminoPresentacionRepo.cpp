@@ -2,6 +2,7 @@
 
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/MesCierre.h"
 #include "common/base/RangosColumnas.h"
 #include "common/base/SumaGuardada.h"
 
@@ -13,20 +14,25 @@ namespace CaminoPresentacionRepo {
 
 std::optional<Decimal> SumaEquiposEnBalance(Conexion& conexion, qint64 empresa)
 {
-    return SumaGuardada::Sumar(conexion,
-                               {u"SELECT EE.VALORNETOAMORT AS CIFRA, 'el equipo ' || EE.EQUIPO AS REGISTRO "
-                                "FROM EQUIPOEMP AS EE WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
-                                {empresa}},
-                               u"el valor neto de amortización"_s, RangosColumnas::kNetoEquipo.rango);
+    return SumaGuardada::Sumar(
+        conexion,
+        {u"SELECT EE.VALORNETOAMORT AS CIFRA, 'el equipo ' || COALESCE(NULLIF(("
+         "SELECT TE.DESIGNACION FROM TIPOEQUIPOEMP AS TEE INNER JOIN TIPOEQUIPO AS TE "
+         "ON TEE.CLASEEQUIPO = TE.ID WHERE TEE.ID = EE.EQUIPO), ''), EE.EQUIPO) AS REGISTRO "
+         "FROM EQUIPOEMP AS EE WHERE EE.EMPRESA = ? AND EE.ENBALANCE = 'S'"_s,
+         {empresa}},
+        u"el valor neto de amortización"_s, RangosColumnas::kNetoEquipo.rango);
 }
 
 std::optional<Decimal> SumaInmuebles(Conexion& conexion, qint64 empresa)
 {
-    return SumaGuardada::Sumar(conexion,
-                               {u"SELECT BE.VALORNETOAMORT AS CIFRA, 'el inmueble ' || BE.IDBIEN AS REGISTRO "
-                                "FROM BIENESRAICESEMP AS BE WHERE BE.EMPRESA = ?"_s,
-                                {empresa}},
-                               u"el valor neto de amortización"_s, RangosColumnas::kNetoInmueble.rango);
+    return SumaGuardada::Sumar(
+        conexion,
+        {u"SELECT BE.VALORNETOAMORT AS CIFRA, 'el inmueble ' || COALESCE(NULLIF(("
+         "SELECT NOMENCLATURA FROM BIENESRAICES WHERE ID = BE.IDBIEN), ''), BE.IDBIEN) "
+         "AS REGISTRO FROM BIENESRAICESEMP AS BE WHERE BE.EMPRESA = ?"_s,
+         {empresa}},
+        u"el valor neto de amortización"_s, RangosColumnas::kNetoInmueble.rango);
 }
 
 std::optional<std::optional<Decimal>> CuentaBienesDeUso(Conexion& conexion, qint64 empresa)
@@ -54,6 +60,18 @@ QVariant Cuit(Conexion& conexion, qint64 empresa)
 QVariant CodigoQern(Conexion& conexion, qint64 empresa)
 {
     return conexion.Valor(u"SELECT CODIGOQERN FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+}
+
+std::optional<int> MesCierre(Conexion& conexion, qint64 empresa)
+{
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT CIERREEJER, RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
+        return std::nullopt;
+    }
+    return ::MesCierre::Guardado(q.value(u"CIERREEJER"_s),
+                                 u"la empresa "_s + q.value(u"RAZONSOCIAL"_s).toString());
 }
 
 bool TieneObras(Conexion& conexion, qint64 empresa)

@@ -29,6 +29,9 @@ std::optional<std::optional<Decimal>> CuentaBienesDeUso(Conexion& conexion, qint
 // CUIT and CODIGOQERN of EMPRESAIND: Null when missing.
 QVariant Cuit(Conexion& conexion, qint64 empresa);
 QVariant CodigoQern(Conexion& conexion, qint64 empresa);
+// The closing month of EMPRESAIND as Form 2A reads it (MesCierre::Guardado, the company named by its
+// name): nothing when Null or empty; a text that is no month throws ErrorBaseDatos.
+std::optional<int> MesCierre(Conexion& conexion, qint64 empresa);
 
 bool TieneObras(Conexion& conexion, qint64 empresa);
 bool TieneObrasTecnicas(Conexion& conexion, qint64 empresa);

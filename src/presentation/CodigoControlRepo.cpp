@@ -17,6 +17,18 @@ const QString kFilaPresentacion = u"SELECT rowid AS FILA, CODIGOB, VALIDEZIERIC 
                                   "FROM DATOSEMP WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' "
                                   "ORDER BY rowid LIMIT 1"_s;
 
+// The name stored for a record of the table by the key in `clave`, or the key where it has none: what a
+// message calls the record, as the windows do.
+QString nombre(const QString& tabla, const QString& columna, const QString& clave)
+{
+    return u"COALESCE(NULLIF((SELECT %2 FROM %1 WHERE ID = %3), ''), %3)"_s.arg(tabla, columna, clave);
+}
+
+QString nombreObra(const QString& clave)
+{
+    return nombre(u"OBRA"_s, u"DESIGNACION"_s, clave);
+}
+
 // The accounts of a statement at the closing date of the balance presented, those from the first to the
 // last given or all the others; nothing without that date.
 std::optional<Decimal> sumaEstado(Conexion& conexion, qint64 empresa, const QString& tabla,
@@ -24,8 +36,9 @@ std::optional<Decimal> sumaEstado(Conexion& conexion, qint64 empresa, const QStr
                                   qint64 primera, qint64 ultima)
 {
     return SumaGuardada::Sumar(conexion,
-                               {u"SELECT EP.SALDOHISTORICO AS CIFRA, 'la cuenta ' || EP.CUENTA || ' "_s +
-                                    estado + u"' AS REGISTRO FROM "_s + tabla +
+                               {u"SELECT EP.SALDOHISTORICO AS CIFRA, 'la cuenta ' || "_s +
+                                    nombre(u"CUENTA"_s, u"NOMBRE"_s, u"EP.CUENTA"_s) + u" || ' "_s + estado +
+                                    u"' AS REGISTRO FROM "_s + tabla +
                                     u" AS EP WHERE EP.EMPRESA = ? AND substr(EP.FECHAFINEJER, 1, 10) = "
                                     "(SELECT substr(FECHACIERREEJER, 1, 10) FROM DATOSEMP "
                                     "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L' ORDER BY rowid LIMIT 1) "
@@ -42,12 +55,14 @@ std::optional<Decimal> juntar(const std::optional<Decimal>& a, const std::option
     return *a + *b;
 }
 
-// The contractual amounts of the works the joins and condition select, each work named by its id.
+// The contractual amounts of the works the joins and condition select, each work named by its designation.
 std::optional<Decimal> montosContractuales(Conexion& conexion, qint64 empresa, const QString& obras)
 {
     return SumaGuardada::Sumar(
         conexion,
-        {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || O.ID AS REGISTRO FROM "_s + obras,
+        {u"SELECT O.MONTOCONTRACTUALORIGN AS CIFRA, 'la obra ' || COALESCE(NULLIF(O.DESIGNACION, ''), O.ID) "
+         "AS REGISTRO FROM "_s +
+             obras,
          {empresa}},
         u"el monto contractual"_s, RangosColumnas::kMontoObra.rango);
 }
@@ -65,11 +80,12 @@ std::optional<Decimal> AmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
 {
     return SumaGuardada::Sumar(
         conexion,
-        {u"SELECT A.MONTOAMPL AS CIFRA, 'la ampliación ' || A.IDAMPL || ' de la obra ' || A.OBRA "
-         "AS REGISTRO "
-         "FROM (OBRATECNICA AS OT INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA) "
-         "INNER JOIN AMPLIACION AS A ON OT.IDOBRA = A.OBRA "
-         "WHERE OE.EMPRESA = ?"_s,
+        {u"SELECT A.MONTOAMPL AS CIFRA, 'la ampliación ' || A.IDAMPL || ' de la obra ' || "_s +
+             nombreObra(u"A.OBRA"_s) +
+             u" AS REGISTRO "
+             "FROM (OBRATECNICA AS OT INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA) "
+             "INNER JOIN AMPLIACION AS A ON OT.IDOBRA = A.OBRA "
+             "WHERE OE.EMPRESA = ?"_s,
          {empresa}},
         u"el monto de la ampliación"_s, RangosColumnas::kMontoAmpliacion.rango);
 }
@@ -86,9 +102,11 @@ std::optional<Decimal> CertificacionesProduccion(Conexion& conexion, qint64 empr
     return SumaGuardada::Sumar(
         conexion,
         {u"SELECT C.MONTOCERT AS CIFRA, "
-         "'la certificación ' || C.MES || '/' || C.ANIO || ' de la obra ' || C.OBRA AS REGISTRO "
-         "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
-         "WHERE OP.EMPRESA = ?"_s,
+         "'la certificación ' || C.MES || '/' || C.ANIO || ' de la obra ' || "_s +
+             nombreObra(u"C.OBRA"_s) +
+             u" AS REGISTRO "
+             "FROM CERTIFICACIONOBRA AS C INNER JOIN OBRAPERPRODUCCION AS OP ON C.OBRA = OP.OBRA "
+             "WHERE OP.EMPRESA = ?"_s,
          {empresa}},
         u"el monto certificado"_s, RangosColumnas::kMontoCertificacion.rango);
 }

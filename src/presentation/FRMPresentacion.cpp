@@ -377,22 +377,33 @@ QString FRMPresentacion::NumeroDocCamino() const
     return TXTDNIInsc->text();
 }
 
-bool FRMPresentacion::GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
-                                           const std::function<void(int)>& avanzar)
+DatosArchivoPresentacion FRMPresentacion::datosArchivo(const QString& codigoControl) const
 {
     // The presenter as the boxes show it, with the table it was chosen from.
     const Presentador presentador{TXTTipoDoc->text(), TXTDNIInsc->text(),
                                   presentador_ ? presentador_->tabla : QString(), TXTApellidoInsc->text(),
                                   TXTNombreInsc->text()};
-    const DatosArchivoPresentacion datos{CodigoEmpresa(), razonSocial_, codigoQernArchivo_, cuit_,
-                                         codigoControl,   presentador,  EstadoResultados()};
-    return GenerarArchivo(conexion(), datos, BloquesArchivo(), ruta, avanzar);
+    return {CodigoEmpresa(), razonSocial_, codigoQernArchivo_, cuit_,
+            codigoControl,   presentador,  EstadoResultados()};
+}
+
+bool FRMPresentacion::GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                                           const GeneradorArchivo::Comprobado& comprobado,
+                                           const std::function<void(int)>& avanzar)
+{
+    return GenerarArchivo(conexion(), datosArchivo(codigoControl), BloquesArchivo(), comprobado, ruta,
+                          avanzar);
 }
 
 void FRMPresentacion::ComprobarCifrasCamino()
 {
     // The forms print the company's data that its file holds: the file's blocks hold every figure read.
     ComprobarCifrasArchivo(conexion(), CodigoEmpresa(), BloquesArchivo());
+}
+
+std::optional<GeneradorArchivo::Comprobado> FRMPresentacion::ComprobarArchivoCamino()
+{
+    return ComprobarArchivo(conexion(), datosArchivo(QString()), BloquesArchivo());
 }
 
 QList<GeneradorArchivo::Bloque> FRMPresentacion::BloquesArchivo() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ventanas/CuadrosRequeridos.h"
+#include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacion.h"
 #include "presentation/GeneradorArchivo.h"
 #include "presentation/PresentacionRepo.h"
@@ -91,8 +92,12 @@ private:
     bool GuardarCamino() override { return Guardar(); }
     void EstablecerCodigoQern(const QString& codigo) override { codigoQernArchivo_ = codigo; }
     bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                              const GeneradorArchivo::Comprobado& comprobado,
                               const std::function<void(int)>& avanzar) override;
     void ComprobarCifrasCamino() override;
+    std::optional<GeneradorArchivo::Comprobado> ComprobarArchivoCamino() override;
+    // The file's data with the control code (empty for its checks).
+    DatosArchivoPresentacion datosArchivo(const QString& codigoControl) const;
     QString TipoDocCamino() const override;
     QString NumeroDocCamino() const override;
     PanelMensaje& PanelCamino() override { return *PNLMensaje; }

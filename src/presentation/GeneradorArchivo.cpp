@@ -44,6 +44,15 @@ bool corre(const Bloque& bloque, const Generacion& generacion)
     return *sociedad == (bloque.cuando == Cuando::Sociedad);
 }
 
+// Stands the query on its first row; false when it has none. A read that failed is thrown.
+bool primera(QSqlQuery& consulta)
+{
+    const bool hayFilas = consulta.next();
+    if (!hayFilas && consulta.lastError().isValid())
+        throw Conexion::Traducir(consulta.lastError(), consulta.lastQuery());
+    return hayFilas;
+}
+
 quint32 escribirEncabezado(ArchivoPresentacion& salida, const Archivo& archivo)
 {
     quint32 registro = 1;
@@ -120,7 +129,25 @@ void ComprobarCifras(Conexion& conexion, const Archivo& archivo)
     }
 }
 
-bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
+std::optional<Comprobado> Comprobar(Conexion& conexion, const Archivo& archivo)
+{
+    Generacion generacion(conexion, archivo);
+    for (const Bloque& bloque : archivo.bloques) {
+        if (!corre(bloque, generacion))
+            continue;
+        QSqlQuery consulta = generacion.Consultar(bloque.consulta);
+        const bool hayFilas = primera(consulta);
+        if (!hayFilas && bloque.regla == Regla::Requerida) {
+            Detener(bloque.falta);
+            return std::nullopt;
+        }
+        if (bloque.comprobar && !bloque.comprobar(generacion, consulta))
+            return std::nullopt;
+    }
+    return Comprobado{generacion.Sociedad()};
+}
+
+bool Generar(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado, const QString& ruta,
              const std::function<void(int)>& avanzar)
 {
     const auto avance = [&](int pasos) {
@@ -130,6 +157,8 @@ bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
 
     ArchivoPresentacion salida(ruta); // discarded unless finished
     Generacion generacion(conexion, archivo);
+    if (comprobado.sociedad)
+        generacion.EstablecerSociedad(*comprobado.sociedad);
     quint32 contador = escribirEncabezado(salida, archivo);
 
     for (const Bloque& bloque : archivo.bloques) {
@@ -139,18 +168,10 @@ bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
             continue;
         }
         QSqlQuery consulta = generacion.Consultar(bloque.consulta);
-        const bool hayFilas = consulta.next();
-        if (!hayFilas && consulta.lastError().isValid())
-            throw Conexion::Traducir(consulta.lastError(), consulta.lastQuery());
+        const bool hayFilas = primera(consulta);
         if (!hayFilas && bloque.regla == Regla::Requerida) {
             Detener(bloque.falta);
             return false;
-        }
-        if (bloque.comprobar) {
-            if (!bloque.comprobar(generacion, consulta))
-                return false;
-            if (hayFilas && consulta.at() != 0)
-                ejecutar(consulta); // the check walked it: from the first row again
         }
         if (hayFilas || bloque.regla == Regla::Siempre) {
             quint32 registro =
@@ -165,6 +186,13 @@ bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
     }
     salida.Terminar();
     return true;
+}
+
+bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
+             const std::function<void(int)>& avanzar)
+{
+    const std::optional<Comprobado> comprobado = Comprobar(conexion, archivo);
+    return comprobado && Generar(conexion, archivo, *comprobado, ruta, avanzar);
 }
 
 } // namespace GeneradorArchivo

@@ -144,10 +144,25 @@ QString TextoFalta(const QString& texto);
 // with nothing written.
 void ComprobarCifras(Conexion& conexion, const Archivo& archivo);
 
-// Writes the file to `ruta` under a temporary name, renamed when complete. False when a check stopped
-// it; nothing is then left under `ruta`. `avanzar` (may be empty) gets the steps of each block reached.
-// A failed query (ErrorBaseDatos) or a record that cannot be written (ErrorContenedor) is thrown; nothing
-// is left under `ruta` either.
+// What the checks of a file found, for the run that writes it after them.
+struct Comprobado
+{
+    std::optional<bool> sociedad; // the kind of company, once the company's record was checked
+};
+
+// Runs every block's rule and check in order, as the file would, writing nothing: nothing when one
+// stopped the file (its message shown, or the user chose to stop). A request runs it before it asks for
+// the diskette or stores anything, so that a refusal leaves no trace. Throws ErrorBaseDatos.
+std::optional<Comprobado> Comprobar(Conexion& conexion, const Archivo& archivo);
+
+// Writes the file to `ruta` under a temporary name, renamed when complete, after Comprobar: the checks
+// are not run again. `avanzar` (may be empty) gets the steps of each block reached. A failed query
+// (ErrorBaseDatos) or a record that cannot be written (ErrorContenedor) is thrown; nothing is then left
+// under `ruta`.
+bool Generar(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado, const QString& ruta,
+             const std::function<void(int pasos)>& avanzar = {});
+
+// Comprobar, then Generar: false when a check stopped the file; nothing is then left under `ruta`.
 bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
              const std::function<void(int pasos)>& avanzar = {});
 

@@ -6,6 +6,7 @@
 #include "presentation/FilaContenedor.h"
 #include "presentation/GrabarFilas.h"
 #include "presentation/NombresCifrasArchivo.h"
+#include "presentation/NombresRepo.h"
 
 #include <QHash>
 #include <QSqlDriver>
@@ -128,7 +129,10 @@ QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& c
         return otra < 0 ? QString()
                         : FilaContenedor::TextoValor(consulta.value(int(otra)), columnas.at(otra).fecha);
     };
-    return NombresCifrasArchivo::Registro(tabla, lector, columnas.first().columna);
+    const auto buscar = [&consulta](NombresCifrasArchivo::Nombrado que, const QString& clave) {
+        return NombresRepo::NombreDe(consulta, que, clave);
+    };
+    return NombresCifrasArchivo::Registro(tabla, lector, columnas.first().columna, buscar);
 }
 
 void ComprobarCifras(QSqlQuery& consulta)

@@ -1,6 +1,8 @@
 #include "presentation/NombresCifrasArchivo.h"
 
+#include <QStringList>
 #include <initializer_list>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -72,38 +74,69 @@ constexpr NombreCifra kCifras[]{
     {u"PERIODOPRODUCCION", u"ANIOFIN", u"el año de finalización"},
 };
 
-// A record's words: the text with %1, %2... replaced by the row's columns, in order.
+// A key column of a record's words, and what it names (nothing: the key's own text).
+struct Clave
+{
+    const char16_t* columna;
+    std::optional<Nombrado> nombrado = std::nullopt;
+};
+
+// A record's words: the text with %1, %2... replaced by the row's keys, in order.
 struct NombreRegistro
 {
     const char16_t* tabla;
     const char16_t* texto;
-    std::initializer_list<const char16_t*> columnas;
+    std::initializer_list<Clave> claves;
 };
 
+constexpr auto kObra = Nombrado::Obra;
+
 const NombreRegistro kRegistros[]{
-    {u"EMPRESAIND", u"la empresa %1", {u"CODIGO"}},
-    {u"INTEGRANTEEMP", u"el integrante %1 %2", {u"TIPODOC", u"NUMERODOC"}},
-    {u"DIRTECNICOEMP", u"el representante técnico %1 %2", {u"TIPODOC", u"NUMERODOC"}},
-    {u"EMPRESASHOLDING", u"la empresa del grupo %1", {u"RAZONSOCIAL"}},
-    {u"BALANCEEMP", u"el balance al %1", {u"FECHACIERREEJER"}},
-    {u"ESTPATRIMONIAL", u"la cuenta %1 del estado patrimonial", {u"CUENTA"}},
-    {u"ESTRESULTADO", u"la cuenta %1 del estado de resultados", {u"CUENTA"}},
-    {u"TIPOEQUIPOEMP", u"el equipo %1", {u"ID"}},
-    {u"EQUIPOEMP", u"el equipo %1", {u"EQUIPO"}},
-    {u"BIENESRAICES", u"el inmueble %1", {u"ID"}},
-    {u"BIENESRAICESEMP", u"el inmueble %1", {u"IDBIEN"}},
-    {u"OBRA", u"la obra %1", {u"ID"}},
-    {u"ESPECOBRA", u"la especialidad %1 de la obra %2", {u"ESPECIALIDAD", u"OBRA"}},
-    {u"AMPLIACION", u"la ampliación %1 de la obra %2", {u"IDAMPL", u"OBRA"}},
-    {u"OBRAUTE", u"la empresa %1 en la U.T.E. de la obra %2", {u"EMPRESA", u"IDOBRA"}},
-    {u"CERTIFICACIONOBRA", u"la certificación %1/%2 de la obra %3", {u"MES", u"ANIO", u"OBRA"}},
-    {u"FACTURASOBRA", u"la factura N° %1 de la obra %2", {u"NUMERO", u"OBRA"}},
-    {u"OBRAEJECUCION", u"la obra en ejecución %1", {u"OBRA"}},
+    {u"EMPRESAIND", u"la empresa %1", {{u"CODIGO", Nombrado::Empresa}}},
+    {u"INTEGRANTEEMP", u"el integrante %1 %2", {{u"TIPODOC"}, {u"NUMERODOC"}}},
+    {u"DIRTECNICOEMP", u"el representante técnico %1 %2", {{u"TIPODOC"}, {u"NUMERODOC"}}},
+    {u"EMPRESASHOLDING", u"la empresa del grupo %1", {{u"RAZONSOCIAL"}}},
+    {u"BALANCEEMP", u"el balance al %1", {{u"FECHACIERREEJER"}}},
+    {u"ESTPATRIMONIAL", u"la cuenta %1 del estado patrimonial", {{u"CUENTA", Nombrado::Cuenta}}},
+    {u"ESTRESULTADO", u"la cuenta %1 del estado de resultados", {{u"CUENTA", Nombrado::Cuenta}}},
+    {u"TIPOEQUIPOEMP", u"el equipo %1", {{u"ID", Nombrado::Equipo}}},
+    {u"EQUIPOEMP", u"el equipo %1", {{u"EQUIPO", Nombrado::Equipo}}},
+    {u"BIENESRAICES", u"el inmueble %1", {{u"ID", Nombrado::Inmueble}}},
+    {u"BIENESRAICESEMP", u"el inmueble %1", {{u"IDBIEN", Nombrado::Inmueble}}},
+    {u"OBRA", u"la obra %1", {{u"ID", kObra}}},
+    {u"ESPECOBRA",
+     u"la especialidad %1 de la obra %2",
+     {{u"ESPECIALIDAD", Nombrado::Especialidad}, {u"OBRA", kObra}}},
+    {u"AMPLIACION", u"la ampliación %1 de la obra %2", {{u"IDAMPL"}, {u"OBRA", kObra}}},
+    {u"OBRAUTE", u"la empresa %1 en la U.T.E. de la obra %2", {{u"EMPRESA"}, {u"IDOBRA", kObra}}},
+    {u"CERTIFICACIONOBRA", u"la certificación %1/%2 de la obra %3", {{u"MES"}, {u"ANIO"}, {u"OBRA", kObra}}},
+    {u"FACTURASOBRA", u"la factura N° %1 de la obra %2", {{u"NUMERO"}, {u"OBRA", kObra}}},
+    {u"OBRAEJECUCION", u"la obra en ejecución %1", {{u"OBRA", kObra}}},
     {u"PERIODOPRODUCCION", u"el período de producción", {}},
-    {u"OBRALICITACION", u"la licitación %1/%2", {u"NUMERO", u"AÑO"}},
-    {u"ESPECOBRALIC", u"la especialidad %1 de la licitación %2/%3", {u"ESPECIALIDAD", u"NROLIC", u"AÑOLIC"}},
-    {u"EMPLICITACION", u"la empresa %1 en la licitación %2/%3", {u"EMPRESA", u"NUMERO", u"AÑO"}},
+    {u"OBRALICITACION", u"la licitación %1/%2", {{u"NUMERO"}, {u"AÑO"}}},
+    {u"ESPECOBRALIC",
+     u"la especialidad %1 de la licitación %2/%3",
+     {{u"ESPECIALIDAD", Nombrado::Especialidad}, {u"NROLIC"}, {u"AÑOLIC"}}},
+    {u"EMPLICITACION",
+     u"la empresa %1 en la licitación %2/%3",
+     {{u"EMPRESA", Nombrado::Empresa}, {u"NUMERO"}, {u"AÑO"}}},
 };
+
+// The text with each %n replaced by the n-th value in one pass, so that a name holding "%1" stays as it is.
+QString conValores(const QString& texto, const QStringList& valores)
+{
+    QString r;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == u'%' && i + 1 < texto.size() && texto.at(i + 1).isDigit()) {
+            r += valores.value(texto.at(i + 1).digitValue() - 1);
+            ++i;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
 
 } // namespace
 
@@ -116,15 +149,20 @@ QString Cifra(QStringView tabla, QStringView columna)
     return u"el valor "_s + columna.toString();
 }
 
-QString Registro(QStringView tabla, const Lector& lector, QStringView primera)
+QString Registro(QStringView tabla, const Lector& lector, QStringView primera, const Buscador& buscar)
 {
     for (const NombreRegistro& r : kRegistros) {
         if (tabla != QStringView(r.tabla))
             continue;
-        QString texto = QString::fromUtf16(r.texto);
-        for (const char16_t* columna : r.columnas)
-            texto = texto.arg(lector(QStringView(columna)));
-        return texto;
+        QStringList valores;
+        for (const Clave& clave : r.claves) {
+            const QString valor = lector(QStringView(clave.columna));
+            const QString nombre = clave.nombrado && buscar && !valor.isEmpty()
+                                       ? buscar(*clave.nombrado, valor).trimmed()
+                                       : QString();
+            valores.append(nombre.isEmpty() ? valor : nombre);
+        }
+        return conValores(QString::fromUtf16(r.texto), valores);
     }
     return u"el registro "_s + lector(primera);
 }

@@ -6,7 +6,7 @@
 
 // How the messages of the presentation files name a stored figure and the record that holds it, in the
 // user's words, as the windows that enter them do: "el monto certificado" of "la certificación 3/2024 de
-// la obra 1_0000001_01012020", never the table and column. Use:
+// la obra ESCUELA Nº 45", never the table, the column or a key the user never sees. Use:
 //
 //     const QString cifra = NombresCifrasArchivo::Cifra(u"CERTIFICACIONOBRA", u"MONTOCERT");
 //     const QString registro = NombresCifrasArchivo::Registro(u"CERTIFICACIONOBRA", [&](QStringView c) {
@@ -17,12 +17,29 @@ namespace NombresCifrasArchivo {
 // A column of the row, by name, as its field shows it ("" when the row has no such column).
 using Lector = std::function<QString(QStringView columna)>;
 
+// The records that the windows name by what they show, not by their key.
+enum class Nombrado
+{
+    Obra,         // the work's designation
+    Equipo,       // the item's designation (its kind of equipment)
+    Inmueble,     // the real estate's cadastral designation
+    Cuenta,       // the account's name
+    Empresa,      // the company's name
+    Especialidad, // the speciality's name
+};
+
+// The name stored for the record of that key; empty when it has none (the key then names it).
+using Buscador = std::function<QString(Nombrado que, const QString& clave)>;
+
 // The figure with its article ("el monto contractual"); a column no window enters is named by the
 // table's record all the same ("el valor COSTOADQ").
 QString Cifra(QStringView tabla, QStringView columna);
 
-// The record of the row that holds a figure of the table ("la obra 12", "el equipo 900001"); a table not
-// known here by the row's first value read through `lector` under the name `primera`.
-QString Registro(QStringView tabla, const Lector& lector, QStringView primera = {});
+// The record of the row that holds a figure of the table, by the names `buscar` finds for its keys ("la
+// obra ESCUELA Nº 45", "la cuenta CAJA Y BANCOS del estado patrimonial"), or by the keys where it finds none
+// or is empty ("la obra 12"); a table not known here by the row's first value read through `lector` under
+// the name `primera`.
+QString Registro(QStringView tabla, const Lector& lector, QStringView primera = {},
+                 const Buscador& buscar = {});
 
 } // namespace NombresCifrasArchivo

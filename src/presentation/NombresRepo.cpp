@@ -2,7 +2,9 @@
 
 #include "common/base/Conexion.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlResult>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +74,44 @@ std::optional<QSqlRecord> Busquedas::Comitente(const QVariant& id)
 std::optional<QSqlRecord> Busquedas::Domicilio(const QVariant& id)
 {
     return primera(kDomicilio, u"SELECT DIRECCION, TIPO FROM DOMICILIO WHERE ID = ?"_s, {id});
+}
+
+QString NombreDe(const QSqlQuery& enLaBase, NombresCifrasArchivo::Nombrado que, const QString& clave)
+{
+    using enum NombresCifrasArchivo::Nombrado;
+    QString sql;
+    switch (que) {
+    case Obra:
+        sql = u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s;
+        break;
+    case Equipo:
+        sql = u"SELECT TE.DESIGNACION FROM TIPOEQUIPOEMP TEE INNER JOIN TIPOEQUIPO TE ON TEE.CLASEEQUIPO = "
+              u"TE.ID "
+              u"WHERE TEE.ID = ?"_s;
+        break;
+    case Inmueble:
+        sql = u"SELECT NOMENCLATURA FROM BIENESRAICES WHERE ID = ?"_s;
+        break;
+    case Cuenta:
+        sql = u"SELECT NOMBRE FROM CUENTA WHERE ID = ?"_s;
+        break;
+    case Empresa:
+        sql = u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s;
+        break;
+    case Especialidad:
+        sql = u"SELECT NOMBRE FROM ESPECIALIDAD WHERE ID = ?"_s;
+        break;
+    }
+    QSqlQuery q(enLaBase.driver()->createResult());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw Conexion::Traducir(q.lastError(), sql);
+    q.addBindValue(clave);
+    if (!q.exec())
+        throw Conexion::Traducir(q.lastError(), sql);
+    const QString nombre = q.next() ? q.value(0).toString() : QString();
+    Conexion::ComprobarLectura(q);
+    return nombre;
 }
 
 } // namespace NombresRepo

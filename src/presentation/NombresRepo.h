@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/NombresCifrasArchivo.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -53,5 +55,10 @@ private:
     Conexion& conexion_;
     std::array<std::optional<QSqlQuery>, kConsultas> consultas_;
 };
+
+// The name a window shows for the record of that key (NombresCifrasArchivo::Nombrado), for a message
+// that names it; empty when there is none. Runs on the database of `enLaBase`, a query of the caller's
+// connection, so that it sees its uncommitted rows.
+QString NombreDe(const QSqlQuery& enLaBase, NombresCifrasArchivo::Nombrado que, const QString& clave);
 
 } // namespace NombresRepo

@@ -91,15 +91,21 @@ bool ReglasObras::FechasDeFinalizacion()
     return false;
 }
 
-bool ReglasObras::RehacerCertificaciones()
+QList<QPair<QString, QList<ReglasObrasRepo::MontoMensual>>> ReglasObras::MesesDeFacturas()
 {
-    // Every month is read and checked before any work's months are written, so that one that cannot be
-    // stored leaves them all as they were.
     QList<QPair<QString, QList<ReglasObrasRepo::MontoMensual>>> obras;
     for (const auto& obra : ReglasObrasRepo::ObrasProduccion(conexion_, empresa_)) {
         if (obra.tipo != u"C"_s)
             obras.append({obra.id, ReglasObrasRepo::FacturasPorMes(conexion_, obra)});
     }
+    return obras;
+}
+
+bool ReglasObras::RehacerCertificaciones()
+{
+    // Every month is read and checked before any work's months are written, so that one that cannot be
+    // stored leaves them all as they were.
+    const auto obras = MesesDeFacturas();
     for (const auto& [obra, meses] : obras) {
         const bool rehecha = rehacerObra(obra, meses);
         if (cambios_ == Cambios::EnLaTransaccion)

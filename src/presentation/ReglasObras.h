@@ -76,6 +76,10 @@ public:
     // rebuilt before stay. Throws ErrorBaseDatos, before any work is rebuilt, for an invoice's amount that
     // is no number or a month whose sum no certified month can hold.
     bool RehacerCertificaciones();
+    // The monthly sums of the invoices of each work that RehacerCertificaciones rebuilds, writing nothing:
+    // ErrorBaseDatos for an invoice's amount that is no number or a month whose sum no certified month can
+    // hold. A presentation reads them before the rules write anything.
+    QList<QPair<QString, QList<ReglasObrasRepo::MontoMensual>>> MesesDeFacturas();
 
 private:
     bool rehacerObra(const QString& obra, const QList<ReglasObrasRepo::MontoMensual>& meses);

@@ -49,5 +49,17 @@ GeneradorArchivo::Archivo ArchivoLicitacion(const DatosArchivoLicitacion& datos,
 bool GenerarArchivoLicitacion(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
                               const QString& ruta, const std::function<void(int)>& avanzar = {});
 
+// The file's checks as GenerarArchivoLicitacion runs them (the presenter line, the blocks' rules and
+// checks), writing nothing; nothing when one stopped it or the user chose Cancel (told).
+std::optional<GeneradorArchivo::Comprobado> ComprobarArchivoLicitacion(Conexion& conexion,
+                                                                       const DatosArchivoLicitacion& datos);
+// The file after ComprobarArchivoLicitacion, its checks not run again.
+bool GenerarArchivoLicitacion(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
+                              const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
+                              const std::function<void(int)>& avanzar = {});
+// Reads every stored figure that the file's blocks hold, writing nothing: ErrorBaseDatos names the first
+// that is refused.
+void ComprobarCifrasLicitacion(Conexion& conexion, const DatosArchivoLicitacion& datos);
+
 // "CUIT_ddmmyyyy_L.txt".
 QString NombreArchivoLicitacion(const QString& cuit, const QDate& fecha);

@@ -51,10 +51,11 @@ private:
 
 // Writes the file in ruta; false after telling the user why not.
 bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
-             const QString& ruta, const ProgresoEntrega& progreso)
+             const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
+             const ProgresoEntrega& progreso)
 {
     try {
-        return GenerarArchivoLicitacion(conexion, datos, codigo, ruta, progreso.avanzar);
+        return GenerarArchivoLicitacion(conexion, datos, codigo, comprobado, ruta, progreso.avanzar);
     } catch (const ErrorContenedor& e) {
         imposibleArchivo(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
@@ -66,12 +67,13 @@ bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QStr
 // A diskette: the file is written aside and then placed on the medium, so that only a complete file ever
 // carries its name there and a failure of the medium is told apart from one of the data.
 bool escribirEnDisquete(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
-                        QChar unidad, const ProgresoEntrega& progreso)
+                        const GeneradorArchivo::Comprobado& comprobado, QChar unidad,
+                        const ProgresoEntrega& progreso)
 {
     try {
         return DestinoArchivo::EscribirEnUnidad(
             unidad, NombreArchivoLicitacion(datos.cuit, datos.fecha),
-            [&](const QString& ruta) { return generar(conexion, datos, codigo, ruta, progreso); },
+            [&](const QString& ruta) { return generar(conexion, datos, codigo, comprobado, ruta, progreso); },
             u"No se pudo crear una carpeta temporal para preparar el archivo."_s);
     } catch (const ErrorContenedor& e) {
         imposibleArchivo(e.Mensaje());
@@ -137,6 +139,15 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
         AvisarError(e, u"No se pudo calcular el código de control de la presentación: "_s + e.Mensaje());
         return false;
     }
+    // The file's own checks before the diskette is asked for.
+    std::optional<GeneradorArchivo::Comprobado> comprobado;
+    try {
+        comprobado = ComprobarArchivoLicitacion(conexion, datos);
+    } catch (const ErrorBaseDatos& e) {
+        imposibleArchivo(u"No se pudieron leer los datos de la presentación: "_s + e.Mensaje());
+    }
+    if (!comprobado)
+        return false;
     const std::optional<QString> codigo = CalcularCodigoControl(
         conexion, {CodigoControl::Variante::Licitacion, datos.empresa, total, datos.cuit, datos.fecha});
     if (!codigo)
@@ -150,10 +161,10 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
     FinProgreso fin(progreso);
     if (progreso.etapa)
         progreso.etapa(u"Generando el archivo..."_s, 130);
-    const bool escrito =
-        destino->EsDiscoRigido()
-            ? generar(conexion, datos, *codigo, QDir(destino->carpeta).filePath(nombre), progreso)
-            : escribirEnDisquete(conexion, datos, *codigo, destino->unidad, progreso);
+    const bool escrito = destino->EsDiscoRigido() ? generar(conexion, datos, *codigo, *comprobado,
+                                                            QDir(destino->carpeta).filePath(nombre), progreso)
+                                                  : escribirEnDisquete(conexion, datos, *codigo, *comprobado,
+                                                                       destino->unidad, progreso);
     if (!escrito)
         return false;
     if (progreso.etapa)

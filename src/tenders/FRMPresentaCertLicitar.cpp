@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "presentation/CodigoControlRepo.h"
 #include "presentation/EncabezadoPresentacion.h"
 #include "presentation/MarcoPresentador.h"
 #include "reports/designs/Formulario10.h"
@@ -155,6 +156,15 @@ bool FRMPresentaCertLicitar::cifrasEnOrden()
     return Intentar([&] { CertLicitarRepo::ComprobarCifras(conexion(), licitacion_); });
 }
 
+bool FRMPresentaCertLicitar::cifrasDelPedidoEnOrden()
+{
+    // Every stored figure that the control code and the file read, before anything is saved or asked.
+    return cifrasEnOrden() && Intentar([&] {
+               CodigoControlRepo::TotalLicitacion(conexion(), CodigoEmpresa());
+               ComprobarCifrasLicitacion(conexion(), datosArchivo());
+           });
+}
+
 void FRMPresentaCertLicitar::Visualizar()
 {
     if (!cifrasEnOrden())
@@ -196,7 +206,7 @@ void FRMPresentaCertLicitar::Imprimir()
         avisar(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s);
         return;
     }
-    if (!cifrasEnOrden() || !Guardar())
+    if (!cifrasDelPedidoEnOrden() || !Guardar())
         return;
     const ProgresoEntrega progreso{
         .etapa =

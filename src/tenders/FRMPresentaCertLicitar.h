@@ -55,6 +55,7 @@ private:
     // Every stored figure of the tender that the file and the forms read, checked before anything is
     // saved or written: false after the message that names the one refused.
     bool cifrasEnOrden();
+    bool cifrasDelPedidoEnOrden();
     void construir();
     void CargarDatosEmp();
     void mostrarPresentador();

@@ -33,7 +33,8 @@ std::optional<QString> Nueva(QWidget* padre, Conexion& conexion, qint64 empresa,
     return editor.RetornarIdObra();
 }
 
-bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id)
+bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id,
+               const std::function<void()>& conLaObra)
 {
     CLSObra obra;
     obra.CargarDatos(ObrasRepo::LeerObra(conexion, id));
@@ -46,6 +47,7 @@ bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString
     editor.CargarFecha(obra.FechaCont, empresa);
     editor.EstablecerModo(1, ute, 0);
     editor.CargarDatos(obra);
+    editor.EstablecerEscrituraConLaObra(conLaObra);
     editor.MostrarFormulario(conexion, false);
     return editor.ModalResult() != 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Conexion;
@@ -20,7 +21,10 @@ namespace EdicionObra {
 std::optional<QString> Nueva(QWidget* padre, Conexion& conexion, qint64 empresa, bool obraEjecucion);
 
 // The stored work in the editor; true once it is accepted. Throws ErrorBaseDatos when the work cannot be
-// read (before the editor opens).
-bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id);
+// read (before the editor opens). conLaObra (may be empty) writes what follows from the edited work,
+// after it and before the editor commits: what it throws is told, and the editor stays open with
+// nothing of that "Aceptar" kept.
+bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id,
+               const std::function<void()>& conLaObra = {});
 
 } // namespace EdicionObra

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -428,6 +429,10 @@ bool FRMNuevaObra::Validar()
         return false;
     const CLSObra obra = registro();
     const auto especialidad = IdSeleccionado(DCEspecialidad);
+    // With a write that follows from the work, the work is kept only with it.
+    std::optional<Paso> conLaObra;
+    if (conLaObra_)
+        conLaObra.emplace(*conexion_);
     try {
         Paso escritura(*conexion_);
         ObrasRepo::ActualizarObra(*conexion_, obra);
@@ -439,9 +444,18 @@ bool FRMNuevaObra::Validar()
                     u"No se pudo cargar los datos de la obra. Verifique la información."_s);
         return false;
     }
-    obra_ = obra;
     if (!Certificaciones->Guardar(TXTFechaContrato->Fecha()))
         return false;
+    if (conLaObra) {
+        try {
+            conLaObra_();
+            conLaObra->Confirmar();
+        } catch (const ErrorBaseDatos& e) {
+            AvisarFalla(this, *conexion_, e, QString());
+            return false;
+        }
+    }
+    obra_ = obra;
     return modo_ != 0 || !ute_ || pedirPorcentajesUte();
 }
 

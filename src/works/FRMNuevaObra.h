@@ -5,6 +5,7 @@
 #include "works/CLSObra.h"
 
 #include <QDate>
+#include <functional>
 #include <memory>
 
 class CajaDecimal;
@@ -51,6 +52,8 @@ public:
     void CargarFecha(const QDate& fechaContrato, qint64 empresa);
     // An existing work as read by ObrasRepo::LeerObra (names of its places).
     void CargarDatos(const CLSObra& obra);
+    // Written after the work on "Aceptar", in one step with it (EdicionObra::Modificar).
+    void EstablecerEscrituraConLaObra(std::function<void()> escritura) { conLaObra_ = std::move(escritura); }
     // Prepares the editor on the caller's connection and shows it modally. obraEjecucion: a new work in
     // execution, whose end date cannot be given.
     void MostrarFormulario(Conexion& conexion, bool obraEjecucion);
@@ -115,5 +118,6 @@ private:
     // Where "Cancelar" rolls back to, when the caller had writes pending; without them it rolls back the
     // editor's whole transaction.
     std::unique_ptr<Paso> inicio_;
+    std::function<void()> conLaObra_;
     bool abierto_ = false;
 };

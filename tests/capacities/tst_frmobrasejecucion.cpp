@@ -12,12 +12,14 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "presentation/LectorContenedor.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMNuevaAmpl.h"
+#include "works/FRMNuevaObra.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +170,8 @@ private slots:
     void cifraGuardadaQueNoEsNumero();
     void ampliacionQueNoEsNumero();
     void restanteFueraDeRango();
+    void obraModificadaConSuRestante_data();
+    void obraModificadaConSuRestante();
     void numeroDeControl_data();
     void numeroDeControl();
     void mapaDelArchivo();
@@ -414,6 +418,72 @@ void TstFRMObrasEjecucion::restanteFueraDeRango()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(certificacion(base, kObra), (QVariantList{0.0, 0.0, 9999999999150.0, 17.0}));
     QCOMPARE(base.conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {kObra}).toInt(), 3);
+}
+
+// A new contract is written with the remainder it gives, or not at all: a remainder out of range is
+// refused in the editor, which stays open, and "Cancelar" then leaves the database as it was.
+void TstFRMObrasEjecucion::obraModificadaConSuRestante_data()
+{
+    QTest::addColumn<QString>("monto");
+    QTest::addColumn<QString>("rechazo");       // empty: accepted
+    QTest::addColumn<QVariantList>("esperada"); // the certification row after
+
+    // The work in execution: certified 2.850.000,25 of 6 months; an extension of 5.000.000 is added.
+    QTest::newRow("restante admitido")
+        << u"9700000"_s << QString() << QVariantList{2850000.25, 6.0, 11849999.75, 12.0};
+    QTest::newRow("restante fuera de rango")
+        << u"9999999999999"_s
+        << u"El monto restante de la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN sería "
+           u"10.000.002.149.998,75, y el monto restante va de -9.999.999.999.999,99 a 9.999.999.999.999,99. "
+           u"Corríjalo antes de continuar."_s
+        << QVariantList{2850000.25, 6.0, 6749999.75, 12.0};
+}
+
+void TstFRMObrasEjecucion::obraModificadaConSuRestante()
+{
+    QFETCH(QString, monto);
+    QFETCH(QString, rechazo);
+    QFETCH(QVariantList, esperada);
+    const QString obra = kObraEnEjecucionJuridica;
+    BaseDePrueba base;
+    base.Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, 60},
+                                    {u"OBRA"_s, obra},
+                                    {u"TIPOAMPL"_s, u"M"_s},
+                                    {u"FECHAAMPL"_s, QDate(2024, 6, 1)},
+                                    {u"MONTOAMPL"_s, 5000000.0},
+                                    {u"FECHAMONTO"_s, u"06/2024"_s}});
+    base.Confirmar();
+    const QStringList antes = FilasDeLaBase();
+    DialogosGuion guion;
+    if (!rechazo.isEmpty())
+        guion.Mensaje(aviso(rechazo));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, obra));
+        const QString restante = v.TXTMontoRestante->text();
+        QTest::mouseClick(v.CMDModificarObra, Qt::LeftButton);
+        QCOMPARE(v.TXTMontoRestante->text() == restante, !rechazo.isEmpty());
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        Escribir(e.TXTMonto, monto);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        if (rechazo.isEmpty())
+            return;
+        QVERIFY(e.isVisible());
+        QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(certificacion(base, obra), esperada);
+    if (!rechazo.isEmpty())
+        QCOMPARE(FilasDeLaBase(), antes);
+    else
+        QCOMPARE(base.conexion()
+                     .Valor(u"SELECT MONTOCONTRACTUALORIGN FROM OBRA WHERE ID = ?"_s, {obra})
+                     .toDouble(),
+                 9700000.0);
 }
 
 void TstFRMObrasEjecucion::numeroDeControl_data()
@@ -730,15 +800,11 @@ void TstFRMObrasEjecucion::montoContractualQueNoEsNumero()
     UnidadesFalsas falsas;
     falsas.estados.insert(u'A', UnidadesFalsas::Lista(dir.path()));
 
+    // Refused before the date and the diskette are asked for, the work named as the works window names it.
     DialogosGuion guion;
-    guion.Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"16/06/2025"_s);
-    if (tecnica) {
-        guion.Mensaje(
-            aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
-    } else {
-        guion.Mensaje(kPedidoDiskette)
-            .Mensaje(aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
-    }
+    guion.Mensaje(aviso(CifraGuardada::Mensaje(
+        valor, {u"el monto contractual"_s,
+                u"la obra PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"_s})));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
         QTest::mouseClick(v.CMDImprimir, Qt::LeftButton);

@@ -684,21 +684,25 @@ void TstArchivoOrdinario::cifrasQueNoSonNumero_data()
                "de continuar."_s.arg(cifra, registro, valor);
     };
     fila("cantidad de un equipo (NUMERIC)", u"UPDATE EQUIPOEMP SET CANTIDAD = 'abc' WHERE EQUIPO = 1"_s,
-         u"de la cantidad"_s, u"el equipo 1"_s, u"abc"_s);
+         u"de la cantidad"_s, u"el equipo MOTONIVELADORA"_s, u"abc"_s);
     fila("modelo de un equipo (NUMERIC)", u"UPDATE TIPOEQUIPOEMP SET MODELO = 'X200' WHERE ID = 1"_s,
-         u"del modelo"_s, u"el equipo 1"_s, u"X200"_s);
+         u"del modelo"_s, u"el equipo MOTONIVELADORA"_s, u"X200"_s);
     fila("año de un equipo fuera de su rango (INTEGER)",
          u"UPDATE TIPOEQUIPOEMP SET ANIOADQUISICION = 40000 WHERE ID = 1"_s, u"del año de adquisición"_s,
-         u"el equipo 1"_s, u"40000"_s);
+         u"el equipo MOTONIVELADORA"_s, u"40000"_s);
     fila("año de construcción de un inmueble (INTEGER)",
          u"UPDATE BIENESRAICES SET ANIOCONST = '1990a' WHERE ID = 1"_s, u"del año de construcción"_s,
-         u"el inmueble 1"_s, u"1990a"_s);
+         u"el inmueble C I - S A - M 45 - P 12"_s, u"1990a"_s);
     fila("mes de una certificación (INTEGER)",
          u"UPDATE CERTIFICACIONOBRA SET MES = 'agosto' WHERE OBRA = '%1' AND MES = 8"_s.arg(obra),
-         u"del mes"_s, u"la certificación agosto/2023 de la obra "_s + obra, u"agosto"_s);
+         u"del mes"_s,
+         u"la certificación agosto/2023 de la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s,
+         u"agosto"_s);
     fila("monto certificado con la coma decimal (REAL)",
          u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = '1650000,25' WHERE OBRA = '%1' AND MES = 10"_s.arg(obra),
-         u"del monto certificado"_s, u"la certificación 10/2023 de la obra "_s + obra, u"1650000,25"_s);
+         u"del monto certificado"_s,
+         u"la certificación 10/2023 de la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s,
+         u"1650000,25"_s);
 }
 
 void TstArchivoOrdinario::cifrasQueNoSonNumero()

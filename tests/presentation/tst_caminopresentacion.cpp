@@ -1,6 +1,7 @@
 // The "Presentación" button of the presentation window on the fixture's society: checks, control code,
 // file in the presentations folder and on the diskette (a folder standing for each drive), the older
 // files it replaces, and the first print run into a PDF printer.
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Reloj.h"
@@ -21,6 +22,7 @@
 #include "support/BalanceMedioCentavo.h"
 #include "support/BienesDeUsoExactos.h"
 #include "support/DialogosGuion.h"
+#include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
@@ -233,15 +235,24 @@ public:
         return true;
     }
     void EstablecerCodigoQern(const QString& codigo) override { codigoQern = codigo; }
-    bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
-                              const std::function<void(int)>& avanzar) override
+    DatosArchivoPresentacion datos(const QString& codigoControl) const
     {
         const Presentador presentador{Fixture::kPresidente.tipo, Fixture::kPresidente.numero, u"I"_s,
                                       u"MARTÍNEZ"_s, u"JORGE ALBERTO"_s};
-        return GenerarArchivo(conexion,
-                              {Fixture::kJuridica, Fixture::kRazonSocialJuridica, codigoQern, kCuit,
-                               codigoControl, presentador, false},
-                              ruta, [this, &avanzar](int n) {
+        return {Fixture::kJuridica,
+                Fixture::kRazonSocialJuridica,
+                codigoQern,
+                kCuit,
+                codigoControl,
+                presentador,
+                false};
+    }
+    bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                              const GeneradorArchivo::Comprobado& comprobado,
+                              const std::function<void(int)>& avanzar) override
+    {
+        return GenerarArchivo(conexion, datos(codigoControl), BloquesOrdinarios(false), comprobado, ruta,
+                              [this, &avanzar](int n) {
                                   if (alEscribir)
                                       alEscribir();
                                   avanzar(n);
@@ -250,6 +261,10 @@ public:
     void ComprobarCifrasCamino() override
     {
         ComprobarCifrasArchivo(conexion, Fixture::kJuridica, BloquesOrdinarios(false));
+    }
+    std::optional<GeneradorArchivo::Comprobado> ComprobarArchivoCamino() override
+    {
+        return ComprobarArchivo(conexion, datos(QString()), BloquesOrdinarios(false));
     }
     QString TipoDocCamino() const override { return Fixture::kPresidente.tipo; }
     QString NumeroDocCamino() const override { return Fixture::kPresidente.numero; }
@@ -287,6 +302,8 @@ private slots:
     void otraVarianteDelCamino();
     void detieneAntesDelArchivo_data();
     void detieneAntesDelArchivo();
+    void rechazoNoDejaRastro_data();
+    void rechazoNoDejaRastro();
     void presentacionExtraordinaria_data();
     void presentacionExtraordinaria();
     void extraordinariaSinSeleccion();
@@ -592,18 +609,18 @@ void TstCaminoPresentacion::archivoIncompletoNoReemplaza()
     const QString carpeta = Rutas::CarpetaPresentaciones();
     crear(carpeta, {anterior});
 
+    // The file's checks run before the diskette is asked for and the code is stored.
     DialogosGuion guion;
-    guion.Mensaje(kInsertarDiskette)
-        .Mensaje({u"Imposible generar el archivo. Falta cargar los datos referidos a los contadores de la "
-                  "empresa."_s,
-                  u"Error!"_s, Icono::Critico});
+    guion.Mensaje({u"Imposible generar el archivo. Falta cargar los datos referidos a los contadores de la "
+                   "empresa."_s,
+                   u"Error!"_s, Icono::Critico});
     presentar(u"A"_s, u"O"_s, u"10/04/2025"_s);
     QCOMPARE(guion.Pendientes(), 0);
-    // The older file stays the company's one update file; the probe's empty file is gone from the diskette.
+    // The older file stays the company's one update file; nothing reaches the diskette.
     QCOMPARE(archivos(carpeta), QStringList{anterior});
     QCOMPARE(contenido(QDir(carpeta).filePath(anterior)), QByteArray("anterior"));
     QCOMPARE(archivos(medios.path()), QStringList{});
-    QVERIFY(!codigoGuardado().isEmpty());
+    QVERIFY(codigoGuardado().isEmpty());
 }
 
 // A disk that fails while the file is written: the earlier file of that name stays whole in the
@@ -782,7 +799,8 @@ void TstCaminoPresentacion::detieneAntesDelArchivo_data()
     // A figure that the file and Form 5 read, stored as text: the way stops before the control code.
     QTest::newRow("cantidad de un equipo guardada como texto")
         << u"I"_s << u"10/04/2025"_s << u"UPDATE EQUIPOEMP SET CANTIDAD = 'abc' WHERE EQUIPO = 1"_s
-        << aviso(u"El valor de la cantidad guardado para el equipo 1 no es un número válido: «abc». "
+        << aviso(u"El valor de la cantidad guardado para el equipo MOTONIVELADORA no es un número válido: "
+                 u"«abc». "
                  u"Corríjalo antes de continuar."_s)
         << true;
 }
@@ -818,6 +836,79 @@ void TstCaminoPresentacion::detieneAntesDelArchivo()
         otra.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toString(),
         u"S"_s);
     QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
+}
+
+// Every check runs before the first write: a refusal leaves the database, the presentations folder and
+// the diskette as they were (no code, no mark, no file, no form recorded, no month rebuilt). The window's
+// date is stored already, so that its own "Guardar" writes back what is there.
+void TstCaminoPresentacion::rechazoNoDejaRastro_data()
+{
+    QTest::addColumn<QString>("grupos"); // empty: the ordinary update; else the extraordinary one's groups
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QList<Dialogos::Mensaje>>("mensajes");
+
+    const auto mesIlegible = [](const QString& mes) {
+        return QList<Dialogos::Mensaje>{
+            aviso(
+                u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de "
+                u"la empresa."_s),
+            aviso(CifraGuardada::Mensaje(mes, {u"el mes de cierre del ejercicio"_s,
+                                               u"la empresa "_s + Fixture::kRazonSocialJuridica}))};
+    };
+    const QString mes = u"UPDATE EMPRESAIND SET CIERREEJER = %1 WHERE CODIGO = 1"_s;
+    for (const QString& texto : {u"abc"_s, u"13"_s, u"2023.6"_s})
+        QTest::addRow("mes de cierre %s", qPrintable(texto))
+            << QString() << mes.arg(u"'"_s + texto + u"'"_s) << mesIlegible(texto);
+    const QList<Dialogos::Mensaje> sinMes{
+        aviso(u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de la "
+              u"empresa."_s),
+        {u"Imposible generar el archivo. Faltan cargar los siguientes Datos:\r- Mes de Cierre del Ejercicio "
+         u"Comercial"_s,
+         u"Error!"_s, Icono::Critico}};
+    QTest::newRow("mes de cierre nulo") << QString() << mes.arg(u"NULL"_s) << sinMes;
+    QTest::newRow("mes de cierre vacío") << QString() << mes.arg(u"''"_s) << sinMes;
+    // The production group rebuilds the months of its works before the control code reads the balance.
+    QTest::newRow("extraordinaria con una línea del balance que no es número")
+        << u"P"_s
+        << u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 'abc' WHERE EMPRESA = 1 AND CUENTA = 1 "
+           u"AND FECHAFINEJER = '2023-12-31'"_s
+        << QList<Dialogos::Mensaje>{aviso(
+               u"El valor del saldo histórico guardado para la cuenta CAJA Y BANCOS del estado patrimonial "
+               u"no es un número válido: «abc». Corríjalo antes de continuar."_s)};
+}
+
+void TstCaminoPresentacion::rechazoNoDejaRastro()
+{
+    QFETCH(QString, grupos);
+    QFETCH(QString, sql);
+    QFETCH(QList<Dialogos::Mensaje>, mensajes);
+
+    BaseDePrueba base;
+    base.conexion().Ejecutar(sql);
+    // What the window's "Guardar" stores: the date, the kind of update and the date of the bank account's
+    // communication.
+    base.conexion().Ejecutar(
+        u"UPDATE DATOSEMP SET FECHAPRES = ?, TIPOACT = ? WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s,
+        {QDate(2025, 4, 10), grupos.isEmpty() ? u"O"_s : u"E"_s});
+    base.conexion().Ejecutar(u"UPDATE PRESENTACUENTABANCARIA SET FECHA = ? WHERE EMPRESA = 1"_s,
+                             {QDate(2025, 4, 10)});
+    base.Confirmar();
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QStringList antes = FilasDeLaBase();
+
+    DialogosGuion guion;
+    for (const Dialogos::Mensaje& m : mensajes)
+        guion.Mensaje(m);
+    if (grupos.isEmpty())
+        presentar(u"A"_s, u"O"_s, u"10/04/2025"_s);
+    else
+        presentarExtraordinaria(grupos);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(FilasDeLaBase(), antes);
+    QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
+    QVERIFY(archivos(medios.path()).isEmpty());
 }
 
 // The toolbar's extraordinary update: Form 1 and the forms of the ticked groups, one folio running through
@@ -908,8 +999,9 @@ void TstCaminoPresentacion::extraordinariaConCifraQueNoEsNumero()
     base.Confirmar();
     UnidadesPrueba unidades;
     DialogosGuion guion;
-    guion.Mensaje(aviso(u"El valor del modelo guardado para el equipo 1 no es un número válido: «X200». "
-                        u"Corríjalo antes de continuar."_s));
+    guion.Mensaje(
+        aviso(u"El valor del modelo guardado para el equipo MOTONIVELADORA no es un número válido: «X200». "
+              u"Corríjalo antes de continuar."_s));
     presentarExtraordinaria(u"E"_s);
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(codigoGuardado().isEmpty());
@@ -917,8 +1009,8 @@ void TstCaminoPresentacion::extraordinariaConCifraQueNoEsNumero()
     QVERIFY(formulariosImpresos().isEmpty());
 }
 
-// A file that a check stops half-way is not left in the folder, and the earlier AE file stays the
-// company's one extraordinary update.
+// A file that a check would stop is refused before the diskette and the control code: the earlier AE
+// file stays the company's one extraordinary update.
 void TstCaminoPresentacion::archivoExtraordinarioIncompleto()
 {
     BaseDePrueba base;
@@ -931,17 +1023,17 @@ void TstCaminoPresentacion::archivoExtraordinarioIncompleto()
     const QString carpeta = Rutas::CarpetaPresentaciones();
     crear(carpeta, {anterior});
 
+    // The file's checks run before the diskette is asked for and the code is stored.
     DialogosGuion guion;
-    guion.Mensaje(kInsertarDiskette)
-        .Mensaje({u"Imposible generar el archivo. \rFalta cargar las especialidades en las que el Consejo "
-                  u"Profesional habilita a la empresa."_s,
-                  u"Error!"_s, Icono::Critico});
+    guion.Mensaje({u"Imposible generar el archivo. \rFalta cargar las especialidades en las que el Consejo "
+                   u"Profesional habilita a la empresa."_s,
+                   u"Error!"_s, Icono::Critico});
     presentarExtraordinaria(u"D"_s);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(archivos(carpeta), QStringList{anterior});
     QCOMPARE(contenido(QDir(carpeta).filePath(anterior)), QByteArray("anterior"));
     QCOMPARE(archivos(medios.path()), QStringList{});
-    QVERIFY(!codigoGuardado().isEmpty());
+    QVERIFY(codigoGuardado().isEmpty());
     QVERIFY(formulariosImpresos().isEmpty());
 }
 

@@ -294,7 +294,7 @@ void TstCodigoControl::balanceConMedioCentavo()
         QFAIL("a text was summed");
     } catch (const ErrorBaseDatos& e) {
         QCOMPARE(e.Mensaje(),
-                 u"El valor del saldo histórico guardado para la cuenta 1 del estado patrimonial "
+                 u"El valor del saldo histórico guardado para la cuenta CAJA Y BANCOS del estado patrimonial "
                  "no es un número válido: «12,5». Corríjalo antes de continuar."_s);
     }
 }

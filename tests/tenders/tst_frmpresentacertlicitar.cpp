@@ -482,21 +482,30 @@ void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()
                  u"la empresa "_s + Fixture::kRazonSocialFisica + u" en "_s + licitacion, u"1e+20"_s);
     QTest::newRow("plazo de medio mes") << u"UPDATE OBRALICITACION SET PLAZO = 0.5 WHERE NUMERO = ?"_s
                                         << aviso(u"del plazo"_s, licitacion, u"0,5"_s);
+    // The file alone reads the company's works in execution: refused before the diskette is asked for.
+    QTest::newRow("monto restante de la obra en ejecución")
+        << u"UPDATE OBRAEJECUCION SET MONTORESTANTE = 'abc' WHERE OBRA = '%1'"_s.arg(
+               Fixture::kObraEnEjecucionFisica)
+        << aviso(u"del monto restante"_s, u"la obra en ejecución DEPÓSITO Y OFICINAS PROPIAS"_s, u"abc"_s);
     QTest::newRow("capacidad libre") << u"UPDATE ESPECOBRALIC SET CAPLIBRE = 1e300 WHERE NROLIC = ?"_s
                                      << aviso(u"de la capacidad libre"_s,
                                               u"la especialidad ARQUITECTURA de "_s + licitacion,
                                               u"1e+300"_s);
 }
 
-// A stored figure that the file or Form 10 would refuse stops "Imprimir" before anything is written: the
-// message names it, no file reaches the diskette and the presentation row is as it was.
+// A stored figure that the file or Form 10 would refuse stops "Imprimir" before anything is written or the
+// diskette is asked for: the message names it, no file reaches the diskette and the presentation row is as
+// it was.
 void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido()
 {
     QFETCH(QString, sql);
     QFETCH(QString, mensaje);
     BaseDePrueba base; // the natural person's tender: ARQUITECTURA, 100 %, bidding alone
     filaGuardada(base);
-    base.conexion().Ejecutar(sql, {Fixture::kLicitacionFisicaNumero});
+    if (sql.contains(u'?'))
+        base.conexion().Ejecutar(sql, {Fixture::kLicitacionFisicaNumero});
+    else
+        base.conexion().Ejecutar(sql);
     base.Confirmar();
     QTemporaryDir raiz;
     UnidadesFijas unidadesFijas(Unidad::Lista, Unidad::Ausente, raiz.path());
