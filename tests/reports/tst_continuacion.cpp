@@ -324,6 +324,49 @@ private slots:
         QVERIFY(telefonos > 0);
     }
 
+    // An address with more phones than a page holds: its block, kept whole while it fits on a page, is
+    // split between two lines of the phones, every phone printed once and the footer clear.
+    void domicilioMasAltoQueUnaPagina_data()
+    {
+        QTest::addColumn<QString>("diseno");
+        QTest::newRow("1") << u"CRForm1"_s;
+        QTest::newRow("2A") << u"CRForm2ASoc"_s;
+    }
+
+    void domicilioMasAltoQueUnaPagina()
+    {
+        QFETCH(QString, diseno);
+        Fixture::BaseDePrueba base;
+        base.CargarEmpresaGrande();
+        const QVariant domicilio =
+            base.Valor(u"SELECT D.ID FROM DOMICILIOSEMP DE INNER JOIN DOMICILIO D "
+                       "ON DE.IDDOMICILIO = D.ID WHERE DE.EMPRESA = ? AND D.TIPO = 'L'"_s,
+                       {Fixture::kGrande});
+        base.conexion().Ejecutar(u"DELETE FROM TELEFONODOMICILIO WHERE DOMICILIO = ?"_s, {domicilio});
+        QStringList telefonos;
+        for (int i = 1; i <= 1200; ++i) {
+            telefonos.append(u"0380-4%1"_s.arg(i, 6, 10, QChar(u'0')));
+            base.Insertar(u"TELEFONODOMICILIO"_s,
+                          {{u"TELEFONO"_s, telefonos.last()}, {u"DOMICILIO"_s, domicilio}, {u"IDTEL"_s, i}});
+        }
+        base.Confirmar();
+        auto d = crear(diseno);
+        const Documento& doc = d->Paginar();
+        QCOMPARE(corrido(doc, u"TelLegalNumeros"_s), sinBlancos(telefonos.join(u" / "_s)));
+        VerificarPieLibre(*d, doc);
+        if (QTest::currentTestFailed())
+            return;
+        // The phones take more than one page, each under the block's heading.
+        int paginasConTelefonos = 0;
+        for (const Pagina& p : doc.paginas) {
+            if (!p.Muestra(u"TelLegalNumeros"_s))
+                continue;
+            ++paginasConTelefonos;
+            QVERIFY(p.Muestra(u"DirLegalBanda"_s));
+        }
+        QVERIFY(paginasConTelefonos >= 2);
+    }
+
     void disenos_data()
     {
         QTest::addColumn<QString>("diseno");

@@ -5,7 +5,9 @@
 #include "reports/designs/AnchosTabla.h"
 #include "reports/designs/Catalogo.h"
 #include "reports/designs/FormularioEmpresa.h"
+#include "reports/engine/Salida.h"
 #include "support/Fixture.h"
+#include "support/LecturaPdf.h"
 #include "support/VerificarDiseno.h"
 
 #include <QtTest>
@@ -582,6 +584,57 @@ private slots:
         QVERIFY(partida);
         if (cortas == 3) // the page ends inside a row
             VerificarDiseno(u"EquipoNoBalanceFilaEntera"_s, doc, doc.CantidadPaginas());
+    }
+
+    // A make longer than a page can hold (the make box takes any length): the item's row is split over
+    // the pages, every word of the make printed in order between its neighbours', nothing in the page's
+    // footer, and every page's barcode still reads.
+    void marcaMasLargaQueUnaPagina_data()
+    {
+        QTest::addColumn<int>("repeticiones"); // of the make "CAMION VOLCADOR MERCEDES BENZ 1114"
+        QTest::addRow("349 caracteres") << 10;
+        QTest::addRow("384 caracteres") << 11;
+        QTest::addRow("120 palabras") << 24;
+        QTest::addRow("varias páginas") << 90;
+    }
+
+    void marcaMasLargaQueUnaPagina()
+    {
+        QFETCH(int, repeticiones);
+        Fixture::BaseDePrueba base;
+        const int empresa = Fixture::kJuridica;
+        base.conexion().Ejecutar(u"DELETE FROM EQUIPOEMP WHERE EMPRESA = ?"_s, {empresa});
+        base.Confirmar();
+        agregarEquipos(base, empresa, 3, false);
+        const QString larga = QStringList(repeticiones, u"CAMION VOLCADOR MERCEDES BENZ 1114"_s).join(u' ');
+        base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET MARCA = ? WHERE ID = 1001"_s, {larga});
+        base.Confirmar();
+        auto d = crear(u"EquipoNoBalance"_s, empresa);
+        d->numero = 3;
+        const QString codigo = u"*30712345671150420241234*"_s;
+        d->EstablecerCodigo(codigo);
+        const Documento& doc = d->Paginar();
+        QVERIFY(doc.CantidadPaginas() >= 2);
+        const QString marcas = textos(doc, u"Marca"_s).join(u' ');
+        QCOMPARE(marcas.count(larga), 1);
+        const QString cortas = QString(marcas).remove(larga).simplified(); // in the list's order
+        QVERIFY2(cortas == u"MARCA 00 MARCA 02"_s || cortas == u"MARCA 02 MARCA 00"_s, qPrintable(cortas));
+        QStringList costos = textos(doc, u"Costo"_s);
+        costos.sort();
+        QCOMPARE(costos, (QStringList{u"1.000,00"_s, u"2.000,00"_s, u"3.000,00"_s}));
+        QCOMPARE(unico(doc, u"TotalValorNeto"_s), u"3.000,00"_s);
+        VerificarPieLibre(*d, doc);
+        if (QTest::currentTestFailed())
+            return;
+        QTemporaryDir carpeta;
+        const QString pdf = carpeta.filePath(u"EquipoNoBalance.pdf"_s);
+        EscribirPdf(doc, pdf);
+        for (int i = 0; i < doc.CantidadPaginas(); ++i) {
+            const CodigoPagina* c = doc.paginas[i].CodigoDe(objeto(ObjetosMarco::kCodigoControl));
+            QVERIFY(c);
+            QCOMPARE(c->valor, codigo.mid(1, codigo.size() - 2));
+            QCOMPARE(CodigosBarrasPdf(pdf, i + 1), QStringList{c->valor});
+        }
     }
 
     // An ordinary list of equipment: the long class names, a capacity of two words and every caption

@@ -5,6 +5,7 @@
 #include "reports/engine/CodigoBarras.h"
 #include "reports/engine/Salida.h"
 #include "support/Referencias.h"
+#include "support/VerificarDiseno.h"
 
 #include <QDir>
 #include <QFile>
@@ -355,6 +356,41 @@ private slots:
         verificarQueNadaPisaElPie(d, doc);
         for (const Pagina& p : doc.paginas)
             QVERIFY(p.TextosDe(u"Objeto"_s).size() >= 2);
+    }
+
+    // A section kept whole goes to the next page when it fits there; one taller than a page's body is
+    // split between two lines of its text, rather than run into the footer.
+    void seccionEnteraMasAltaQueLaPagina_data()
+    {
+        QTest::addColumn<int>("palabras");
+        QTest::addColumn<bool>("partida");
+        QTest::newRow("cabe en una página: pasa entera") << 300 << false;
+        QTest::newRow("más alta que una página: se parte") << 3000 << true;
+    }
+
+    void seccionEnteraMasAltaQueLaPagina()
+    {
+        QFETCH(int, palabras);
+        QFETCH(bool, partida);
+        Formulario d(u"Entera"_s, TipoMarco::Ninguno);
+        d.PiePagina(30).Texto(u"Pie"_s, {0, 10, 100, 12}, u"pie"_s);
+        d.Detalle(500).Texto(u"Relleno"_s, {0, 0, 100, 12}, u"relleno"_s);
+        auto& s = d.Detalle(40);
+        s.mantenerEntera = true;
+        s.Caja(u"ObjetoCaja"_s, {0, 0, 400, 40}).CreceConFila();
+        QStringList texto;
+        for (int i = 0; i < palabras; ++i)
+            texto << u"palabra%1"_s.arg(i);
+        const QString largo = texto.join(u' ');
+        s.Texto(u"Objeto"_s, {3, 3, 394, 12}, largo).Crece();
+        const Documento& doc = d.Paginar();
+        QCOMPARE(textosDe(doc, u"Objeto"_s).join(u' '), largo);
+        VerificarPieLibre(d, doc);
+        QVERIFY(!doc.paginas[0].Muestra(u"Objeto"_s));
+        int paginas = 0;
+        for (const Pagina& p : doc.paginas)
+            paginas += p.Muestra(u"Objeto"_s) ? 1 : 0;
+        QCOMPARE(paginas > 1, partida);
     }
 
     // Long values through a box of one line: whole in the page model, never broken inside a word or a

@@ -3,6 +3,7 @@
 #include "reports/engine/Salida.h"
 #include "support/Referencias.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,4 +44,36 @@ void VerificarDiseno(const QString& nombre, const Reporte::Documento& documento,
     const QString ruta = carpeta + u'/' + archivo + u".pdf"_s;
     Reporte::EscribirPdf(documento, ruta);
     QCOMPARE(Referencias::PaginasPdf(ruta), paginas);
+}
+
+void VerificarPieLibre(const Reporte::Diseno& diseno, const Reporte::Documento& documento)
+{
+    QSet<QString> delPie;
+    if (const Reporte::Seccion* pie = diseno.piePagina()) {
+        for (const auto& o : pie->Objetos())
+            delPie.insert(o->Nombre());
+    }
+    const double margen = diseno.TamanoPapel().height() - diseno.margenes.bottom();
+    for (qsizetype i = 0; i < documento.paginas.size(); ++i) {
+        const Reporte::Pagina& p = documento.paginas[i];
+        const double tope = margen - p.altoPie + 0.01;
+        const auto verificar = [&](const QString& objeto, double abajo, const QString& que) {
+            QVERIFY2(delPie.contains(objeto) || abajo <= tope,
+                     qPrintable(u"página %1: %2 «%3» baja hasta %4, el pie empieza en %5"_s.arg(i + 1)
+                                    .arg(objeto, que)
+                                    .arg(abajo)
+                                    .arg(tope)));
+        };
+        for (const Reporte::TextoPagina& t : p.textos) {
+            verificar(t.objeto, t.caja.bottom(), t.texto);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const Reporte::LineaPagina& l : p.lineas)
+            verificar(l.objeto, std::max(l.linea.y1(), l.linea.y2()), {});
+        for (const Reporte::CajaPagina& c : p.cajas)
+            verificar(c.objeto, c.caja.bottom(), {});
+        if (QTest::currentTestFailed())
+            return;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/Diseno.h"
 #include "reports/engine/Pagina.h"
 
 #include <QString>
@@ -12,3 +13,7 @@
 //     VerificarDiseno(u"CRForm3"_s, d->Paginar(), 2);
 //     if (QTest::currentTestFailed()) return;
 void VerificarDiseno(const QString& nombre, const Reporte::Documento& documento, int paginas);
+
+// The page's footer stays clear: every text, rule and box of the body (any object that is not the page
+// footer's) ends above the footer's top on its page, so that the folio and the control code read.
+void VerificarPieLibre(const Reporte::Diseno& diseno, const Reporte::Documento& documento);

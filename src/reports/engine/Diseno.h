@@ -73,9 +73,11 @@
 // paints for the preview (VisorInforme), printers and PDF files (Salida.h: Imprimir, EscribirPdf, with a
 // RangoPaginas). Page headers are formatted when their page begins; the page footer's height is kept free
 // on every page whose footer is not hidden when the page begins, and the footer is formatted when its
-// page is full. A section instance is never split, except between the bands of its subreports: keep
-// sections shorter than a page (long texts: one row or section per paragraph). A group header is never
-// left alone at the foot of a page.
+// page is full. A section instance is split only between the bands of its subreports and between two
+// lines of a long growing text. A band of a subreport, and a section kept whole (mantenerEntera), moves
+// to the next page whole; one taller than a page's body is split all the same, in those places within
+// it, so that nothing is lost and nothing runs into the footer. A group header is never left alone at
+// the foot of a page.
 //
 // Continuation pages: a subreport that continues on a new page prints there again its headers marked
 // repetirAlContinuar (the table's column titles, the group's band), below the objects of its section

@@ -111,15 +111,16 @@ double BloqueEnPartes::AltoRestante() const
     return std::max(0.0, bloque_.alto - desde_);
 }
 
-std::optional<PuntoCorte> BloqueEnPartes::Corte(double disponible) const
+std::optional<PuntoCorte> BloqueEnPartes::Corte(double disponible, bool reservas) const
 {
     std::optional<PuntoCorte> mejor;
     for (qsizetype k = iCorte_; k < bloque_.cortes.size(); ++k) {
-        const double c = bloque_.cortes[k].y - desde_;
+        const PuntoCorte& corte = bloque_.cortes[k];
+        const double c = corte.y - desde_;
         if (c > disponible + kEps)
             break;
-        if (c > kEps)
-            mejor = PuntoCorte{c, bloque_.cortes[k].repetir};
+        if (c > kEps && (reservas || !corte.reserva))
+            mejor = PuntoCorte{c, corte.repetir, corte.reserva};
     }
     return mejor;
 }
@@ -211,7 +212,7 @@ Bloque BloqueEnPartes::tomarHasta(double hasta, bool todo)
     while (iCorte_ < bloque_.cortes.size() && (todo || bloque_.cortes[iCorte_].y <= hasta + kEps)) {
         const PuntoCorte& corte = bloque_.cortes[iCorte_];
         if (todo && corte.y > desde_ + kEps)
-            a.cortes.append({corte.y - desde_, corte.repetir});
+            a.cortes.append({corte.y - desde_, corte.repetir, corte.reserva});
         ++iCorte_;
     }
     desde_ = todo ? bloque_.alto : hasta;
@@ -483,9 +484,15 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
                 if (!unida)
                     bloque.cortes.append({y, i == 0 ? nullptr : vigente});
                 bloque.contenido.Anexar(b.contenido, caja.x(), y);
-                for (const PuntoCorte& c : b.cortes)
-                    bloque.cortes.append({y + c.y, pila(vigente, c.repetir)});
-                intervalos.append({y, y + b.alto});
+                // A band is kept together: its own cuts (between two lines of a long text, between the
+                // bands of its subreports) stay in reserve, and what lies between two of them is whole.
+                double arribaTramo = y;
+                for (const PuntoCorte& c : b.cortes) {
+                    bloque.cortes.append({y + c.y, pila(vigente, c.repetir), true});
+                    intervalos.append({arribaTramo, y + c.y});
+                    arribaTramo = y + c.y;
+                }
+                intervalos.append({arribaTramo, y + b.alto});
                 y += b.alto;
             }
             if (bandas.isEmpty() || !bandas.last().bloque.mantenerConSiguiente)
@@ -515,8 +522,10 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
             bloque.contenido.cajas.append({caja, g->grosor(), g->Nombre()});
     }
 
-    if (seccion.mantenerEntera)
-        bloque.cortes.clear();
+    if (seccion.mantenerEntera) {
+        for (PuntoCorte& c : bloque.cortes)
+            c.reserva = true;
+    }
     // Only the cuts that no object straddles remain: one sweep over both, in height order, so that a
     // subreport of many bands costs n log n.
     std::stable_sort(bloque.cortes.begin(), bloque.cortes.end(),
@@ -529,9 +538,12 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
     for (const PuntoCorte& c : std::as_const(bloque.cortes)) {
         if (c.y <= kEps || c.y >= bloque.alto - kEps)
             continue;
-        // Of two cuts at one height (around a band of no height), the later one says what is in force.
+        // Of two cuts at one height (around a band of no height), the later one says what is in force;
+        // the cut is in reserve only when both are.
         if (!cortes.isEmpty() && std::abs(cortes.last().y - c.y) <= kEps) {
+            const bool reserva = cortes.last().reserva && c.reserva;
             cortes.last() = c;
+            cortes.last().reserva = reserva;
             continue;
         }
         while (i < intervalos.size() && intervalos[i].arriba < c.y - kEps)

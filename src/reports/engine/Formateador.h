@@ -22,11 +22,15 @@ struct Repeticion
     double alto = 0.0;
 };
 
-// A height at which a block may be split, and what the continuation repeats (none: nothing).
+// A height at which a block may be split, and what the continuation repeats (none: nothing). A cut in
+// reserve lies inside a part kept together (a subreport's band, a section kept whole): it serves only
+// where that part, at the top of a page, is taller than the page's body, so that nothing runs into the
+// footer.
 struct PuntoCorte
 {
     double y = 0.0;
     std::shared_ptr<const Repeticion> repetir;
+    bool reserva = false;
 };
 
 // One formatted section instance: its primitives (x from the section's left edge, y from its top), its
@@ -52,8 +56,9 @@ public:
 
     // The height not placed yet.
     double AltoRestante() const;
-    // The lowest cut at most disponible below the current top (heights from that top).
-    std::optional<PuntoCorte> Corte(double disponible) const;
+    // The lowest cut at most disponible below the current top (heights from that top); with reservas
+    // false, the lowest of those not in reserve.
+    std::optional<PuntoCorte> Corte(double disponible, bool reservas) const;
     // What starts above corte (from the current top), moved to the top; the current top moves down.
     Bloque Tomar(double corte);
     // Everything that remains, with its cuts, as one block.

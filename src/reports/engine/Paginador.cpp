@@ -134,7 +134,7 @@ bool Paginador::arrastrarAnterior()
         ultimoTexto = std::max(ultimoTexto, t.caja.top());
     std::optional<PuntoCorte> corte;
     for (const PuntoCorte& c : ultimo.bloque.cortes) {
-        if (c.y > kEps && c.y <= ultimoTexto + kEps && (!corte || c.y > corte->y))
+        if (!c.reserva && c.y > kEps && c.y <= ultimoTexto + kEps && (!corte || c.y > corte->y))
             corte = c;
     }
     if (corte) {
@@ -161,14 +161,29 @@ bool Paginador::arrastrarAnterior()
     return true;
 }
 
+// Whether the page's body holds nothing but what keeps with the next block (a group's band, the titles
+// of a table that continues): what does not fit below them fits on no page.
+bool Paginador::soloAcompanantes() const
+{
+    return std::ranges::all_of(colocados_, [](const Colocado& c) { return c.bloque.mantenerConSiguiente; });
+}
+
+// The lowest cut that leaves a piece of at most disponible; a cut in reserve only when no other serves and
+// the block stands at the top of the page.
 std::optional<PuntoCorte> Paginador::mejorCorte(const Bloque& bloque, double disponible) const
 {
-    std::optional<PuntoCorte> mejor;
-    for (const PuntoCorte& c : bloque.cortes) {
-        if (c.y <= disponible + kEps && c.y > kEps && (!mejor || c.y > mejor->y))
-            mejor = c;
-    }
-    return mejor;
+    const auto buscar = [&](bool reservas) {
+        std::optional<PuntoCorte> mejor;
+        for (const PuntoCorte& c : bloque.cortes) {
+            if ((reservas || !c.reserva) && c.y <= disponible + kEps && c.y > kEps &&
+                (!mejor || c.y > mejor->y))
+                mejor = c;
+        }
+        return mejor;
+    };
+    if (auto corte = buscar(false))
+        return corte;
+    return soloAcompanantes() ? buscar(true) : std::nullopt;
 }
 
 void Paginador::colocar(Bloque bloque)
@@ -209,7 +224,9 @@ void Paginador::colocar(Bloque bloque)
                 continuar(*corte);
                 if (partes.AltoRestante() <= limite_ - y_ + kEps)
                     break;
-                corte = partes.Corte(limite_ - y_);
+                corte = partes.Corte(limite_ - y_, false);
+                if (!corte)
+                    corte = partes.Corte(limite_ - y_, true); // the page holds only the titles
             } while (corte);
             bloque = partes.Resto();
             continue;

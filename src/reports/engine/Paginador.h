@@ -30,6 +30,7 @@ private:
     QList<Bloque> retirarMantenidos();
     void quitarDesde(qsizetype indice);
     bool arrastrarAnterior();
+    bool soloAcompanantes() const;
     void continuar(const PuntoCorte& corte);
     std::optional<PuntoCorte> mejorCorte(const Bloque& bloque, double disponible) const;
 

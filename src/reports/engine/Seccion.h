@@ -48,6 +48,7 @@ public:
     // band of a subreport, or the whole section before) moves to the new page with it. Signature blocks.
     bool mantenerConAnterior = false;
     // Never split between two pages, with all the bands of its subreports: an address with its phones.
+    // One taller than a page's body is split all the same, as a section that is not kept whole.
     bool mantenerEntera = false;
     // A header of a subreport (report or group header) that prints again at the top of each page on
     // which its report continues, below the repeated headers of the reports around it: a table's band
