@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -198,6 +199,16 @@ QByteArray archivoConFracciones()
     return a.Contenido();
 }
 
+// A start that stops on the database with this message.
+void inicioQueFalla(const QString& mensaje)
+{
+    DialogosGuion guion;
+    guion.Mensaje({mensaje, u"Error!"_s, Dialogos::Icono::Critico});
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(!w.Iniciar());
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Anterior)
@@ -212,11 +223,14 @@ private slots:
 
     void baseAnteriorSeActualizaAlAbrir_data();
     void baseAnteriorSeActualizaAlAbrir();
-    void baseNoAnteriorNoSeToca_data();
-    void baseNoAnteriorNoSeToca();
+    void baseDeEstaVersionNoSeToca();
+    void baseQueEstaVersionNoUsaSeRechaza_data();
+    void baseQueEstaVersionNoUsaSeRechaza();
     void fallaDejaLaBaseComoEstaba_data();
     void fallaDejaLaBaseComoEstaba();
     void fallaRepetidaGuardaUnaCopia();
+    void actualizacionInterrumpidaGuardaUnaCopia();
+    void copiaDeOtraBaseNoSeNombra();
     void copiaAnteriorRestauradaSeActualiza_data();
     void copiaAnteriorRestauradaSeActualiza();
     void copiaQueNoSeActualizaNoSeRestaura();
@@ -341,28 +355,60 @@ void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
              u"real 2.5"_s);
 }
 
-void TstActualizacionEsquema::baseNoAnteriorNoSeToca_data()
+// A database of the program's version: no copy, no write.
+void TstActualizacionEsquema::baseDeEstaVersionNoSeToca()
 {
-    QTest::addColumn<QStringList>("sentencias");
-    QTest::newRow("de la versión del programa") << QStringList{};
-    QTest::newRow("de una versión más nueva")
-        << QStringList{u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1)};
-}
-
-// A database of the program's version or a newer one: no copy, no write.
-void TstActualizacionEsquema::baseNoAnteriorNoSeToca()
-{
-    QFETCH(QStringList, sentencias);
     BaseDePrueba base;
     base.Cerrar();
-    if (!sentencias.isEmpty())
-        ejecutarEn(base.ruta(), sentencias);
     const QByteArray antes = bytes(base.ruta());
     const QDateTime hora = QFileInfo(base.ruta()).lastModified();
     QVERIFY(!ActualizarBaseDatos(base.ruta()));
     AsegurarBaseDatos();
     QCOMPARE(bytes(base.ruta()), antes);
     QCOMPARE(QFileInfo(base.ruta()).lastModified(), hora);
+    QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
+}
+
+void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRechaza_data()
+{
+    QTest::addColumn<QStringList>("sentencias");
+    QTest::addColumn<QString>("causa");
+    const QString nueva = u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1);
+    const QString ajena = u"PRAGMA application_id = %1"_s.arg(0x41424344);
+    const QString causaNueva = u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s
+                                   .arg(BaseDatos::kVersionEsquema + 1)
+                                   .arg(BaseDatos::kVersionEsquema);
+    const QString causaAjena = u"no lleva la marca de las bases de datos del sistema"_s;
+    QTest::newRow("de una versión más nueva") << QStringList{nueva} << causaNueva;
+    QTest::newRow("con la marca de otro programa") << QStringList{ajena} << causaAjena;
+    QTest::newRow("de otro programa, más nueva")
+        << QStringList{ajena, nueva} << causaAjena + u"; "_s + causaNueva;
+}
+
+// A database with every table of the program, made by a newer version or carrying another program's mark, is
+// refused at start-up with the cause that the restore gives for it, and is left untouched: no write, no
+// copy, nothing beside it.
+void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRechaza()
+{
+    QFETCH(QStringList, sentencias);
+    QFETCH(QString, causa);
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    ejecutarEn(ruta, sentencias);
+    const QByteArray antes = bytes(ruta);
+    const QDateTime hora = QFileInfo(ruta).lastModified();
+
+    inicioQueFalla(
+        u"No es posible abrir la base de datos del sistema.\nEl archivo \"%1\" no es una base de datos "
+        u"que esta versión de VORANE pueda usar: %2. No se ha modificado: restaure una copia de "
+        u"seguridad o mueva el archivo a otra carpeta.\nEl programa se cerrará."_s.arg(
+            QDir::toNativeSeparators(ruta), causa));
+
+    QCOMPARE(bytes(ruta), antes);
+    QCOMPARE(QFileInfo(ruta).lastModified(), hora);
+    QCOMPARE(QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"Registro.db"_s});
     QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
 }
 
@@ -450,15 +496,69 @@ void TstActualizacionEsquema::fallaRepetidaGuardaUnaCopia()
         QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_version1.db"_s);
     for (const QTime& hora : {QTime(15, 45, 0), QTime(15, 50, 0), QTime(16, 0, 0)}) {
         Reloj::FijarAhora(QDateTime(kAhora.date(), hora));
-        DialogosGuion guion;
-        guion.Mensaje(
-            {mensajeFalla(ruta, primera, kCausaCantidadTexto), u"Error!"_s, Dialogos::Icono::Critico});
-        FRMInicio w(VentanasRegistradas{});
-        QVERIFY(!w.Iniciar());
-        QCOMPARE(guion.Pendientes(), 0);
+        inicioQueFalla(mensajeFalla(ruta, primera, kCausaCantidadTexto));
     }
     QCOMPARE(QDir(Rutas::CarpetaBackups()).entryList(QDir::Files),
              QStringList{QFileInfo(primera).fileName()});
+}
+
+// Each start killed between the copy and the commit of the update leaves the database as it was and one copy
+// of it, not one more at every start; the next start updates it and keeps that copy.
+void TstActualizacionEsquema::actualizacionInterrumpidaGuardaUnaCopia()
+{
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    aAnterior(ruta, kEnteros);
+    const Estado antes = estado(ruta);
+    const QString copia = QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_version1.db"_s);
+    for (int inicio = 0; inicio < 4; ++inicio) {
+        QProcess interrumpido;
+        interrumpido.start(QString::fromUtf8(VORANE_INTERRUMPIDO),
+                           {u"actualizar"_s, kAhora.addSecs(60 * inicio).toString(Qt::ISODate)});
+        QVERIFY(interrumpido.waitForFinished(60000));
+        QVERIFY2(interrumpido.exitStatus() == QProcess::CrashExit,
+                 interrumpido.readAllStandardError().constData());
+        QCOMPARE(QDir(Rutas::CarpetaBackups()).entryList(QDir::Files),
+                 QStringList{QFileInfo(copia).fileName()});
+        const Estado despues = estado(ruta);
+        QCOMPARE(despues.version, antes.version);
+        QCOMPARE(despues.filas, antes.filas);
+    }
+
+    {
+        DialogosGuion guion; // no message
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(w.Iniciar());
+    }
+    QCOMPARE(estado(ruta).version, BaseDatos::kVersionEsquema);
+    QCOMPARE(QDir(Rutas::CarpetaBackups()).entryList(QDir::Files), QStringList{QFileInfo(copia).fileName()});
+    const Estado guardado = estado(copia);
+    QCOMPARE(guardado.version, antes.version);
+    QCOMPARE(guardado.filas, antes.filas);
+}
+
+// The backups folder holds the copy of another database that was in this one's place at the same version: the
+// failed update keeps a copy of this database and names it, and leaves the other one as it was.
+void TstActualizacionEsquema::copiaDeOtraBaseNoSeNombra()
+{
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    aAnterior(ruta, kEnteros, {}, kCantidadTexto);
+    QVERIFY(QDir().mkpath(Rutas::CarpetaBackups()));
+    const QString otra = QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_01_090000_version1.db"_s);
+    QVERIFY(QFile::copy(ruta, otra));
+    ejecutarEn(otra, {u"DELETE FROM EQUIPOEMP"_s});
+    const QByteArray bytesOtra = bytes(otra);
+    const Estado antes = estado(ruta);
+    const QString propia =
+        QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_version1.db"_s);
+
+    inicioQueFalla(mensajeFalla(ruta, propia, kCausaCantidadTexto));
+    QCOMPARE(bytes(otra), bytesOtra);
+    QCOMPARE(estado(propia).filas, antes.filas);
+    QVERIFY(estado(otra).filas != antes.filas);
 }
 
 namespace {

@@ -7,8 +7,11 @@
 #include "shell/inicio/FRMInicio.h"
 #include "shell/registro/Registro.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoDePrueba.h"
+#include "support/DiscoLleno.h"
 #include "support/Fixture.h"
 #include "support/NoComun.h"
+#include "support/PermisosEstrictos.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -92,6 +96,40 @@ private:
         DialogosGuion guion;
         guion.Guardar(ruta).Mensaje(kCopiaHecha);
         QVERIFY(CopiaSeguridad::Realizar(principal()));
+    }
+
+    QString resguardo() const
+    {
+        return Rutas::CarpetaBackups() + u"/Registro_2006_03_01_103000_anterior.db"_s;
+    }
+
+    // Only the database and its open connections' journals are left in its folder: no work file of a restore.
+    static void soloLaBase()
+    {
+        for (const QString& nombre : QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(nombre.startsWith(u"Registro.db"_s), qPrintable(nombre));
+    }
+
+    // A backup in WAL mode with its log beside it, as a copy taken while the program ran leaves it: the log
+    // holds the company 30, which the file alone does not.
+    QString copiaConDiario(const QString& carpeta)
+    {
+        const QString origen = archivo(u"origen.db"_s);
+        const QString elegida = carpeta + u"/copia.db"_s;
+        if (!QDir().mkpath(carpeta) || !QFile::copy(Rutas::RutaBaseDatos(), origen))
+            return {};
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"diario"_s);
+            db.setDatabaseName(origen);
+            QSqlQuery q(db);
+            if (db.open() && q.exec(u"PRAGMA wal_autocheckpoint = 0"_s) &&
+                q.exec(u"INSERT INTO EMPRESAIND (CODIGO, RAZONSOCIAL) VALUES (30, 'DEL DIARIO')"_s)) {
+                QFile::copy(origen, elegida);
+                QFile::copy(origen + u"-wal"_s, elegida + u"-wal"_s);
+            }
+        }
+        QSqlDatabase::removeDatabase(u"diario"_s);
+        return elegida;
     }
 
     // The committed state of the database changes: every work goes, the company is renamed.
@@ -541,6 +579,158 @@ private slots:
         QVERIFY(!QFileInfo::exists(viejoBase));
         QVERIFY(QFileInfo::exists(ajeno));
         QVERIFY(QFileInfo::exists(actual));
+    }
+
+    void restauracionSoloLeeLaElegida_data()
+    {
+        QTest::addColumn<bool>("si");
+        QTest::newRow("respuesta No") << false;
+        QTest::newRow("respuesta Sí") << true;
+    }
+
+    // The chosen file is only read, whatever the answer: its log is neither folded into it nor removed, and
+    // nothing is left beside it. What SQLite reads of it, its log included, is what is restored.
+    void restauracionSoloLeeLaElegida()
+    {
+        QFETCH(bool, si);
+        const QString carpeta = archivo(u"copias"_s);
+        const QString elegida = copiaConDiario(carpeta);
+        const QStringList archivos{u"copia.db"_s, u"copia.db-wal"_s};
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), archivos);
+        const QByteArray bytes = contenido(elegida);
+        const QByteArray diario = contenido(elegida + u"-wal"_s);
+        QVERIFY(!filas(*principal_).contains(u"30|DEL DIARIO"_s));
+
+        DialogosGuion guion;
+        guion.Abrir(elegida)
+            .Mensaje(confirmacion(elegida, resguardo()),
+                     si ? Dialogos::Respuesta::Si : Dialogos::Respuesta::No)
+            .Mensaje(si ? kRestaurada : kRestauracionCancelada);
+        QCOMPARE(CopiaSeguridad::Restaurar(principal()), si);
+        QCOMPARE(guion.Pendientes(), 0);
+
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), archivos);
+        QCOMPARE(contenido(elegida), bytes);
+        QCOMPARE(contenido(elegida + u"-wal"_s), diario);
+        QCOMPARE(filas(*principal_).contains(u"30|DEL DIARIO"_s), si);
+        soloLaBase();
+    }
+
+    // A backup in WAL mode in a folder that cannot be written (a read-only medium, another user's folder) is
+    // restored like any other.
+    void restauracionDesdeCarpetaDeSoloLectura()
+    {
+        const QString carpeta = archivo(u"solo lectura"_s);
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString elegida = carpeta + u"/copia.db"_s;
+        QVERIFY(QFile::copy(Rutas::RutaBaseDatos(), elegida));
+        QCOMPARE(contenido(elegida).mid(18, 2), QByteArray("\x02\x02"));
+        const QStringList originales = filas(*principal_);
+        cambiarBase();
+
+        QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        std::optional<bool> restaurada;
+        {
+            PermisosEstrictos estrictos;
+            if (estrictos.Vigentes()) {
+                DialogosGuion guion;
+                guion.Abrir(elegida)
+                    .Mensaje(confirmacion(elegida, resguardo()), Dialogos::Respuesta::Si)
+                    .Mensaje(kRestaurada);
+                restaurada = CopiaSeguridad::Restaurar(principal());
+            }
+        }
+        QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+        if (!restaurada)
+            QSKIP("root could not give up passing over the folder's permissions");
+        QVERIFY(*restaurada);
+        QCOMPARE(filas(*principal_), originales);
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{u"copia.db"_s});
+    }
+
+    // A restore killed at any point leaves nothing beside the chosen file, and the database whole: the one in
+    // use or the chosen one.
+    void restauracionInterrumpida()
+    {
+        const QString carpeta = archivo(u"copias"_s);
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString elegida = carpeta + u"/copia.db"_s;
+        QVERIFY(QFile::copy(Rutas::RutaBaseDatos(), elegida));
+        const QStringList elegidas = filas(*principal_);
+        cambiarBase();
+        const QStringList enUso = filas(*principal_);
+        principal_.reset();
+        const QByteArray bytes = contenido(elegida);
+        const auto filasDeLaBase = [] {
+            Conexion conexion;
+            return filas(conexion);
+        };
+
+        bool terminada = false;
+        for (int pasos = 1; !terminada && pasos < (1 << 20); pasos *= 2) {
+            QProcess interrumpido;
+            interrumpido.start(QString::fromUtf8(VORANE_INTERRUMPIDO),
+                               {u"restaurar"_s, elegida, QString::number(pasos)});
+            QVERIFY(interrumpido.waitForFinished(60000));
+            terminada = interrumpido.exitStatus() == QProcess::NormalExit;
+            if (terminada)
+                QVERIFY2(interrumpido.exitCode() == 0, interrumpido.readAllStandardError().constData());
+            QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{u"copia.db"_s});
+            QCOMPARE(contenido(elegida), bytes);
+            const QStringList ahora = filasDeLaBase();
+            QVERIFY2(ahora == enUso || ahora == elegidas, qPrintable(QString::number(pasos)));
+        }
+        QVERIFY(terminada);
+        QCOMPARE(filasDeLaBase(), elegidas);
+    }
+
+    void restauracionSinLugarEnElDisco_data()
+    {
+        QTest::addColumn<bool>("antesDeLaPregunta");
+        QTest::newRow("sin lugar para leer la copia") << true;
+        QTest::newRow("sin lugar para prepararla") << false;
+    }
+
+    // A disk that runs out of room during a restore is named as the cause, before the question or after it;
+    // the database is as it was.
+    void restauracionSinLugarEnElDisco()
+    {
+        QFETCH(bool, antesDeLaPregunta);
+        DiscoDePrueba disco; // before the connections that the restore opens
+        const QString copia = archivo(u"copia.db"_s);
+        respaldar(copia);
+        cambiarBase();
+        const QStringList antes = filas(*principal_);
+        // Another window keeps the database's shared index, which cannot grow while the disk is full.
+        Conexion otra;
+        QCOMPARE(filas(otra), antes);
+
+        DialogosGuion guion;
+        guion.Abrir(copia);
+        if (!antesDeLaPregunta)
+            guion.Mensaje(confirmacion(copia, resguardo()), Dialogos::Respuesta::Si);
+        guion.Mensaje(
+            {u"No se pudo restaurar la copia de seguridad porque el disco está lleno. Libere espacio "
+             u"en el disco e intente nuevamente. La base de datos no se ha modificado."_s,
+             Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
+        if (!antesDeLaPregunta)
+            guion.Mensaje(kCancelada);
+        bool restaurada = true;
+        {
+            std::optional<DiscoLleno> limite;
+            if (antesDeLaPregunta)
+                limite.emplace(64 * 1024);
+            else
+                disco.Llenar();
+            restaurada = CopiaSeguridad::Restaurar(principal());
+            disco.Liberar();
+        }
+        QVERIFY(!restaurada);
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(principal_);
+        QCOMPARE(filas(*principal_), antes);
+        soloLaBase();
     }
 
     void desdeElMenuDeLaVentanaPrincipal()

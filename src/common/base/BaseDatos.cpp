@@ -4,6 +4,7 @@
 #include "common/base/ArchivoComun.h"
 #include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
+#include "common/base/Dialogos.h"
 #include "common/base/OrdenEspanol.h"
 #include "common/base/Rutas.h"
 #include "common/base/SumaDecimal.h"
@@ -102,6 +103,15 @@ int crearCarpeta(const QString& carpeta, QString& arriba)
     return numero;
 }
 
+QSqlQuery consultar(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw Conexion::Traducir(q.lastError(), sql);
+    return q;
+}
+
 // A bare connection for the check: unlike Conexion it sets no journal mode, so a foreign database is
 // not changed; and it is not read-only, so closing it folds back and removes the log files of ours.
 class ConexionVerificacion
@@ -128,14 +138,8 @@ public:
     ConexionVerificacion(const ConexionVerificacion&) = delete;
     ConexionVerificacion& operator=(const ConexionVerificacion&) = delete;
 
-    QSqlQuery Consulta(const QString& sql)
-    {
-        QSqlQuery q(db_);
-        q.setForwardOnly(true);
-        if (!q.exec(sql))
-            throw Conexion::Traducir(q.lastError(), sql);
-        return q;
-    }
+    QSqlQuery Consulta(const QString& sql) { return consultar(db_, sql); }
+    QSqlDatabase& db() { return db_; }
 
 private:
     static inline int contador_ = 0;
@@ -146,7 +150,6 @@ private:
 // The columns of every table and view ("TABLA.COLUMNA", upper case, in schema order) and the triggers.
 struct Forma
 {
-    QStringList tablas;
     QStringList columnas;
     QStringList disparadores;
 };
@@ -155,18 +158,14 @@ const QString kSqlColumnas = u"SELECT m.name, p.name FROM sqlite_master AS m, pr
                              u"WHERE m.type IN ('table', 'view') ORDER BY m.rowid, p.cid"_s;
 const QString kSqlDisparadores = u"SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"_s;
 
-template <typename Consultar> Forma leerForma(Consultar consultar)
+template <typename Consultar> Forma leerForma(Consultar leer)
 {
     Forma forma;
-    QSqlQuery q = consultar(kSqlColumnas);
-    while (q.next()) {
-        const QString tabla = q.value(0).toString().toUpper();
-        if (!forma.tablas.contains(tabla))
-            forma.tablas << tabla;
-        forma.columnas << tabla + u'.' + q.value(1).toString().toUpper();
-    }
+    QSqlQuery q = leer(kSqlColumnas);
+    while (q.next())
+        forma.columnas << q.value(0).toString().toUpper() + u'.' + q.value(1).toString().toUpper();
     Conexion::ComprobarLectura(q);
-    q = consultar(kSqlDisparadores);
+    q = leer(kSqlDisparadores);
     while (q.next())
         forma.disparadores << q.value(0).toString().toUpper();
     Conexion::ComprobarLectura(q);
@@ -188,17 +187,11 @@ Forma formaEsquema()
         RegistrarOrdenEspanol(db);
         Centavos::RegistrarFuncion(db);
         SumaDecimal::RegistrarFuncion(db);
-        const auto consultar = [&db](const QString& sql) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (!q.exec(sql))
-                throw Conexion::Traducir(q.lastError(), sql);
-            return q;
-        };
+        const auto enMemoria = [&db](const QString& sql) { return consultar(db, sql); };
         try {
             for (const QString& sentencia : DividirSentencias(TextoEsquema()))
-                consultar(sentencia);
-            forma = leerForma(consultar);
+                enMemoria(sentencia);
+            forma = leerForma(enMemoria);
         } catch (...) {
             db.close();
             db = QSqlDatabase();
@@ -293,6 +286,23 @@ QStringList TablasEsperadas()
 }
 
 namespace {
+
+// The tables and views of the schema that the database lacks: the one place that says whether a database
+// has every table of the program.
+QStringList tablasQueFaltan(QSqlDatabase& db)
+{
+    QSet<QString> presentes;
+    QSqlQuery q = consultar(db, u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
+    while (q.next())
+        presentes.insert(q.value(0).toString().toUpper());
+    Conexion::ComprobarLectura(q);
+    QStringList faltan;
+    for (const QString& tabla : TablasEsperadas()) {
+        if (!presentes.contains(tabla.toUpper()))
+            faltan << tabla;
+    }
+    return faltan;
+}
 
 const QString kRecursoBaseNueva = u":/db/nueva.db"_s;
 
@@ -395,21 +405,13 @@ void Verificar(const QString& ruta)
         throw noEsNuestra(ruta, ArchivoComun::NoEsComun());
 
     ConexionVerificacion conexion(ruta);
-    QSet<QString> presentes;
+    QStringList faltan;
     try {
-        QSqlQuery q = conexion.Consulta(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
-        while (q.next())
-            presentes.insert(q.value(0).toString().toUpper());
-        Conexion::ComprobarLectura(q);
+        faltan = tablasQueFaltan(conexion.db());
     } catch (const ErrorBaseDatos& e) {
         if (e.Ocupada() || e.DelDisco())
             throw;
         throw noEsNuestra(ruta, e.Detalle());
-    }
-    QStringList faltan;
-    for (const QString& tabla : TablasEsperadas()) {
-        if (!presentes.contains(tabla.toUpper()))
-            faltan << tabla;
     }
     if (!faltan.isEmpty())
         throw noEsNuestra(ruta, u"faltan las tablas "_s + faltan.join(u", "_s));
@@ -434,14 +436,10 @@ QString DiferenciasEsquema(const QString& ruta)
     const Forma esperada = formaEsquema();
     ConexionVerificacion conexion(ruta);
     Forma forma;
-    int idAplicacion = 0;
-    int version = 0;
+    Identidad identidad;
     try {
         forma = leerForma([&conexion](const QString& sql) { return conexion.Consulta(sql); });
-        QSqlQuery q = conexion.Consulta(u"PRAGMA application_id"_s);
-        idAplicacion = q.next() ? q.value(0).toInt() : 0;
-        q = conexion.Consulta(u"PRAGMA user_version"_s);
-        version = q.next() ? q.value(0).toInt() : 0;
+        identidad = LeerIdentidad(conexion.db());
     } catch (const ErrorBaseDatos& e) {
         // A table or view that cannot even be described (a view on a missing column) is not ours.
         if (e.Ocupada() || e.DelDisco())
@@ -449,24 +447,14 @@ QString DiferenciasEsquema(const QString& ruta)
         throw noEsNuestra(ruta, e.Detalle());
     }
 
-    QStringList tablas;
-    for (const QString& tabla : esperada.tablas) {
-        if (!forma.tablas.contains(tabla))
-            tablas << tabla;
-    }
     QStringList diferencias;
-    // The first builds marked nothing, or only the version: a file with every table is one of theirs, and
-    // is brought to the program's version like one of version 1.
-    if (idAplicacion == 0 && tablas.isEmpty())
-        version = 1;
-    else if (idAplicacion != kIdAplicacion)
-        diferencias << u"no lleva la marca de las bases de datos del sistema"_s;
-    // An earlier version is brought to the program's when it is opened (VersionesEsquema).
-    if (version != kVersionEsquema && !VersionesEsquema::PorActualizar(version))
-        diferencias << u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(
-            QString::number(version), QString::number(kVersionEsquema));
-    if (!tablas.isEmpty())
-        diferencias << u"le faltan las tablas %1"_s.arg(tablas.join(u", "_s));
+    if (const QString marca = DiferenciasIdentidad(identidad); !marca.isEmpty())
+        diferencias << marca;
+    if (!identidad.faltan.isEmpty())
+        diferencias << u"le faltan las tablas %1"_s.arg(identidad.faltan.join(u", "_s));
+    QStringList tablas;
+    for (const QString& tabla : std::as_const(identidad.faltan))
+        tablas << tabla.toUpper();
     QStringList columnas;
     for (const QString& columna : esperada.columnas) {
         if (!tablas.contains(columna.section(u'.', 0, 0)) && !forma.columnas.contains(columna))
@@ -483,6 +471,67 @@ QString DiferenciasEsquema(const QString& ruta)
         diferencias << u"tiene disparadores (triggers) que el sistema no define: %1"_s.arg(
             disparadores.join(u", "_s));
     return diferencias.join(u"; "_s);
+}
+
+int Identidad::VersionEsquema() const
+{
+    if (marca == kIdAplicacion)
+        return version;
+    // The first builds marked nothing, or only the version: start-up takes such a file as the program's. A
+    // file with another program's mark is that program's.
+    return marca == 0 && faltan.isEmpty() ? 1 : 0;
+}
+
+Identidad LeerIdentidad(QSqlDatabase& db)
+{
+    Identidad identidad;
+    QSqlQuery q = consultar(db, u"PRAGMA application_id"_s);
+    identidad.marca = q.next() ? q.value(0).toInt() : 0;
+    q = consultar(db, u"PRAGMA user_version"_s);
+    identidad.version = q.next() ? q.value(0).toInt() : 0;
+    identidad.faltan = tablasQueFaltan(db);
+    return identidad;
+}
+
+Identidad Identificar(const QString& ruta)
+{
+    // SQLite would wait on a pipe for ever.
+    if (!ArchivoComun::EsComun(ruta))
+        throw noEsNuestra(ruta, ArchivoComun::NoEsComun());
+    ConexionVerificacion conexion(ruta);
+    try {
+        return LeerIdentidad(conexion.db());
+    } catch (const ErrorBaseDatos& e) {
+        if (e.Ocupada() || e.DelDisco())
+            throw;
+        throw noEsNuestra(ruta, e.Detalle());
+    }
+}
+
+QString DiferenciasIdentidad(const Identidad& identidad)
+{
+    QStringList diferencias;
+    int version = identidad.version;
+    // The first builds marked nothing, or only the version: a file with every table is one of theirs, and
+    // is brought to the program's version like one of version 1.
+    if (identidad.marca == 0 && identidad.faltan.isEmpty())
+        version = 1;
+    else if (identidad.marca != kIdAplicacion)
+        diferencias << u"no lleva la marca de las bases de datos del sistema"_s;
+    // An earlier version is brought to the program's when it is opened (VersionesEsquema).
+    if (version != kVersionEsquema && !VersionesEsquema::PorActualizar(version))
+        diferencias << u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(
+            QString::number(version), QString::number(kVersionEsquema));
+    return diferencias.join(u"; "_s);
+}
+
+ErrorBaseDatos NoUsable(const QString& ruta, const QString& diferencias)
+{
+    return ErrorBaseDatos(
+        ErrorBaseDatos::Tipo::Invalida,
+        u"El archivo \"%1\" no es una base de datos que esta versión de %2 pueda usar: %3. No "
+        u"se ha modificado: restaure una copia de seguridad o mueva el archivo a otra "
+        u"carpeta."_s.arg(QDir::toNativeSeparators(ruta), Dialogos::TituloAplicacion(), diferencias));
 }
 
 bool EsBaseDeDatosPropia(const QString& ruta, QString* motivo)

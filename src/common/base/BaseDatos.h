@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class ErrorBaseDatos;
+class QSqlDatabase;
 
 // The registry database as a file: its creation from the shipped schema and rows, and the check that a
 // file is a whole database of ours. An existing database is never altered here.
@@ -46,6 +47,35 @@ QString DiferenciasEsquema(const QString& ruta);
 
 // The error that says the database at ruta is damaged (Tipo::Danada).
 ErrorBaseDatos Danada(const QString& ruta, const QString& detalle);
+
+// What a database says of itself: the program's mark, the schema's version and the tables and views of the
+// schema it lacks.
+struct Identidad
+{
+    int marca = 0;      // PRAGMA application_id
+    int version = 0;    // PRAGMA user_version
+    QStringList faltan; // in schema order
+
+    // The version of the program's schema it holds: its own for one with the program's mark; 1 for one
+    // without any mark that has every table, as the first builds left them; 0 for any other file.
+    int VersionEsquema() const;
+};
+
+// Reads it on an open connection. Throws ErrorBaseDatos when the database cannot be read.
+Identidad LeerIdentidad(QSqlDatabase& db);
+
+// The same for the file at ruta, without writing to it. Throws ErrorBaseDatos: Tipo::Invalida for a file
+// that SQLite cannot read; a busy database and a full or failing disk keep their own kind.
+Identidad Identificar(const QString& ruta);
+
+// What keeps the program from using a database of that identity that has every table: another program's
+// mark, or a version that is neither the program's nor one that it brings to its own (a newer one). In the
+// user's words, joined by "; ", or empty.
+QString DiferenciasIdentidad(const Identidad& identidad);
+
+// The error that says the database at ruta has every table of the program but is not one that this version
+// can use (diferencias: DiferenciasIdentidad's words); Tipo::Invalida.
+ErrorBaseDatos NoUsable(const QString& ruta, const QString& diferencias);
 
 // The same check as a yes/no answer; motivo receives the user's message when the answer is no.
 bool EsBaseDeDatosPropia(const QString& ruta, QString* motivo = nullptr);

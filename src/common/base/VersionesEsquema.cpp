@@ -4,7 +4,6 @@
 #include "common/base/Conexion.h"
 
 #include <QRegularExpression>
-#include <QSet>
 #include <algorithm>
 #include <iterator>
 
@@ -53,18 +52,6 @@ ErrorBaseDatos enEspanol(const ErrorBaseDatos& e, const QString& tabla)
     return ErrorBaseDatos(
         ErrorBaseDatos::Tipo::General,
         u"la base de datos no admitió rehacer la tabla %1 con sus tipos nuevos."_s.arg(tabla), e.Detalle());
-}
-
-bool tieneLasTablas(Conexion& c)
-{
-    QSet<QString> presentes;
-    QSqlQuery q = c.Consulta(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
-    while (q.next())
-        presentes.insert(q.value(0).toString().toUpper());
-    Conexion::ComprobarLectura(q);
-    const QStringList esperadas = BaseDatos::TablasEsperadas();
-    return std::all_of(esperadas.begin(), esperadas.end(),
-                       [&](const QString& tabla) { return presentes.contains(tabla.toUpper()); });
 }
 
 // A name for the table while it is built again that no object of the database has.
@@ -177,12 +164,7 @@ void reconstruir(Conexion& c, const QString& tabla, const QString& nueva, const 
 
 int Version(Conexion& conexion)
 {
-    const int marca = conexion.Valor(u"PRAGMA application_id"_s).toInt();
-    if (marca == BaseDatos::kIdAplicacion)
-        return conexion.Valor(u"PRAGMA user_version"_s).toInt();
-    // The first builds marked nothing, or only the version: start-up takes such a file as the program's. A
-    // file with another program's mark is that program's.
-    return marca == 0 && tieneLasTablas(conexion) ? 1 : 0;
+    return BaseDatos::LeerIdentidad(conexion.db()).VersionEsquema();
 }
 
 bool PorActualizar(int version)

@@ -8,7 +8,6 @@
 #include "shell/copias/ArchivoBaseDatos.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -47,16 +46,16 @@ void aplicarPasos(Conexion& conexion)
     }
 }
 
-// The copies kept before an update of a database of version, in the backups folder, but excepto.
-QStringList otrasCopias(const QString& carpeta, int version, const QString& excepto)
+// The copies kept before an update of a database of version, in the backups folder: of this database or of
+// another one that was in its place.
+QStringList copiasDeVersion(const QString& carpeta, int version)
 {
     const QRegularExpression nombre(uR"(^Registro_\d{4}_\d{2}_\d{2}_\d{6}_version%1\.db$)"_s.arg(version));
     QStringList copias;
     const QStringList archivos = QDir(carpeta).entryList(QDir::Files, QDir::Name);
     for (const QString& archivo : archivos) {
-        const QString ruta = QDir(carpeta).filePath(archivo);
-        if (nombre.match(archivo).hasMatch() && ruta != excepto)
-            copias << ruta;
+        if (nombre.match(archivo).hasMatch())
+            copias << QDir(carpeta).filePath(archivo);
     }
     return copias;
 }
@@ -79,12 +78,17 @@ bool ActualizarBaseDatos(const QString& ruta)
     Conexion conexion(ruta);
     conexion.IniciarEscritura();
     const QString carpeta = Rutas::CarpetaBackups();
-    QString copia = QDir(carpeta).filePath(NombreCopiaAnterior(Reloj::Ahora(), version));
+    QString copia;
     try {
         if (!QDir().mkpath(carpeta))
             throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General, u"No se pudo crear la carpeta \"%1\"."_s.arg(
                                                                     QDir::toNativeSeparators(carpeta)));
-        ArchivoBaseDatos::CopiarInstantanea(ruta, copia);
+        // One copy for each version of this database: a start killed before its commit, or one whose update
+        // failed, left the very same database there, and that copy stays in place of a new one. A copy of
+        // another database is never taken for this one's.
+        copia = ArchivoBaseDatos::CopiarInstantaneaSalvoIgual(
+            ruta, QDir(carpeta).filePath(NombreCopiaAnterior(Reloj::Ahora(), version)),
+            copiasDeVersion(carpeta, version));
     } catch (const ErrorBaseDatos& e) {
         if (propioDeArranque(e))
             throw;
@@ -98,11 +102,7 @@ bool ActualizarBaseDatos(const QString& ruta)
     try {
         aplicarPasos(conexion);
     } catch (const ErrorBaseDatos& e) {
-        // The database is as it was: a copy of an earlier failed start is the same database, and a copy at
-        // every start would fill the disk.
-        const QStringList anteriores = otrasCopias(carpeta, version, copia);
-        if (!anteriores.isEmpty() && QFile::remove(copia))
-            copia = anteriores.constLast();
+        // The database is as it was, and so is its copy.
         if (propioDeArranque(e))
             throw;
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre,

@@ -10,8 +10,10 @@
 //     CopiaSeguridad::Restaurar(p);  // a backup's snapshot: ActualizarCopia(temporal, elegida)
 
 // At start-up, once the database is known to be whole. First a copy of it is kept in the backups folder;
-// then every step runs in one transaction, committed whole or not at all. A failed update keeps one copy
-// for that version: the copy of an earlier failed start stays, and this one is not added. One of the
+// then every step runs in one transaction, committed whole or not at all. One copy is kept for each version
+// of the database: the copy that an earlier start left of the very same database (one killed before its
+// commit, or one whose update failed) stays, and none is added; a copy of another database that was in its
+// place is left alone and never named for this one. One of the
 // program's version, a newer one, or a file that is not ours is not touched: no copy, no write. True when
 // it updated the database. Throws ErrorBaseDatos with the user's message; on failure the database is as it
 // was (a busy database or a full or failing disk keeps the error's own kind, for the start-up's words).

@@ -1,6 +1,7 @@
 #include "shell/copias/ArchivoBaseDatos.h"
 
 #include "common/base/ArchivoAparte.h"
+#include "common/base/ArchivoComun.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +78,33 @@ void renombrar(const QString& de, const QString& a)
         throw errorArchivo(u"No se pudo reemplazar el archivo \"%1\"."_s.arg(a), textoErrno());
 }
 
+// Whether two snapshots hold the same database: the same bytes, but for the header's counters of changes
+// and the library that wrote them (bytes 24 to 27 and 92 to 99).
+bool mismaInstantanea(const QString& a, const QString& b)
+{
+    QFile fa(a);
+    QFile fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    for (bool cabecera = true;; cabecera = false) {
+        QByteArray ba = fa.read(1 << 20);
+        QByteArray bb = fb.read(1 << 20);
+        if (ba.size() != bb.size() || fa.error() != QFileDevice::NoError ||
+            fb.error() != QFileDevice::NoError)
+            return false;
+        if (ba.isEmpty())
+            return true;
+        if (cabecera && ba.size() >= 100) {
+            for (QByteArray* bloque : {&ba, &bb}) {
+                bloque->replace(24, 4, QByteArray(4, '\0'));
+                bloque->replace(92, 8, QByteArray(8, '\0'));
+            }
+        }
+        if (ba != bb)
+            return false;
+    }
+}
+
 bool mismoArchivo(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -122,14 +152,20 @@ public:
     Exclusivo(const Exclusivo&) = delete;
     Exclusivo& operator=(const Exclusivo&) = delete;
 
-    // A snapshot into the empty file temporal; false when the database cannot be read whole.
+    // A snapshot into the empty file temporal; false when the database cannot be read whole. A disk without
+    // room for the snapshot is no damage of the database: thrown.
     bool Instantanea(const QString& temporal)
     {
         QSqlQuery q(db_);
         if (!q.prepare(u"VACUUM INTO ?"_s))
             return false;
         q.addBindValue(temporal);
-        return q.exec();
+        if (q.exec())
+            return true;
+        const ErrorBaseDatos error = Conexion::Traducir(q.lastError());
+        if (error.tipo() == ErrorBaseDatos::Tipo::DiscoLleno)
+            throw error;
+        return false;
     }
 
 private:
@@ -158,22 +194,77 @@ private:
     QSqlDatabase db_;
 };
 
+// A write to the file destino that failed with the system's error numero: a disk without room or one that
+// fails is told as such (what SQLite's own failures become, Conexion::Traducir), whatever wrote.
+ErrorBaseDatos errorEscritura(const QString& destino, int numero)
+{
+    const QString carpeta = QDir::toNativeSeparators(QFileInfo(destino).absolutePath());
+    const QString detalle = QString::fromLocal8Bit(std::strerror(numero));
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return ErrorBaseDatos(ErrorBaseDatos::Tipo::DiscoLleno,
+                              u"El disco de la carpeta \"%1\" está lleno."_s.arg(carpeta), detalle);
+    case EIO:
+        return ErrorBaseDatos(ErrorBaseDatos::Tipo::FalloDisco,
+                              u"No se pudo escribir en el disco de la carpeta \"%1\"."_s.arg(carpeta),
+                              detalle);
+    default:
+        return errorArchivo(u"No se pudo escribir en la carpeta \"%1\"."_s.arg(carpeta), detalle);
+    }
+}
+
+// The bytes of the regular file origen into the file destino, made anew (nuevo) or already there and empty.
+// Throws Tipo::Invalida when origen cannot be read; errorEscritura when destino cannot be written.
+void copiarArchivo(const QString& origen, const QString& destino, bool nuevo)
+{
+    ArchivoComun de(origen);
+    if (!de.open(QIODevice::ReadOnly))
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Invalida,
+                             u"No se pudo leer el archivo \"%1\"."_s.arg(QDir::toNativeSeparators(origen)),
+                             de.errorString());
+    const int fd = ::open(QFile::encodeName(destino).constData(),
+                          O_WRONLY | O_CLOEXEC | (nuevo ? O_CREAT | O_EXCL : O_TRUNC), 0600);
+    if (fd < 0)
+        throw errorEscritura(destino, errno);
+    const auto fallar = [&](int numero) {
+        ::close(fd);
+        throw errorEscritura(destino, numero);
+    };
+    QByteArray bloque;
+    while (!(bloque = de.read(1 << 20)).isEmpty()) {
+        for (qsizetype escritos = 0; escritos < bloque.size();) {
+            const ssize_t n =
+                ::write(fd, bloque.constData() + escritos, std::size_t(bloque.size() - escritos));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fallar(n < 0 ? errno : EIO);
+            escritos += n;
+        }
+    }
+    if (de.error() != QFileDevice::NoError) {
+        ::close(fd);
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Invalida,
+                             u"No se pudo leer el archivo \"%1\"."_s.arg(QDir::toNativeSeparators(origen)),
+                             de.errorString());
+    }
+    if (::close(fd) != 0)
+        throw errorEscritura(destino, errno);
+}
+
 // The file's bytes as they are into the empty file destino.
 void copiarCrudo(const QString& origen, const QString& destino)
 {
-    QFile de(origen);
-    QFile a(destino);
-    if (!de.open(QIODevice::ReadOnly) || !a.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw errorArchivo(u"No se pudo copiar el archivo \"%1\"."_s.arg(origen),
-                           de.errorString() + u' ' + a.errorString());
-    QByteArray bloque;
-    while (!(bloque = de.read(1 << 20)).isEmpty()) {
-        if (a.write(bloque) != bloque.size())
-            throw errorArchivo(u"No se pudo copiar el archivo \"%1\"."_s.arg(origen), a.errorString());
-    }
-    if (de.error() != QFileDevice::NoError || !a.flush())
-        throw errorArchivo(u"No se pudo copiar el archivo \"%1\"."_s.arg(origen),
-                           de.errorString() + u' ' + a.errorString());
+    copiarArchivo(origen, destino, false);
+}
+
+// A work file of ours and the logs that SQLite made beside it.
+void borrarConDiarios(const QString& archivo)
+{
+    for (const QString& sufijo : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s})
+        QFile::remove(archivo + sufijo);
 }
 
 void retirarDiarios(const QString& destino)
@@ -190,12 +281,24 @@ void retirarDiarios(const QString& destino)
 
 void CopiarInstantanea(const QString& origen, const QString& destino)
 {
+    CopiarInstantaneaSalvoIgual(origen, destino, {});
+}
+
+QString CopiarInstantaneaSalvoIgual(const QString& origen, const QString& destino, const QStringList& iguales)
+{
     if (mismoArchivo(origen, destino))
         throw errorArchivo(u"La copia no puede reemplazar la base de datos en uso."_s, destino);
     const QString temporal = temporalJunto(destino);
     try {
         volcar(origen, temporal);
+        for (const QString& igual : iguales) {
+            if (mismaInstantanea(temporal, igual)) {
+                QFile::remove(temporal);
+                return igual;
+            }
+        }
         renombrar(temporal, destino);
+        return destino;
     } catch (...) {
         QFile::remove(temporal);
         throw;
@@ -245,6 +348,27 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
         QFile::remove(temporal);
         throw;
     }
+}
+
+CopiaDeLectura::CopiaDeLectura(const QString& archivo, const QString& carpeta)
+    : ruta_(temporalJunto(QDir(carpeta).filePath(QFileInfo(archivo).fileName())))
+{
+    try {
+        copiarArchivo(archivo, ruta_, false);
+        // SQLite reads a file with its log: the committed transactions of a "-wal", the undo of a "-journal".
+        for (const QString& sufijo : {u"-wal"_s, u"-journal"_s}) {
+            if (ArchivoComun::EsComun(archivo + sufijo))
+                copiarArchivo(archivo + sufijo, ruta_ + sufijo, true);
+        }
+    } catch (...) {
+        borrarConDiarios(ruta_);
+        throw;
+    }
+}
+
+CopiaDeLectura::~CopiaDeLectura()
+{
+    borrarConDiarios(ruta_);
 }
 
 QDateTime InicioProceso()

@@ -17,6 +17,11 @@ namespace ArchivoBaseDatos {
 // in destino's folder and renamed when complete. Throws ErrorBaseDatos.
 void CopiarInstantanea(const QString& origen, const QString& destino);
 
+// The same, unless a file of iguales already holds the very same snapshot (the same database, unchanged
+// since): then nothing is written and that file is returned. Returns the file that holds the snapshot.
+QString CopiarInstantaneaSalvoIgual(const QString& origen, const QString& destino,
+                                    const QStringList& iguales);
+
 struct Restauracion
 {
     QString resguardo;   // where the replaced database was kept
@@ -26,14 +31,39 @@ struct Restauracion
 // Puts a snapshot of origen in place of the database file destino in a single rename; a snapshot that is
 // not a whole database (BaseDatos::Verificar) is refused. Whether origen has the program's schema is the
 // caller's to check, before it asks the user (CopiaSeguridad::Restaurar); preparar, when given, brings the
-// snapshot to it before it takes destino's place (it throws to stop the restore). origen is only read:
-// nothing is left beside it. First it takes
+// snapshot to it before it takes destino's place (it throws to stop the restore). origen is opened
+// read-only, yet SQLite may leave its logs beside it when the run is killed: a file that must stay as it is
+// comes through a CopiaDeLectura. First it takes
 // destino for itself: no other connection, of this program or another, may be open on it. Then it keeps
 // destino at resguardo (a snapshot; when destino is too damaged for one, its raw file under the same
-// name ending "_dañado.db"). Throws ErrorBaseDatos (Ocupada when another program holds the database);
-// on failure destino is as it was.
+// name ending "_dañado.db"). Throws ErrorBaseDatos (Ocupada when another program holds the database,
+// DiscoLleno when a disk has no room for a copy); on failure destino is as it was.
 Restauracion Restaurar(const QString& origen, const QString& destino, const QString& resguardo,
                        const std::function<void(const QString& instantanea)>& preparar = {});
+
+// A copy of a file that is only to be read (a backup that the user chose), together with the logs that
+// SQLite would read with it (its "-wal" and "-journal"), made in carpeta under the prefix of the work files.
+// SQLite may open the copy as it likes (fold its log in, make its "-shm"): the file itself is only read, and
+// nothing is ever written beside it, whether the run ends or is killed. The copy and its logs go with the
+// object; those of a killed run go with BorrarTemporalesHuerfanos.
+//
+//     const ArchivoBaseDatos::CopiaDeLectura lectura(elegida, Rutas::CarpetaBaseDatos());
+//     BaseDatos::Verificar(lectura.Ruta());
+class CopiaDeLectura
+{
+public:
+    // Throws ErrorBaseDatos: Tipo::Invalida when archivo cannot be read (not a regular file, no permission);
+    // DiscoLleno or FalloDisco when the disk under carpeta has no room for the copy or fails.
+    CopiaDeLectura(const QString& archivo, const QString& carpeta);
+    ~CopiaDeLectura();
+    CopiaDeLectura(const CopiaDeLectura&) = delete;
+    CopiaDeLectura& operator=(const CopiaDeLectura&) = delete;
+
+    const QString& Ruta() const { return ruta_; }
+
+private:
+    QString ruta_;
+};
 
 // The name of the raw copy kept for a damaged database: "X_anterior.db" becomes "X_dañado.db".
 QString NombreDanado(const QString& resguardo);

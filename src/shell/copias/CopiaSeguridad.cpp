@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +53,17 @@ QString motivoEsquema(const QString& ruta, const QString& diferencias)
     return u"El archivo \"%1\" no es una copia de seguridad que esta versión de %2 pueda usar: %3. La base "
            u"de datos no se ha modificado."_s.arg(QDir::toNativeSeparators(ruta),
                                                   Dialogos::TituloAplicacion(), diferencias);
+}
+
+// A disk that has no room for the restore's copies, or that fails, is not the backup's fault.
+QString motivoDisco(const ErrorBaseDatos& error)
+{
+    return error.tipo() == ErrorBaseDatos::Tipo::DiscoLleno
+               ? u"No se pudo restaurar la copia de seguridad porque el disco está lleno. Libere espacio en "
+                 u"el "
+                 u"disco e intente nuevamente. La base de datos no se ha modificado."_s
+               : u"No se pudo restaurar la copia de seguridad porque no se pudo leer o escribir en el disco. "
+                 u"Revise el disco e intente nuevamente. La base de datos no se ha modificado."_s;
 }
 
 } // namespace
@@ -122,17 +134,22 @@ bool Restaurar(const Principal& principal)
         return false;
     }
 
+    // The chosen file is only read: the checks and the restore work on a copy of it, which SQLite may change.
+    std::optional<ArchivoBaseDatos::CopiaDeLectura> lectura;
     QString rechazo;
     try {
-        BaseDatos::Verificar(*elegida);
-        const QString diferencias = BaseDatos::DiferenciasEsquema(*elegida);
+        lectura.emplace(*elegida, Rutas::CarpetaBaseDatos());
+        BaseDatos::Verificar(lectura->Ruta());
+        const QString diferencias = BaseDatos::DiferenciasEsquema(lectura->Ruta());
         if (!diferencias.isEmpty())
             rechazo = motivoEsquema(*elegida, diferencias);
     } catch (const ErrorBaseDatos& error) {
-        rechazo =
-            error.tipo() == ErrorBaseDatos::Tipo::Invalida || error.tipo() == ErrorBaseDatos::Tipo::Danada
-                ? motivoRechazo(*elegida)
-                : error.Mensaje();
+        if (error.tipo() == ErrorBaseDatos::Tipo::Invalida || error.tipo() == ErrorBaseDatos::Tipo::Danada)
+            rechazo = motivoRechazo(*elegida);
+        else if (error.DelDisco())
+            rechazo = motivoDisco(error);
+        else
+            rechazo = error.Mensaje();
     }
     if (!rechazo.isEmpty()) {
         dialogos().Error(rechazo, Dialogos::TituloAplicacion());
@@ -159,11 +176,13 @@ bool Restaurar(const Principal& principal)
         // A copy made by an earlier version of the program is brought to this one before it takes the
         // database's place: one that cannot be leaves the database as it was.
         hecha = ArchivoBaseDatos::Restaurar(
-            *elegida, Rutas::RutaBaseDatos(), resguardo,
+            lectura->Ruta(), Rutas::RutaBaseDatos(), resguardo,
             [&](const QString& instantanea) { ActualizarCopia(instantanea, *elegida); });
         restaurada = true;
     } catch (const ErrorBaseDatos& error) {
-        if (error.Ocupada() || error.tipo() == ErrorBaseDatos::Tipo::NoAbre)
+        if (error.DelDisco())
+            dialogos().Error(motivoDisco(error), Dialogos::TituloAplicacion());
+        else if (error.Ocupada() || error.tipo() == ErrorBaseDatos::Tipo::NoAbre)
             dialogos().Error(error.Mensaje(), Dialogos::TituloAplicacion());
     }
     const bool abierta = reabrir(principal);

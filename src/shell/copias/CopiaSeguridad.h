@@ -39,7 +39,9 @@ bool Realizar(const Principal& principal);
 
 // "Restaurar copia de seguridad". True when the database was replaced by the chosen copy. A copy of an
 // earlier version of the schema is brought to the program's first (ActualizarCopia); when it cannot be,
-// the database stays as it was and the user is told why.
+// the database stays as it was and the user is told why, as when a disk has no room for the restore. The
+// chosen file is only read, with the log beside it that SQLite would read with it: nothing is written in
+// it or beside it, whatever the answer, and also when the program is killed.
 bool Restaurar(const Principal& principal);
 
 // Removes what a killed backup or restore left (work files of ours older than this process) in the

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 #include <QSqlError>
 #include <QtEndian>
 #include <cerrno>
@@ -33,35 +32,19 @@ bool cabeceraPropia(const QString& ruta)
            qFromBigEndian<qint32>(cabecera.constData() + 60) == BaseDatos::kVersionEsquema;
 }
 
-bool tieneLasTablas(const QString& ruta)
+// Throws unless the database is one that the program goes on with: its header carries the program's mark and
+// version, or it has every table under a mark and version that the program uses (its own, an earlier one
+// that it brings to its own, or none at all, as the first builds left them). Nothing is written.
+void comprobarIdentidad(const QString& ruta)
 {
     if (cabeceraPropia(ruta))
-        return true;
-    // A pipe would hold SQLite's opening for ever; the full check says what the file is.
-    if (!ArchivoComun::EsComun(ruta))
-        return false;
-    try {
-        Conexion lectura(ruta, Conexion::Modo::SoloLectura);
-        // The mark may still be in the write-ahead log only.
-        if (lectura.Valor(u"PRAGMA application_id"_s).toInt() == BaseDatos::kIdAplicacion &&
-            lectura.Valor(u"PRAGMA user_version"_s).toInt() == BaseDatos::kVersionEsquema)
-            return true;
-        QSqlQuery q = lectura.Consulta(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
-        QSet<QString> presentes;
-        while (q.next())
-            presentes.insert(q.value(0).toString().toUpper());
-        if (q.lastError().isValid())
-            return false;
-        for (const QString& tabla : BaseDatos::TablasEsperadas()) {
-            if (!presentes.contains(tabla.toUpper()))
-                return false;
-        }
-        return true;
-    } catch (const ErrorBaseDatos& e) {
-        if (e.Ocupada() || e.DelDisco())
-            throw;
-        return false;
-    }
+        return;
+    const BaseDatos::Identidad identidad = BaseDatos::Identificar(ruta);
+    // The full check gives the user the reason.
+    if (!identidad.faltan.isEmpty())
+        BaseDatos::Verificar(ruta);
+    if (const QString diferencias = BaseDatos::DiferenciasIdentidad(identidad); !diferencias.isEmpty())
+        throw BaseDatos::NoUsable(ruta, diferencias);
 }
 
 QString rutaEstado()
@@ -162,9 +145,7 @@ void AsegurarBaseDatos()
                                         errnoDeAcceso(info.absolutePath(), W_OK));
     if (!motivo.isEmpty())
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::NoAbre, motivo);
-    // The full check gives the user the reason.
-    if (!tieneLasTablas(ruta))
-        BaseDatos::Verificar(ruta);
+    comprobarIdentidad(ruta);
 
     QFile estado(rutaEstado());
     const bool igual =

@@ -5,14 +5,14 @@
 class ErrorBaseDatos;
 
 // The database at start-up: created from the shipped schema when it does not exist; otherwise checked,
-// without writing to it, to be readable and writable where it stands and to hold every table of the
-// system before any connection may change it. The check of its pages (PRAGMA quick_check) runs only
-// when the file's size or time differs from the last clean start, kept in the data root; a
-// clean check or shutdown records them again. A sound database of an earlier version of the schema is then
-// brought to the program's (ActualizarBaseDatos).
-// Throws ErrorBaseDatos with the user's message: NoAbre for a file or folder without permission or on
-// read-only media, Invalida for a file that is not ours, Danada for damaged pages; a full or failing
-// disk (ErrorBaseDatos::DelDisco) is never taken for damage.
+// without writing to it, to be readable and writable where it stands, to hold every table of the
+// system and to carry a mark and version that the program uses before any connection may change it. The check
+// of its pages (PRAGMA quick_check) runs only when the file's size or time differs from the last clean start,
+// kept in the data root; a clean check or shutdown records them again. A sound database of an earlier version
+// of the schema is then brought to the program's (ActualizarBaseDatos). Throws ErrorBaseDatos with the user's
+// message: NoAbre for a file or folder without permission or on read-only media, Invalida for a file that is
+// not ours or that this version cannot use (another program's mark, a newer version: BaseDatos::NoUsable),
+// Danada for damaged pages; a full or failing disk (ErrorBaseDatos::DelDisco) is never taken for damage.
 //
 //     AsegurarBaseDatos();
 //     ... the program runs ...
