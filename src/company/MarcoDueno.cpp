@@ -1,8 +1,8 @@
 #include "company/MarcoDueno.h"
 
+#include "common/base/Teclado.h"
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/Aspecto.h"
-#include "common/ventanas/Teclado.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
+#include "common/base/Teclado.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/Preguntas.h"
-#include "common/ventanas/Teclado.h"
 #include "company/LugaresRepo.h"
 
 #include <QComboBox>

@@ -187,8 +187,8 @@ void MarcoEmpresasLic::individual()
 void MarcoEmpresasLic::enUte(const QString& tipo)
 {
     const auto volver = [this] { mostrarOAvisar(entradas_.tipoPresEmp()); };
-    const auto respuesta =
-        dialogos().Entrada(u"Porcentaje en que participa: "_s + entradas_.razonSocial(), u"Porcentaje:"_s);
+    const auto respuesta = dialogos().EntradaCifra(
+        u"Porcentaje en que participa: "_s + entradas_.razonSocial(), u"Porcentaje:"_s);
     if (!respuesta || respuesta->isEmpty()) {
         volver();
         return;

@@ -243,7 +243,8 @@ void MarcoEspecialidadesLic::modificar()
         dialogos().Informar(u"Debe ingresar el monto del presupuesto oficial de la obra."_s, QString());
         return;
     }
-    const auto respuesta = dialogos().Entrada(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s);
+    const auto respuesta =
+        dialogos().EntradaCifra(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s);
     if (!respuesta || respuesta->isEmpty())
         return;
     // A share above what remains is told by the next message; one of 0 or below passes.

@@ -1,6 +1,5 @@
 #include "tenders/ReglasLicitacion.h"
 
-#include "common/base/MDLTipos.h"
 #include "common/base/RangoNumerico.h"
 
 using namespace Qt::StringLiterals;
@@ -35,7 +34,7 @@ bool SinRestante(const Decimal& restante)
 
 std::optional<Decimal> LeerPorcentaje(const QString& texto, const Formato::Rango& rango)
 {
-    return Formato::LeerCifra(MDLTipos::PuntoAComa(texto.trimmed()), rango);
+    return Formato::LeerCifra(texto.trimmed(), rango);
 }
 
 std::optional<QString> HoraApertura(const QString& hora, const QString& minutos)

@@ -36,9 +36,9 @@ bool SuperaRestante(const Decimal& porcentaje, const Decimal& restante);
 // then cover the whole work, and no more can be added.
 bool SinRestante(const Decimal& restante);
 
-// A share typed into an input box ("40", "33,5", "12.5", "150", "-10"): its dots become decimal commas as
-// a decimal box turns a typed "." (so "1.000" is 1, "12.5" is 12,5 in every share), then the one reader
-// with the column's range. Nothing for a text that is not a number in it.
+// A share as its input box holds it ("40", "33,5", "150", "-10"; a typed "." is already a comma there, a
+// pasted "1.000" is a thousand as in every box), read by the one reader with the column's range. Nothing
+// for a text that is not a number in it.
 std::optional<Decimal> LeerPorcentaje(const QString& texto, const Formato::Rango& rango);
 
 // The stored opening time from the hour and minute boxes: hour ":" minutes, hour ":00" when only the

@@ -12,8 +12,10 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/VentanasGuion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -126,6 +128,7 @@ private slots:
     void guardarRechazaTextoNoNumerico();
     void guardarFallidoNoConfirmaNada();
     void cambioDeFecha();
+    void fechaDejadaHaciaSalirSeCompruebaAlGuardar();
     void guardarSinCambiosConservaImportes_data();
     void guardarSinCambiosConservaImportes();
     void importeRedondeadoAlEntrar_data();
@@ -558,6 +561,29 @@ void TstFRMBalance::guardarFallidoNoConfirmaNada()
     QVERIFY(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).isNull());
     QVERIFY(!v.Abierta() || v.Grilla(E::ActivoCte)->Texto(0, 1) == u"250"_s);
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+// A date left for "Salir" by a click given up is checked by "Guardar": the balance keeps its date.
+void TstFRMBalance::fechaDejadaHaciaSalirSeCompruebaAlGuardar()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2022"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(MostrarActiva(&v));
+    Escribir(v.TXTFechaBalance(), u"31/02/2022"_s);
+    ClicAbandonado(v.BotonSalir());
+    QCOMPARE(guion.Mostrados().size(), 0);
+    guion.Mensaje(
+        {u"La fecha de cierre de balance no es válida."_s, QString(), Dialogos::Icono::Informacion});
+    Clic(v.BotonGuardar());
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QApplication::focusWidget(), v.TXTFechaBalance());
+    QCOMPARE(
+        base.Contar(u"BALANCEEMP"_s, u"EMPRESA = 1 AND FECHACIERREEJER = ?"_s, {Fixture::kBalanceAnterior}),
+        1);
+    QCOMPARE(base.Contar(u"BALANCEEMP"_s, u"EMPRESA = 1 AND FECHACIERREEJER IS NULL"_s), 0);
 }
 
 void TstFRMBalance::cambioDeFecha()

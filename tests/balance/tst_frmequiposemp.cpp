@@ -89,6 +89,8 @@ private slots:
     void aceptarSinEditarConservaLoGuardado_data();
     void aceptarSinEditarConservaLoGuardado();
     void unaGramaticaYAnioEntero();
+    void cifraDejadaHaciaCancelarSeCompruebaAlAceptar_data();
+    void cifraDejadaHaciaCancelarSeCompruebaAlAceptar();
     void cifraGuardadaQueNoEsNumero();
     void eliminar_data();
     void eliminar();
@@ -594,6 +596,66 @@ void TstFRMEquiposEmp::unaGramaticaYAnioEntero()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(Valor(u"SELECT MODELO || '|' || ANIOADQUISICION FROM TIPOEQUIPOEMP WHERE ID = 6"_s).toString(),
              u"1998|2018"_s);
+}
+
+// A figure left for "Cancelar" by a click given up is checked by "Aceptar": the dialog says why and stays
+// open, and the stored value is kept.
+void TstFRMEquiposEmp::cifraDejadaHaciaCancelarSeCompruebaAlAceptar_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("año con fracción")
+        << u"TXTAnioAdq"_s << u"2,5"_s << u"El año de adquisición no es un número válido."_s
+        << u"ANIOADQUISICION"_s << u"2008"_s;
+    QTest::newRow("costo con dos puntos")
+        << u"TXTCtoBalance"_s << u"1.2.3"_s << u"El valor de costo según el balance no es un número válido."_s
+        << u"COSTOADQUISICION"_s << u"400000.0"_s;
+    QTest::newRow("costo con signo") << u"TXTCtoBalance"_s << u"+5"_s
+                                     << u"El valor de costo según el balance no es un número válido."_s
+                                     << u"COSTOADQUISICION"_s << u"400000.0"_s;
+}
+
+void TstFRMEquiposEmp::cifraDejadaHaciaCancelarSeCompruebaAlAceptar()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, columna);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
+        v.PestanaBalance->Grilla->IrA(u"IDENTIFICADOR"_s, Fixture::kEquipoNoAfectadoJuridica);
+        Clic(v.PestanaBalance->CMDModificarEquipo);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoEquipo>([&](FRMNuevoEquipo& d) {
+        auto* cuadro = d.findChild<QLineEdit*>(caja);
+        QVERIFY(cuadro);
+        Escribir(cuadro, tecleado);
+        ClicAbandonado(d.BotonCancelar());
+        QCOMPARE(guion.Mostrados().size(), 0);
+        guion.Mensaje(Aviso(mensaje));
+        Clic(d.BotonAceptar());
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(d.isVisible());
+        QCOMPARE(QApplication::focusWidget(), cuadro);
+        Clic(d.BotonCancelar());
+        QVERIFY(!d.isVisible());
+    });
+    FRMEquiposEmp v;
+    v.MostrarFormulario(kJuridica, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Mostrados().size(), 1);
+    QCOMPARE(Valor(u"SELECT CAST("_s + columna + u" AS TEXT) FROM TIPOEQUIPOEMP WHERE ID = ?"_s,
+                   {Fixture::kEquipoNoAfectadoJuridica})
+                 .toString(),
+             guardado);
 }
 
 // A value that another tool left as text stops the reading with its message, naming it and the item.

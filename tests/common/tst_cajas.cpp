@@ -1,3 +1,4 @@
+#include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
@@ -90,7 +91,7 @@ private slots:
     void fechaAlSalir_data();
     void fechaAlSalir();
     void fechaRechazadaNoRebotaEntreCajas();
-    void botonSinComprobarNoRetiene();
+    void botonSinComprobarNoRetieneNiOlvida();
     void comprobacionPendienteAntesDeAceptar();
     void comprobacionAdicionalTrasFechaValida();
     void salidaHaciaOtraVentana_data();
@@ -158,6 +159,12 @@ void TstCajas::decimalConComa()
     QCOMPARE(MDLTipos::NumeroASql(caja.text()), u"1234.5"_s);
     QTest::keyClick(&caja, Qt::Key_Period, Qt::KeypadModifier);
     QCOMPARE(caja.text(), u"1234,5,"_s);
+    // A pasted text keeps its dots: "1.000" is a thousand, as in the input box of a figure.
+    CajaDecimal pegada;
+    QApplication::clipboard()->setText(u"1.000"_s);
+    QTest::keyClick(&pegada, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pegada.text(), u"1.000"_s);
+    QCOMPARE(Formato::NumeroPlano(pegada.Cifra().value_or(Decimal(0))), u"1000"_s);
 }
 
 void TstCajas::decimalRedondeaSoloLoTecleado_data()
@@ -390,17 +397,34 @@ void TstCajas::fechaRechazadaNoRebotaEntreCajas()
     QCOMPARE(guion.Mostrados().size(), 2);
 }
 
-void TstCajas::botonSinComprobarNoRetiene()
+// A box left for a control that never checks ("Cancelar") keeps the user free to leave, and stays pending:
+// the key that acts on the boxes checks it first, wherever the focus is.
+void TstCajas::botonSinComprobarNoRetieneNiOlvida()
 {
     Ventana v;
     QVERIFY(MostrarActiva(&v));
-    DialogosGuion guion; // no message expected
+    bool aceptado = false;
+    QObject::connect(v.aceptar, &QPushButton::clicked, &v, [&] { aceptado = ComprobarSalidaPendiente(); });
+    DialogosGuion guion;
     v.fecha->setFocus();
     Teclear(v.fecha, u"31/02/2006"_s);
     QTest::mouseClick(v.cancelar, Qt::LeftButton);
     asentar();
     QCOMPARE(QApplication::focusWidget(), v.cancelar);
-    QVERIFY(ComprobarSalidaPendiente());
+    QCOMPARE(guion.Mostrados().size(), 0);
+
+    guion.Mensaje(info(u"La fecha de inscripción no es válida."_s));
+    QTest::mouseClick(v.aceptar, Qt::LeftButton);
+    QVERIFY(!aceptado);
+    QCOMPARE(QApplication::focusWidget(), v.fecha);
+    asentar();
+    QCOMPARE(guion.Mostrados().size(), 1); // checked once
+
+    // Mended, the same click acts.
+    v.fecha->selectAll();
+    Teclear(v.fecha, u"28/02/2006"_s);
+    QTest::mouseClick(v.aceptar, Qt::LeftButton);
+    QVERIFY(aceptado);
 }
 
 void TstCajas::comprobacionPendienteAntesDeAceptar()
@@ -416,7 +440,10 @@ void TstCajas::comprobacionPendienteAntesDeAceptar()
     QCOMPARE(QApplication::focusWidget(), v.fecha);
     asentar();
     QCOMPARE(guion.Mostrados().size(), 1); // checked once
-    QVERIFY(ComprobarSalidaPendiente());
+    // Still refused by the next "Aceptar", though the box was not left again.
+    guion.Mensaje(info(u"La fecha de inscripción no es válida. Formato válido: dd/mm/yyyy"_s));
+    QVERIFY(!ComprobarSalidaPendiente());
+    QCOMPARE(guion.Mostrados().size(), 2);
 }
 
 void TstCajas::comprobacionAdicionalTrasFechaValida()

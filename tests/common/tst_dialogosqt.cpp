@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ private slots:
     void fechaSinCortes();
     void entradaAnchaConTituloEntero_data();
     void entradaAnchaConTituloEntero();
+    void entradaDeCifraConComaTecleada_data();
+    void entradaDeCifraConComaTecleada();
     void impresoraConPaginasSoloSiLasElige_data();
     void impresoraConPaginasSoloSiLasElige();
 };
@@ -124,6 +127,43 @@ void TstDialogosQt::entradaAnchaConTituloEntero()
     // The caption beside the window's picture and close button, and a company's name in the box.
     QVERIFY2(ancho >= anchoTitulo + 100, qPrintable(u"%1 < %2"_s.arg(ancho).arg(anchoTitulo + 100)));
     QVERIFY2(anchoCuadro >= anchoNombre, qPrintable(u"%1 < %2"_s.arg(anchoCuadro).arg(anchoNombre)));
+}
+
+// The input box of a figure follows the boxes' one rule: a typed "." is the decimal comma, a pasted text
+// keeps its dots (thousands). An input box of a text keeps what is typed.
+void TstDialogosQt::entradaDeCifraConComaTecleada_data()
+{
+    QTest::addColumn<bool>("cifra");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<QString>("respuesta");
+    QTest::newRow("punto tecleado") << true << u"12.5"_s << QString() << u"12,5"_s;
+    QTest::newRow("miles pegados") << true << QString() << u"1.000"_s << u"1.000"_s;
+    QTest::newRow("pegado y tecleado") << true << u"5.25"_s << u"1.00"_s << u"1.005,25"_s;
+    QTest::newRow("texto") << false << u"S.A."_s << QString() << u"S.A."_s;
+}
+
+void TstDialogosQt::entradaDeCifraConComaTecleada()
+{
+    QFETCH(bool, cifra);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, pegado);
+    QFETCH(QString, respuesta);
+    AlAbrir<QInputDialog>([&](QInputDialog& caja) {
+        auto* cuadro = caja.findChild<QLineEdit*>();
+        QVERIFY(cuadro);
+        if (!pegado.isEmpty()) {
+            QApplication::clipboard()->setText(pegado);
+            QTest::keyClick(cuadro, Qt::Key_V, Qt::ControlModifier);
+        }
+        QTest::keyClicks(cuadro, tecleado);
+        caja.accept();
+    });
+    DialogosQt dialogos;
+    const auto leido =
+        cifra ? dialogos.EntradaCifra(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s)
+              : dialogos.Entrada(u"Nombre:"_s, u"Nombre del Grupo..."_s, QString());
+    QCOMPARE(leido, std::optional(respuesta));
 }
 
 void TstDialogosQt::impresoraConPaginasSoloSiLasElige_data()

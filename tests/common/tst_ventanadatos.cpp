@@ -7,6 +7,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/VentanaLista.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
@@ -219,6 +220,10 @@ private slots:
     void dialogoConConexionPropia();
     void dialogoConConexionPropiaEnDiscoLleno();
     void ventanaDeCuadrosGuardaSusDatos();
+    void cajaDejadaHaciaCancelarSigueSinComprobar_data();
+    void cajaDejadaHaciaCancelarSigueSinComprobar();
+    void cajaDejadaHaciaSalirSeCompruebaAlGuardar_data();
+    void cajaDejadaHaciaSalirSeCompruebaAlGuardar();
     void marcaSobreLaBaseDelPrograma();
 
     void grillaColumnasEnTwips();
@@ -671,13 +676,16 @@ class VentanaFicha : public VentanaDatos
 {
 public:
     CajaMayusculas* nombre = new CajaMayusculas(this);
+    CajaFecha* alta = new CajaFecha(this);
 
     VentanaFicha()
     {
         auto* l = new QVBoxLayout(this);
         l->addWidget(nombre);
+        l->addWidget(alta);
         l->addLayout(BotonesVentana());
-        MarcarAlEditar({nombre});
+        alta->EstablecerMensajes(u"La fecha de alta no es válida."_s);
+        MarcarAlEditar({nombre, alta});
         EstablecerMarcaPresentacion(true);
     }
 
@@ -688,6 +696,7 @@ protected:
     void Cargar() override
     {
         nombre->setText(conexion().Valor(u"SELECT NOMBRE FROM CONTACTO WHERE ID = 1"_s).toString());
+        alta->EstablecerFecha(conexion().Valor(u"SELECT FECHA FROM CONTACTO WHERE ID = 1"_s).toDate());
     }
     bool GuardarDatos() override
     {
@@ -695,7 +704,10 @@ protected:
             dialogos().Informar(u"Debe ingresar el nombre."_s, QString());
             return false;
         }
-        conexion().Ejecutar(u"UPDATE CONTACTO SET NOMBRE = ? WHERE ID = 1"_s, {nombre->text()});
+        // An empty date box clears the date, as the windows do.
+        const QVariant fecha = alta->Vacia() ? QVariant() : QVariant(alta->Fecha().toString(Qt::ISODate));
+        conexion().Ejecutar(u"UPDATE CONTACTO SET NOMBRE = ?, FECHA = ? WHERE ID = 1"_s,
+                            {nombre->text(), fecha});
         return true;
     }
 };
@@ -731,6 +743,86 @@ void TstVentanaDatos::ventanaDeCuadrosGuardaSusDatos()
     QVERIFY(!v.Modificado());
     QCOMPARE(nombreConfirmado(), u"ROBERTO"_s);
     QCOMPARE(marca(u"I"_s), u"S"_s);
+}
+
+// A box left for "Cancelar" by a click given up (the release off the key) is not checked then, and the
+// user is not trapped; its check runs when the focus reaches a key that checks, and "Aceptar" never takes
+// the refused text for an empty date.
+void TstVentanaDatos::cajaDejadaHaciaCancelarSigueSinComprobar_data()
+{
+    QTest::addColumn<bool>("conTab");
+    QTest::newRow("clic en Aceptar") << false;
+    QTest::newRow("Tab hacia atrás hasta Aceptar") << true;
+}
+
+void TstVentanaDatos::cajaDejadaHaciaCancelarSigueSinComprobar()
+{
+    QFETCH(bool, conTab);
+    VentanaContactos v;
+    QVERIFY(v.Abrir(u"1"_s));
+    QVERIFY(MostrarActiva(&v));
+    v.Grilla()->IrA(u"NOMBRE"_s, u"BETO"_s);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<DialogoContacto>([&](DialogoContacto& d) {
+        Escribir(d.fecha, u"31/02/2006"_s);
+        ClicAbandonado(d.BotonCancelar());
+        QCOMPARE(QApplication::focusWidget(), d.BotonCancelar());
+        QCOMPARE(guion.Mostrados().size(), 0);
+
+        guion.Mensaje({u"La fecha de alta no es válida."_s, QString(), Dialogos::Icono::Informacion});
+        if (conTab) {
+            QTest::keyClick(d.BotonCancelar(), Qt::Key_Backtab);
+            QCoreApplication::processEvents();
+        } else {
+            Clic(d.BotonAceptar());
+        }
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(d.isVisible());
+        QCOMPARE(QApplication::focusWidget(), d.fecha);
+        // The refused text is kept until it is mended or the dialog is left.
+        Pulsar(d.BotonCancelar());
+        QVERIFY(!d.isVisible());
+    });
+    QTest::mouseClick(v.BotonModificar(), Qt::LeftButton);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Mostrados().size(), 1);
+    QVERIFY(!v.Modificado());
+    QCOMPARE(confirmado(u"SELECT FECHA FROM CONTACTO WHERE ID = 1"_s).toString(), u"2003-02-01"_s);
+}
+
+// The same in a window with "Guardar": the box left for "Salir" is checked by "Guardar", and by the save
+// that "Salir" offers; nothing is written while the box holds a text its check refuses.
+void TstVentanaDatos::cajaDejadaHaciaSalirSeCompruebaAlGuardar_data()
+{
+    QTest::addColumn<bool>("desdeSalir");
+    QTest::newRow("Guardar") << false;
+    QTest::newRow("Salir guardando") << true;
+}
+
+void TstVentanaDatos::cajaDejadaHaciaSalirSeCompruebaAlGuardar()
+{
+    QFETCH(bool, desdeSalir);
+    VentanaFicha v;
+    QVERIFY(v.Abrir(u"1"_s));
+    QVERIFY(MostrarActiva(&v));
+    DialogosGuion guion;
+    Escribir(v.alta, u"31/02/2006"_s);
+    ClicAbandonado(v.BotonSalir());
+    QCOMPARE(guion.Mostrados().size(), 0);
+    if (desdeSalir)
+        guion.Mensaje(preguntaSalir(), Dialogos::Respuesta::Si);
+    guion.Mensaje({u"La fecha de alta no es válida."_s, QString(), Dialogos::Icono::Informacion});
+    Clic(desdeSalir ? v.BotonSalir() : v.BotonGuardar());
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(v.isVisible());
+    QCOMPARE(QApplication::focusWidget(), v.alta);
+    QCOMPARE(confirmado(u"SELECT FECHA FROM CONTACTO WHERE ID = 1"_s).toString(), u"2003-02-01"_s);
+
+    // Mended, it is saved.
+    Escribir(v.alta, u"02/02/2003"_s);
+    Clic(v.BotonGuardar());
+    QCOMPARE(confirmado(u"SELECT FECHA FROM CONTACTO WHERE ID = 1"_s).toString(), u"2003-02-02"_s);
 }
 
 void TstVentanaDatos::borradorSegunModoYGuardado_data()

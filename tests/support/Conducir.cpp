@@ -38,6 +38,14 @@ void Clic(QAbstractButton* boton)
     QCoreApplication::processEvents();
 }
 
+void ClicAbandonado(QAbstractButton* boton)
+{
+    QTest::mousePress(boton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(boton, Qt::LeftButton, {}, QPoint(boton->width() + 20, boton->height() + 20));
+    QCoreApplication::processEvents();
+}
+
 void ElegirConRaton(QComboBox* lista, const QString& entrada)
 {
     QTest::mouseClick(lista, Qt::LeftButton);

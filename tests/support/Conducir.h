@@ -20,6 +20,8 @@ void Pulsar(QAbstractButton* boton);
 // A click as the hand makes it: the press, and what it sets off (the check of the box it leaves), runs
 // before the release comes.
 void Clic(QAbstractButton* boton);
+// A click given up: the press on the key takes the focus, the release comes off the key, so it does not act.
+void ClicAbandonado(QAbstractButton* boton);
 // Chooses an entry of a drop-down list with the mouse: a click on the list (the focus goes to it and its
 // entries open), then a click on the entry (they close).
 void ElegirConRaton(QComboBox* lista, const QString& entrada);

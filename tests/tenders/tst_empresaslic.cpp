@@ -166,7 +166,7 @@ void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
         QCOMPARE(filas(base, kNueva), u"1|100.0|N"_s);
         QCOMPARE(tipoPres(base, kNueva), u"I"_s);
 
-        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"55.5"_s);
+        guion.Ingreso(kPregunta, u"Porcentaje:"_s, u"55,5"_s);
         Pulsar(m.OpUte);
         QVERIFY(m.FRMUte->isEnabled());
         QCOMPARE(grilla(m), QStringList{Fixture::kRazonSocialJuridica + u"|55,5"_s});

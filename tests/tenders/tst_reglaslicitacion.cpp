@@ -171,20 +171,21 @@ void TstReglasLicitacion::porcentajeTecleado_data()
     QTest::addColumn<QString>("valor"); // empty when the text is refused
     QTest::newRow("entero") << u"40"_s << u"40"_s;
     QTest::newRow("con decimales") << u"33,34"_s << u"33,34"_s;
-    QTest::newRow("punto decimal") << u"12.5"_s << u"12,5"_s;
-    QTest::newRow("punto que no agrupa miles") << u"1.000"_s << u"1"_s;
+    QTest::newRow("punto de miles pegado") << u"1.000"_s << u"1000"_s;
+    QTest::newRow("punto pegado que no agrupa miles") << u"12.5"_s << QString();
     QTest::newRow("cero") << u"0"_s << u"0"_s;
     QTest::newRow("negativo") << u"-5"_s << u"-5"_s;
     QTest::newRow("más de cien") << u"150"_s << u"150"_s;
-    QTest::newRow("dos separadores") << u"1.000,5"_s << QString();
+    QTest::newRow("miles y decimales") << u"1.000,5"_s << u"1000,5"_s;
+    QTest::newRow("dos comas") << u"1,000,5"_s << QString();
     QTest::newRow("letras") << u"4O"_s << QString();
     QTest::newRow("1e17") << u"1e17"_s << QString();
     QTest::newRow("signo más") << u"+5"_s << QString();
     QTest::newRow("pasado el rango") << u"10000000000000"_s << QString();
 }
 
-// A share typed into either input box (a speciality's, a company's in a joint venture): the same text is
-// the same share, its dots read as the decimal comma a decimal box makes of them.
+// A share as either input box holds it (a speciality's, a company's in a joint venture): the same text is
+// the same share, read as a decimal box reads it; a dot there was pasted, and groups thousands.
 void TstReglasLicitacion::porcentajeTecleado()
 {
     QFETCH(QString, texto);

@@ -62,6 +62,12 @@ public:
     // An input box; nothing when cancelled.
     virtual std::optional<QString> Entrada(const QString& texto, const QString& titulo,
                                            const QString& inicial = {}) = 0;
+    // An input box for a figure: a typed "." becomes the decimal comma, as in every box that takes a
+    // figure (ComaDecimalTecleada); a pasted text keeps its dots. The answer is the box's text.
+    virtual std::optional<QString> EntradaCifra(const QString& texto, const QString& titulo)
+    {
+        return Entrada(texto, titulo);
+    }
     virtual std::optional<QString> AbrirArchivo(const Archivo& archivo) = 0;
     virtual std::optional<QString> GuardarArchivo(const Archivo& archivo) = 0;
     // A folder dialog (caption and starting folder of archivo); nothing when cancelled.

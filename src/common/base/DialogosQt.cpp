@@ -1,5 +1,7 @@
 #include "common/base/DialogosQt.h"
 
+#include "common/base/Teclado.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -104,6 +106,25 @@ protected:
     }
 };
 
+std::optional<QString> entrada(const QString& texto, const QString& titulo, const QString& inicial,
+                               bool cifra)
+{
+    QInputDialog dialogo(VentanaActiva());
+    dialogo.setWindowTitle(titulo);
+    dialogo.setLabelText(texto);
+    dialogo.setInputMode(QInputDialog::TextInput);
+    dialogo.setTextValue(inicial);
+    if (auto* cuadro = dialogo.findChild<QLineEdit*>()) {
+        // The box sets the width: the dialog's layout keeps the dialog at its contents' size.
+        cuadro->setMinimumWidth(anchoEntrada(titulo));
+        if (cifra)
+            TecladoDecimal(cuadro);
+    }
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.textValue();
+}
+
 } // namespace
 
 Dialogos::Respuesta DialogosQt::Mostrar(const Mensaje& m)
@@ -161,17 +182,12 @@ Dialogos::Respuesta DialogosQt::Mostrar(const Mensaje& m)
 std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& titulo,
                                            const QString& inicial)
 {
-    QInputDialog dialogo(VentanaActiva());
-    dialogo.setWindowTitle(titulo);
-    dialogo.setLabelText(texto);
-    dialogo.setInputMode(QInputDialog::TextInput);
-    dialogo.setTextValue(inicial);
-    // The box sets the width: the dialog's layout keeps the dialog at its contents' size.
-    if (auto* cuadro = dialogo.findChild<QLineEdit*>())
-        cuadro->setMinimumWidth(anchoEntrada(titulo));
-    if (dialogo.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialogo.textValue();
+    return entrada(texto, titulo, inicial, false);
+}
+
+std::optional<QString> DialogosQt::EntradaCifra(const QString& texto, const QString& titulo)
+{
+    return entrada(texto, titulo, QString(), true);
 }
 
 std::optional<QString> DialogosQt::AbrirArchivo(const Archivo& a)

@@ -1,6 +1,6 @@
 #include "common/ventanas/CajaDecimal.h"
 
-#include "common/ventanas/Teclado.h"
+#include "common/base/Teclado.h"
 
 CajaDecimal::CajaDecimal(QWidget* padre) : QLineEdit(padre)
 {

@@ -29,7 +29,7 @@
 //     TXTMontoPres->QuitarMilesAlEntrar();
 //
 // Any other line edit that takes a figure turns a typed "." into "," the same way through TecladoDecimal
-// (common/ventanas/Teclado.h), which this box installs.
+// (common/base/Teclado.h), which this box installs.
 class CajaDecimal : public QLineEdit
 {
     Q_OBJECT

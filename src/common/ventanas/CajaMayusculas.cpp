@@ -1,6 +1,6 @@
 #include "common/ventanas/CajaMayusculas.h"
 
-#include "common/ventanas/Teclado.h"
+#include "common/base/Teclado.h"
 
 CajaMayusculas::CajaMayusculas(QWidget* padre) : QLineEdit(padre)
 {

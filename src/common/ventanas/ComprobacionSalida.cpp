@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,8 +27,15 @@ void quitarPendiente(const VigiaSalida* vigia)
     pendientes.removeIf([vigia](const QPointer<VigiaSalida>& p) { return !p || p == vigia; });
 }
 
+// How a check is asked for: by the focus moving on, or by a key that acts on the boxes ("Aceptar").
+enum class Turno
+{
+    Foco,
+    Aceptacion,
+};
+
 // Runs the checks of the boxes left, in order, up to the first that refuses. False when one refused.
-bool ejecutarPendientes();
+bool ejecutarPendientes(Turno turno);
 
 // Each focus change may be the one a box was waiting for: the end of a drop-down list, of a dialog.
 void vigilarCambiosDeFoco()
@@ -39,7 +47,7 @@ void vigilarCambiosDeFoco()
         if (enCurso || pendientes.isEmpty())
             return;
         QMetaObject::invokeMethod(
-            qApp, [] { ejecutarPendientes(); }, Qt::QueuedConnection);
+            qApp, [] { ejecutarPendientes(Turno::Foco); }, Qt::QueuedConnection);
     });
 }
 
@@ -53,6 +61,9 @@ public:
     {
         setObjectName(QString::fromLatin1(kNombreVigia));
         cuadro->installEventFilter(this);
+        // What the user types is unchecked until the check passes; what the program shows is not.
+        if (auto* linea = qobject_cast<QLineEdit*>(cuadro))
+            connect(linea, &QLineEdit::textEdited, this, [this] { sinComprobar_ = true; });
         vigilarCambiosDeFoco();
     }
 
@@ -63,15 +74,19 @@ public:
     }
 
     // False when the check refused. A box whose focus went to another window (a drop-down list, a
-    // dialog opened by the click) was not checked yet: it stays pending until the focus comes back.
-    bool Ejecutar()
+    // dialog opened by the click) was not checked yet: it stays pending until the focus comes back. One
+    // left for a control that never checks ("Cancelar") stays pending too: its check runs when the focus
+    // reaches a control that checks, or when a key that acts on the boxes asks for it.
+    bool Ejecutar(Turno turno)
     {
         QWidget* actual = QApplication::focusWidget();
         if (actual && actual != cuadro_ && actual->window() != cuadro_->window() && cuadro_->isVisible())
             return true;
+        if (turno == Turno::Foco && actual && actual->property(kSinComprobar).toBool() &&
+            cuadro_->isVisible())
+            return true;
         quitarPendiente(this);
-        if (!cuadro_->isVisible() || !cuadro_->isEnabled() || actual == cuadro_ ||
-            (actual && actual->property(kSinComprobar).toBool()))
+        if (!cuadro_->isVisible() || !cuadro_->isEnabled() || (turno == Turno::Foco && actual == cuadro_))
             return true;
         enCurso = true;
         bool aceptado = true;
@@ -80,11 +95,20 @@ public:
         } catch (const ErrorBaseDatos& e) {
             AvisarError(e);
         }
+        if (aceptado && !advertencia_)
+            sinComprobar_ = false;
         if (!aceptado && cuadro_->isVisible())
             cuadro_->setFocus(Qt::OtherFocusReason);
         enCurso = false;
         // A check that closed its window (a lost transaction) stops what the click was about to do.
         return aceptado && !VentanaCerrada(cuadro_);
+    }
+
+    // A typed text whose check has not passed yet, in a box of `ventana` that the user can see.
+    bool SinComprobar(const QWidget* ventana) const
+    {
+        return sinComprobar_ && !advertencia_ && cuadro_->window() == ventana && cuadro_->isVisible() &&
+               cuadro_->isEnabled();
     }
 
 protected:
@@ -105,7 +129,7 @@ protected:
                     this,
                     [this] {
                         if (!enCurso && pendientes.contains(this))
-                            ejecutarPendientes();
+                            ejecutarPendientes(Turno::Foco);
                     },
                     Qt::QueuedConnection);
             }
@@ -123,16 +147,38 @@ private:
     QWidget* cuadro_;
     std::function<bool()> comprobacion_;
     bool advertencia_ = false;
+    bool sinComprobar_ = false;
     Qt::FocusReason razon_ = Qt::OtherFocusReason;
 };
 
-bool ejecutarPendientes()
+bool ejecutarPendientes(Turno turno)
 {
-    const QList<QPointer<VigiaSalida>> turno = pendientes;
-    for (const QPointer<VigiaSalida>& vigia : turno) {
+    const QList<QPointer<VigiaSalida>> lista = pendientes;
+    for (const QPointer<VigiaSalida>& vigia : lista) {
         if (enCurso)
             return true;
-        if (vigia && pendientes.contains(vigia) && !vigia->Ejecutar())
+        if (vigia && pendientes.contains(vigia) && !vigia->Ejecutar(turno))
+            return false;
+    }
+    return true;
+}
+
+// Before a key acts on the boxes of its window, every typed text of that window is read by its box's check,
+// whether or not the box was left: the window never reads a text its box would refuse.
+bool comprobarTecleados()
+{
+    const QWidget* foco = QApplication::focusWidget();
+    const QWidget* ventana = foco ? foco->window() : QApplication::activeWindow();
+    if (!ventana)
+        return true;
+    QList<QPointer<VigiaSalida>> vigias;
+    for (QObject* objeto : ventana->findChildren<QObject*>(QString::fromLatin1(kNombreVigia)))
+        if (auto* vigia = dynamic_cast<VigiaSalida*>(objeto))
+            vigias.append(vigia);
+    for (const QPointer<VigiaSalida>& vigia : vigias) {
+        if (enCurso)
+            return true;
+        if (vigia && vigia->SinComprobar(ventana) && !vigia->Ejecutar(Turno::Aceptacion))
             return false;
     }
     return true;
@@ -165,7 +211,7 @@ void AdvertirAlSalir(QWidget* cuadro, std::function<bool()> advertencia)
 
 bool ComprobarSalidaPendiente()
 {
-    return enCurso || ejecutarPendientes();
+    return enCurso || (ejecutarPendientes(Turno::Aceptacion) && comprobarTecleados());
 }
 
 void SinComprobarSalida(QWidget* control)

@@ -12,7 +12,8 @@ class QWidget;
 //   on a QComboBox) is checked as the list closes, one left for a key that opened a dialog as the dialog
 //   closes. Switching to another window or opening the box's own menu does not leave the box.
 // - Controls marked with SinComprobarSalida ("Cancelar", "Salir", the close box) never trigger it, so a
-//   bad value never traps the user in a window he wants to leave.
+//   bad value never traps the user in a window he wants to leave. The box stays pending: its check runs
+//   when the focus reaches a control that checks, or on "Aceptar"/"Guardar".
 // - While a check runs (and while it puts the focus back) no other box is checked: two refusing boxes
 //   cannot bounce the focus between them.
 // - Buttons that act on the boxes ("Aceptar", "Guardar") call ComprobarSalidaPendiente() first, so the
@@ -25,8 +26,11 @@ void ComprobarAlSalir(QWidget* cuadro, std::function<bool()> comprobacion);
 // and the focus comes back to the box.
 void AdvertirAlSalir(QWidget* cuadro, std::function<bool()> advertencia);
 
-// Runs at once the checks of the boxes left and not yet checked (those of the window with the focus).
-// False when one refused, or when it closed its window for good (VentanaCerrada).
+// Runs at once the checks of the boxes left and not yet checked (those of the window with the focus),
+// wherever the focus is, and then the check of every box of that window whose typed text has not passed
+// its check (a box never left, when a key acts without taking the focus). So a window that accepts never
+// reads a typed text that its box refuses. False when one refused, or when it closed its window for good
+// (VentanaCerrada).
 bool ComprobarSalidaPendiente();
 
 // Marks a control whose use never checks the box being left.

@@ -1,9 +1,9 @@
 #include "common/ventanas/GrillaEditable.h"
 
 #include "common/base/RangoNumerico.h"
+#include "common/base/Teclado.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
-#include "common/ventanas/Teclado.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/ventanas/Teclado.h"
+#include "common/base/Teclado.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
