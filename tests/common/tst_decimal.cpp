@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <random>
 
 Q_DECLARE_METATYPE(Decimal)
 
@@ -41,6 +42,7 @@ private slots:
     void esEntero();
     void operaciones_data();
     void operaciones();
+    void divididoCifrasComoDivisionLarga();
     void comparar();
     void desdeDouble_data();
     void desdeDouble();
@@ -196,6 +198,20 @@ void TstDecimal::operaciones_data()
         << decimal(u"0,55511151231257827021181583404541015625"_s) * decimal(u"18014398509481984"_s)
         << u"10000000000000000"_s;
     QTest::newRow("inválido contagia") << Decimal::Invalido() + Decimal(1) << u"inválido"_s;
+    // Significant digits that reach past the 38th decimal: the exact quotient, or invalid.
+    const Decimal cuatro35 = decimal(u"401000000000000000000000000000000000"_s);
+    QTest::newRow("1 ÷ 4,01·10^35 a tres cifras")
+        << Decimal(1).DivididoCifras(cuatro35, 3) << u"0.00000000000000000000000000000000000249"_s;
+    QTest::newRow("1 ÷ 4,01·10^35 a cinco cifras") << Decimal(1).DivididoCifras(cuatro35, 5) << u"inválido"_s;
+    QTest::newRow("-1 ÷ 4,01·10^35 a cinco cifras")
+        << Decimal(-1).DivididoCifras(cuatro35, 5) << u"inválido"_s;
+    QTest::newRow("cociente exacto antes del último decimal")
+        << decimal(u"3"_s).DivididoCifras(decimal(u"10000000000000000000000000000000000000"_s), 15)
+        << u"0.0000000000000000000000000000000000003"_s;
+    QTest::newRow("cociente bajo el último decimal")
+        << decimal(u"0,001"_s).DivididoCifras(decimal(u"10000000000000000000000000000000000000"_s), 1)
+        << u"inválido"_s;
+    QTest::newRow("cero entre un divisor grande") << Decimal(0).DivididoCifras(cuatro35, 5) << u"0"_s;
 }
 
 // Sums, differences and products are exact; a quotient or a rounding is half to even, once.
@@ -204,6 +220,126 @@ void TstDecimal::operaciones()
     QFETCH(Decimal, resultado);
     QFETCH(QString, exacto);
     QCOMPARE(texto(resultado), exacto);
+}
+
+namespace {
+
+__extension__ using Natural = unsigned __int128;
+
+QString cifrasDe(Natural n)
+{
+    QString t;
+    do {
+        t.prepend(QChar(u'0' + int(n % 10)));
+        n /= 10;
+    } while (n != 0);
+    return t;
+}
+
+// n · 10^exponente as TextoC writes it: only the decimals it has.
+QString textoPlano(Natural n, int exponente)
+{
+    while (n != 0 && exponente < 0 && n % 10 == 0) {
+        n /= 10;
+        ++exponente;
+    }
+    if (n == 0)
+        return u"0"_s;
+    QString t = cifrasDe(n);
+    if (exponente >= 0)
+        return t + QString(exponente, u'0');
+    if (t.size() <= -exponente)
+        t.prepend(QString(-exponente - t.size() + 1, u'0'));
+    return t.insert(t.size() + exponente, u'.');
+}
+
+// a · 10^-escala as typed.
+Decimal leido(Natural a, int escala)
+{
+    QString t = cifrasDe(a);
+    if (escala > 0) {
+        if (t.size() <= escala)
+            t.prepend(QString(escala - t.size() + 1, u'0'));
+        t.insert(t.size() - escala, u',');
+    }
+    return decimal(t);
+}
+
+// (a · 10^-ea) ÷ (b · 10^-eb), a and b positive and below 10^36, eb ≤ ea, to n significant digits half to
+// even, by long division digit after digit: the text TextoC gives, or "inválido" when the last digit asked
+// for lies past the 38th decimal and the quotient does not end before it.
+QString cocienteLargo(Natural a, int ea, Natural b, int eb, int n)
+{
+    const int desplazamiento = eb - ea; // the quotient a ÷ b moved by this many places
+    struct Cifra
+    {
+        int digito;
+        int lugar;
+    };
+    QList<Cifra> cifras;
+    const QString entero = cifrasDe(a / b);
+    for (qsizetype i = 0; i < entero.size(); ++i)
+        cifras.append({entero.at(i).unicode() - u'0', int(entero.size() - 1 - i) + desplazamiento});
+    Natural resto = a % b;
+    for (int lugar = -1 + desplazamiento; lugar >= -120; --lugar) {
+        resto *= 10;
+        cifras.append({int(resto / b), lugar});
+        resto %= b;
+    }
+    qsizetype primera = 0;
+    while (cifras.at(primera).digito == 0)
+        ++primera;
+    const int ultimoLugar = cifras.at(primera).lugar - (n - 1);
+    const int tope = std::max(ultimoLugar, -Decimal::kEscalaMaxima);
+    Natural guardado = 0;
+    qsizetype i = primera;
+    for (; i < cifras.size() && cifras.at(i).lugar >= tope; ++i)
+        guardado = guardado * 10 + Natural(cifras.at(i).digito);
+    bool restoNoNulo = resto != 0;
+    for (qsizetype j = i + 1; j < cifras.size(); ++j)
+        restoNoNulo = restoNoNulo || cifras.at(j).digito != 0;
+    const int siguiente = cifras.at(i).digito;
+    if (ultimoLugar < tope)
+        return siguiente == 0 && !restoNoNulo ? textoPlano(guardado, tope) : u"inválido"_s;
+    if (siguiente > 5 || (siguiente == 5 && (restoNoNulo || guardado % 2 != 0)))
+        ++guardado;
+    return textoPlano(guardado, ultimoLugar);
+}
+
+} // namespace
+
+// A quotient to significant digits agrees with long division for any dividend, divisor and scale, those
+// whose digits fall past the 38th decimal included.
+void TstDecimal::divididoCifrasComoDivisionLarga()
+{
+    std::mt19937_64 azar(79);
+    const auto hasta36Cifras = [&azar] {
+        std::uniform_int_distribution<int> largo(1, 36);
+        std::uniform_int_distribution<int> digito(0, 9);
+        Natural n = 1 + std::uniform_int_distribution<int>(0, 8)(azar);
+        for (int k = largo(azar); k > 1; --k)
+            n = n * 10 + Natural(digito(azar));
+        return n;
+    };
+    std::uniform_int_distribution<int> escalas(0, Decimal::kEscalaMaxima);
+    std::uniform_int_distribution<int> pedidas(1, 30);
+    int pasados = 0;
+    for (int caso = 0; caso < 3000; ++caso) {
+        const Natural a = hasta36Cifras();
+        const Natural b = hasta36Cifras();
+        const int ea = escalas(azar);
+        const int eb = std::uniform_int_distribution<int>(0, ea)(azar);
+        const int n = pedidas(azar);
+        const QString esperado = cocienteLargo(a, ea, b, eb, n);
+        const Decimal cociente = leido(a, ea).DivididoCifras(leido(b, eb), n);
+        if (texto(cociente) != esperado)
+            QFAIL(qPrintable(
+                u"%1 ÷ %2 a %3 cifras: %4, no %5"_s.arg(leido(a, ea).TextoC(), leido(b, eb).TextoC())
+                    .arg(n)
+                    .arg(texto(cociente), esperado)));
+        pasados += esperado == u"inválido"_s ? 1 : 0;
+    }
+    QVERIFY(pasados > 100); // the cases past the 38th decimal were reached
 }
 
 // Any two values compare, however far apart their scales.

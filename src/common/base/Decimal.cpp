@@ -301,7 +301,7 @@ Decimal Decimal::Dividido(const Decimal& divisor, int decimales) const
     return dividir(divisor, decimales, true);
 }
 
-Decimal Decimal::dividir(const Decimal& divisor, int decimales, bool redondear) const
+Decimal Decimal::dividir(const Decimal& divisor, int decimales, bool redondear, bool* exacto) const
 {
     if (!valido_ || !divisor.valido_ || divisor.digitos_ == 0 || decimales > kEscalaMaxima ||
         decimales < -kEscalaMaxima)
@@ -346,6 +346,8 @@ Decimal Decimal::dividir(const Decimal& divisor, int decimales, bool redondear) 
         }
     }
     const bool arriba = redondear && (r > den - r || (r == den - r && ultima % 2 != 0));
+    if (exacto)
+        *exacto = r == 0 && ceros;
     if (cola == 0) {
         q += arriba ? 1 : 0;
     } else if (nueves && arriba) {
@@ -367,9 +369,16 @@ Decimal Decimal::DivididoCifras(const Decimal& divisor, int cifrasPedidas) const
         if (cortado.digitos_ == 0)
             continue;
         const int primera = cifras(cortado.digitos_) - 1 - decimales; // first digit at 10^primera
-        return Dividido(divisor, std::clamp(cifrasPedidas - 1 - primera, -kEscalaMaxima, kEscalaMaxima));
+        const int pedidos = cifrasPedidas - 1 - primera;
+        if (pedidos <= kEscalaMaxima)
+            return Dividido(divisor, std::max(pedidos, -kEscalaMaxima));
+        break;
     }
-    return Dividido(divisor, kEscalaMaxima);
+    // The digits asked for go past the last decimal held (or the quotient is below it, or 0): rounding
+    // there would give fewer digits than asked, so only a quotient that ends within it is an answer.
+    bool exacto = false;
+    const Decimal cortado = dividir(divisor, kEscalaMaxima, false, &exacto);
+    return exacto ? cortado : Invalido();
 }
 
 Decimal Decimal::Redondeado(int decimales) const

@@ -72,7 +72,8 @@ public:
 
     // The quotient rounded half to even to the given decimals (0 to 38); invalid for a zero divisor.
     Decimal Dividido(const Decimal& divisor, int decimales) const;
-    // The quotient rounded half to even to the given significant digits.
+    // The quotient rounded half to even to the given significant digits; when those digits reach past
+    // the 38 decimals a value holds, the exact quotient if it has no digit there, else invalid.
     Decimal DivididoCifras(const Decimal& divisor, int cifras) const;
 
     // Rounded half to even to the given decimals (a negative count rounds to tens, hundreds...), or to
@@ -116,8 +117,9 @@ private:
     Decimal reducido() const;
     // The same value with more decimals; invalid when the digits overflow.
     Decimal conEscala(int escala) const;
-    // The quotient to the given decimals, rounded half to even or cut.
-    Decimal dividir(const Decimal& divisor, int decimales, bool redondear) const;
+    // The quotient to the given decimals, rounded half to even or cut; exacto, when given, tells whether
+    // nothing was rounded or cut.
+    Decimal dividir(const Decimal& divisor, int decimales, bool redondear, bool* exacto = nullptr) const;
     // The value rounded to the given decimals, as a whole number of units of 10^-decimales.
     std::optional<qint64> enUnidadesDe(int decimales) const;
 
