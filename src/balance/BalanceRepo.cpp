@@ -300,11 +300,12 @@ std::optional<Decimal> Capital(Conexion& c, qint64 empresa, const QDate& fecha)
 }
 
 void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, const QDate& fechaNueva,
-                     const Decimal& capital)
+                     const std::optional<Decimal>& capital)
 {
     c.Ejecutar(
         u"UPDATE BALANCEEMP SET FECHACIERREEJER = ?, CAPITALSOCIAL = ? WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s,
-        {fechaNueva, capital.ADouble(), empresa, fechaGuardada});
+        {fechaNueva, capital ? QVariant(capital->ADouble()) : QVariant(QMetaType::fromType<double>()),
+         empresa, fechaGuardada});
     if (fechaNueva == fechaGuardada)
         return;
     // Values left at the new date by a balance deleted long ago belong to no balance: they give way.

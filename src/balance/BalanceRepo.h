@@ -101,9 +101,10 @@ void GuardarSumas(Conexion& c, qint64 empresa, const QDate& fecha, const SumasBi
 
 // CAPITALSOCIAL (nothing when not entered); one that is no number throws ErrorBaseDatos.
 std::optional<Decimal> Capital(Conexion& c, qint64 empresa, const QDate& fecha);
-// Writes the header: its closing date (moving the account values with it) and its capital.
+// Writes the header: its closing date (moving the account values with it) and its capital (NULL for
+// none).
 void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, const QDate& fechaNueva,
-                     const Decimal& capital);
+                     const std::optional<Decimal>& capital);
 
 // One grid value: nothing (the text "0") removes the account's row (or adds none); any other amount is
 // stored.

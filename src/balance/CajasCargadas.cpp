@@ -35,8 +35,10 @@ void CajasCargadas::Tomar()
 QStringList CajasCargadas::Cambiadas() const
 {
     QStringList columnas;
+    // A box of text counts as changed once the user edited it (QLineEdit::isModified), a list or a check
+    // box when it shows another choice.
     for (const Caja& c : cajas_)
-        if (!c.tomado || c.estado() != c.cargado)
+        if (!c.tomado || (c.texto ? c.texto->isModified() : c.estado() != c.cargado))
             columnas.append(c.columna);
     return columnas;
 }
@@ -47,7 +49,7 @@ void CajasCargadas::Rechazar(const QMap<QString, QString>& rechazadas, const QVa
         c.rechazo = c.texto ? rechazadas.value(c.columna) : QString();
         if (c.rechazo.isEmpty())
             continue;
-        c.texto->setText(CifraGuardada::ComoSeGuardo(guardados.value(c.columna)));
+        c.texto->setText(CifraGuardada::EnCaja(guardados.value(c.columna)));
         c.cargado = c.estado();
     }
 }

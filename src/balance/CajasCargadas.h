@@ -29,7 +29,8 @@ public:
 
     // Notes what every box shows now.
     void Tomar();
-    // The columns whose box shows something else than when noted (all of them before Tomar).
+    // The columns whose box the user edited, or whose list or check box shows another choice than when
+    // noted (all of them before Tomar).
     QStringList Cambiadas() const;
 
     // After Tomar: the columns whose stored value is no figure, with its message. Their boxes show the

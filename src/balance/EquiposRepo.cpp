@@ -114,10 +114,11 @@ void Modificar(Conexion& conexion, qint64 empresa, qint64 id, const CLSEquipos& 
          equipo.Valor(u"MODELO"_s, ReglasBienes::Valor(equipo.Modelo)),
          equipo.Valor(u"ANIOADQUISICION"_s, anio(equipo.AnioAdq)),
          equipo.Valor(u"CAPACIDAD"_s, equipo.capacidad), equipo.Valor(u"POTENCIA"_s, equipo.PotenciaHP), id});
-    conexion.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ?, PRENDADO = ?, CODIGO = ?, ENBALANCE = ?, "
+    // The company's own code is no box of the dialog: an edit leaves it as stored, NULL included.
+    conexion.Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = ?, PRENDADO = ?, ENBALANCE = ?, "
                       "CANTIDAD = ? WHERE EMPRESA = ? AND EQUIPO = ?"_s,
                       {equipo.Valor(u"VALORNETOAMORT"_s, ReglasBienes::Valor(equipo.Valorneto)),
-                       equipo.Valor(u"PRENDADO"_s, equipo.Prendado), equipo.codigo,
+                       equipo.Valor(u"PRENDADO"_s, equipo.Prendado),
                        equipo.Valor(u"ENBALANCE"_s, equipo.EnBalance),
                        equipo.Valor(u"CANTIDAD"_s, ReglasBienes::Valor(equipo.Cantidad)), empresa, id});
 }

@@ -246,7 +246,7 @@ bool FRMBalance::cargarBalance()
     if (esUltimoBalance_ && !cargarBienesUso())
         return false;
     capital_->setText(capital ? ReglasBalance::Importe(*capital) : QString());
-    capitalCargado_ = {capital_->text(), capital};
+    capitalCargado_ = capital;
     llenarGrillas(valores);
     return true;
 }
@@ -307,12 +307,10 @@ void FRMBalance::llenarGrillas(const Valores& guardados)
         cuentas_[i] = BalanceRepo::Cuentas(c, d.cuentas);
         GrillaEditable* g = grillas_[i];
         g->Vaciar();
-        cargados_[i].clear();
         for (const BalanceRepo::Cuenta& cuenta : cuentas_[i]) {
             const auto v = valores.constFind(cuenta.id);
             const QString texto = v == valores.cend() ? u"0"_s : ReglasBalance::Importe(*v);
             g->AgregarFila({cuenta.nombre, texto});
-            cargados_[i].append({texto, v == valores.cend() ? std::nullopt : std::optional<Decimal>(*v)});
             if (i == EdicionBalance::ActivoNoCte && cuenta.id == 9 && v != valores.cend())
                 edicion_.EstablecerValorBienesUso(*v);
         }
@@ -406,15 +404,17 @@ bool FRMBalance::GuardarDatos()
         dialogos().Mostrar(aviso(u"No es posible modificar la fecha del balance"_s));
         return false;
     }
-    Decimal capital(0);
+    // A capital never entered stays NULL while its box is not edited.
+    std::optional<Decimal> capital =
+        capital_->isModified() ? std::optional<Decimal>(Decimal(0)) : std::nullopt;
     if (capital_->text().trimmed().isEmpty()) {
         if (dialogos().Mostrar(
                 {u"Aún no ingresó el capital social de la empresa. ¿Continúa de todas formas?"_s,
                  u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar}) !=
             Dialogos::Respuesta::Aceptar)
             return false;
-    } else if (capital_->text() == capitalCargado_.texto && capitalCargado_.valor) {
-        capital = *capitalCargado_.valor;
+    } else if (!capital_->isModified() && capitalCargado_) {
+        capital = *capitalCargado_;
     } else if (const auto leido =
                    ReglasBalance::LeerImporte(capital_->text(), RangosColumnas::kCapitalSocial.rango)) {
         capital = *leido;
@@ -457,12 +457,13 @@ bool FRMBalance::guardarCuentas()
         const DescripcionGrupo& d = kGrupos[g];
         for (int f = 0; f < cuentas_[g].size() && f < grillas_[g]->CantidadFilas() && bien; ++f) {
             const BalanceRepo::Cuenta& cuenta = cuentas_[g].at(f);
+            // A cell the user did not edit keeps its stored line as it is: NULL, or any digit its text
+            // does not show.
+            if (!grillas_[g]->CeldaModificada(f, 1))
+                continue;
             const QString texto = grillas_[g]->Texto(f, 1);
-            // A cell as it was loaded keeps the stored figure, with any digit its text does not show.
-            const Cargado& cargado = cargados_[g].at(f);
-            const std::optional<Decimal> valor = texto == cargado.texto ? cargado.valor
-                                                 : texto == u"0"_s      ? std::nullopt
-                                                                        : ReglasBalance::LeerImporte(texto);
+            const std::optional<Decimal> valor =
+                texto == u"0"_s ? std::nullopt : ReglasBalance::LeerImporte(texto);
             try {
                 BalanceRepo::GuardarCuenta(conexion(), d.tabla, CodigoEmpresa(), cuenta.id, fecha, valor);
             } catch (const ErrorBaseDatos& e) {

@@ -68,21 +68,12 @@ private:
     bool guardarCuentas();
     void verBorrador(const QString& clave);
 
-    // What a value cell or the capital box showed when loaded, and the stored figure behind it (nothing
-    // for none).
-    struct Cargado
-    {
-        QString texto;
-        std::optional<Decimal> valor;
-    };
-
     QDate fechaApertura_;
     bool esUltimoBalance_ = false;
     bool cargado_ = false;
     BalanceRepo::SumasBienes sumas_;
     std::array<QList<BalanceRepo::Cuenta>, EdicionBalance::kGrupos> cuentas_;
-    std::array<QList<Cargado>, EdicionBalance::kGrupos> cargados_;
-    Cargado capitalCargado_;
+    std::optional<Decimal> capitalCargado_; // the stored capital, written back while its box is not edited
 
     CajaFecha* fecha_;
     CajaDecimal* capital_;

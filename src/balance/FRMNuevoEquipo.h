@@ -38,8 +38,6 @@ public:
     // Shows the item to edit; the designation cannot change. A box accepted as shown keeps its column as
     // stored.
     void CargarDatos(const CLSEquipos& datos);
-    // The record built by "Aceptar": the one handed in, or a new one.
-    const CLSEquipos& Devolverdatos() const { return equipo_; }
     // What "Aceptar" writes, on the caller's connection, before the dialog closes: a failure (a database
     // busy with another program) is told with the caller's words and the dialog stays open with the
     // user's edit, to accept again once the database is free.

@@ -33,8 +33,6 @@ public:
     void CargarProvincias();
     // Shows the property to edit, its province selected. A box accepted as shown keeps its column as stored.
     void CargarDatos(const CLSBienes& datos);
-    // The record built by "Aceptar" (its id 0: the caller keys the rows).
-    const CLSBienes& Devolverdatos() const { return bien_; }
     // What "Aceptar" writes, on the caller's connection, before the dialog closes: a failure (a database
     // busy with another program) is told with the caller's words and the dialog stays open with the
     // user's edit, to accept again once the database is free.

@@ -157,9 +157,12 @@ bool VentanaValorNeto::alSalir()
 
 bool VentanaValorNeto::GuardarDatos()
 {
-    // Every row is written again, edited or not; a row that cannot be written leaves all of them unwritten.
+    // Every row the user edited is written; one not edited keeps its stored value exactly (every decimal,
+    // NULL). A row that cannot be written leaves all of them unwritten.
     Paso entero(conexion());
     for (int fila = 0; fila < grilla_->CantidadFilas(); ++fila) {
+        if (!grilla_->CeldaModificada(fila, kColumnaValor))
+            continue;
         const QString fallo = descripcion_.mensajeFallo + grilla_->Texto(fila, 1);
         const auto valor = importe(grilla_->Texto(fila, kColumnaValor));
         if (!valor) {

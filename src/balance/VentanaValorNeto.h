@@ -12,7 +12,7 @@ class GrillaEditable;
 
 // The net-value editors: one grid with a row per equipment item or property of the company, whose last
 // column (the net value after amortisation) is retyped in place, and "Guardar", which writes every row
-// at once (or none, naming the row that could not be written) and commits on the editor's own
+// edited at once (or none, naming the row that could not be written) and commits on the editor's own
 // connection. "Salir" discards what was not saved, without asking. A subclass says what it lists and how
 // a row is written:
 //

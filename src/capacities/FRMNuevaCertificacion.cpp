@@ -88,8 +88,12 @@ bool FRMNuevaCertificacion::salidaMonto()
     Decimal monto = 0;
     if (!numero(TXTMontoCert, kMontoInvalido, &monto))
         return false;
+    // The remainder follows an amount typed; the stored one stays while the amount is the stored one.
+    if (!TXTMontoCert->isModified())
+        return true;
     // No bound: more than the current amount leaves a negative remainder.
     TXTMontoRestante->setText(Formato::NumeroPlano(montoActual_ - monto));
+    TXTMontoRestante->setModified(true);
     return true;
 }
 

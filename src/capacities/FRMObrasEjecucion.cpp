@@ -296,7 +296,10 @@ void FRMObrasEjecucion::modificarCertificacion()
         return;
     FRMNuevaCertificacion d(this);
     d.CargarDatosObra(actual.monto, actual.plazo);
-    d.CargarDatosCertificacionActual(TXTMontoCert->text(), TXTMontoRestante->text(), TXTTiempo->text());
+    // The stored figures with every decimal: the boxes show the amounts to the cent.
+    d.CargarDatosCertificacionActual(Formato::NumeroPlano(fila->montoCertificado),
+                                     Formato::NumeroPlano(fila->montoRestante),
+                                     Formato::NumeroPlano(fila->plazoCertificado));
     EjecutarModal(d);
     if (!d.ModalResult())
         return;

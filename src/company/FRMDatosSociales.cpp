@@ -12,6 +12,7 @@
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Pantalla.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "company/DatosEmpresaRepo.h"
 #include "company/DuenoConyugeRepo.h"
 #include "company/LugaresRepo.h"
@@ -312,6 +313,13 @@ bool FRMDatosSociales::GuardarDatos()
             mesCierre_->setFocus();
         }
         return false;
+    }
+    if (!modoNueva_) {
+        // A box the user did not edit keeps its column as stored: NULL, '' or a date in any shape.
+        fila.razonSocial = ValorIntacto::Valor(razonSocial_, fila.razonSocial, fila_.razonSocial);
+        fila.objetoSocial = ValorIntacto::Valor(objetoSocial_, fila.objetoSocial, fila_.objetoSocial);
+        fila.fechaConsSoc = ValorIntacto::Valor(fechaConsSoc_, fila.fechaConsSoc, fila_.fechaConsSoc);
+        fila.fechaVencSoc = ValorIntacto::Valor(fechaVencSoc_, fila.fechaVencSoc, fila_.fechaVencSoc);
     }
     fila_ = fila;
 

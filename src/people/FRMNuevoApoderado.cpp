@@ -3,6 +3,7 @@
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "people/ApoderadosRepo.h"
 
 #include <QCheckBox>
@@ -71,6 +72,8 @@ void FRMNuevoApoderado::Aceptado()
     a.TipoPoder = TXTTipoPoder->text();
     a.Nombre = TXTNombre->text();
     a.FechaVenc = TXTFechaVenc->Vacia() ? QString() : TXTFechaVenc->text();
-    a.Representa = CHKRepresenta->isChecked() ? u"S"_s : u"N"_s;
+    // Left as loaded, the mark keeps what was stored (NULL included).
+    a.Representa =
+        ValorIntacto::Marca(CHKRepresenta, Modo() == 1 ? std::optional(apoderado_.Representa) : std::nullopt);
     apoderado_ = a;
 }

@@ -2,6 +2,7 @@
 
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "people/ContadoresRepo.h"
 
 #include <QCheckBox>
@@ -58,7 +59,11 @@ void FRMNuevoContador::Aceptado()
     c.NroDoc = documento.numero;
     c.Apellido = TXTApellido->text();
     c.Nombre = TXTNombre->text();
-    c.FirmaBalance = CHKFirmaBalance->isChecked() ? u"S"_s : u"N"_s;
-    c.FirmaFormularios = CHKFirmaFormularios->isChecked() ? u"S"_s : u"N"_s;
+    // Left as loaded, a mark keeps what was stored (NULL included).
+    const bool edicion = Modo() == 1;
+    c.FirmaBalance =
+        ValorIntacto::Marca(CHKFirmaBalance, edicion ? std::optional(contador_.FirmaBalance) : std::nullopt);
+    c.FirmaFormularios = ValorIntacto::Marca(
+        CHKFirmaFormularios, edicion ? std::optional(contador_.FirmaFormularios) : std::nullopt);
     contador_ = c;
 }

@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "people/IntegrantesRepo.h"
 
 #include <QCheckBox>
@@ -83,14 +84,7 @@ void FRMNuevoIntegrante::CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos)
     TXTDomicilio->setText(datos.Domicilio);
     CHKRepresenta->setChecked(datos.Representa == u"S"_s);
     integrante_ = datos;
-    cargados_ = textos();
     EstablecerModo(1);
-}
-
-QStringList FRMNuevoIntegrante::textos() const
-{
-    return {TXTCaracter->text(), TXTNacionalidad->text(), TXTFechaInicio->text(), TXTPlazo->text(),
-            TXTDomicilio->text()};
 }
 
 bool FRMNuevoIntegrante::comprobarPlazo()
@@ -113,28 +107,28 @@ bool FRMNuevoIntegrante::Validar()
 
 void FRMNuevoIntegrante::Aceptado()
 {
-    // A box left as it was loaded keeps the stored value: a Null stays Null, a term its figure.
-    const QStringList ahora = textos();
-    const auto igual = [&](int caja) { return !cargados_.isEmpty() && ahora.at(caja) == cargados_.at(caja); };
+    // A box the user did not edit keeps the stored value: a Null stays Null, a term its figure.
+    const bool edicion = Modo() == 1;
+    const auto editada = [edicion](const QLineEdit* caja) { return !edicion || ValorIntacto::Editado(caja); };
     CLSIntegranteSoc i = integrante_;
     const PersonasRepo::Documento documento = DocumentoIngresado();
     i.TipoDoc = documento.tipo;
     i.NroDoc = documento.numero;
     i.Apellido = TXTApellido->text();
     i.Nombre = TXTNombre->text();
-    if (!igual(0))
-        i.Caracter = ahora.at(0);
-    if (!igual(1))
-        i.Nacionalidad = ahora.at(1);
-    if (!igual(2)) {
-        i.fechainicio = ahora.at(2);
+    if (editada(TXTCaracter))
+        i.Caracter = TXTCaracter->text();
+    if (editada(TXTNacionalidad))
+        i.Nacionalidad = TXTNacionalidad->text();
+    if (editada(TXTFechaInicio)) {
+        i.fechainicio = TXTFechaInicio->text();
         i.fechaGuardada = Formato::LeerFecha(i.fechainicio);
     }
-    if (!igual(3))
+    if (editada(TXTPlazo))
         i.plazo = plazo_;
-    if (!igual(4))
-        i.Domicilio = ahora.at(4);
-    if (cargados_.isEmpty() || CHKRepresenta->isChecked() != (integrante_.Representa == u"S"_s))
-        i.Representa = CHKRepresenta->isChecked() ? u"S"_s : u"N"_s;
+    if (editada(TXTDomicilio))
+        i.Domicilio = TXTDomicilio->text();
+    i.Representa =
+        ValorIntacto::Marca(CHKRepresenta, edicion ? std::optional(integrante_.Representa) : std::nullopt);
     integrante_ = i;
 }

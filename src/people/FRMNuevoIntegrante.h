@@ -39,9 +39,7 @@ protected:
 private:
     bool comprobarPlazo();
     // The boxes' texts: caracter, nacionalidad, fecha de inicio, plazo, domicilio.
-    QStringList textos() const;
 
     CLSIntegranteSoc integrante_;  // as loaded, until accepted
-    QStringList cargados_;         // textos() once loaded; empty for a new member
     std::optional<Decimal> plazo_; // the term as its check last read it
 };

@@ -102,16 +102,29 @@ QString FormaDePresentarse(Conexion& conexion, const CLSLicitacion& licitacion)
         .toString();
 }
 
-bool FaltanDatosObra(Conexion& conexion, const CLSLicitacion& licitacion)
+std::optional<QString> DatoFaltanteObra(Conexion& conexion, const CLSLicitacion& licitacion)
 {
-    return conexion
-        .Valor(u"SELECT 1 FROM OBRALICITACION "
-               "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ? AND "
-               "(DENOMINACION IS NULL OR PLAZO IS NULL OR MEDIDAPLAZO IS NULL OR FECHAAPERTURA IS NULL "
-               "OR HORAAPERTURA IS NULL OR LUGARAPERTURA IS NULL OR MONTOPRES IS NULL "
-               "OR TIPOPRESEMP IS NULL)"_s,
-               clave(licitacion))
-        .isValid();
+    static const QList<QPair<QString, QString>> kDatos{
+        {u"DENOMINACION"_s, u"la denominación"_s},
+        {u"PLAZO"_s, u"el plazo"_s},
+        {u"MEDIDAPLAZO"_s, u"la unidad del plazo (Días o Meses)"_s},
+        {u"FECHAAPERTURA"_s, u"la fecha de apertura"_s},
+        {u"HORAAPERTURA"_s, u"la hora de apertura"_s},
+        {u"LUGARAPERTURA"_s, u"el lugar de apertura"_s},
+        {u"MONTOPRES"_s, u"el monto del presupuesto"_s},
+        {u"TIPOPRESEMP"_s, u"la forma de presentarse"_s}};
+    QSqlQuery q = conexion.Consulta(u"SELECT DENOMINACION, PLAZO, MEDIDAPLAZO, FECHAAPERTURA, HORAAPERTURA, "
+                                    "LUGARAPERTURA, MONTOPRES, TIPOPRESEMP FROM OBRALICITACION "
+                                    "WHERE \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+                                    clave(licitacion));
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
+        return std::nullopt;
+    }
+    for (const auto& [columna, nombre] : kDatos)
+        if (q.value(columna).isNull())
+            return nombre;
+    return std::nullopt;
 }
 
 bool HayObrasEnCurso(Conexion& conexion, qint64 empresa)

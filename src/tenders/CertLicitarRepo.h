@@ -44,8 +44,9 @@ int CantidadEspecialidades(Conexion& conexion, const CLSLicitacion& licitacion);
 int CantidadRepresentantes(Conexion& conexion, const CLSLicitacion& licitacion);
 // TIPOPRESEMP of the tender as stored: "I", "U", "N", or empty.
 QString FormaDePresentarse(Conexion& conexion, const CLSLicitacion& licitacion);
-// Whether any of the tender's own columns that the request carries is Null.
-bool FaltanDatosObra(Conexion& conexion, const CLSLicitacion& licitacion);
+// The first of the tender's own columns that the request carries that is Null, named for the user ("la
+// unidad del plazo"); nothing when none is.
+std::optional<QString> DatoFaltanteObra(Conexion& conexion, const CLSLicitacion& licitacion);
 
 // Reads every stored figure of the tender that its file and Form 10 carry (the budget, the term, each
 // speciality's share and capacities, each bidding company's share), each within its column's range: one

@@ -101,8 +101,6 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
     TXTMontoPres->EstablecerDecimales(RangosColumnas::kMontoLicitacion.decimales);
     // A term keeps the decimals it is typed with; the figures count it whole.
     TXTPlazo->EstablecerRango(RangosColumnas::kPlazoLicitacion.rango);
-    connect(TXTMontoPres, &QLineEdit::textEdited, this, [this] { montoEditado_ = true; });
-    connect(TXTPlazo, &QLineEdit::textEdited, this, [this] { plazoEditado_ = true; });
 
     auto* obra = new QGroupBox(u" Datos de la Licitación "_s);
     auto* f = new QFormLayout(obra);
@@ -214,6 +212,7 @@ void FRMDatosLicitacion::presupuestoYPlazoGuardados(const Decimal& monto, const 
     fila_.plazo = guardada_.plazo = plazo;
     fila_.medidaPlazo = guardada_.medidaPlazo =
         unidad() == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s;
+    mostrarUnidad();
 }
 
 void FRMDatosLicitacion::Cargar()
@@ -223,7 +222,7 @@ void FRMDatosLicitacion::Cargar()
     if (!fila)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::General,
                              u"No existe una licitación con los datos ingresados."_s);
-    // A row with no unit shows "Meses" and keeps its Null until a unit is chosen or a term stored.
+    // A row with no unit shows neither and keeps its Null until a unit is chosen or a term stored.
     fila_ = *fila;
     guardada_ = fila_;
     TXTComitente->setText(LicitacionesRepo::NombreComitente(conexion(), licitacion_->Comitente.toInt()));
@@ -249,8 +248,7 @@ void FRMDatosLicitacion::mostrarFila()
     TXTLugarApertura->setText(fila_.lugarApertura);
     TXTPlazo->setText(fila_.plazo ? Formato::NumeroPlano(*fila_.plazo) : fila_.plazoRechazado);
     TXTMontoPres->setText(fila_.montoPres ? Formato::Numero(*fila_.montoPres, 2) : fila_.montoRechazado);
-    montoEditado_ = plazoEditado_ = false;
-    (fila_.medidaPlazo == u"D"_s ? OPDias : OPMeses)->setChecked(true);
+    mostrarUnidad();
     if (fila_.fechaApertura.isValid())
         TXTFechaApertura->setText(Formato::FechaCorta(fila_.fechaApertura));
     else
@@ -258,6 +256,17 @@ void FRMDatosLicitacion::mostrarFila()
     horaMostrada_ = ReglasLicitacion::PartesHora(fila_.horaApertura);
     MostrarTexto(TXTHoraApertura, horaMostrada_.first);
     MostrarTexto(TXTMinutoApertura, horaMostrada_.second);
+}
+
+void FRMDatosLicitacion::mostrarUnidad()
+{
+    // Radio buttons of one group keep one chosen: none is shown only with the group let go a moment.
+    const bool ninguna = fila_.medidaPlazo != u"D"_s && fila_.medidaPlazo != u"M"_s;
+    for (QRadioButton* opcion : {OPDias, OPMeses}) {
+        opcion->setAutoExclusive(!ninguna);
+        opcion->setChecked(!ninguna && (opcion == OPDias) == (fila_.medidaPlazo == u"D"_s));
+        opcion->setAutoExclusive(true);
+    }
 }
 
 bool FRMDatosLicitacion::horaValida(QLineEdit* caja)
@@ -280,7 +289,7 @@ bool FRMDatosLicitacion::alSalirMonto()
     if (TXTMontoPres->text().isEmpty())
         return true;
     // Entering the box drops its thousands dots; a figure not typed over keeps the stored one.
-    if (!montoEditado_ && fila_.montoPres)
+    if (!TXTMontoPres->isModified() && fila_.montoPres)
         return true;
     const auto leido = TXTMontoPres->Cifra();
     if (!leido) {
@@ -330,7 +339,6 @@ bool FRMDatosLicitacion::alSalirMonto()
                              Dialogos::TituloAplicacion());
         fila_.montoPres = anterior;
         TXTMontoPres->setText(Formato::Numero(*anterior, 2));
-        montoEditado_ = false;
     }
     return true;
 }
@@ -345,7 +353,7 @@ bool FRMDatosLicitacion::alSalirPlazo()
         return false;
     }
     // A term not typed over, in the unit stored with it, keeps the stored one and its figures.
-    if (!plazoEditado_ && fila_.plazo && fila_.medidaPlazo == guardada_.medidaPlazo)
+    if (!TXTPlazo->isModified() && fila_.plazo && fila_.medidaPlazo == guardada_.medidaPlazo)
         return true;
     std::optional<ErrorBaseDatos> fallo;
     const bool aplicado = Intentar([&] {
@@ -372,8 +380,10 @@ void FRMDatosLicitacion::aplicarPlazo(const Decimal& plazo)
         return;
     }
     fila_.plazo = plazo;
-    if (fila_.medidaPlazo.isEmpty())
+    if (fila_.medidaPlazo.isEmpty()) {
         fila_.medidaPlazo = medida;
+        mostrarUnidad(); // the unit the term is stored with, chosen from now on
+    }
 }
 
 void FRMDatosLicitacion::aplicarMonto(const Decimal& monto)
@@ -394,7 +404,6 @@ void FRMDatosLicitacion::plazoRechazado(const ErrorBaseDatos& e)
     if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
         return;
     TXTPlazo->setText(fila_.plazo ? Formato::NumeroPlano(*fila_.plazo) : fila_.plazoRechazado);
-    plazoEditado_ = false;
 }
 
 bool FRMDatosLicitacion::GuardarDatos()
@@ -415,10 +424,10 @@ bool FRMDatosLicitacion::GuardarDatos()
     try {
         // A budget or term typed whose figures could not be stored when its box was left (the database
         // held by another program) is stored now, with them.
-        if (montoEditado_)
+        if (TXTMontoPres->isModified())
             if (const auto monto = TXTMontoPres->Cifra(); monto && monto != fila_.montoPres)
                 aplicarMonto(*monto);
-        if (plazoEditado_)
+        if (TXTPlazo->isModified())
             if (const auto plazo = TXTPlazo->Cifra(); plazo && plazo != fila_.plazo)
                 aplicarPlazo(*plazo);
         LicitacionesRepo::Guardar(conexion(), *licitacion_, fila_, guardada_);
@@ -458,7 +467,7 @@ void FRMDatosLicitacion::Presentacion()
     if (!Guardar())
         return;
     QVariant cuit;
-    bool faltanDatos = false;
+    std::optional<QString> faltante;
     int especialidades = 0;
     int representantes = 0;
     Decimal restante;
@@ -469,7 +478,7 @@ void FRMDatosLicitacion::Presentacion()
             forma = CertLicitarRepo::FormaDePresentarse(cx, *licitacion_);
             restante = CertLicitarRepo::PorcentajeRestante(cx, *licitacion_);
             cuit = CertLicitarRepo::Cuit(cx, CodigoEmpresa());
-            faltanDatos = CertLicitarRepo::FaltanDatosObra(cx, *licitacion_);
+            faltante = CertLicitarRepo::DatoFaltanteObra(cx, *licitacion_);
             especialidades = CertLicitarRepo::CantidadEspecialidades(cx, *licitacion_);
             representantes = CertLicitarRepo::CantidadRepresentantes(cx, *licitacion_);
         }))
@@ -485,8 +494,8 @@ void FRMDatosLicitacion::Presentacion()
         dialogos().Informar(u"Debe ingresar el Nº de Cuit de la empresa."_s, QString());
         return;
     }
-    if (faltanDatos)
-        return imposiblePresentacion(u"Falta cargar datos de la obra que se licita."_s);
+    if (faltante)
+        return imposiblePresentacion(u"Falta cargar datos de la obra que se licita: "_s + *faltante + u'.');
     if (especialidades == 0)
         return imposiblePresentacion(u"Falta cargar la/s especialidad/es de la obra que se licita."_s);
     if (representantes == 0)

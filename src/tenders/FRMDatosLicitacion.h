@@ -73,6 +73,7 @@ protected:
 
 private:
     void mostrarFila();
+    void mostrarUnidad(); // the stored unit of the term; none chosen for a Null
     bool alSalirMonto();
     bool alSalirPlazo();
     // The term typed into the row, with every speciality's figures recomputed and stored (throws
@@ -99,8 +100,6 @@ private:
     std::pair<QString, QString> horaMostrada_;
     // The budget and term boxes typed into since the row was last shown: a box not edited keeps the
     // stored figure.
-    bool montoEditado_ = false;
-    bool plazoEditado_ = false;
     // The save that failed found the database held by another program: the edit stays to be saved again.
     bool ocupada_ = false;
 };

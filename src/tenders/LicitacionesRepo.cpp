@@ -50,17 +50,6 @@ QVariant textoONulo(const QString& v)
 
 namespace {
 
-// A stored value as its box shows it: a number with the decimal comma, anything else as stored.
-QString comoSeGuardo(const QVariant& valor)
-{
-    if (valor.typeId() == QMetaType::Double) {
-        const Decimal cifra = Decimal::DeDouble(valor.toDouble());
-        if (cifra.Valido())
-            return Formato::NumeroPlano(cifra);
-    }
-    return CifraGuardada::ComoSeGuardo(valor);
-}
-
 std::optional<Decimal> leerCifra(const QVariant& valor, const CifraGuardada::Nombre& nombre,
                                  const Formato::Rango& rango, Lectura lectura, QString& rechazado)
 {
@@ -69,7 +58,7 @@ std::optional<Decimal> leerCifra(const QVariant& valor, const CifraGuardada::Nom
     } catch (const ErrorBaseDatos& e) {
         if (lectura == Lectura::Estricta || e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
             throw;
-        rechazado = comoSeGuardo(valor);
+        rechazado = CifraGuardada::EnCaja(valor);
         return std::nullopt;
     }
 }

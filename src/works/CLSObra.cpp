@@ -3,7 +3,6 @@
 #include "common/base/CifraGuardada.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
-#include "common/ventanas/ModeloConsulta.h"
 
 #include <QSqlRecord>
 #include <QVariant>
@@ -21,7 +20,7 @@ std::optional<Decimal> cifra(const QVariant& valor, const CifraGuardada::Nombre&
     } catch (const ErrorBaseDatos& e) {
         if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
             throw;
-        rechazo = CLSObra::Rechazo{e, ModeloConsulta::TextoValor(valor)};
+        rechazo = CLSObra::Rechazo{e, CifraGuardada::EnCaja(valor)};
         return std::nullopt;
     }
 }
@@ -56,6 +55,9 @@ void CLSObra::CargarDatos(const QSqlRecord& fila)
     Ubicacion = fila.value(u"UBICACION"_s).toString();
     calificacion = CifraGuardada::Leer(fila.value(u"CALIFICACION"_s), {u"la calificación"_s, registro});
     FechaMonto = fila.value(u"FECHAMONTOCONT"_s).toString();
+    for (const QString& columna :
+         {u"FECHALICITACION"_s, u"FECHACONTRATO"_s, u"FECHAINICIO"_s, u"FECHAFINALIZACION"_s})
+        FechasGuardadas.insert(columna, fila.value(columna));
     const QVariant pais = fila.value(u"NOMBREPAIS"_s);
     Pais = pais.isNull() ? u"ARGENTINA"_s : pais.toString();
 }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,9 @@ public:
     std::optional<Decimal> calificacion; // none when not graded
     QString FechaMonto;                  // "mm/yyyy"
     QString Pais = u"ARGENTINA"_s;
+    // The date columns as stored (FECHALICITACION...), by name: a date box the user did not edit writes
+    // its column back as it was, whatever its text ('2022-03-01T00:00:00.000' stays so).
+    QVariantMap FechasGuardadas;
 
     // A term or amount stored that is no number within its column's range: why it is refused (the
     // message naming the figure and the work) and the stored text, which the editor shows in its box and

@@ -6,6 +6,7 @@
 #include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +61,8 @@ QList<Factura> Facturas(Conexion& conexion, const QString& obra,
 QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
                            const std::optional<ReglasCertificacion::Periodo>& periodo)
 {
-    QString sql = u"SELECT MES, ANIO, MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s;
+    QString sql = u"SELECT MES, ANIO, MONTOCERT, (SELECT DESIGNACION FROM OBRA WHERE ID = "
+                  "CERTIFICACIONOBRA.OBRA) AS DESIGNACION FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s;
     QVariantList valores{obra};
     if (periodo) {
         sql += filtroPeriodo(u"MES"_s, u"ANIO"_s);
@@ -69,8 +71,16 @@ QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
     QSqlQuery q = conexion.Consulta(sql + u" ORDER BY ANIO, MES"_s, valores);
     QList<Mes> lista;
     while (q.next()) {
-        const int mes = q.value(u"MES"_s).toInt();
-        const int anio = q.value(u"ANIO"_s).toInt();
+        // A month or year that is no whole number in its range is refused, never taken for a neighbour.
+        const QString registro = u"una certificación de la obra "_s + q.value(u"DESIGNACION"_s).toString();
+        const int mes = int(CifraGuardada::LeerOCero(q.value(u"MES"_s), {u"el mes"_s, registro},
+                                                     RangosColumnas::kMesCertificacion.rango)
+                                .Unidades()
+                                .value_or(0));
+        const int anio = int(CifraGuardada::LeerOCero(q.value(u"ANIO"_s), {u"el año"_s, registro},
+                                                      RangosColumnas::kAnioCertificacion.rango)
+                                 .Unidades()
+                                 .value_or(0));
         lista.append(
             {.mes = mes,
              .anio = anio,
@@ -120,6 +130,29 @@ void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio)
 void EliminarMeses(Conexion& conexion, const QString& obra)
 {
     conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {obra});
+}
+
+void ConservarMeses(Conexion& conexion, const QString& obra, const QList<QPair<int, int>>& meses)
+{
+    for (const Mes& m : Certificaciones(conexion, obra))
+        if (!meses.contains(qMakePair(m.mes, m.anio)))
+            EliminarMes(conexion, obra, m.mes, m.anio);
+}
+
+void GuardarMeses(Conexion& conexion, const QString& obra, const QList<Mes>& meses)
+{
+    QList<QPair<int, int>> claves;
+    for (const Mes& m : meses)
+        claves.append(qMakePair(m.mes, m.anio));
+    ConservarMeses(conexion, obra, claves);
+    const QList<Mes> guardados = Certificaciones(conexion, obra);
+    for (const Mes& m : meses) {
+        const bool igual = std::any_of(guardados.begin(), guardados.end(), [&m](const Mes& g) {
+            return g.mes == m.mes && g.anio == m.anio && g.monto == m.monto;
+        });
+        if (!igual)
+            GuardarMes(conexion, obra, m);
+    }
 }
 
 void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, const Decimal& monto)

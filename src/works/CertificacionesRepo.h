@@ -35,6 +35,11 @@ bool EliminarFactura(Conexion& conexion, const QString& obra, qint32 id);
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& mes);
 void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio);
 void EliminarMeses(Conexion& conexion, const QString& obra);
+// Deletes every month of the work that is not one of these (month, year).
+void ConservarMeses(Conexion& conexion, const QString& obra, const QList<QPair<int, int>>& meses);
+// The work's months become exactly these: a month stored with the same amount is left as it is (MONTO
+// with it), another one takes its new amount, a missing one is added, and every other month is deleted.
+void GuardarMeses(Conexion& conexion, const QString& obra, const QList<Mes>& meses);
 // Deletes the month's amount only when it is this one (to the cent): the month held one invoice only.
 void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, const Decimal& monto);
 

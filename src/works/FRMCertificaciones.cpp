@@ -265,8 +265,10 @@ bool FRMCertificaciones::guardarMeses()
             numeroNoValido();
             return false;
         }
-        if (!guardarMes(FG2->Texto(fila, kMes).toInt(), FG2->Texto(fila, kAnio).toInt(),
-                        ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))))
+        // A month not typed in stays as stored.
+        if (FG2->CeldaModificada(fila, kMonto) &&
+            !guardarMes(FG2->Texto(fila, kMes).toInt(), FG2->Texto(fila, kAnio).toInt(),
+                        MontoDeCelda(*FG2, fila, kMonto)))
             return false;
     }
     return true;
@@ -308,19 +310,20 @@ bool FRMCertificaciones::guardarFacturas()
 {
     for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila) {
         const QString monto = MSHFacturas->Texto(fila, kMonto);
-        if (monto.isEmpty())
+        // An invoice row the user did not touch stays as stored.
+        if (monto.isEmpty() || (MSHFacturas->Id(fila) > 0 && !MSHFacturas->FilaModificada(fila)))
             continue;
         const QString numeroFactura = MSHFacturas->Texto(fila, kNumero);
         const QString fecha = MSHFacturas->Texto(fila, kFecha);
         try {
             Paso paso(*conexion_);
             // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-            const qint32 id = CertificacionesRepo::GuardarFactura(
-                *conexion_, obra_, MSHFacturas->Id(fila),
-                {.id = 0,
-                 .numero = numeroFactura,
-                 .fecha = MSHFacturas->Fecha(fila),
-                 .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
+            const qint32 id =
+                CertificacionesRepo::GuardarFactura(*conexion_, obra_, MSHFacturas->Id(fila),
+                                                    {.id = 0,
+                                                     .numero = numeroFactura,
+                                                     .fecha = MSHFacturas->Fecha(fila),
+                                                     .monto = MontoDeCelda(*MSHFacturas, fila, kMonto)});
             paso.Confirmar();
             MSHFacturas->PonerId(fila, id);
         } catch (const ErrorBaseDatos& e) {
@@ -331,16 +334,18 @@ bool FRMCertificaciones::guardarFacturas()
     return true;
 }
 
-// The monthly amounts become the sums of all the work's invoices.
+// The monthly amounts become the sums of all the work's invoices, exactly as the invoices are stored: a
+// month whose sum is what it holds is left as it is.
 bool FRMCertificaciones::reconstruir()
 {
     const auto sumas = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
     if (!sumasAdmitidas(sumas))
         return false;
-    CertificacionesRepo::EliminarMeses(*conexion_, obra_);
+    Paso paso(*conexion_);
+    CertificacionesRepo::GuardarMeses(*conexion_, obra_, sumas);
+    paso.Confirmar();
     for (const CertificacionesRepo::Mes& m : sumas)
-        if (!guardarMes(m.mes, m.anio, m.monto))
-            return false;
+        tieneCert_ = tieneCert_ || periodo_.Contiene(m.mes, m.anio);
     return true;
 }
 

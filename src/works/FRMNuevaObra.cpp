@@ -143,8 +143,6 @@ void FRMNuevaObra::reglas()
     ComprobarAlSalir(TXTMonto, [this] { return comprobarMonto(); });
     ComprobarAlSalir(TXTFechaMonto, [this] { return comprobarFechaMonto(); });
     connect(CBTipoObra, &QComboBox::currentIndexChanged, this, &FRMNuevaObra::tipoElegido);
-    connect(TXTPlazo, &QLineEdit::textEdited, this, [this] { plazoTecleado_ = true; });
-    connect(TXTMonto, &QLineEdit::textEdited, this, [this] { montoTecleado_ = true; });
 }
 
 void FRMNuevaObra::tipoElegido()
@@ -184,12 +182,12 @@ void FRMNuevaObra::CargarDatos(const CLSObra& obra)
     // A figure refused shows as stored and counts as typed: it is read from the box, which refuses it
     // until a number is typed.
     const auto mostrar = [](CajaDecimal* caja, const std::optional<Decimal>& cifra,
-                            const std::optional<CLSObra::Rechazo>& rechazo, bool& tecleado) {
+                            const std::optional<CLSObra::Rechazo>& rechazo) {
         caja->setText(rechazo ? rechazo->texto : cifra ? Formato::NumeroPlano(*cifra) : QString());
-        tecleado = rechazo.has_value();
+        caja->setModified(rechazo.has_value());
     };
-    mostrar(TXTPlazo, obra.plazo, obra.plazoRechazado, plazoTecleado_);
-    mostrar(TXTMonto, obra.Monto, obra.montoRechazado, montoTecleado_);
+    mostrar(TXTPlazo, obra.plazo, obra.plazoRechazado);
+    mostrar(TXTMonto, obra.Monto, obra.montoRechazado);
     TXTFechaMonto->setText(obra.FechaMonto);
     const auto fecha = [](CajaFecha* caja, const QDate& valor) {
         if (valor.isValid())
@@ -349,6 +347,7 @@ bool FRMNuevaObra::comprobarInicio()
         return simple(u"La fecha de inicio de la obra no puede ser anterior a la fecha de contrato."_s);
     if (!TXTFechaFinal->Vacia() && TXTFechaFinal->Fecha().isValid() && TXTFechaFinal->Fecha() < inicio) {
         TXTFechaFinal->clear();
+        TXTFechaFinal->setModified(true); // emptied by the start date typed
         return simple(u"La fecha de finalización es anterior a la fecha de inicio."_s);
     }
     return true;
@@ -408,8 +407,18 @@ CLSObra FRMNuevaObra::registro() const
     o.FechaCont = TXTFechaContrato->Fecha();
     o.fechainicio = TXTFechaInicio->Fecha();
     o.fechafin = TXTFechaFinal->Fecha();
-    o.plazo = modo_ == 0 || plazoTecleado_ ? TXTPlazo->Cifra() : obra_.plazo;
-    o.Monto = modo_ == 0 || montoTecleado_ ? TXTMonto->Cifra() : obra_.Monto;
+    // A box the user did not edit writes back what was stored.
+    o.plazo = modo_ == 0 || TXTPlazo->isModified() ? TXTPlazo->Cifra() : obra_.plazo;
+    o.Monto = modo_ == 0 || TXTMonto->isModified() ? TXTMonto->Cifra() : obra_.Monto;
+    if (modo_ != 0) {
+        const QList<QPair<QString, const CajaFecha*>> fechas{{u"FECHALICITACION"_s, TXTFechaLicitacion},
+                                                             {u"FECHACONTRATO"_s, TXTFechaContrato},
+                                                             {u"FECHAINICIO"_s, TXTFechaInicio},
+                                                             {u"FECHAFINALIZACION"_s, TXTFechaFinal}};
+        for (const auto& [columna, caja] : fechas)
+            if (!caja->isModified() && obra_.FechasGuardadas.contains(columna))
+                o.FechasGuardadas.insert(columna, obra_.FechasGuardadas.value(columna));
+    }
     o.IdDirTecnico = -1;
     o.Pais = codigo(Lugar->CodigoPais());
     o.Provincia = codigo(Lugar->CodigoProvincia());

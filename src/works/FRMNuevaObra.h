@@ -105,8 +105,6 @@ private:
     bool comprobarFinal();
 
     int modo_ = 0;
-    bool plazoTecleado_ = false; // else the stored figure is written back as it was
-    bool montoTecleado_ = false;
     bool ute_ = false;
     Decimal porcentajeUte_ = 0;
     qint64 empresa_ = 0;

@@ -3,8 +3,17 @@
 #include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangoNumerico.h"
 
 using namespace Qt::StringLiterals;
+
+Decimal MontoDeCelda(const GrillaEditable& grilla, int fila, int columna)
+{
+    const QString texto = grilla.Texto(fila, columna);
+    const auto monto = grilla.CeldaModificada(fila, columna) ? ReglasCertificacion::MontoTecleado(texto)
+                                                             : Formato::LeerCifra(texto);
+    return monto.value_or(Decimal(0));
+}
 
 GrillaFacturas::GrillaFacturas(bool avisar, QWidget* padre)
     : GrillaEditable({u"Número"_s, u"Fecha"_s, u"Monto Fact. "_s}, padre), avisar_(avisar)
@@ -68,7 +77,7 @@ QList<CertificacionesRepo::Factura> GrillaFacturas::Facturas() const
             facturas.append({.id = Id(fila),
                              .numero = Texto(fila, kNumero),
                              .fecha = Fecha(fila),
-                             .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
+                             .monto = MontoDeCelda(*this, fila, kMonto)});
     }
     return facturas;
 }

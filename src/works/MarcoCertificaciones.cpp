@@ -250,20 +250,21 @@ void MarcoCertificaciones::eliminarFactura()
     quitarFila(MSHFacturas, fila);
 }
 
-bool MarcoCertificaciones::guardarCertificacion(const QString& anio, const QString& mes, const QString& monto,
-                                                const QDate& contrato)
+bool MarcoCertificaciones::guardarCertificacion(int fila, const QDate& contrato)
 {
+    const QString mes = FG2->Texto(fila, kMes);
+    const QString anio = FG2->Texto(fila, kAnio);
+    const QString monto = FG2->Texto(fila, kMonto);
     if (const auto error = ReglasCertificacion::ComprobarCertificacion(anio, mes, monto, contrato)) {
         dialogos().Mostrar(*error);
         return false;
     }
     try {
         Paso paso(*conexion_);
-        CertificacionesRepo::GuardarMes(
-            *conexion_, obra_,
-            {.mes = ReglasCertificacion::MesTecleado(mes).value_or(0),
-             .anio = ReglasCertificacion::AnioTecleado(anio).value_or(0),
-             .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
+        CertificacionesRepo::GuardarMes(*conexion_, obra_,
+                                        {.mes = ReglasCertificacion::MesTecleado(mes).value_or(0),
+                                         .anio = ReglasCertificacion::AnioTecleado(anio).value_or(0),
+                                         .monto = MontoDeCelda(*FG2, fila, kMonto)});
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e,
@@ -291,7 +292,7 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
             {.id = 0,
              .numero = numero,
              .fecha = Formato::LeerFecha(fecha),
-             .monto = ReglasCertificacion::MontoTecleado(monto).value_or(Decimal(0))});
+             .monto = MontoDeCelda(*MSHFacturas, fila, GrillaFacturas::kMonto)});
         paso.Confirmar();
         MSHFacturas->PonerId(fila, id);
     } catch (const ErrorBaseDatos& e) {
@@ -302,14 +303,25 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
     return true;
 }
 
-// The monthly amounts become the sums of all the work's invoices.
+// The monthly amounts become the sums of all the work's invoices, exactly as the invoices are stored: a
+// month whose sum is what it holds is left as it is.
 bool MarcoCertificaciones::reconstruir(const QDate& contrato)
 {
     const auto meses = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
-    CertificacionesRepo::EliminarMeses(*conexion_, obra_);
     for (const CertificacionesRepo::Mes& m : meses)
-        if (!guardarCertificacion(QString::number(m.anio), QString::number(m.mes), texto(m.monto), contrato))
+        if (const auto error = ReglasCertificacion::ComprobarCertificacion(
+                QString::number(m.anio), QString::number(m.mes), texto(m.monto), contrato)) {
+            dialogos().Mostrar(*error);
             return false;
+        }
+    try {
+        Paso paso(*conexion_);
+        CertificacionesRepo::GuardarMeses(*conexion_, obra_, meses);
+        paso.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);
+        return false;
+    }
     return true;
 }
 
@@ -350,16 +362,26 @@ bool MarcoCertificaciones::Guardar(const QDate& contrato)
 {
     try {
         if (propia_) {
-            CertificacionesRepo::EliminarMeses(*conexion_, obra_);
+            // The stored months become the grid's rows: the months no row shows go; a row the user did
+            // not touch keeps its stored month as it is, every column with it.
+            QList<QPair<int, int>> meses;
+            for (int fila = 0; fila < FG2->CantidadFilas(); ++fila)
+                if (!FG2->Texto(fila, kMonto).isEmpty())
+                    meses.append(
+                        qMakePair(ReglasCertificacion::MesTecleado(FG2->Texto(fila, kMes)).value_or(0),
+                                  ReglasCertificacion::AnioTecleado(FG2->Texto(fila, kAnio)).value_or(0)));
+            CertificacionesRepo::ConservarMeses(*conexion_, obra_, meses);
             for (int fila = 0; fila < FG2->CantidadFilas(); ++fila)
                 if (!FG2->Texto(fila, kMonto).isEmpty() &&
-                    !guardarCertificacion(FG2->Texto(fila, kAnio), FG2->Texto(fila, kMes),
-                                          FG2->Texto(fila, kMonto), contrato))
+                    (!certificacionesLeidas_ || FG2->FilaModificada(fila)) &&
+                    !guardarCertificacion(fila, contrato))
                     return false;
             return true;
         }
+        // An invoice row the user did not touch stays as stored.
         for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila)
             if (!MSHFacturas->Texto(fila, GrillaFacturas::kMonto).isEmpty() &&
+                (MSHFacturas->Id(fila) <= 0 || MSHFacturas->FilaModificada(fila)) &&
                 !guardarFactura(fila, contrato))
                 return false;
         return reconstruir(contrato);

@@ -13,9 +13,9 @@ class QPushButton;
 // work ('C'), or the invoices of any other, in two grids that share one place; the work's type shows
 // one. Deletions are written at once on the editor's connection (inside its caller's transaction);
 // Guardar stores the grid of the type shown and, for invoices, rebuilds the monthly amounts as their
-// sums. Before a type is chosen the grids may be typed into, and deleting only clears the grid. Every
-// row, and every monthly sum the invoices would give, is checked before anything is written, so that the
-// invoices stored and the months made from them never disagree. Use:
+// sums; a row the user did not touch is left as stored. Before a type is chosen the grids may be typed into,
+// and deleting only clears the grid. Every row, and every monthly sum the invoices would give, is checked
+// before anything is written, so that the invoices stored and the months made from them never disagree. Use:
 //
 //     auto* m = new MarcoCertificaciones(this);
 //     m->EstablecerObra(&conexion, idObra);
@@ -53,8 +53,7 @@ public:
 private:
     void cargarCertificaciones();
     void cargarFacturas();
-    bool guardarCertificacion(const QString& anio, const QString& mes, const QString& monto,
-                              const QDate& contrato);
+    bool guardarCertificacion(int fila, const QDate& contrato);
     bool guardarFactura(int fila, const QDate& contrato);
     bool reconstruir(const QDate& contrato);
     void nuevaFila(GrillaEditable* grilla, QPushButton* eliminar);

@@ -116,9 +116,16 @@ void ActualizarObra(Conexion& conexion, const CLSObra& o)
 {
     QString sql = u"UPDATE OBRA SET DESIGNACION = ?, TIPOOBRA = ?, PAIS = ?, PLAZOSCONTRATO = ?, "
                   "MONTOCONTRACTUALORIGN = ?, FECHACONTRATO = ?, FECHAMONTOCONT = ?"_s;
-    QVariantList valores{
-        o.Nombre,    o.TipoObras, o.Pais.toLongLong(), cifraONulo(o.plazo), cifraONulo(o.Monto),
-        o.FechaCont, o.FechaMonto};
+    const auto fecha = [&o](const QString& columna, const QDate& valor) {
+        return o.FechasGuardadas.contains(columna) ? o.FechasGuardadas.value(columna) : fechaONulo(valor);
+    };
+    QVariantList valores{o.Nombre,
+                         o.TipoObras,
+                         o.Pais.toLongLong(),
+                         cifraONulo(o.plazo),
+                         cifraONulo(o.Monto),
+                         fecha(u"FECHACONTRATO"_s, o.FechaCont),
+                         o.FechaMonto};
     const auto siNoEs = [&](const QString& columna, qint64 valor) {
         if (valor == -1)
             return;
@@ -132,8 +139,8 @@ void ActualizarObra(Conexion& conexion, const CLSObra& o)
     sql += u", CALIFICACION = ?, FECHALICITACION = ?, FECHAINICIO = ?, FECHAFINALIZACION = ? WHERE ID = ?"_s;
     valores << (o.calificacion ? QVariant(o.calificacion->ADouble())
                                : QVariant(QMetaType::fromType<double>()))
-            << fechaONulo(o.FechaLic) << fechaONulo(o.fechainicio) << fechaONulo(o.fechafin)
-            << o.Identificador;
+            << fecha(u"FECHALICITACION"_s, o.FechaLic) << fecha(u"FECHAINICIO"_s, o.fechainicio)
+            << fecha(u"FECHAFINALIZACION"_s, o.fechafin) << o.Identificador;
     conexion.Ejecutar(sql, valores);
 }
 

@@ -8,6 +8,7 @@
 #include "common/ventanas/GrillaEditable.h"
 #include "reports/designs/Catalogo.h"
 #include "support/CabeEnPantalla.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -131,6 +132,7 @@ private slots:
     void fechaDejadaHaciaSalirSeCompruebaAlGuardar();
     void guardarSinCambiosConservaImportes_data();
     void guardarSinCambiosConservaImportes();
+    void guardarSinCambiosConservaNulos();
     void importeRedondeadoAlEntrar_data();
     void importeRedondeadoAlEntrar();
     void guardarSinEdicionNoCambiaCifras();
@@ -669,6 +671,33 @@ void TstFRMBalance::guardarSinCambiosConservaImportes()
     QVERIFY(v.Guardar());
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, Fixture::kBalanceAnterior).toDouble(), importe);
     QCOMPARE(guion.Fallas(), QStringList());
+}
+
+// A line and a capital stored as NULL stay NULL when the balance is saved with no edit, as does every
+// other cell of the balance.
+void TstFRMBalance::guardarSinCambiosConservaNulos()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = NULL "
+                             u"WHERE EMPRESA = 1 AND CUENTA = 1 AND FECHAFINEJER = ?"_s,
+                             {Fixture::kBalanceAnterior});
+    base.conexion().Ejecutar(u"UPDATE BALANCEEMP SET CAPITALSOCIAL = NULL WHERE EMPRESA = 1 AND "
+                             u"FECHACIERREEJER = ?"_s,
+                             {Fixture::kBalanceAnterior});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje({u"Aún no ingresó el capital social de la empresa. ¿Continúa de todas formas?"_s,
+                   u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar},
+                  Dialogos::Respuesta::Aceptar);
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2022"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(v.Guardar());
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        CeldasCambiadas(antes, CeldasDeLaBase(), {u"ESTPATRIMONIAL"_s, u"ESTRESULTADO"_s, u"BALANCEEMP"_s}),
+        QStringList());
 }
 
 void TstFRMBalance::importeRedondeadoAlEntrar_data()

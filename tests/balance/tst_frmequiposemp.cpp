@@ -8,6 +8,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -535,7 +536,7 @@ void TstFRMEquiposEmp::aceptarSinEditarConservaLoGuardado_data()
     QTest::newRow("nulls")
         << u"MARCA = NULL, POTENCIA = NULL, CAPACIDAD = NULL, TIPO = NULL, UBICACION = NULL, "
            u"ANIOADQUISICION = NULL, MODELO = 0"_s
-        << u"CANTIDAD = NULL, PRENDADO = NULL, CODIGO = ''"_s << QString() << QString();
+        << u"CANTIDAD = NULL, PRENDADO = NULL, CODIGO = NULL"_s << QString() << QString();
 }
 
 // A record accepted with no edit stays exactly as stored, column by column.
@@ -946,18 +947,24 @@ void TstFRMEquiposEmp::editorSinCambiosNoMarca()
     BaseDePrueba base;
     SinMarca(base);
     base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 1234.5678 WHERE EQUIPO = 1"_s);
+    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = NULL WHERE EQUIPO = 2"_s);
     base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
     VentanasGuion ventanas;
     ventanas.Esperar<FRMValorNetoAmortEquipo>([](FRMValorNetoAmortEquipo& e) {
-        QCOMPARE(e.Grilla()->Texto(2, 3), u"1.234,57"_s);
+        GrillaEditable* g = e.Grilla();
+        QCOMPARE(g->Texto(2, 3), u"1.234,57"_s);
+        g->setFocus();
+        for (int fila = 1; fila < g->CantidadFilas(); ++fila) // read through, nothing typed
+            QTest::keyClick(g, Qt::Key_Down);
         Clic(e.BotonGuardar());
         Clic(e.BotonSalir());
     });
     FRMValorNetoAmortEquipo e;
     e.MostrarFormulario(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
-    // Every row is written from its text: the stored value comes back rounded to cents.
-    QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s).toDouble(), 1234.57);
+    // A row not edited keeps its stored value: every decimal, and NULL.
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
     QCOMPARE(Modificado(), u"N"_s);
 }
 

@@ -7,6 +7,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -79,6 +80,7 @@ private slots:
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
     void valorNeto();
+    void valorNetoSinEditarQuedaComoGuardado();
 };
 
 void TstFRMInmuebles::listaTotalesYBorrador_data()
@@ -513,7 +515,7 @@ void TstFRMInmuebles::baseOcupadaConservaLaEdicion()
     ventanas.Esperar<FRMNuevoInmueble>([&](FRMNuevoInmueble& d) {
         if (nuevo)
             llenarRequeridos(d);
-        d.TXTNomenclatura->setText(u"C II - S B - M 7"_s);
+        Escribir(d.TXTNomenclatura, u"C II - S B - M 7"_s);
         otroPrograma.emplace();
         otroPrograma->IniciarEscritura();
         Clic(d.BotonAceptar());
@@ -572,6 +574,25 @@ void TstFRMInmuebles::valorNeto()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM BIENESRAICESEMP WHERE IDBIEN = 1"_s).toDouble(), 2500000.0);
     QCOMPARE(Modificado(), u"S"_s);
+}
+
+// "Guardar" in the net-value editor with nothing typed keeps the stored net value with every decimal.
+void TstFRMInmuebles::valorNetoSinEditarQuedaComoGuardado()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE BIENESRAICESEMP SET VALORNETOAMORT = 1234.567 WHERE IDBIEN = 1"_s);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMValorNetoAmortInmuebles>([](FRMValorNetoAmortInmuebles& e) {
+        QCOMPARE(e.Grilla()->Texto(0, 3), u"1.234,57"_s);
+        Clic(e.BotonGuardar());
+        Clic(e.BotonSalir());
+    });
+    FRMValorNetoAmortInmuebles e;
+    e.MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
 }
 
 QTEST_MAIN(TstFRMInmuebles)

@@ -12,6 +12,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "presentation/LectorContenedor.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/FilasDeLaBase.h"
@@ -103,11 +104,9 @@ QVariantList certificacion(BaseDePrueba& base, const QString& obra)
 void certificar(VentanasGuion& ventanas, const QString& monto, const QString& tiempo)
 {
     ventanas.Esperar<FRMNuevaCertificacion>([monto, tiempo](FRMNuevaCertificacion& d) {
-        d.TXTMontoCert->setFocus();
-        d.TXTMontoCert->setText(monto);
-        d.TXTTiempo->setFocus(); // leaving the amount computes the remainder
-        QVERIFY(ComprobarSalidaPendiente());
-        d.TXTTiempo->setText(tiempo);
+        Escribir(d.TXTMontoCert, monto);
+        PasarA(d.TXTTiempo); // leaving the amount typed computes the remainder
+        Escribir(d.TXTTiempo, tiempo);
         QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
     });
 }
@@ -165,6 +164,7 @@ private slots:
     void configuraciones_data();
     void configuraciones();
     void listaYCertificacion();
+    void certificacionSinEditarQuedaComoGuardada();
     void obraSinInicio();
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
@@ -286,6 +286,36 @@ void TstFRMObrasEjecucion::listaYCertificacion()
     QCOMPARE(base.conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {kObra}).toInt(), 3);
     QCOMPARE(base.conexion().Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1"_s).toString(),
              u"S"_s);
+}
+
+// "Aceptar" in the certification with nothing typed keeps the amounts as stored, tenths of a cent with
+// them: the remainder is not worked out again from an amount the box would round.
+void TstFRMObrasEjecucion::certificacionSinEditarQuedaComoGuardada()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE OBRAEJECUCION SET MONTOCERTIFICADO = 2850000.255, "
+                             "MONTORESTANTE = 6749999.745 WHERE OBRA = ?"_s,
+                             {Fixture::kObraEnEjecucionJuridica});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, Fixture::kObraEnEjecucionJuridica));
+        QTest::mouseClick(v.CMDModificarCert, Qt::LeftButton);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaCertificacion>([](FRMNuevaCertificacion& d) {
+        QCOMPARE(d.TXTMontoCert->text(), u"2850000,255"_s);
+        PasarA(d.TXTTiempo);
+        QCOMPARE(d.TXTMontoRestante->text(), u"6749999,745"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    for (const QString& cambio : CeldasCambiadas(antes, CeldasDeLaBase()))
+        QVERIFY2(!cambio.contains(u" MONTO"_s) && !cambio.contains(u" PLAZOCERTIFICADO"_s),
+                 qPrintable(cambio));
 }
 
 // A work that has not started takes only an empty certification (0,6 months rounds to 1).

@@ -98,9 +98,11 @@ void TstObrasEjecucion::certificacionCalculaElRestante()
         QCOMPARE(d.TXTMontoCert->text(), u"1234,56"_s);
         QVERIFY(salir(d.TXTMontoCert, d.TXTTiempo));
         QCOMPARE(d.TXTMontoRestante->text(), u"765,44"_s);
-        d.TXTMontoCert->setText(u"12a"_s);
+        d.TXTMontoCert->selectAll();
+        Teclear(d.TXTMontoCert, u"12a"_s);
         QVERIFY(!salir(d.TXTMontoCert, d.TXTTiempo));
-        d.TXTMontoCert->setText(u"2500"_s); // more than the amount: a negative remainder
+        d.TXTMontoCert->selectAll();
+        Teclear(d.TXTMontoCert, u"2500"_s); // more than the amount: a negative remainder
         QVERIFY(salir(d.TXTMontoCert, d.TXTTiempo));
         QCOMPARE(d.TXTMontoRestante->text(), u"-500"_s);
         d.TXTTiempo->setText(u"17"_s);

@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/CuadrosRequeridos.h"
+#include "common/ventanas/GrillaEditable.h"
 #include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/ReglaFecha.h"
 #include "support/Conducir.h"
@@ -80,6 +81,7 @@ private slots:
     void decimalConComa();
     void decimalRedondeaSoloLoTecleado_data();
     void decimalRedondeaSoloLoTecleado();
+    void celdaIntactaComoSeGuardo();
     void decimalSinMilesAlEntrar_data();
     void decimalSinMilesAlEntrar();
     void enteroRechazaFraccion_data();
@@ -172,18 +174,21 @@ void TstCajas::decimalRedondeaSoloLoTecleado_data()
     QTest::addColumn<QString>("guardado"); // the text the window sets, as stored
     QTest::addColumn<QString>("tecleado"); // typed in its place; "" leaves it untouched
     QTest::addColumn<QString>("alSalir");
-    QTest::newRow("guardado con milésimos") << u"1234,567"_s << QString() << u"1234,567"_s;
-    QTest::newRow("guardado con miles") << u"1.234,567"_s << QString() << u"1.234,567"_s;
-    QTest::newRow("tecleado con milésimos") << u"1234,567"_s << u"1234.565"_s << u"1234,56"_s;
-    QTest::newRow("tecleado el mismo") << u"1234,567"_s << u"1234,567"_s << u"1234,57"_s;
+    QTest::addColumn<QString>("cifra"); // what the box reads, as typed
+    QTest::newRow("guardado con milésimos") << u"1234,567"_s << QString() << u"1234,567"_s << u"1234,567"_s;
+    QTest::newRow("guardado con miles") << u"1.234,567"_s << QString() << u"1.234,567"_s << u"1234,567"_s;
+    QTest::newRow("tecleado con milésimos") << u"1234,567"_s << u"1234.565"_s << u"1234,56"_s << u"1234,56"_s;
+    QTest::newRow("tecleado el mismo") << u"1234,567"_s << u"1234,567"_s << u"1234,57"_s << u"1234,57"_s;
 }
 
-// An amount box left without typing keeps the stored text it shows; what is typed is rounded to the cent.
+// An amount box left without typing keeps the stored text it shows and reads it with every decimal; what
+// is typed is rounded to the cent, and the box still counts as edited once it shows the rounded figure.
 void TstCajas::decimalRedondeaSoloLoTecleado()
 {
     QFETCH(QString, guardado);
     QFETCH(QString, tecleado);
     QFETCH(QString, alSalir);
+    QFETCH(QString, cifra);
     QWidget v;
     auto* monto = new CajaDecimal(&v);
     auto* otra = new QLineEdit(&v);
@@ -205,6 +210,54 @@ void TstCajas::decimalRedondeaSoloLoTecleado()
     QTest::keyClick(otra, Qt::Key_Backtab); // in and out again, with nothing typed
     QTest::keyClick(monto, Qt::Key_Tab);
     QCOMPARE(monto->text(), alSalir);
+    QCOMPARE(monto->isModified(), !tecleado.isEmpty());
+    QCOMPARE(monto->Cifra(), Decimal::Leer(cifra));
+}
+
+// A grid's cell tells typing from a text the window set, as a box does: a stored figure passed through is
+// neither rounded nor edited; typing marks the cell and rounds it as it is left; Esc puts back the text
+// and the mark it had; Delete, answered by the window, edits it.
+void TstCajas::celdaIntactaComoSeGuardo()
+{
+    QWidget v;
+    auto* g = new GrillaEditable({u"CUENTA"_s, u"VALOR"_s}, &v);
+    auto* l = new QVBoxLayout(&v);
+    l->addWidget(g);
+    g->EstablecerColumnaEditable(1);
+    g->EstablecerDecimales(1, 2);
+    g->ReemplazarAlEscribir();
+    connect(g, &GrillaEditable::TeclaSoltada, g, [g](int tecla) {
+        if (tecla == Qt::Key_Delete)
+            g->EstablecerTextoActual(u"0"_s);
+    });
+    for (const QString& valor : {u"1234,567"_s, u"0,125"_s, u"7"_s})
+        g->AgregarFila({u"A"_s, valor});
+    QVERIFY(MostrarActiva(&v));
+    g->setFocus();
+    g->IrACelda(0, 1);
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_Down);
+    QCOMPARE(g->Texto(0, 1), u"1234,567"_s);
+    QCOMPARE(g->Texto(1, 1), u"0,125"_s);
+    QVERIFY(!g->FilaModificada(0) && !g->FilaModificada(1));
+
+    g->IrACelda(1, 1);
+    QTest::keyClicks(g, u"2.345"_s);
+    QTest::keyClick(g, Qt::Key_Escape);
+    QCOMPARE(g->Texto(1, 1), u"0,125"_s);
+    QVERIFY(!g->CeldaModificada(1, 1));
+    QTest::keyClicks(g, u"2.345"_s);
+    QTest::keyClick(g, Qt::Key_Up);
+    QCOMPARE(g->Texto(1, 1), u"2,34"_s);
+    QVERIFY(g->CeldaModificada(1, 1));
+    QVERIFY(!g->CeldaModificada(1, 0));
+
+    g->IrACelda(2, 1);
+    QTest::keyClick(g, Qt::Key_Delete);
+    QCOMPARE(g->Texto(2, 1), u"0"_s);
+    QVERIFY(g->FilaModificada(2));
+    g->EstablecerTexto(2, 1, u"7"_s); // shown again as stored
+    QVERIFY(!g->FilaModificada(2));
 }
 
 void TstCajas::decimalSinMilesAlEntrar_data()

@@ -6,6 +6,7 @@
 #include "common/ventanas/Preguntas.h"
 #include "company/BarraEmpresa.h"
 #include "company/FRMDatosSociales.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -145,6 +146,7 @@ private slots:
     void prorrogaGuardadaSinEditar_data();
     void prorrogaGuardadaSinEditar();
     void prorrogaGuardadaQueNoEsNumero();
+    void objetoSocialNuloQuedaNulo();
     void telefonosEnDosGuardados();
     void domicilioEnLaProvincia();
     void eliminarDomicilio();
@@ -417,6 +419,21 @@ void TstFRMDatosSociales::prorrogaGuardadaSinEditar()
                    {kJuridica})
             .toString(),
         despues);
+}
+
+// "Guardar" with nothing typed leaves the company's row as stored: a NULL social object stays NULL.
+void TstFRMDatosSociales::objetoSocialNuloQuedaNulo()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET OBJETOSOCIAL = NULL WHERE CODIGO = ?"_s, {kJuridica});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"EMPRESAIND"_s}), QStringList());
 }
 
 // An extension stored as a text (a database edited by hand) is no number of years: the window says so,

@@ -15,6 +15,7 @@
 #include "people/FRMNuevoIntegrante.h"
 #include "people/IntegrantesRepo.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -231,6 +232,8 @@ private slots:
     void integranteSinEditarQuedaComoGuardado_data();
     void integranteSinEditarQuedaComoGuardado();
     void integranteConPlazoQueNoEsNumero();
+    void marcaNulaQuedaNula_data();
+    void marcaNulaQuedaNula();
     void enterAceptaElDialogo_data();
     void enterAceptaElDialogo();
 };
@@ -789,6 +792,36 @@ void TstPersonasEmpresa::integranteConPlazoQueNoEsNumero()
     modificarPresidente(ventanas, {});
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(valor(base, kPresidenteGuardado), antes);
+}
+
+void TstPersonasEmpresa::marcaNulaQuedaNula_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::addColumn<QString>("cambio");
+    QTest::newRow("apoderado que representa")
+        << Rol::Apoderados << u"UPDATE APODERADOS SET REPRESENTA = NULL WHERE EMPRESA = 1"_s;
+    QTest::newRow("contador que firma formularios")
+        << Rol::Contadores << u"UPDATE CONTADORESEMP SET FIRMAFORMULARIOS = NULL WHERE EMPRESA = 1"_s;
+}
+
+// A mark stored as NULL is shown unchecked and stays NULL when the dialog is accepted with no edit: no
+// cell of the person's rows changes.
+void TstPersonasEmpresa::marcaNulaQuedaNula()
+{
+    QFETCH(Rol, rol);
+    QFETCH(QString, cambio);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(cambio);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    VentanasGuion ventanas;
+    if (rol == Rol::Apoderados)
+        modificarConEnter<FRMApoderados, FRMNuevoApoderado>(ventanas);
+    else
+        modificarConEnter<FRMContadoresEmpresa, FRMNuevoContador>(ventanas);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"APODERADOS"_s, u"CONTADORESEMP"_s, u"PERSONA"_s}),
+             QStringList());
 }
 
 void TstPersonasEmpresa::enterAceptaElDialogo_data()

@@ -10,6 +10,7 @@
 #include "reports/designs/Catalogo.h"
 #include "support/AlcanceTeclado.h"
 #include "support/CabeEnPantalla.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -180,9 +181,10 @@ void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
         QCOMPARE(v.windowTitle(), u"Pedido de Certificado para Licitación..."_s);
         QCOMPARE(v.TXTComitente->text(), u"COOPERATIVA DE VIVIENDA LOS ANDES LTDA."_s);
         QCOMPARE(v.CBTipoObra->currentText(), u"Conc."_s);
-        QVERIFY(v.OPMeses->isChecked());
+        QVERIFY(!v.OPMeses->isChecked() && !v.OPDias->isChecked()); // no unit stored yet
         QVERIFY(!v.Especialidades->CMDModificarEspec->isEnabled());
         salir(v, v.TXTPlazo, u"18"_s);
+        QVERIFY(v.OPMeses->isChecked()); // the unit the term takes
         salir(v, v.TXTMontoPres, u"1000"_s);
         QTest::mouseClick(v.Especialidades->CMDNuevaEspec, Qt::LeftButton);
         QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|25|250,00|166,67"_s});
@@ -766,6 +768,8 @@ void TstFRMDatosLicitacion::tabLlegaALaUnidadElegida()
 {
     BaseDePrueba base;
     licitacionNueva(base, 46, Fixture::kComitentePrivado, u"R"_s);
+    base.conexion().Ejecutar(u"UPDATE OBRALICITACION SET MEDIDAPLAZO = 'M' WHERE NUMERO = 46"_s);
+    base.Confirmar();
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
@@ -840,10 +844,12 @@ void TstFRMDatosLicitacion::guardarSinEditarNoCambiaNada()
         "|| quote(HORAAPERTURA) || '|' || quote(LUGARAPERTURA) || '|' || quote(DENOMINACION) "
         "|| '|' || quote(MONTOPRES) FROM OBRALICITACION WHERE NUMERO = 40"_s;
     const QString antes = base.Valor(fila).toString();
+    const QStringList celdas = CeldasDeLaBase();
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
-        QVERIFY(v.OPMeses->isChecked());
+        // No unit stored: none is shown chosen.
+        QVERIFY(!v.OPMeses->isChecked() && !v.OPDias->isChecked());
         // Through every box, typing nothing.
         for (QWidget* caja : std::initializer_list<QWidget*>{v.TXTPlazo, v.TXTMontoPres, v.TXTFechaApertura,
                                                              v.TXTHoraApertura, v.TXTMinutoApertura,
@@ -856,6 +862,7 @@ void TstFRMDatosLicitacion::guardarSinEditarNoCambiaNada()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Valor(fila).toString(), antes);
+    QCOMPARE(CeldasCambiadas(celdas, CeldasDeLaBase()), QStringList());
 }
 
 void TstFRMDatosLicitacion::plazoGuardadoQueLaCajaRechaza_data()

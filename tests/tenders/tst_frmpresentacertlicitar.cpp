@@ -572,12 +572,19 @@ void TstFRMPresentaCertLicitar::presentacionDesdeLaLicitacion_data()
     QTest::newRow("sin CUIT") << Fixture::kFisica << u"UPDATE EMPRESAIND SET CUIT = NULL WHERE CODIGO = 2"_s
                               << u"Debe ingresar el Nº de Cuit de la empresa."_s << QString()
                               << Icono::Informacion;
+    // The missing datum is named.
     QTest::newRow("sin lugar de apertura")
         << Fixture::kFisica << u"UPDATE OBRALICITACION SET LUGARAPERTURA = NULL WHERE NUMERO = 7"_s
-        << imposible + u"Falta cargar datos de la obra que se licita."_s << u"Error!"_s << Icono::Critico;
+        << imposible + u"Falta cargar datos de la obra que se licita: el lugar de apertura."_s << u"Error!"_s
+        << Icono::Critico;
     QTest::newRow("sin forma de presentarse")
         << Fixture::kFisica << u"UPDATE OBRALICITACION SET TIPOPRESEMP = NULL WHERE NUMERO = 7"_s
-        << imposible + u"Falta cargar datos de la obra que se licita."_s << u"Error!"_s << Icono::Critico;
+        << imposible + u"Falta cargar datos de la obra que se licita: la forma de presentarse."_s
+        << u"Error!"_s << Icono::Critico;
+    QTest::newRow("sin unidad del plazo")
+        << Fixture::kFisica << u"UPDATE OBRALICITACION SET MEDIDAPLAZO = NULL WHERE NUMERO = 7"_s
+        << imposible + u"Falta cargar datos de la obra que se licita: la unidad del plazo (Días o Meses)."_s
+        << u"Error!"_s << Icono::Critico;
     QTest::newRow("sin especialidades")
         << Fixture::kFisica << u"DELETE FROM ESPECOBRALIC WHERE NROLIC = 7"_s
         << imposible + u"Falta cargar la/s especialidad/es de la obra que se licita."_s << u"Error!"_s

@@ -8,6 +8,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
@@ -137,6 +138,10 @@ private slots:
     void guardadoFallidoCierraEditorYLista_data();
     void guardadoFallidoCierraEditorYLista();
     void obraSinEditarQuedaComoGuardada();
+    void aceptarSinEditarNoCambiaNingunaCelda_data();
+    void aceptarSinEditarNoCambiaNingunaCelda();
+    void mesEditadoCambiaSoloSuCelda();
+    void mesGuardadoQueNoEsEnteroSeRechaza();
     void montoGuardadoQueNoEsNumero();
     void baseOcupadaDejaElEditorAbierto();
 };
@@ -957,6 +962,133 @@ void TstFRMObrasEmp::obraSinEditarQuedaComoGuardada()
     });
     QCOMPARE(guardado(u"MONTOCONTRACTUALORIGN"_s, id), u"real 1234.567"_s);
     QCOMPARE(guardado(u"PLAZOSCONTRATO"_s, id), u"real 12.125"_s);
+}
+
+void TstFRMObrasEmp::aceptarSinEditarNoCambiaNingunaCelda_data()
+{
+    QTest::addColumn<QString>("obra");
+    QTest::addColumn<int>("empresa");
+    QTest::addColumn<bool>("ute");
+    QTest::addColumn<QStringList>("cambios"); // SQL run on the fixture first; ? is the work
+    QTest::addColumn<QStringList>("grilla");  // the amounts the grid shows
+    const QString fecha = u"UPDATE OBRA SET FECHALICITACION = '2022-03-01T00:00:00.000', "
+                          "MONTOCONTRACTUALORIGN = 1234.567 WHERE ID = ?"_s;
+    QTest::newRow("facturas con milésimos y sin monto")
+        << Fixture::kObraTerminadaJuridica << int(Fixture::kJuridica) << true
+        << QStringList{fecha,
+                       u"UPDATE FACTURASOBRA SET MONTO = 0.125 WHERE OBRA = ? AND ID = 1"_s,
+                       u"UPDATE FACTURASOBRA SET MONTO = 1000.005 WHERE OBRA = ? AND ID = 2"_s,
+                       u"UPDATE FACTURASOBRA SET MONTO = NULL WHERE OBRA = ? AND ID = 3"_s,
+                       u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 0.125, MONTO = 0.125 "
+                       "WHERE OBRA = ? AND MES = 5 AND ANIO = 2021"_s,
+                       u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 1000.005 WHERE OBRA = ? AND MES = 6 AND "
+                       "ANIO = 2021"_s}
+        << QStringList{u"0,125"_s, u"1000,005"_s, u"0"_s, u"10300000"_s};
+    QTest::newRow("meses de obra propia")
+        << Fixture::kObraEnEjecucionFisica << int(Fixture::kFisica) << false
+        << QStringList{fecha,
+                       u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 1234.567, MONTO = 0.125 "
+                       "WHERE OBRA = ? AND MES = 3"_s,
+                       u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 260000.005 WHERE OBRA = ? AND MES = 4"_s}
+        << QStringList{u"1234,567"_s, u"260000,005"_s};
+}
+
+// "Aceptar" with nothing edited leaves every cell of the database as it was: the work's amount and its
+// date kept in another shape, invoices with tenths of a cent or no amount and the months made from them,
+// the months of an own-account work with their other column; no row is deleted and added again.
+void TstFRMObrasEmp::aceptarSinEditarNoCambiaNingunaCelda()
+{
+    QFETCH(QString, obra);
+    QFETCH(int, empresa);
+    QFETCH(bool, ute);
+    QFETCH(QStringList, cambios);
+    QFETCH(QStringList, grilla);
+    BaseDePrueba base;
+    for (const QString& sql : cambios)
+        base.conexion().Ejecutar(sql, {obra});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        MarcoCertificaciones* m = e.Certificaciones;
+        GrillaEditable* g =
+            m->FRMFacturas->isVisibleTo(&e) ? static_cast<GrillaEditable*>(m->MSHFacturas) : m->FG2;
+        QStringList montos;
+        for (int fila = 0; fila < g->CantidadFilas(); ++fila)
+            montos << g->Texto(fila, 2);
+        QCOMPARE(montos, grilla);
+        // Through every amount with the keys, as a user reading them does.
+        g->setFocus();
+        g->IrACelda(0, 2);
+        for (int fila = 1; fila < g->CantidadFilas(); ++fila)
+            QTest::keyClick(g, Qt::Key_Down);
+        PasarA(e.TXTFechaLicitacion);
+        PasarA(e.TXTMonto);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, obra, empresa, ute);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+}
+
+// One month of an own-account work retyped: its amount changes, in its own row; the other month keeps its
+// tenths of a cent and the row's other column.
+void TstFRMObrasEmp::mesEditadoCambiaSoloSuCelda()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraEnEjecucionFisica;
+    base.conexion().Ejecutar(
+        u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 1234.567, MONTO = 0.125 WHERE OBRA = ? AND MES = 3"_s,
+        {id});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        GrillaEditable* g = e.Certificaciones->FG2;
+        g->setFocus();
+        g->IrACelda(1, 2);
+        QTest::keyClicks(g, u"270000"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kFisica, false);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    const QString fila =
+        llamador.Valor(u"SELECT rowid FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = 4"_s, {id}).toString();
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()),
+             QStringList{u"CERTIFICACIONOBRA "_s + fila + u" MONTOCERT: real 260000 → real 270000"_s});
+}
+
+// A month stored with a fraction is no month: the editor names it, and "Aceptar" deletes no month.
+void TstFRMObrasEmp::mesGuardadoQueNoEsEnteroSeRechaza()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraEnEjecucionFisica;
+    base.conexion().Ejecutar(u"UPDATE CERTIFICACIONOBRA SET MES = 3.5 WHERE OBRA = ? AND MES = 3"_s, {id});
+    base.Confirmar();
+    const QString obra = fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString();
+    const QString causa = u"El valor del mes guardado para una certificación de la obra "_s + obra +
+                          u" no es un número válido: «3,5». Corríjalo antes de continuar."_s;
+    DialogosGuion guion;
+    guion.Mensaje(simple(u"No se pudo leer las certificaciones de la obra.\n"_s + causa))
+        .Mensaje(simple(u"No se pudo guardar las certificaciones de la obra.\n"_s + causa));
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(e.isVisible());
+        QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kFisica, false);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(contar(u"CERTIFICACIONOBRA"_s, u"OBRA = ?"_s, {id}), 2);
+    QCOMPARE(contar(u"CERTIFICACIONOBRA"_s, u"OBRA = ? AND MES = 3.5"_s, {id}), 1);
 }
 
 // A stored amount that is no number is told naming the work; the editor opens all the same, shows it and

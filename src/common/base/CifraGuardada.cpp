@@ -19,6 +19,16 @@ QString ComoSeGuardo(const QVariant& valor)
     return valor.toString();
 }
 
+QString EnCaja(const QVariant& valor)
+{
+    if (valor.isNull())
+        return {};
+    if (valor.typeId() == QMetaType::Double)
+        if (const Decimal cifra = Decimal::DeDouble(valor.toDouble()); cifra.Valido())
+            return Formato::NumeroPlano(cifra);
+    return ComoSeGuardo(valor);
+}
+
 QString De(const QString& cifra)
 {
     static const QString kArticulo = u"el "_s;

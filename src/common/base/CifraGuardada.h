@@ -49,6 +49,10 @@ QString Mensaje(const QVariant& valor, const Nombre& nombre);
 // it shows it: "abc", "1e+300", "inf", "datos binarios".
 QString ComoSeGuardo(const QVariant& valor);
 
+// The stored value as a box that edits it shows it: a number with every decimal it holds ("1234,567",
+// "100000000000000000000"), any other value as ComoSeGuardo quotes it ("abc", "1e+300"), "" for NULL.
+QString EnCaja(const QVariant& valor);
+
 // "de" before a figure's name, "de el" contracted as Spanish writes it: "del monto contractual", "de la
 // capacidad técnica".
 QString De(const QString& cifra);

@@ -15,7 +15,8 @@ void CajaDecimal::EstablecerDecimales(std::optional<int> decimales)
 
 std::optional<Decimal> CajaDecimal::Cifra() const
 {
-    return Formato::LeerCifra(text(), rango_, decimales_);
+    // A figure the window set and the user did not type in is read as it is shown, every decimal kept.
+    return Formato::LeerCifra(text(), rango_, isModified() ? decimales_ : std::nullopt);
 }
 
 bool CajaDecimal::Admite() const
@@ -25,7 +26,7 @@ bool CajaDecimal::Admite() const
 
 QString CajaDecimal::TextoRedondeado() const
 {
-    if (!decimales_)
+    if (!decimales_ || !isModified())
         return text();
     const auto exacto = Formato::LeerCifra(text());
     const auto redondeado = Cifra();
@@ -40,14 +41,19 @@ void CajaDecimal::redondear()
     if (!isModified())
         return;
     const QString texto = TextoRedondeado();
-    if (texto != text())
+    if (texto != text()) {
         setText(texto);
+        setModified(true); // still the user's figure, not the stored one
+    }
 }
 
 void CajaDecimal::focusInEvent(QFocusEvent* evento)
 {
     // Only from a figure the box reads: dropping the dots of "1.2.3" would make it the 123 it is not.
-    if (quitarMiles_ && text().contains(Formato::kMiles) && Cifra())
+    if (quitarMiles_ && text().contains(Formato::kMiles) && Cifra()) {
+        const bool modificada = isModified();
         setText(text().remove(Formato::kMiles));
+        setModified(modificada);
+    }
     QLineEdit::focusInEvent(evento);
 }

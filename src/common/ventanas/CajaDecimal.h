@@ -17,7 +17,9 @@
 // A box of amounts shows two decimals: what is typed is rounded half to even to them when the typing ends
 // (Enter, or leaving the box; the box then shows the rounded figure) and whenever it is read, so that what
 // is stored is what is shown and printed. A text the window set (a stored figure) and not typed in since
-// stays as it is when the box is left. Other numbers keep every decimal typed.
+// stays as it is when the box is left. Other numbers keep every decimal typed. Whether the user typed in
+// the box is QLineEdit::isModified(), which neither the rounding nor dropping the dots clears: a window
+// writes back the stored value of a box that is not modified.
 //
 //     TXTMonto->EstablecerRango(RangosColumnas::kMontoObra.rango);
 //     TXTMonto->EstablecerDecimales(Centavos::kDecimales);     // 1000,005 → 1000
@@ -42,11 +44,13 @@ public:
     // The decimals the box shows (two for amounts); nothing: every decimal typed is kept.
     void EstablecerDecimales(std::optional<int> decimales);
 
-    // The text typed rounded to the box's decimals, as it is read; the text itself when it is no number.
+    // The text typed rounded to the box's decimals, as it is read; the text itself when it is no number or
+    // was not typed in.
     QString TextoRedondeado() const;
 
     // The figure typed, read once (Formato::LeerCifra) and rounded to the box's decimals: nothing for an
-    // empty box, a text that is no number or a number out of range.
+    // empty box, a text that is no number or a number out of range. A figure the window set and the user
+    // did not type in (not isModified()) is read with every decimal it shows.
     std::optional<Decimal> Cifra() const;
 
     // The box is empty or holds a number in its range.

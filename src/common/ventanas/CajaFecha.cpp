@@ -70,8 +70,12 @@ void CajaFecha::EstablecerFecha(const QDate& fecha)
 bool CajaFecha::Comprobar()
 {
     const ReglaFecha::Comprobacion c = ReglaFecha::Comprobar(text(), opciones_);
-    if (c.texto != text())
+    if (c.texto != text()) {
+        // The date as the rule writes it is still what the user typed, or still the stored one.
+        const bool modificada = isModified();
         setText(c.texto);
+        setModified(modificada);
+    }
     switch (c.resultado) {
     case ReglaFecha::Resultado::Vacia:
         return true;
@@ -90,8 +94,11 @@ bool CajaFecha::Comprobar()
 void CajaFecha::focusInEvent(QFocusEvent* evento)
 {
     QLineEdit::focusInEvent(evento);
-    if (mascaraAlEntrar_ && text().isEmpty())
+    if (mascaraAlEntrar_ && text().isEmpty()) {
+        const bool modificada = isModified();
         MostrarMascara();
+        setModified(modificada);
+    }
     // A click places the cursor after the focus arrives: select once the click is done.
     if (seleccionarAlEntrar_ || (mascaraAlEntrar_ && text() == QStringView(ReglaFecha::kMascara)))
         QTimer::singleShot(0, this, [this] {

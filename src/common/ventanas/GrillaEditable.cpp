@@ -11,6 +11,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Where a cell keeps whether the user edited it.
+constexpr int kModificada = Qt::UserRole + 0x4d;
+
+} // namespace
+
 GrillaEditable::GrillaEditable(const QStringList& titulos, QWidget* padre)
     : QTableWidget(0, int(titulos.size()), padre)
 {
@@ -37,12 +44,40 @@ void GrillaEditable::EstablecerColumnaEditable(int columna, Qt::Alignment alinea
 void GrillaEditable::redondear(int fila, int columna)
 {
     const auto decimales = decimales_.constFind(columna);
-    if (decimales == decimales_.cend())
+    if (decimales == decimales_.cend() || !CeldaModificada(fila, columna))
         return;
     const auto exacto = Formato::LeerCifra(Texto(fila, columna));
     const auto redondeado = Formato::LeerCifra(Texto(fila, columna), Formato::kFinito, *decimales);
-    if (exacto && redondeado && *redondeado != *exacto)
+    if (exacto && redondeado && *redondeado != *exacto) {
         EstablecerTexto(fila, columna, Formato::NumeroPlano(*redondeado));
+        marcar(fila, columna, true);
+    }
+}
+
+void GrillaEditable::marcar(int fila, int columna, bool modificada)
+{
+    if (QTableWidgetItem* celda = item(fila, columna))
+        celda->setData(kModificada, modificada);
+}
+
+bool GrillaEditable::CeldaModificada(int fila, int columna) const
+{
+    const QTableWidgetItem* celda = item(fila, columna);
+    return celda && celda->data(kModificada).toBool();
+}
+
+bool GrillaEditable::FilaModificada(int fila) const
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (CeldaModificada(fila, c))
+            return true;
+    return false;
+}
+
+void GrillaEditable::EstablecerTextoActual(const QString& texto)
+{
+    EstablecerTexto(currentRow(), currentColumn(), texto);
+    marcar(currentRow(), currentColumn(), true);
 }
 
 void GrillaEditable::Vaciar()
@@ -78,6 +113,7 @@ void GrillaEditable::EstablecerTexto(int fila, int columna, const QString& texto
         setItem(fila, columna, celda);
     }
     celda->setText(texto);
+    celda->setData(kModificada, false);
 }
 
 void GrillaEditable::IrACelda(int fila, int columna)
@@ -116,8 +152,11 @@ void GrillaEditable::escribir(const QString& texto)
 void GrillaEditable::empezar(const QString& texto)
 {
     textoAnterior_ = TextoActual();
+    modificadaAnterior_ = CeldaModificada(currentRow(), currentColumn());
     editando_ = true;
-    EstablecerTextoActual(texto);
+    // Only what is typed next edits the cell: a double click alone leaves it as it was.
+    EstablecerTexto(currentRow(), currentColumn(), texto);
+    marcar(currentRow(), currentColumn(), modificadaAnterior_);
 }
 
 bool GrillaEditable::filaCompleta(int fila) const
@@ -267,7 +306,8 @@ void GrillaEditable::keyPressEvent(QKeyEvent* evento)
     case Qt::Key_Escape:
         if (!reemplazar_ || !editando_)
             break;
-        EstablecerTextoActual(textoAnterior_);
+        EstablecerTexto(currentRow(), currentColumn(), textoAnterior_);
+        marcar(currentRow(), currentColumn(), modificadaAnterior_);
         editando_ = false;
         evento->accept();
         return;

@@ -39,6 +39,14 @@
 // the window's next or previous control, as a click elsewhere leaves it (the check of EstablecerAlSalir
 // runs): Tab from a row with every editable cell empty (the new row) of a grid typed by rows, or from the
 // last row of a grid typed down its column; Shift+Tab from its first cell. Ctrl+Tab leaves it from any cell.
+//
+// A cell tells whether the user edited it, as QLineEdit::isModified() tells it of a box: a text set by
+// code (EstablecerTexto, AgregarFila: a stored value shown) leaves the cell untouched, typing in it (and
+// EstablecerTextoActual, the window's answer to a key) marks it. An untouched cell is never rounded and
+// writes back exactly what was stored; the window asks before it writes:
+//
+//     if (!g->FilaModificada(fila)) continue;        // the stored row stays as it is
+//     const auto monto = g->CeldaModificada(fila, kMonto) ? leido : guardado;
 class GrillaEditable : public QTableWidget
 {
     Q_OBJECT
@@ -63,6 +71,7 @@ public:
     bool ColumnaEditable(int columna) const { return editables_.contains(columna); }
     // A column of amounts shows this many decimals: a number typed with more is rounded half to even to
     // them as its cell is left (before the cell's check and CeldaDejada), so the cell shows what is stored.
+    // A stored figure shown and not typed in keeps every decimal.
     void EstablecerDecimales(int columna, int decimales) { decimales_.insert(columna, decimales); }
 
     int CantidadFilas() const { return rowCount(); }
@@ -72,12 +81,16 @@ public:
     int AgregarFila(const QStringList& textos);
 
     QString Texto(int fila, int columna) const;
+    // A text set by code: the cell counts as untouched.
     void EstablecerTexto(int fila, int columna, const QString& texto);
     QString TextoActual() const { return Texto(currentRow(), currentColumn()); }
-    void EstablecerTextoActual(const QString& texto)
-    {
-        EstablecerTexto(currentRow(), currentColumn(), texto);
-    }
+    // The user's edit of the current cell (a key the window answers, such as Delete): the cell counts as
+    // edited.
+    void EstablecerTextoActual(const QString& texto);
+
+    // The user edited the cell, or some cell of the row, since its text was last set by code.
+    bool CeldaModificada(int fila, int columna) const;
+    bool FilaModificada(int fila) const;
 
     // Moves the current cell by code (the signals of leaving and entering are sent as for the user).
     void IrACelda(int fila, int columna);
@@ -119,6 +132,7 @@ protected:
 
 private:
     void escribir(const QString& texto);
+    void marcar(int fila, int columna, bool modificada);
     void redondear(int fila, int columna);
     void empezar(const QString& texto);
     // tabulador: a new row is entered in its first editable column.
@@ -134,8 +148,9 @@ private:
     QHash<int, int> decimales_;
     bool mayusculas_ = false;
     bool reemplazar_ = false;
-    bool editando_ = false;     // typing has begun in the current cell
-    QString textoAnterior_;     // the cell's text before it, for Esc
+    bool editando_ = false; // typing has begun in the current cell
+    QString textoAnterior_; // the cell's text before it, for Esc
+    bool modificadaAnterior_ = false;
     bool sinComprobar_ = false; // moving by code to a checked or refused cell
     Avance avance_ = Avance::Ninguno;
     Dialogos::Mensaje filaIncompleta_;
