@@ -335,9 +335,15 @@ void GuardarCuenta(Conexion& c, Tabla tabla, qint64 empresa, qint64 cuenta, cons
                    {empresa, cuenta, fecha, valor->ADouble()});
 }
 
-void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, const Decimal& valor)
+void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, const Decimal& valor,
+                        bool agregar)
 {
-    GuardarCuenta(c, Tabla::Patrimonial, empresa, cuenta, fecha, valor);
+    if (agregar)
+        GuardarCuenta(c, Tabla::Patrimonial, empresa, cuenta, fecha, valor);
+    else
+        c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = ? WHERE EMPRESA = ? AND CUENTA = ? AND "
+                   "FECHAFINEJER = ?"_s,
+                   {valor.ADouble(), empresa, cuenta, fecha});
 }
 
 } // namespace BalanceRepo

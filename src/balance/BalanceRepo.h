@@ -110,7 +110,8 @@ void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, co
 // stored.
 void GuardarCuenta(Conexion& c, Tabla tabla, qint64 empresa, qint64 cuenta, const QDate& fecha,
                    const std::optional<Decimal>& valor);
-// Accounts 47 to 50: always stored, 0 included.
-void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, const Decimal& valor);
+// Accounts 47 to 50: stored, 0 included; with agregar false only a row already stored takes the value.
+void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, const Decimal& valor,
+                        bool agregar);
 
 } // namespace BalanceRepo

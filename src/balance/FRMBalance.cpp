@@ -433,11 +433,13 @@ bool FRMBalance::GuardarDatos()
             {48, {sumas_.netoEquipoNoAfec, sumas_.costoEquipoNoAfec}},
             {49, {sumas_.netoInmAfec, sumas_.costoInmAfec}},
             {50, {sumas_.netoInmNoAfec, sumas_.costoInmNoAfec}}};
+        // A line whose two sums are 0 (the company no longer has such goods) keeps no stale figure: a row
+        // already stored takes 0, and none is added for a company that never had them.
         for (const auto& [cuenta, par] : medias)
-            if (par.first != 0 || par.second != 0)
-                BalanceRepo::GuardarValorCuenta(
-                    conexion(), empresa, cuenta, fecha,
-                    Decimal::DeCentavos(Centavos::Sumar(par.first, par.second)).Dividido(2, 3));
+            BalanceRepo::GuardarValorCuenta(
+                conexion(), empresa, cuenta, fecha,
+                Decimal::DeCentavos(Centavos::Sumar(par.first, par.second)).Dividido(2, 3),
+                par.first != 0 || par.second != 0);
     }
     if (!guardarCuentas())
         return false; // the step is undone; the window stays open with the user's values

@@ -219,10 +219,10 @@ QStringList FRMObrasProduccion::cuadros() const
 std::optional<ReglasCertificacion::Periodo> FRMObrasProduccion::periodoDeCuadros() const
 {
     const auto mes = ReglasProduccion::LeerMes(TXTMesInicio->text());
-    bool ok = false;
-    const int anio = TXTAnioInicio->text().toInt(&ok);
-    if (mes.vacio || !mes.error.isEmpty() || !ok || anio < 1)
+    const auto leido = ReglasProduccion::LeerAnio(TXTAnioInicio->text());
+    if (mes.vacio || !mes.error.isEmpty() || leido.vacio || !leido.error.isEmpty())
         return std::nullopt;
+    const int anio = leido.anio;
     ReglasCertificacion::Periodo p;
     p.minic = mes.mes;
     p.ainic = anio;
@@ -236,8 +236,9 @@ void FRMObrasProduccion::cambioMes()
     const QString texto = TXTMesInicio->text();
     if (vacioOMarca(texto, kMm))
         return;
-    bool numero = false;
-    const int mes = texto.toInt(&numero);
+    const auto leido = ReglasProduccion::LeerMes(texto);
+    const bool numero = leido.error.isEmpty();
+    const int mes = leido.mes;
     if (numero) {
         MostrarTexto(TXTMesFin, QString::number(ReglasProduccion::MesFin(mes)));
         MarcarModificado();
@@ -286,11 +287,9 @@ bool FRMObrasProduccion::salidaMes()
 
 bool FRMObrasProduccion::salidaAnio()
 {
-    const QString anio = TXTAnioInicio->text();
-    bool numero = false;
-    const int a = anio.toInt(&numero);
-    if (!vacioOMarca(anio, kYyyy) && (!numero || a < 0)) {
-        dialogos().Mostrar(simple(u"El año de inicio ingresado no es un número válido."_s));
+    const auto anio = ReglasProduccion::LeerAnio(TXTAnioInicio->text());
+    if (!anio.error.isEmpty()) {
+        dialogos().Mostrar(simple(anio.error));
         return false;
     }
     return true;
@@ -390,9 +389,9 @@ bool FRMObrasProduccion::GuardarDatos()
     }
     if (guardado_) {
         const QStringList ahora = cuadros();
-        const bool distinto = ahora[0].toInt() != copia_[0].toInt() ||
-                              ahora[1].toInt() != copia_[1].toInt() || ahora[2] != copia_[2] ||
-                              ahora[3] != copia_[3];
+        const auto mes = [](const QString& t) { return ReglasProduccion::LeerMes(t).mes; };
+        const bool distinto = mes(ahora[0]) != mes(copia_[0]) || mes(ahora[1]) != mes(copia_[1]) ||
+                              ahora[2] != copia_[2] || ahora[3] != copia_[3];
         if (distinto) {
             dialogos().Informar(u"Primero debe modificar el período de producción."_s, QString());
             return false;

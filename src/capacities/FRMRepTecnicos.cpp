@@ -7,10 +7,10 @@
 #include "capacities/RepTecnicosRepo.h"
 #include "capacities/TitulosPestana.h"
 #include "common/base/AvisoError.h"
-#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/MesCierre.h"
 #include "common/base/RangoNumerico.h"
 #include "common/base/Reloj.h"
 #include "common/personas/DocumentoPersona.h"
@@ -158,21 +158,22 @@ void FRMRepTecnicos::Cargar()
     else if (datos.inscripcion.isNull())
         parar(u"Aún no ha ingresado la fecha de inscripción en el Registro Público de Comercio."_s, sinTitulo,
               Dialogos::Icono::Ninguno);
-    else if (datos.mesCierre.isNull() || datos.mesCierre.toString().isEmpty())
-        parar(u"Aún no ha ingresado el mes de cierre de ejercicio."_s, sinTitulo, Dialogos::Icono::Ninguno);
     if (!parada_.isEmpty())
         return;
 
-    // The closing month is kept as its text: a whole month or nothing, never taken for another month.
-    const auto leido = Formato::LeerCifra(datos.mesCierre.toString(), Formato::kMes);
-    const auto mesCierre = leido ? Formato::Entero(*leido, 1, 12) : std::nullopt;
-    if (!mesCierre) {
-        parar(CifraGuardada::Mensaje(datos.mesCierre, {u"el mes de cierre de ejercicio"_s,
-                                                       u"la empresa %1"_s.arg(CodigoEmpresa())}),
-              sinTitulo, Dialogos::Icono::Ninguno);
+    // The closing month as every window reads it: a whole month, never taken for another month.
+    std::optional<int> mesCierre;
+    try {
+        mesCierre = MesCierre::Guardado(datos.mesCierre, u"la empresa %1"_s.arg(CodigoEmpresa()));
+    } catch (const ErrorBaseDatos& e) {
+        parar(e.Mensaje(), sinTitulo, Dialogos::Icono::Ninguno);
         return;
     }
-    const int mes = int(*mesCierre);
+    if (!mesCierre) {
+        parar(u"Aún no ha ingresado el mes de cierre de ejercicio."_s, sinTitulo, Dialogos::Icono::Ninguno);
+        return;
+    }
+    const int mes = *mesCierre;
     QDate finValidez =
         ReglasCapacidades::FinValidez(datos.cierre.toDate(), datos.inscripcion.toDate(), mes, Reloj::Hoy());
     const QString& sociedad = datos.sociedad;

@@ -1,5 +1,7 @@
 #include "capacities/ReglasProduccion.h"
 
+#include "common/base/RangosColumnas.h"
+
 using namespace Qt::StringLiterals;
 
 namespace ReglasProduccion {
@@ -28,13 +30,22 @@ Mes LeerMes(const QString& texto)
     const QString t = texto.trimmed();
     if (t.isEmpty() || t == u"mm"_s)
         return {};
-    bool ok = false;
-    const int mes = t.toInt(&ok);
-    if (!ok)
+    if (const auto mes = Formato::LeerMes(t))
+        return {false, *mes, QString()};
+    if (!Formato::LeerCifra(t))
         return {false, 0, u"El mes de inicio no es un número válido."_s};
-    if (mes < 1 || mes > 12)
-        return {false, mes, u"El mes de inicio no es válido."_s};
-    return {false, mes, QString()};
+    return {false, 0, u"El mes de inicio no es válido."_s};
+}
+
+Anio LeerAnio(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t == u"yyyy"_s)
+        return {};
+    const auto anio = Formato::LeerCifra(t, RangosColumnas::kAnioInicioProduccion.rango);
+    if (!anio)
+        return {false, 0, u"El año de inicio ingresado no es un número válido."_s};
+    return {false, int(*anio->Unidades()), QString()};
 }
 
 } // namespace ReglasProduccion

@@ -18,7 +18,8 @@ int AnioFin(int mesInicio, int anioInicio);
 // years back, or the first of the following month when that day does not exist.
 QDate InicioCincoAnios(const QDate& hoy);
 
-// A start month as typed: empty or "mm" is no month; the message when it is not a month.
+// A start month as typed, read as every month is (Formato::LeerMes): empty or "mm" is no month; the
+// message when it is not a month ("+3" is no number, "13" and "2,5" no month).
 struct Mes
 {
     bool vacio = true;
@@ -26,5 +27,15 @@ struct Mes
     QString error;
 };
 Mes LeerMes(const QString& texto);
+
+// A start year as typed: empty or "yyyy" is no year; the message when it is not a year the period keeps
+// (RangosColumnas::kAnioInicioProduccion: four digits), so that no period of year 0 or 13 is stored.
+struct Anio
+{
+    bool vacio = true;
+    int anio = 0;
+    QString error;
+};
+Anio LeerAnio(const QString& texto);
 
 } // namespace ReglasProduccion

@@ -2,6 +2,8 @@
 
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/LargosColumnas.h"
+#include "common/base/MesCierre.h"
 #include "common/base/RangosColumnas.h"
 #include "presentation/FilaContenedor.h"
 #include "presentation/GrabarFilas.h"
@@ -71,6 +73,10 @@ QList<ColumnaArchivo> ColumnasArchivo(const QSqlQuery& consulta)
             columna.cifra = Formato::kFinito;
         if (columna.cifra)
             columna.nombreCifra = NombresCifrasArchivo::Cifra(tabla, campo.name());
+        columna.mesCierre =
+            tabla.compare(QLatin1StringView(LargosColumnas::kMesCierre.tabla), Qt::CaseInsensitive) == 0 &&
+            campo.name().compare(QLatin1StringView(LargosColumnas::kMesCierre.columna),
+                                 Qt::CaseInsensitive) == 0;
         columnas.append(columna);
     }
     return columnas;
@@ -99,6 +105,11 @@ void AgregarColumna(QString& fila, const QVariant& valor, const ColumnaArchivo& 
                     const std::function<QString()>& registro)
 {
     const qsizetype inicio = fila.size();
+    if (columna.mesCierre) {
+        if (const std::optional<int> mes = MesCierre::Guardado(valor, registro()))
+            fila += QString::number(*mes);
+        return;
+    }
     if (columna.cifra) {
         if (const auto cifra = LeerCifra(valor, columna, registro))
             fila += FilaContenedor::TextoNumero(*cifra);
@@ -146,6 +157,8 @@ void ComprobarCifras(QSqlQuery& consulta)
             if (columna.cifra)
                 LeerCifra(consulta.value(int(i)), columna,
                           [&] { return NombreRegistro(consulta, columnas, i); });
+            else if (columna.mesCierre)
+                MesCierre::Guardado(consulta.value(int(i)), NombreRegistro(consulta, columnas, i));
         }
     } while (consulta.next());
     comprobarLectura(consulta);

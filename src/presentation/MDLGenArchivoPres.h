@@ -33,15 +33,18 @@ quint32 GrabarBloque(QSqlQuery& consulta, const QString& nombre, ArchivoPresenta
 // type, or one declared REAL or NUMERIC) is read as the program reads every stored figure (CifraGuardada,
 // within the column's range, any finite figure for the others) and written from that Decimal, so a value
 // that is no figure stops the file with a message naming the figure and its record in the user's words
-// (NombresCifrasArchivo). Columns that are expressions have no declared type: neither.
+// (NombresCifrasArchivo). The closing month is written as the month read ("12,0" of an earlier build as
+// "12"), and one that is no month stops the file the same way. Columns that are expressions have no
+// declared type: neither.
 struct ColumnaArchivo
 {
     QString dato; // "OBRA.MONTOCONTRACTUALORIGN", or the name of an expression
     bool fecha = false;
     std::optional<Formato::Rango> cifra;
-    QString tabla;       // "OBRA"; empty for an expression
-    QString columna;     // "MONTOCONTRACTUALORIGN"
-    QString nombreCifra; // a figure's name in messages: "el monto contractual"
+    QString tabla;          // "OBRA"; empty for an expression
+    QString columna;        // "MONTOCONTRACTUALORIGN"
+    QString nombreCifra;    // a figure's name in messages: "el monto contractual"
+    bool mesCierre = false; // the closing month, a text column: written as the month read (MesCierre)
 };
 QList<ColumnaArchivo> ColumnasArchivo(const QSqlQuery& consulta);
 // Only whether each column is a date.
@@ -58,8 +61,9 @@ std::optional<Decimal> LeerCifra(const QVariant& valor, const ColumnaArchivo& co
 // How a message names the record of the current row that holds column `i` ("la obra 12").
 QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& columnas, qsizetype i);
 
-// Reads every figure of every row of the query as GrabarTabla would write it, writing nothing: throws
-// ErrorBaseDatos (Tipo::CifraInvalida) for the first stored figure that is no number within its range.
+// Reads every figure (and closing month) of every row of the query as GrabarTabla would write it, writing
+// nothing: throws ErrorBaseDatos (Tipo::CifraInvalida) for the first stored figure that is no number
+// within its range.
 // The query is left at its end.
 void ComprobarCifras(QSqlQuery& consulta);
 

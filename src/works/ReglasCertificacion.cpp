@@ -25,7 +25,7 @@ bool numerico(const QString& texto, const Formato::Rango& rango)
 
 std::optional<int> entero(const QString& texto, const RangosColumnas::Columna& columna)
 {
-    // A sign or a decimal comma is no way to type a month or a year, even where it reads as one.
+    // A sign or a decimal comma is no way to type a year, even where it reads as one.
     for (QChar c : texto)
         if (!c.isDigit())
             return std::nullopt;
@@ -45,7 +45,8 @@ std::optional<Decimal> MontoTecleado(const QString& texto)
 
 std::optional<int> MesTecleado(const QString& texto)
 {
-    return entero(texto, RangosColumnas::kMesCertificacion);
+    // As the company data file's month is read: "3,0" and "03" are March, "3,5" and "+3" no month.
+    return Formato::LeerMes(texto);
 }
 
 std::optional<int> AnioTecleado(const QString& texto)

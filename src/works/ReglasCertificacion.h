@@ -51,9 +51,11 @@ struct Periodo
 // text that is no amount.
 std::optional<Decimal> MontoTecleado(const QString& texto);
 
-// A month (1 to 12) or a year (four digits at most) typed in a row, read as every figure is
-// (Formato::LeerCifra) and whole: nothing for "+3", "3,0", "abc" or a number out of its range.
+// A month typed in a row, read as every month is (Formato::LeerMes, as the import takes it): "3,0" and
+// "03" are 3; nothing for "+3", "3,5", "abc" or 13.
 std::optional<int> MesTecleado(const QString& texto);
+// A year typed in a row: digits only, a year of four digits (RangosColumnas::kAnioCertificacion); nothing
+// for "+2024", "2024,0", "abc" or 13.
 std::optional<int> AnioTecleado(const QString& texto);
 
 // An invoice row as typed (date, number, amount) against the work's contract date; the message of the

@@ -367,7 +367,9 @@ void TstFRMBalance::bienesDeUsoAlAbrirYGuardar()
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 9, Fixture::kBalanceUltimo).toDouble(), 150.01);
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 47, Fixture::kBalanceUltimo).toDouble(), (100.01 + 2850000.0) / 2);
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 48, Fixture::kBalanceUltimo).toDouble(), (50.0 + 400000.0) / 2);
-    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 49, Fixture::kBalanceUltimo).toDouble(), 3500000.0); // pair of zeros
+    // No real estate any more: line 49 keeps no stale figure, and line 50, which had no row, gets none.
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 49, Fixture::kBalanceUltimo), QVariant(0.0));
+    QVERIFY(valor(u"ESTPATRIMONIAL"_s, 50, Fixture::kBalanceUltimo).isNull());
 
     // A different amount left with the mouse still meets the question on saving.
     g->IrACelda(f9, 1);

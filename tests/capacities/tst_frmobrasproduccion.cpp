@@ -79,6 +79,7 @@ private slots:
     void mesDeInicio_data();
     void mesDeInicio();
     void periodoGuardadoNoCambiaSinModificar();
+    void anioDeInicioNegativo_data();
     void anioDeInicioNegativo();
     void nuevoPeriodoGuardaObrasCertificadas();
     void candidatasDelPeriodo();
@@ -133,6 +134,9 @@ void TstFRMObrasProduccion::mesDeInicio_data()
     QTest::newRow("trece") << u"13"_s << false << u"El mes de inicio no es válido."_s;
     QTest::newRow("cero") << u"0"_s << false << u"El mes de inicio no es válido."_s;
     QTest::newRow("letras") << u"ab"_s << false << u"El mes de inicio no es un número válido."_s;
+    QTest::newRow("signo") << u"+3"_s << false << u"El mes de inicio no es un número válido."_s;
+    QTest::newRow("fracción") << u"2,5"_s << false << u"El mes de inicio no es válido."_s;
+    QTest::newRow("coma final") << u"3,"_s << false << QString();
 }
 
 void TstFRMObrasProduccion::mesDeInicio()
@@ -176,15 +180,26 @@ void TstFRMObrasProduccion::periodoGuardadoNoCambiaSinModificar()
     QCOMPARE(guardadas(base), QStringList{Fixture::kObraEnEjecucionJuridica});
 }
 
-// A year of no meaning is refused as one that is no number, and keeps the focus.
+void TstFRMObrasProduccion::anioDeInicioNegativo_data()
+{
+    QTest::addColumn<QString>("anio");
+    QTest::newRow("negativo") << u"-1"_s;
+    QTest::newRow("cero") << u"0"_s;
+    QTest::newRow("de dos cifras") << u"13"_s;
+    QTest::newRow("de tres cifras") << u"999"_s;
+}
+
+// A year of no meaning (none of four digits, which the period keeps) is refused as one that is no number,
+// and keeps the focus.
 void TstFRMObrasProduccion::anioDeInicioNegativo()
 {
+    QFETCH(QString, anio);
     BaseDePrueba base;
     DialogosGuion guion;
     guion.Mensaje({u"El año de inicio ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
     VentanasGuion ventanas;
-    ventanas.Esperar<FRMObrasProduccion>([](FRMObrasProduccion& v) {
-        Escribir(v.TXTAnioInicio, u"-1"_s);
+    ventanas.Esperar<FRMObrasProduccion>([anio](FRMObrasProduccion& v) {
+        Escribir(v.TXTAnioInicio, anio);
         PasarA(v.TXTMesInicio);
         QCOMPARE(QApplication::focusWidget(), v.TXTAnioInicio);
         Pulsar(v.BotonSalir());

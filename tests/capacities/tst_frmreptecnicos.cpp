@@ -217,10 +217,10 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
            u"Corríjalo antes de continuar."_s
         << app;
     // Nor is a closing month that is no month taken for January.
-    for (const auto& mes : {u"13"_s, u"3,5"_s, u"marzo"_s})
+    for (const auto& mes : {u"13"_s, u"3,5"_s, u"+3"_s, u"marzo"_s})
         QTest::addRow("mes de cierre %s", qPrintable(mes))
             << u"UPDATE EMPRESAIND SET CIERREEJER = '%1' WHERE CODIGO = 1"_s.arg(mes)
-            << u"El valor del mes de cierre de ejercicio guardado para la empresa 1 no es un número válido: "
+            << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 no es un número válido: "
                "«%1». Corríjalo antes de continuar."_s.arg(mes)
             << app;
     QTest::newRow("plazo del acta que no es un número")
@@ -285,6 +285,9 @@ void TstFRMRepTecnicos::finDeValidez_data()
         << QDate(2025, 6, 30);
     QTest::newRow("inscripta este año, cierre en diciembre")
         << kJuridica << u"UPDATE EMPRESAIND SET FECHAINSRPCOM = '2024-02-01'"_s << QDate(2025, 6, 30);
+    QTest::newRow("inscripta este año, diciembre guardado por un build anterior")
+        << kJuridica << u"UPDATE EMPRESAIND SET FECHAINSRPCOM = '2024-02-01', CIERREEJER = '12,0'"_s
+        << QDate(2025, 6, 30);
 }
 
 void TstFRMRepTecnicos::finDeValidez()

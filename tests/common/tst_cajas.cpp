@@ -1,6 +1,7 @@
 #include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Modal.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
@@ -86,6 +87,8 @@ private slots:
     void decimalSinMilesAlEntrar();
     void enteroRechazaFraccion_data();
     void enteroRechazaFraccion();
+    void plazoDeLicitacion_data();
+    void plazoDeLicitacion();
 
     void reglaFecha_data();
     void reglaFecha();
@@ -325,8 +328,32 @@ void TstCajas::enteroRechazaFraccion_data()
     QTest::newRow("año 2,5") << Formato::kEntero16 << u"2,5"_s << false;
     QTest::newRow("año 2,0") << Formato::kEntero16 << u"2,0"_s << true;
     QTest::newRow("año 2006") << Formato::kEntero16 << u"2006"_s << true;
-    QTest::newRow("plazo de licitación 0,5") << Formato::kEntero32 << u"0,5"_s << false;
     QTest::newRow("mes 1,5") << Formato::kMes << u"1,5"_s << false;
+}
+
+void TstCajas::plazoDeLicitacion_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("admitido");
+    QTest::newRow("medio día o mes") << u"0,5"_s << false;
+    QTest::newRow("cero") << u"0"_s << false;
+    QTest::newRow("uno") << u"1"_s << true;
+    QTest::newRow("una parte pasado el primero") << u"1,5"_s << true;
+}
+
+// A tender's term counts at least one whole day or month, and keeps a part past the first as typed: a
+// term below one would give no free capacity.
+void TstCajas::plazoDeLicitacion()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(bool, admitido);
+    CajaDecimal caja;
+    caja.EstablecerRango(RangosColumnas::kPlazoLicitacion.rango);
+    Teclear(&caja, tecleado);
+    QCOMPARE(caja.Admite(), admitido);
+    QCOMPARE(caja.Cifra().has_value(), admitido);
+    if (admitido)
+        QCOMPARE(caja.Cifra()->TextoC(), Formato::LeerCifra(tecleado)->TextoC());
 }
 
 // A box of whole numbers refuses a fraction as the import of the company data file does, instead of

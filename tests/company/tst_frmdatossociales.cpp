@@ -142,6 +142,8 @@ private slots:
     void personaFisicaConDuenoYConyuge();
     void reglasDeCampos_data();
     void reglasDeCampos();
+    void mesCierreGuardaElNumeroLeido_data();
+    void mesCierreGuardaElNumeroLeido();
     void prorrogaConElVencimientoTecleadoDespues();
     void prorrogaGuardadaSinEditar_data();
     void prorrogaGuardadaSinEditar();
@@ -324,6 +326,8 @@ void TstFRMDatosSociales::reglasDeCampos_data()
     QTest::newRow("mes 13") << mes << u"13"_s << u"13"_s << mesNoValido;
     QTest::newRow("mes 0") << mes << u"0"_s << u"0"_s << mesNoValido;
     QTest::newRow("mes 12") << mes << u"12"_s << u"12"_s << QString();
+    QTest::newRow("mes 3,5, no abril") << mes << u"3,5"_s << u"3,5"_s << mesNoValido;
+    QTest::newRow("mes 2,5, no febrero") << mes << u"2,5"_s << u"2,5"_s << mesNoValido;
     QTest::newRow("mes con letra") << mes << u"a"_s << u"a"_s
                                    << u"El mes de cierre del ejercicio comercial no es un número válido."_s;
     const QString prorroga = u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s;
@@ -354,6 +358,33 @@ void TstFRMDatosSociales::reglasDeCampos()
         QCOMPARE(QApplication::focusWidget() == cuadro, !mensaje.isEmpty());
         clic(boton(w, u"Salir"_s));
     });
+}
+
+void TstFRMDatosSociales::mesCierreGuardaElNumeroLeido_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("decimales en cero") << u"3,0"_s << u"3"_s;
+    QTest::newRow("cero a la izquierda") << u"03"_s << u"3"_s;
+    QTest::newRow("diciembre") << u"12,0"_s << u"12"_s;
+}
+
+// The month stored is the number read, never the text typed, so that every reader finds the same month.
+void TstFRMDatosSociales::mesCierreGuardaElNumeroLeido()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        escribir(caja(w, u"TXTFechaCierreEjer"_s), tecleado);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(
+        base.Valor(u"SELECT CIERREEJER FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kJuridica}).toString(),
+        guardado);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 // An extension typed while the expiry box is empty passes its box; the expiry typed afterwards takes it

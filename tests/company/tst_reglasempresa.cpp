@@ -40,11 +40,15 @@ void TstReglasEmpresa::mesCierre_data()
     QTest::newRow("vacío") << QString() << QString();
     QTest::newRow("12") << u"12"_s << QString();
     QTest::newRow("1") << u"1"_s << QString();
-    QTest::newRow("decimal redondea a 12") << u"12,4"_s << QString();
+    QTest::newRow("fracción") << u"12,4"_s << kMesNoValido;
+    QTest::newRow("3,5 no es abril") << u"3,5"_s << kMesNoValido;
+    QTest::newRow("2,5 no es febrero") << u"2,5"_s << kMesNoValido;
+    QTest::newRow("entero con decimales en cero") << u"3,0"_s << QString();
+    QTest::newRow("cero a la izquierda") << u"03"_s << QString();
+    QTest::newRow("signo") << u"+3"_s << kMesNoNumero;
     QTest::newRow("0") << u"0"_s << kMesNoValido;
     QTest::newRow("13") << u"13"_s << kMesNoValido;
-    QTest::newRow("12,5 redondea a par") << u"12,5"_s << QString();
-    QTest::newRow("0,5 redondea a 0") << u"0,5"_s << kMesNoValido;
+    QTest::newRow("0,5") << u"0,5"_s << kMesNoValido;
     QTest::newRow("fuera de 16 bits") << u"99999"_s << kMesNoValido;
     QTest::newRow("letra") << u"a"_s << kMesNoNumero;
     QTest::newRow("mes con letra") << u"1a"_s << kMesNoNumero;

@@ -34,6 +34,8 @@ private slots:
     void separar();
     void rechazaCifrasQueNoSonNumero_data();
     void rechazaCifrasQueNoSonNumero();
+    void mesDeCierreComoElNumeroLeido_data();
+    void mesDeCierreComoElNumeroLeido();
 
 private:
     QString archivo() const { return dir_->filePath(u"20123456789_05032006_I.txt"_s); }
@@ -416,6 +418,46 @@ void TstGrabarTabla::rechazaCifrasQueNoSonNumero()
         QCOMPARE(e.Mensaje(), u"El valor del monto contractual guardado para la obra 1_0000001_01012020 "
                               "no es un número válido: «%1». Corríjalo antes de continuar."_s.arg(mostrado));
     }
+}
+
+void TstGrabarTabla::mesDeCierreComoElNumeroLeido_data()
+{
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("diciembre de un build anterior") << QVariant(u"12,0"_s) << u"12"_s << QString();
+    QTest::newRow("cero a la izquierda") << QVariant(u"03"_s) << u"3"_s << QString();
+    QTest::newRow("número") << QVariant(7) << u"7"_s << QString();
+    QTest::newRow("vacío") << QVariant(u""_s) << QString() << QString();
+    QTest::newRow("nulo") << QVariant() << QString() << QString();
+    QTest::newRow("fracción") << QVariant(u"3,5"_s) << QString()
+                              << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 no es "
+                                 u"un número válido: «3,5». "
+                                 u"Corríjalo antes de continuar."_s;
+}
+
+// The file carries the closing month every window reads: "12", never the "12,0" an earlier build stored.
+void TstGrabarTabla::mesDeCierreComoElNumeroLeido()
+{
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, escrito);
+    QFETCH(QString, mensaje);
+    db_->Ejecutar(u"CREATE TABLE EMPRESAIND (CODIGO INTEGER, CIERREEJER TEXT)"_s);
+    db_->Ejecutar(u"INSERT INTO EMPRESAIND VALUES (1, ?)"_s, {guardado});
+    db_->Confirmar();
+
+    ArchivoPresentacion a(archivo());
+    quint32 ultimo = 0;
+    QSqlQuery q = db_->Consulta(u"select * from EMPRESAIND"_s);
+    try {
+        MDLGenArchivoPres::GrabarBloque(q, u"EMPRESAIND"_s, a, ultimo);
+        QVERIFY(mensaje.isEmpty());
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.Mensaje(), mensaje);
+        return;
+    }
+    a.Terminar();
+    QCOMPARE(filasLeidas(u"EMPRESAIND"_s), (QList<QStringList>{{u"1"_s, escrito}}));
 }
 
 QTEST_GUILESS_MAIN(TstGrabarTabla)

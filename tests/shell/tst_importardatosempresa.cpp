@@ -219,6 +219,8 @@ private slots:
     void presentacionesPendientesBorradas();
 
     void empresaIndFechasYResto();
+    void mesDeCierreComoElNumeroLeido_data();
+    void mesDeCierreComoElNumeroLeido();
     void empresaBorradaNoRecibeLosDatos();
     void personas();
     void compartidosNoSeBorranNiSeCambian();
@@ -708,6 +710,30 @@ void TstImportarDatosEmpresa::empresaIndFechasYResto()
                    "OBJETOSOCIAL, RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = 5"_s),
              (QList<QStringList>{{u"2001-05-10"_s, u"2050-01-01"_s, u"2001-06-01"_s, u"3"_s, u"30712345671"_s,
                                   u"12"_s, u"OBRAS/*/VIALES/*/Y CIVILES"_s, u"OBRAS DEL SUR S.A."_s}}));
+}
+
+void TstImportarDatosEmpresa::mesDeCierreComoElNumeroLeido_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("decimales en cero") << u"3,0"_s << u"3"_s;
+    QTest::newRow("cero a la izquierda") << u"03"_s << u"3"_s;
+    QTest::newRow("diciembre con decimales") << u"12,0"_s << u"12"_s;
+    QTest::newRow("vacío") << QString() << u"<null>"_s;
+}
+
+// The closing month is stored as the company window stores it: the number read.
+void TstImportarDatosEmpresa::mesDeCierreComoElNumeroLeido()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, guardado);
+    auto base = BaseConEmpresa();
+    ArchivoPrueba a;
+    BloqueEmpresa(a);
+    a.Bloque(u"EMPRESAIND"_s, {FilaEmpresaInd({{23, campo}})});
+    Importar(*base, a);
+    QCOMPARE(Filas(*base, u"SELECT CIERREEJER FROM EMPRESAIND WHERE CODIGO = 5"_s),
+             (QList<QStringList>{{guardado}}));
 }
 
 void TstImportarDatosEmpresa::empresaBorradaNoRecibeLosDatos()
@@ -1309,8 +1335,18 @@ void TstImportarDatosEmpresa::erroresDejanLaBaseComoEstaba_data()
         {"razón social desmedida", u"EMPRESAIND"_s, FilaEmpresaInd({{2, QString(5000, u'X')}}),
          u"el campo 3 («%1…») tiene 5000 caracteres y la columna RAZONSOCIAL admite 150"_s.arg(
              QString(80, u'X'))},
-        {"mes de cierre más largo que su cuadro", u"EMPRESAIND"_s, FilaEmpresaInd({{23, u"DICIEM"_s}}),
-         u"el campo 24 («DICIEM») tiene 6 caracteres y la columna CIERREEJER admite 5"_s},
+        {"mes de cierre en letras", u"EMPRESAIND"_s, FilaEmpresaInd({{23, u"DICIEM"_s}}),
+         u"el campo 24 («DICIEM») no es un mes de 1 a 12, lo que admite la columna CIERREEJER"_s},
+        {"mes de cierre con signo", u"EMPRESAIND"_s, FilaEmpresaInd({{23, u"+5"_s}}),
+         u"el campo 24 («+5») no es un mes de 1 a 12, lo que admite la columna CIERREEJER"_s},
+        {"mes de cierre con puntos", u"EMPRESAIND"_s, FilaEmpresaInd({{23, u"1.2.3"_s}}),
+         u"el campo 24 («1.2.3») no es un mes de 1 a 12, lo que admite la columna CIERREEJER"_s},
+        {"mes de cierre con punto decimal", u"EMPRESAIND"_s, FilaEmpresaInd({{23, u"12.5"_s}}),
+         u"el campo 24 («12.5») no es un mes de 1 a 12, lo que admite la columna CIERREEJER"_s},
+        {"mes de cierre con fracción", u"EMPRESAIND"_s, FilaEmpresaInd({{23, u"3,5"_s}}),
+         u"el campo 24 («3,5») no es un mes de 1 a 12, lo que admite la columna CIERREEJER"_s},
+        {"mes de cierre 13", u"EMPRESAIND"_s, FilaEmpresaInd({{23, u"13"_s}}),
+         u"el campo 24 («13») no es un mes de 1 a 12, lo que admite la columna CIERREEJER"_s},
         {"texto más largo que cualquier cuadro", u"EMPRESAIND"_s,
          FilaEmpresaInd({{13, QString(32768, u'3')}}),
          u"el campo 14 («%1…») tiene 32768 caracteres y la columna CUIT admite 32767"_s.arg(

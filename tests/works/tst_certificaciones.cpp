@@ -129,12 +129,17 @@ void TstCertificaciones::comprobarCertificacion_data()
     QTest::newRow("mes 0") << u"2021"_s << u"0"_s << u"10"_s
                            << u"El mes correspondiente a la certificación del año 2021 con monto 10 no es "
                               "válido"_s;
-    // A month or year is typed in digits only, as the one reader takes a whole number.
+    // A month is read as the import of the company data file reads it: a whole number, so a sign or a
+    // fraction is refused and "3,0" is March.
     const QString mesInvalido =
         u"El mes correspondiente a la certificación del año 2021 con monto 10 no es válido"_s;
     QTest::newRow("mes con signo") << u"2021"_s << u"+3"_s << u"10"_s << mesInvalido;
-    QTest::newRow("mes con decimales") << u"2021"_s << u"3,0"_s << u"10"_s << mesInvalido;
+    QTest::newRow("mes con fracción") << u"2021"_s << u"3,5"_s << u"10"_s << mesInvalido;
+    QTest::newRow("mes con decimales en cero") << u"2021"_s << u"3,0"_s << u"10"_s << QString();
     QTest::newRow("mes con cero delante") << u"2021"_s << u"03"_s << u"10"_s << QString();
+    QTest::newRow("año de tres cifras")
+        << u"0999"_s << u"7"_s << u"10"_s
+        << u"El año correspondiente a la certificación del mes 7 con monto 10 no es válido"_s;
     QTest::newRow("año con signo")
         << u"+2021"_s << u"7"_s << u"10"_s
         << u"El año correspondiente a la certificación del mes 7 con monto 10 no es válido"_s;

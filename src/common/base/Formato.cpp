@@ -85,12 +85,6 @@ QDate LeerFecha(const QString& texto)
     return QDate(anio, mes, dia);
 }
 
-double RedondearPar(double valor, int decimales)
-{
-    const Decimal exacto = Decimal::DeDouble(valor);
-    return exacto.Valido() ? exacto.Redondeado(decimales).ADouble() : valor;
-}
-
 namespace {
 
 // "1234567" → "1.234.567".

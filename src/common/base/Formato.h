@@ -40,9 +40,6 @@ QDate LeerFecha(const QString& texto);
 // Figures are shown from their Decimal, rounded once, half to even, where they are written; a stored
 // double comes to them through CifraGuardada or Decimal::DeDouble, never by itself.
 
-// Rounds half to even to the given number of decimals the decimal a stored double stands for.
-double RedondearPar(double valor, int decimales);
-
 // Number text with "," decimals and, when miles is true, "." between thousands. Rounded half to even.
 QString Numero(const Decimal& valor, int decimales, bool miles = true);
 

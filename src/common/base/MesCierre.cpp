@@ -8,13 +8,7 @@ namespace MesCierre {
 
 std::optional<int> Leer(QStringView texto)
 {
-    const std::optional<Decimal> valor = Formato::LeerCifra(texto.trimmed());
-    if (!valor)
-        return std::nullopt;
-    const std::optional<qint64> mes = Formato::Entero(valor->Redondeado(0), 1, 12);
-    if (!mes)
-        return std::nullopt;
-    return int(*mes);
+    return Formato::LeerMes(texto);
 }
 
 std::optional<int> Guardado(const QVariant& valor, const QString& empresa)

@@ -8,17 +8,17 @@
 using namespace Qt::StringLiterals;
 
 // The closing month of the company's fiscal year (EMPRESAIND.CIERREEJER): a column of text that keeps the
-// month as the number read ("3"), never as it was typed ("3,0", "03"). The company window reads the box
-// and every reader the stored text through the one reader of figures, so that a month typed, stored and
-// printed is the same. Use:
+// month as the number read ("3"), never as it was typed ("3,0", "03"). The company window, the import of
+// the company data file and every reader of the stored text read it through Formato::LeerMes, so that a
+// month typed, imported, stored and printed is the same; a stored "12,0" of an earlier build is 12. Use:
 //
 //     const std::optional<int> mes = MesCierre::Leer(TXTFechaCierreEjer->text());   // "3,0" → 3
 //     const std::optional<int> mes = MesCierre::Guardado(q.value(u"CIERREEJER"_s), u"la empresa ACME
 //     S.A."_s);
 namespace MesCierre {
 
-// The month a text stands for (Formato::LeerCifra, the nearest whole month, a half to the even one), 1 to
-// 12; nothing for any other text.
+// The month a text stands for (Formato::LeerMes): a whole number from 1 to 12; nothing for a fraction
+// ("3,5") or any other text.
 std::optional<int> Leer(QStringView texto);
 
 // The month stored for the company named (with its article); nothing for a Null or an empty text. Any

@@ -14,6 +14,12 @@ std::optional<Decimal> LeerCifra(QStringView texto, const Rango& rango, std::opt
     return cifra;
 }
 
+std::optional<int> LeerMes(QStringView texto)
+{
+    const auto mes = LeerCifra(texto, kMes);
+    return mes ? std::optional<int>(int(*mes->Unidades())) : std::nullopt;
+}
+
 std::optional<qint64> Entero(const Decimal& valor, qint64 minimo, qint64 maximo)
 {
     if (!valor.EsEntero())

@@ -36,13 +36,12 @@ inline constexpr Rango kCifra{Decimal::DeCentavos(-999999999999999), Decimal::De
 inline constexpr Rango kImporte = kCifra;
 inline constexpr Rango kPorcentaje = kCifra;
 inline constexpr Rango kPlazo = kCifra;
-// Whole numbers: those a 16-bit integer holds (the years of goods), those an int holds (a tender's term,
-// counted in whole units); the years the forms print have four digits; the months of a year. Counts,
-// model numbers and an extension in years have at most 15 whole digits and are kept as typed.
+// Whole numbers: those a 16-bit integer holds (the years of goods); the years the forms print have four
+// digits; the months of a year. Counts, model numbers and an extension in years have at most 15 whole
+// digits and are kept as typed.
 inline constexpr Rango kEntero16{-32768, 32767, true};
-inline constexpr Rango kEntero32{qint64(-2147483648LL), qint64(2147483647LL), true};
 inline constexpr Rango kCantidad{-999999999999999LL, 999999999999999LL};
-inline constexpr Rango kAnio{0, 9999, true};
+inline constexpr Rango kAnio{1000, 9999, true};
 inline constexpr Rango kMes{1, 12, true};
 // Any figure the program holds: totals and sums the program writes itself.
 inline constexpr Rango kFinito{Decimal::Minimo(), Decimal::Maximo()};
@@ -54,6 +53,10 @@ inline constexpr Rango kFinito{Decimal::Minimo(), Decimal::Maximo()};
 // text that is no number, a number not held exactly or one out of range.
 std::optional<Decimal> LeerCifra(QStringView texto, const Rango& rango = kFinito,
                                  std::optional<int> decimales = std::nullopt);
+
+// The one reader of a month, typed, imported or stored as text: a whole number from 1 to 12 ("3", "03" and
+// "3,0" are 3); nothing for a fraction ("3,5"), a sign ("+3") or any other text.
+std::optional<int> LeerMes(QStringView texto);
 
 // The whole number a figure stands for, when it has no fraction and lies from minimo to maximo.
 std::optional<qint64> Entero(const Decimal& valor, qint64 minimo, qint64 maximo);

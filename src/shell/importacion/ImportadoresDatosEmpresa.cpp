@@ -21,6 +21,7 @@ enum class Regla
 {
     Siempre, // written as the field holds it; an empty field is Null
     SiFecha, // written only when the field reads as a date
+    Mes,     // a month as the company window takes it, stored as the number read ("03" → 3)
     Resto    // the rest of the row from this field on, separators included
 };
 
@@ -52,7 +53,7 @@ const Campo kEmpresaInd[] = {
     {18, u"FECHAINSCIERIC"},
     {21, u"AGENCIAAFIP"},
     {22, u"CODACTPCPALAFIP"},
-    {23, u"CIERREEJER"},
+    {23, u"CIERREEJER", Regla::Mes},
     {24, u"OBJETOSOCIAL", Regla::Resto},
 };
 
@@ -105,6 +106,19 @@ void ImportacionDatosEmpresa::ImportarEmpresaInd()
                     continue;
                 valor =
                     Admitido(tabla, destino, campo, c.numero, std::move(fecha)); // a date the windows take
+                break;
+            }
+            case Regla::Mes: {
+                const QString campo = campos.value(c.numero);
+                if (campo.isEmpty())
+                    break; // Null, as an empty box stores
+                const std::optional<int> mes = Formato::LeerMes(campo);
+                valor =
+                    mes ? QVariant(qlonglong(*mes))
+                        : Admitido(
+                              tabla, Esquema(tabla)[columna], campo, c.numero,
+                              CamposDatosEmpresa::Convertido{
+                                  {}, u"no es un mes de 1 a 12, lo que admite la columna %1"_s.arg(columna)});
                 break;
             }
             case Regla::Resto:
