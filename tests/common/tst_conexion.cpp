@@ -45,6 +45,7 @@ private slots:
     void claveDuplicada();
     void siguienteClave();
     void baseOcupadaAvisaSinColgarse();
+    void pasoQueNoEmpiezaNoQuedaAbierto();
     void avisoDaLaCausa();
     void confirmarFallidoNoDejaNada_data();
     void confirmarFallidoNoDejaNada();
@@ -389,6 +390,38 @@ void TestConexion::baseOcupadaAvisaSinColgarse()
     segunda.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
     segunda.Confirmar();
     QCOMPARE(paises(primera, u"COLOMBIA"_s), 1);
+}
+
+// A step that cannot begin while another program holds the database leaves no step open: the window's
+// next step and a dialog's save on its own connection (CederEscritura) then work as usual.
+void TestConexion::pasoQueNoEmpiezaNoQuedaAbierto()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    {
+        Conexion otroPrograma;
+        otroPrograma.IniciarEscritura();
+        try {
+            Paso paso(c);
+            QFAIL("el paso empezó con la base tomada por otro programa");
+        } catch (const ErrorBaseDatos& e) {
+            QVERIFY(e.Ocupada());
+        }
+        QVERIFY(!c.EnPaso());
+    }
+    {
+        Paso paso(c);
+        c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+        paso.Confirmar();
+    }
+    QVERIFY(!c.EnPaso());
+    Conexion otra;
+    c.CederEscritura([&] {
+        otra.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+        otra.Confirmar();
+    });
+    c.Confirmar();
+    QCOMPARE(paises(otra, u"MÉXICO"_s) + paises(otra, u"COLOMBIA"_s), 2);
 }
 
 // A failure message says what failed in the window's words and, on a line of its own, the cause the

@@ -286,7 +286,7 @@ void Conexion::CederEscritura(const std::function<void()>& escritura)
         escritura();
         return;
     }
-    Q_ASSERT(pasos_ == 0);
+    Q_ASSERT(!EnPaso());
     if (!escritasCompletas_)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada, kMensajeOcupada);
     const std::vector<Escrita> escritas = std::exchange(escritas_, {});
@@ -334,10 +334,13 @@ void Conexion::reescribir(const std::vector<Escrita>& escritas)
     }
 }
 
-Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(++conexion.pasos_))
+Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(conexion.pasos_ + 1))
 {
+    // A step that could not start (the database busy with another program) is not counted: the
+    // destructor of a constructor that threw never runs to take it back.
     conexion_.IniciarEscritura();
     conexion_.ejecutarSimple(u"SAVEPOINT "_s + nombre_);
+    ++conexion_.pasos_;
 }
 
 Paso::~Paso()

@@ -102,6 +102,8 @@ public:
     // SentenciaSqlite, a query on db()) it refuses, as busy, and leaves everything as it was. Not for use
     // inside a Paso.
     void CederEscritura(const std::function<void()>& escritura);
+    // True while a Paso of this connection is open.
+    bool EnPaso() const { return pasos_ > 0; }
 
     // After reading a query's rows: a read that stopped on an error (a damaged page) throws it, so a
     // list is never taken whole when it was cut short.
