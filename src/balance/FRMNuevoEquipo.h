@@ -2,7 +2,6 @@
 
 #include "balance/CLSEquipos.h"
 #include "balance/CajasCargadas.h"
-#include "balance/EscrituraAlAceptar.h"
 #include "common/ventanas/DialogoRegistro.h"
 
 class CajaDecimal;
@@ -40,9 +39,9 @@ public:
     void CargarDatos(const CLSEquipos& datos);
     // The record built by "Aceptar": the one handed in, or a new one.
     const CLSEquipos& Devolverdatos() const { return equipo_; }
-    // What "Aceptar" writes, on the caller's connection, before the dialog closes: a failure (a database
-    // busy with another program) is told with the caller's words and the dialog stays open with the
-    // user's edit, to accept again once the database is free.
+    // What "Aceptar" writes (DialogoRegistro::EstablecerEscritura), on the caller's connection given
+    // before: a failure (a database busy with another program) is told with the caller's words and the
+    // dialog stays open with the user's edit, to accept again once the database is free.
     void EstablecerEscritura(std::function<void(CLSEquipos&)> escribir, const QString& mensajeFallo);
 
     QComboBox* CBDesignacion;
@@ -75,7 +74,6 @@ private:
 
     CLSEquipos cargado_;
     CLSEquipos equipo_;
-    EscrituraAlAceptar<CLSEquipos> escritura_;
     qint64 codigo_ = 0;
     CajasCargadas cargadas_;
 };

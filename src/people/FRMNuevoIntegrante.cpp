@@ -136,5 +136,5 @@ void FRMNuevoIntegrante::Aceptado()
         i.Domicilio = ahora.at(4);
     if (cargados_.isEmpty() || CHKRepresenta->isChecked() != (integrante_.Representa == u"S"_s))
         i.Representa = CHKRepresenta->isChecked() ? u"S"_s : u"N"_s;
-    integrante_ = i;
+    aceptado_ = i;
 }
