@@ -254,13 +254,14 @@ bool FRMNuevoEquipo::Validar()
         }
     }
     construir();
-    return escritura_.Escribir(this, conexion(), equipo_);
+    return true;
 }
 
 void FRMNuevoEquipo::EstablecerEscritura(std::function<void(CLSEquipos&)> escribir,
                                          const QString& mensajeFallo)
 {
-    escritura_.Establecer(std::move(escribir), mensajeFallo);
+    DialogoRegistro::EstablecerEscritura(
+        conexion(), [this, escribir = std::move(escribir)] { escribir(equipo_); }, mensajeFallo);
 }
 
 void FRMNuevoEquipo::construir()

@@ -2,7 +2,6 @@
 
 #include "balance/CLSEquipos.h"
 #include "balance/CajasCargadas.h"
-#include "balance/EscrituraAlAceptar.h"
 #include "common/ventanas/DialogoRegistro.h"
 
 class CajaDecimal;
@@ -38,9 +37,9 @@ public:
     // Shows the item to edit; the designation cannot change. A box accepted as shown keeps its column as
     // stored.
     void CargarDatos(const CLSEquipos& datos);
-    // What "Aceptar" writes, on the caller's connection, before the dialog closes: a failure (a database
-    // busy with another program) is told with the caller's words and the dialog stays open with the
-    // user's edit, to accept again once the database is free.
+    // What "Aceptar" writes (DialogoRegistro::EstablecerEscritura), on the caller's connection given
+    // before: a failure (a database busy with another program) is told with the caller's words and the
+    // dialog stays open with the user's edit, to accept again once the database is free.
     void EstablecerEscritura(std::function<void(CLSEquipos&)> escribir, const QString& mensajeFallo);
 
     QComboBox* CBDesignacion;
@@ -73,7 +72,6 @@ private:
 
     CLSEquipos cargado_;
     CLSEquipos equipo_;
-    EscrituraAlAceptar<CLSEquipos> escritura_;
     qint64 codigo_ = 0;
     CajasCargadas cargadas_;
 };

@@ -149,13 +149,14 @@ bool FRMNuevoInmueble::Validar()
         }
     }
     construir();
-    return escritura_.Escribir(this, conexion(), bien_);
+    return true;
 }
 
 void FRMNuevoInmueble::EstablecerEscritura(std::function<void(CLSBienes&)> escribir,
                                            const QString& mensajeFallo)
 {
-    escritura_.Establecer(std::move(escribir), mensajeFallo);
+    DialogoRegistro::EstablecerEscritura(
+        conexion(), [this, escribir = std::move(escribir)] { escribir(bien_); }, mensajeFallo);
 }
 
 void FRMNuevoInmueble::construir()

@@ -2,7 +2,6 @@
 
 #include "balance/CLSBienes.h"
 #include "balance/CajasCargadas.h"
-#include "balance/EscrituraAlAceptar.h"
 #include "common/registros/CLSList.h"
 #include "common/ventanas/DialogoRegistro.h"
 
@@ -33,9 +32,9 @@ public:
     void CargarProvincias();
     // Shows the property to edit, its province selected. A box accepted as shown keeps its column as stored.
     void CargarDatos(const CLSBienes& datos);
-    // What "Aceptar" writes, on the caller's connection, before the dialog closes: a failure (a database
-    // busy with another program) is told with the caller's words and the dialog stays open with the
-    // user's edit, to accept again once the database is free.
+    // What "Aceptar" writes (DialogoRegistro::EstablecerEscritura), on the caller's connection given
+    // before: a failure (a database busy with another program) is told with the caller's words and the
+    // dialog stays open with the user's edit, to accept again once the database is free.
     void EstablecerEscritura(std::function<void(CLSBienes&)> escribir, const QString& mensajeFallo);
 
     QComboBox* DCProvincia;
@@ -62,5 +61,4 @@ private:
     CLSList provincias_;
     CLSBienes bien_;
     CajasCargadas cargadas_;
-    EscrituraAlAceptar<CLSBienes> escritura_;
 };

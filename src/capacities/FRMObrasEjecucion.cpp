@@ -260,25 +260,38 @@ void FRMObrasEjecucion::ingresarCertificacion()
         return;
     FRMNuevaCertificacion d(this);
     d.CargarDatosObra(actual.monto, actual.plazo);
+    // A work that has not started may only carry an empty certification.
+    const auto sinInicio = [&] {
+        return DGRDObras->Valor(u"FECHAINICIO"_s).isNull() &&
+               (d.MontoCertificado().Redondeado(0).Signo() != 0 ||
+                d.TiempoTranscurrido().Redondeado(0).Signo() != 0);
+    };
+    const QString obra = obraActual();
+    std::optional<ObrasEjecucionRepo::FilaCertificacion> escrita;
+    d.EstablecerEscritura(
+        conexion(),
+        [&] {
+            if (sinInicio())
+                return;
+            ObrasEjecucionRepo::FilaCertificacion fila;
+            fila.montoCertificado = d.MontoCertificado();
+            fila.plazoCertificado = d.TiempoTranscurrido();
+            fila.montoRestante = d.MontoRestante();
+            fila.tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
+            escrita = ObrasEjecucionRepo::InsertarCertificacion(conexion(), obra, fila);
+        },
+        u"No se pudo cargar la certificación de la obra."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    // A work that has not started may only carry an empty certification.
-    if (DGRDObras->Valor(u"FECHAINICIO"_s).isNull() && (d.MontoCertificado().Redondeado(0).Signo() != 0 ||
-                                                        d.TiempoTranscurrido().Redondeado(0).Signo() != 0)) {
+    if (!escrita) {
         dialogos().Mostrar({u"No puede cargar la certificación de la obra porque \r"
                             u"no ha ingresado la fecha de inicio de la misma."_s,
                             Dialogos::TituloAplicacion()});
         return;
     }
-    ObrasEjecucionRepo::FilaCertificacion fila;
-    fila.montoCertificado = d.MontoCertificado();
-    fila.plazoCertificado = d.TiempoTranscurrido();
-    fila.montoRestante = d.MontoRestante();
-    fila.tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
-    const QString obra = obraActual();
-    if (Escribir([&] { fila = ObrasEjecucionRepo::InsertarCertificacion(conexion(), obra, fila); }))
-        mostrarCertificacion(fila);
+    MarcarModificado();
+    mostrarCertificacion(escrita);
 }
 
 void FRMObrasEjecucion::modificarCertificacion()
@@ -300,15 +313,21 @@ void FRMObrasEjecucion::modificarCertificacion()
     d.CargarDatosCertificacionActual(Formato::NumeroPlano(fila->montoCertificado),
                                      Formato::NumeroPlano(fila->montoRestante),
                                      Formato::NumeroPlano(fila->plazoCertificado));
+    d.EstablecerEscritura(
+        conexion(),
+        [&] {
+            fila->montoCertificado = d.MontoCertificado();
+            fila->plazoCertificado = d.TiempoTranscurrido();
+            fila->montoRestante = d.MontoRestante();
+            fila->tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
+            ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
+        },
+        u"No se pudo actualizar la certificación de la obra."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    fila->montoCertificado = d.MontoCertificado();
-    fila->plazoCertificado = d.TiempoTranscurrido();
-    fila->montoRestante = d.MontoRestante();
-    fila->tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
-    if (Escribir([&] { ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila); }))
-        mostrarCertificacion(fila);
+    MarcarModificado();
+    mostrarCertificacion(fila);
 }
 
 void FRMObrasEjecucion::eliminarCertificacion()
@@ -343,16 +362,24 @@ std::optional<ObrasEjecucionRepo::FilaCertificacion> FRMObrasEjecucion::restante
     return fila;
 }
 
-// An extension written with the remainder it gives: a remainder refused leaves both as they were.
-bool FRMObrasEjecucion::escribirAmpliacion(const std::function<void()>& escritura)
+// An extension written with the remainder it gives: a remainder refused leaves both as they were. With
+// the extension's dialog, its "Aceptar" writes them, and a failure keeps it open with the user's edit.
+bool FRMObrasEjecucion::escribirAmpliacion(const std::function<void()>& escritura, FRMNuevaAmpl* dialogo)
 {
     const QString obra = obraActual();
     std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
-    if (!Escribir([&] {
-            escritura();
-            fila = restante(obra);
-        }))
+    const auto paso = [&] {
+        escritura();
+        fila = restante(obra);
+    };
+    if (dialogo) {
+        EscribirAlAceptar(*dialogo, paso, u"No se pudo guardar la ampliación."_s);
+        EjecutarModal(*dialogo);
+        if (!dialogo->ModalResult())
+            return false;
+    } else if (!Escribir(paso)) {
         return false;
+    }
     if (fila)
         mostrarCertificacion(fila);
     return true;
@@ -363,12 +390,10 @@ void FRMObrasEjecucion::nuevaAmpliacion()
     if (DGRDObras->FilaActual() < 0)
         return;
     FRMNuevaAmpl d(this);
-    EjecutarModal(d);
-    if (!d.ModalResult())
-        return;
     const QString obra = obraActual();
     qint32 id = 0;
-    if (!escribirAmpliacion([&] { id = AmpliacionesRepo::Insertar(conexion(), obra, d.Devolverdatos()); }))
+    if (!escribirAmpliacion([&] { id = AmpliacionesRepo::Insertar(conexion(), obra, d.Devolverdatos()); },
+                            &d))
         return;
     Intentar([&] { DGRDAmpliaciones->Recargar(u"IDAMPL"_s, id); });
     CMDModificarAmpl->setEnabled(true);
@@ -390,10 +415,7 @@ void FRMObrasEjecucion::modificarAmpliacion()
     FRMNuevaAmpl d(this);
     d.EstablecerModo(1);
     d.CargarDatos(actual);
-    EjecutarModal(d);
-    if (!d.ModalResult())
-        return;
-    if (!escribirAmpliacion([&] { AmpliacionesRepo::Modificar(conexion(), id, d.Devolverdatos()); }))
+    if (!escribirAmpliacion([&] { AmpliacionesRepo::Modificar(conexion(), id, d.Devolverdatos()); }, &d))
         return;
     Intentar([&] { DGRDAmpliaciones->Recargar(u"IDAMPL"_s, id); });
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class FRMNuevaAmpl;
 class GrillaConsulta;
 class QLabel;
 class QLineEdit;
@@ -80,7 +81,7 @@ private:
     void modificarCertificacion();
     void eliminarCertificacion();
     std::optional<ObrasEjecucionRepo::FilaCertificacion> restante(const QString& obra);
-    bool escribirAmpliacion(const std::function<void()>& escritura);
+    bool escribirAmpliacion(const std::function<void()>& escritura, FRMNuevaAmpl* dialogo = nullptr);
     void nuevaAmpliacion();
     void modificarAmpliacion();
     void eliminarAmpliacion();

@@ -97,6 +97,8 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
             p.idDomicilio = RepTecnicosRepo::Modificar(conexion, empresa, p.guardado, d,
                                                        p.domicilioGuardado ? p.idDomicilio : -1);
         } catch (const ErrorBaseDatos& e) {
+            if (e.Ocupada())
+                throw; // nothing can be written: "Guardar" ends and tells it once
             if (d.documento != p.guardado && e.ClaveDuplicada())
                 dialogos().Informar(u"No es posible modificar el número de documento del representante "
                                     u"técnico. Existe otro con iguales datos"_s,
@@ -122,6 +124,8 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
     try {
         p.idDomicilio = RepTecnicosRepo::Insertar(conexion, empresa, d, especialidades);
     } catch (const ErrorBaseDatos& e) {
+        if (e.Ocupada())
+            throw;
         AvisarError(e);
         return;
     }

@@ -20,7 +20,8 @@ namespace GuardadoRepTecnico {
 bool Comprobar(const QList<PestanaRepTecnico*>& pestanas);
 
 // Inserts or updates the tab's representative, its link, address and (when new) specialities; the tab
-// then holds the stored document and address. A failure is told to the user and writes nothing.
+// then holds the stored document and address. A failure is told to the user and writes nothing; a
+// database busy with another program is thrown, for "Guardar" to end there and tell it once.
 void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p);
 
 } // namespace GuardadoRepTecnico

@@ -39,7 +39,7 @@ Consulta FRMApoderados::Lista() const
     return ApoderadosRepo::Lista(CodigoEmpresa());
 }
 
-std::optional<VentanaPersonas::Registro> FRMApoderados::Editar(int modo)
+void FRMApoderados::Editar(int modo)
 {
     FRMNuevoApoderado d(this);
     if (modo == 1) {
@@ -47,8 +47,8 @@ std::optional<VentanaPersonas::Registro> FRMApoderados::Editar(int modo)
         actual.CargarDatos(*Grilla());
         d.CargarDatosApoderado(actual);
     }
-    if (!EditarEnDialogo(d, modo))
-        return std::nullopt;
-    const CLSApoderado a = d.RetornarApoderado();
-    return Registro{ApoderadosRepo::Persona(a), ApoderadosRepo::Campos(a)};
+    Registrar(d, modo, [&d] {
+        const CLSApoderado a = d.RetornarApoderado();
+        return Registro{ApoderadosRepo::Persona(a), ApoderadosRepo::Campos(a)};
+    });
 }

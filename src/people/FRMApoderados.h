@@ -19,5 +19,5 @@ public:
 
 protected:
     Consulta Lista() const override;
-    std::optional<Registro> Editar(int modo) override;
+    void Editar(int modo) override;
 };

@@ -38,7 +38,7 @@ void FRMContadoresEmpresa::Eliminar()
     VentanaPersonas::Eliminar();
 }
 
-std::optional<VentanaPersonas::Registro> FRMContadoresEmpresa::Editar(int modo)
+void FRMContadoresEmpresa::Editar(int modo)
 {
     FRMNuevoContador d(this);
     if (modo == 1) {
@@ -46,8 +46,8 @@ std::optional<VentanaPersonas::Registro> FRMContadoresEmpresa::Editar(int modo)
         actual.CargarDatos(*Grilla());
         d.CargarDatosContadoresSoc(actual);
     }
-    if (!EditarEnDialogo(d, modo))
-        return std::nullopt;
-    const CLSContador c = d.RetornarContador();
-    return Registro{ContadoresRepo::Persona(c), ContadoresRepo::Campos(c)};
+    Registrar(d, modo, [&d] {
+        const CLSContador c = d.RetornarContador();
+        return Registro{ContadoresRepo::Persona(c), ContadoresRepo::Campos(c)};
+    });
 }

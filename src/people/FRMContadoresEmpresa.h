@@ -20,5 +20,5 @@ protected slots:
 
 protected:
     Consulta Lista() const override;
-    std::optional<Registro> Editar(int modo) override;
+    void Editar(int modo) override;
 };

@@ -40,11 +40,11 @@ void FRMCorreos::Cargar()
 void FRMCorreos::Nuevo()
 {
     FRMNuevoCorreo d(this);
-    if (!EditarEnDialogo(d, 0))
-        return;
     qint64 id = 0;
-    if (Escribir([&] { id = CorreosRepo::Agregar(conexion(), CodigoEmpresa(), d.Devolvercorreo()); },
-                 u"No se pudo cargar el nuevo email."_s))
+    EscribirAlAceptar(
+        d, [&] { id = CorreosRepo::Agregar(conexion(), CodigoEmpresa(), d.Devolvercorreo()); },
+        u"No se pudo cargar el nuevo email."_s);
+    if (EditarEnDialogo(d, 0))
         Intentar([&] { Grilla()->Recargar(u"ID"_s, id); });
 }
 
@@ -55,10 +55,10 @@ void FRMCorreos::Modificar()
     const qint64 id = Grilla()->Valor(u"ID"_s).toLongLong();
     FRMNuevoCorreo d(this);
     d.CargarDatos(CLSCorreo{Grilla()->Valor(u"EMAIL"_s).toString(), Grilla()->Valor(u"NOMBRE"_s).toString()});
-    if (!EditarEnDialogo(d, 1))
-        return;
-    if (Escribir([&] { CorreosRepo::Modificar(conexion(), id, d.Devolvercorreo()); },
-                 u"No se pudo modificar los datos del email seleccionado."_s))
+    EscribirAlAceptar(
+        d, [&] { CorreosRepo::Modificar(conexion(), id, d.Devolvercorreo()); },
+        u"No se pudo modificar los datos del email seleccionado."_s);
+    if (EditarEnDialogo(d, 1))
         Intentar([&] { Grilla()->Recargar(u"ID"_s, id); });
 }
 

@@ -214,11 +214,12 @@ void FRMHoldings::nuevoGrupo()
         return;
     FRMGrupoEmp d(this);
     d.CargarEmpresa(razonSocial);
-    EjecutarModal(d);
-    if (!d.ModalResult())
-        return;
     qint64 id = 0;
-    if (Escribir([&] { id = HoldingsRepo::CrearGrupo(conexion(), CodigoEmpresa(), d.Devolverdatos()); }))
+    EscribirAlAceptar(
+        d, [&] { id = HoldingsRepo::CrearGrupo(conexion(), CodigoEmpresa(), d.Devolverdatos()); },
+        u"No se pudo cargar el nuevo grupo."_s);
+    EjecutarModal(d);
+    if (d.ModalResult())
         cargarGrupos(id);
 }
 
@@ -248,11 +249,12 @@ void FRMHoldings::agregarEmpresa()
     FRMDatosEmpHolding d(this);
     // One writer at a time: the dialog adds its places on this window's connection.
     d.EstablecerConexion(&conexion());
-    d.MostrarFormulario(0);
-    if (!d.ModalResult())
-        return;
     const qint64 grupo = grupoActual();
-    if (Escribir([&] { HoldingsRepo::AgregarMiembro(conexion(), grupo, d.Devolverdatos()); }))
+    EscribirAlAceptar(
+        d, [&] { HoldingsRepo::AgregarMiembro(conexion(), grupo, d.Devolverdatos()); },
+        u"No se pudo cargar la empresa del grupo."_s);
+    d.MostrarFormulario(0);
+    if (d.ModalResult())
         cargarGrupos(grupo);
 }
 
@@ -283,14 +285,16 @@ void FRMHoldings::modificarEmpresa()
     FRMDatosEmpHolding d(this);
     d.EstablecerConexion(&conexion());
     d.CargarDatos(m);
-    d.MostrarFormulario(1);
-    if (!d.ModalResult())
-        return;
     const qint64 grupo = grupoActual();
-    if (Escribir([&] {
+    EscribirAlAceptar(
+        d,
+        [&] {
             HoldingsRepo::ModificarMiembro(conexion(), grupo, id.toLongLong(), d.Devolverdatos(), codigoQERN,
                                            controlaba);
-        }))
+        },
+        u"No se pudo modificar los datos de la empresa del grupo."_s);
+    d.MostrarFormulario(1);
+    if (d.ModalResult())
         cargarGrupos(grupo);
 }
 

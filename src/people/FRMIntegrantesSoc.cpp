@@ -39,7 +39,7 @@ Consulta FRMIntegrantesSoc::Lista() const
     return IntegrantesRepo::Lista(CodigoEmpresa());
 }
 
-std::optional<VentanaPersonas::Registro> FRMIntegrantesSoc::Editar(int modo)
+void FRMIntegrantesSoc::Editar(int modo)
 {
     FRMNuevoIntegrante d(this);
     if (modo == 1) {
@@ -48,14 +48,14 @@ std::optional<VentanaPersonas::Registro> FRMIntegrantesSoc::Editar(int modo)
             actual.CargarDatos(*Grilla());
         } catch (const ErrorBaseDatos& e) {
             AvisarError(e); // a term stored that is no number: nothing is edited nor written
-            return std::nullopt;
+            return;
         }
         d.CargarDatosIntegranteSoc(actual);
     }
-    if (!EditarEnDialogo(d, modo))
-        return std::nullopt;
-    const CLSIntegranteSoc i = d.RetornarIntegrante();
-    return Registro{IntegrantesRepo::Persona(i), IntegrantesRepo::Campos(i)};
+    Registrar(d, modo, [&d] {
+        const CLSIntegranteSoc i = d.RetornarIntegrante();
+        return Registro{IntegrantesRepo::Persona(i), IntegrantesRepo::Campos(i)};
+    });
 }
 
 void FRMIntegrantesSoc::TrasAgregar(const Registro& registro)

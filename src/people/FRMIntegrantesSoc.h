@@ -19,6 +19,6 @@ public:
 
 protected:
     Consulta Lista() const override;
-    std::optional<Registro> Editar(int modo) override;
+    void Editar(int modo) override;
     void TrasAgregar(const Registro& registro) override;
 };

@@ -130,5 +130,5 @@ void FRMNuevoIntegrante::Aceptado()
         i.Domicilio = TXTDomicilio->text();
     i.Representa =
         ValorIntacto::Marca(CHKRepresenta, edicion ? std::optional(integrante_.Representa) : std::nullopt);
-    integrante_ = i;
+    aceptado_ = i;
 }

@@ -23,7 +23,7 @@ public:
     explicit FRMNuevoIntegrante(QWidget* padre = nullptr);
 
     void CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos);
-    CLSIntegranteSoc RetornarIntegrante() const { return integrante_; }
+    CLSIntegranteSoc RetornarIntegrante() const { return aceptado_; }
 
     CajaMayusculas* TXTDomicilio;
     CajaMayusculas* TXTCaracter;
@@ -40,6 +40,7 @@ private:
     bool comprobarPlazo();
     // The boxes' texts: caracter, nacionalidad, fecha de inicio, plazo, domicilio.
 
-    CLSIntegranteSoc integrante_;  // as loaded, until accepted
+    CLSIntegranteSoc integrante_;  // as loaded
+    CLSIntegranteSoc aceptado_;    // built by "Aceptar", from the one loaded (accepted again when busy)
     std::optional<Decimal> plazo_; // the term as its check last read it
 };

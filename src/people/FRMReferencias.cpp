@@ -75,7 +75,9 @@ void FRMReferencias::recargar(const QVariant& id)
     }
 }
 
-std::optional<CLSReferencia> FRMReferencias::editar(const CLSReferencia* referencia)
+bool FRMReferencias::editar(const CLSReferencia* referencia,
+                            const std::function<void(const CLSReferencia&)>& escribir,
+                            const QString& mensajeFallo)
 {
     FRMNuevaReferencia d(this);
     // One writer at a time: the dialog adds its places on this window's connection.
@@ -85,19 +87,19 @@ std::optional<CLSReferencia> FRMReferencias::editar(const CLSReferencia* referen
             if (referencia)
                 d.CargarDatos(*referencia);
         }))
-        return std::nullopt;
-    if (!EditarEnDialogo(d, referencia ? 1 : 0))
-        return std::nullopt;
-    return d.Devolverdatos();
+        return false;
+    EscribirAlAceptar(
+        d, [&] { escribir(d.Devolverdatos()); }, mensajeFallo);
+    return EditarEnDialogo(d, referencia ? 1 : 0);
 }
 
 void FRMReferencias::Nuevo()
 {
-    const auto referencia = editar(nullptr);
-    if (!referencia)
-        return;
     qint64 id = 0;
-    if (Escribir([&] { id = ReferenciasRepo::Agregar(conexion(), CodigoEmpresa(), *referencia); }))
+    if (editar(
+            nullptr,
+            [&](const CLSReferencia& r) { id = ReferenciasRepo::Agregar(conexion(), CodigoEmpresa(), r); },
+            u"No se pudo cargar la nueva referencia."_s))
         recargar(id);
 }
 
@@ -107,10 +109,9 @@ void FRMReferencias::Modificar()
         return;
     CLSReferencia actual;
     actual.CargarDatos(*Grilla());
-    const auto referencia = editar(&actual);
-    if (!referencia)
-        return;
-    if (Escribir([&] { ReferenciasRepo::Modificar(conexion(), actual.id, *referencia); }))
+    if (editar(
+            &actual, [&](const CLSReferencia& r) { ReferenciasRepo::Modificar(conexion(), actual.id, r); },
+            u"No se pudo modificar los datos de la referencia seleccionada."_s))
         recargar(actual.id);
 }
 

@@ -30,7 +30,10 @@ protected:
 
 private:
     // Shows the reference dialog (with the reference to edit, or none for a new one); the accepted record.
-    std::optional<CLSReferencia> editar(const CLSReferencia* referencia);
+    // The reference dialog, new (no referencia) or on referencia: its "Aceptar" writes through escribir
+    // before it closes. True when accepted and written.
+    bool editar(const CLSReferencia* referencia, const std::function<void(const CLSReferencia&)>& escribir,
+                const QString& mensajeFallo);
     // Runs the list again on the row of that id; a database lacking a column gets the registry's message.
     void recargar(const QVariant& id = {});
 };

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace Fixture;
@@ -166,6 +167,8 @@ private slots:
     void listaYCertificacion();
     void certificacionSinEditarQuedaComoGuardada();
     void obraSinInicio();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
     void ampliacionQueNoEsNumero();
@@ -345,6 +348,74 @@ void TstFRMObrasEjecucion::obraSinInicio()
     QCOMPARE(certificacion(base, kObra), (QVariantList{0.0, 0.0, 1150.0, 17.0}));
 }
 
+namespace {
+
+// Types over what the box shows, as a user does: a click in it, all of it chosen, the new text.
+void teclear(QLineEdit* cuadro, const QString& texto)
+{
+    QTest::mouseClick(cuadro, Qt::LeftButton);
+    QTest::keyClick(cuadro, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cuadro, texto);
+}
+
+} // namespace
+
+void TstFRMObrasEjecucion::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<bool>("guardada");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("nueva") << false << u"No se pudo cargar la certificación de la obra."_s;
+    QTest::newRow("modificada") << true << u"No se pudo actualizar la certificación de la obra."_s;
+}
+
+// Another program holds the database: "Aceptar" of the certification tells it in the window's words and
+// keeps the dialog open with the typed figures; accepted again once the database is free, they are
+// written and "Guardar" keeps them.
+void TstFRMObrasEjecucion::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(bool, guardada);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    if (guardada)
+        base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, kObra},
+                                           {u"ID"_s, 1},
+                                           {u"MONTOCERTIFICADO"_s, 100.0},
+                                           {u"PLAZOCERTIFICADO"_s, 1.0},
+                                           {u"MONTORESTANTE"_s, 1050.0},
+                                           {u"TIEMPORESTANTE"_s, 16.0}});
+    base.Confirmar();
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(mensaje + u"\nLa base de datos está siendo usada por otro programa o ventana. "
+                                  u"Ciérrelo e intente nuevamente."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([guardada](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        QTest::mouseClick(guardada ? v.CMDModificarCert : v.CMDIngresarCert, Qt::LeftButton);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaCertificacion>([&](FRMNuevaCertificacion& d) {
+        teclear(d.TXTMontoCert, u"400"_s);
+        teclear(d.TXTTiempo, u"5"_s); // leaving the amount computes the remainder
+        QCOMPARE(d.TXTMontoRestante->text(), u"750,00"_s);
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.TXTMontoCert->text(), u"400"_s);
+        QCOMPARE(d.TXTTiempo->text(), u"5"_s);
+        otroPrograma.reset();
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(certificacion(base, kObra), (QVariantList{400.0, 5.0, 750.0, 12.0}));
+}
+
 void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()
 {
     QTest::addColumn<QString>("columna");
@@ -422,10 +493,10 @@ void TstFRMObrasEjecucion::restanteFueraDeRango()
                                        {u"TIEMPORESTANTE"_s, 17.0}});
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(
-        aviso(u"El monto restante de la obra DEFENSA COSTERA sería 10.000.000.000.150,00, y el monto "
-              u"restante va de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo antes de "
-              u"continuar."_s));
+    guion.Mensaje(aviso(
+        u"No se pudo guardar la ampliación.\nEl monto restante de la obra DEFENSA COSTERA sería "
+        u"10.000.000.000.150,00, y el monto restante va de -9.999.999.999.999,99 a 9.999.999.999.999,99. "
+        u"Corríjalo antes de continuar."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
         QVERIFY(irAObra(v, kObra));
@@ -442,6 +513,8 @@ void TstFRMObrasEjecucion::restanteFueraDeRango()
         d.TXTDatoAmpl->setText(u"1000"_s);
         d.TXTFechaBase->setText(u"05/2025"_s);
         QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(d.isVisible()); // with the amount, to mend or to cancel
+        QTest::mouseClick(d.BotonCancelar(), Qt::LeftButton);
     });
     FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
     QCOMPARE(ventanas.Pendientes(), 0);

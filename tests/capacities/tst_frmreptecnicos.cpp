@@ -33,6 +33,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -171,6 +172,7 @@ private slots:
     void avisoDelActaAlSalirDeLosCuadros();
     void cambioDeDocumentoArrastraLosVinculos();
     void cambioADocumentoDeOtroSeRechaza();
+    void baseOcupadaSeAvisaUnaVez();
     void eliminarQuitaLosVinculosDeEstaEmpresa_data();
     void eliminarQuitaLosVinculosDeEstaEmpresa();
     void vistasPrevias();
@@ -818,6 +820,39 @@ void TstFRMRepTecnicos::cambioADocumentoDeOtroSeRechaza()
     QCOMPARE(valor(u"SELECT UNIVERSIDAD FROM DIRTECNICO WHERE NUMERODOC = ?"_s, {kIngeniero}).toString(),
              u"UNIVERSIDAD NACIONAL DE CÓRDOBA"_s);
     QCOMPARE(valor(u"SELECT UNIVERSIDAD FROM DIRTECNICO WHERE TIPODOC = 'LC'"_s).toString(), u"UNT"_s);
+}
+
+// Another program holds the database: "Guardar" tells it once, for all the tabs, and keeps what was
+// typed; once the database is free "Guardar" writes it.
+void TstFRMRepTecnicos::baseOcupadaSeAvisaUnaVez()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    guion.Mensaje(sinTitulo(
+        u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente nuevamente."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        PestanaRepTecnico* romero = v.Pestana(1);
+        v.SSTab1->setCurrentIndex(1);
+        QTest::mouseClick(romero->TXTTelefono, Qt::LeftButton);
+        QTest::keyClick(romero->TXTTelefono, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(romero->TXTTelefono, u"0380-1"_s);
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(romero->TXTTelefono->text(), u"0380-1"_s);
+        otroPrograma.reset();
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(valor(u"SELECT TELEFONO FROM DOMICILIOREPTEC WHERE NUMERODOC = ?"_s, {kIngeniero}).toString(),
+             u"0380-1"_s);
 }
 
 void TstFRMRepTecnicos::eliminarQuitaLosVinculosDeEstaEmpresa_data()

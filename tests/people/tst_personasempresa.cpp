@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Respuesta = Dialogos::Respuesta;
@@ -143,7 +144,16 @@ RolesRepo::Campos camposRol(Rol rol)
     return {{u"FIRMABALANCE"_s, u"S"_s}, {u"FIRMAFORMULARIOS"_s, u"N"_s}};
 }
 
-// Opens the role's window on the legal person; its dialog, when it opens, is filled with a new person.
+// A dialog whose "Aceptar" the database refused: it stays open with the person, and is cancelled.
+void rechazado(DialogoPersona& d)
+{
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.TXTApellido->text(), u"ROJAS"_s);
+    clic(d.BotonCancelar());
+}
+
+// Opens the role's window on the legal person; its dialog, when it opens, is filled with a new person
+// that the database refuses.
 void abrirYAgregar(Rol rol, VentanasGuion& ventanas)
 {
     const PersonasRepo::Documento nuevo{u"DNI"_s, u"41222333"_s};
@@ -153,8 +163,10 @@ void abrirYAgregar(Rol rol, VentanasGuion& ventanas)
             clic(v.BotonNuevo());
             clic(v.BotonSalir());
         });
-        ventanas.Esperar<FRMNuevoIntegrante>(
-            [nuevo](FRMNuevoIntegrante& d) { llenarIntegrante(d, nuevo, u"ROJAS"_s, u"ANA"_s); });
+        ventanas.Esperar<FRMNuevoIntegrante>([nuevo](FRMNuevoIntegrante& d) {
+            llenarIntegrante(d, nuevo, u"ROJAS"_s, u"ANA"_s);
+            rechazado(d);
+        });
         FRMIntegrantesSoc().MostrarFormulario(kJuridica);
         return;
     case Rol::Apoderados:
@@ -168,6 +180,7 @@ void abrirYAgregar(Rol rol, VentanasGuion& ventanas)
             escribir(d.TXTNombre, u"ANA"_s);
             escribir(d.TXTTipoPoder, u"judicial"_s);
             clic(d.BotonAceptar());
+            rechazado(d);
         });
         FRMApoderados().MostrarFormulario(kJuridica);
         return;
@@ -184,6 +197,7 @@ void abrirYAgregar(Rol rol, VentanasGuion& ventanas)
         escribir(d.TXTNombre, u"ANA"_s);
         d.CHKFirmaBalance->click();
         clic(d.BotonAceptar());
+        rechazado(d);
     });
     FRMContadoresEmpresa().MostrarFormulario(kJuridica);
 }
@@ -236,6 +250,8 @@ private slots:
     void marcaNulaQuedaNula();
     void enterAceptaElDialogo_data();
     void enterAceptaElDialogo();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
 };
 
 // A corrected document, by what the new document is and by role: how many rows of each table hold the
@@ -390,7 +406,8 @@ void TstPersonasEmpresa::personaQueNoPuedeCargarse_data()
     QTest::newRow("contador") << Rol::Contadores << u"El contador no pudo ser cargado."_s;
 }
 
-// A person that cannot be stored stops the add: no role row is left without its person.
+// A person that cannot be stored stops the add: no role row is left without its person, and the dialog
+// keeps what was typed.
 void TstPersonasEmpresa::personaQueNoPuedeCargarse()
 {
     QFETCH(Rol, rol);
@@ -842,6 +859,88 @@ void TstPersonasEmpresa::enterAceptaElDialogo()
     else
         modificarConEnter<FRMApoderados, FRMNuevoApoderado>(ventanas);
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+namespace {
+
+// The role's window on the person of documento: "Modificar", then "Guardar" and "Salir". Returns what opens
+// the window, to call once its dialog's step is given.
+template <typename Ventana>
+std::function<void()> modificarYGuardar(VentanasGuion& ventanas, const Fixture::Documento& documento)
+{
+    ventanas.Esperar<Ventana>([documento](Ventana& v) {
+        for (int fila = 0; fila < v.Grilla()->CantidadFilas(); ++fila)
+            if (v.Grilla()->Modelo()->Valor(fila, u"NUMERODOC"_s).toString() == documento.numero)
+                v.Grilla()->EstablecerFilaActual(fila);
+        clic(v.BotonModificar());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    return [] { Ventana().MostrarFormulario(kJuridica); };
+}
+
+} // namespace
+
+void TstPersonasEmpresa::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado"); // counts the rows that hold the edit
+    QTest::newRow("plazo del integrante")
+        << Rol::Integrantes << u"TXTPlazo"_s << u"5"_s
+        << u"No es posible actualizar los datos del integrante de la sociedad."_s
+        << u"SELECT COUNT(*) FROM INTEGRANTEEMP WHERE NUMERODOC = '20111222' AND PLAZO = 5"_s;
+    QTest::newRow("alcance del poder del apoderado")
+        << Rol::Apoderados << u"TXTTipoPoder"_s << u"GENERAL AMPLIO"_s
+        << u"No se pudo modificar los datos del apoderado. Verifique la información."_s
+        << u"SELECT COUNT(*) FROM APODERADOS WHERE NUMERODOC = '25555666' AND TIPOPODER = 'GENERAL AMPLIO'"_s;
+    QTest::newRow("apellido del contador")
+        << Rol::Contadores << u"TXTApellido"_s << u"PEREYRA"_s
+        << u"No es posible actualizar los datos del contador de la empresa."_s
+        << u"SELECT COUNT(*) FROM PERSONA WHERE NUMERODOC = '23999000' AND APELLIDO = 'PEREYRA'"_s;
+}
+
+// Another program holds the database: "Aceptar" of the person's dialog tells it in the window's words,
+// once, and keeps the dialog open with the user's edit; accepted again once the database is free, the
+// edit is written and "Guardar" keeps it.
+void TstPersonasEmpresa::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(Rol, rol);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(mensaje +
+                        u"\nLa base de datos está siendo usada por otro programa o ventana. Ciérrelo "
+                        u"e intente nuevamente."_s));
+    VentanasGuion ventanas;
+    const std::function<void()> abrir =
+        rol == Rol::Integrantes ? modificarYGuardar<FRMIntegrantesSoc>(ventanas, Fixture::kPresidente)
+        : rol == Rol::Apoderados
+            ? modificarYGuardar<FRMApoderados>(ventanas, Fixture::kApoderadoJuridica)
+            : modificarYGuardar<FRMContadoresEmpresa>(ventanas, Fixture::kContadorJuridica);
+    ventanas.Esperar<DialogoPersona>([&](DialogoPersona& d) {
+        auto* cuadro = d.findChild<QLineEdit*>(caja);
+        QVERIFY(cuadro);
+        escribir(cuadro, tecleado);
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        QCOMPARE(cuadro->text(), tecleado);
+        otroPrograma.reset();
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    abrir();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(guardado).toInt(), 1);
 }
 
 QTEST_MAIN(TstPersonasEmpresa)

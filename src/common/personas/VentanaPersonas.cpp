@@ -2,6 +2,7 @@
 
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
+#include "common/personas/DialogoPersona.h"
 #include "common/ventanas/GrillaConsulta.h"
 
 #include <QHeaderView>
@@ -63,37 +64,39 @@ void VentanaPersonas::recargarEn(const PersonasRepo::Documento& documento)
 
 void VentanaPersonas::Nuevo()
 {
-    const std::optional<Registro> registro = Editar(0);
-    if (!registro)
-        return;
-    try {
-        if (RolesRepo::Agregar(conexion(), rol_, CodigoEmpresa(), registro->persona, registro->campos) ==
-            RolesRepo::Alta::Duplicada)
-            dialogos().Informar(mensajes_.yaCargado, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
-        TrasAgregar(*registro);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, mensajes_.noCargado);
-    }
-    MarcarModificado();
-    recargarEn(registro->persona.documento);
+    Editar(0);
 }
 
 void VentanaPersonas::Modificar()
 {
-    if (Grilla()->FilaActual() < 0)
+    if (Grilla()->FilaActual() >= 0)
+        Editar(1);
+}
+
+void VentanaPersonas::Registrar(DialogoPersona& d, int modo, const std::function<Registro()>& registro)
+{
+    const PersonasRepo::Documento anterior = modo == 1 ? DocumentoActual() : PersonasRepo::Documento{};
+    PersonasRepo::Documento escrito;
+    bool duplicada = false;
+    EscribirAlAceptar(
+        d,
+        [&] {
+            const Registro r = registro();
+            if (modo == 0) {
+                duplicada = RolesRepo::Agregar(conexion(), rol_, CodigoEmpresa(), r.persona, r.campos) ==
+                            RolesRepo::Alta::Duplicada;
+                TrasAgregar(r);
+            } else {
+                RolesRepo::Modificar(conexion(), rol_, CodigoEmpresa(), anterior, r.persona, r.campos);
+            }
+            escrito = r.persona.documento;
+        },
+        modo == 0 ? mensajes_.noCargado : mensajes_.noModificado);
+    if (!EditarEnDialogo(d, modo))
         return;
-    const PersonasRepo::Documento anterior = DocumentoActual();
-    const std::optional<Registro> registro = Editar(1);
-    if (!registro)
-        return;
-    try {
-        RolesRepo::Modificar(conexion(), rol_, CodigoEmpresa(), anterior, registro->persona,
-                             registro->campos);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, mensajes_.noModificado);
-    }
-    MarcarModificado();
-    recargarEn(registro->persona.documento);
+    if (duplicada)
+        dialogos().Informar(mensajes_.yaCargado, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+    recargarEn(escrito);
 }
 
 void VentanaPersonas::EliminarActual()

@@ -4,16 +4,20 @@
 #include "common/personas/RolesRepo.h"
 #include "common/ventanas/VentanaLista.h"
 
-#include <optional>
+#include <functional>
+
+class DialogoPersona;
 
 // The list window of the persons who hold one role in the company (members, attorneys, accountants):
 // its own connection and transaction, the grid of the role's rows joined with their persons, and
 // "Nuevo", "Modificar" and "Eliminar" through the role's record dialog; "Guardar" commits, "Salir"
-// discards without asking. The window writes the record the dialog returns:
+// discards without asking. The window writes the record the dialog builds, on "Aceptar" and before the
+// dialog closes, so that a failure (the database busy with another program) leaves the dialog open with
+// the user's edit:
 //
 // - New: the person is added when the document is new (a stored person keeps its data), then the role
-//   row; a person already in the role tells the role's duplicate message, any other failure its failure
-//   message, and nothing of the step stays.
+//   row; a person already in the role tells the role's duplicate message once the dialog has closed, any
+//   other failure its failure message, and nothing of the step stays.
 // - Modify: RolesRepo::Modificar on the current row; a failure tells the role's message and undoes it.
 // - Delete: the current row of this company only.
 // After each the list is reloaded on the person worked on and the window counts as changed. A role in
@@ -22,7 +26,7 @@
 //     FRMApoderados::FRMApoderados(QWidget* padre)
 //         : VentanaPersonas({ApoderadosRepo::Rol(), u"..."_s, u"..."_s, u"..."_s}, padre) { ... }
 //     Consulta Lista() const override { return ApoderadosRepo::Lista(CodigoEmpresa()); }
-//     std::optional<Registro> Editar(int modo) override { ... the dialog, on the current row in mode 1 }
+//     void Editar(int modo) override { ... the dialog, on the current row in mode 1, then Registrar }
 class VentanaPersonas : public VentanaLista
 {
     Q_OBJECT
@@ -49,8 +53,11 @@ public:
 
 protected:
     virtual Consulta Lista() const = 0;
-    // Shows the role's dialog, new (modo 0) or on the current row (modo 1): the record when accepted.
-    virtual std::optional<Registro> Editar(int modo) = 0;
+    // Shows the role's dialog, new (modo 0) or on the current row (modo 1), through Registrar.
+    virtual void Editar(int modo) = 0;
+    // Runs the role's dialog d in modo: its "Aceptar" writes the record that registro builds from it, as
+    // above, and the list is then reloaded on that person.
+    void Registrar(DialogoPersona& d, int modo, const std::function<Registro()>& registro);
     // After an add that leaves the person in the role (added now or already there).
     virtual void TrasAgregar(const Registro&) {}
 

@@ -65,6 +65,8 @@ void DialogoRegistro::Aceptar()
         if (!Validar())
             return;
         Aceptado();
+        if (!escritura_.Escribir(this))
+            return;
         cerrarConexionPropia(true);
     } catch (const ErrorBaseDatos& e) {
         if (const Conexion* enUso = conexionLlamador_ ? conexionLlamador_ : propia_.get())
@@ -77,9 +79,16 @@ void DialogoRegistro::Aceptar()
     accept();
 }
 
+void DialogoRegistro::EstablecerEscritura(Conexion& conexion, std::function<void()> escribir,
+                                          const QString& mensajeFallo, const QString& mensajeDuplicado)
+{
+    escritura_.Establecer(conexion, std::move(escribir), mensajeFallo, mensajeDuplicado);
+}
+
 PerdidaTransaccion::Relacion DialogoRegistro::relacionCon(const Conexion& conexion) const
 {
-    if (&conexion == conexionLlamador_)
+    // The connection its caller writes the record on is lent to it as well.
+    if (&conexion == conexionLlamador_ || escritura_.EscribeEn(conexion))
         return PerdidaTransaccion::Relacion::Prestada;
     return &conexion == propia_.get() ? PerdidaTransaccion::Relacion::Propia
                                       : PerdidaTransaccion::Relacion::Ajena;

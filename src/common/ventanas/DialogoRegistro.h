@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ventanas/EscrituraAlAceptar.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 
 #include <QDialog>
@@ -17,8 +18,11 @@ class QPushButton;
 //     d.CargarDatos(correo);                        // the subclass's own, in edit mode
 //     d.EstablecerConexion(&conexion());            // only when it must see the caller's rows
 //     EjecutarModal(d);
-//     if (d.ModalResult()) CorreosRepo::Modificar(conexion(), id, d.Devolvercorreo());
+//     if (d.ModalResult()) ... d.Devolvercorreo() ...
 //
+// A caller that writes the record gives the write to the dialog (EstablecerEscritura): "Aceptar" runs it
+// once the record is built, so that a failure (the database busy with another program) keeps the dialog
+// open with the user's edit.
 // A subclass lays out its boxes in Contenido() and overrides Validar() (check the required inputs, with
 // CuadrosRequeridos or one box after another, and tell the user; false keeps the dialog open) and
 // Aceptado() (build the record from the boxes). A dialog that reads lookups does it through the `<Tema>Repo`
@@ -44,6 +48,11 @@ public:
     int Modo() const { return modo_; }
     // Hands over the caller's connection (not owned).
     void EstablecerConexion(Conexion* conexion) { conexionLlamador_ = conexion; }
+    // What "Aceptar" writes on conexion, after Aceptado() and before the dialog closes, whole or not at
+    // all; a failure is told with mensajeFallo and the cause (or with mensajeDuplicado, when given, for an
+    // equal key refused), and the dialog stays open with the edit.
+    void EstablecerEscritura(Conexion& conexion, std::function<void()> escribir, const QString& mensajeFallo,
+                             const QString& mensajeDuplicado = {});
     int ModalResult() const { return modalResult_; }
 
     QWidget* Contenido() const { return contenido_; }
@@ -78,6 +87,7 @@ private:
     int modalResult_ = 0;
     bool perdida_ = false;
     Conexion* conexionLlamador_ = nullptr;
+    EscrituraAlAceptar escritura_;
     std::unique_ptr<Conexion> propia_;
     QWidget* contenido_;
     QPushButton* aceptar_;

@@ -239,6 +239,18 @@ bool VentanaDatos::Escribir(const std::function<void()>& paso, const QString& me
     return true;
 }
 
+void VentanaDatos::EscribirAlAceptar(DialogoRegistro& dialogo, std::function<void()> paso,
+                                     const QString& mensajeFallo)
+{
+    dialogo.EstablecerEscritura(
+        *conexion_,
+        [this, paso = std::move(paso)] {
+            paso();
+            modificado_ = true;
+        },
+        mensajeFallo);
+}
+
 bool VentanaDatos::Intentar(const std::function<void()>& paso)
 {
     if (perdida_)

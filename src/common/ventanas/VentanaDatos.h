@@ -138,6 +138,10 @@ protected:
     // Runs a write step as a whole: on success sets the modified flag; on a database failure writes
     // nothing, tells the user (in the window's own words when given) and returns false.
     bool Escribir(const std::function<void()>& paso, const QString& mensajeFallo = {});
+    // The write a record dialog's "Aceptar" makes on this window's transaction before the dialog closes,
+    // as Escribir makes it; on a failure the dialog stays open with the user's edit, to accept again.
+    void EscribirAlAceptar(DialogoRegistro& dialogo, std::function<void()> paso,
+                           const QString& mensajeFallo = {});
 
     // Runs a step that reads or writes (a reload, a look-up); on a database failure tells the user and
     // returns false. Slots use it so that no error escapes into the event loop.
