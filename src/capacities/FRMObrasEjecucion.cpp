@@ -231,8 +231,11 @@ void FRMObrasEjecucion::mostrarCertificacion(const std::optional<ObrasEjecucionR
     } else {
         TXTMontoCert->setText(monto(fila->montoCertificado));
         TXTTiempo->setText(Formato::NumeroPlano(fila->plazoCertificado));
-        TXTMontoRestante->setText(monto(fila->montoRestante));
-        TXTPlazoRestante->setText(Formato::NumeroPlano(fila->tiempoRestante));
+        TXTMontoRestante->setText(fila->montoRestanteGuardado.isEmpty() ? monto(fila->montoRestante)
+                                                                        : fila->montoRestanteGuardado);
+        TXTPlazoRestante->setText(fila->tiempoRestanteGuardado.isEmpty()
+                                      ? Formato::NumeroPlano(fila->tiempoRestante)
+                                      : fila->tiempoRestanteGuardado);
     }
     habilitarCertificacion(fila.has_value());
 }
@@ -311,6 +314,8 @@ void FRMObrasEjecucion::modificarCertificacion()
     fila->plazoCertificado = d.TiempoTranscurrido();
     fila->montoRestante = d.MontoRestante();
     fila->tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
+    fila->montoRestanteGuardado.clear();
+    fila->tiempoRestanteGuardado.clear();
     if (Escribir([&] { ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila); }))
         mostrarCertificacion(fila);
 }
@@ -341,6 +346,8 @@ std::optional<ObrasEjecucionRepo::FilaCertificacion> FRMObrasEjecucion::restante
     ReglasEjecucion::ComprobarRestante(resto.monto, DGRDObras->Valor(u"DESIGNACION"_s).toString());
     fila->montoRestante = resto.monto;
     fila->tiempoRestante = resto.plazo;
+    fila->montoRestanteGuardado.clear();
+    fila->tiempoRestanteGuardado.clear();
     ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
     return fila;
 }

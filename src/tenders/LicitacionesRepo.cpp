@@ -64,14 +64,12 @@ QString comoSeGuardo(const QVariant& valor)
 std::optional<Decimal> leerCifra(const QVariant& valor, const CifraGuardada::Nombre& nombre,
                                  const Formato::Rango& rango, Lectura lectura, QString& rechazado)
 {
-    try {
+    if (lectura == Lectura::Estricta)
         return CifraGuardada::Leer(valor, nombre, rango);
-    } catch (const ErrorBaseDatos& e) {
-        if (lectura == Lectura::Estricta || e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
-            throw;
+    const auto leida = CifraGuardada::LeerParaEditar(valor, nombre, rango);
+    if (leida.Rechazado())
         rechazado = comoSeGuardo(valor);
-        return std::nullopt;
-    }
+    return leida.cifra;
 }
 
 } // namespace
