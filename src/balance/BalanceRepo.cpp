@@ -165,7 +165,7 @@ QDate UltimaFecha(Conexion& c, qint64 empresa)
     return c.Valor(u"SELECT MAX(FECHACIERREEJER) FROM BALANCEEMP WHERE EMPRESA = ?"_s, {empresa}).toDate();
 }
 
-QMap<qint64, Decimal> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha)
+QMap<qint64, CifraGuardada::ParaEditar> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha)
 {
     QSqlQuery q =
         c.Consulta(u"SELECT V.CUENTA AS CUENTA, V.SALDOHISTORICO AS SALDOHISTORICO, C.NOMBRE AS NOMBRE "
@@ -176,16 +176,18 @@ QMap<qint64, Decimal> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QD
                        u"ORDER BY V.CUENTA"_s,
                    {empresa, fecha, tabla == Tabla::Resultado, RangosColumnas::kPrimeraCuentaCalculada,
                     RangosColumnas::kUltimaCuentaCalculada});
-    QMap<qint64, Decimal> valores;
+    QMap<qint64, CifraGuardada::ParaEditar> valores;
     while (q.next()) {
         const qint64 cuenta = q.value(u"CUENTA"_s).toLongLong();
         const QString nombre = q.value(u"NOMBRE"_s).toString();
-        valores.insert(cuenta,
-                       CifraGuardada::LeerOCero(q.value(u"SALDOHISTORICO"_s),
-                                                {u"el saldo de la cuenta "_s +
-                                                     (nombre.isEmpty() ? QString::number(cuenta) : nombre),
-                                                 balance(fecha)},
-                                                columnaSaldo(tabla).rango));
+        auto valor = CifraGuardada::LeerParaEditar(
+            q.value(u"SALDOHISTORICO"_s),
+            {u"el saldo de la cuenta "_s + (nombre.isEmpty() ? QString::number(cuenta) : nombre),
+             balance(fecha)},
+            columnaSaldo(tabla).rango);
+        if (!valor.Rechazado() && !valor.cifra)
+            valor.cifra = Decimal(0);
+        valores.insert(cuenta, valor);
     }
     Conexion::ComprobarLectura(q);
     return valores;
@@ -291,9 +293,9 @@ void GuardarSumas(Conexion& c, qint64 empresa, const QDate& fecha, const SumasBi
          Centavos::Importe(s.netoInmAfec), Centavos::Importe(s.netoInmNoAfec), empresa, fecha});
 }
 
-std::optional<Decimal> Capital(Conexion& c, qint64 empresa, const QDate& fecha)
+CifraGuardada::ParaEditar Capital(Conexion& c, qint64 empresa, const QDate& fecha)
 {
-    return CifraGuardada::Leer(
+    return CifraGuardada::LeerParaEditar(
         c.Valor(u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s,
                 {empresa, fecha}),
         {u"el capital social"_s, balance(fecha)}, RangosColumnas::kCapitalSocial.rango);

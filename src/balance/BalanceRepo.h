@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Consulta.h"
 #include "common/base/Decimal.h"
 
@@ -75,8 +76,8 @@ QList<Cuenta> Cuentas(Conexion& c, Grupo grupo);
 QDate UltimaFecha(Conexion& c, qint64 empresa);
 // The stored values of a balance that its grids show, by account (a Null counts 0): the lines worked out
 // from the goods in use are left out, the newest balance writing them anew on saving. A value that is no
-// number throws ErrorBaseDatos naming the account and the balance.
-QMap<qint64, Decimal> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha);
+// figure within its range is kept as stored, for its cell to show and the window to refuse.
+QMap<qint64, CifraGuardada::ParaEditar> Valores(Conexion& c, Tabla tabla, qint64 empresa, const QDate& fecha);
 // Account 9 ("BIENES DE USO") at that date.
 std::optional<Decimal> BienesUso(Conexion& c, qint64 empresa, const QDate& fecha);
 
@@ -99,8 +100,8 @@ std::optional<Decimal> NetoEquipoFueraBalance(Conexion& c, qint64 empresa);
 SumasBienes CalcularSumas(Conexion& c, qint64 empresa);
 void GuardarSumas(Conexion& c, qint64 empresa, const QDate& fecha, const SumasBienes& s);
 
-// CAPITALSOCIAL (nothing when not entered); one that is no number throws ErrorBaseDatos.
-std::optional<Decimal> Capital(Conexion& c, qint64 empresa, const QDate& fecha);
+// CAPITALSOCIAL (nothing when not entered); one that is no figure is kept as stored, for its box.
+CifraGuardada::ParaEditar Capital(Conexion& c, qint64 empresa, const QDate& fecha);
 // Writes the header: its closing date (moving the account values with it) and its capital (NULL for
 // none).
 void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, const QDate& fechaNueva,

@@ -56,13 +56,11 @@ Totales SumarTotales(Conexion& conexion, qint64 empresa, const QString& enBalanc
                           "LEFT JOIN TIPOEQUIPO TE ON TEE.CLASEEQUIPO = TE.ID "
                           "WHERE E.EMPRESA = ? AND E.ENBALANCE = ?"_s;
     const QVariantList valores{empresa, enBalance};
-    using SumaGuardada::Sumandos;
-    return {SumaGuardada::Sumar(conexion, {u"SELECT TEE.COSTOADQUISICION"_s + desde, valores},
-                                u"el costo de adquisición"_s, RangosColumnas::kCostoEquipo.rango,
-                                Sumandos::AlCentavo),
-            SumaGuardada::Sumar(conexion, {u"SELECT E.VALORNETOAMORT"_s + desde, valores},
-                                u"el valor neto de amortización"_s, RangosColumnas::kNetoEquipo.rango,
-                                Sumandos::AlCentavo)};
+    return {SumaGuardada::TotalDeLista(conexion, {u"SELECT TEE.COSTOADQUISICION"_s + desde, valores},
+                                       u"el costo de adquisición"_s, RangosColumnas::kCostoEquipo.rango),
+            SumaGuardada::TotalDeLista(conexion, {u"SELECT E.VALORNETOAMORT"_s + desde, valores},
+                                       u"el valor neto de amortización"_s,
+                                       RangosColumnas::kNetoEquipo.rango)};
 }
 
 QList<Designacion> Designaciones(Conexion& conexion)

@@ -10,6 +10,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "common/ventanas/OrdenTabulacion.h"
@@ -237,16 +238,17 @@ bool FRMBalance::cargarBalance()
         fechaApertura_.isValid() && BalanceRepo::UltimaFecha(conexion(), CodigoEmpresa()) == fechaApertura_;
     edicion_.EstablecerUltimoBalance(esUltimoBalance_);
     sumas_ = {};
-    // Every stored figure is read before the sums are committed: one that is no number stops the
-    // opening with nothing written.
+    // Every stored figure is read before the sums are committed. One that is no figure shows as stored, and
+    // "Guardar" refuses it until a figure is typed.
     Conexion& c = conexion();
-    const std::optional<Decimal> capital = BalanceRepo::Capital(c, CodigoEmpresa(), fechaApertura_);
+    const CifraGuardada::ParaEditar capital = BalanceRepo::Capital(c, CodigoEmpresa(), fechaApertura_);
     const Valores valores{BalanceRepo::Valores(c, Tabla::Patrimonial, CodigoEmpresa(), fechaApertura_),
                           BalanceRepo::Valores(c, Tabla::Resultado, CodigoEmpresa(), fechaApertura_)};
     if (esUltimoBalance_ && !cargarBienesUso())
         return false;
-    capital_->setText(capital ? ReglasBalance::Importe(*capital) : QString());
-    capitalCargado_ = capital;
+    CifraRechazada::Mostrar(
+        capital_, capital.cifra ? ReglasBalance::Importe(*capital.cifra) : capital.guardado, capital.mensaje);
+    capitalCargado_ = capital.cifra;
     llenarGrillas(valores);
     return true;
 }
@@ -302,17 +304,20 @@ void FRMBalance::llenarGrillas(const Valores& guardados)
     edicion_.EstablecerGuardando(true);
     for (int i = 0; i < EdicionBalance::kGrupos; ++i) {
         const DescripcionGrupo& d = kGrupos[i];
-        const QMap<qint64, Decimal>& valores =
+        const QMap<qint64, CifraGuardada::ParaEditar>& valores =
             d.tabla == Tabla::Patrimonial ? guardados.patrimonial : guardados.resultado;
         cuentas_[i] = BalanceRepo::Cuentas(c, d.cuentas);
         GrillaEditable* g = grillas_[i];
         g->Vaciar();
         for (const BalanceRepo::Cuenta& cuenta : cuentas_[i]) {
             const auto v = valores.constFind(cuenta.id);
-            const QString texto = v == valores.cend() ? u"0"_s : ReglasBalance::Importe(*v);
+            const std::optional<Decimal> valor = v == valores.cend() ? std::nullopt : v->cifra;
+            const QString texto = v == valores.cend() ? u"0"_s
+                                  : valor             ? ReglasBalance::Importe(*valor)
+                                                      : v->guardado;
             g->AgregarFila({cuenta.nombre, texto});
-            if (i == EdicionBalance::ActivoNoCte && cuenta.id == 9 && v != valores.cend())
-                edicion_.EstablecerValorBienesUso(*v);
+            if (i == EdicionBalance::ActivoNoCte && cuenta.id == 9 && valor)
+                edicion_.EstablecerValorBienesUso(*valor);
         }
     }
     edicion_.CargarTotales();
@@ -375,7 +380,9 @@ bool FRMBalance::GuardarDatos()
     for (GrillaEditable* g : grillas_)
         for (int f = 0; f < g->CantidadFilas(); ++f)
             if (!ReglasBalance::LeerImporte(g->Texto(f, 1))) {
-                dialogos().Mostrar(informacion(u"El valor ingresado no es un número válido"_s));
+                dialogos().Mostrar(informacion(
+                    Formato::MensajeCifra(u"El valor ingresado no es un número válido"_s, g->Texto(f, 1),
+                                          RangosColumnas::kSaldoPatrimonial.rango, Centavos::kDecimales)));
                 g->setFocus(Qt::OtherFocusReason);
                 g->IrACelda(f, 1);
                 return false;
@@ -404,6 +411,8 @@ bool FRMBalance::GuardarDatos()
         dialogos().Mostrar(aviso(u"No es posible modificar la fecha del balance"_s));
         return false;
     }
+    if (!CifraRechazada::Comprobar(capital_))
+        return false;
     // A capital never entered stays NULL while its box is not edited.
     std::optional<Decimal> capital =
         capital_->isModified() ? std::optional<Decimal>(Decimal(0)) : std::nullopt;
@@ -419,7 +428,9 @@ bool FRMBalance::GuardarDatos()
                    ReglasBalance::LeerImporte(capital_->text(), RangosColumnas::kCapitalSocial.rango)) {
         capital = *leido;
     } else {
-        dialogos().Mostrar(informacion(u"El capital social ingresado no es un número válido."_s));
+        dialogos().Mostrar(informacion(
+            Formato::MensajeCifra(u"El capital social ingresado no es un número válido."_s, capital_->text(),
+                                  RangosColumnas::kCapitalSocial.rango, Centavos::kDecimales)));
         capital_->setFocus(Qt::OtherFocusReason);
         return false;
     }

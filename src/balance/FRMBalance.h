@@ -56,8 +56,8 @@ private:
     // The stored values of the balance, by account, of each statement.
     struct Valores
     {
-        QMap<qint64, Decimal> patrimonial;
-        QMap<qint64, Decimal> resultado;
+        QMap<qint64, CifraGuardada::ParaEditar> patrimonial;
+        QMap<qint64, CifraGuardada::ParaEditar> resultado;
     };
 
     bool cargarBalance();

@@ -31,19 +31,17 @@ QList<FilaValorNeto> FRMValorNetoAmortEquipo::LeerFilas()
     QList<FilaValorNeto> filas;
     while (q.next()) {
         const QString registro = u"el equipo "_s + q.value(u"DESIGNACION"_s).toString();
-        const auto costo =
-            CifraGuardada::Leer(q.value(u"COSTOADQUISICION"_s), {u"el costo de adquisición"_s, registro},
-                                RangosColumnas::kCostoEquipo.rango);
-        const auto neto =
-            CifraGuardada::Leer(q.value(u"VALORNETOAMORT"_s), {u"el valor neto de amortización"_s, registro},
-                                RangosColumnas::kNetoEquipo.rango);
-        filas.append(
-            {q.value(u"EQUIPO"_s).toLongLong(),
-             {ReglasBienes::TextoRegional(CifraGuardada::Leer(q.value(u"CANTIDAD"_s),
-                                                              {u"la cantidad"_s, registro},
-                                                              RangosColumnas::kCantidadEquipo.rango)),
-              q.value(u"DESIGNACION"_s).toString(), costo ? ReglasBalance::Importe(*costo) : QString()},
-             neto});
+        const auto costo = CifraGuardada::LeerParaEditar(q.value(u"COSTOADQUISICION"_s),
+                                                         {u"el costo de adquisición"_s, registro},
+                                                         RangosColumnas::kCostoEquipo.rango);
+        const auto neto = CifraGuardada::LeerParaEditar(q.value(u"VALORNETOAMORT"_s),
+                                                        {u"el valor neto de amortización"_s, registro},
+                                                        RangosColumnas::kNetoEquipo.rango);
+        const auto cantidad = CifraGuardada::LeerParaEditar(
+            q.value(u"CANTIDAD"_s), {u"la cantidad"_s, registro}, RangosColumnas::kCantidadEquipo.rango);
+        filas.append({q.value(u"EQUIPO"_s).toLongLong(),
+                      {cantidad.Texto(), q.value(u"DESIGNACION"_s).toString(), TextoImporte(costo)},
+                      neto});
     }
     Conexion::ComprobarLectura(q);
     return filas;

@@ -29,14 +29,15 @@ QList<FilaValorNeto> FRMValorNetoAmortInmuebles::LeerFilas()
     QList<FilaValorNeto> filas;
     while (q.next()) {
         const QString registro = u"el inmueble "_s + q.value(u"NOMENCLATURA"_s).toString();
-        const auto costo = CifraGuardada::Leer(q.value(u"VALORCOSTO"_s), {u"el valor de costo"_s, registro},
-                                               RangosColumnas::kCostoInmueble.rango);
-        const auto neto =
-            CifraGuardada::Leer(q.value(u"VALORNETOAMORT"_s), {u"el valor neto de amortización"_s, registro},
-                                RangosColumnas::kNetoInmueble.rango);
+        const auto costo =
+            CifraGuardada::LeerParaEditar(q.value(u"VALORCOSTO"_s), {u"el valor de costo"_s, registro},
+                                          RangosColumnas::kCostoInmueble.rango);
+        const auto neto = CifraGuardada::LeerParaEditar(q.value(u"VALORNETOAMORT"_s),
+                                                        {u"el valor neto de amortización"_s, registro},
+                                                        RangosColumnas::kNetoInmueble.rango);
         filas.append({q.value(u"IDBIEN"_s).toLongLong(),
                       {q.value(u"NOMENCLATURA"_s).toString(), q.value(u"NOMBREPROV"_s).toString(),
-                       costo ? ReglasBalance::Importe(*costo) : QString()},
+                       TextoImporte(costo)},
                       neto});
     }
     Conexion::ComprobarLectura(q);

@@ -34,13 +34,11 @@ Totales SumarTotales(Conexion& conexion, qint64 empresa)
     const QString desde = u" AS CIFRA, 'el inmueble ' || IFNULL(B.NOMENCLATURA, '') AS REGISTRO "
                           "FROM BIENESRAICES B INNER JOIN BIENESRAICESEMP BE ON B.ID = BE.IDBIEN "
                           "WHERE BE.EMPRESA = ?"_s;
-    using SumaGuardada::Sumandos;
-    return {SumaGuardada::Sumar(conexion, {u"SELECT B.VALORCOSTO"_s + desde, {empresa}},
-                                u"el valor de costo"_s, RangosColumnas::kCostoInmueble.rango,
-                                Sumandos::AlCentavo),
-            SumaGuardada::Sumar(conexion, {u"SELECT BE.VALORNETOAMORT"_s + desde, {empresa}},
-                                u"el valor neto de amortización"_s, RangosColumnas::kNetoInmueble.rango,
-                                Sumandos::AlCentavo)};
+    return {SumaGuardada::TotalDeLista(conexion, {u"SELECT B.VALORCOSTO"_s + desde, {empresa}},
+                                       u"el valor de costo"_s, RangosColumnas::kCostoInmueble.rango),
+            SumaGuardada::TotalDeLista(conexion, {u"SELECT BE.VALORNETOAMORT"_s + desde, {empresa}},
+                                       u"el valor neto de amortización"_s,
+                                       RangosColumnas::kNetoInmueble.rango)};
 }
 
 CLSList Provincias(Conexion& conexion)

@@ -24,8 +24,8 @@ Consulta Lista(qint64 empresa);
 
 // The sums of the company's costs and net values, each amount counted at its cents (rounded half to even) as
 // its row shows it, so that a total is the sum of the rows above it and the balance's sums of goods are the
-// same figures; nothing when it has no property. A stored value that is no number throws ErrorBaseDatos
-// naming it and its property.
+// same figures; nothing when it has no property. Nothing either while a row holds a stored value that is no
+// figure within its column's range: the row shows it as stored, for its dialog to correct.
 struct Totales
 {
     std::optional<Decimal> costo;

@@ -17,7 +17,8 @@ void ComprobarNumeroAlSalir(QLineEdit* cuadro, const QString& mensaje, const For
         }
         if (cuadro->text().isEmpty() || Formato::LeerCifra(cuadro->text(), rango, decimales))
             return true;
-        dialogos().Mostrar({mensaje, Dialogos::TituloAplicacion()});
+        dialogos().Mostrar(
+            {Formato::MensajeCifra(mensaje, cuadro->text(), rango, decimales), Dialogos::TituloAplicacion()});
         return false;
     });
 }

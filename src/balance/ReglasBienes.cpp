@@ -40,14 +40,10 @@ std::optional<Decimal> LeerParaEditar(const QVariant& valor, const CifraGuardada
                                       const Formato::Rango& rango, const QString& columna,
                                       QMap<QString, QString>& rechazadas)
 {
-    try {
-        return CifraGuardada::Leer(valor, nombre, rango);
-    } catch (const ErrorBaseDatos& e) {
-        if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
-            throw;
-        rechazadas.insert(columna, e.Mensaje());
-        return std::nullopt;
-    }
+    const auto leida = CifraGuardada::LeerParaEditar(valor, nombre, rango);
+    if (leida.Rechazado())
+        rechazadas.insert(columna, leida.mensaje);
+    return leida.cifra;
 }
 
 QString TextoRegional(const std::optional<Decimal>& valor)

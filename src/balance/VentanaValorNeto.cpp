@@ -65,7 +65,7 @@ void VentanaValorNeto::Cargar()
     claves_.clear();
     for (const FilaValorNeto& f : filas) {
         QStringList textos = f.textos;
-        textos.append(f.valorNeto ? ReglasBalance::Importe(*f.valorNeto) : QString());
+        textos.append(TextoImporte(f.valorNeto));
         grilla_->AgregarFila(textos);
         claves_.append(f.clave);
     }
@@ -74,6 +74,11 @@ void VentanaValorNeto::Cargar()
     pendiente_ = -1;
     if (grilla_->CantidadFilas() > 0)
         grilla_->IrACelda(0, kColumnaValor);
+}
+
+QString VentanaValorNeto::TextoImporte(const CifraGuardada::ParaEditar& importe)
+{
+    return importe.cifra ? ReglasBalance::Importe(*importe.cifra) : importe.guardado;
 }
 
 std::optional<Decimal> VentanaValorNeto::importe(const QString& texto) const

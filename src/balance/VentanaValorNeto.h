@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/VentanaDatos.h"
@@ -24,9 +25,9 @@ class GrillaEditable;
 //     editor.MostrarFormulario(empresa);
 struct FilaValorNeto
 {
-    qint64 clave = 0;                 // the row's key in the table updated
-    QStringList textos;               // columns 0 to 2
-    std::optional<Decimal> valorNeto; // the stored net value, read through CifraGuardada
+    qint64 clave = 0;                    // the row's key in the table updated
+    QStringList textos;                  // columns 0 to 2
+    CifraGuardada::ParaEditar valorNeto; // the stored net value; one refused shows as stored
 };
 
 struct DescripcionValorNeto
@@ -54,6 +55,9 @@ public:
 protected:
     virtual QList<FilaValorNeto> LeerFilas() = 0;
     virtual void Actualizar(qint64 clave, const Decimal& valor) = 0;
+
+    // An amount of a row as the grid shows it: grouped, to the cent, or as stored when it was refused.
+    static QString TextoImporte(const CifraGuardada::ParaEditar& importe);
 
     void Cargar() override; // CargarGrilla
     bool GuardarDatos() override;

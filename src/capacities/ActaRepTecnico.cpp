@@ -7,6 +7,7 @@
 #include "common/base/Formato.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
 
@@ -65,10 +66,10 @@ bool ActaRepTecnico::salidaPlazo()
     const QString texto = pestana_.TXTPlazoActa->text();
     if (texto.isEmpty())
         return true;
-    const std::optional<Decimal> meses = pestana_.TXTPlazoActa->Cifra();
-    // A term that leaves no month to end in is no valid term either.
-    if (!meses || !ReglasCapacidades::FinActa(QDate(2000, 1, 1), *meses)) {
-        avisarSinTitulo(u"El plazo de vigencia del acta acuerdo no es un número válido."_s);
+    if (!CifraRechazada::Comprobar(pestana_.TXTPlazoActa))
+        return false;
+    if (const auto rechazo = ReglasCapacidades::RechazoPlazoActa(texto)) {
+        avisarSinTitulo(*rechazo);
         return false;
     }
     if (!pestana_.TXTFechaInicioActa->Vacia())

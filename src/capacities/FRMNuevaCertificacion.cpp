@@ -21,7 +21,7 @@ bool numero(const CajaDecimal* caja, const QString& mensaje, Decimal* valor = nu
 {
     const std::optional<Decimal> v = caja->Cifra();
     if (!v) {
-        dialogos().Informar(mensaje, QString());
+        dialogos().Informar(Formato::MensajeCifra(mensaje, caja->text(), caja->Rango()), QString());
         return false;
     }
     if (valor)

@@ -229,8 +229,11 @@ void FRMObrasEjecucion::mostrarCertificacion(const std::optional<ObrasEjecucionR
     } else {
         TXTMontoCert->setText(monto(fila->montoCertificado));
         TXTTiempo->setText(Formato::NumeroPlano(fila->plazoCertificado));
-        TXTMontoRestante->setText(monto(fila->montoRestante));
-        TXTPlazoRestante->setText(Formato::NumeroPlano(fila->tiempoRestante));
+        TXTMontoRestante->setText(fila->montoRestanteGuardado.isEmpty() ? monto(fila->montoRestante)
+                                                                        : fila->montoRestanteGuardado);
+        TXTPlazoRestante->setText(fila->tiempoRestanteGuardado.isEmpty()
+                                      ? Formato::NumeroPlano(fila->tiempoRestante)
+                                      : fila->tiempoRestanteGuardado);
     }
     habilitarCertificacion(fila.has_value());
 }
@@ -311,7 +314,9 @@ void FRMObrasEjecucion::modificarCertificacion()
     d.CargarDatosObra(actual.monto, actual.plazo);
     // The stored figures with every decimal: the boxes show the amounts to the cent.
     d.CargarDatosCertificacionActual(Formato::NumeroPlano(fila->montoCertificado),
-                                     Formato::NumeroPlano(fila->montoRestante),
+                                     fila->montoRestanteGuardado.isEmpty()
+                                         ? Formato::NumeroPlano(fila->montoRestante)
+                                         : fila->montoRestanteGuardado,
                                      Formato::NumeroPlano(fila->plazoCertificado));
     d.EstablecerEscritura(
         conexion(),
@@ -320,6 +325,8 @@ void FRMObrasEjecucion::modificarCertificacion()
             fila->plazoCertificado = d.TiempoTranscurrido();
             fila->montoRestante = d.MontoRestante();
             fila->tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
+            fila->montoRestanteGuardado.clear();
+            fila->tiempoRestanteGuardado.clear();
             ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
         },
         u"No se pudo actualizar la certificación de la obra."_s);
@@ -358,6 +365,8 @@ std::optional<ObrasEjecucionRepo::FilaCertificacion> FRMObrasEjecucion::restante
                                        ObrasEjecucionRepo::LeerContrato(conexion(), obra).designacion);
     fila->montoRestante = resto.monto;
     fila->tiempoRestante = resto.plazo;
+    fila->montoRestanteGuardado.clear();
+    fila->tiempoRestanteGuardado.clear();
     ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
     return fila;
 }

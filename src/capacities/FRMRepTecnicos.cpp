@@ -17,6 +17,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/Preguntas.h"
 #include "works/SelectorLugar.h"
@@ -247,8 +248,7 @@ void FRMRepTecnicos::CargarRepresentantes()
         p.CHKRepresenta->setChecked(r.representa == u"S"_s);
         if (!r.fechaInicio.isNull())
             p.TXTFechaInicioActa->EstablecerFecha(r.fechaInicio.toDate());
-        if (r.plazo)
-            p.TXTPlazoActa->setText(Formato::NumeroPlano(*r.plazo));
+        CifraRechazada::Mostrar(p.TXTPlazoActa, r.plazo);
 
         p.dueno = r.dueno.toString();
         if (empresaActa_.sociedad == u"S"_s)

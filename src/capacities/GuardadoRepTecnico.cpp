@@ -1,6 +1,7 @@
 #include "capacities/GuardadoRepTecnico.h"
 
 #include "capacities/PestanaRepTecnico.h"
+#include "capacities/ReglasCapacidades.h"
 #include "capacities/RepTecnicosRepo.h"
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
@@ -10,6 +11,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "works/SelectorLugar.h"
 
@@ -43,6 +45,14 @@ bool Comprobar(const QList<PestanaRepTecnico*>& pestanas)
                 return false;
             }
             continue;
+        }
+        // A term shown as stored when it was no figure is refused until one is typed.
+        if (!CifraRechazada::Comprobar(p->TXTPlazoActa))
+            return false;
+        if (const auto rechazo = ReglasCapacidades::RechazoPlazoActa(p->TXTPlazoActa->text())) {
+            avisar(*rechazo);
+            p->TXTPlazoActa->setFocus(Qt::OtherFocusReason);
+            return false;
         }
         const bool sinActa = p->dueno == u"N"_s;
         CuadrosRequeridos r;

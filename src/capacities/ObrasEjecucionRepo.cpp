@@ -86,8 +86,17 @@ std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString
         leer(u"MONTOCERTIFICADO"_s, u"el monto certificado"_s, RangosColumnas::kMontoCertificado.rango);
     f.plazoCertificado =
         leer(u"PLAZOCERTIFICADO"_s, u"el tiempo transcurrido"_s, RangosColumnas::kPlazoCertificado.rango);
-    f.montoRestante = leer(u"MONTORESTANTE"_s, u"el monto restante"_s, RangosColumnas::kMontoRestante.rango);
-    f.tiempoRestante = leer(u"TIEMPORESTANTE"_s, u"el tiempo restante"_s, Formato::kFinito);
+    // The remainders are the program's own figures: one refused opens the window all the same.
+    const auto restante = [&](const QString& columna, const QString& cifra, const Formato::Rango& rango,
+                              Decimal& valor, QString& guardado) {
+        const auto leido = CifraGuardada::LeerParaEditar(q.value(columna), {cifra, registro}, rango);
+        valor = leido.cifra.value_or(Decimal(0));
+        guardado = leido.guardado;
+    };
+    restante(u"MONTORESTANTE"_s, u"el monto restante"_s, RangosColumnas::kMontoRestante.rango,
+             f.montoRestante, f.montoRestanteGuardado);
+    restante(u"TIEMPORESTANTE"_s, u"el tiempo restante"_s, Formato::kFinito, f.tiempoRestante,
+             f.tiempoRestanteGuardado);
     return f;
 }
 

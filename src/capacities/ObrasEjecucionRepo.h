@@ -31,6 +31,10 @@ struct FilaCertificacion
     Decimal plazoCertificado = 0;
     Decimal montoRestante = 0;
     Decimal tiempoRestante = 0;
+    // A remainder stored that is no figure within its range, as stored (its figure above is then 0): the
+    // window shows it until the remainder is worked out again.
+    QString montoRestanteGuardado;
+    QString tiempoRestanteGuardado;
 };
 
 // The contract amount and term of each work the list shows, read as figures: a stored value that is no

@@ -3,6 +3,7 @@
 #include "common/base/MDLTipos.h"
 #include "common/base/ProrrogaSociedad.h"
 #include "common/base/RangoNumerico.h"
+#include "common/base/RangosColumnas.h"
 
 namespace ReglasCapacidades {
 
@@ -72,6 +73,18 @@ std::optional<QDate> FinActa(const QDate& inicio, const Decimal& meses)
     if (!fin.isValid())
         return std::nullopt;
     return fin;
+}
+
+std::optional<QString> RechazoPlazoActa(const QString& texto)
+{
+    if (texto.isEmpty())
+        return std::nullopt;
+    const Formato::Rango& rango = RangosColumnas::kPlazoRepTecnico.rango;
+    const std::optional<Decimal> meses = Formato::LeerCifra(texto, rango);
+    if (meses && FinActa(QDate(2000, 1, 1), *meses))
+        return std::nullopt;
+    return Formato::MensajeCifra(u"El plazo de vigencia del acta acuerdo no es un número válido."_s, texto,
+                                 rango);
 }
 
 bool ActaNoCubre(const QDate& finActa, const QDate& finValidez)

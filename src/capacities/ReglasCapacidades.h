@@ -37,6 +37,10 @@ QDate TopeSociedad(const QDate& fin, const QDate& vencimiento, const std::option
 // the term leaves no valid month (a negative term).
 std::optional<QDate> FinActa(const QDate& inicio, const Decimal& meses);
 
+// The message that refuses the agreement's term as its box shows it: a text that is no figure within the
+// term's range, or a term that leaves no month to end in; nothing for an empty box or a term taken.
+std::optional<QString> RechazoPlazoActa(const QString& texto);
+
 // The agreement leaves part of the validity uncovered: it ends strictly before V.
 bool ActaNoCubre(const QDate& finActa, const QDate& finValidez);
 

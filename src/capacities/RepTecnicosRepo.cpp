@@ -101,10 +101,10 @@ QList<Representante> Representantes(Conexion& conexion, qint64 empresa)
                   q.value(u"REPRESENTA"_s).toString(),
                   q.value(u"DUEÑO"_s),
                   q.value(u"FECHAINICIO"_s),
-                  CifraGuardada::Leer(q.value(u"PLAZO"_s),
-                                      {u"el plazo del acta acuerdo"_s,
-                                       u"el representante técnico %1 %2"_s.arg(nombre, apellido)},
-                                      RangosColumnas::kPlazoRepTecnico.rango)});
+                  CifraGuardada::LeerParaEditar(q.value(u"PLAZO"_s),
+                                                {u"el plazo del acta acuerdo"_s,
+                                                 u"el representante técnico %1 %2"_s.arg(nombre, apellido)},
+                                                RangosColumnas::kPlazoRepTecnico.rango)});
     }
     Conexion::ComprobarLectura(q);
     return r;

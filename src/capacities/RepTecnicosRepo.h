@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/personas/PersonasRepo.h"
 
@@ -46,7 +47,7 @@ struct Representante
     QString representa;
     QVariant dueno;
     QVariant fechaInicio;
-    std::optional<Decimal> plazo; // months
+    CifraGuardada::ParaEditar plazo; // months; one refused shows as stored
 };
 // The company's representatives, by surname and first name.
 QList<Representante> Representantes(Conexion& conexion, qint64 empresa);

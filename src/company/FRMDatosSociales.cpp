@@ -7,6 +7,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/OrdenTabulacion.h"
@@ -275,7 +276,11 @@ void FRMDatosSociales::Cargar()
     fechaConsSoc_->setText(ReglasEmpresa::FechaMostrada(fila_.fechaConsSoc));
     fechaVencSoc_->setText(ReglasEmpresa::FechaMostrada(fila_.fechaVencSoc));
     objetoSocial_->setPlainText(fila_.objetoSocial.toString());
-    anios_->setText(ReglasEmpresa::ProrrogaMostrada(fila_.prorroga));
+    // A whole number of years shows whole, a refused extension as stored.
+    CifraRechazada::Mostrar(anios_,
+                            fila_.prorrogaLeida.cifra ? ReglasEmpresa::ProrrogaMostrada(fila_.prorroga)
+                                                      : fila_.prorrogaLeida.guardado,
+                            fila_.prorrogaLeida.mensaje);
     MostrarTexto(mesCierre_, fila_.cierreEjer.toString());
 
     provincias_ = LugaresRepo::Provincias(conexion());
@@ -295,6 +300,8 @@ bool FRMDatosSociales::GuardarDatos()
     const ReglasEmpresa::CajasEmpresa cajas{razonSocial_->text(),  objetoSocial_->toPlainText(),
                                             mesCierre_->text(),    fechaConsSoc_->text(),
                                             fechaVencSoc_->text(), anios_->text()};
+    if (!CifraRechazada::Comprobar(anios_))
+        return false;
     FilaEmpresa fila = fila_;
     const auto rechazo = ReglasEmpresa::PasarCajasAFila(cajas, fila);
     if (rechazo.caja != ReglasEmpresa::Caja::Ninguna) {
@@ -400,6 +407,8 @@ bool FRMDatosSociales::comprobarMesCierre()
 
 bool FRMDatosSociales::comprobarProrroga()
 {
+    if (!CifraRechazada::Comprobar(anios_))
+        return false;
     const auto r = ReglasEmpresa::Prorroga(anios_->text(), fechaVencSoc_->text());
     if (!r.acepta)
         rechazar(r.mensaje);

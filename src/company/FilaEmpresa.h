@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 
 #include <QString>
@@ -12,11 +13,12 @@ struct FilaEmpresa
 {
     qint64 codigo = 0;
     QVariant razonSocial;
-    std::optional<Decimal> prorroga; // PRORROGAVENCSOC, years; nothing for NULL
-    QVariant cierreEjer;             // CIERREEJER: the month read (a number), or the text stored
-    QVariant fechaConsSoc;           // FECHACONSSOC, ISO text
-    QVariant fechaVencSoc;           // FECHAVENCSOC, ISO text
-    QString sociedad;                // 'S' legal person, 'N' sole owner
+    std::optional<Decimal> prorroga;         // PRORROGAVENCSOC, years; nothing for NULL or a value refused
+    CifraGuardada::ParaEditar prorrogaLeida; // PRORROGAVENCSOC as read, for its box
+    QVariant cierreEjer;                     // CIERREEJER: the month read (a number), or the text stored
+    QVariant fechaConsSoc;                   // FECHACONSSOC, ISO text
+    QVariant fechaVencSoc;                   // FECHAVENCSOC, ISO text
+    QString sociedad;                        // 'S' legal person, 'N' sole owner
     QVariant objetoSocial;
     QString tipoLoc; // 'Q' provincial company, 'S' otherwise
 

@@ -17,10 +17,11 @@ void CLSIntegranteSoc::CargarDatos(const GrillaConsulta& datos)
     Caracter = datos.Valor(u"CARACTER"_s).toString();
     fechaGuardada = datos.Valor(u"FECHAINICIO"_s);
     fechainicio = ModeloConsulta::TextoValor(fechaGuardada); // as the list shows it
-    plazo = CifraGuardada::Leer(
+    plazoLeido = CifraGuardada::LeerParaEditar(
         datos.Valor(u"PLAZO"_s),
         {u"el plazo"_s, u"el integrante %1 %2 (%3 %4)"_s.arg(Apellido, Nombre, TipoDoc, NroDoc)},
         RangosColumnas::kPlazoIntegrante.rango);
+    plazo = plazoLeido.cifra;
     Representa = datos.Valor(u"REPRESENTA"_s).toString();
     Domicilio = datos.Valor(u"DOMICILIO"_s).toString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/personas/PersonasRepo.h"
 
@@ -25,14 +26,15 @@ public:
     QString Apellido;
     QString Nacionalidad;
     QString Caracter;
-    QString fechainicio;          // as the list shows it
-    QVariant fechaGuardada;       // FECHAINICIO as written
-    std::optional<Decimal> plazo; // PLAZO, years; nothing for Null
+    QString fechainicio;                  // as the list shows it
+    QVariant fechaGuardada;               // FECHAINICIO as written
+    std::optional<Decimal> plazo;         // PLAZO, years; nothing for Null or a value refused
+    CifraGuardada::ParaEditar plazoLeido; // PLAZO as read, for the dialog's box
     QString Representa;
     QString Domicilio;
 
     // Copies the current row of the members' list (IntegrantesRepo::Lista). A term stored that is no
-    // number throws ErrorBaseDatos naming the member.
+    // figure within its range is kept as stored, for the dialog to show and refuse until one is typed.
     void CargarDatos(const GrillaConsulta& datos);
 
     PersonasRepo::Documento Documento() const { return {TipoDoc, NroDoc}; }

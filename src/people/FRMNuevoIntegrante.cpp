@@ -7,6 +7,7 @@
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/ValorIntacto.h"
 #include "people/IntegrantesRepo.h"
@@ -77,7 +78,7 @@ void FRMNuevoIntegrante::CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos)
     MostrarPersona(datos.Documento(), datos.Nombre, datos.Apellido);
     TXTCaracter->setText(datos.Caracter);
     TXTNacionalidad->setText(datos.Nacionalidad);
-    TXTPlazo->setText(datos.plazo ? Formato::NumeroPlano(*datos.plazo) : QString());
+    CifraRechazada::Mostrar(TXTPlazo, datos.plazoLeido);
     TXTFechaInicio->setText(datos.fechainicio);
     if (datos.fechainicio.isEmpty())
         TXTFechaInicio->MostrarMascara();
@@ -90,10 +91,14 @@ void FRMNuevoIntegrante::CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos)
 bool FRMNuevoIntegrante::comprobarPlazo()
 {
     // The term in years, read once here for Aceptado.
+    if (!CifraRechazada::Comprobar(TXTPlazo))
+        return false;
     plazo_ = Formato::LeerCifra(TXTPlazo->text(), RangosColumnas::kPlazoIntegrante.rango);
     if (TXTPlazo->text().isEmpty() || plazo_)
         return true;
-    dialogos().Mostrar({u"El plazo ingresado no es un número válido."_s, Dialogos::TituloAplicacion()});
+    dialogos().Mostrar({Formato::MensajeCifra(u"El plazo ingresado no es un número válido."_s,
+                                              TXTPlazo->text(), RangosColumnas::kPlazoIntegrante.rango),
+                        Dialogos::TituloAplicacion()});
     return false;
 }
 

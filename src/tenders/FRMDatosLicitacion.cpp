@@ -293,7 +293,8 @@ bool FRMDatosLicitacion::alSalirMonto()
         return true;
     const auto leido = TXTMontoPres->Cifra();
     if (!leido) {
-        mensaje(u"El Monto del Presupuesto no es un número válido."_s);
+        mensaje(Formato::MensajeCifra(u"El Monto del Presupuesto no es un número válido."_s,
+                                      TXTMontoPres->text(), TXTMontoPres->Rango()));
         return false;
     }
     const Decimal monto = *leido;
@@ -349,7 +350,8 @@ bool FRMDatosLicitacion::alSalirPlazo()
         return true;
     const auto plazo = TXTPlazo->Cifra();
     if (!plazo) {
-        mensaje(u"El plazo ingresado no es un número válido."_s);
+        mensaje(Formato::MensajeCifra(u"El plazo ingresado no es un número válido."_s, TXTPlazo->text(),
+                                      TXTPlazo->Rango()));
         return false;
     }
     // A term not typed over, in the unit stored with it, keeps the stored one and its figures.

@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "tenders/CajaPorcentajeUte.h"
 
 #include <QCheckBox>
@@ -34,12 +35,12 @@ void FRMNuevaEmpUte::EstablecerDatosEdicion(bool valdorina)
     CHKAportaTecnica->setVisible(valdorina);
 }
 
-void FRMNuevaEmpUte::CargarDatos(const QString& Empresa, const Decimal& porcCapital, const QString& NombreEmp,
-                                 bool Aporta)
+void FRMNuevaEmpUte::CargarDatos(const QString& Empresa, const CifraGuardada::ParaEditar& porcCapital,
+                                 const QString& NombreEmp, bool Aporta)
 {
     EstablecerModo(1);
     TXTCodigo->setText(Empresa);
-    TXTPorcentaje->setText(Formato::NumeroPlano(porcCapital));
+    CifraRechazada::Mostrar(TXTPorcentaje, porcCapital);
     TXTRazonSocial->setText(NombreEmp);
     CHKAportaTecnica->setChecked(Aporta);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/ventanas/DialogoRegistro.h"
 
@@ -13,7 +14,7 @@ class QLineEdit;
 //
 //     FRMNuevaEmpUte d(this);
 //     d.EstablecerDatosEdicion(valdorina);
-//     d.CargarDatos(codigo, 60, razonSocial, true);
+//     d.CargarDatos(codigo, {.cifra = Decimal(60)}, razonSocial, true);
 //     EjecutarModal(d);
 //     if (d.ModalResult()) guardar(d.TXTPorcentaje->text(), d.CHKAportaTecnica->isChecked());
 class FRMNuevaEmpUte : public DialogoRegistro
@@ -25,8 +26,9 @@ public:
 
     // True in a joint venture of the province: "Aporta Capacidad Técnica" is offered.
     void EstablecerDatosEdicion(bool valdorina);
-    void CargarDatos(const QString& Empresa, const Decimal& porcCapital, const QString& NombreEmp,
-                     bool Aporta);
+    // porcCapital: the stored share; one that is no figure shows as stored, refused until a figure is typed.
+    void CargarDatos(const QString& Empresa, const CifraGuardada::ParaEditar& porcCapital,
+                     const QString& NombreEmp, bool Aporta);
 
     QLineEdit* TXTCodigo;
     QLineEdit* TXTRazonSocial;

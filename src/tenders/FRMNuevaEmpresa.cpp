@@ -6,6 +6,7 @@
 #include "common/base/Formato.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/PerdidaTransaccion.h"
@@ -99,7 +100,8 @@ void FRMNuevaEmpresa::EstablecerModoNueva()
     modo_ = 0;
 }
 
-void FRMNuevaEmpresa::EditarDatosEmpresa(const QString& codigo, const Decimal& porcentaje, bool aportaCapTec)
+void FRMNuevaEmpresa::EditarDatosEmpresa(const QString& codigo, const CifraGuardada::ParaEditar& porcentaje,
+                                         bool aportaCapTec)
 {
     IDEmpresa = codigo;
     modo_ = 1;
@@ -156,7 +158,7 @@ void FRMNuevaEmpresa::cargar()
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e);
     }
-    TXTPorcentaje->setText(Formato::NumeroPlano(porcentaje_));
+    CifraRechazada::Mostrar(TXTPorcentaje, porcentaje_);
     CHKAportaTecnica->setChecked(valdorina_ && aportaCapTec_);
 }
 

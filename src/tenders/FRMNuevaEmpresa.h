@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "tenders/EmpresasAsociadasRepo.h"
 
@@ -22,10 +23,9 @@ class QRadioButton;
 // the share box and the capacity box. Use:
 //
 //     FRMNuevaEmpresa d(this);
-//     d.EstablecerModoNueva();                    // or d.EditarDatosEmpresa(codigo, 40, false)
-//     d.EstablecerUteValdorina(valdorina);
-//     EjecutarModal(d);
-//     if (d.ModalResult) agregar(d.IDEmpresa, d.TXTPorcentaje->text());
+//     d.EstablecerModoNueva();                    // or d.EditarDatosEmpresa(codigo, {.cifra = Decimal(40)},
+//     false) d.EstablecerUteValdorina(valdorina); EjecutarModal(d); if (d.ModalResult) agregar(d.IDEmpresa,
+//     d.TXTPorcentaje->text());
 //
 // It writes on a connection of its own and commits each save there, whatever the caller holds unsaved. The
 // caller's connection, given with EstablecerConexionVentana, holds the database's one writer while it has
@@ -39,7 +39,9 @@ public:
     ~FRMNuevaEmpresa() override;
 
     void EstablecerModoNueva();
-    void EditarDatosEmpresa(const QString& codigo, const Decimal& porcentaje, bool aportaCapTec);
+    // porcentaje: the stored share; one that is no figure shows as stored, refused until a figure is typed.
+    void EditarDatosEmpresa(const QString& codigo, const CifraGuardada::ParaEditar& porcentaje,
+                            bool aportaCapTec);
     void EstablecerUteValdorina(bool valdorina);
     void PedirAporteUte(bool Pedir);
     // Prepares the dialog, saved and closed, to be shown and saved again.
@@ -75,7 +77,7 @@ private:
     int modo_ = 0; // 0 new company, 1 edit
     bool valdorina_ = false;
     bool pedirAporte_ = false;
-    Decimal porcentaje_;
+    CifraGuardada::ParaEditar porcentaje_;
     bool aportaCapTec_ = false;
     bool cargado_ = false;
     Conexion* ventana_ = nullptr;

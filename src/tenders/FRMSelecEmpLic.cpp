@@ -114,7 +114,7 @@ void FRMSelecEmpLic::nuevaEmpresa()
         if (!ReglasLicitacion::SuperaRestante(p, restante_))
             break;
         mensaje(u"El porcentaje ingresado supera al que resta."_s);
-        registro.EditarDatosEmpresa(registro.IDEmpresa, p, valdorina_);
+        registro.EditarDatosEmpresa(registro.IDEmpresa, {.cifra = p}, valdorina_);
         registro.VolverAMostrar();
     }
     aceptarRegistrada(registro);

@@ -53,14 +53,12 @@ namespace {
 std::optional<Decimal> leerCifra(const QVariant& valor, const CifraGuardada::Nombre& nombre,
                                  const Formato::Rango& rango, Lectura lectura, QString& rechazado)
 {
-    try {
+    if (lectura == Lectura::Estricta)
         return CifraGuardada::Leer(valor, nombre, rango);
-    } catch (const ErrorBaseDatos& e) {
-        if (lectura == Lectura::Estricta || e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
-            throw;
+    const auto leida = CifraGuardada::LeerParaEditar(valor, nombre, rango);
+    if (leida.Rechazado())
         rechazado = CifraGuardada::EnCaja(valor);
-        return std::nullopt;
-    }
+    return leida.cifra;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/registros/CLSLicitacion.h"
 
@@ -37,13 +38,8 @@ struct Fila
     QString montoRechazado;
 };
 
-// How a stored budget or term that its column refuses is taken: as an error (ErrorBaseDatos,
-// CifraInvalida, naming it), or kept as its text for the tender window to show and correct.
-enum class Lectura
-{
-    Estricta,
-    ParaEditar
-};
+// How a stored budget or term that its column refuses is taken (CifraGuardada::Lectura).
+using Lectura = CifraGuardada::Lectura;
 
 // The tender's row; nothing when it is not recorded.
 std::optional<Fila> Leer(Conexion& conexion, const CLSLicitacion& licitacion,

@@ -9,6 +9,7 @@
 #include "common/base/RangoNumerico.h"
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/ModeloConsulta.h"
 #include "tenders/CajaPorcentajeUte.h"
 #include "tenders/EmpresasLicRepo.h"
 #include "tenders/FRMNuevaEmpUte.h"
@@ -134,7 +135,20 @@ void MarcoEmpresasLic::cargarEmpresas()
     const bool aporta = entradas_.tipoPresEmp() == kUteValdorina;
     DGRDEmpUte->setColumnHidden(2, !aporta);
     FRMUte->setEnabled(true);
-    restante_ = Decimal(100) - EmpresasLicRepo::SumaPorcentajes(conexion(), licitacion());
+    try {
+        restante_ = Decimal(100) - EmpresasLicRepo::SumaPorcentajes(conexion(), licitacion());
+        rechazo_.clear();
+    } catch (const ErrorBaseDatos& e) {
+        if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+            throw;
+        // The list opens with the share as stored; what the others leave counts the shares read.
+        rechazo_ = e.Mensaje();
+        restante_ = Decimal(100);
+        for (int fila = 0; fila < DGRDEmpUte->CantidadFilas(); ++fila)
+            restante_ -= CifraGuardada::LeerParaEditar(DGRDEmpUte->Modelo()->Valor(fila, u"PORCENTAJE"_s), {},
+                                                       RangosColumnas::kPorcentajeEmpresaLic.rango)
+                             .cifra.value_or(Decimal(0));
+    }
 }
 
 void MarcoEmpresasLic::vaciarEmpresas()
@@ -143,6 +157,7 @@ void MarcoEmpresasLic::vaciarEmpresas()
     DGRDEmpUte->setColumnHidden(2, true);
     FRMUte->setEnabled(false);
     restante_ = 0;
+    rechazo_.clear();
 }
 
 void MarcoEmpresasLic::mostrarOAvisar(const QString& tipo)
@@ -196,7 +211,8 @@ void MarcoEmpresasLic::enUte(const QString& tipo)
     const auto porcentaje =
         ReglasLicitacion::LeerPorcentaje(*respuesta, RangosColumnas::kPorcentajeEmpresaLic.rango);
     if (!porcentaje) {
-        mensaje(u"El porcentaje ingresado no es un número válido."_s);
+        mensaje(Formato::MensajeCifra(u"El porcentaje ingresado no es un número válido."_s, *respuesta,
+                                      RangosColumnas::kPorcentajeEmpresaLic.rango));
         volver();
         return;
     }
@@ -211,6 +227,10 @@ void MarcoEmpresasLic::enUte(const QString& tipo)
 
 void MarcoEmpresasLic::nueva()
 {
+    if (!rechazo_.isEmpty()) {
+        mensaje(rechazo_);
+        return;
+    }
     if (ReglasLicitacion::SinRestante(restante_)) {
         dialogos().Error(u"Con las empresas indicadas se cubre el 100%"_s, QString());
         return;
@@ -258,18 +278,15 @@ void MarcoEmpresasLic::modificar()
     if (fila < 0)
         return;
     const qint64 empresa = DGRDEmpUte->Valor(u"CODIGO"_s).toLongLong();
-    Decimal guardado;
-    try {
-        guardado = CifraGuardada::LeerOCero(
-            DGRDEmpUte->Valor(u"PORCENTAJE"_s),
-            {u"la participación"_s, u"la empresa %1 en la licitación %2/%3"_s.arg(empresa)
-                                        .arg(licitacion().NroLic)
-                                        .arg(licitacion().AnioLic)},
-            RangosColumnas::kPorcentajeEmpresaLic.rango);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
-        return;
-    }
+    // A share that is no figure shows as stored, and its dialog refuses it until a figure is typed.
+    const auto leido = CifraGuardada::LeerParaEditar(
+        DGRDEmpUte->Valor(u"PORCENTAJE"_s),
+        {u"la participación"_s,
+         u"la empresa %1 en la licitación %2/%3"_s.arg(DGRDEmpUte->Valor(u"RAZONSOCIAL"_s).toString())
+             .arg(licitacion().NroLic)
+             .arg(licitacion().AnioLic)},
+        RangosColumnas::kPorcentajeEmpresaLic.rango);
+    const Decimal guardado = leido.cifra.value_or(Decimal(0));
     const bool aportaba = DGRDEmpUte->Valor(u"APORTACAPTEC"_s).toString() == u"S"_s;
     // What the other companies leave, and this one's own share: exact, so that exactly what is left fits.
     const Decimal limite = restante_ + guardado;
@@ -283,13 +300,13 @@ void MarcoEmpresasLic::modificar()
     QCheckBox* aporta = nullptr;
     if (esPropia) {
         propia.EstablecerDatosEdicion(valdorina());
-        propia.CargarDatos(QString::number(empresa), guardado, entradas_.razonSocial(), aportaba);
+        propia.CargarDatos(QString::number(empresa), leido, entradas_.razonSocial(), aportaba);
         dialogo = &propia;
         porcentaje = propia.TXTPorcentaje;
         aporta = propia.CHKAportaTecnica;
     } else {
         asociada.EstablecerUteValdorina(valdorina());
-        asociada.EditarDatosEmpresa(QString::number(empresa), guardado, aportaba);
+        asociada.EditarDatosEmpresa(QString::number(empresa), leido, aportaba);
         asociada.EstablecerConexionVentana(&conexion());
         dialogo = &asociada;
         porcentaje = asociada.TXTPorcentaje;

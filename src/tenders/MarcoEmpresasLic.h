@@ -77,4 +77,5 @@ private:
     Entradas entradas_;
     QButtonGroup* formas_;
     Decimal restante_;
+    QString rechazo_; // the message of a stored share that is no figure, while the list shows one
 };

@@ -173,7 +173,8 @@ std::optional<Decimal> MarcoEspecialidadesLic::plazo()
     // A stored term the box refuses is shown as stored until a number is typed.
     const auto cifra = entradas_.plazo->Cifra();
     if (!cifra) {
-        mensaje(u"El plazo ingresado no es un número válido."_s);
+        mensaje(Formato::MensajeCifra(u"El plazo ingresado no es un número válido."_s,
+                                      entradas_.plazo->text(), entradas_.plazo->Rango()));
         entradas_.plazo->setFocus(Qt::OtherFocusReason);
     }
     return cifra;

@@ -11,6 +11,9 @@ struct CLSUte
 {
     QString Nombre;
     Decimal Porcentaje = 0;
+    // A share refused, as stored, and why: the dialog shows it and refuses it until a figure is typed.
+    QString Guardado;
+    QString Rechazo;
 
     // From a row with the columns RAZONSOCIAL and PORCENTAJE; a share that is no number throws
     // ErrorBaseDatos (CifraGuardada).

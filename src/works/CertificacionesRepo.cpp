@@ -32,7 +32,8 @@ QVariantList valoresPeriodo(const ReglasCertificacion::Periodo& p)
 } // namespace
 
 QList<Factura> Facturas(Conexion& conexion, const QString& obra,
-                        const std::optional<ReglasCertificacion::Periodo>& periodo)
+                        const std::optional<ReglasCertificacion::Periodo>& periodo,
+                        CifraGuardada::Lectura lectura)
 {
     QString sql = u"SELECT ID, NUMERO, FECHA, MONTO FROM FACTURASOBRA WHERE OBRA = ?"_s;
     QVariantList valores{obra};
@@ -45,14 +46,22 @@ QList<Factura> Facturas(Conexion& conexion, const QString& obra,
     while (q.next()) {
         const QString numero = q.value(u"NUMERO"_s).toString();
         const QDate fecha = QDate::fromString(q.value(u"FECHA"_s).toString().left(10), Qt::ISODate);
-        lista.append(
-            {.id = q.value(u"ID"_s).toInt(),
-             .numero = numero,
-             .fecha = fecha,
-             .monto = CifraGuardada::LeerOCero(
-                 q.value(u"MONTO"_s),
-                 {u"el monto"_s, u"la factura N° %1 con fecha %2"_s.arg(numero, Formato::FechaCorta(fecha))},
-                 RangosColumnas::kMontoCertificacion.rango)});
+        const CifraGuardada::Nombre nombre{
+            u"el monto"_s, u"la factura N° %1 con fecha %2"_s.arg(numero, Formato::FechaCorta(fecha))};
+        const auto monto =
+            lectura == CifraGuardada::Lectura::Estricta
+                ? CifraGuardada::ParaEditar{CifraGuardada::Leer(q.value(u"MONTO"_s), nombre,
+                                                                RangosColumnas::kMontoCertificacion.rango),
+                                            {},
+                                            {}}
+                : CifraGuardada::LeerParaEditar(q.value(u"MONTO"_s), nombre,
+                                                RangosColumnas::kMontoCertificacion.rango);
+        lista.append({.id = q.value(u"ID"_s).toInt(),
+                      .numero = numero,
+                      .fecha = fecha,
+                      .monto = monto.cifra.value_or(Decimal(0)),
+                      .montoGuardado = monto.guardado,
+                      .rechazo = monto.mensaje});
     }
     Conexion::ComprobarLectura(q);
     return lista;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "works/ReglasCertificacion.h"
 
 #include <QDate>
@@ -18,9 +19,11 @@ using Factura = ReglasCertificacion::Factura;
 using Mes = ReglasCertificacion::Mes;
 
 // By date and number; of the period only when given. A stored amount that is no number within its column's
-// range throws ErrorBaseDatos (CifraGuardada), here and in Certificaciones.
+// range throws ErrorBaseDatos (CifraGuardada), here and in Certificaciones; read for editing, it is kept in
+// the invoice's montoGuardado and rechazo.
 QList<Factura> Facturas(Conexion& conexion, const QString& obra,
-                        const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt);
+                        const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt,
+                        CifraGuardada::Lectura lectura = CifraGuardada::Lectura::Estricta);
 // By year and month; of the period only when given.
 QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
                            const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt);

@@ -101,7 +101,8 @@ void FRMEmpUTE::Refrescar()
     DGRDUte->setRowCount(int(filas_.size()));
     for (int i = 0; i < filas_.size(); ++i) {
         DGRDUte->setItem(i, 0, new QTableWidgetItem(filas_[i].razonSocial));
-        auto* p = new QTableWidgetItem(Formato::NumeroPlano(filas_[i].porcentaje));
+        auto* p = new QTableWidgetItem(
+            filas_[i].rechazo.isEmpty() ? Formato::NumeroPlano(filas_[i].porcentaje) : filas_[i].guardado);
         p->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         DGRDUte->setItem(i, 1, p);
     }
@@ -109,7 +110,15 @@ void FRMEmpUTE::Refrescar()
         DGRDUte->setCurrentCell(0, 0);
     CMDModificar->setEnabled(!filas_.isEmpty());
     CBEliminar->setEnabled(!filas_.isEmpty());
-    asignado_ = UteRepo::Asignado(c, obra_);
+    // A share refused counts for nothing until a figure is typed for it; the shares are not complete.
+    rechazo_.clear();
+    Decimal leidos = 0;
+    for (const UteRepo::Participacion& f : std::as_const(filas_)) {
+        if (rechazo_.isEmpty())
+            rechazo_ = f.rechazo;
+        leidos += f.porcentaje;
+    }
+    asignado_ = rechazo_.isEmpty() ? UteRepo::Asignado(c, obra_) : leidos;
 }
 
 int FRMEmpUTE::filaActual() const
@@ -120,6 +129,10 @@ int FRMEmpUTE::filaActual() const
 
 void FRMEmpUTE::agregar()
 {
+    if (!rechazo_.isEmpty()) {
+        avisar(rechazo_);
+        return;
+    }
     if (const auto mensaje = ReglasUte::SinRestante(asignado_)) {
         dialogos().Mostrar(*mensaje);
         return;
@@ -153,7 +166,10 @@ void FRMEmpUTE::modificar()
         return;
     const UteRepo::Participacion actual = filas_[fila];
     FRMUte d(this);
-    d.CargarDatos({.Nombre = actual.razonSocial, .Porcentaje = actual.porcentaje});
+    d.CargarDatos({.Nombre = actual.razonSocial,
+                   .Porcentaje = actual.porcentaje,
+                   .Guardado = actual.guardado,
+                   .Rechazo = actual.rechazo});
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
@@ -194,6 +210,10 @@ void FRMEmpUTE::eliminar()
 
 bool FRMEmpUTE::Validar()
 {
+    if (!rechazo_.isEmpty()) {
+        avisar(rechazo_);
+        return false;
+    }
     if (ReglasUte::Completo(asignado_))
         return true;
     avisar(u"Los porcentajes ingresados no cubren el 100% de la obra."_s);

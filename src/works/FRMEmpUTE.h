@@ -53,5 +53,6 @@ private:
     bool copiado_ = false;
     Decimal porcentaje_ = 0;
     Decimal asignado_ = 0;
+    QString rechazo_; // the message of the first share refused, while one is
     QList<UteRepo::Participacion> filas_;
 };

@@ -5,6 +5,7 @@
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 
 #include <QFormLayout>
@@ -38,14 +39,19 @@ void FRMUte::CargarDatos(const CLSUte& socio)
 {
     socio_ = socio;
     TXTNombre->setText(socio.Nombre);
-    TXTporcentaje->setText(Formato::NumeroPlano(socio.Porcentaje));
+    CifraRechazada::Mostrar(TXTporcentaje,
+                            socio.Rechazo.isEmpty() ? Formato::NumeroPlano(socio.Porcentaje) : socio.Guardado,
+                            socio.Rechazo);
 }
 
 bool FRMUte::comprobarPorcentaje()
 {
+    if (!CifraRechazada::Comprobar(TXTporcentaje))
+        return false;
     if (TXTporcentaje->Admite())
         return true;
-    avisar(u"El porcentaje ingresado no es un número válido."_s);
+    avisar(Formato::MensajeCifra(u"El porcentaje ingresado no es un número válido."_s, TXTporcentaje->text(),
+                                 TXTporcentaje->Rango()));
     return false;
 }
 

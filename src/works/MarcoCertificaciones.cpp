@@ -1,6 +1,7 @@
 #include "works/MarcoCertificaciones.h"
 
 #include "common/base/Centavos.h"
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
@@ -163,7 +164,8 @@ void MarcoCertificaciones::cargarCertificaciones()
 
 void MarcoCertificaciones::cargarFacturas()
 {
-    const auto facturas = CertificacionesRepo::Facturas(*conexion_, obra_);
+    const auto facturas =
+        CertificacionesRepo::Facturas(*conexion_, obra_, std::nullopt, CifraGuardada::Lectura::ParaEditar);
     facturasLeidas_ = true;
     CMDEliminarFactura->setEnabled(!facturas.isEmpty());
     for (int i = 0; i < facturas.size(); ++i) {
@@ -172,7 +174,8 @@ void MarcoCertificaciones::cargarFacturas()
         const CertificacionesRepo::Factura& f = facturas[i];
         MSHFacturas->EstablecerTexto(i, GrillaFacturas::kNumero, f.numero);
         MSHFacturas->EstablecerTexto(i, GrillaFacturas::kFecha, Formato::FechaCorta(f.fecha));
-        MSHFacturas->EstablecerTexto(i, GrillaFacturas::kMonto, texto(f.monto));
+        MSHFacturas->EstablecerTexto(i, GrillaFacturas::kMonto,
+                                     f.rechazo.isEmpty() ? texto(f.monto) : f.montoGuardado);
         MSHFacturas->PonerId(i, f.id);
     }
 }
@@ -349,7 +352,13 @@ bool MarcoCertificaciones::Comprobar(const QDate& contrato, const QString& obra)
             return false;
     try {
         const auto despues = ReglasCertificacion::TrasGuardar(
-            CertificacionesRepo::Facturas(*conexion_, obra_), MSHFacturas->Facturas());
+            CertificacionesRepo::Facturas(*conexion_, obra_, std::nullopt,
+                                          CifraGuardada::Lectura::ParaEditar),
+            MSHFacturas->Facturas());
+        // A stored amount refused that no row replaces would be summed as nothing.
+        for (const CertificacionesRepo::Factura& f : despues)
+            if (!f.rechazo.isEmpty())
+                return admitido(Dialogos::Mensaje{f.rechazo, Dialogos::TituloAplicacion()});
         return admitido(ReglasCertificacion::ComprobarSumas(ReglasCertificacion::SumasMensuales(despues),
                                                             obra, contrato));
     } catch (const ErrorBaseDatos& e) {

@@ -23,6 +23,10 @@ struct Factura
     QString numero;
     QDate fecha;
     Decimal monto = 0;
+    // A stored amount that is no figure within its range, read for editing: as stored, and why it was
+    // refused (monto is then 0).
+    QString montoGuardado;
+    QString rechazo;
 };
 
 // A month's certified amount (CERTIFICACIONOBRA).

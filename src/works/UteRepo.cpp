@@ -54,9 +54,14 @@ QList<Participacion> Participaciones(Conexion& conexion, const QString& obra)
     QList<Participacion> lista;
     while (q.next()) {
         const QString razonSocial = q.value(u"RAZONSOCIAL"_s).toString();
+        const auto porcentaje = CifraGuardada::LeerParaEditar(
+            q.value(u"PORCENTAJE"_s), {u"el porcentaje"_s, u"la empresa "_s + razonSocial},
+            RangosColumnas::kPorcentajeUte.rango);
         lista.append({.empresa = q.value(u"EMPRESA"_s).toInt(),
                       .razonSocial = razonSocial,
-                      .porcentaje = porcentajeDe(q, u"la empresa "_s + razonSocial)});
+                      .porcentaje = porcentaje.cifra.value_or(Decimal(0)),
+                      .guardado = porcentaje.guardado,
+                      .rechazo = porcentaje.mensaje});
     }
     Conexion::ComprobarLectura(q);
     return lista;

@@ -17,6 +17,8 @@ struct Participacion
     qint32 empresa = 0; // EMPRESAUTE.ID
     QString razonSocial;
     Decimal porcentaje = 0;
+    QString guardado; // a share refused, as stored (porcentaje is then 0)
+    QString rechazo;  // why it was refused; empty for a share read
 };
 
 // The company's business name (EMPRESAIND).
@@ -28,7 +30,8 @@ qint32 InsertarEmpresaUte(Conexion& conexion, const QString& razonSocial);
 void RenombrarEmpresaUte(Conexion& conexion, qint32 empresa, const QString& razonSocial);
 
 // The work's shares with their partners' names, as the database returns them. A stored share that is no
-// number within its column's range throws ErrorBaseDatos (CifraGuardada), here and in Asignado.
+// number within its column's range is kept as stored, for the window to show and refuse until a figure is
+// typed; in Asignado it throws ErrorBaseDatos (CifraGuardada).
 QList<Participacion> Participaciones(Conexion& conexion, const QString& obra);
 // The sum of the work's shares (0 without any).
 Decimal Asignado(Conexion& conexion, const QString& obra);

@@ -122,8 +122,8 @@ private slots:
     void letraEnLaCuentaNoMueveElCursor();
     void bienesDeUsoAlAbrirYGuardar();
     void sinEquipoNoAbre();
-    void cifraGuardadaQueNoEsNumeroNoAbre_data();
-    void cifraGuardadaQueNoEsNumeroNoAbre();
+    void cifraGuardadaQueNoEsNumeroSeCorrige();
+    void cifraDeBienesQueNoEsNumeroNoAbre();
     void sumaDeBienesExcedidaNoAbre();
     void mediaExactaDeLasSumas();
     void guardarRechazaTextoNoNumerico();
@@ -403,58 +403,70 @@ void TstFRMBalance::sinEquipoNoAbre()
     QVERIFY(anterior.Abrir(kJuridica, 1));
 }
 
-void TstFRMBalance::cifraGuardadaQueNoEsNumeroNoAbre_data()
+// A balance line or capital that another tool left as no number opens the balance, showing it as stored;
+// "Guardar" refuses it, naming it, until a number is typed, and nothing is written before.
+void TstFRMBalance::cifraGuardadaQueNoEsNumeroSeCorrige()
 {
-    QTest::addColumn<QString>("cambio");
-    QTest::addColumn<QDate>("balance");
-    QTest::addColumn<QString>("mensaje");
-    QTest::addColumn<QString>("guardado"); // the value, read back as it was left
-    QTest::newRow("a line of the statement")
-        << u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 'abc' WHERE EMPRESA = 1 AND CUENTA = 1"_s
-        << Fixture::kBalanceAnterior
-        << u"El valor del saldo de la cuenta CAJA Y BANCOS guardado para el balance al 31/12/2022 no es un "
-           u"número válido: «abc». Corríjalo antes de continuar."_s
-        << u"SELECT GROUP_CONCAT(SALDOHISTORICO, '|') FROM ESTPATRIMONIAL WHERE EMPRESA = 1 AND CUENTA = 1"_s;
-    QTest::newRow("a line kept as text with its comma")
-        << u"UPDATE ESTRESULTADO SET SALDOHISTORICO = '1234,12' WHERE EMPRESA = 1 AND CUENTA = 26"_s
-        << Fixture::kBalanceUltimo
-        << u"El valor del saldo de la cuenta INGRESOS POR OBRAS EJECUTADAS guardado para el balance al "
-           u"31/12/2023 no es un número válido: «1234,12». Corríjalo antes de continuar."_s
-        << u"SELECT GROUP_CONCAT(SALDOHISTORICO, '|') FROM ESTRESULTADO WHERE EMPRESA = 1 AND CUENTA = 26"_s;
-    QTest::newRow("an equipment's net value")
-        << u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EQUIPO = 1"_s << Fixture::kBalanceUltimo
-        << u"El valor del valor neto de amortización guardado para el equipo MOTONIVELADORA no es un "
-           u"número "
-           u"válido: «abc». Corríjalo antes de continuar."_s
-        << u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s;
-    QTest::newRow("the capital past its range")
-        << u"UPDATE BALANCEEMP SET CAPITALSOCIAL = 1e20 WHERE EMPRESA = 1"_s << Fixture::kBalanceUltimo
-        << u"El valor del capital social guardado para el balance al 31/12/2023 no es un número válido: "
-           u"«1e+20». Corríjalo antes de continuar."_s
-        << u"SELECT MIN(CAPITALSOCIAL) FROM BALANCEEMP WHERE EMPRESA = 1"_s;
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 'abc' WHERE EMPRESA = 1 AND CUENTA = 1 "
+        u"AND FECHAFINEJER = ?"_s,
+        {Fixture::kBalanceAnterior});
+    base.conexion().Ejecutar(
+        u"UPDATE BALANCEEMP SET CAPITALSOCIAL = 1e20 WHERE EMPRESA = 1 AND FECHACIERREEJER = ?"_s,
+        {Fixture::kBalanceAnterior});
+    base.Confirmar();
+    const QStringList antes = cifrasGuardadas();
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2022"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    v.show();
+    GrillaEditable* g = v.Grilla(E::ActivoCte);
+    const int caja = fila(g, u"CAJA Y BANCOS"_s);
+    QCOMPARE(g->Texto(caja, 1), u"abc"_s);
+    QLineEdit* capital = v.TXTCapitalSocial();
+    QCOMPARE(capital->text(), u"1e+20"_s);
+    guion.Mensaje(noEsNumero());
+    QVERIFY(!v.Guardar());
+    g->IrACelda(caja, 1);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(g, Qt::Key_Backspace);
+    QTest::keyClicks(g, u"1500"_s);
+    guion.Mensaje({u"El valor del capital social guardado para el balance al 31/12/2022 está fuera de rango: "
+                   u"«1e+20». Debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo "
+                   u"antes de continuar."_s,
+                   Dialogos::TituloAplicacion()});
+    QVERIFY(!v.Guardar());
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(cifrasGuardadas(), antes);
+    Escribir(capital, u"1000"_s);
+    QVERIFY(v.Guardar());
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, Fixture::kBalanceAnterior).toDouble(), 1500.0);
+    QCOMPARE(base.Valor(u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = 1 AND FECHACIERREEJER = ?"_s,
+                        {Fixture::kBalanceAnterior})
+                 .toDouble(),
+             1000.0);
 }
 
-// A figure that another tool left as no number stops the opening with its message: the balance is not
-// shown, no sum is committed and the value stays as it was.
-void TstFRMBalance::cifraGuardadaQueNoEsNumeroNoAbre()
+// An equipment's net value that is no number stops the newest balance, which sums it, with its message:
+// nothing is shown, no sum is committed and the value stays as it was; the equipment's list corrects it.
+void TstFRMBalance::cifraDeBienesQueNoEsNumeroNoAbre()
 {
-    QFETCH(QString, cambio);
-    QFETCH(QDate, balance);
-    QFETCH(QString, mensaje);
-    QFETCH(QString, guardado);
     BaseDePrueba base;
-    base.conexion().Ejecutar(cambio);
+    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EQUIPO = 1"_s);
     base.Confirmar();
     const QStringList cabecera = cabeceraUltimo();
-    const QVariant antes = base.Valor(guardado);
     DialogosGuion guion;
-    guion.Mensaje({mensaje, Dialogos::TituloAplicacion()});
+    guion.Mensaje({u"El valor neto de amortización guardado para el equipo MOTONIVELADORA no es un número "
+                   u"válido: «abc». Corríjalo antes de continuar."_s,
+                   Dialogos::TituloAplicacion()});
     FRMBalance v;
-    v.EstablecerFechaBalance(balance.toString(u"dd/MM/yyyy"_s));
+    v.EstablecerFechaBalance(u"31/12/2023"_s);
     QVERIFY(!v.Abrir(kJuridica, 1));
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(cabeceraUltimo(), cabecera);
-    QCOMPARE(base.Valor(guardado), antes);
+    QCOMPARE(base.Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s), QVariant(u"abc"_s));
 }
 
 // Sums of the goods in use past what the balance keeps: the newest balance does not open, says which sum

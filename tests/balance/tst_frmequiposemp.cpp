@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "common/ventanas/ModeloConsulta.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
@@ -92,6 +93,7 @@ private slots:
     void unaGramaticaYAnioEntero();
     void cifraDejadaHaciaCancelarSeCompruebaAlAceptar_data();
     void cifraDejadaHaciaCancelarSeCompruebaAlAceptar();
+    void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
     void eliminar_data();
     void eliminar();
@@ -103,6 +105,7 @@ private slots:
     void valorNetoDesdeLaLista();
     void editorTodasONinguna();
     void editorSinCambiosNoMarca();
+    void editorAbreSobreCifrasNoLeidas();
     void editorEnterRetieneLaFila();
 };
 
@@ -569,7 +572,7 @@ void TstFRMEquiposEmp::unaGramaticaYAnioEntero()
     BaseDePrueba base;
     DialogosGuion guion;
     guion.Mensaje(Aviso(u"El valor del modelo no es un número válido."_s))
-        .Mensaje(Aviso(u"El año de adquisición no es un número válido."_s));
+        .Mensaje(Aviso(u"El año de adquisición debe ser un número entero de -32.768 a 32.767."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMEquiposEmp>([](FRMEquiposEmp& v) {
         Clic(v.PestanaBalance->CMDNuevoEquipo);
@@ -659,24 +662,76 @@ void TstFRMEquiposEmp::cifraDejadaHaciaCancelarSeCompruebaAlAceptar()
              guardado);
 }
 
-// A value that another tool left as text stops the reading with its message, naming it and the item.
+void TstFRMEquiposEmp::cifraGuardadaQueNoEsNumero_data()
+{
+    QTest::addColumn<QString>("actualizacion");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("rechazo");
+    const QString equipo = u" guardado para el equipo CAMIÓN VOLCADOR "_s;
+    const QString corrijalo = u" Corríjalo antes de continuar."_s;
+    QTest::newRow("cost as text") << u"UPDATE TIPOEQUIPOEMP SET COSTOADQUISICION = 'abc' WHERE ID = ?"_s
+                                  << u"TXTCtoBalance"_s << u"abc"_s
+                                  << u"El valor del costo de adquisición"_s + equipo +
+                                         u"no es un número válido: «abc»."_s + corrijalo;
+    QTest::newRow("cost past its range")
+        << u"UPDATE TIPOEQUIPOEMP SET COSTOADQUISICION = 123456789012345 WHERE ID = ?"_s << u"TXTCtoBalance"_s
+        << u"123456789012345"_s
+        << u"El valor del costo de adquisición"_s + equipo +
+               u"está fuera de rango: «123456789012345». Debe ser un número de -9.999.999.999.999,99 a "
+               u"9.999.999.999.999,99."_s +
+               corrijalo;
+    QTest::newRow("net value with the decimal comma")
+        << u"UPDATE EQUIPOEMP SET VALORNETOAMORT = '1234,12' WHERE EQUIPO = ?"_s << u"TXTValorNetoAmort"_s
+        << u"1234,12"_s
+        << u"El valor neto de amortización"_s + equipo + u"no es un número válido: «1234,12»."_s + corrijalo;
+}
+
+// A value that another tool left as text, or one past its range, opens the list all the same: its row
+// shows it as stored, the tab's total is left empty, and the item's editor shows it and refuses it with the
+// message that names it and the item until a figure is typed.
 void TstFRMEquiposEmp::cifraGuardadaQueNoEsNumero()
 {
+    QFETCH(QString, actualizacion);
+    QFETCH(QString, caja);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, rechazo);
     BaseDePrueba base;
-    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = '1234,12' WHERE EQUIPO = ?"_s,
-                             {Fixture::kEquipoAfectadoJuridica});
+    base.conexion().Ejecutar(actualizacion, {Fixture::kEquipoNoAfectadoJuridica});
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(Aviso(u"El valor del valor neto de amortización guardado para el equipo MOTONIVELADORA no "
-                        u"es un número válido: «1234,12». Corríjalo antes de continuar."_s));
-    VentanasGuion ventanas; // never shown
+    guion.Mensaje(Aviso(rechazo));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEquiposEmp>([&](FRMEquiposEmp& v) {
+        const QString columna = caja == u"TXTCtoBalance"_s ? u"COSTOADQUISICION"_s : u"VALORNETOAMORT"_s;
+        GrillaConsulta* g = v.PestanaBalance->Grilla;
+        QCOMPARE(ModeloConsulta::TextoValor(g->Modelo()->Valor(0, columna)), mostrado);
+        QVERIFY((caja == u"TXTCtoBalance"_s ? v.PestanaBalance->TotalCosto
+                                            : v.PestanaBalance->TotalValorNetoAmort)
+                    ->text()
+                    .isEmpty());
+        Clic(v.PestanaBalance->CMDModificarEquipo);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoEquipo>([&](FRMNuevoEquipo& d) {
+        auto* cuadro = d.findChild<QLineEdit*>(caja);
+        QCOMPARE(cuadro->text(), mostrado);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Escribir(cuadro, u"1500"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);
-    QCOMPARE(ventanas.Mostradas(), QStringList());
+    QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(
-        Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = ?"_s, {Fixture::kEquipoAfectadoJuridica}),
-        QVariant(u"1234,12"_s));
+    QCOMPARE(Contar(u"EQUIPOEMP E JOIN TIPOEQUIPOEMP T ON T.ID = E.EQUIPO"_s,
+                    caja == u"TXTCtoBalance"_s ? u"E.EQUIPO = ? AND T.COSTOADQUISICION = 1500"_s
+                                               : u"E.EQUIPO = ? AND E.VALORNETOAMORT = 1500"_s,
+                    {Fixture::kEquipoNoAfectadoJuridica}),
+             1);
 }
 
 void TstFRMEquiposEmp::eliminar_data()
@@ -768,8 +823,9 @@ void TstFRMEquiposEmp::cantidadGuardadaInvalidaSeCorrige()
     base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET CANTIDAD = 1234567890123456 WHERE EMPRESA = 1"_s);
     base.Confirmar();
     const QString rechazo =
-        u"El valor de la cantidad guardado para el equipo CAMIÓN VOLCADOR no es un número "
-        u"válido: «1234567890123456». Corríjalo antes de continuar."_s;
+        u"El valor de la cantidad guardado para el equipo CAMIÓN VOLCADOR está fuera de rango: "
+        u"«1234567890123456». "
+        u"Debe ser un número de -999.999.999.999.999 a 999.999.999.999.999. Corríjalo antes de continuar."_s;
     DialogosGuion guion;
     guion.Mensaje(Aviso(rechazo)).Mensaje(Aviso(rechazo));
     VentanasGuion ventanas;
@@ -966,6 +1022,39 @@ void TstFRMEquiposEmp::editorSinCambiosNoMarca()
     // A row not edited keeps its stored value: every decimal, and NULL.
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
     QCOMPARE(Modificado(), u"N"_s);
+}
+
+// The editor opens over values another tool left as text: they show as stored, and a net value so shown
+// is refused until a figure is typed over it.
+void TstFRMEquiposEmp::editorAbreSobreCifrasNoLeidas()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EQUIPO = 1"_s);
+    base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET COSTOADQUISICION = 'xyz' WHERE ID = 2"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        Aviso(u"No es posible modificar el valor neto de amortización del equipo MOTONIVELADORA"_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMValorNetoAmortEquipo>([&guion](FRMValorNetoAmortEquipo& e) {
+        GrillaEditable* g = e.Grilla();
+        QCOMPARE(g->Texto(0, 2), u"xyz"_s);
+        QCOMPARE(g->Texto(2, 3), u"abc"_s);
+        Clic(e.BotonGuardar());
+        QCOMPARE(guion.Pendientes(), 0);
+        g->IrACelda(2, 3);
+        QTest::keyClick(g, Qt::Key_Delete);
+        QTest::keyClicks(g, u"1500"_s);
+        g->IrACelda(0, 0);
+        Clic(e.BotonGuardar());
+        QVERIFY(!e.Modificado());
+        Clic(e.BotonSalir());
+    });
+    FRMValorNetoAmortEquipo e;
+    e.MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s).toDouble(), 1500.0);
+    QCOMPARE(Valor(u"SELECT COSTOADQUISICION FROM TIPOEQUIPOEMP WHERE ID = 2"_s).toString(), u"xyz"_s);
 }
 
 void TstFRMEquiposEmp::editorEnterRetieneLaFila()

@@ -348,8 +348,8 @@ void TstFRMInmuebles::aniosConFraccionRechazados()
 {
     BaseDePrueba base;
     DialogosGuion guion;
-    guion.Mensaje(Aviso(u"El año de adquisición no es un número válido."_s))
-        .Mensaje(Aviso(u"El año de construcción no es un número válido."_s));
+    guion.Mensaje(Aviso(u"El año de adquisición debe ser un número entero de -32.768 a 32.767."_s))
+        .Mensaje(Aviso(u"El año de construcción debe ser un número entero de -32.768 a 32.767."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
         Clic(v.BotonModificar());
@@ -378,7 +378,8 @@ void TstFRMInmuebles::aniosConFraccionRechazados()
              u"2|4"_s);
 }
 
-// A value another tool left as text stops the opening of the list (its totals) with its message.
+// A value another tool left as text opens the list all the same, with the cost's total empty: the
+// property's editor shows it and refuses it with the message that names it until a figure is typed.
 void TstFRMInmuebles::cifraGuardadaQueNoEsNumero()
 {
     BaseDePrueba base;
@@ -386,16 +387,30 @@ void TstFRMInmuebles::cifraGuardadaQueNoEsNumero()
                              {Fixture::kInmuebleJuridica});
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(
-        Aviso(u"El valor del valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
-              u"número válido: «abc». Corríjalo antes de continuar."_s));
-    VentanasGuion ventanas; // never shown
+    guion.Mensaje(Aviso(u"El valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
+                        u"número válido: «abc». Corríjalo antes de continuar."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
+        QCOMPARE(v.TXTTotalCostoBal->text(), QString());
+        Clic(v.BotonModificar());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
+        QCOMPARE(d.TXTCtoSBal->text(), u"abc"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Escribir(d.TXTCtoSBal, u"1500"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);
-    QCOMPARE(ventanas.Mostradas(), QStringList());
+    QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(Valor(u"SELECT VALORCOSTO FROM BIENESRAICES WHERE ID = ?"_s, {Fixture::kInmuebleJuridica}),
-             QVariant(u"abc"_s));
+    QCOMPARE(
+        Valor(u"SELECT VALORCOSTO FROM BIENESRAICES WHERE ID = ?"_s, {Fixture::kInmuebleJuridica}).toString(),
+        u"1500"_s);
 }
 
 void TstFRMInmuebles::eliminar_data()

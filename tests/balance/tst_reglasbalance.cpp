@@ -108,7 +108,11 @@ void TstReglasBalance::mesCierreGuardado_data()
     QTest::newRow("null") << QVariant() << std::optional<int>() << QString();
     QTest::newRow("empty") << QVariant(u" "_s) << std::optional<int>() << QString();
     QTest::newRow("no number") << QVariant(u"marzo"_s) << std::optional<int>() << rechazo(u"marzo"_s);
-    QTest::newRow("no month") << QVariant(u"13"_s) << std::optional<int>() << rechazo(u"13"_s);
+    QTest::newRow("no month")
+        << QVariant(u"13"_s) << std::optional<int>()
+        << u"El valor del mes de cierre del ejercicio guardado para la empresa ACME S.A. está fuera de "
+           u"rango: "
+           u"«13». Debe ser un número entero de 1 a 12. Corríjalo antes de continuar."_s;
 }
 
 void TstReglasBalance::mesCierreGuardado()

@@ -4,6 +4,7 @@
 #include "capacities/FRMObrasEjecucion.h"
 #include "capacities/ReglasDeclaracion.h"
 #include "common/base/CifraGuardada.h"
+#include "common/base/RangosColumnas.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
@@ -171,6 +172,7 @@ private slots:
     void baseOcupadaConservaLaEdicion();
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
+    void restanteGuardadoQueNoEsNumero();
     void ampliacionQueNoEsNumero();
     void restanteFueraDeRango();
     void obraModificadaConSuRestante_data();
@@ -423,11 +425,15 @@ void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()
     QTest::addColumn<QString>("mensaje");
     const QString monto = u"El valor del monto contractual guardado para la obra DEFENSA COSTERA no es un "
                           u"número válido: «%1». Corríjalo antes de continuar."_s;
-    QTest::newRow("1e300") << u"MONTOCONTRACTUALORIGN"_s << QVariant(1e300) << monto.arg(u"1e+300"_s);
+    const QString fuera =
+        u"El valor del monto contractual guardado para la obra DEFENSA COSTERA está fuera de "
+        u"rango: «%1». Debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99. "
+        u"Corríjalo antes de continuar."_s;
+    QTest::newRow("1e300") << u"MONTOCONTRACTUALORIGN"_s << QVariant(1e300) << fuera.arg(u"1e+300"_s);
     QTest::newRow("infinito") << u"MONTOCONTRACTUALORIGN"_s
                               << QVariant(std::numeric_limits<double>::infinity()) << monto.arg(u"inf"_s);
     QTest::newRow("fuera del rango de los montos")
-        << u"MONTOCONTRACTUALORIGN"_s << QVariant(9.3e18) << monto.arg(u"9,3e+18"_s);
+        << u"MONTOCONTRACTUALORIGN"_s << QVariant(9.3e18) << fuera.arg(u"9,3e+18"_s);
     QTest::newRow("texto") << u"MONTOCONTRACTUALORIGN"_s << QVariant(u"abc"_s) << monto.arg(u"abc"_s);
     QTest::newRow("plazo que no es un número")
         << u"PLAZOSCONTRATO"_s << QVariant(u"nan"_s)
@@ -452,6 +458,44 @@ void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.conexion().Valor(u"SELECT %1 FROM OBRA WHERE ID = ?"_s.arg(columna), {kObra}), valor);
     QCOMPARE(certificacion(base, kObra), QVariantList{});
+}
+
+// A remainder that an earlier import stored past its range, or as a text, opens the window all the same,
+// showing it as stored; the certification's dialog shows it too and gives it anew from the certified amount.
+void TstFRMObrasEjecucion::restanteGuardadoQueNoEsNumero()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, kObra},
+                                       {u"ID"_s, 1},
+                                       {u"MONTOCERTIFICADO"_s, 400.0},
+                                       {u"PLAZOCERTIFICADO"_s, 5.0},
+                                       {u"MONTORESTANTE"_s, 1e20},
+                                       {u"TIEMPORESTANTE"_s, u"abc"_s}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        QCOMPARE(v.TXTMontoRestante->text(), u"1e+20"_s);
+        QCOMPARE(v.TXTPlazoRestante->text(), u"abc"_s);
+        QTest::mouseClick(v.CMDModificarCert, Qt::LeftButton);
+        QCOMPARE(v.TXTMontoRestante->text(), u"750,0"_s);
+        QCOMPARE(v.TXTPlazoRestante->text(), u"12"_s);
+        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevaCertificacion>([](FRMNuevaCertificacion& d) {
+        QCOMPARE(d.TXTMontoRestante->text(), u"1e+20"_s);
+        Escribir(d.TXTMontoCert, u"400"_s);
+        PasarA(d.TXTTiempo);
+        QCOMPARE(d.TXTMontoRestante->text(), u"750"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(certificacion(base, kObra), (QVariantList{400.0, 5.0, 750.0, 12.0}));
 }
 
 // An extension stored as a text is not taken for 0: the certification is not asked for.
@@ -907,7 +951,8 @@ void TstFRMObrasEjecucion::montoContractualQueNoEsNumero()
     DialogosGuion guion;
     guion.Mensaje(aviso(CifraGuardada::Mensaje(
         valor, {u"el monto contractual"_s,
-                u"la obra PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"_s})));
+                u"la obra PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"_s},
+        RangosColumnas::kMontoObra.rango)));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
         QTest::mouseClick(v.CMDImprimir, Qt::LeftButton);

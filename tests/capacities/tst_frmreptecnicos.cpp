@@ -154,6 +154,7 @@ private slots:
 
     void aperturaDetenida_data();
     void aperturaDetenida();
+    void plazoDelActaQueNoEsNumeroSeCorrige();
     void finDeValidez_data();
     void finDeValidez();
     void pestanasPorApellidoYNombreConSusDatos();
@@ -225,12 +226,6 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
             << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 no es un número válido: "
                "«%1». Corríjalo antes de continuar."_s.arg(mes)
             << app;
-    QTest::newRow("plazo del acta que no es un número")
-        << u"UPDATE DIRTECNICOEMP SET PLAZO = 'inf' WHERE EMPRESA = 1"_s
-        << u"El valor del plazo del acta acuerdo guardado para el representante técnico MARÍA INÉS OLIVERA "
-           u"no "
-           u"es un número válido: «inf». Corríjalo antes de continuar."_s
-        << app;
 }
 
 void TstFRMRepTecnicos::aperturaDetenida()
@@ -251,6 +246,37 @@ void TstFRMRepTecnicos::aperturaDetenida()
     QCOMPARE(guion.Pendientes(), 0);
     // Nothing was loaded: the stored number keeps its dots.
     QCOMPARE(documentos(u"DIRTECNICO"_s, u"WHERE NUMERODOC LIKE '24%'"_s), QStringList{u"DNI|24.123.456"_s});
+}
+
+// An agreement's term that is no number opens the window all the same: its box shows it as stored, and
+// "Guardar" refuses it until a number is typed, which is stored.
+void TstFRMRepTecnicos::plazoDelActaQueNoEsNumeroSeCorrige()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.conexion().Ejecutar(u"UPDATE DIRTECNICOEMP SET PLAZO = 'inf' WHERE EMPRESA = 1 AND NUMERODOC = ?"_s,
+                             {Fixture::kArquitectaJuridica.numero});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje({u"El valor del plazo del acta acuerdo guardado para el representante técnico MARÍA INÉS "
+                   u"OLIVERA no es un número válido: «inf». Corríjalo antes de continuar."_s,
+                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([&guion](FRMRepTecnicos& v) {
+        PestanaRepTecnico* olivera = v.Pestana(0);
+        QCOMPARE(olivera->TXTPlazoActa->text(), u"inf"_s);
+        Clic(v.BotonGuardar());
+        QCOMPARE(guion.Pendientes(), 0);
+        Escribir(olivera->TXTPlazoActa, u"36"_s);
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(valor(u"SELECT PLAZO FROM DIRTECNICOEMP WHERE EMPRESA = 1 AND NUMERODOC = ?"_s,
+                   {Fixture::kArquitectaJuridica.numero})
+                 .toDouble(),
+             36.0);
 }
 
 void TstFRMRepTecnicos::finDeValidez_data()
@@ -713,9 +739,9 @@ void TstFRMRepTecnicos::avisoDelActaAlSalirDeLosCuadros_data()
     QTest::newRow("plazo no numérico")
         << u"01/03/2024"_s << u"doce"_s << true
         << u"El plazo de vigencia del acta acuerdo no es un número válido."_s << QString();
-    QTest::newRow("plazo negativo") << u"01/03/2024"_s << u"-3"_s << true
-                                    << u"El plazo de vigencia del acta acuerdo no es un número válido."_s
-                                    << QString();
+    QTest::newRow("plazo negativo")
+        << u"01/03/2024"_s << u"-3"_s << true
+        << u"El plazo de vigencia del acta acuerdo debe ser un número de 0 a 99.999."_s << QString();
     // V 30/06/2021. 4,1 months are 123 days: from 31/08/2020 the agreement ends 31/12/2021; 4 months
     // (120 days) keep it in 2020.
     QTest::newRow("4,1 meses desde 31/08/2020 cubren V 30/06/2021")

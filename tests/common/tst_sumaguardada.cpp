@@ -48,8 +48,9 @@ void TstSumaGuardada::sumar_data()
            u"Corríjalo antes de continuar."_s;
     QTest::newRow("out of the column's range")
         << QVariantList{1.0, 1e300} << Sumandos::AlCentavo << QString()
-        << u"El valor del importe guardado para la fila 2 no es un número válido: «1e+300». "
-           u"Corríjalo antes de continuar."_s;
+        << u"El valor del importe guardado para la fila 2 está fuera de rango: «1e+300». Debe ser un número "
+           u"de "
+           u"-9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo antes de continuar."_s;
 }
 
 void TstSumaGuardada::sumar()

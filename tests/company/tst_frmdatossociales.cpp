@@ -467,8 +467,8 @@ void TstFRMDatosSociales::objetoSocialNuloQuedaNulo()
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"EMPRESAIND"_s}), QStringList());
 }
 
-// An extension stored as a text (a database edited by hand) is no number of years: the window says so,
-// naming the company, and does not open.
+// An extension stored as a text (a database edited by hand) opens the window all the same: its box shows
+// it as stored, and "Guardar" refuses it, naming the company, until a number of years is typed.
 void TstFRMDatosSociales::prorrogaGuardadaQueNoEsNumero()
 {
     BaseDePrueba base;
@@ -479,13 +479,21 @@ void TstFRMDatosSociales::prorrogaGuardadaQueNoEsNumero()
     guion.Mensaje(
         aviso(u"El valor de la prórroga de la sociedad guardado para la empresa %1 no es un número "
               u"válido: «1,4». Corríjalo antes de continuar."_s.arg(Fixture::kRazonSocialJuridica)));
-    FRMDatosSociales ventana;
-    ventana.EditarDatosEmpresa(kJuridica);
-    ventana.MostrarFormulario();
-    QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(ventana.ModalResult(), 0);
-    QCOMPARE(base.Valor(u"SELECT PRORROGAVENCSOC FROM EMPRESAIND WHERE CODIGO = ?"_s, {kJuridica}).toString(),
-             u"1,4"_s);
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QLineEdit* anios = caja(w, u"TXTAños"_s);
+        QCOMPARE(anios->text(), u"1,4"_s);
+        clic(boton(w, u"Guardar"_s));
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(QApplication::focusWidget(), anios);
+        escribir(anios, u"2"_s);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(base.Valor(u"SELECT typeof(PRORROGAVENCSOC) || '|' || PRORROGAVENCSOC FROM EMPRESAIND "
+                        u"WHERE CODIGO = ?"_s,
+                        {kJuridica})
+                 .toString(),
+             u"integer|2"_s);
 }
 
 void TstFRMDatosSociales::telefonosEnDosGuardados()

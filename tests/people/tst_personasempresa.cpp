@@ -791,14 +791,13 @@ void TstPersonasEmpresa::integranteSinEditarQuedaComoGuardado()
     QCOMPARE(valor(base, kPresidenteGuardado), antes);
 }
 
-// A term stored as a text (a database edited by hand) is no number: "Modificar" says so naming the
-// member, opens no dialog and writes nothing.
+// A term stored as a text (a database edited by hand) is no number: "Modificar" opens the dialog all the
+// same, showing it, and "Aceptar" refuses it, naming it and the member, until a number is typed.
 void TstPersonasEmpresa::integranteConPlazoQueNoEsNumero()
 {
     BaseDePrueba base;
     base.conexion().Ejecutar(u"UPDATE INTEGRANTEEMP SET PLAZO = 'dos' WHERE NUMERODOC = '20111222'"_s);
     base.Confirmar();
-    const QString antes = valor(base, kPresidenteGuardado);
     DialogosGuion guion;
     guion.Mensaje({u"El valor del plazo guardado para el integrante %1 %2 (DNI 20111222) no es un número "
                    u"válido: «dos». Corríjalo antes de continuar."_s.arg(
@@ -806,9 +805,19 @@ void TstPersonasEmpresa::integranteConPlazoQueNoEsNumero()
                        valor(base, u"SELECT NOMBRE FROM PERSONA WHERE NUMERODOC = '20111222'"_s)),
                    Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
     VentanasGuion ventanas;
-    modificarPresidente(ventanas, {});
+    modificarPresidente(ventanas, [](FRMNuevoIntegrante& d) {
+        QCOMPARE(d.TXTPlazo->text(), u"dos"_s);
+        clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        escribir(d.TXTPlazo, u"2"_s);
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(valor(base, kPresidenteGuardado), antes);
+    QCOMPARE(valor(base,
+                   u"SELECT typeof(PLAZO) || ' ' || PLAZO FROM INTEGRANTEEMP WHERE NUMERODOC = '20111222'"_s),
+             u"real 2.0"_s);
 }
 
 void TstPersonasEmpresa::marcaNulaQuedaNula_data()

@@ -687,9 +687,10 @@ void TstArchivoOrdinario::cifrasQueNoSonNumero_data()
          u"de la cantidad"_s, u"el equipo MOTONIVELADORA"_s, u"abc"_s);
     fila("modelo de un equipo (NUMERIC)", u"UPDATE TIPOEQUIPOEMP SET MODELO = 'X200' WHERE ID = 1"_s,
          u"del modelo"_s, u"el equipo MOTONIVELADORA"_s, u"X200"_s);
-    fila("año de un equipo fuera de su rango (INTEGER)",
-         u"UPDATE TIPOEQUIPOEMP SET ANIOADQUISICION = 40000 WHERE ID = 1"_s, u"del año de adquisición"_s,
-         u"el equipo MOTONIVELADORA"_s, u"40000"_s);
+    QTest::newRow("año de un equipo fuera de su rango (INTEGER)")
+        << u"UPDATE TIPOEQUIPOEMP SET ANIOADQUISICION = 40000 WHERE ID = 1"_s
+        << u"El valor del año de adquisición guardado para el equipo MOTONIVELADORA está fuera de rango: "
+           u"«40000». Debe ser un número entero de -32.768 a 32.767. Corríjalo antes de continuar."_s;
     fila("año de construcción de un inmueble (INTEGER)",
          u"UPDATE BIENESRAICES SET ANIOCONST = '1990a' WHERE ID = 1"_s, u"del año de construcción"_s,
          u"el inmueble C I - S A - M 45 - P 12"_s, u"1990a"_s);

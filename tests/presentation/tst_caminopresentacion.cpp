@@ -415,9 +415,8 @@ void TstCaminoPresentacion::bienesDeUsoSumadosExactos()
         VerificarBienesDeUso(c, e);
         QFAIL("a text was summed");
     } catch (const ErrorBaseDatos& error) {
-        QCOMPARE(error.Mensaje(),
-                 u"El valor del valor neto de amortización guardado para el equipo 900001 no "
-                 "es un número válido: «abc». Corríjalo antes de continuar."_s);
+        QCOMPARE(error.Mensaje(), u"El valor neto de amortización guardado para el equipo 900001 no "
+                                  "es un número válido: «abc». Corríjalo antes de continuar."_s);
     }
 }
 

@@ -395,9 +395,11 @@ void TstGrabarTabla::rechazaCifrasQueNoSonNumero_data()
 {
     QTest::addColumn<QVariant>("monto");
     QTest::addColumn<QString>("mostrado");
-    QTest::newRow("texto") << QVariant(u"inf"_s) << u"inf"_s;
-    QTest::newRow("más de 38 cifras") << QVariant(1e300) << u"1e+300"_s;
-    QTest::newRow("fuera del rango del monto") << QVariant(9.3e18) << u"9,3e+18"_s;
+    const QString rango = u"Debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99."_s;
+    QTest::newRow("texto") << QVariant(u"inf"_s) << u"no es un número válido: «inf»."_s;
+    QTest::newRow("más de 38 cifras") << QVariant(1e300) << u"está fuera de rango: «1e+300». "_s + rango;
+    QTest::newRow("fuera del rango del monto")
+        << QVariant(9.3e18) << u"está fuera de rango: «9,3e+18». "_s + rango;
 }
 
 void TstGrabarTabla::rechazaCifrasQueNoSonNumero()
@@ -416,7 +418,7 @@ void TstGrabarTabla::rechazaCifrasQueNoSonNumero()
         QFAIL("the figure was written");
     } catch (const ErrorBaseDatos& e) {
         QCOMPARE(e.Mensaje(), u"El valor del monto contractual guardado para la obra 1_0000001_01012020 "
-                              "no es un número válido: «%1». Corríjalo antes de continuar."_s.arg(mostrado));
+                              "%1 Corríjalo antes de continuar."_s.arg(mostrado));
     }
 }
 

@@ -395,14 +395,21 @@ void TstReglasObras::periodoGuardadoQueNoEsMesNiAnio_data()
                           "«%2». Corríjalo antes de continuar."_s;
     QTest::newRow("un texto por mes")
         << u"MESINICIO"_s << QVariant(u"abc"_s) << texto.arg(u"mes de inicio"_s, u"abc"_s);
+    const QString fuera =
+        u"El valor del %1 guardado para el período de producción está fuera de rango: «%2». "
+        "Debe ser un número entero de %3. Corríjalo antes de continuar."_s;
     QTest::newRow("un año con decimales")
-        << u"ANIOINICIO"_s << QVariant(2023.6) << texto.arg(u"año de inicio"_s, u"2023,6"_s);
-    QTest::newRow("un mes 13") << u"MESINICIO"_s << QVariant(13) << texto.arg(u"mes de inicio"_s, u"13"_s);
+        << u"ANIOINICIO"_s << QVariant(2023.6)
+        << fuera.arg(u"año de inicio"_s, u"2023,6"_s, u"1.000 a 9.999"_s);
+    QTest::newRow("un mes 13") << u"MESINICIO"_s << QVariant(13)
+                               << fuera.arg(u"mes de inicio"_s, u"13"_s, u"1 a 12"_s);
     // A year its box does not take: Form 8A would print "01/0".
-    QTest::newRow("un año 0") << u"ANIOINICIO"_s << QVariant(0) << texto.arg(u"año de inicio"_s, u"0"_s);
-    QTest::newRow("un año 13") << u"ANIOINICIO"_s << QVariant(13) << texto.arg(u"año de inicio"_s, u"13"_s);
+    QTest::newRow("un año 0") << u"ANIOINICIO"_s << QVariant(0)
+                              << fuera.arg(u"año de inicio"_s, u"0"_s, u"1.000 a 9.999"_s);
+    QTest::newRow("un año 13") << u"ANIOINICIO"_s << QVariant(13)
+                               << fuera.arg(u"año de inicio"_s, u"13"_s, u"1.000 a 9.999"_s);
     QTest::newRow("un año de fin 0") << u"ANIOFIN"_s << QVariant(0)
-                                     << texto.arg(u"año de finalización"_s, u"0"_s);
+                                     << fuera.arg(u"año de finalización"_s, u"0"_s, u"1.000 a 9.999"_s);
 }
 
 // The period is read through the one check of stored figures: no year 0, no rounded year, no silence.

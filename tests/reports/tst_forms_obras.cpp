@@ -525,17 +525,22 @@ private slots:
             return u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s
                 .arg(cifra, obra, guardado);
         };
+        const auto fuera = [&obra](const QString& cifra, const QString& guardado) {
+            return u"El valor %1 guardado para %2 está fuera de rango: «%3». Debe ser un número de "
+                   u"-9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo antes de continuar."_s.arg(
+                       cifra, obra, guardado);
+        };
         const QString monto = u"del monto contractual"_s;
         for (const QString& d : {u"CRForm9"_s, u"CRForm9Reimp"_s}) {
             const QByteArray n = d.toUtf8();
             QTest::addRow("%s monto 1e300", n.constData()) << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s
-                                                           << QVariant(1e300) << mensaje(monto, u"1e+300"_s);
+                                                           << QVariant(1e300) << fuera(monto, u"1e+300"_s);
             QTest::addRow("%s monto infinito", n.constData())
                 << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s
                 << QVariant(std::numeric_limits<double>::infinity()) << mensaje(monto, u"inf"_s);
             QTest::addRow("%s monto fuera de rango", n.constData())
                 << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s << QVariant(9.3e18)
-                << mensaje(monto, u"9,3e+18"_s);
+                << fuera(monto, u"9,3e+18"_s);
             QTest::addRow("%s monto con coma", n.constData())
                 << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s << QVariant(u"1234,12"_s)
                 << mensaje(monto, u"1234,12"_s);
@@ -547,7 +552,7 @@ private slots:
                 << mensaje(u"del plazo de una ampliación"_s, u"2 meses"_s);
             QTest::addRow("%s monto de ampliación", n.constData())
                 << d << u"AMPLIACION"_s << u"MONTOAMPL"_s << QVariant(1e300)
-                << mensaje(u"del monto de una ampliación"_s, u"1e+300"_s);
+                << fuera(u"del monto de una ampliación"_s, u"1e+300"_s);
         }
         QTest::addRow("CRForm9 participación")
             << u"CRForm9"_s << u"OBRAUTE"_s << u"PORCENTAJE"_s << QVariant(u"50%"_s)
@@ -634,8 +639,8 @@ private slots:
         DialogosGuion guion;
         guion.Mensaje(
             {u"No se pudo preparar el formulario.\nEl valor del monto contractual guardado para la obra "
-             "ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN no es un número válido: «1e+300». "
-             "Corríjalo antes de continuar."_s,
+             "ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN está fuera de rango: «1e+300». Debe ser un "
+             "número de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo antes de continuar."_s,
              u"VORANE"_s, Dialogos::Icono::Critico});
         FRMViewForm ventana;
         ventana.CargarDatos(QString::number(Fixture::kJuridica));

@@ -2,6 +2,7 @@
 #include "capacities/FRMObrasTecnica.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
@@ -648,7 +649,8 @@ void TstFRMCorrecciones::montoContractualQueNoEsNumero()
     const QStringList antes = FilasDeLaBase();
     UnidadA a;
     DialogosGuion guion;
-    guion.Mensaje(aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra})));
+    guion.Mensaje(aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra},
+                                               RangosColumnas::kMontoObra.rango)));
     abrir([](FRMCorrecciones& v) {
         presentar(v, {v.CHKObrasEjecucion});
         QVERIFY(v.PNLMensaje->isHidden());

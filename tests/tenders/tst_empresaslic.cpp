@@ -57,6 +57,19 @@ void insertarLicitacion(BaseDePrueba& base, int numero, const QVariant& tipoPres
                                         {u"TIPOPRESEMP"_s, tipoPres}});
 }
 
+// The shares of the companies in the new tender, none of them bringing technical capacity.
+void participaciones(BaseDePrueba& base, const QList<std::pair<int, QVariant>>& partes)
+{
+    for (const auto& [empresa, parte] : partes)
+        base.Insertar(u"EMPLICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                           {u"NUMERO"_s, kNueva},
+                                           {u"COMITENTE"_s, Fixture::kComitenteVialidad},
+                                           {u"TIPOLIC"_s, u"P"_s},
+                                           {u"EMPRESA"_s, empresa},
+                                           {u"PORCENTAJE"_s, parte},
+                                           {u"APORTACAPTEC"_s, u"N"_s}});
+}
+
 // The stored rows of the tender: "company|share|capacity", by company.
 QString filas(BaseDePrueba& base, int numero)
 {
@@ -133,6 +146,7 @@ private slots:
     void insercionRechazadaConservaLaForma();
     void sociosConSusPorcentajes();
     void parteQueLlenaExactamenteLoQueResta();
+    void parteGuardadaQueNoEsNumero();
     void empresaAsociadaCreadaDesdeElSelector();
     void soloLaPropiaVaDirectoAlRegistro();
     void registroConCambiosPendientesSoloGuardaLaEmpresa();
@@ -352,15 +366,7 @@ void TstEmpresasLic::parteQueLlenaExactamenteLoQueResta()
 {
     BaseDePrueba base;
     insertarLicitacion(base, kNueva, u"U"_s);
-    for (const auto& [empresa, parte] :
-         {std::pair{Fixture::kJuridica, 0.1}, {Fixture::kSocioLicitacion, 99.2}})
-        base.Insertar(u"EMPLICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
-                                           {u"NUMERO"_s, kNueva},
-                                           {u"COMITENTE"_s, Fixture::kComitenteVialidad},
-                                           {u"TIPOLIC"_s, u"P"_s},
-                                           {u"EMPRESA"_s, empresa},
-                                           {u"PORCENTAJE"_s, parte},
-                                           {u"APORTACAPTEC"_s, u"N"_s}});
+    participaciones(base, {{Fixture::kJuridica, 0.1}, {Fixture::kSocioLicitacion, 99.2}});
     base.Confirmar();
     DialogosGuion guion;
     VentanasGuion ventanas;
@@ -383,6 +389,48 @@ void TstEmpresasLic::parteQueLlenaExactamenteLoQueResta()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0); // no refusal
     QCOMPARE(filas(base, kNueva), u"1|0.8|N;%1|99.2|N"_s.arg(Fixture::kSocioLicitacion));
+}
+
+// A share stored as a text opens the tender all the same: its row and the company's dialog show it as
+// stored, and a new partner or the dialog's "Aceptar" is refused, naming it, until a number is typed.
+void TstEmpresasLic::parteGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, u"U"_s);
+    participaciones(base,
+                    {{Fixture::kJuridica, QVariant(u"abc"_s)}, {Fixture::kSocioLicitacion, QVariant(40.0)}});
+    base.Confirmar();
+    const Dialogos::Mensaje rechazo{
+        u"El valor de la participación guardado para la empresa %1 en la licitación "
+        u"%2/%3 no es un número válido: «abc». Corríjalo antes de continuar."_s
+            .arg(Fixture::kRazonSocialJuridica)
+            .arg(kNueva)
+            .arg(Fixture::kLicitacionAnio),
+        Dialogos::TituloAplicacion()};
+    DialogosGuion guion;
+    guion.Mensaje(rechazo).Mensaje(rechazo);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        QCOMPARE(grilla(m).first(), Fixture::kRazonSocialJuridica + u"|abc"_s);
+        Pulsar(m.CMDNuevaEmp);
+        QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kJuridica));
+        Pulsar(m.CMDModificar);
+        QCOMPARE(grilla(m).first(), Fixture::kRazonSocialJuridica + u"|60"_s);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaEmpUte>([](FRMNuevaEmpUte& d) {
+        QCOMPARE(d.TXTPorcentaje->text(), u"abc"_s);
+        Pulsar(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Escribir(d.TXTPorcentaje, u"60"_s);
+        Pulsar(d.BotonAceptar());
+    });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(base, kNueva), u"1|60.0|N;%1|40.0|N"_s.arg(Fixture::kSocioLicitacion));
 }
 
 void TstEmpresasLic::empresaAsociadaCreadaDesdeElSelector()

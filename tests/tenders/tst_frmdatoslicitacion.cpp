@@ -869,10 +869,17 @@ void TstFRMDatosLicitacion::plazoGuardadoQueLaCajaRechaza_data()
 {
     QTest::addColumn<QVariant>("guardado");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("medio mes") << QVariant(0.5) << u"0,5"_s;
-    QTest::newRow("cero") << QVariant(0) << u"0"_s;
-    QTest::newRow("negativo") << QVariant(-3) << u"-3"_s;
-    QTest::newRow("texto") << QVariant(u"abc"_s) << u"abc"_s;
+    QTest::addColumn<QString>("caja");     // what the box says of it
+    QTest::addColumn<QString>("guardada"); // what the form says of it
+    const QString rango = u"Debe ser un número de 1 a 2.147.483.647."_s;
+    const QString fuera = u"El plazo ingresado debe ser un número de 1 a 2.147.483.647."_s;
+    QTest::newRow("medio mes") << QVariant(0.5) << u"0,5"_s << fuera
+                               << u"está fuera de rango: «0,5». "_s + rango;
+    QTest::newRow("cero") << QVariant(0) << u"0"_s << fuera << u"está fuera de rango: «0». "_s + rango;
+    QTest::newRow("negativo") << QVariant(-3) << u"-3"_s << fuera << u"está fuera de rango: «-3». "_s + rango;
+    QTest::newRow("texto") << QVariant(u"abc"_s) << u"abc"_s
+                           << u"El plazo ingresado no es un número válido."_s
+                           << u"no es un número válido: «abc»."_s;
 }
 
 // A stored term outside its column's range (a term that counts as none gives no free capacity) opens in
@@ -882,6 +889,8 @@ void TstFRMDatosLicitacion::plazoGuardadoQueLaCajaRechaza()
 {
     QFETCH(QVariant, guardado);
     QFETCH(QString, texto);
+    QFETCH(QString, caja);
+    QFETCH(QString, guardada);
     BaseDePrueba base;
     base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
                                         {u"NUMERO"_s, 40},
@@ -891,8 +900,7 @@ void TstFRMDatosLicitacion::plazoGuardadoQueLaCajaRechaza()
                                         {u"MEDIDAPLAZO"_s, u"M"_s},
                                         {u"MONTOPRES"_s, 1000}});
     base.Confirmar();
-    const Dialogos::Mensaje noEsNumero{u"El plazo ingresado no es un número válido."_s,
-                                       Dialogos::TituloAplicacion()};
+    const Dialogos::Mensaje noEsNumero{caja, Dialogos::TituloAplicacion()};
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
@@ -914,8 +922,9 @@ void TstFRMDatosLicitacion::plazoGuardadoQueLaCajaRechaza()
         impresos(40, Fixture::kComitentePrivado, u"C"_s, u"LicitacionPlazo"_s);
         QFAIL("a term outside its range was printed");
     } catch (const ErrorBaseDatos& e) {
-        QCOMPARE(e.Mensaje(), u"El valor del plazo guardado para la licitación no es un número válido: «%1». "
-                              u"Corríjalo antes de continuar."_s.arg(texto));
+        QCOMPARE(e.Mensaje(),
+                 u"El valor del plazo guardado para la licitación %1 Corríjalo antes de continuar."_s.arg(
+                     guardada));
     }
 }
 

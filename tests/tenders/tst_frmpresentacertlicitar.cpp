@@ -471,26 +471,30 @@ void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()
     QTest::addColumn<QString>("mensaje");
     const QString licitacion =
         u"la licitación %1/%2"_s.arg(Fixture::kLicitacionFisicaNumero).arg(Fixture::kLicitacionAnio);
-    const auto aviso = [](const QString& cifra, const QString& registro, const QString& valor) {
-        return u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s
-            .arg(cifra, registro, valor);
+    const auto aviso = [](const QString& cifra, const QString& registro, const QString& valor,
+                          const QString& rango) {
+        return u"El valor %1 guardado para %2 está fuera de rango: «%3». Debe ser un número de %4. Corríjalo "
+               u"antes de continuar."_s.arg(cifra, registro, valor, rango);
     };
+    const QString cifra = u"-9.999.999.999.999,99 a 9.999.999.999.999,99"_s;
     // Form 10 alone reads the share of a company that bids alone.
     QTest::newRow("participación de la empresa")
         << u"UPDATE EMPLICITACION SET PORCENTAJE = 1e20 WHERE NUMERO = ?"_s
         << aviso(u"de la participación"_s,
-                 u"la empresa "_s + Fixture::kRazonSocialFisica + u" en "_s + licitacion, u"1e+20"_s);
-    QTest::newRow("plazo de medio mes") << u"UPDATE OBRALICITACION SET PLAZO = 0.5 WHERE NUMERO = ?"_s
-                                        << aviso(u"del plazo"_s, licitacion, u"0,5"_s);
+                 u"la empresa "_s + Fixture::kRazonSocialFisica + u" en "_s + licitacion, u"1e+20"_s, cifra);
+    QTest::newRow("plazo de medio mes")
+        << u"UPDATE OBRALICITACION SET PLAZO = 0.5 WHERE NUMERO = ?"_s
+        << aviso(u"del plazo"_s, licitacion, u"0,5"_s, u"1 a 2.147.483.647"_s);
     // The file alone reads the company's works in execution: refused before the diskette is asked for.
     QTest::newRow("monto restante de la obra en ejecución")
         << u"UPDATE OBRAEJECUCION SET MONTORESTANTE = 'abc' WHERE OBRA = '%1'"_s.arg(
                Fixture::kObraEnEjecucionFisica)
-        << aviso(u"del monto restante"_s, u"la obra en ejecución DEPÓSITO Y OFICINAS PROPIAS"_s, u"abc"_s);
+        << u"El valor del monto restante guardado para la obra en ejecución DEPÓSITO Y OFICINAS PROPIAS no es "
+           u"un número válido: «abc». Corríjalo antes de continuar."_s;
     QTest::newRow("capacidad libre") << u"UPDATE ESPECOBRALIC SET CAPLIBRE = 1e300 WHERE NROLIC = ?"_s
                                      << aviso(u"de la capacidad libre"_s,
-                                              u"la especialidad ARQUITECTURA de "_s + licitacion,
-                                              u"1e+300"_s);
+                                              u"la especialidad ARQUITECTURA de "_s + licitacion, u"1e+300"_s,
+                                              u"-3.600.000.000.000.000 a 3.600.000.000.000.000"_s);
 }
 
 // A stored figure that the file or Form 10 would refuse stops "Imprimir" before anything is written or the

@@ -124,6 +124,7 @@ private slots:
     void eliminarDesdeLaLista();
     void calificacionSoloDeObraTerminada();
     void facturasReconstruyenLosMeses();
+    void facturaGuardadaQueNoEsNumero();
     void facturasTecleadasConTabYEnter();
     void facturasSeDejanConTab_data();
     void facturasSeDejanConTab();
@@ -464,6 +465,43 @@ void TstFRMObrasEmp::facturasReconstruyenLosMeses()
     QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), 3);
     QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ? AND ID = 3 AND NUMERO = 'A-3'"_s, {id}), 1);
     QCOMPARE(meses(id), (QStringList{u"3/2021 150.5"_s, u"4/2021 10"_s}));
+}
+
+// An invoice amount stored as a text opens the editor with the invoice in its grid, showing it as stored:
+// "Aceptar" refuses it, once, until a number is typed, and the months are then rebuilt from it.
+void TstFRMObrasEmp::facturaGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica; // public, contracted 15/03/2021
+    base.conexion().Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ?"_s, {id});
+    base.conexion().Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {id});
+    base.conexion().Ejecutar(
+        u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, 1, 'A-1', '2021-04-10', 'abc')"_s,
+        {id});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(simple(u"El monto de la factura N° A-1 no es válido."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&guion](FRMNuevaObra& e) {
+        GrillaFacturas* g = e.Certificaciones->MSHFacturas;
+        QCOMPARE(g->CantidadFilas(), 1);
+        QCOMPARE((QStringList{g->Texto(0, 0), g->Texto(0, 1), g->Texto(0, 2)}),
+                 (QStringList{u"A-1"_s, u"10/04/2021"_s, u"abc"_s}));
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(e.isVisible());
+        QCOMPARE(guion.Pendientes(), 0);
+        g->setFocus(Qt::MouseFocusReason);
+        g->IrACelda(0, 2);
+        QTest::keyClicks(g, u"100"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    Conexion llamador;
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kJuridica, true);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(meses(id), QStringList{u"4/2021 100"_s});
 }
 
 // Invoices typed the usual way: Tab and Enter go along the cells and rows of the grid and never reach

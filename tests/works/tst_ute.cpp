@@ -3,6 +3,7 @@
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -62,6 +63,7 @@ private slots:
     void agregarSinRestante();
     void obraNuevaNoSeGuardaSinPorcentajes();
     void copiarSociosDeOtraObra();
+    void porcentajeGuardadoQueNoEsNumero();
 };
 
 // Shares are compared as figures, whatever the order the database sums them in.
@@ -335,6 +337,49 @@ void TstUte::copiarSociosDeOtraObra()
     while (q.next())
         filas << u"%1 %2"_s.arg(q.value(0).toInt()).arg(q.value(1).toDouble());
     QCOMPARE(filas, (QStringList{u"%1 60"_s.arg(Fixture::kUtePropia), u"%1 40"_s.arg(Fixture::kUteSocio)}));
+}
+
+// A partner's share stored as a text opens the joint venture all the same: its row and its dialog show it
+// as stored, and both refuse it, naming the partner, until a number is typed.
+void TstUte::porcentajeGuardadoQueNoEsNumero()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"UPDATE OBRAUTE SET PORCENTAJE = 'abc' WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+               {Fixture::kObraTerminadaJuridica, Fixture::kUteSocio});
+    const Dialogos::Mensaje rechazo =
+        simple(u"El valor del porcentaje guardado para la empresa %1 no es un "
+               u"número válido: «abc». Corríjalo antes de continuar."_s.arg(Fixture::kRazonSocialAsociada));
+    DialogosGuion guion;
+    guion.Mensaje(simple(kIngrese)).Mensaje(rechazo).Mensaje(rechazo);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEmpUTE>([](FRMEmpUTE& d) {
+        QCOMPARE(d.DGRDUte->item(1, 1)->text(), u"abc"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        d.DGRDUte->setCurrentCell(1, 0);
+        Clic(d.CMDModificar);
+        QCOMPARE(d.DGRDUte->item(1, 1)->text(), u"40"_s);
+        Clic(d.BotonAceptar());
+    });
+    ventanas.Esperar<FRMUte>([](FRMUte& d) {
+        QCOMPARE(d.TXTporcentaje->text(), u"abc"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Escribir(d.TXTporcentaje, u"40"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMEmpUTE d;
+    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraTerminadaJuridica, QString(), 0);
+    d.EstablecerConexion(&c);
+    d.Mostrar();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(d.ModalResult(), -1);
+    QCOMPARE(c.Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+                     {Fixture::kObraTerminadaJuridica, Fixture::kUteSocio})
+                 .toDouble(),
+             40.0);
 }
 
 QTEST_MAIN(TstUte)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QLocale>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace CifraGuardada {
@@ -35,32 +36,71 @@ QString De(const QString& cifra)
     return cifra.startsWith(kArticulo) ? u"del "_s + cifra.sliced(kArticulo.size()) : u"de "_s + cifra;
 }
 
-QString Mensaje(const QVariant& valor, const Nombre& nombre)
+namespace {
+
+// "El valor del monto contractual", and a figure that is itself a value by its own name: "El valor neto de
+// amortización".
+QString sujeto(const QString& cifra)
 {
-    return u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes de continuar."_s.arg(
-        De(nombre.cifra), nombre.registro, ComoSeGuardo(valor));
+    if (cifra.startsWith(u"el valor "_s))
+        return u"E"_s + cifra.sliced(1);
+    return u"El valor "_s + De(cifra);
+}
+
+// The number a stored value holds, in or out of any range; invalid for a text, a blob or a value not finite.
+Decimal numero(const QVariant& valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return Decimal(valor.toLongLong());
+    case QMetaType::Double:
+        return Decimal::DeDouble(valor.toDouble());
+    default:
+        return Decimal::Invalido();
+    }
+}
+
+} // namespace
+
+QString Mensaje(const QVariant& valor, const Nombre& nombre, const Formato::Rango& rango)
+{
+    const bool finito =
+        valor.typeId() == QMetaType::Double ? std::isfinite(valor.toDouble()) : numero(valor).Valido();
+    const QString motivo =
+        finito ? u"está fuera de rango: «%1». %2."_s.arg(ComoSeGuardo(valor), Formato::DebeSer(rango))
+               : u"no es un número válido: «%1»."_s.arg(ComoSeGuardo(valor));
+    return u"%1 guardado para %2 %3 Corríjalo antes de continuar."_s.arg(sujeto(nombre.cifra),
+                                                                         nombre.registro, motivo);
+}
+
+QString ParaEditar::Texto(std::optional<int> decimales) const
+{
+    if (!cifra)
+        return guardado;
+    return decimales ? Formato::Numero(*cifra, *decimales, false) : Formato::NumeroPlano(*cifra);
+}
+
+ParaEditar LeerParaEditar(const QVariant& valor, const Nombre& nombre, const Formato::Rango& rango)
+{
+    try {
+        return {Leer(valor, nombre, rango), {}, {}};
+    } catch (const ErrorBaseDatos& e) {
+        if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+            throw;
+        return {std::nullopt, ComoSeGuardo(valor), e.Mensaje()};
+    }
 }
 
 std::optional<Decimal> Leer(const QVariant& valor, const Nombre& nombre, const Formato::Rango& rango)
 {
     if (valor.isNull())
         return std::nullopt;
-    Decimal cifra = Decimal::Invalido();
-    switch (valor.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::ULongLong:
-    case QMetaType::UInt:
-        cifra = Decimal(valor.toLongLong());
-        break;
-    case QMetaType::Double:
-        cifra = Decimal::DeDouble(valor.toDouble());
-        break;
-    default:
-        break;
-    }
+    const Decimal cifra = numero(valor);
     if (!cifra.Valido() || !rango.Contiene(cifra))
-        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::CifraInvalida, Mensaje(valor, nombre));
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::CifraInvalida, Mensaje(valor, nombre, rango));
     return cifra;
 }
 

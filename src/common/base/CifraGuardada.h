@@ -42,8 +42,39 @@ Decimal LeerOCero(const QVariant& valor, const Nombre& nombre,
                   const Formato::Rango& rango = Formato::kFinito);
 
 // The message for such a value: "El valor del monto contractual guardado para la obra 12 no es un número
-// válido: «abc». Corríjalo antes de continuar."
-QString Mensaje(const QVariant& valor, const Nombre& nombre);
+// válido: «abc». Corríjalo antes de continuar." A number outside the range is said to be so, with the
+// range: "… está fuera de rango: «1e+20». Debe ser un número de -9.999.999.999.999,99 a
+// 9.999.999.999.999,99. Corríjalo antes de continuar."
+QString Mensaje(const QVariant& valor, const Nombre& nombre, const Formato::Rango& rango = Formato::kFinito);
+
+// A stored figure that a window edits, read as Leer reads it, except that a value refused is kept for the
+// window to show: the window opens, its box or cell shows the value as stored, and the box's own check
+// refuses that text until a figure is typed. Use:
+//
+//     const auto plazo = CifraGuardada::LeerParaEditar(q.value(u"PLAZO"_s), {u"el plazo"_s, registro},
+//                                                      RangosColumnas::kPlazoIntegrante.rango);
+//     TXTPlazo->setText(plazo.Texto());
+// How a repository takes a stored figure that its column refuses: as an error (Leer), or kept as stored
+// for the window that edits it to show and correct (LeerParaEditar).
+enum class Lectura
+{
+    Estricta,
+    ParaEditar
+};
+
+struct ParaEditar
+{
+    std::optional<Decimal> cifra; // nothing for a Null or a value refused
+    QString guardado;             // a value refused, as stored (ComoSeGuardo); empty otherwise
+    QString mensaje;              // why it was refused (Mensaje); empty otherwise
+
+    bool Rechazado() const { return !mensaje.isEmpty(); }
+    // What the box shows: the figure with its own decimals and no thousands (Formato::NumeroPlano), or
+    // with the given ones, the value refused as stored, or nothing for a Null.
+    QString Texto(std::optional<int> decimales = std::nullopt) const;
+};
+ParaEditar LeerParaEditar(const QVariant& valor, const Nombre& nombre,
+                          const Formato::Rango& rango = Formato::kFinito);
 
 // The stored value as the user would see it in another tool, as the message quotes it and a box that edits
 // it shows it: "abc", "1e+300", "inf", "datos binarios".

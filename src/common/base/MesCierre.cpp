@@ -4,7 +4,28 @@
 #include "common/base/Conexion.h"
 #include "common/base/RangoNumerico.h"
 
+#include <limits>
+
 namespace MesCierre {
+
+namespace {
+
+// The month is kept as text: a text that reads as a number is a number out of the months' range, and the
+// message says so and gives the range.
+QVariant comoCifra(const QVariant& valor)
+{
+    if (valor.typeId() != QMetaType::QString)
+        return valor;
+    const auto numero = Decimal::Leer(valor.toString().trimmed());
+    if (!numero || !numero->Valido())
+        return valor;
+    if (const auto entero =
+            Formato::Entero(*numero, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()))
+        return QVariant(*entero);
+    return QVariant(numero->ADouble());
+}
+
+} // namespace
 
 std::optional<int> Leer(QStringView texto)
 {
@@ -19,7 +40,9 @@ std::optional<int> Guardado(const QVariant& valor, const QString& empresa)
         valor.typeId() == QMetaType::QByteArray ? std::nullopt : Leer(valor.toString());
     if (!mes)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::CifraInvalida,
-                             CifraGuardada::Mensaje(valor, {u"el mes de cierre del ejercicio"_s, empresa}));
+                             CifraGuardada::Mensaje(comoCifra(valor),
+                                                    {u"el mes de cierre del ejercicio"_s, empresa},
+                                                    Formato::kMes));
     return mes;
 }
 

@@ -19,7 +19,8 @@ int leer(const QSqlQuery& q, const RangosColumnas::Columna& columna, const QStri
     const Decimal numero = CifraGuardada::Leer(valor, nombre, columna.rango).value_or(Decimal::Invalido());
     const auto entero = Formato::Entero(numero, 0, 9999); // within the range, read above
     if (!entero)
-        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::CifraInvalida, CifraGuardada::Mensaje(valor, nombre));
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::CifraInvalida,
+                             CifraGuardada::Mensaje(valor, nombre, columna.rango));
     return int(*entero);
 }
 

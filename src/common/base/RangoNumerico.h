@@ -3,6 +3,7 @@
 #include "common/base/Decimal.h"
 #include "common/base/Formato.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
 
@@ -57,6 +58,16 @@ std::optional<Decimal> LeerCifra(QStringView texto, const Rango& rango = kFinito
 // The one reader of a month, typed, imported or stored as text: a whole number from 1 to 12 ("3", "03" and
 // "3,0" are 3); nothing for a fraction ("3,5"), a sign ("+3") or any other text.
 std::optional<int> LeerMes(QStringView texto);
+
+// What a message asks of a number outside the range: "Debe ser un número de -9.999.999.999.999,99 a
+// 9.999.999.999.999,99", "Debe ser un número entero de 1 a 12".
+QString DebeSer(const Rango& rango);
+
+// The message of a box that refuses its text: the one given ("El mes ingresado no es un número válido.")
+// for a text that is no number, and for a number outside the range its subject with the range: "El mes
+// ingresado debe ser un número entero de 1 a 12."
+QString MensajeCifra(const QString& noValido, QStringView texto, const Rango& rango,
+                     std::optional<int> decimales = std::nullopt);
 
 // The whole number a figure stands for, when it has no fraction and lies from minimo to maximo.
 std::optional<qint64> Entero(const Decimal& valor, qint64 minimo, qint64 maximo);

@@ -28,4 +28,16 @@ std::optional<Decimal> Sumar(Conexion& conexion, const Consulta& filas, const QS
     return suma;
 }
 
+std::optional<Decimal> TotalDeLista(Conexion& conexion, const Consulta& filas, const QString& cifra,
+                                    const Formato::Rango& rango)
+{
+    try {
+        return Sumar(conexion, filas, cifra, rango, Sumandos::AlCentavo);
+    } catch (const ErrorBaseDatos& e) {
+        if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+            throw;
+        return std::nullopt;
+    }
+}
+
 } // namespace SumaGuardada

@@ -35,4 +35,10 @@ enum class Sumandos
 std::optional<Decimal> Sumar(Conexion& conexion, const Consulta& filas, const QString& cifra,
                              const Formato::Rango& rango, Sumandos sumandos = Sumandos::Exactos);
 
+// The total a list shows under its rows (each amount at its cents): the same sum, but nothing while a row
+// holds a value refused. The list opens all the same, its row shows the value as stored, and the row's
+// dialog refuses it until a figure is typed.
+std::optional<Decimal> TotalDeLista(Conexion& conexion, const Consulta& filas, const QString& cifra,
+                                    const Formato::Rango& rango);
+
 } // namespace SumaGuardada
