@@ -140,8 +140,13 @@ QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& c
         return otra < 0 ? QString()
                         : FilaContenedor::TextoValor(consulta.value(int(otra)), columnas.at(otra).fecha);
     };
+    // The name only words the message: a look-up that fails leaves the key, never hides the refusal.
     const auto buscar = [&consulta](NombresCifrasArchivo::Nombrado que, const QString& clave) {
-        return NombresRepo::NombreDe(consulta, que, clave);
+        try {
+            return NombresRepo::NombreDe(consulta, que, clave);
+        } catch (const ErrorBaseDatos&) {
+            return QString();
+        }
     };
     return NombresCifrasArchivo::Registro(tabla, lector, columnas.first().columna, buscar);
 }
