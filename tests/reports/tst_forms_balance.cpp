@@ -8,6 +8,7 @@
 #include "reports/engine/Salida.h"
 #include "support/Fixture.h"
 #include "support/LecturaPdf.h"
+#include "support/Referencias.h"
 #include "support/VerificarDiseno.h"
 
 #include <QtTest>
@@ -626,8 +627,11 @@ private slots:
         VerificarPieLibre(*d, doc);
         if (QTest::currentTestFailed())
             return;
-        QTemporaryDir carpeta;
-        const QString pdf = carpeta.filePath(u"EquipoNoBalance.pdf"_s);
+        QTemporaryDir temporal;
+        QString carpeta = Referencias::CarpetaArtefactos();
+        if (carpeta.isEmpty())
+            carpeta = temporal.path();
+        const QString pdf = carpeta + u"/EquipoNoBalanceMarca%1.pdf"_s.arg(repeticiones);
         EscribirPdf(doc, pdf);
         for (int i = 0; i < doc.CantidadPaginas(); ++i) {
             const CodigoPagina* c = doc.paginas[i].CodigoDe(objeto(ObjetosMarco::kCodigoControl));

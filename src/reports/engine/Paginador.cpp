@@ -162,10 +162,11 @@ bool Paginador::arrastrarAnterior()
 }
 
 // Whether the page's body holds nothing but what keeps with the next block (a group's band, the titles
-// of a table that continues): what does not fit below them fits on no page.
+// of a table that continues) and sections of no height: what does not fit below them fits on no page.
 bool Paginador::soloAcompanantes() const
 {
-    return std::ranges::all_of(colocados_, [](const Colocado& c) { return c.bloque.mantenerConSiguiente; });
+    return std::ranges::all_of(
+        colocados_, [](const Colocado& c) { return c.bloque.mantenerConSiguiente || c.bloque.alto <= kEps; });
 }
 
 // The lowest cut that leaves a piece of at most disponible; a cut in reserve only when no other serves and
