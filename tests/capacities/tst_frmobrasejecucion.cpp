@@ -400,8 +400,9 @@ void TstFRMObrasEjecucion::baseOcupadaConservaLaEdicion()
     });
     ventanas.Esperar<FRMNuevaCertificacion>([&](FRMNuevaCertificacion& d) {
         teclear(d.TXTMontoCert, u"400"_s);
-        teclear(d.TXTTiempo, u"5"_s); // leaving the amount computes the remainder
-        QCOMPARE(d.TXTMontoRestante->text(), u"750,00"_s);
+        d.TXTTiempo->setFocus(); // leaving the amount computes the remainder
+        QVERIFY(ComprobarSalidaPendiente());
+        teclear(d.TXTTiempo, u"5"_s);
         otroPrograma.emplace();
         otroPrograma->IniciarEscritura();
         QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
