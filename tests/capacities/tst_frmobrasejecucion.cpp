@@ -950,10 +950,11 @@ void TstFRMObrasEjecucion::montoContractualQueNoEsNumero()
 
     // Refused before the date and the diskette are asked for, the work named as the works window names it.
     DialogosGuion guion;
-    guion.Mensaje(aviso(CifraGuardada::Mensaje(
-        valor, {u"el monto contractual"_s,
-                u"la obra PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"_s},
-        RangosColumnas::kMontoObra.rango)));
+    guion.Mensaje(aviso(
+        CifraGuardada::Mensaje(valor,
+                               {u"el monto contractual"_s,
+                                u"la obra PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"_s},
+                               RangosColumnas::kMontoObra.rango)));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
         QTest::mouseClick(v.CMDImprimir, Qt::LeftButton);

@@ -53,7 +53,8 @@ QStringList CeldasDeLaBase()
         QStringList lista{u"rowid"_s};
         for (const QString& c : columnas)
             lista << u"typeof(\"%1\")"_s.arg(c) << u"\"%1\""_s.arg(c);
-        QSqlQuery q = otra.Consulta(u"SELECT %1 FROM \"%2\" ORDER BY rowid"_s.arg(lista.join(u", "_s), tabla));
+        QSqlQuery q =
+            otra.Consulta(u"SELECT %1 FROM \"%2\" ORDER BY rowid"_s.arg(lista.join(u", "_s), tabla));
         while (q.next()) {
             const QString fila = tabla + u' ' + q.value(0).toString() + u' ';
             for (int c = 0; c < columnas.size(); ++c)

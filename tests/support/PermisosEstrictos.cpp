@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr unsigned kSobrePermisos = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH) | (1U << CAP_FOWNER);
+constexpr unsigned kSobrePermisos =
+    (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH) | (1U << CAP_FOWNER);
 
 bool leer(__user_cap_data_struct (&datos)[2])
 {

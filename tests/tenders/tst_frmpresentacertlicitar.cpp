@@ -489,7 +489,8 @@ void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()
     QTest::newRow("monto restante de la obra en ejecución")
         << u"UPDATE OBRAEJECUCION SET MONTORESTANTE = 'abc' WHERE OBRA = '%1'"_s.arg(
                Fixture::kObraEnEjecucionFisica)
-        << u"El valor del monto restante guardado para la obra en ejecución DEPÓSITO Y OFICINAS PROPIAS no es "
+        << u"El valor del monto restante guardado para la obra en ejecución DEPÓSITO Y OFICINAS PROPIAS no "
+           u"es "
            u"un número válido: «abc». Corríjalo antes de continuar."_s;
     QTest::newRow("capacidad libre") << u"UPDATE ESPECOBRALIC SET CAPLIBRE = 1e300 WHERE NROLIC = ?"_s
                                      << aviso(u"de la capacidad libre"_s,
