@@ -163,17 +163,19 @@ bool VentanaValorNeto::alSalir()
 bool VentanaValorNeto::GuardarDatos()
 {
     // Every row the user edited is written; one not edited keeps its stored value exactly (every decimal,
-    // NULL). A row that cannot be written leaves all of them unwritten.
+    // NULL). A value shown as stored because it is no figure is refused until one is typed over it. A row
+    // that cannot be written leaves all of them unwritten.
     Paso entero(conexion());
     for (int fila = 0; fila < grilla_->CantidadFilas(); ++fila) {
-        if (!grilla_->CeldaModificada(fila, kColumnaValor))
-            continue;
         const QString fallo = descripcion_.mensajeFallo + grilla_->Texto(fila, 1);
-        const auto valor = importe(grilla_->Texto(fila, kColumnaValor));
-        if (!valor) {
+        const QString texto = grilla_->Texto(fila, kColumnaValor);
+        const auto valor = importe(texto);
+        if (!valor && !(texto.isEmpty() && !grilla_->CeldaModificada(fila, kColumnaValor))) {
             dialogos().Mostrar({fallo, Dialogos::TituloAplicacion()});
             return false;
         }
+        if (!grilla_->CeldaModificada(fila, kColumnaValor))
+            continue;
         try {
             Actualizar(claves_.at(fila), *valor);
         } catch (const ErrorBaseDatos& e) {

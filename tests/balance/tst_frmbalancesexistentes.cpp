@@ -7,6 +7,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
@@ -157,7 +158,7 @@ void TstFRMBalancesExistentes::eliminacionEsperaAGuardar()
     VentanasGuion ventanas;
     ventanas.Esperar<FRMBalance>([](FRMBalance& b) {
         // The balance window writes and commits while the deletion waits.
-        b.TXTCapitalSocial()->setText(u"5"_s);
+        Escribir(b.TXTCapitalSocial(), u"5"_s);
         QVERIFY(b.Guardar());
         b.BotonSalir()->click();
     });

@@ -612,8 +612,9 @@ void TstFRMEquiposEmp::cifraDejadaHaciaCancelarSeCompruebaAlAceptar_data()
     QTest::addColumn<QString>("columna");
     QTest::addColumn<QString>("guardado");
     QTest::newRow("año con fracción")
-        << u"TXTAnioAdq"_s << u"2,5"_s << u"El año de adquisición no es un número válido."_s
-        << u"ANIOADQUISICION"_s << u"2008"_s;
+        << u"TXTAnioAdq"_s << u"2,5"_s
+        << u"El año de adquisición debe ser un número entero de -32.768 a 32.767."_s << u"ANIOADQUISICION"_s
+        << u"2008"_s;
     QTest::newRow("costo con dos puntos")
         << u"TXTCtoBalance"_s << u"1.2.3"_s << u"El valor de costo según el balance no es un número válido."_s
         << u"COSTOADQUISICION"_s << u"400000.0"_s;
@@ -1040,8 +1041,9 @@ void TstFRMEquiposEmp::editorAbreSobreCifrasNoLeidas()
         GrillaEditable* g = e.Grilla();
         QCOMPARE(g->Texto(0, 2), u"xyz"_s);
         QCOMPARE(g->Texto(2, 3), u"abc"_s);
-        Clic(e.BotonGuardar());
+        Clic(e.BotonGuardar()); // refused, and the stored text stays
         QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s).toString(), u"abc"_s);
         g->IrACelda(2, 3);
         QTest::keyClick(g, Qt::Key_Delete);
         QTest::keyClicks(g, u"1500"_s);

@@ -220,11 +220,14 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
            u"Corríjalo antes de continuar."_s
         << app;
     // Nor is a closing month that is no month taken for January.
-    for (const auto& mes : {u"13"_s, u"3,5"_s, u"+3"_s, u"marzo"_s})
+    const QString fueraDeRango = u"está fuera de rango: «%1». Debe ser un número entero de 1 a 12."_s;
+    const QString noEsNumero = u"no es un número válido: «%1»."_s;
+    for (const auto& [mes, motivo] : {std::pair{u"13"_s, fueraDeRango}, std::pair{u"3,5"_s, fueraDeRango},
+                                      std::pair{u"+3"_s, noEsNumero}, std::pair{u"marzo"_s, noEsNumero}})
         QTest::addRow("mes de cierre %s", qPrintable(mes))
             << u"UPDATE EMPRESAIND SET CIERREEJER = '%1' WHERE CODIGO = 1"_s.arg(mes)
-            << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 no es un número válido: "
-               "«%1». Corríjalo antes de continuar."_s.arg(mes)
+            << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 %1 "
+               "Corríjalo antes de continuar."_s.arg(motivo.arg(mes))
             << app;
 }
 

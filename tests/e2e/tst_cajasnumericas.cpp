@@ -70,7 +70,7 @@ namespace {
 const QString kJuridica = QString::number(Fixture::kJuridica);
 
 // Types the text in the box and leaves it for `siguiente`; the box's check runs. With no `siguiente` the
-// box is only filled, for a window that reads it when it saves.
+// box is only typed in, for a window that reads it when it saves.
 using Tecleo = std::function<void(QLineEdit* caja, QWidget* siguiente)>;
 
 // Whether the last window that reads a box only when it saves did save.
@@ -418,13 +418,22 @@ const QMap<QString, Caja>& cajas()
          {u"El capital social ingresado no es un número válido."_s,
           true,
           {u"BALANCEEMP"_s},
-          [](BaseDePrueba&, VentanasGuion&, const Tecleo& tecleo) {
+          [](BaseDePrueba& base, VentanasGuion&, const Tecleo& tecleo) {
               FRMBalance v;
               v.EstablecerFechaBalance(u"31/12/2021"_s);
               QVERIFY(v.Abrir(kJuridica, 1));
               // The window is not shown: the box is read when the balance is saved.
               tecleo(v.TXTCapitalSocial(), nullptr);
               guardado = v.Guardar();
+              // The figure typed is the one stored.
+              if (*guardado)
+                  QCOMPARE(
+                      Decimal::DeDouble(
+                          base.Valor(
+                                  u"SELECT CAPITALSOCIAL FROM BALANCEEMP WHERE EMPRESA = ? AND FECHACIERREEJER = ?"_s,
+                                  {Fixture::kJuridica, QDate(2021, 12, 31)})
+                              .toDouble()),
+                      Decimal::Leer(v.TXTCapitalSocial()->text()));
           },
           [](BaseDePrueba& base) {
               base.Insertar(u"BALANCEEMP"_s, {{u"EMPRESA"_s, Fixture::kJuridica},
@@ -460,6 +469,9 @@ struct Bordes
     QString caja, mayor, pasadoMayor, menor, antesMenor;
     QString tabla = {}, columna = {};
     bool extremosDeLaColumna = true;
+    // What the box's message asks of a number past its ends ("debe ser un número de 1 a 12"); none where
+    // the box says only that the text is no valid number.
+    QString debeSer = {};
 };
 
 const QList<Bordes>& bordesDeCajas()
@@ -480,6 +492,14 @@ const QList<Bordes>& bordesDeCajas()
                            const QString& columna = {}) {
         return Bordes{caja, b[0], b[1], b[2], b[3], tabla, columna};
     };
+    // The ends as the messages write them.
+    const QString debeSerCifra = u"debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99"_s;
+    const QString debeSerEntero16 = u"debe ser un número entero de -32.768 a 32.767"_s;
+    const QString debeSerCantidad = u"debe ser un número de -999.999.999.999.999 a 999.999.999.999.999"_s;
+    const auto conRango = [](Bordes b, const QString& debeSer) {
+        b.debeSer = debeSer;
+        return b;
+    };
     const auto cuatroCifras = [&](const QString& caja, const QString& tabla, const QString& columna) {
         Bordes b = bordes(caja, anio, tabla, columna);
         b.extremosDeLaColumna = false;
@@ -487,36 +507,49 @@ const QList<Bordes>& bordesDeCajas()
     };
     static const QList<Bordes> todas{
         bordes(u"empresa: prórroga"_s, cantidad, u"EMPRESAIND"_s, u"PRORROGAVENCSOC"_s),
-        bordes(u"UTE de la obra: porcentaje del socio"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
+        conRango(bordes(u"UTE de la obra: porcentaje del socio"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
+                 debeSerCifra),
         bordes(u"obra: plazo"_s, cifra, u"OBRA"_s, u"PLAZOSCONTRATO"_s),
         bordes(u"obra: monto contractual"_s, cifra, u"OBRA"_s, u"MONTOCONTRACTUALORIGN"_s),
         bordes(u"obra nueva: porcentaje en la UTE"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
         bordes(u"ampliación: plazo"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
         bordes(u"ampliación: monto"_s, cifra, u"AMPLIACION"_s, u"MONTOAMPL"_s),
         bordes(u"ampliación: plazo con el monto"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
-        bordes(u"licitación: plazo"_s, plazoLicitacion, u"OBRALICITACION"_s, u"PLAZO"_s),
-        bordes(u"licitación: monto presupuestado"_s, cifra, u"OBRALICITACION"_s, u"MONTOPRES"_s),
+        conRango(bordes(u"licitación: plazo"_s, plazoLicitacion, u"OBRALICITACION"_s, u"PLAZO"_s),
+                 u"debe ser un número de 1 a 2.147.483.647"_s),
+        conRango(bordes(u"licitación: monto presupuestado"_s, cifra, u"OBRALICITACION"_s, u"MONTOPRES"_s),
+                 debeSerCifra),
         bordes(u"licitación: porcentaje de la especialidad"_s, cifra, u"ESPECOBRALIC"_s, u"PORCENTAJE"_s),
-        bordes(u"licitación: porcentaje de la empresa en la UTE"_s, cifra, u"EMPLICITACION"_s,
-               u"PORCENTAJE"_s),
-        bordes(u"equipo: año de adquisición"_s, entero16, u"TIPOEQUIPOEMP"_s, u"ANIOADQUISICION"_s),
-        bordes(u"equipo: modelo"_s, cantidad, u"TIPOEQUIPOEMP"_s, u"MODELO"_s),
-        bordes(u"equipo: cantidad"_s, cantidad, u"EQUIPOEMP"_s, u"CANTIDAD"_s),
-        bordes(u"equipo: costo"_s, cifra, u"TIPOEQUIPOEMP"_s, u"COSTOADQUISICION"_s),
-        bordes(u"equipo: valor neto"_s, cifra, u"EQUIPOEMP"_s, u"VALORNETOAMORT"_s),
+        conRango(bordes(u"licitación: porcentaje de la empresa en la UTE"_s, cifra, u"EMPLICITACION"_s,
+                        u"PORCENTAJE"_s),
+                 debeSerCifra),
+        conRango(bordes(u"equipo: año de adquisición"_s, entero16, u"TIPOEQUIPOEMP"_s, u"ANIOADQUISICION"_s),
+                 debeSerEntero16),
+        conRango(bordes(u"equipo: modelo"_s, cantidad, u"TIPOEQUIPOEMP"_s, u"MODELO"_s), debeSerCantidad),
+        conRango(bordes(u"equipo: cantidad"_s, cantidad, u"EQUIPOEMP"_s, u"CANTIDAD"_s), debeSerCantidad),
+        conRango(bordes(u"equipo: costo"_s, cifra, u"TIPOEQUIPOEMP"_s, u"COSTOADQUISICION"_s), debeSerCifra),
+        conRango(bordes(u"equipo: valor neto"_s, cifra, u"EQUIPOEMP"_s, u"VALORNETOAMORT"_s), debeSerCifra),
         cuatroCifras(u"inmueble: año de adquisición"_s, u"BIENESRAICES"_s, u"ANIOADQ"_s),
         cuatroCifras(u"inmueble: año de construcción"_s, u"BIENESRAICES"_s, u"ANIOCONST"_s),
-        bordes(u"inmueble: superficie"_s, cifra, u"BIENESRAICES"_s, u"SUPERFICIE"_s),
-        bordes(u"inmueble: superficie cubierta"_s, cifra, u"BIENESRAICES"_s, u"SUPCUBIERTA"_s),
-        bordes(u"inmueble: costo"_s, cifra, u"BIENESRAICES"_s, u"VALORCOSTO"_s),
-        bordes(u"inmueble: valor neto"_s, cifra, u"BIENESRAICESEMP"_s, u"VALORNETOAMORT"_s),
-        bordes(u"certificación: monto certificado"_s, cifra, u"OBRAEJECUCION"_s, u"MONTOCERTIFICADO"_s),
-        bordes(u"certificación: tiempo transcurrido"_s, cifra, u"OBRAEJECUCION"_s, u"PLAZOCERTIFICADO"_s),
-        bordes(u"representante técnico: plazo del acta"_s, acta, u"DIRTECNICOEMP"_s, u"PLAZO"_s),
+        conRango(bordes(u"inmueble: superficie"_s, cifra, u"BIENESRAICES"_s, u"SUPERFICIE"_s), debeSerCifra),
+        conRango(bordes(u"inmueble: superficie cubierta"_s, cifra, u"BIENESRAICES"_s, u"SUPCUBIERTA"_s),
+                 debeSerCifra),
+        conRango(bordes(u"inmueble: costo"_s, cifra, u"BIENESRAICES"_s, u"VALORCOSTO"_s), debeSerCifra),
+        conRango(bordes(u"inmueble: valor neto"_s, cifra, u"BIENESRAICESEMP"_s, u"VALORNETOAMORT"_s),
+                 debeSerCifra),
+        conRango(
+            bordes(u"certificación: monto certificado"_s, cifra, u"OBRAEJECUCION"_s, u"MONTOCERTIFICADO"_s),
+            debeSerCifra),
+        conRango(
+            bordes(u"certificación: tiempo transcurrido"_s, cifra, u"OBRAEJECUCION"_s, u"PLAZOCERTIFICADO"_s),
+            debeSerCifra),
+        conRango(bordes(u"representante técnico: plazo del acta"_s, acta, u"DIRTECNICOEMP"_s, u"PLAZO"_s),
+                 u"debe ser un número de 0 a 99.999"_s),
         bordes(u"grupo: porcentaje"_s, cifra),
         bordes(u"grupo: capital aportado"_s, cifra),
-        bordes(u"integrante: plazo"_s, cifra, u"INTEGRANTEEMP"_s, u"PLAZO"_s),
-        bordes(u"balance: capital social"_s, cifra, u"BALANCEEMP"_s, u"CAPITALSOCIAL"_s),
+        conRango(bordes(u"integrante: plazo"_s, cifra, u"INTEGRANTEEMP"_s, u"PLAZO"_s), debeSerCifra),
+        conRango(bordes(u"balance: capital social"_s, cifra, u"BALANCEEMP"_s, u"CAPITALSOCIAL"_s),
+                 debeSerCifra),
     };
     return todas;
 }
@@ -624,6 +657,7 @@ void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
     QTest::addColumn<QString>("caja");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("admitido");
+    QTest::addColumn<QString>("mensaje");
     QCOMPARE(bordesDeCajas().size(), cajas().size());
     for (const Bordes& b : bordesDeCajas()) {
         QVERIFY2(cajas().contains(b.caja), qPrintable(b.caja));
@@ -640,16 +674,24 @@ void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
                 QVERIFY2(menor == r.minimo && antes < r.minimo && r.minimo - antes <= 1, qPrintable(b.caja));
             }
         }
-        const auto fila = [&](const char* nombre, const QString& texto, bool admitido) {
-            QTest::addRow("%s, %s", qPrintable(b.caja), nombre) << b.caja << texto << admitido;
+        // A number past an end is said to be so, with the ends, by a box that names them; a text that is
+        // no number, by the box's own message.
+        const QString noValido = cajas()[b.caja].mensaje;
+        const QString fueraDeRango =
+            b.debeSer.isEmpty()
+                ? noValido
+                : noValido.first(noValido.indexOf(u" no es un número válido"_s)) + u' ' + b.debeSer + u'.';
+        const auto fila = [&](const char* nombre, const QString& texto, bool admitido,
+                              const QString& mensaje) {
+            QTest::addRow("%s, %s", qPrintable(b.caja), nombre) << b.caja << texto << admitido << mensaje;
         };
-        fila("el mayor", b.mayor, true);
-        fila("pasado el mayor", b.pasadoMayor, false);
-        fila("el menor", b.menor, true);
+        fila("el mayor", b.mayor, true, QString());
+        fila("pasado el mayor", b.pasadoMayor, false, Decimal::Leer(b.pasadoMayor) ? fueraDeRango : noValido);
+        fila("el menor", b.menor, true, QString());
         if (!b.antesMenor.isEmpty())
-            fila("antes del menor", b.antesMenor, false);
-        fila("1e17", u"1e17"_s, false);
-        fila("1e308", u"1e308"_s, false);
+            fila("antes del menor", b.antesMenor, false, fueraDeRango);
+        fila("1e17", u"1e17"_s, false, noValido);
+        fila("1e308", u"1e308"_s, false, noValido);
     }
 }
 
@@ -658,28 +700,36 @@ void TstCajasNumericas::cifrasFueraDeLoQueCabe()
     QFETCH(QString, caja);
     QFETCH(QString, texto);
     QFETCH(bool, admitido);
+    QFETCH(QString, mensaje);
     const Caja& c = cajas()[caja];
     BaseDePrueba base;
     if (c.preparar)
         c.preparar(base);
     const QStringList antes = volcado(c.tablas);
     DialogosGuion guion;
+    const Dialogos::Mensaje rechazo =
+        c.informacion ? Dialogos::Mensaje{mensaje, QString(), Dialogos::Icono::Informacion}
+                      : Dialogos::Mensaje{mensaje, Dialogos::TituloAplicacion()};
     if (!admitido)
-        guion.Mensaje(c.informacion ? Dialogos::Mensaje{c.mensaje, QString(), Dialogos::Icono::Informacion}
-                                    : Dialogos::Mensaje{c.mensaje, Dialogos::TituloAplicacion()});
+        guion.Mensaje(rechazo);
     VentanasGuion ventanas;
     bool tecleada = false;
     guardado.reset();
     c.abrir(base, ventanas, [&](QLineEdit* cuadro, QWidget* siguiente) {
         tecleada = true;
         if (!siguiente) {
-            cuadro->setText(texto);
+            Escribir(cuadro, texto);
             return;
         }
         Escribir(cuadro, texto);
         PasarA(siguiente);
-        ComprobarSalidaPendiente();
-        // A refused value keeps the focus in its box.
+        // Told on leaving the box; a refused value keeps the focus in its box.
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(QApplication::focusWidget() == cuadro, !admitido);
+        // A key that accepts reads the typed text through the box's check again: refused once more.
+        if (!admitido)
+            guion.Mensaje(rechazo);
+        QCOMPARE(ComprobarSalidaPendiente(), admitido);
         QCOMPARE(QApplication::focusWidget() == cuadro, !admitido);
     });
     QVERIFY(tecleada);

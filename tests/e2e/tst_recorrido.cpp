@@ -80,7 +80,8 @@ struct TablaEmpresa
 
 const QList<TablaEmpresa> kTablasEmpresa{
     {u"EMPRESAIND"_s,
-     u"SELECT RAZONSOCIAL, SOCIEDAD, FECHAINSRPCOM, NUMINSRPCOM FROM EMPRESAIND WHERE CODIGO = ?"_s},
+     u"SELECT RAZONSOCIAL, SOCIEDAD, FECHAINSRPCOM, NUMINSRPCOM, AGENCIAAFIP, CODACTPCPALAFIP, CIERREEJER, "
+     u"OBJETOSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s},
     {u"CORREO"_s, u"SELECT EMAIL, NOMBRE FROM CORREO WHERE CODEMP = ? ORDER BY EMAIL"_s},
     {u"ACTIVIDADESEMP"_s, u"SELECT ACTIVIDAD FROM ACTIVIDADESEMP WHERE EMPRESA = ? ORDER BY 1"_s},
     {u"INTEGRANTEEMP"_s,
@@ -561,7 +562,8 @@ void TstRecorrido::comunicacionCuentaYNota()
 }
 
 // The blocks whose rows the presentation writes as the table's own columns, which the registry hands
-// back unchanged; the others (works, equipment, addresses, references...) it gives in its own shape.
+// back unchanged but for the company's row (empresaDelRegistro); the others (works, equipment, addresses,
+// references...) it gives in its own shape.
 const QStringList kBloquesDelRegistro{u"EMPRESAS"_s,
                                       u"EMPRESAIND"_s,
                                       u"PERSONA"_s,
@@ -583,6 +585,18 @@ const QStringList kBloquesDelRegistro{u"EMPRESAS"_s,
                                       u"INTEGRANTEEMP"_s,
                                       u"REPLEGAL"_s};
 
+// The company's row as the registry hands it back: the presentation's row (the table's own columns) up to
+// FECHAINSCIERIC, two fields of the registry's own, then AGENCIAAFIP, CODACTPCPALAFIP, CIERREEJER and
+// OBJETOSOCIAL; the columns the program keeps for itself (PRORROGAVENCSOC, CODIGOQERN, IDCUENTA) are not in
+// it.
+QStringList empresaDelRegistro(const QStringList& presentada)
+{
+    constexpr qsizetype kHastaInscripcionIeric = 19; // CODIGO .. FECHAINSCIERIC
+    constexpr qsizetype kAgenciaAObjetoSocial = 4;   // AGENCIAAFIP .. OBJETOSOCIAL
+    return presentada.mid(0, kHastaInscripcionIeric) + QStringList{QString(), QString()} +
+           presentada.mid(kHastaInscripcionIeric, kAgenciaAObjetoSocial);
+}
+
 // What the registry hands back on the diskette after registering the society, "DatosEmpresa.txt": the
 // data it was given, the company named by its registry code.
 QByteArray datosDelRegistro(const QByteArray& presentacion)
@@ -595,7 +609,7 @@ QByteArray datosDelRegistro(const QByteArray& presentacion)
             continue;
         QList<QStringList> filasBloque;
         for (const FilaLeida& f : b.Filas)
-            filasBloque << f.Campos;
+            filasBloque << (b.Nombre == u"EMPRESAIND"_s ? empresaDelRegistro(f.Campos) : f.Campos);
         if (b.Nombre == u"EMPRESAS"_s)
             filasBloque = {{Fixture::kCodigoQernJuridica, u"I"_s}};
         archivo.Bloque(b.Nombre, filasBloque);

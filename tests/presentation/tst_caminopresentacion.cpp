@@ -1,7 +1,6 @@
 // The "Presentación" button of the presentation window on the fixture's society: checks, control code,
 // file in the presentations folder and on the diskette (a folder standing for each drive), the older
 // files it replaces, and the first print run into a PDF printer.
-#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Reloj.h"
@@ -846,18 +845,21 @@ void TstCaminoPresentacion::rechazoNoDejaRastro_data()
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QList<Dialogos::Mensaje>>("mensajes");
 
-    const auto mesIlegible = [](const QString& mes) {
+    const auto mesIlegible = [](const QString& motivo) {
         return QList<Dialogos::Mensaje>{
             aviso(
                 u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de "
                 u"la empresa."_s),
-            aviso(CifraGuardada::Mensaje(mes, {u"el mes de cierre del ejercicio"_s,
-                                               u"la empresa "_s + Fixture::kRazonSocialJuridica}))};
+            aviso(u"El valor del mes de cierre del ejercicio guardado para la empresa "_s +
+                  Fixture::kRazonSocialJuridica + u' ' + motivo + u" Corríjalo antes de continuar."_s)};
     };
     const QString mes = u"UPDATE EMPRESAIND SET CIERREEJER = %1 WHERE CODIGO = 1"_s;
-    for (const QString& texto : {u"abc"_s, u"13"_s, u"2023.6"_s})
+    const QString noEsNumero = u"no es un número válido: «%1»."_s;
+    const QString fueraDeRango = u"está fuera de rango: «%1». Debe ser un número entero de 1 a 12."_s;
+    for (const auto& [texto, motivo] : {std::pair{u"abc"_s, noEsNumero}, std::pair{u"13"_s, fueraDeRango},
+                                        std::pair{u"2023.6"_s, noEsNumero}})
         QTest::addRow("mes de cierre %s", qPrintable(texto))
-            << QString() << mes.arg(u"'"_s + texto + u"'"_s) << mesIlegible(texto);
+            << QString() << mes.arg(u"'"_s + texto + u"'"_s) << mesIlegible(motivo.arg(texto));
     const QList<Dialogos::Mensaje> sinMes{
         aviso(u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de la "
               u"empresa."_s),

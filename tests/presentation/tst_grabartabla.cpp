@@ -433,8 +433,8 @@ void TstGrabarTabla::mesDeCierreComoElNumeroLeido_data()
     QTest::newRow("vacío") << QVariant(u""_s) << QString() << QString();
     QTest::newRow("nulo") << QVariant() << QString() << QString();
     QTest::newRow("fracción") << QVariant(u"3,5"_s) << QString()
-                              << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 no es "
-                                 u"un número válido: «3,5». "
+                              << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 está "
+                                 u"fuera de rango: «3,5». Debe ser un número entero de 1 a 12. "
                                  u"Corríjalo antes de continuar."_s;
 }
 

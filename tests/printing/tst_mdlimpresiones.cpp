@@ -548,8 +548,9 @@ private slots:
             QFAIL("a period that forms no dates must stop the covers");
         } catch (const ErrorBaseDatos& e) {
             QCOMPARE(e.Mensaje(),
-                     u"El valor del mes de finalización guardado para el período de producción no "
-                     u"es un número válido: «13». Corríjalo antes de continuar."_s);
+                     u"El valor del mes de finalización guardado para el período de producción está "
+                     u"fuera de rango: «13». Debe ser un número entero de 1 a 12. Corríjalo antes de "
+                     u"continuar."_s);
         }
         QCOMPARE(destino_->impresos.size(), 0);
     }

@@ -287,16 +287,20 @@ private slots:
     void facturaQueNoEsNumero_data()
     {
         QTest::addColumn<QVariant>("monto");
-        QTest::addColumn<QString>("guardado");
-        QTest::newRow("texto") << QVariant(u"abc"_s) << u"abc"_s;
-        QTest::newRow("con coma decimal") << QVariant(u"1500,25"_s) << u"1500,25"_s;
-        QTest::newRow("fuera de rango") << QVariant(1e300) << u"1e+300"_s;
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("texto") << QVariant(u"abc"_s) << u"no es un número válido: «abc»."_s;
+        QTest::newRow("con coma decimal")
+            << QVariant(u"1500,25"_s) << u"no es un número válido: «1500,25»."_s;
+        QTest::newRow("fuera de rango")
+            << QVariant(1e300)
+            << u"está fuera de rango: «1e+300». Debe ser un número de -9.999.999.999.999,99 a "
+               u"9.999.999.999.999,99."_s;
     }
 
     void facturaQueNoEsNumero()
     {
         QFETCH(QVariant, monto);
-        QFETCH(QString, guardado);
+        QFETCH(QString, mostrado);
         auto& b = *base_;
         const QString id = u"1_000020001012023"_s;
         b.conexion().Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ?"_s, {id});
@@ -317,8 +321,8 @@ private slots:
             ImprimirDisenoPdf(*d, pdf);
             QFAIL("the cover was printed");
         } catch (const ErrorBaseDatos& e) {
-            QCOMPARE(e.Mensaje(), u"El valor del importe guardado para la factura Nº 0003-00000002 no es un "
-                                  "número válido: «%1». Corríjalo antes de continuar."_s.arg(guardado));
+            QCOMPARE(e.Mensaje(), u"El valor del importe guardado para la factura Nº 0003-00000002 %1 "
+                                  "Corríjalo antes de continuar."_s.arg(mostrado));
         }
         QVERIFY(!QFile::exists(pdf));
         // Corrected, the cover prints the month's exact sum.

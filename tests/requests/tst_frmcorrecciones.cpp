@@ -649,8 +649,10 @@ void TstFRMCorrecciones::montoContractualQueNoEsNumero()
     const QStringList antes = FilasDeLaBase();
     UnidadA a;
     DialogosGuion guion;
-    guion.Mensaje(aviso(CifraGuardada::Mensaje(valor, {u"el monto contractual"_s, u"la obra "_s + obra},
-                                               RangosColumnas::kMontoObra.rango)));
+    const QString designacion = base.Valor(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {obra}).toString();
+    QVERIFY(!designacion.isEmpty());
+    guion.Mensaje(aviso(CifraGuardada::Mensaje(
+        valor, {u"el monto contractual"_s, u"la obra "_s + designacion}, RangosColumnas::kMontoObra.rango)));
     abrir([](FRMCorrecciones& v) {
         presentar(v, {v.CHKObrasEjecucion});
         QVERIFY(v.PNLMensaje->isHidden());

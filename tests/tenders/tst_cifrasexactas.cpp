@@ -7,6 +7,7 @@
 #include "common/base/SumaGuardada.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "presentation/CodigoControl.h"
+#include "support/Teclear.h"
 #include "tenders/ReglasLicitacion.h"
 
 #include <QFile>
@@ -92,13 +93,13 @@ void TstCifrasExactas::cifras_data()
     capacidad("100 %, 7 Meses", {u"1.000.000.000.000"_s, u"100"_s, u"7"_s, u"M"_s},
               u"1.714.285.714.285,71"_s);
     capacidad("70 %, 16 Meses", {u"97.246.728.801,59"_s, u"70"_s, u"16"_s, u"M"_s}, u"51.054.532.620,83"_s);
-    QTest::newRow("tecleado ,427") << u"tecleado"_s << QStringList{u"1.234.567.890.123,427"_s}
+    QTest::newRow("tecleado ,427") << u"tecleado"_s << QStringList{u"1234567890123,427"_s}
                                    << u"1.234.567.890.123,43"_s;
-    QTest::newRow("tecleado ,446") << u"tecleado"_s << QStringList{u"1.234.567.890.123,446"_s}
+    QTest::newRow("tecleado ,446") << u"tecleado"_s << QStringList{u"1234567890123,446"_s}
                                    << u"1.234.567.890.123,45"_s;
-    QTest::newRow("tecleado ,126") << u"tecleado"_s << QStringList{u"5.294.021.671.456,126"_s}
+    QTest::newRow("tecleado ,126") << u"tecleado"_s << QStringList{u"5294021671456,126"_s}
                                    << u"5.294.021.671.456,13"_s;
-    QTest::newRow("tecleado ,105") << u"tecleado"_s << QStringList{u"5.294.021.671.456,105"_s}
+    QTest::newRow("tecleado ,105") << u"tecleado"_s << QStringList{u"5294021671456,105"_s}
                                    << u"5.294.021.671.456,10"_s;
     QTest::newRow("suma de dos importes")
         << u"suma"_s << QStringList{u"5.489.331.861.827,56"_s, u"4.484.736.378.079,27"_s}
@@ -134,7 +135,7 @@ void TstCifrasExactas::cifras()
     } else if (figura == u"tecleado"_s) {
         CajaDecimal caja;
         caja.EstablecerDecimales(Centavos::kDecimales);
-        caja.setText(datos[0]);
+        Teclear(&caja, datos[0]); // key by key, as the user types it
         const auto guardado = caja.Cifra();
         QVERIFY(guardado == cifra(exacta)); // the figure stored, to the cent
         obtenida = guardado ? Formato::Numero(*guardado, 2) : QString();

@@ -1020,23 +1020,35 @@ void TstFRMDatosLicitacion::baseOcupadaConservaLoEditado()
 
 void TstFRMDatosLicitacion::porcentajeConPuntoComoEnLaUte_data()
 {
-    QTest::addColumn<QString>("respuesta");
+    QTest::addColumn<QString>("respuesta"); // the input box's text as the user leaves it
+    QTest::addColumn<QString>("aviso");     // the message it brings, if any
+    QTest::addColumn<bool>("critico");
     QTest::addColumn<QString>("guardado");
-    QTest::newRow("punto decimal") << u"12.5"_s << u"12.5"_s;
-    QTest::newRow("punto que no agrupa miles") << u"1.000"_s << u"1.0"_s;
+    QTest::newRow("punto tecleado, decimal") << u"12,5"_s << QString() << false << u"12.5"_s;
+    QTest::newRow("punto tecleado que no agrupa miles") << u"1,000"_s << QString() << false << u"1.0"_s;
+    QTest::newRow("punto de miles pegado")
+        << u"1.000"_s << u"El porcentaje ingresado supera lo que resta"_s << true << u"80.0"_s;
+    QTest::newRow("punto pegado que no agrupa miles")
+        << u"12.5"_s << u"El porcentaje ingresado no es un número válido."_s << false << u"80.0"_s;
 }
 
-// The share typed in "Modificar" reads as the companies' share in a joint venture does: its dots are the
-// decimal comma.
+// The share typed in "Modificar" reads as the companies' share in a joint venture does: a typed dot is the
+// decimal comma; a pasted dot groups thousands, so a pasted "1.000" is a thousand, more than what remains.
 void TstFRMDatosLicitacion::porcentajeConPuntoComoEnLaUte()
 {
     QFETCH(QString, respuesta);
+    QFETCH(QString, aviso);
+    QFETCH(bool, critico);
     QFETCH(QString, guardado);
     BaseDePrueba base; // the legal person's tender: INGENIERÍA VIAL 80 % and another 20 %
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
         guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, respuesta);
+        if (critico)
+            guion.Mensaje({aviso, QString(), Dialogos::Icono::Critico});
+        else if (!aviso.isEmpty())
+            guion.Mensaje({aviso, Dialogos::TituloAplicacion()});
         Pulsar(v.Especialidades->CMDModificarEspec);
         Pulsar(v.BotonSalir());
     });

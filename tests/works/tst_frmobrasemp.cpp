@@ -1109,8 +1109,10 @@ void TstFRMObrasEmp::mesGuardadoQueNoEsEnteroSeRechaza()
     base.conexion().Ejecutar(u"UPDATE CERTIFICACIONOBRA SET MES = 3.5 WHERE OBRA = ? AND MES = 3"_s, {id});
     base.Confirmar();
     const QString obra = fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString();
-    const QString causa = u"El valor del mes guardado para una certificación de la obra "_s + obra +
-                          u" no es un número válido: «3,5». Corríjalo antes de continuar."_s;
+    const QString causa =
+        u"El valor del mes guardado para una certificación de la obra "_s + obra +
+        u" está fuera de rango: «3,5». Debe ser un número entero de 1 a 12. Corríjalo antes "
+        u"de continuar."_s;
     DialogosGuion guion;
     guion.Mensaje(simple(u"No se pudo leer las certificaciones de la obra.\n"_s + causa))
         .Mensaje(simple(u"No se pudo guardar las certificaciones de la obra.\n"_s + causa));

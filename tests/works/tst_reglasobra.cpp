@@ -201,7 +201,8 @@ void TstReglasObra::actualizarConservaLoNoElegido()
     o.Provincia = o.Localidad = u"-1"_s;
     o.Comitente = -1;
     o.Monto = Decimal::Leer(u"1500,50");
-    o.fechainicio = QDate();
+    o.fechainicio = QDate(); // the start date box emptied: its stored value is no longer written back
+    o.FechasGuardadas.remove(u"FECHAINICIO"_s);
     ObrasRepo::ActualizarObra(base.conexion(), o);
     base.Confirmar();
     const QSqlRecord fila = ObrasRepo::LeerObra(base.conexion(), id);
