@@ -1,7 +1,6 @@
 #include "company/AccionesMarco.h"
 
-#include "common/base/AvisoError.h"
-#include "common/base/Conexion.h"
+#include "common/ventanas/EscrituraAlAceptar.h"
 #include "common/ventanas/Preguntas.h"
 
 #include <QPushButton>
@@ -23,16 +22,10 @@ bool ConfirmarEliminacionDato()
                                                         Preguntas::Forma::Advertencia));
 }
 
-bool EscribirEnMarco(Conexion& conexion, const std::function<void()>& paso, const QString& fallo,
+bool EscribirEnMarco(QWidget* desde, Conexion& conexion, std::function<void()> paso, const QString& fallo,
                      const QString& duplicado)
 {
-    try {
-        Paso entero(conexion);
-        paso();
-        entero.Confirmar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, e.ClaveDuplicada() && !duplicado.isEmpty() ? duplicado : fallo);
-        return false;
-    }
-    return true;
+    EscrituraAlAceptar escritura;
+    escritura.Establecer(conexion, std::move(paso), fallo, duplicado);
+    return escritura.Escribir(desde);
 }

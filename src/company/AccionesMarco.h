@@ -17,10 +17,12 @@ bool ConfirmarEliminacionDato();
 
 // A write of one of the registrations window's frames, run at once inside the window's transaction as a
 // whole step: a database failure writes nothing of it and tells the user in the frame's words (the
-// duplicate's own words when the database refused an equal key and the frame has them). Use:
+// duplicate's own words when the database refused an equal key and the frame has them), from the frame
+// desde (a lost transaction closes its window). A write that follows a record dialog is the dialog's
+// own (DialogoRegistro::EstablecerEscritura), so that a failure keeps the user's edit. Use:
 //
-//     if (EscribirEnMarco(*conexion_, [&] { AfipEmpresaRepo::AgregarActividad(...); },
-//                         u"No pudo agregarse la actividad."_s, u"La actividad ingresada ya existe."_s))
-//         ... show the new entry, emit modificado()
-bool EscribirEnMarco(Conexion& conexion, const std::function<void()>& paso, const QString& fallo,
+//     if (EscribirEnMarco(this, *conexion_, [&] { AfipEmpresaRepo::EliminarActividad(...); },
+//                         u"No pudo eliminarse la actividad secundaria."_s))
+//         ... remove the entry, emit modificado()
+bool EscribirEnMarco(QWidget* desde, Conexion& conexion, std::function<void()> paso, const QString& fallo,
                      const QString& duplicado = {});

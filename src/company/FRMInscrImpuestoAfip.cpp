@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/EntradaEscrita.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "company/ImpuestosAfipRepo.h"
@@ -104,26 +105,34 @@ void FRMInscrImpuestoAfip::buscar()
 
 void FRMInscrImpuestoAfip::agregarImpuesto()
 {
-    const auto nombre =
-        dialogos().Entrada(u"Impuesto/Régimen"_s, u"Nombre del Impuesto o Régimen..."_s, QString());
-    if (!nombre || nombre->isEmpty())
+    qint64 nuevo = 0;
+    const auto nombre = EntradaEscrita::Preguntar(
+        this, {u"Impuesto/Régimen"_s, u"Nombre del Impuesto o Régimen..."_s, QString()},
+        [&](const QString& n) {
+            if (n.isEmpty())
+                return EntradaEscrita::Resultado::Descartada;
+            try {
+                // Every tax added while the picker is open stays pending in one step until "Aceptar".
+                if (!agregados_) {
+                    transaccionPropia_ = !conexion().EnTransaccion();
+                    agregados_ = std::make_unique<Paso>(conexion());
+                }
+                Paso paso(conexion());
+                nuevo = ImpuestosAfipRepo::Agregar(conexion(), n.toUpper());
+                paso.Confirmar();
+            } catch (const ErrorBaseDatos& e) {
+                AvisarFalla(this, conexion(), e, u"No se pudo agregar el nuevo impuesto."_s);
+                return EntradaEscrita::Resultado::Fallida;
+            }
+            return EntradaEscrita::Resultado::Escrita;
+        });
+    if (!nombre)
         return;
     try {
-        // Every tax added while the picker is open stays pending in one step until "Aceptar".
-        if (!agregados_) {
-            transaccionPropia_ = !conexion().EnTransaccion();
-            agregados_ = std::make_unique<Paso>(conexion());
-        }
-        qint64 nuevo = 0;
-        {
-            Paso paso(conexion());
-            nuevo = ImpuestosAfipRepo::Agregar(conexion(), nombre->toUpper());
-            paso.Confirmar();
-        }
         DGRDImpuestos->Consultar(conexion(), ImpuestosAfipRepo::Buscar(TXTTextoBuscar->text(), nuevo));
         DGRDImpuestos->IrA(u"CODIGO"_s, nuevo);
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e, u"No se pudo agregar el nuevo impuesto."_s);
+        AvisarFalla(this, conexion(), e);
         return;
     }
     DGRDImpuestos->setFocus();

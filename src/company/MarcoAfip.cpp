@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/EntradaEscrita.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/Preguntas.h"
@@ -121,13 +122,15 @@ void MarcoAfip::nuevaActividad()
 {
     if (!conexion_ || !ComprobarSalidaPendiente())
         return;
-    const auto codigo =
-        dialogos().Entrada(u"Código:"_s, u"Código de la actividad secundaria..."_s, QString());
-    if (!codigo || codigo->trimmed().isEmpty())
-        return;
-    if (!EscribirEnMarco(
-            *conexion_, [&] { AfipEmpresaRepo::AgregarActividad(*conexion_, empresa_, *codigo); },
-            u"No pudo agregarse la actividad secundaria."_s, kDuplicadaActividad))
+    const auto codigo = EntradaEscrita::Preguntar(
+        this, {u"Código:"_s, u"Código de la actividad secundaria..."_s, QString()}, [&](const QString& c) {
+            if (c.trimmed().isEmpty())
+                return EntradaEscrita::Resultado::Descartada;
+            return EntradaEscrita::Segun(EscribirEnMarco(
+                this, *conexion_, [&] { AfipEmpresaRepo::AgregarActividad(*conexion_, empresa_, c); },
+                u"No pudo agregarse la actividad secundaria."_s, kDuplicadaActividad));
+        });
+    if (!codigo)
         return;
     LSTCodActSecunAfip->addItem(*codigo);
     habilitarActividades();
@@ -140,12 +143,16 @@ void MarcoAfip::modificarActividad()
     if (!conexion_ || !elegida || !elegida->isSelected() || !ComprobarSalidaPendiente())
         return;
     const QString anterior = elegida->text();
-    const auto codigo = dialogos().Entrada(u"Código:"_s, u"Código de la Actividad Secundaria: "_s, anterior);
-    if (!codigo || codigo->isEmpty() || *codigo == anterior)
-        return;
-    if (!EscribirEnMarco(
-            *conexion_, [&] { AfipEmpresaRepo::ModificarActividad(*conexion_, empresa_, anterior, *codigo); },
-            u"No pudo modificarse la actividad secundaria."_s, kDuplicadaActividad))
+    const auto codigo = EntradaEscrita::Preguntar(
+        this, {u"Código:"_s, u"Código de la Actividad Secundaria: "_s, anterior}, [&](const QString& c) {
+            if (c.isEmpty() || c == anterior)
+                return EntradaEscrita::Resultado::Descartada;
+            return EntradaEscrita::Segun(EscribirEnMarco(
+                this, *conexion_,
+                [&] { AfipEmpresaRepo::ModificarActividad(*conexion_, empresa_, anterior, c); },
+                u"No pudo modificarse la actividad secundaria."_s, kDuplicadaActividad));
+        });
+    if (!codigo)
         return;
     elegida->setText(*codigo);
     emit modificado();
@@ -161,7 +168,7 @@ void MarcoAfip::eliminarActividad()
         return;
     const QString codigo = elegida->text();
     if (!EscribirEnMarco(
-            *conexion_, [&] { AfipEmpresaRepo::EliminarActividad(*conexion_, empresa_, codigo); },
+            this, *conexion_, [&] { AfipEmpresaRepo::EliminarActividad(*conexion_, empresa_, codigo); },
             u"No pudo eliminarse la actividad secundaria."_s))
         return;
     delete elegida;
@@ -182,18 +189,17 @@ void MarcoAfip::nuevoImpuesto()
     // A save that failed leaves the window's writes pending: then the picker writes among them.
     if (conexion_->EnTransaccion())
         d.EstablecerConexion(conexion_);
+    // Written on the picker's "Aceptar": a failure keeps it open with the tax and the date chosen.
+    d.EstablecerEscritura(
+        *conexion_,
+        [&] { AfipEmpresaRepo::AgregarImpuesto(*conexion_, empresa_, d.codigo, d.TXTFechaInsc->text()); },
+        u"No pudo cargarse la inscripción al impuesto en la AFIP."_s,
+        u"El impuesto seleccionado ya existe."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    const QString codigo = d.codigo;
-    const QString fecha = d.TXTFechaInsc->text();
-    if (!EscribirEnMarco(
-            *conexion_, [&] { AfipEmpresaRepo::AgregarImpuesto(*conexion_, empresa_, codigo, fecha); },
-            u"No pudo cargarse la inscripción al impuesto en la AFIP."_s,
-            u"El impuesto seleccionado ya existe."_s))
-        return;
     recargarImpuestos();
-    DGRDAfip->IrA(u"CODIGOAFIP"_s, codigo);
+    DGRDAfip->IrA(u"CODIGOAFIP"_s, d.codigo);
 }
 
 void MarcoAfip::eliminarImpuesto()
@@ -204,7 +210,7 @@ void MarcoAfip::eliminarImpuesto()
         return;
     const QString codigo = DGRDAfip->Valor(u"CODIGOAFIP"_s).toString();
     if (!EscribirEnMarco(
-            *conexion_, [&] { AfipEmpresaRepo::EliminarImpuesto(*conexion_, empresa_, codigo); },
+            this, *conexion_, [&] { AfipEmpresaRepo::EliminarImpuesto(*conexion_, empresa_, codigo); },
             u"No pudo eliminarse la inscripción al impuesto en la AFIP."_s))
         return;
     recargarImpuestos();
@@ -214,18 +220,22 @@ void MarcoAfip::cambiarFechaImpuesto()
 {
     if (!conexion_ || DGRDAfip->FilaActual() < 0 || !ComprobarSalidaPendiente())
         return;
-    const auto fecha =
-        dialogos().Entrada(u"Ingrese la nueva fecha:"_s, u"Fecha de Inscripción..."_s, QString());
-    if (!fecha || fecha->isEmpty())
-        return;
-    if (!ReglasInscripciones::FechaImpuestoAceptable(*fecha)) {
-        dialogos().Informar(u"La fecha ingresada no es válida."_s, QString(), Dialogos::Icono::Informacion);
-        return;
-    }
     const QString codigo = DGRDAfip->Valor(u"CODIGOAFIP"_s).toString();
-    if (!EscribirEnMarco(
-            *conexion_, [&] { AfipEmpresaRepo::CambiarFechaImpuesto(*conexion_, empresa_, codigo, *fecha); },
-            u"No pudo cambiarse la fecha de inscripción al impuesto."_s))
+    const auto fecha = EntradaEscrita::Preguntar(
+        this, {u"Ingrese la nueva fecha:"_s, u"Fecha de Inscripción..."_s, QString()}, [&](const QString& f) {
+            if (f.isEmpty())
+                return EntradaEscrita::Resultado::Descartada;
+            if (!ReglasInscripciones::FechaImpuestoAceptable(f)) {
+                dialogos().Informar(u"La fecha ingresada no es válida."_s, QString(),
+                                    Dialogos::Icono::Informacion);
+                return EntradaEscrita::Resultado::Descartada;
+            }
+            return EntradaEscrita::Segun(EscribirEnMarco(
+                this, *conexion_,
+                [&] { AfipEmpresaRepo::CambiarFechaImpuesto(*conexion_, empresa_, codigo, f); },
+                u"No pudo cambiarse la fecha de inscripción al impuesto."_s));
+        });
+    if (!fecha)
         return;
     recargarImpuestos();
     DGRDAfip->IrA(u"CODIGOAFIP"_s, codigo);

@@ -70,7 +70,7 @@ void MarcoConsejo::marcada(QListWidgetItem* entrada)
     const bool tildada = entrada->checkState() == Qt::Checked;
     bool borrada = false;
     const bool escrito = EscribirEnMarco(
-        *conexion_,
+        this, *conexion_,
         [&] {
             if (tildada)
                 InscripcionesRepo::HabilitarEspecialidad(*conexion_, empresa_, id);

@@ -142,22 +142,28 @@ void MarcoModificaciones::nueva()
     FRMModifRegPubCom d(this);
     d.EstablecerEstado(0);
     CLSModifReg datos;
-    // The dialog comes back, as the user left it, until its date is not before the constitution.
+    qint64 fila = 0;
+    bool antes = false;
+    // Written on the dialog's "Aceptar", unless the date is before the constitution: then nothing is
+    // written and the dialog comes back, as the user left it.
+    d.EstablecerEscritura(
+        *conexion_,
+        [&] {
+            datos = d.Devolverdatos();
+            antes = ReglasInscripciones::AntesDeConstitucion(constitucion_, datos.FechaInsc);
+            if (!antes)
+                fila = InscripcionesRepo::AgregarModificacion(*conexion_, empresa_, datos);
+        },
+        u"No pudo agregarse la modificación en el Registro Público de Comercio."_s);
     for (;;) {
         EjecutarModal(d);
         if (!d.ModalResult())
             return;
-        datos = d.Devolverdatos();
-        if (!ReglasInscripciones::AntesDeConstitucion(constitucion_, datos.FechaInsc))
+        if (!antes)
             break;
         dialogos().Informar(QString::fromUtf16(ReglasInscripciones::kAntesDeConstitucion), QString(),
                             Dialogos::Icono::Informacion);
     }
-    qint64 fila = 0;
-    if (!EscribirEnMarco(
-            *conexion_, [&] { fila = InscripcionesRepo::AgregarModificacion(*conexion_, empresa_, datos); },
-            u"No pudo agregarse la modificación en el Registro Público de Comercio."_s))
-        return;
     // At the end of the list, not in date order, until the window opens again.
     filas_.append({fila, datos});
     CBFechasRegPub->addItem(Formato::FechaCorta(datos.FechaInsc), fila);
@@ -174,15 +180,18 @@ void MarcoModificaciones::modificar()
     FRMModifRegPubCom d(this);
     d.EstablecerEstado(1);
     d.CargarDatos(m->datos);
+    const qint64 fila = m->fila;
+    CLSModifReg datos;
+    // The constitution date does not bind a modification edited.
+    d.EstablecerEscritura(
+        *conexion_,
+        [&] {
+            datos = d.Devolverdatos();
+            InscripcionesRepo::ModificarModificacion(*conexion_, fila, datos);
+        },
+        u"No pudo modificarse la modificación en el Registro Público de Comercio."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
-        return;
-    // The constitution date does not bind a modification edited.
-    const CLSModifReg datos = d.Devolverdatos();
-    const qint64 fila = m->fila;
-    if (!EscribirEnMarco(
-            *conexion_, [&] { InscripcionesRepo::ModificarModificacion(*conexion_, fila, datos); },
-            u"No pudo modificarse la modificación en el Registro Público de Comercio."_s))
         return;
     m->datos = datos;
     CBFechasRegPub->setItemText(CBFechasRegPub->currentIndex(), Formato::FechaCorta(datos.FechaInsc));
@@ -199,7 +208,7 @@ void MarcoModificaciones::eliminar()
         return;
     const qint64 fila = m->fila;
     if (!EscribirEnMarco(
-            *conexion_, [&] { InscripcionesRepo::EliminarModificacion(*conexion_, fila); },
+            this, *conexion_, [&] { InscripcionesRepo::EliminarModificacion(*conexion_, fila); },
             u"No pudo eliminarse la modificación en el Registro Público de Comercio."_s))
         return;
     filas_.removeIf([fila](const auto& f) { return f.fila == fila; });

@@ -107,15 +107,12 @@ void MarcoOtrasInscripciones::nueva()
     if (!conexion_ || !ComprobarSalidaPendiente())
         return;
     FRMOtrasInscripciones d(this);
+    qint64 fila = 0;
+    d.EstablecerEscritura(
+        *conexion_, [&] { fila = InscripcionesRepo::AgregarOtraInscripcion(*conexion_, empresa_, leer(d)); },
+        u"No pudo agregarse la inscripción."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
-        return;
-    const auto datos = leer(d);
-    qint64 fila = 0;
-    if (!EscribirEnMarco(
-            *conexion_,
-            [&] { fila = InscripcionesRepo::AgregarOtraInscripcion(*conexion_, empresa_, datos); },
-            u"No pudo agregarse la inscripción."_s))
         return;
     recargar(fila);
     emit modificado();
@@ -130,15 +127,13 @@ void MarcoOtrasInscripciones::modificar()
     d.TXTFechaInscr->setText(DGRDOtrasInscripciones->Valor(u"FECHAINS"_s).toString());
     MostrarTexto(d.TXTImpuesto, DGRDOtrasInscripciones->Valor(u"NOMBREIMP"_s).toString());
     MostrarTexto(d.TXTNroInscr, DGRDOtrasInscripciones->Valor(u"NROINSC"_s).toString());
+    const QVariant fila = DGRDOtrasInscripciones->Valor(u"FILA"_s);
+    d.EstablecerEscritura(
+        *conexion_,
+        [&] { InscripcionesRepo::ModificarOtraInscripcion(*conexion_, fila.toLongLong(), leer(d)); },
+        u"No pudo modificarse la inscripción."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
-        return;
-    const auto datos = leer(d);
-    const QVariant fila = DGRDOtrasInscripciones->Valor(u"FILA"_s);
-    if (!EscribirEnMarco(
-            *conexion_,
-            [&] { InscripcionesRepo::ModificarOtraInscripcion(*conexion_, fila.toLongLong(), datos); },
-            u"No pudo modificarse la inscripción."_s))
         return;
     recargar(fila);
     emit modificado();
@@ -152,7 +147,7 @@ void MarcoOtrasInscripciones::eliminar()
         return;
     const qint64 fila = DGRDOtrasInscripciones->Valor(u"FILA"_s).toLongLong();
     if (!EscribirEnMarco(
-            *conexion_, [&] { InscripcionesRepo::EliminarOtraInscripcion(*conexion_, fila); },
+            this, *conexion_, [&] { InscripcionesRepo::EliminarOtraInscripcion(*conexion_, fila); },
             u"No pudo eliminarse la inscripción."_s))
         return;
     recargar();

@@ -101,16 +101,14 @@ void MarcoRepresentantes::nuevo()
         return;
     FRMNuevoRepLegal d(this);
     d.EstablecerConexion(conexion_);
+    d.EstablecerEscritura(
+        *conexion_,
+        [&] { RepresentantesRepo::Agregar(*conexion_, empresa_, d.RetornarRepresentanteLegal()); },
+        u"No se pudo cargar el representante legal."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
     const CLSRepLegal r = d.RetornarRepresentanteLegal();
-    try {
-        RepresentantesRepo::Agregar(*conexion_, empresa_, r);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo cargar el representante legal."_s);
-        return;
-    }
     CargarRepresentantesLegales();
     emit modificado();
     if (irA(r.Documento()))
@@ -126,20 +124,24 @@ void MarcoRepresentantes::modificar()
     FRMNuevoRepLegal d(this);
     d.EstablecerConexion(conexion_);
     d.CargarDatosRepresentanteLegal(actual);
+    // Another person's document is no failure of the write: the dialog closes and the user is told.
+    bool cambiado = false;
+    d.EstablecerEscritura(
+        *conexion_,
+        [&] {
+            cambiado =
+                RepresentantesRepo::Modificar(*conexion_, actual.Documento(), d.RetornarRepresentanteLegal());
+        },
+        u"No se pudo modificar el representante legal."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    const CLSRepLegal r = d.RetornarRepresentanteLegal();
-    try {
-        if (!RepresentantesRepo::Modificar(*conexion_, actual.Documento(), r)) {
-            avisar(u"Ya existe una persona con el tipo y número de documento ingresados: el representante "
-                   u"legal no fue modificado."_s);
-            return;
-        }
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo modificar el representante legal."_s);
+    if (!cambiado) {
+        avisar(u"Ya existe una persona con el tipo y número de documento ingresados: el representante "
+               u"legal no fue modificado."_s);
         return;
     }
+    const CLSRepLegal r = d.RetornarRepresentanteLegal();
     CargarRepresentantesLegales();
     emit modificado();
     if (irA(r.Documento()))

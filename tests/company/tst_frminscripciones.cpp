@@ -5,6 +5,7 @@
 #include "common/base/Formato.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "company/FRMInscrImpuestoAfip.h"
 #include "company/FRMInscripciones.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -90,6 +92,26 @@ QListWidgetItem* especialidad(const QListWidget* lista, const QString& nombre)
     return encontradas.isEmpty() ? nullptr : encontradas.first();
 }
 
+// What another program holding the database makes a frame's write tell after the frame's own words.
+QString ocupada(const QString& mensaje)
+{
+    return mensaje + u"\nLa base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente "
+                     u"nuevamente."_s;
+}
+
+// Types "caja=texto" into a dialog's box, or chooses the entry in its list.
+void teclear(QWidget& dialogo, const QString& tecleo)
+{
+    const QString caja = tecleo.section(u'=', 0, 0);
+    const QString texto = tecleo.section(u'=', 1);
+    if (auto* lista = dialogo.findChild<QComboBox*>(caja))
+        ElegirConRaton(lista, texto);
+    else if (auto* cuadro = dialogo.findChild<QLineEdit*>(caja))
+        Escribir(cuadro, texto);
+    else
+        QFAIL(qPrintable(u"No existe el cuadro "_s + caja));
+}
+
 QString modificado(BaseDePrueba& base)
 {
     return base.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = ?"_s, {Fixture::kJuridica})
@@ -121,6 +143,10 @@ private slots:
     void guardarFallido();
     void pistaDelConsejo();
     void primeraInscripcionSinRegistro();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
+    void baseOcupadaConservaLoIngresado_data();
+    void baseOcupadaConservaLoIngresado();
 };
 
 void TstFRMInscripciones::cargaLaEmpresa()
@@ -523,6 +549,9 @@ void TstFRMInscripciones::impuestoConfirmaAunCancelado()
                 d.DGRDImpuestos->IrA(u"CODIGO"_s, 10);
                 d.TXTFechaInsc->setText(u"01/01/2010"_s);
                 Pulsar(d.BotonAceptar());
+                // The picker stays with the choice; the user gives it up.
+                QVERIFY(d.isVisible());
+                Pulsar(d.BotonCancelar());
             });
         });
     QCOMPARE(guion.Pendientes(), 0);
@@ -639,6 +668,148 @@ void TstFRMInscripciones::primeraInscripcionSinRegistro()
                         u"ON P.CODIGOPROV = E.REGPUBCOMERCIO WHERE E.CODIGO = 1"_s)
                  .toString(),
              elegida + u" 1520"_s);
+}
+
+void TstFRMInscripciones::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<QString>("boton");       // of the frame, opens the dialog
+    QTest::addColumn<QStringList>("tecleos"); // "box=text", in order
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado"); // counts the rows that hold the edit
+
+    QTest::newRow("nueva modificación del registro")
+        << u"CMDNuevaModif"_s
+        << QStringList{u"TXTFechaInsc=01/06/2010"_s, u"TXTNroInsc=7001"_s, u"DCProvincia=CATAMARCA"_s,
+                       u"TXTMotivo=CAMBIO DE OBJETO"_s}
+        << u"No pudo agregarse la modificación en el Registro Público de Comercio."_s
+        << u"SELECT COUNT(*) FROM MODIFREGPUBCOM WHERE EMPRESA = 1 AND NUMINSRPCOM = '7001' "
+           u"AND REGPUBCOMERCIO = 4 AND MOTIVO = 'CAMBIO DE OBJETO'"_s;
+    QTest::newRow("modificación del registro editada")
+        << u"CMDModificarRegPub"_s << QStringList{u"TXTMotivo=CAMBIO DE OBJETO"_s}
+        << u"No pudo modificarse la modificación en el Registro Público de Comercio."_s
+        << u"SELECT COUNT(*) FROM MODIFREGPUBCOM WHERE NUMINSRPCOM = '5027' AND MOTIVO = 'CAMBIO DE OBJETO'"_s;
+    QTest::newRow("nueva otra inscripción")
+        << u"CMDNuevaOtraInsc"_s
+        << QStringList{u"TXTOrganismo=MUNICIPALIDAD"_s, u"TXTFechaInscr=01/02/2010"_s, u"TXTImpuesto=TASA"_s,
+                       u"TXTNroInscr=A-1"_s}
+        << u"No pudo agregarse la inscripción."_s
+        << u"SELECT COUNT(*) FROM INSCREMP WHERE EMPRESA = 1 AND ORGANISMO = 'MUNICIPALIDAD' "
+           u"AND FECHAINS = '01/02/2010' AND NOMBREIMP = 'TASA' AND NROINSC = 'A-1'"_s;
+    QTest::newRow("otra inscripción editada")
+        << u"CMDModificarOtraInsc"_s << QStringList{u"TXTNroInscr=A-2"_s}
+        << u"No pudo modificarse la inscripción."_s
+        << u"SELECT COUNT(*) FROM INSCREMP WHERE EMPRESA = 1 AND ORGANISMO = 'MUNICIPALIDAD DE VALDORA' "
+           u"AND NROINSC = 'A-2'"_s;
+    QTest::newRow("nueva inscripción en la AFIP")
+        << u"CMDNuevoAfip"_s << QStringList{u"TXTTextoBuscar=103"_s, u"TXTFechaInsc=01/02/2010"_s}
+        << u"No pudo cargarse la inscripción al impuesto en la AFIP."_s
+        << u"SELECT COUNT(*) FROM INSC_AFIP WHERE EMPRESA = 1 AND CODIGOAFIP = '103' "
+           u"AND FECHAINSC = '01/02/2010'"_s;
+}
+
+// Another program holds the database: "Aceptar" of a frame's dialog tells it in the frame's words, once,
+// and keeps the dialog open with the user's edit; accepted again once the database is free, the edit is
+// written and the window's "Guardar" keeps it.
+void TstFRMInscripciones::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(QString, boton);
+    QFETCH(QStringList, tecleos);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(ocupada(mensaje)));
+    abrir(
+        [&](FRMInscripciones& w) {
+            auto* abre = w.findChild<QPushButton*>(boton);
+            QVERIFY(abre);
+            Clic(abre);
+            Pulsar(w.BotonGuardar());
+            Pulsar(w.BotonSalir());
+        },
+        [&](VentanasGuion& v) {
+            v.Esperar<DialogoRegistro>([&](DialogoRegistro& d) {
+                for (const QString& t : tecleos)
+                    teclear(d, t);
+                otroPrograma.emplace();
+                otroPrograma->IniciarEscritura();
+                Clic(d.BotonAceptar());
+                QVERIFY(d.isVisible());
+                for (const QString& t : tecleos) {
+                    if (auto* cuadro = d.findChild<QLineEdit*>(t.section(u'=', 0, 0)))
+                        QCOMPARE(cuadro->text(), t.section(u'=', 1));
+                }
+                otroPrograma.reset();
+                Clic(d.BotonAceptar());
+                QVERIFY(!d.isVisible());
+            });
+        });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(guardado).toInt(), 1);
+}
+
+void TstFRMInscripciones::baseOcupadaConservaLoIngresado_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado");
+
+    QTest::newRow("nueva actividad secundaria")
+        << u"CMDNuevoActSec"_s << u"Código:"_s << u"Código de la actividad secundaria..."_s << u"439990"_s
+        << u"No pudo agregarse la actividad secundaria."_s
+        << u"SELECT COUNT(*) FROM ACTIVIDADESEMP WHERE EMPRESA = 1 AND ACTIVIDAD = '439990'"_s;
+    QTest::newRow("actividad secundaria modificada")
+        << u"CMDModifActSec"_s << u"Código:"_s << u"Código de la Actividad Secundaria: "_s << u"439990"_s
+        << u"No pudo modificarse la actividad secundaria."_s
+        << u"SELECT COUNT(*) FROM ACTIVIDADESEMP WHERE EMPRESA = 1 AND ACTIVIDAD = '439990' AND NOT EXISTS "
+           u"(SELECT 1 FROM ACTIVIDADESEMP WHERE EMPRESA = 1 AND ACTIVIDAD = '410021')"_s;
+    QTest::newRow("fecha de inscripción en un impuesto")
+        << u"CMDModifFechaAfip"_s << u"Ingrese la nueva fecha:"_s << u"Fecha de Inscripción..."_s
+        << u"01/02/2010"_s << u"No pudo cambiarse la fecha de inscripción al impuesto."_s
+        << u"SELECT COUNT(*) FROM INSC_AFIP WHERE EMPRESA = 1 AND FECHAINSC = '01/02/2010'"_s;
+}
+
+// Another program holds the database when a frame writes what the user typed in an input box: the frame
+// tells it once and asks again showing the typed text; confirmed once the database is free, it is
+// written and "Guardar" keeps it.
+void TstFRMInscripciones::baseOcupadaConservaLoIngresado()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, texto);
+    QFETCH(QString, titulo);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    std::optional<Conexion> otroPrograma;
+    QString mostrado;
+    DialogosGuion guion;
+    guion.Ingreso(texto, titulo, tecleado)
+        .Mensaje(aviso(ocupada(mensaje)))
+        .Ingreso(texto, titulo, [&](const QString& inicial) -> std::optional<QString> {
+            mostrado = inicial;
+            otroPrograma.reset();
+            return inicial;
+        });
+    abrir([&](FRMInscripciones& w) {
+        // The first activity chosen, for its change.
+        QListWidget* actividades = w.Afip->LSTCodActSecunAfip;
+        QTest::mouseClick(actividades->viewport(), Qt::LeftButton, {},
+                          actividades->visualItemRect(actividades->item(0)).center());
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        Clic(w.findChild<QPushButton*>(boton));
+        QVERIFY(!otroPrograma);
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, tecleado);
+    QCOMPARE(base.Valor(guardado).toInt(), 1);
 }
 
 QTEST_MAIN(TstFRMInscripciones)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -150,6 +151,8 @@ private slots:
     void duenoYConyugeReleidos();
     void dialogoRequiereCuatroCuadros();
     void dialogoBuscaLaPersona();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
 };
 
 void TstRepresentantes::lista_data()
@@ -240,9 +243,13 @@ void TstRepresentantes::agregarQueFallaNoDejaNada()
         [&](FRMDatosSociales& w) {
             clic(hijo<QPushButton>(w, u"CMDNuevoRepLegal"_s));
             QCOMPARE(grilla(w)->CantidadFilas(), 1);
+            QVERIFY(!w.Modificado());
         },
         {[](FRMNuevoRepLegal& d) {
             completar(d, {u"DNI"_s, u"31222333"_s, u"LOPEZ"_s, u"PEDRO"_s, u"1"_s});
+            // The dialog stays with the edit; the user gives it up.
+            QVERIFY(d.isVisible());
+            clic(d.BotonCancelar());
         }},
         true);
     QCOMPARE(base.Contar(u"PERSONA"_s, u"NUMERODOC = '31222333'"_s), 0);
@@ -442,6 +449,63 @@ void TstRepresentantes::dialogoBuscaLaPersona()
     const CLSRepLegal r = d.RetornarRepresentanteLegal();
     QCOMPARE(QStringList({r.TipoDoc, r.NroDoc, r.Apellido, r.Nombre, r.Telefono}),
              (QStringList{u"DNI"_s, u"20111222"_s, u"MARTÍNEZ"_s, u"JORGE ALBERTO"_s, QString()}));
+}
+
+void TstRepresentantes::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<Tecleo>("tecleo");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QStringList>("representantes");
+
+    QTest::newRow("nuevo") << u"CMDNuevoRepLegal"_s
+                           << Tecleo{u"DNI"_s, u"31222333"_s, u"LOPEZ"_s, u"PEDRO"_s, u"0380-4"_s}
+                           << u"No se pudo cargar el representante legal."_s
+                           << QStringList{kAna, u"DNI 31222333 LOPEZ PEDRO 0380-4"_s};
+    QTest::newRow("modificado") << u"CMDModificarRepLegal"_s
+                                << Tecleo{QString(), Fixture::kRepLegalJuridica.numero, u"QUIROGA DE PAZ"_s,
+                                          u"ANA MARÍA"_s, u"9"_s}
+                                << u"No se pudo modificar el representante legal."_s
+                                << QStringList{u"DNI 27777888 QUIROGA DE PAZ ANA MARÍA 9"_s};
+}
+
+// Another program holds the database: "Aceptar" of the representative's dialog tells it in the frame's
+// words, once, and keeps the dialog open with the user's edit; accepted again once the database is free,
+// the edit is written, the window counts it as a change, and "Guardar" keeps it.
+void TstRepresentantes::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(QString, boton);
+    QFETCH(Tecleo, tecleo);
+    QFETCH(QString, mensaje);
+    QFETCH(QStringList, representantes);
+    BaseDePrueba base;
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    guion.Mensaje({mensaje + u"\nLa base de datos está siendo usada por otro programa o ventana. Ciérrelo e "
+                             u"intente nuevamente."_s,
+                   Dialogos::TituloAplicacion()});
+    abrir(
+        kJuridica,
+        [&](FRMDatosSociales& w) {
+            clic(hijo<QPushButton>(w, boton));
+            QVERIFY(w.Modificado());
+            QCOMPARE(grilla(w)->Valor(u"NUMERODOC"_s).toString(), tecleo.numero);
+        },
+        {[&](FRMNuevoRepLegal& d) {
+            otroPrograma.emplace();
+            otroPrograma->IniciarEscritura();
+            completar(d, tecleo);
+            QVERIFY(d.isVisible());
+            QCOMPARE(QStringList({d.TXTNroDocumento->text(), d.TXTApellido->text(), d.TXTNombre->text(),
+                                  d.TXTTelefono->text()}),
+                     QStringList({tecleo.numero, tecleo.apellido, tecleo.nombre, tecleo.telefono}));
+            otroPrograma.reset();
+            clic(d.BotonAceptar());
+            QVERIFY(!d.isVisible());
+        }},
+        true);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(::lista(base, Fixture::kJuridica), representantes);
 }
 
 QTEST_MAIN(TstRepresentantes)

@@ -114,7 +114,12 @@ DialogosGuion& DialogosGuion::Mensaje(const Dialogos::Mensaje& esperado, Respues
 DialogosGuion& DialogosGuion::Ingreso(const QString& texto, const QString& titulo,
                                       std::optional<QString> respuesta)
 {
-    pasos_.append(PasoEntrada{texto, titulo, std::move(respuesta)});
+    return Ingreso(texto, titulo, [respuesta = std::move(respuesta)](const QString&) { return respuesta; });
+}
+
+DialogosGuion& DialogosGuion::Ingreso(const QString& texto, const QString& titulo, Responder responder)
+{
+    pasos_.append(PasoEntrada{texto, titulo, std::move(responder)});
     return *this;
 }
 
@@ -221,7 +226,7 @@ std::optional<QString> DialogosGuion::Entrada(const QString& texto, const QStrin
             paso->texto, paso->titulo, texto, titulo));
         return std::nullopt;
     }
-    return paso->respuesta;
+    return paso->responder(inicial);
 }
 
 std::optional<QString> DialogosGuion::AbrirArchivo(const Archivo& archivo)

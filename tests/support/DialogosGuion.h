@@ -35,6 +35,9 @@ public:
     DialogosGuion& Mensaje(const Dialogos::Mensaje& esperado, Respuesta respuesta = Respuesta::Aceptar);
     // An input box and its answer (nothing: cancelled).
     DialogosGuion& Ingreso(const QString& texto, const QString& titulo, std::optional<QString> respuesta);
+    // An input box answered from the text it shows (what the user does there, then OK or Cancel).
+    using Responder = std::function<std::optional<QString>(const QString& inicial)>;
+    DialogosGuion& Ingreso(const QString& texto, const QString& titulo, Responder responder);
     DialogosGuion& Abrir(std::optional<QString> ruta);   // an open-file dialog and its answer
     DialogosGuion& Guardar(std::optional<QString> ruta); // a save-file dialog and its answer
     DialogosGuion& Carpeta(std::optional<QString> ruta); // a folder dialog and its answer
@@ -76,7 +79,7 @@ private:
     {
         QString texto;
         QString titulo;
-        std::optional<QString> respuesta;
+        Responder responder;
     };
     enum class TipoArchivo
     {
