@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 Q_DECLARE_METATYPE(Dialogos::Mensaje)
 
@@ -82,6 +83,7 @@ private slots:
     void impuestoBuscar();
     void impuestoNuevoSeAcepta();
     void impuestoCancelarDescartaLosAgregados();
+    void impuestoNuevoConBaseOcupada();
     void impuestoAceptarRechaza_data();
     void impuestoAceptarRechaza();
     void otraInscripcionAceptar_data();
@@ -300,6 +302,38 @@ void TstDialogosInscripciones::impuestoCancelarDescartaLosAgregados()
     clic(d.BotonCancelar());
     QCOMPARE(d.ModalResult(), 0);
     QCOMPARE(base.Contar(u"IMPUESTOSAFIP"_s), 13);
+}
+
+// Another program holds the database when a new tax is added: the picker tells it once and asks again
+// showing the typed name; confirmed once the database is free, the tax is added.
+void TstDialogosInscripciones::impuestoNuevoConBaseOcupada()
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    std::optional<Conexion> otroPrograma;
+    otroPrograma.emplace();
+    otroPrograma->IniciarEscritura();
+    QString mostrado;
+    DialogosGuion guion;
+    guion.Ingreso(u"Impuesto/Régimen"_s, u"Nombre del Impuesto o Régimen..."_s, u"tasa vial"_s)
+        .Mensaje({u"No se pudo agregar el nuevo impuesto.\nLa base de datos está siendo usada por otro "
+                  u"programa o ventana. Ciérrelo e intente nuevamente."_s,
+                  Dialogos::TituloAplicacion()})
+        .Ingreso(u"Impuesto/Régimen"_s, u"Nombre del Impuesto o Régimen..."_s,
+                 [&](const QString& inicial) -> std::optional<QString> {
+                     mostrado = inicial;
+                     otroPrograma.reset();
+                     return inicial;
+                 });
+    FRMInscrImpuestoAfip d;
+    MostrarActiva(&d);
+    clic(d.CMDAgregarNuevoImpuesto);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, u"tasa vial"_s);
+    QCOMPARE(d.DGRDImpuestos->Valor(u"IMPUESTO"_s).toString(), u"TASA VIAL"_s);
+    escribir(d.TXTFechaInsc, u"01/07/2020"_s);
+    clic(d.BotonAceptar());
+    QCOMPARE(d.ModalResult(), -1);
+    QCOMPARE(base.Contar(u"IMPUESTOSAFIP"_s, u"IMPUESTO = 'TASA VIAL'"_s), 1);
 }
 
 void TstDialogosInscripciones::impuestoAceptarRechaza_data()
