@@ -14,11 +14,13 @@ class QLineEdit;
 // it is open are kept only when it is accepted; "Cancelar" (and the close box) discards them. Works on a
 // connection of its own unless the caller gives its own (a caller with pending writes must: the database
 // has one writer); then the added taxes join the caller's pending work, or are committed on "Aceptar"
-// when the caller had none. Use:
+// when the caller had none. The caller's registration is written on "Aceptar", after the added taxes are
+// kept: when it fails, the picker stays open with the choice. Use:
 //
 //     FRMInscrImpuestoAfip d(this);
+//     d.EstablecerEscritura(conexion, [&] { ... d.codigo, d.TXTFechaInsc->text() ... }, u"No pudo..."_s);
 //     EjecutarModal(d);
-//     if (d.ModalResult()) ... d.codigo, d.TXTFechaInsc->text()   // "dd/mm/yyyy"
+//     if (d.ModalResult()) ... written: d.codigo, d.TXTFechaInsc->text()   // "dd/mm/yyyy"
 class FRMInscrImpuestoAfip : public DialogoRegistro
 {
     Q_OBJECT

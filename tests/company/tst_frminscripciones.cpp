@@ -147,6 +147,7 @@ private slots:
     void baseOcupadaConservaLaEdicion();
     void baseOcupadaConservaLoIngresado_data();
     void baseOcupadaConservaLoIngresado();
+    void actividadRepetidaSePreguntaDeNuevo();
 };
 
 void TstFRMInscripciones::cargaLaEmpresa()
@@ -810,6 +811,30 @@ void TstFRMInscripciones::baseOcupadaConservaLoIngresado()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(mostrado, tecleado);
     QCOMPARE(base.Valor(guardado).toInt(), 1);
+}
+
+// An activity the company already has is told, and the box asks again with the typed code, to correct.
+void TstFRMInscripciones::actividadRepetidaSePreguntaDeNuevo()
+{
+    BaseDePrueba base;
+    QString mostrado;
+    DialogosGuion guion;
+    guion.Ingreso(u"Código:"_s, u"Código de la actividad secundaria..."_s, u"410021"_s)
+        .Mensaje(aviso(u"La actividad ingresada ya existe."_s))
+        .Ingreso(u"Código:"_s, u"Código de la actividad secundaria..."_s,
+                 [&](const QString& inicial) -> std::optional<QString> {
+                     mostrado = inicial;
+                     return inicial + u'9';
+                 });
+    abrir([&](FRMInscripciones& w) {
+        Clic(w.Afip->CMDNuevoActSec);
+        QCOMPARE(w.Afip->LSTCodActSecunAfip->count(), 3);
+        Pulsar(w.BotonGuardar());
+        Pulsar(w.BotonSalir());
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, u"410021"_s);
+    QCOMPARE(base.Contar(u"ACTIVIDADESEMP"_s, u"EMPRESA = 1 AND ACTIVIDAD LIKE '410021%'"_s), 2);
 }
 
 QTEST_MAIN(TstFRMInscripciones)
