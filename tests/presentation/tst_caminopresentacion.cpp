@@ -898,11 +898,11 @@ void TstCaminoPresentacion::rechazoNoDejaRastro_data()
 
     // A month the rebuild takes away: any refusal after the works rules must bring it back.
     const QString mesSobrante =
-        u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('%1', 1, "
-        u"2023, 5)"_s.arg(Fixture::kObraEnEjecucionJuridica);
+        u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('%1', 1, 2023, 5)"_s.arg(
+            Fixture::kObraEnEjecucionJuridica);
     const QString escuela = u"ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s;
     // The finished work joins the production works as an own-account work, whose months are typed and
-    // never rebuilt: the control code reads them after the rules.
+    // never rebuilt: the control code reads them after the rules, the file's figures before them.
     QTest::newRow("certificación de una obra propia que no es número")
         << QString()
         << QStringList{mesSobrante,
@@ -927,11 +927,9 @@ void TstCaminoPresentacion::rechazoNoDejaRastro_data()
         << QStringList{mesSobrante, u"UPDATE OBRA SET FECHAFINALIZACION = '2014-06-30' WHERE ID = '%1'"_s.arg(
                                         Fixture::kObraTerminadaJuridica)}
         << QList<Dialogo>{{{u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD TÉCNICA "
-                            u"por haber \nsido "
-                            u"FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la fecha de presentación.\n\n- "
-                            u"PAVIMENTACIÓN "
-                            u"RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA\n\nCONTINÚA LA GENERACIÓN DE LA "
-                            u"PRESENTACIÓN?"_s,
+                            u"por haber \nsido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la fecha de "
+                            u"presentación.\n\n- PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"
+                            u"\n\nCONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
                             Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::SiNo},
                            Respuesta::No}};
     // No fixed assets and no work chosen for the technical capacity: the hard stop among the questions.
@@ -962,28 +960,23 @@ void TstCaminoPresentacion::rechazoNoDejaRastro_data()
                u"registrada la fecha de finalización\n-  "_s +
                escuela + u"\n Cargue la fecha real de finalización de la obra o quítela de la selección."_s)};
     // Four copies of the finished work join it in its speciality.
-    const QString copias = u"(VALUES (1), (2), (3), (4))"_s;
+    const auto copias = [](const QString& tabla, const QString& columnas, const QString& valores,
+                           const QString& desde = {}) {
+        return u"INSERT INTO %1 (%2) SELECT '1_00000' || column1, %3 FROM (VALUES (1), (2), (3), (4))%4"_s
+            .arg(tabla, columnas, valores, desde);
+    };
+    const QString obra =
+        u"DESIGNACION, TIPOOBRA, CONTRATANTE, UBICACION, PAIS, PROVINCIA, LOCALIDAD, "
+        u"FECHALICITACION, FECHACONTRATO, FECHAINICIO, FECHAFINALIZACION, "
+        u"MONTOCONTRACTUALORIGN, FECHAMONTOCONT, PLAZOSCONTRATO, IDDIRTECNICO, CALIFICACION"_s;
     QTest::newRow("extraordinaria con cinco obras técnicas en una especialidad")
         << u"TP"_s
         << QStringList{mesSobrante,
-                       u"INSERT INTO OBRA (ID, DESIGNACION, TIPOOBRA, CONTRATANTE, UBICACION, PAIS, "
-                       u"PROVINCIA, LOCALIDAD, "
-                       u"FECHALICITACION, FECHACONTRATO, FECHAINICIO, FECHAFINALIZACION, "
-                       u"MONTOCONTRACTUALORIGN, "
-                       u"FECHAMONTOCONT, PLAZOSCONTRATO, IDDIRTECNICO, CALIFICACION) SELECT '1_00000' || "
-                       u"column1, "
-                       u"DESIGNACION || ' ' || column1, TIPOOBRA, CONTRATANTE, UBICACION, PAIS, PROVINCIA, "
-                       u"LOCALIDAD, "
-                       u"FECHALICITACION, FECHACONTRATO, FECHAINICIO, FECHAFINALIZACION, "
-                       u"MONTOCONTRACTUALORIGN, "
-                       u"FECHAMONTOCONT, PLAZOSCONTRATO, IDDIRTECNICO, CALIFICACION FROM OBRA, %1 WHERE ID = '%2'"_s
-                           .arg(copias, Fixture::kObraTerminadaJuridica),
-                       u"INSERT INTO OBRAEMP (IDOBRA, EMPRESA) SELECT '1_00000' || column1, 1 FROM %1"_s.arg(
-                           copias),
-                       u"INSERT INTO ESPECOBRA (OBRA, ESPECIALIDAD, PORCENTAJE) SELECT '1_00000' || column1, 2, 100 FROM %1"_s
-                           .arg(copias),
-                       u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) SELECT '1_00000' || column1, 'T' FROM %1"_s
-                           .arg(copias)}
+                       copias(u"OBRA"_s, u"ID, "_s + obra, obra,
+                              u", OBRA WHERE ID = '%1'"_s.arg(Fixture::kObraTerminadaJuridica)),
+                       copias(u"OBRAEMP"_s, u"IDOBRA, EMPRESA"_s, u"1"_s),
+                       copias(u"ESPECOBRA"_s, u"OBRA, ESPECIALIDAD, PORCENTAJE"_s, u"2, 100"_s),
+                       copias(u"OBRATECNICA"_s, u"IDOBRA, CALCULO"_s, u"'T'"_s)}
         << QList<Dialogo>{
                aviso(u"En las siguientes especialidades para el cálculo de la CAPACIDAD TECNICA se ha "
                      u"seleccionado más de cuatro obras \n-  INGENIERÍA VIAL\n Quite las sobrantes "
