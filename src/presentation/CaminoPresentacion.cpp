@@ -122,7 +122,7 @@ void comprobarCifrasCodigo(Conexion& cx, qint64 empresa, const QDate& fecha, con
     namespace R = CodigoControlRepo;
     CaminoPresentacionRepo::MesCierre(cx, empresa);
     if (variante.obras && variante.obras->produccion)
-        ReglasObras(cx, empresa, fecha, ReglasObras::Cambios::HastaElPrimerFallo).MesesDeFacturas();
+        ReglasObras(cx, empresa, fecha, ReglasObras::MesFallido::Detiene).MesesDeFacturas();
     R::ObrasTecnicas(cx, empresa);
     R::ObrasProduccion(cx, empresa);
     R::Balance(cx, empresa);

@@ -23,8 +23,8 @@ int mesAbsoluto(int anio, int mes)
 
 } // namespace
 
-ReglasObras::ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, Cambios cambios)
-    : conexion_(conexion), empresa_(empresa), fecha_(fecha), cambios_(cambios)
+ReglasObras::ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, MesFallido mesFallido)
+    : conexion_(conexion), empresa_(empresa), fecha_(fecha), mesFallido_(mesFallido)
 {
 }
 
@@ -105,7 +105,7 @@ bool ReglasObras::RehacerCertificaciones()
     // stored leaves them all as they were.
     const auto obras = MesesDeFacturas();
     for (const auto& [obra, meses] : obras) {
-        if (!rehacerObra(obra, meses) && cambios_ == Cambios::HastaElPrimerFallo)
+        if (!rehacerObra(obra, meses) && mesFallido_ == MesFallido::Detiene)
             return false;
     }
     return true;
@@ -117,7 +117,7 @@ bool ReglasObras::rehacerObra(const QString& obra, const QList<ReglasObrasRepo::
     ReglasObrasRepo::BorrarCertificaciones(conexion_, obra);
     for (const auto& mes : meses) {
         if (!AgregarCertificacionMensual(conexion_, obra, mes.anio, mes.mes, mes.monto) &&
-            cambios_ == Cambios::HastaElPrimerFallo)
+            mesFallido_ == MesFallido::Detiene)
             return false; // the step undoes the work's rows
     }
     paso.Confirmar();
@@ -168,7 +168,7 @@ bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresen
     const QDate fecha = Formato::LeerFecha(fechaPresentacion);
     if (!fecha.isValid())
         return false;
-    ReglasObras reglas(conexion, empresa, fecha, ReglasObras::Cambios::HastaElPrimerFallo);
+    ReglasObras reglas(conexion, empresa, fecha, ReglasObras::MesFallido::Detiene);
     // A presentation that stops here keeps no rebuilt month and no work taken out of the selection: they
     // would stand for a presentation that was not made.
     try {

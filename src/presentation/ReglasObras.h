@@ -57,15 +57,13 @@ class ReglasObras
 {
 public:
     // What a month that cannot be stored does to the rebuild.
-    enum class Cambios
+    enum class MesFallido
     {
-        // It stops the rebuild and leaves its work as it was.
-        HastaElPrimerFallo,
-        // It is told and skipped.
-        EnLaTransaccion
+        Detiene, // it stops the rebuild, its work left as it was
+        SeSalta  // it is told and skipped
     };
 
-    ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, Cambios cambios);
+    ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, MesFallido mesFallido);
 
     // False when the production period starts before the first day of the presentation month five years
     // earlier.
@@ -76,7 +74,7 @@ public:
     bool CuatroObrasPorEspecialidad();
     bool FechasDeFinalizacion();
     // Replaces the certifications of each production work not of type "C" by its invoices' monthly
-    // sums, one work at a time. False when a month stopped it (Cambios::HastaElPrimerFallo); the works
+    // sums, one work at a time. False when a month stopped it (MesFallido::Detiene); the works
     // rebuilt before stay pending. Throws ErrorBaseDatos, before any work is rebuilt, for an invoice's amount
     // that is no number or a month whose sum no certified month can hold.
     bool RehacerCertificaciones();
@@ -91,7 +89,7 @@ private:
     Conexion& conexion_;
     qint64 empresa_;
     QDate fecha_;
-    Cambios cambios_;
+    MesFallido mesFallido_;
 };
 
 // Stores one monthly certified amount of a work. On failure it says "No se pudo cargar el monto
