@@ -243,7 +243,7 @@ bool EdicionBalance::reglaBienesUso(int fila, const Decimal& valor)
     if (!esUltimoBalance_ || grillas_[ActivoNoCte]->Texto(fila, 0) != kBienesDeUso)
         return true;
     // The cell holds an amount in cents; the total is compared as it is shown.
-    if (valor != totalBienesUso_.Redondeado(Centavos::kDecimales)) {
+    if (totalBienesUso_ && valor != totalBienesUso_->Redondeado(Centavos::kDecimales)) {
         dialogos().Mostrar({u"El valor ingresado no concuerda con la suma del Valor Neto de Amortización "
                             u"del equipo e inmuebles declarados"_s,
                             QString(), Dialogos::Icono::Critico, Dialogos::Botones::Aceptar});

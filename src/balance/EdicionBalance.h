@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -64,10 +65,12 @@ public:
     // The sum in whole cents of a grid's value cells (a cell that is not a number counts nothing).
     qint64 SumarColumna(Grupo grupo) const;
 
-    // The goods-in-use state of the newest balance.
+    // The goods-in-use state of the newest balance. The total is unknown while a stored figure of the
+    // goods can't be read: the row "BIENES DE USO" then takes any amount, the balance being refused until
+    // that figure is corrected.
     void EstablecerUltimoBalance(bool ultimo) { esUltimoBalance_ = ultimo; }
-    void EstablecerTotalBienesUso(const Decimal& total) { totalBienesUso_ = total; }
-    const Decimal& TotalBienesUso() const { return totalBienesUso_; }
+    void EstablecerTotalBienesUso(const std::optional<Decimal>& total) { totalBienesUso_ = total; }
+    const std::optional<Decimal>& TotalBienesUso() const { return totalBienesUso_; }
     void EstablecerValorBienesUso(const Decimal& valor) { valorBienesUso_ = valor; }
     const Decimal& ValorBienesUso() const { return valorBienesUso_; }
 
@@ -103,7 +106,7 @@ private:
     int filaInvalida_ = -1;
     QString grillaActual_;
     bool esUltimoBalance_ = false;
-    Decimal totalBienesUso_;
+    std::optional<Decimal> totalBienesUso_;
     Decimal valorBienesUso_;
     bool guardando_ = false;
     bool moviendo_ = false;

@@ -238,6 +238,7 @@ bool FRMBalance::cargarBalance()
         fechaApertura_.isValid() && BalanceRepo::UltimaFecha(conexion(), CodigoEmpresa()) == fechaApertura_;
     edicion_.EstablecerUltimoBalance(esUltimoBalance_);
     sumas_ = {};
+    bienesIlegibles_.reset();
     // Every stored figure is read before the sums are committed. One that is no figure shows as stored, and
     // "Guardar" refuses it until a figure is typed.
     Conexion& c = conexion();
@@ -257,7 +258,16 @@ bool FRMBalance::cargarBienesUso()
 {
     Conexion& c = conexion();
     const qint64 empresa = CodigoEmpresa();
-    sumas_ = BalanceRepo::CalcularSumas(c, empresa);
+    try {
+        sumas_ = BalanceRepo::CalcularSumas(c, empresa);
+    } catch (const ErrorBaseDatos& e) {
+        if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+            throw;
+        // The list that edits the figure opens and corrects it; a sum without it would be wrong.
+        bienesIlegibles_ = e;
+        edicion_.EstablecerTotalBienesUso(std::nullopt);
+        return true;
+    }
     const QString equipos = u"los equipos"_s;
     const QString inmuebles = u"los inmuebles"_s;
     const std::tuple<QString, QString, qint64> sumas[] = {
@@ -388,12 +398,16 @@ bool FRMBalance::GuardarDatos()
                 return false;
             }
     if (esUltimoBalance_) {
+        if (bienesIlegibles_) {
+            AvisarError(*bienesIlegibles_);
+            return false;
+        }
         // The goods in use as the cell holds them now, however the cell was left.
         for (int f = 0; f < cuentas_[EdicionBalance::ActivoNoCte].size(); ++f)
             if (cuentas_[EdicionBalance::ActivoNoCte].at(f).id == 9)
                 edicion_.EstablecerValorBienesUso(
                     *ReglasBalance::LeerImporte(grillas_[EdicionBalance::ActivoNoCte]->Texto(f, 1)));
-        if (edicion_.TotalBienesUso().Redondeado(Centavos::kDecimales) !=
+        if (edicion_.TotalBienesUso()->Redondeado(Centavos::kDecimales) !=
                 edicion_.ValorBienesUso().Redondeado(Centavos::kDecimales) &&
             dialogos().Mostrar(
                 {u"El valor de la cuenta Bienes de Uso no coincide con la suma del Valor Neto de\r"

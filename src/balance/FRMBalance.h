@@ -2,6 +2,7 @@
 
 #include "balance/BalanceRepo.h"
 #include "balance/EdicionBalance.h"
+#include "common/base/Conexion.h"
 #include "common/ventanas/VentanaDatos.h"
 
 #include <QDate>
@@ -16,8 +17,11 @@ class QMenu;
 // One balance of the company ("Datos del Balance..."): its closing date, its share capital, the balance
 // sheet in four account grids and the income statement in two, with their totals. Opening the company's
 // newest balance recomputes the eight sums of equipment and real estate, marks the balance as the one to
-// present and commits; it refuses while no equipment is recorded. "Guardar" writes the header, accounts
-// 47 to 50 (newest balance only) and every grid value as one step; "Salir" discards without asking.
+// present and commits; it refuses while no equipment is recorded. A stored net value or cost of the goods
+// that can't be read leaves the sums unknown: the balance opens, nothing is computed or marked, and
+// "Guardar" refuses with that figure's message until the equipment or real-estate list corrects it.
+// "Guardar" writes the header, accounts 47 to 50 (newest balance only) and every grid value as one step;
+// "Salir" discards without asking.
 // "Ver Borrador" offers Forms 4A and 4B of what the database holds ("4AReimp", "4BReimp" in mode 2).
 //
 //     FRMBalance f(padre);
@@ -74,6 +78,9 @@ private:
     BalanceRepo::SumasBienes sumas_;
     std::array<QList<BalanceRepo::Cuenta>, EdicionBalance::kGrupos> cuentas_;
     std::optional<Decimal> capitalCargado_; // the stored capital, written back while its box is not edited
+    // The refusal of a stored figure of the goods in use that the newest balance could not sum: the window
+    // shows the balance, but computes, marks and saves nothing until the figure is corrected.
+    std::optional<ErrorBaseDatos> bienesIlegibles_;
 
     CajaFecha* fecha_;
     CajaDecimal* capital_;

@@ -115,20 +115,49 @@ std::optional<Decimal> totalDeControl(Conexion& cx, qint64 empresa, VarianteCami
 
 // Reads, asking nothing and writing nothing, every stored figure that the works rules and the control
 // total read after the rules have written: the invoices of the months to rebuild, the works' amounts and
-// the balance's lines (the certifications rebuilt are read after the rebuild), and the closing month that
-// Form 2A prints. ErrorBaseDatos names the first that is refused.
+// the balance's lines (the certifications rebuilt are read after the rebuild: a refusal there undoes the
+// rules), and the closing month that Form 2A prints. ErrorBaseDatos names the first that is refused.
 void comprobarCifrasCodigo(Conexion& cx, qint64 empresa, const QDate& fecha, const VarianteCamino& variante)
 {
     namespace R = CodigoControlRepo;
     CaminoPresentacionRepo::MesCierre(cx, empresa);
     if (variante.obras && variante.obras->produccion)
-        ReglasObras(cx, empresa, fecha, ReglasObras::Cambios::ConfirmadosPorPaso).MesesDeFacturas();
+        ReglasObras(cx, empresa, fecha, ReglasObras::MesFallido::Detiene).MesesDeFacturas();
     R::ObrasTecnicas(cx, empresa);
     R::ObrasProduccion(cx, empresa);
     R::Balance(cx, empresa);
     R::Resultados(cx, empresa);
     if (variante.comprobaciones == VarianteCamino::Comprobaciones::Ordinarias)
         R::AmpliacionesTecnicas(cx, empresa);
+}
+
+// The works rules, the questions about works and the control code as one change: what the rules changed
+// (works taken out of the selection, months rebuilt) stays pending until the code is stored and committed
+// with it. A stop, a "No" or a refused figure before that undoes it, so that the way leaves nothing.
+std::optional<QString> reglasYCodigo(VentanaCamino& v, const VarianteCamino& variante, const QDate& fecha,
+                                     const QString& cuit, const Decimal& bienesDeUso)
+{
+    Conexion& cx = v.ConexionCamino();
+    const qint64 empresa = v.EmpresaCamino();
+    struct DeshacerPendiente
+    {
+        Conexion& cx;
+        ~DeshacerPendiente()
+        {
+            try {
+                cx.Deshacer(); // nothing left to undo once the code committed
+            } catch (const ErrorBaseDatos&) {
+                // The transaction is already gone.
+            }
+        }
+    } deshacer{cx};
+
+    if (variante.obras && !ValidarObras(cx, empresa, v.TextoFechaPres(), *variante.obras))
+        return std::nullopt;
+    const auto total = totalDeControl(cx, empresa, variante.comprobaciones, bienesDeUso);
+    if (!total)
+        return std::nullopt;
+    return CalcularCodigoControl(cx, {CodigoControl::Variante::Presentacion, empresa, *total, cuit, fecha});
 }
 
 void crearCarpeta(const QString& carpeta)
@@ -210,9 +239,10 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     }
     if (!v.GuardarCamino() || !fecha.isValid())
         return;
-    // Every check runs before the first write (the works rules commit as they go, the control code is
-    // stored with the mark of presented data, the file and the forms follow): a refusal leaves nothing.
-    // A stored figure that is no number stops the way, not halfway through the file or the forms.
+    // Every check runs before the first write (the works rules' changes are committed with the control
+    // code, which is stored with the mark of presented data; the file and the forms follow): a refusal
+    // leaves nothing. A stored figure that is no number stops the way, not halfway through the file or the
+    // forms.
     v.ComprobarCifrasCamino();
     Conexion& cx = v.ConexionCamino();
     const qint64 empresa = v.EmpresaCamino();
@@ -252,14 +282,7 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     if (!comprobado)
         return;
 
-    if (variante.obras && !ValidarObras(cx, empresa, v.TextoFechaPres(), *variante.obras))
-        return;
-
-    const auto total = totalDeControl(cx, empresa, variante.comprobaciones, bienesDeUso);
-    if (!total)
-        return;
-    const auto codigo =
-        CalcularCodigoControl(cx, {CodigoControl::Variante::Presentacion, empresa, *total, cuit, fecha});
+    const auto codigo = reglasYCodigo(v, variante, fecha, cuit, bienesDeUso);
     if (!codigo)
         return;
 

@@ -22,7 +22,9 @@ class QWidget;
 // presentations folder and its copy, and the first print run with its closing question. Any step that
 // fails stops the way with its message; the window stays open. Every check that reads stored data (the
 // stored figures of the file, the forms and the control code, the closing month, the file's own checks)
-// runs before the first write, so that a refusal leaves the database and the folders as they were.
+// runs before the first write, so that a refusal leaves the database and the folders as they were. The
+// checks that read what the works rules change follow the rules, whose changes stay pending until the
+// control code is stored with them: a stop or a "No" before the code undoes them.
 //
 // The window lends what the way reads and writes (VentanaCamino); what differs between a registration,
 // an ordinary update and an extraordinary update is data (VarianteCamino):

@@ -23,8 +23,8 @@ int mesAbsoluto(int anio, int mes)
 
 } // namespace
 
-ReglasObras::ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, Cambios cambios)
-    : conexion_(conexion), empresa_(empresa), fecha_(fecha), cambios_(cambios)
+ReglasObras::ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, MesFallido mesFallido)
+    : conexion_(conexion), empresa_(empresa), fecha_(fecha), mesFallido_(mesFallido)
 {
 }
 
@@ -53,8 +53,6 @@ bool ReglasObras::ObrasAntiguas()
         }
         paso.Confirmar();
     }
-    if (cambios_ == Cambios::ConfirmadosPorPaso)
-        conexion_.Confirmar();
     return dialogos().Mostrar({u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD "
                                "TÉCNICA por haber \nsido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la "
                                "fecha de presentación."_s +
@@ -107,11 +105,7 @@ bool ReglasObras::RehacerCertificaciones()
     // stored leaves them all as they were.
     const auto obras = MesesDeFacturas();
     for (const auto& [obra, meses] : obras) {
-        const bool rehecha = rehacerObra(obra, meses);
-        if (cambios_ == Cambios::EnLaTransaccion)
-            continue;
-        conexion_.Confirmar();
-        if (!rehecha)
+        if (!rehacerObra(obra, meses) && mesFallido_ == MesFallido::Detiene)
             return false;
     }
     return true;
@@ -123,12 +117,50 @@ bool ReglasObras::rehacerObra(const QString& obra, const QList<ReglasObrasRepo::
     ReglasObrasRepo::BorrarCertificaciones(conexion_, obra);
     for (const auto& mes : meses) {
         if (!AgregarCertificacionMensual(conexion_, obra, mes.anio, mes.mes, mes.monto) &&
-            cambios_ == Cambios::ConfirmadosPorPaso)
+            mesFallido_ == MesFallido::Detiene)
             return false; // the step undoes the work's rows
     }
     paso.Confirmar();
     return true;
 }
+
+namespace {
+
+// The rules in the window's order (PasosObras): the running result, which only the production period sets
+// to false, or false at the first rule that stops.
+bool aplicarReglas(ReglasObras& reglas, const PasosObras& pasos)
+{
+    bool resultado = true;
+    if (pasos.extraordinaria) {
+        if (pasos.produccion) {
+            resultado = reglas.PeriodoProduccion();
+            if (!reglas.RehacerCertificaciones())
+                return false;
+        }
+        if (!pasos.capacidadTecnica)
+            return resultado;
+    } else {
+        resultado = reglas.PeriodoProduccion();
+    }
+    if (resultado && !reglas.ObrasAntiguas())
+        return false;
+    if (!reglas.CuatroObrasPorEspecialidad() || !reglas.FechasDeFinalizacion())
+        return false;
+    if (!pasos.extraordinaria && !reglas.RehacerCertificaciones())
+        return false;
+    return resultado;
+}
+
+void deshacer(Conexion& conexion)
+{
+    try {
+        conexion.Deshacer();
+    } catch (const ErrorBaseDatos&) {
+        // The transaction is already gone.
+    }
+}
+
+} // namespace
 
 bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion,
                   const PasosObras& pasos)
@@ -136,37 +168,19 @@ bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresen
     const QDate fecha = Formato::LeerFecha(fechaPresentacion);
     if (!fecha.isValid())
         return false;
-    ReglasObras reglas(conexion, empresa, fecha, ReglasObras::Cambios::ConfirmadosPorPaso);
+    ReglasObras reglas(conexion, empresa, fecha, ReglasObras::MesFallido::Detiene);
+    // A presentation that stops here keeps no rebuilt month and no work taken out of the selection: they
+    // would stand for a presentation that was not made.
     try {
-        // The running result: only the production period sets it to false.
-        bool resultado = true;
-        if (pasos.extraordinaria) {
-            if (pasos.produccion) {
-                resultado = reglas.PeriodoProduccion();
-                if (!reglas.RehacerCertificaciones())
-                    return false;
-            }
-            if (!pasos.capacidadTecnica)
-                return resultado;
-        } else {
-            resultado = reglas.PeriodoProduccion();
-        }
-        if (resultado && !reglas.ObrasAntiguas())
-            return false;
-        if (!reglas.CuatroObrasPorEspecialidad() || !reglas.FechasDeFinalizacion())
-            return false;
-        if (!pasos.extraordinaria && !reglas.RehacerCertificaciones())
-            return false;
-        return resultado;
+        if (aplicarReglas(reglas, pasos))
+            return true;
     } catch (const ErrorBaseDatos& e) {
-        try {
-            conexion.Deshacer(); // what the failed step left pending; earlier steps were committed
-        } catch (const ErrorBaseDatos&) {
-            // The transaction is already gone.
-        }
+        deshacer(conexion);
         AvisarError(e);
         return false;
     }
+    deshacer(conexion);
+    return false;
 }
 
 bool AgregarCertificacionMensual(Conexion& conexion, const QString& obra, std::optional<int> anio,

@@ -25,9 +25,10 @@ class Conexion;
 //     if (!ValidarObras(conexion, empresa, fechaPresentacion, PasosObras::Ordinaria()))
 //         return; // the user has been told why
 //
-// Messages and questions go through Dialogos. Changes are committed on the connection as they are made
-// (it must hold no other pending writes): the removed works stay removed, and each work's certifications
-// are rebuilt whole or not at all.
+// Messages and questions go through Dialogos. Changes are left pending in the connection's transaction
+// (it must hold no other pending writes), each work's certifications rebuilt whole or not at all: the
+// presentation commits them with its control code, so that a presentation that stops leaves the selection
+// and the months as they were.
 struct PasosObras
 {
     bool extraordinaria = false;
@@ -41,27 +42,28 @@ struct PasosObras
     }
 };
 
-// True when the presentation may go on. False when it must stop: a message has been shown, except for a
-// presentation date that is empty, the placeholder "dd/mm/yyyy" or not a date.
+// True when the presentation may go on: what the rules changed (works taken out of the selection, months
+// rebuilt) is pending in the connection's transaction, for the caller to commit with what it writes next
+// or to undo when it stops before. False when it must stop: nothing the rules changed stays, and a message
+// has been shown, except for a presentation date that is empty, the placeholder "dd/mm/yyyy" or not a date.
 bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion,
                   const PasosObras& pasos);
 
 // The rules one by one, as of a presentation date, for the presentation windows (ValidarObras) and the
 // request of corrections, which runs them in its own order. Each rule that fails shows its message. Throws
-// ErrorBaseDatos; what a failed step began is undone with that step.
+// ErrorBaseDatos; what a failed step began is undone with that step. Every change is left pending in the
+// connection's transaction, for the caller to commit or undo.
 class ReglasObras
 {
 public:
-    enum class Cambios
+    // What a month that cannot be stored does to the rebuild.
+    enum class MesFallido
     {
-        // Each step committed on the connection as it ends; a month that cannot be stored stops the
-        // rebuild and leaves its work as it was.
-        ConfirmadosPorPaso,
-        // Left pending in the connection's transaction; a month that cannot be stored is told and skipped.
-        EnLaTransaccion
+        Detiene, // it stops the rebuild, its work left as it was
+        SeSalta  // it is told and skipped
     };
 
-    ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, Cambios cambios);
+    ReglasObras(Conexion& conexion, qint64 empresa, const QDate& fecha, MesFallido mesFallido);
 
     // False when the production period starts before the first day of the presentation month five years
     // earlier.
@@ -72,9 +74,9 @@ public:
     bool CuatroObrasPorEspecialidad();
     bool FechasDeFinalizacion();
     // Replaces the certifications of each production work not of type "C" by its invoices' monthly
-    // sums, one work at a time. False when a month stopped it (Cambios::ConfirmadosPorPaso); the works
-    // rebuilt before stay. Throws ErrorBaseDatos, before any work is rebuilt, for an invoice's amount that
-    // is no number or a month whose sum no certified month can hold.
+    // sums, one work at a time. False when a month stopped it (MesFallido::Detiene); the works
+    // rebuilt before stay pending. Throws ErrorBaseDatos, before any work is rebuilt, for an invoice's amount
+    // that is no number or a month whose sum no certified month can hold.
     bool RehacerCertificaciones();
     // The monthly sums of the invoices of each work that RehacerCertificaciones rebuilds, writing nothing:
     // ErrorBaseDatos for an invoice's amount that is no number or a month whose sum no certified month can
@@ -87,7 +89,7 @@ private:
     Conexion& conexion_;
     qint64 empresa_;
     QDate fecha_;
-    Cambios cambios_;
+    MesFallido mesFallido_;
 };
 
 // Stores one monthly certified amount of a work. On failure it says "No se pudo cargar el monto

@@ -11,7 +11,7 @@ bool ValidarCapacidades(Conexion& conexion, qint64 empresa, const QString& fecha
     const QDate fecha = Formato::LeerFecha(fechaPresentacion);
     if (!fecha.isValid())
         return false;
-    ReglasObras reglas(conexion, empresa, fecha, ReglasObras::Cambios::EnLaTransaccion);
+    ReglasObras reglas(conexion, empresa, fecha, ReglasObras::MesFallido::SeSalta);
     try {
         const bool periodo = !produccion || reglas.PeriodoProduccion();
         if (capacidadTecnica) {

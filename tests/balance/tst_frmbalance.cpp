@@ -123,7 +123,8 @@ private slots:
     void bienesDeUsoAlAbrirYGuardar();
     void sinEquipoNoAbre();
     void cifraGuardadaQueNoEsNumeroSeCorrige();
-    void cifraDeBienesQueNoEsNumeroNoAbre();
+    void cifraDeBienesIlegibleAbreSinGuardar_data();
+    void cifraDeBienesIlegibleAbreSinGuardar();
     void sumaDeBienesExcedidaNoAbre();
     void mediaExactaDeLasSumas();
     void guardarRechazaTextoNoNumerico();
@@ -327,7 +328,7 @@ void TstFRMBalance::bienesDeUsoAlAbrirYGuardar()
         v.EstablecerFechaBalance(u"31/12/2023"_s);
         QVERIFY(v.Abrir(kJuridica, 1));
         QVERIFY(v.EsUltimoBalance());
-        QCOMPARE(v.Edicion().TotalBienesUso().TextoC(), u"150.01"_s);
+        QCOMPARE(v.Edicion().TotalBienesUso()->TextoC(), u"150.01"_s);
         // Opening committed the sums and the balance to present: "Salir" keeps them.
         v.Salir();
     }
@@ -449,24 +450,71 @@ void TstFRMBalance::cifraGuardadaQueNoEsNumeroSeCorrige()
              1000.0);
 }
 
-// An equipment's net value that is no number stops the newest balance, which sums it, with its message:
-// nothing is shown, no sum is committed and the value stays as it was; the equipment's list corrects it.
-void TstFRMBalance::cifraDeBienesQueNoEsNumeroNoAbre()
+// A stored figure of the goods that the newest balance sums but can't read: the balance opens all the same,
+// computes and marks nothing, takes any amount on its goods-in-use row (there is no sum to compare it
+// with), and "Guardar" refuses it with the figure's message until the equipment's list corrects it.
+void TstFRMBalance::cifraDeBienesIlegibleAbreSinGuardar_data()
 {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("mensaje");
+    const QString neto = u"UPDATE EQUIPOEMP SET VALORNETOAMORT = %1 WHERE EQUIPO = 1"_s;
+    QTest::newRow("valor neto que no es número")
+        << neto.arg(u"'abc'"_s)
+        << u"El valor neto de amortización guardado para el equipo MOTONIVELADORA no es un número válido: "
+           u"«abc». Corríjalo antes de continuar."_s;
+    QTest::newRow("valor neto fuera de rango")
+        << neto.arg(u"1e20"_s)
+        << u"El valor neto de amortización guardado para el equipo MOTONIVELADORA está fuera de rango: "
+           u"«1e+20». "
+           u"Debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo antes de continuar."_s;
+    QTest::newRow("costo de un inmueble que no es número")
+        << u"UPDATE BIENESRAICES SET VALORCOSTO = 'xyz' WHERE ID IN (SELECT IDBIEN FROM BIENESRAICESEMP "
+           u"WHERE EMPRESA = 1)"_s
+        << u"El valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un número válido: "
+           u"«xyz». "
+           u"Corríjalo antes de continuar."_s;
+}
+
+void TstFRMBalance::cifraDeBienesIlegibleAbreSinGuardar()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, mensaje);
     BaseDePrueba base;
-    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 'abc' WHERE EQUIPO = 1"_s);
+    base.conexion().Ejecutar(sql);
     base.Confirmar();
-    const QStringList cabecera = cabeceraUltimo();
+    const QStringList antes = CeldasDeLaBase();
     DialogosGuion guion;
-    guion.Mensaje({u"El valor neto de amortización guardado para el equipo MOTONIVELADORA no es un número "
-                   u"válido: «abc». Corríjalo antes de continuar."_s,
-                   Dialogos::TituloAplicacion()});
+    {
+        FRMBalance v;
+        v.EstablecerFechaBalance(u"31/12/2023"_s);
+        QVERIFY(v.Abrir(kJuridica, 1));
+        v.show();
+        QVERIFY(v.EsUltimoBalance());
+        QVERIFY(!v.Edicion().TotalBienesUso());
+        GrillaEditable* g = v.Grilla(E::ActivoNoCte);
+        g->IrACelda(fila(g, u"BIENES DE USO"_s), 1);
+        QTest::keyClick(g, Qt::Key_Delete);
+        QTest::keyClicks(g, u"150,01"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(v.Edicion().FilaInvalida(), -1);
+        guion.Mensaje({mensaje, Dialogos::TituloAplicacion()});
+        Clic(v.BotonGuardar());
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(v.isVisible());
+    }
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+
+    // Once the list has corrected the figure, the balance sums the goods and saves.
+    base.conexion().Ejecutar(u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 1000 WHERE EQUIPO = 1"_s);
+    base.conexion().Ejecutar(u"UPDATE BIENESRAICES SET VALORCOSTO = 5000 WHERE VALORCOSTO = 'xyz'"_s);
+    base.Confirmar();
     FRMBalance v;
     v.EstablecerFechaBalance(u"31/12/2023"_s);
-    QVERIFY(!v.Abrir(kJuridica, 1));
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(v.Edicion().TotalBienesUso());
+    guion.Mensaje(preguntaBienesUso(), Respuesta::Aceptar);
+    QVERIFY(v.Guardar());
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(cabeceraUltimo(), cabecera);
-    QCOMPARE(base.Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s), QVariant(u"abc"_s));
 }
 
 // Sums of the goods in use past what the balance keeps: the newest balance does not open, says which sum

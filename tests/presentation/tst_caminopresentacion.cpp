@@ -47,6 +47,23 @@ Q_DECLARE_METATYPE(Dialogos::Mensaje)
 
 namespace {
 
+// A message or question the way shows, with the user's answer.
+struct Dialogo
+{
+    Dialogo(const Dialogos::Mensaje& m, Dialogos::Respuesta r = Dialogos::Respuesta::Aceptar)
+        : mensaje(m), respuesta(r)
+    {
+    }
+    Dialogos::Mensaje mensaje;
+    Dialogos::Respuesta respuesta;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Dialogo)
+
+namespace {
+
 // A figure as typed.
 Decimal D(const QString& texto)
 {
@@ -837,16 +854,17 @@ void TstCaminoPresentacion::detieneAntesDelArchivo()
 }
 
 // Every check runs before the first write: a refusal leaves the database, the presentations folder and
-// the diskette as they were (no code, no mark, no file, no form recorded, no month rebuilt). The window's
-// date is stored already, so that its own "Guardar" writes back what is there.
+// the diskette as they were (no code, no mark, no file, no form recorded, no month rebuilt, no work taken
+// out of the selection). The window's date is stored already, so that its own "Guardar" writes back what is
+// there. The refusals that come after the works rules (they read what the rules change) undo the rules.
 void TstCaminoPresentacion::rechazoNoDejaRastro_data()
 {
     QTest::addColumn<QString>("grupos"); // empty: the ordinary update; else the extraordinary one's groups
-    QTest::addColumn<QString>("sql");
-    QTest::addColumn<QList<Dialogos::Mensaje>>("mensajes");
+    QTest::addColumn<QStringList>("sql");
+    QTest::addColumn<QList<Dialogo>>("dialogos");
 
     const auto mesIlegible = [](const QString& motivo) {
-        return QList<Dialogos::Mensaje>{
+        return QList<Dialogo>{
             aviso(
                 u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de "
                 u"la empresa."_s),
@@ -859,33 +877,121 @@ void TstCaminoPresentacion::rechazoNoDejaRastro_data()
     for (const auto& [texto, motivo] : {std::pair{u"abc"_s, noEsNumero}, std::pair{u"13"_s, fueraDeRango},
                                         std::pair{u"2023.6"_s, noEsNumero}})
         QTest::addRow("mes de cierre %s", qPrintable(texto))
-            << QString() << mes.arg(u"'"_s + texto + u"'"_s) << mesIlegible(motivo.arg(texto));
-    const QList<Dialogos::Mensaje> sinMes{
+            << QString() << QStringList{mes.arg(u"'"_s + texto + u"'"_s)} << mesIlegible(motivo.arg(texto));
+    const QList<Dialogo> sinMes{
         aviso(u"Imposible continuar. Debe ingresar el mes de cierre de ejercicio en los datos sociales de la "
               u"empresa."_s),
-        {u"Imposible generar el archivo. Faltan cargar los siguientes Datos:\r- Mes de Cierre del Ejercicio "
-         u"Comercial"_s,
-         u"Error!"_s, Icono::Critico}};
-    QTest::newRow("mes de cierre nulo") << QString() << mes.arg(u"NULL"_s) << sinMes;
-    QTest::newRow("mes de cierre vacío") << QString() << mes.arg(u"''"_s) << sinMes;
+        Dialogos::Mensaje{
+            u"Imposible generar el archivo. Faltan cargar los siguientes Datos:\r- Mes de Cierre "
+            u"del Ejercicio Comercial"_s,
+            u"Error!"_s, Icono::Critico}};
+    QTest::newRow("mes de cierre nulo") << QString() << QStringList{mes.arg(u"NULL"_s)} << sinMes;
+    QTest::newRow("mes de cierre vacío") << QString() << QStringList{mes.arg(u"''"_s)} << sinMes;
     // The production group rebuilds the months of its works before the control code reads the balance.
     QTest::newRow("extraordinaria con una línea del balance que no es número")
         << u"P"_s
-        << u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 'abc' WHERE EMPRESA = 1 AND CUENTA = 1 "
-           u"AND FECHAFINEJER = '2023-12-31'"_s
-        << QList<Dialogos::Mensaje>{aviso(
+        << QStringList{u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 'abc' WHERE EMPRESA = 1 AND CUENTA = 1 "
+                       u"AND FECHAFINEJER = '2023-12-31'"_s}
+        << QList<Dialogo>{aviso(
                u"El valor del saldo histórico guardado para la cuenta CAJA Y BANCOS del estado patrimonial "
                u"no es un número válido: «abc». Corríjalo antes de continuar."_s)};
+
+    // A month the rebuild takes away: any refusal after the works rules must bring it back.
+    const QString mesSobrante =
+        u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('%1', 1, 2023, 5)"_s.arg(
+            Fixture::kObraEnEjecucionJuridica);
+    const QString escuela = u"ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s;
+    // The finished work joins the production works as an own-account work, whose months are typed and
+    // never rebuilt: the control code reads them after the rules, the file's figures before them.
+    QTest::newRow("certificación de una obra propia que no es número")
+        << QString()
+        << QStringList{mesSobrante,
+                       u"UPDATE OBRA SET TIPOOBRA = 'C' WHERE ID = '%1'"_s.arg(
+                           Fixture::kObraTerminadaJuridica),
+                       u"INSERT INTO OBRAPERPRODUCCION (EMPRESA, IDPERIODO, OBRA) VALUES (1, 1, '%1')"_s.arg(
+                           Fixture::kObraTerminadaJuridica),
+                       u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 'abc' WHERE OBRA = '%1' AND MES = 6"_s.arg(
+                           Fixture::kObraTerminadaJuridica)}
+        << QList<Dialogo>{
+               aviso(u"El valor del monto certificado guardado para la certificación 6/2021 de la obra "
+                     u"PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA no es un número "
+                     u"válido: «abc». Corríjalo antes de continuar."_s)};
+    // The rules that stop after the rebuild, or after taking old works out of the selection.
+    QTest::newRow("período de producción de más de cinco años")
+        << QString() << QStringList{mesSobrante, u"UPDATE PERIODOPRODUCCION SET ANIOINICIO = 2019"_s}
+        << QList<Dialogo>{
+               aviso(u"El inicio del período de producción es anterior a cinco años anteriores a la "
+                     u"fecha de presentación."_s)};
+    QTest::newRow("No a la pregunta de las obras antiguas")
+        << QString()
+        << QStringList{mesSobrante, u"UPDATE OBRA SET FECHAFINALIZACION = '2014-06-30' WHERE ID = '%1'"_s.arg(
+                                        Fixture::kObraTerminadaJuridica)}
+        << QList<Dialogo>{{{u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD TÉCNICA "
+                            u"por haber \nsido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la fecha de "
+                            u"presentación.\n\n- PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"
+                            u"\n\nCONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
+                            Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::SiNo},
+                           Respuesta::No}};
+    // No fixed assets and no work chosen for the technical capacity: the hard stop among the questions.
+    const QStringList sinEquipoNiObrasTecnicas{
+        mesSobrante, u"DELETE FROM OBRATECNICA"_s,
+        u"UPDATE EQUIPOEMP SET VALORNETOAMORT = 0 WHERE EMPRESA = 1"_s,
+        u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = 1"_s,
+        u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 0 WHERE EMPRESA = 1 AND CUENTA = 9"_s};
+    const Dialogos::Mensaje sinTecnicas{
+        u"No se han seleccionado las obras para el Cálculo de la Capacidad Técnica. ¿Continúa?"_s,
+        u"Advertencia..."_s, Icono::Ninguno, Botones::SiNo};
+    QTest::newRow("sin equipo declarado ni obras técnicas")
+        << QString() << sinEquipoNiObrasTecnicas
+        << QList<Dialogo>{
+               {sinTecnicas, Respuesta::Si},
+               aviso(u"ERROR. No es posible continuar. La falta de declaración de equipo en el balance "
+                     u"y la inexistencia de obras finalizadas para el cálculo de la Capacidad "
+                     u"Técnica no le permite inscribirse en el Registro de Constructores"_s)};
+    QTest::newRow("No a la pregunta de las obras técnicas")
+        << QString() << sinEquipoNiObrasTecnicas << QList<Dialogo>{{sinTecnicas, Respuesta::No}};
+    // The extraordinary update rebuilds the months before the technical works' rules.
+    QTest::newRow("extraordinaria con una obra técnica sin finalizar")
+        << u"TP"_s
+        << QStringList{mesSobrante, u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES ('%1', 'T')"_s.arg(
+                                        Fixture::kObraEnEjecucionJuridica)}
+        << QList<Dialogo>{aviso(
+               u"La/s siguiente/s obra/s declaradas para el cálculo de la CAPACIDAD TECNICA no tiene/n "
+               u"registrada la fecha de finalización\n-  "_s +
+               escuela + u"\n Cargue la fecha real de finalización de la obra o quítela de la selección."_s)};
+    // Four copies of the finished work join it in its speciality.
+    const auto copias = [](const QString& tabla, const QString& columnas, const QString& valores,
+                           const QString& desde = {}) {
+        return u"INSERT INTO %1 (%2) SELECT '1_00000' || column1, %3 FROM (VALUES (1), (2), (3), (4))%4"_s
+            .arg(tabla, columnas, valores, desde);
+    };
+    const QString obra =
+        u"DESIGNACION, TIPOOBRA, CONTRATANTE, UBICACION, PAIS, PROVINCIA, LOCALIDAD, "
+        u"FECHALICITACION, FECHACONTRATO, FECHAINICIO, FECHAFINALIZACION, "
+        u"MONTOCONTRACTUALORIGN, FECHAMONTOCONT, PLAZOSCONTRATO, IDDIRTECNICO, CALIFICACION"_s;
+    QTest::newRow("extraordinaria con cinco obras técnicas en una especialidad")
+        << u"TP"_s
+        << QStringList{mesSobrante,
+                       copias(u"OBRA"_s, u"ID, "_s + obra, obra,
+                              u", OBRA WHERE ID = '%1'"_s.arg(Fixture::kObraTerminadaJuridica)),
+                       copias(u"OBRAEMP"_s, u"IDOBRA, EMPRESA"_s, u"1"_s),
+                       copias(u"ESPECOBRA"_s, u"OBRA, ESPECIALIDAD, PORCENTAJE"_s, u"2, 100"_s),
+                       copias(u"OBRATECNICA"_s, u"IDOBRA, CALCULO"_s, u"'T'"_s)}
+        << QList<Dialogo>{
+               aviso(u"En las siguientes especialidades para el cálculo de la CAPACIDAD TECNICA se ha "
+                     u"seleccionado más de cuatro obras \n-  INGENIERÍA VIAL\n Quite las sobrantes "
+                     u"para poder continuar."_s)};
 }
 
 void TstCaminoPresentacion::rechazoNoDejaRastro()
 {
     QFETCH(QString, grupos);
-    QFETCH(QString, sql);
-    QFETCH(QList<Dialogos::Mensaje>, mensajes);
+    QFETCH(QStringList, sql);
+    QFETCH(QList<Dialogo>, dialogos);
 
     BaseDePrueba base;
-    base.conexion().Ejecutar(sql);
+    for (const QString& s : sql)
+        base.conexion().Ejecutar(s);
     // What the window's "Guardar" stores: the date, the kind of update and the date of the bank account's
     // communication.
     base.conexion().Ejecutar(
@@ -900,8 +1006,8 @@ void TstCaminoPresentacion::rechazoNoDejaRastro()
     const QStringList antes = FilasDeLaBase();
 
     DialogosGuion guion;
-    for (const Dialogos::Mensaje& m : mensajes)
-        guion.Mensaje(m);
+    for (const Dialogo& d : dialogos)
+        guion.Mensaje(d.mensaje, d.respuesta);
     if (grupos.isEmpty())
         presentar(u"A"_s, u"O"_s, u"10/04/2025"_s);
     else

@@ -1,6 +1,7 @@
 #include "common/base/Conexion.h"
 #include "presentation/ReglasObras.h"
 #include "support/DialogosGuion.h"
+#include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
 
 #include <QTest>
@@ -69,7 +70,7 @@ private slots:
     void cuatroObrasPorEspecialidad();
     void obrasTecnicasSinFechaDeFinalizacion();
     void certificacionesDesdeFacturas();
-    void mesQueNoSeGuardaDejaLaObraComoEstaba();
+    void mesQueNoSeGuardaDejaLasObrasComoEstaban();
     void sumaQueNoCabeNoRehaceNingunaObra();
     void periodoGuardadoQueNoEsMesNiAnio_data();
     void periodoGuardadoQueNoEsMesNiAnio();
@@ -90,7 +91,7 @@ private:
 
     std::unique_ptr<Fixture::BaseDePrueba> base_;
     std::unique_ptr<Conexion> ventana_; // the presentation window's connection
-    bool transaccionAbierta_ = false;
+    bool pendientesTrasRechazo_ = false;
 };
 
 void TstReglasObras::init()
@@ -100,10 +101,10 @@ void TstReglasObras::init()
 
 void TstReglasObras::cleanup()
 {
-    const bool abierta = std::exchange(transaccionAbierta_, false);
+    const bool pendientes = std::exchange(pendientesTrasRechazo_, false);
     ventana_.reset();
     base_.reset();
-    QVERIFY2(!abierta, "the rules left uncommitted changes");
+    QVERIFY2(!pendientes, "the rules stopped and left changes pending");
 }
 
 void TstReglasObras::obra(const QString& id, const QString& designacion, const QVariant& fin,
@@ -158,14 +159,20 @@ Certificaciones TstReglasObras::certificaciones(const QString& obra)
     return filas;
 }
 
-// Runs the rules on a connection of their own, as the window does, and checks that everything they
-// changed is committed.
+// Runs the rules on a connection of their own, as the window does. What they changed is pending: nothing
+// of it is committed until the presentation goes on, which then commits it (as the control code does);
+// rules that stop leave nothing.
 bool TstReglasObras::validar(const PasosObras& pasos, const QString& fecha)
 {
     base_->Confirmar();
+    const QStringList antes = FilasDeLaBase();
     ventana_ = std::make_unique<Conexion>(base_->ruta());
     const bool resultado = ValidarObras(*ventana_, kEmpresa, fecha, pasos);
-    transaccionAbierta_ = ventana_->EnTransaccion();
+    [&] { QCOMPARE(FilasDeLaBase(), antes); }();
+    if (resultado)
+        ventana_->Confirmar();
+    else
+        pendientesTrasRechazo_ = ventana_->EnTransaccion();
     return resultado;
 }
 
@@ -207,7 +214,8 @@ void TstReglasObras::periodoDeProduccion()
     QFETCH(bool, pasa);
     if (mes > 0)
         periodo(mes, anio);
-    // A too-old period does not stop the other rules: the production work is still rebuilt.
+    // A too-old period does not stop the other rules, but the presentation stops: the production work is
+    // rebuilt only when it goes on.
     obra(u"1_P"_s, u"PUENTE"_s, QDate(2024, 1, 31));
     produccion(u"1_P"_s);
     factura(u"1_P"_s, 1, QDate(2023, 5, 10), 50.0);
@@ -216,7 +224,8 @@ void TstReglasObras::periodoDeProduccion()
     if (!pasa)
         guion.Mensaje(aviso(kPeriodoAntiguo));
     QCOMPARE(validar(), pasa);
-    QCOMPARE(certificaciones(u"1_P"_s), (Certificaciones{{5, 2023, 50.0}}));
+    const Certificaciones rehechas{{5, 2023, 50.0}};
+    QCOMPARE(certificaciones(u"1_P"_s), pasa ? rehechas : Certificaciones());
 }
 
 void TstReglasObras::obrasTecnicasAntiguasSeQuitan_data()
@@ -238,9 +247,10 @@ void TstReglasObras::obrasTecnicasAntiguasSeQuitan()
 
     DialogosGuion guion;
     guion.Mensaje(preguntaObrasQuitadas({u"ESCUELA Nº 12"_s, u"DESAGÜES PLUVIALES"_s}), respuesta);
-    QCOMPARE(validar(), respuesta == Dialogos::Respuesta::Si);
-    // The works are gone whatever the answer, and only the company's old ones.
-    QCOMPARE(base_->Contar(u"OBRATECNICA"_s, u"IDOBRA IN ('1_A', '1_C')"_s), qint64(0));
+    const bool continua = respuesta == Dialogos::Respuesta::Si;
+    QCOMPARE(validar(), continua);
+    // Only the company's old works go, and only with a presentation that goes on.
+    QCOMPARE(base_->Contar(u"OBRATECNICA"_s, u"IDOBRA IN ('1_A', '1_C')"_s), qint64(continua ? 0 : 2));
     QCOMPARE(base_->Contar(u"OBRATECNICA"_s, u"IDOBRA IN ('1_B', '9_X')"_s), qint64(2));
 }
 
@@ -341,7 +351,7 @@ void TstReglasObras::certificacionesDesdeFacturas()
     QCOMPARE(certificaciones(u"1_Q"_s), (Certificaciones{{2, 2025, 20.0}}));
 }
 
-void TstReglasObras::mesQueNoSeGuardaDejaLaObraComoEstaba()
+void TstReglasObras::mesQueNoSeGuardaDejaLasObrasComoEstaban()
 {
     obra(u"1_A"_s, u"PRIMERA"_s, QDate(2025, 6, 30));
     obra(u"1_B"_s, u"SEGUNDA"_s, QDate(2025, 6, 30));
@@ -358,7 +368,8 @@ void TstReglasObras::mesQueNoSeGuardaDejaLaObraComoEstaba()
     DialogosGuion guion;
     guion.Mensaje(aviso(u"No se pudo cargar el monto certificado mensual de la obra correspondiente a /"_s));
     QVERIFY(!validar());
-    QCOMPARE(certificaciones(u"1_A"_s), (Certificaciones{{1, 2025, 10.0}}));
+    // The work rebuilt before goes back too.
+    QCOMPARE(certificaciones(u"1_A"_s), (Certificaciones{{12, 2024, 5.0}}));
     QCOMPARE(certificaciones(u"1_B"_s), (Certificaciones{{12, 2024, 5.0}}));
     QCOMPARE(certificaciones(u"1_C"_s), (Certificaciones{{12, 2024, 5.0}}));
 }
@@ -424,21 +435,21 @@ void TstReglasObras::periodoGuardadoQueNoEsMesNiAnio()
     QVERIFY(!validar());
 }
 
+// The window's order shows in the order of the messages. Whatever ran before the rule that stops, the
+// selection and the months stay as they were.
 void TstReglasObras::ordenDeLosPasos_data()
 {
     QTest::addColumn<PasosObras>("pasos");
     QTest::addColumn<bool>("avisaPeriodo");
     QTest::addColumn<bool>("quitaAntigua"); // the ten-year rule runs unless the period rule failed
     QTest::addColumn<bool>("avisaFinalizacion");
-    QTest::addColumn<bool>("rehace");
-    QTest::newRow("ordinaria: sin reconstrucción al fallar una regla técnica")
-        << PasosObras::Ordinaria() << true << false << true << false;
+    QTest::newRow("ordinaria") << PasosObras::Ordinaria() << true << false << true;
     QTest::newRow("extraordinaria con ambas: reconstruye primero")
-        << PasosObras::Extraordinaria(true, true) << true << false << true << true;
+        << PasosObras::Extraordinaria(true, true) << true << false << true;
     QTest::newRow("extraordinaria solo producción")
-        << PasosObras::Extraordinaria(true, false) << true << false << false << true;
+        << PasosObras::Extraordinaria(true, false) << true << false << false;
     QTest::newRow("extraordinaria solo capacidad técnica")
-        << PasosObras::Extraordinaria(false, true) << false << true << true << false;
+        << PasosObras::Extraordinaria(false, true) << false << true << true;
 }
 
 void TstReglasObras::ordenDeLosPasos()
@@ -447,7 +458,6 @@ void TstReglasObras::ordenDeLosPasos()
     QFETCH(bool, avisaPeriodo);
     QFETCH(bool, quitaAntigua);
     QFETCH(bool, avisaFinalizacion);
-    QFETCH(bool, rehace);
     periodo(1, 2019);
     obra(u"1_V"_s, u"VIEJA"_s, QDate(2012, 1, 1));
     obra(u"1_S"_s, u"SIN FIN"_s, QVariant());
@@ -466,10 +476,8 @@ void TstReglasObras::ordenDeLosPasos()
     if (avisaFinalizacion)
         guion.Mensaje(sinFinalizacion({u"SIN FIN"_s}));
     QVERIFY(!validar(pasos));
-    QCOMPARE(base_->Contar(u"OBRATECNICA"_s), qint64(quitaAntigua ? 1 : 2));
-    const Certificaciones esperadas =
-        rehace ? Certificaciones{{5, 2023, 50.0}} : Certificaciones{{1, 2024, 999.0}};
-    QCOMPARE(certificaciones(u"1_P"_s), esperadas);
+    QCOMPARE(base_->Contar(u"OBRATECNICA"_s), qint64(2));
+    QCOMPARE(certificaciones(u"1_P"_s), (Certificaciones{{1, 2024, 999.0}}));
 }
 
 QTEST_GUILESS_MAIN(TstReglasObras)
