@@ -101,19 +101,20 @@ void FRMNuevaLicitacion::agregarComitente()
     FRMNuevoComitente d(this);
     // Its new localities go on this dialog's connection, which may already hold a new client.
     d.EstablecerConexion(&conexion());
+    qint32 id = 0;
+    d.EstablecerEscritura(
+        conexion(),
+        [&] {
+            CLSComitente c = d.Devolverdatos();
+            // The picker records the client's name, address and place only.
+            c.Telefono.clear();
+            c.Email.clear();
+            id = ComitentesRepo::Insertar(conexion(), c);
+        },
+        u"No se pudo cargar el nuevo comitente."_s);
     EjecutarModal(d);
-    if (!d.ModalResult())
-        return;
-    CLSComitente c = d.Devolverdatos();
-    // The picker records the client's name, address and place only.
-    c.Telefono.clear();
-    c.Email.clear();
-    try {
-        const qint32 id = ComitentesRepo::Insertar(conexion(), c);
+    if (d.ModalResult())
         cargarComitentes(id);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e);
-    }
 }
 
 bool FRMNuevaLicitacion::avisarSiNoEsNumero(QLineEdit* caja, const QString& mensaje)

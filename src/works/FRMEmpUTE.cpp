@@ -138,24 +138,36 @@ void FRMEmpUTE::agregar()
         return;
     }
     FRMUte d(this);
+    // A share past what remains closes the dialog all the same, and is told with nothing stored.
+    const auto supera = [&] { return ReglasUte::SuperaRestante(d.devolverdatosUte().Porcentaje, asignado_); };
+    d.EstablecerEscritura(
+        conexion(),
+        [&] {
+            if (supera())
+                return;
+            const CLSUte socio = d.devolverdatosUte();
+            qint32 id = UteRepo::BuscarEmpresaUte(conexion(), socio.Nombre);
+            if (id == 0)
+                id = UteRepo::InsertarEmpresaUte(conexion(), socio.Nombre);
+            UteRepo::InsertarPorcentaje(conexion(), obra_, id, socio.Porcentaje);
+        },
+        u"No se pudo agregar la empresa."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    const CLSUte socio = d.devolverdatosUte();
-    if (ReglasUte::SuperaRestante(socio.Porcentaje, asignado_)) {
+    if (supera()) {
         avisar(u"El porcentaje ingresado supera al que resta."_s);
         return;
     }
+    refrescarTrasEscribir(u"No se pudo agregar la empresa."_s);
+}
+
+void FRMEmpUTE::refrescarTrasEscribir(const QString& mensajeFallo)
+{
     try {
-        Paso paso(conexion());
-        qint32 id = UteRepo::BuscarEmpresaUte(conexion(), socio.Nombre);
-        if (id == 0)
-            id = UteRepo::InsertarEmpresaUte(conexion(), socio.Nombre);
-        UteRepo::InsertarPorcentaje(conexion(), obra_, id, socio.Porcentaje);
-        paso.Confirmar();
         Refrescar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e, u"No se pudo agregar la empresa."_s);
+        AvisarFalla(this, conexion(), e, mensajeFallo);
     }
 }
 
@@ -170,24 +182,28 @@ void FRMEmpUTE::modificar()
                    .Porcentaje = actual.porcentaje,
                    .Guardado = actual.guardado,
                    .Rechazo = actual.rechazo});
+    const auto supera = [&] {
+        return ReglasUte::SuperaAlModificar(d.devolverdatosUte().Porcentaje, actual.porcentaje, asignado_);
+    };
+    d.EstablecerEscritura(
+        conexion(),
+        [&] {
+            if (supera())
+                return;
+            const CLSUte socio = d.devolverdatosUte();
+            UteRepo::ModificarPorcentaje(conexion(), obra_, actual.empresa, socio.Porcentaje);
+            if (socio.Nombre != actual.razonSocial)
+                UteRepo::RenombrarEmpresaUte(conexion(), actual.empresa, socio.Nombre);
+        },
+        u"No se pudo modificar la empresa."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    const CLSUte socio = d.devolverdatosUte();
-    if (ReglasUte::SuperaAlModificar(socio.Porcentaje, actual.porcentaje, asignado_)) {
+    if (supera()) {
         avisar(u"El porcentaje ingresado hará que el total supere el 100%"_s);
         return;
     }
-    try {
-        Paso paso(conexion());
-        UteRepo::ModificarPorcentaje(conexion(), obra_, actual.empresa, socio.Porcentaje);
-        if (socio.Nombre != actual.razonSocial)
-            UteRepo::RenombrarEmpresaUte(conexion(), actual.empresa, socio.Nombre);
-        paso.Confirmar();
-        Refrescar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e, u"No se pudo modificar la empresa."_s);
-    }
+    refrescarTrasEscribir(u"No se pudo modificar la empresa."_s);
 }
 
 void FRMEmpUTE::eliminar()

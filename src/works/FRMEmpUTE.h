@@ -7,7 +7,9 @@ class QPushButton;
 class QTableWidget;
 
 // The partners of a joint-venture work and their shares ("Unión de Empresa..."). Every change is written
-// at once on the caller's connection, inside its transaction; the dialog neither commits nor rolls back.
+// at once on the caller's connection, inside its transaction, a partner's by the partner dialog's
+// "Aceptar" (which stays open with the edit when it can't be written); the dialog neither commits nor rolls
+// back.
 // The company itself is always a partner: its share is added, with the share handed in, whenever the work
 // has none. "Aceptar" closes only when the shares total 100. Use:
 //
@@ -42,6 +44,8 @@ protected:
 
 private:
     void Refrescar();
+    // After a partner's dialog wrote: the list afresh, a failure told with mensajeFallo.
+    void refrescarTrasEscribir(const QString& mensajeFallo);
     void agregar();
     void modificar();
     void eliminar();
