@@ -11,7 +11,7 @@ class DialogoRegistro;
 // with the database busy must keep the dialog open with the edit, and "Aceptar" once it is free must
 // write and close. Use, inside the dialog's step of a VentanasGuion:
 //
-//     guion.Mensaje(MensajeBaseOcupada(u"No se pudo cargar el correo."_s));
+//     guion.Mensaje(MensajeBaseOcupada(u"No se pudo cargar el nuevo email."_s));
 //     ...
 //     Escribir(d.CajaNombre(), u"Ana"_s);
 //     AceptarConBaseOcupada(d, [&] { QCOMPARE(d.CajaNombre()->text(), u"Ana"_s); });
