@@ -157,6 +157,8 @@ bool FRMNuevaLicitacion::Validar()
         return aviso(kAnioInvalido);
 
     const CLSLicitacion l = Licitacion();
+    // A tender refused on an earlier "Aceptar" is not written again unless it is still to be created.
+    EstablecerEscritura(conexion(), nullptr, QString());
     if (LicitacionesRepo::Existe(conexion(), l))
         return true;
     if (Modo() != 0)
@@ -169,12 +171,9 @@ bool FRMNuevaLicitacion::Validar()
         reject();
         return false;
     }
-    try {
-        LicitacionesRepo::InsertarClave(conexion(), l);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e);
-        reject();
-        return false;
-    }
+    // Written by "Aceptar": a failure (the database busy with another program) keeps the typed tender.
+    EstablecerEscritura(
+        conexion(), [this, l] { LicitacionesRepo::InsertarClave(conexion(), l); },
+        u"No se pudo cargar la nueva licitación."_s);
     return true;
 }
