@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/ventanas/DialogoRegistro.h"
+#include "works/CLSUte.h"
 #include "works/UteRepo.h"
 
+#include <functional>
+
+class FRMUte;
 class QPushButton;
 class QTableWidget;
 
@@ -44,8 +48,11 @@ protected:
 
 private:
     void Refrescar();
-    // After a partner's dialog wrote: the list afresh, a failure told with mensajeFallo.
-    void refrescarTrasEscribir(const QString& mensajeFallo);
+    // Shows the partner's dialog, whose "Aceptar" writes the partner (escribir) unless its share goes past
+    // what remains (supera): then the dialog closes with nothing stored and excede is told. After a write
+    // the list is read afresh.
+    void editarSocio(FRMUte& d, const std::function<bool(const CLSUte&)>& supera, const QString& excede,
+                     const std::function<void(const CLSUte&)>& escribir, const QString& mensajeFallo);
     void agregar();
     void modificar();
     void eliminar();
