@@ -7,7 +7,6 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/CuadrosRequeridos.h"
-#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/OrdenTabulacion.h"
@@ -32,17 +31,6 @@ namespace {
 void elegirNombre(QComboBox* combo, const QString& nombre)
 {
     combo->setCurrentIndex(nombre.isEmpty() ? -1 : combo->findText(nombre, Qt::MatchExactly));
-}
-
-// The name typed in the place dialog with that caption; nothing when cancelled.
-std::optional<QString> pedirNombre(QWidget* padre, const QString& titulo)
-{
-    FRMNuevoLugar lugar(padre);
-    lugar.setWindowTitle(titulo);
-    EjecutarModal(lugar);
-    if (!lugar.ModalResult())
-        return std::nullopt;
-    return lugar.Devolverdatos()->Descripcion;
 }
 
 } // namespace
@@ -240,13 +228,11 @@ void FRMDatosEmpHolding::localidadElegida()
 
 void FRMDatosEmpHolding::nuevoPais()
 {
-    const auto nombre = pedirNombre(this, u"Datos del País..."_s);
-    if (!nombre)
-        return;
     qint64 id = 0;
-    if (!AgregarLugar(
-            this, conexion(), ConfirmacionLugar::SinPendientes,
-            [&] { id = PaisesRepo::Agregar(conexion(), *nombre); }, u"No se pudo cargar el nuevo país."_s))
+    if (!NuevoLugar(this, conexion(),
+                    {u"Datos del País..."_s,
+                     [&](const QString& n) { id = PaisesRepo::Agregar(conexion(), n); },
+                     ConfirmacionLugar::SinPendientes, u"No se pudo cargar el nuevo país."_s}))
         return;
     try {
         cargarPaises(id);
@@ -257,13 +243,10 @@ void FRMDatosEmpHolding::nuevoPais()
 
 void FRMDatosEmpHolding::nuevaProvincia()
 {
-    const auto nombre = pedirNombre(this, u"Datos de la Provincia..."_s);
-    if (!nombre)
-        return;
-    if (!AgregarLugar(
-            this, conexion(), ConfirmacionLugar::SinPendientes,
-            [&] { ProvinciasRepo::Agregar(conexion(), *nombre); },
-            u"No se pudo cargar la nueva provincia."_s))
+    if (!NuevoLugar(this, conexion(),
+                    {u"Datos de la Provincia..."_s,
+                     [&](const QString& n) { ProvinciasRepo::Agregar(conexion(), n); },
+                     ConfirmacionLugar::SinPendientes, u"No se pudo cargar la nueva provincia."_s}))
         return;
     // The list takes the new province; the one chosen stays chosen, with its localities.
     const QString elegida = DCProvincia->currentText();

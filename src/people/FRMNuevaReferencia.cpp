@@ -2,10 +2,8 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
-#include "common/base/Modal.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
-#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/OrdenTabulacion.h"
@@ -133,24 +131,20 @@ void FRMNuevaReferencia::CargarDatos(const CLSReferencia& datos)
 
 void FRMNuevaReferencia::nuevaProvincia()
 {
-    FRMNuevoLugar lugar(this);
-    lugar.setWindowTitle(u"Datos de la Provincia..."_s);
-    EjecutarModal(lugar);
-    if (!lugar.ModalResult())
-        return;
-    const QString nombre = lugar.Devolverdatos()->Descripcion;
     // With the caller's work pending, committing would save it behind the user's back: the place then
     // waits for the caller's "Guardar".
-    if (!AgregarLugar(
-            this, conexion(), ConfirmacionLugar::SinPendientes,
-            [&] {
-                ProvinciasRepo::Agregar(conexion(), nombre);
-                provincias_ = LugaresRepo::Provincias(conexion());
-            },
-            u"No se pudo cargar la nueva provincia."_s))
+    const auto nombre =
+        NuevoLugar(this, conexion(),
+                   {u"Datos de la Provincia..."_s,
+                    [&](const QString& n) {
+                        ProvinciasRepo::Agregar(conexion(), n);
+                        provincias_ = LugaresRepo::Provincias(conexion());
+                    },
+                    ConfirmacionLugar::SinPendientes, u"No se pudo cargar la nueva provincia."_s});
+    if (!nombre)
         return;
     llenarProvincias();
-    DCProvincia->setCurrentIndex(DCProvincia->findText(nombre));
+    DCProvincia->setCurrentIndex(DCProvincia->findText(*nombre));
 }
 
 void FRMNuevaReferencia::nuevaLocalidad()

@@ -101,19 +101,20 @@ void FRMNuevaLicitacion::agregarComitente()
     FRMNuevoComitente d(this);
     // Its new localities go on this dialog's connection, which may already hold a new client.
     d.EstablecerConexion(&conexion());
+    qint32 id = 0;
+    d.EstablecerEscritura(
+        conexion(),
+        [&] {
+            CLSComitente c = d.Devolverdatos();
+            // The picker records the client's name, address and place only.
+            c.Telefono.clear();
+            c.Email.clear();
+            id = ComitentesRepo::Insertar(conexion(), c);
+        },
+        u"No se pudo cargar el nuevo comitente."_s);
     EjecutarModal(d);
-    if (!d.ModalResult())
-        return;
-    CLSComitente c = d.Devolverdatos();
-    // The picker records the client's name, address and place only.
-    c.Telefono.clear();
-    c.Email.clear();
-    try {
-        const qint32 id = ComitentesRepo::Insertar(conexion(), c);
+    if (d.ModalResult())
         cargarComitentes(id);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e);
-    }
 }
 
 bool FRMNuevaLicitacion::avisarSiNoEsNumero(QLineEdit* caja, const QString& mensaje)
@@ -156,6 +157,8 @@ bool FRMNuevaLicitacion::Validar()
         return aviso(kAnioInvalido);
 
     const CLSLicitacion l = Licitacion();
+    // A tender refused on an earlier "Aceptar" is not written again unless it is still to be created.
+    EstablecerEscritura(conexion(), nullptr, QString());
     if (LicitacionesRepo::Existe(conexion(), l))
         return true;
     if (Modo() != 0)
@@ -168,12 +171,9 @@ bool FRMNuevaLicitacion::Validar()
         reject();
         return false;
     }
-    try {
-        LicitacionesRepo::InsertarClave(conexion(), l);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e);
-        reject();
-        return false;
-    }
+    // Written by "Aceptar": a failure (the database busy with another program) keeps the typed tender.
+    EstablecerEscritura(
+        conexion(), [this, l] { LicitacionesRepo::InsertarClave(conexion(), l); },
+        u"No se pudo cargar la nueva licitación."_s);
     return true;
 }

@@ -138,24 +138,42 @@ void FRMEmpUTE::agregar()
         return;
     }
     FRMUte d(this);
+    editarSocio(
+        d, [this](const CLSUte& socio) { return ReglasUte::SuperaRestante(socio.Porcentaje, asignado_); },
+        u"El porcentaje ingresado supera al que resta."_s,
+        [this](const CLSUte& socio) {
+            qint32 id = UteRepo::BuscarEmpresaUte(conexion(), socio.Nombre);
+            if (id == 0)
+                id = UteRepo::InsertarEmpresaUte(conexion(), socio.Nombre);
+            UteRepo::InsertarPorcentaje(conexion(), obra_, id, socio.Porcentaje);
+        },
+        u"No se pudo agregar la empresa."_s);
+}
+
+void FRMEmpUTE::editarSocio(FRMUte& d, const std::function<bool(const CLSUte&)>& supera,
+                            const QString& excede, const std::function<void(const CLSUte&)>& escribir,
+                            const QString& mensajeFallo)
+{
+    // A share past what remains closes the dialog all the same, and is told with nothing stored.
+    d.EstablecerEscritura(
+        conexion(),
+        [&] {
+            const CLSUte socio = d.devolverdatosUte();
+            if (!supera(socio))
+                escribir(socio);
+        },
+        mensajeFallo);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    const CLSUte socio = d.devolverdatosUte();
-    if (ReglasUte::SuperaRestante(socio.Porcentaje, asignado_)) {
-        avisar(u"El porcentaje ingresado supera al que resta."_s);
+    if (supera(d.devolverdatosUte())) {
+        avisar(excede);
         return;
     }
     try {
-        Paso paso(conexion());
-        qint32 id = UteRepo::BuscarEmpresaUte(conexion(), socio.Nombre);
-        if (id == 0)
-            id = UteRepo::InsertarEmpresaUte(conexion(), socio.Nombre);
-        UteRepo::InsertarPorcentaje(conexion(), obra_, id, socio.Porcentaje);
-        paso.Confirmar();
         Refrescar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e, u"No se pudo agregar la empresa."_s);
+        AvisarFalla(this, conexion(), e, mensajeFallo);
     }
 }
 
@@ -170,24 +188,18 @@ void FRMEmpUTE::modificar()
                    .Porcentaje = actual.porcentaje,
                    .Guardado = actual.guardado,
                    .Rechazo = actual.rechazo});
-    EjecutarModal(d);
-    if (!d.ModalResult())
-        return;
-    const CLSUte socio = d.devolverdatosUte();
-    if (ReglasUte::SuperaAlModificar(socio.Porcentaje, actual.porcentaje, asignado_)) {
-        avisar(u"El porcentaje ingresado hará que el total supere el 100%"_s);
-        return;
-    }
-    try {
-        Paso paso(conexion());
-        UteRepo::ModificarPorcentaje(conexion(), obra_, actual.empresa, socio.Porcentaje);
-        if (socio.Nombre != actual.razonSocial)
-            UteRepo::RenombrarEmpresaUte(conexion(), actual.empresa, socio.Nombre);
-        paso.Confirmar();
-        Refrescar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e, u"No se pudo modificar la empresa."_s);
-    }
+    editarSocio(
+        d,
+        [&](const CLSUte& socio) {
+            return ReglasUte::SuperaAlModificar(socio.Porcentaje, actual.porcentaje, asignado_);
+        },
+        u"El porcentaje ingresado hará que el total supere el 100%"_s,
+        [&](const CLSUte& socio) {
+            UteRepo::ModificarPorcentaje(conexion(), obra_, actual.empresa, socio.Porcentaje);
+            if (socio.Nombre != actual.razonSocial)
+                UteRepo::RenombrarEmpresaUte(conexion(), actual.empresa, socio.Nombre);
+        },
+        u"No se pudo modificar la empresa."_s);
 }
 
 void FRMEmpUTE::eliminar()

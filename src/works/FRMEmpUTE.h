@@ -1,13 +1,19 @@
 #pragma once
 
 #include "common/ventanas/DialogoRegistro.h"
+#include "works/CLSUte.h"
 #include "works/UteRepo.h"
 
+#include <functional>
+
+class FRMUte;
 class QPushButton;
 class QTableWidget;
 
 // The partners of a joint-venture work and their shares ("Unión de Empresa..."). Every change is written
-// at once on the caller's connection, inside its transaction; the dialog neither commits nor rolls back.
+// at once on the caller's connection, inside its transaction, a partner's by the partner dialog's
+// "Aceptar" (which stays open with the edit when it can't be written); the dialog neither commits nor rolls
+// back.
 // The company itself is always a partner: its share is added, with the share handed in, whenever the work
 // has none. "Aceptar" closes only when the shares total 100. Use:
 //
@@ -42,6 +48,11 @@ protected:
 
 private:
     void Refrescar();
+    // Shows the partner's dialog, whose "Aceptar" writes the partner (escribir) unless its share goes past
+    // what remains (supera): then the dialog closes with nothing stored and excede is told. After a write
+    // the list is read afresh.
+    void editarSocio(FRMUte& d, const std::function<bool(const CLSUte&)>& supera, const QString& excede,
+                     const std::function<void(const CLSUte&)>& escribir, const QString& mensajeFallo);
     void agregar();
     void modificar();
     void eliminar();

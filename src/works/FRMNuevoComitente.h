@@ -11,13 +11,16 @@ class SelectorLugar;
 
 // A client's name, address, phone, e-mail and the province and locality of its address ("Nuevo
 // Comitente...", also when it modifies). It writes no client: the caller writes the record of
-// Devolverdatos(). Its place lists read on the caller's connection when given (the work editor's, so that
-// a locality added here commits as the editor's own do), else on a connection of its own. Use:
+// Devolverdatos(), on "Aceptar" (EstablecerEscritura). Its place lists read on the caller's connection when
+// given (the work editor's, so that a locality added here commits as the editor's own do), else on a
+// connection of its own. Use:
 //
 //     FRMNuevoComitente d(this);
 //     d.EstablecerConexion(&conexion);             // optional
 //     d.CargarDatos(comitente);                    // to modify
-//     if (EjecutarModal(d), d.ModalResult()) ComitentesRepo::Insertar(conexion, d.Devolverdatos());
+//     d.EstablecerEscritura(conexion, [&] { ComitentesRepo::Insertar(conexion, d.Devolverdatos()); },
+//                           u"No se pudo cargar el nuevo comitente."_s);
+//     if (EjecutarModal(d), d.ModalResult()) ...written...
 class FRMNuevoComitente : public DialogoRegistro
 {
     Q_OBJECT

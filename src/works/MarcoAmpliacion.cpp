@@ -19,6 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString kFallo = u"No se pudo guardar la ampliación."_s;
+
 QString numero(const Decimal& valor)
 {
     return Formato::NumeroPlano(valor);
@@ -160,19 +162,18 @@ void MarcoAmpliacion::habilitar(bool hay)
 void MarcoAmpliacion::nueva()
 {
     FRMNuevaAmpl d(this);
+    qint32 id = 0;
+    d.EstablecerEscritura(
+        *conexion_, [&] { id = AmpliacionesRepo::Insertar(*conexion_, obra_, d.Devolverdatos()); }, kFallo);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
     const CLSAmpliacion a = d.Devolverdatos();
-    try {
-        const qint32 id = AmpliacionesRepo::Insertar(*conexion_, obra_, a);
-        filas_.append({id, a});
+    filas_.append({id, a});
+    {
         const QSignalBlocker bloqueo(CBFechas);
         CBFechas->addItem(a.Fecha, id);
         CBFechas->setCurrentIndex(CBFechas->count() - 1);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo guardar la ampliación."_s);
-        return;
     }
     habilitar(true);
     mostrar();
@@ -187,16 +188,12 @@ void MarcoAmpliacion::modificar()
     FRMNuevaAmpl d(this);
     d.EstablecerModo(1);
     d.CargarDatos(f->ampliacion);
+    d.EstablecerEscritura(
+        *conexion_, [&] { AmpliacionesRepo::Modificar(*conexion_, id, d.Devolverdatos()); }, kFallo);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
     const CLSAmpliacion a = d.Devolverdatos();
-    try {
-        AmpliacionesRepo::Modificar(*conexion_, id, a);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo guardar la ampliación."_s);
-        return;
-    }
     // The row keeps the columns of its former kind; the record shown is the one just written.
     for (AmpliacionesRepo::Fila& fila : filas_)
         if (fila.id == id) {

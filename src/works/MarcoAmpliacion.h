@@ -12,8 +12,9 @@ class QPushButton;
 
 // The work editor's frame of extensions ("Ampliaciones / Deducciones de la Obra:"): the work's
 // extension dates, the chosen one's value, and "Nueva", "Modificar" and "Eliminar" through FRMNuevaAmpl.
-// Each change is written at once on the editor's connection. Every date entry carries its extension's
-// id, so two extensions of the same date are told apart. Use:
+// Each change is written at once on the editor's connection, a new or changed extension by the dialog's
+// "Aceptar" (which stays open with the edit when it can't be written). Every date entry carries its
+// extension's id, so two extensions of the same date are told apart. Use:
 //
 //     marco->EstablecerObra(&conexion, idObra);
 //     marco->CargarAmpliaciones();

@@ -102,17 +102,12 @@ void MarcoComitente::nuevo()
     d.EstablecerModo(0);
     d.EstablecerConexion(conexion_);
     d.EstablecerConfirmacionLugar(confirmarLugar_);
+    d.EstablecerEscritura(
+        *conexion_, [&] { ComitentesRepo::Insertar(*conexion_, d.Devolverdatos()); },
+        u"No se pudo cargar el nuevo comitente."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    try {
-        Paso paso(*conexion_);
-        ComitentesRepo::Insertar(*conexion_, d.Devolverdatos());
-        paso.Confirmar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo cargar el nuevo comitente."_s);
-        return;
-    }
     recargarEligiendo(d.TXTNombre->text());
 }
 
@@ -126,17 +121,12 @@ void MarcoComitente::modificar()
     d.EstablecerConexion(conexion_);
     d.EstablecerConfirmacionLugar(confirmarLugar_);
     d.CargarDatos(*actual);
+    d.EstablecerEscritura(
+        *conexion_, [&] { ComitentesRepo::Actualizar(*conexion_, actual->id, d.Devolverdatos()); },
+        u"No se pudo modificar los datos del comitente."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    try {
-        Paso paso(*conexion_);
-        ComitentesRepo::Actualizar(*conexion_, actual->id, d.Devolverdatos());
-        paso.Confirmar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo modificar los datos del comitente."_s);
-        return;
-    }
     recargarEligiendo(d.TXTNombre->text());
 }
 

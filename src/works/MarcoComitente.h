@@ -14,8 +14,9 @@ class QLineEdit;
 class QPushButton;
 
 // The work editor's frame "Comitente": the work's client chosen among every client by name, with
-// "Nuevo" and "Modificar" through the client dialog. The frame writes the client rows itself, on the
-// editor's connection (inside its caller's transaction), and shows the chosen client's address and phone.
+// "Nuevo" and "Modificar" through the client dialog. The frame gives the dialog's "Aceptar" the write of the
+// client row, on the editor's connection (inside its caller's transaction), and shows the chosen client's
+// address and phone.
 class MarcoComitente : public QGroupBox
 {
     Q_OBJECT

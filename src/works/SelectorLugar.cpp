@@ -1,10 +1,8 @@
 #include "works/SelectorLugar.h"
 
 #include "common/base/Conexion.h"
-#include "common/base/Dialogos.h"
-#include "common/base/Modal.h"
-#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "works/SelectorLugarRepo.h"
@@ -162,54 +160,30 @@ void SelectorLugar::cambioProvincia()
 
 void SelectorLugar::nuevaLocalidad()
 {
-    if (DCProvincia->currentText().isEmpty() || !provincia_) {
-        if (opciones_.avisarSinProvincia)
-            dialogos().Informar(u"Seleccione una provincia."_s, QString());
+    const auto provincia = provincia_;
+    const auto nombre = NuevaLocalidad(
+        this, *conexion_,
+        {provincia ? DCProvincia->currentText() : QString(), opciones_.avisarSinProvincia,
+         [&](const QString& n) { SelectorLugarRepo::AgregarLocalidad(*conexion_, *provincia, n); },
+         ConfirmacionLugar::Siempre, u"No se pudo agregar la localidad."_s, confirmar_});
+    if (!nombre)
         return;
-    }
-    const Dialogos::Mensaje pregunta{u"Ingresa una nueva localidad para la provincia "_s +
-                                         DCProvincia->currentText(),
-                                     u"Información..."_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo};
-    if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
-        return;
-    FRMNuevoLugar lugar(this);
-    lugar.setWindowTitle(u"Datos de la Localidad..."_s);
-    EjecutarModal(lugar);
-    if (!lugar.ModalResult())
-        return;
-    const QString nombre = lugar.Devolverdatos()->Descripcion;
-    try {
-        SelectorLugarRepo::AgregarLocalidad(*conexion_, *provincia_, nombre);
-        confirmar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo agregar la localidad."_s);
-        return;
-    }
     cambioProvincia();
-    elegirNombre(DCLocalidad, nombre);
+    elegirNombre(DCLocalidad, *nombre);
 }
 
 void SelectorLugar::nuevoPais()
 {
-    FRMNuevoLugar lugar(this);
-    lugar.setWindowTitle(u"Datos del País..."_s);
-    EjecutarModal(lugar);
-    if (!lugar.ModalResult())
+    qint64 codigoPais = 0;
+    const QString fallo = u"No se pudo agregar el país."_s;
+    if (!NuevoLugar(this, *conexion_,
+                    {u"Datos del País..."_s,
+                     [&](const QString& n) { codigoPais = SelectorLugarRepo::AgregarPais(*conexion_, n); },
+                     ConfirmacionLugar::Siempre, fallo, confirmar_}))
         return;
     try {
-        const qint64 codigoPais =
-            SelectorLugarRepo::AgregarPais(*conexion_, lugar.Devolverdatos()->Descripcion);
-        confirmar();
         cargarPaises(codigoPais);
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, *conexion_, e, u"No se pudo agregar el país."_s);
+        AvisarFalla(this, *conexion_, e, fallo);
     }
-}
-
-void SelectorLugar::confirmar()
-{
-    if (confirmar_)
-        confirmar_();
-    else
-        conexion_->Confirmar();
 }

@@ -16,7 +16,8 @@ class QPushButton;
 // Localidad". The lists show names; codes are looked up by the name chosen (the first entry of that name
 // in name order). The province list does not depend on the country; choosing a province reloads its
 // localities and clears the locality. Only "ARGENTINA" enables province and locality. A new country or
-// locality is committed at once for everyone (Confirmacion, by default the connection's commit). Use:
+// locality is stored by the name dialog's "Aceptar" (NuevoLugar) and committed at once for everyone
+// (Confirmacion, by default the connection's commit). Use:
 //
 //     lugar = new SelectorLugar({.conPais = true}, this);
 //     lugar->EstablecerConexion(&conexion);
@@ -66,7 +67,6 @@ private:
     void cambioProvincia();
     void nuevaLocalidad();
     void nuevoPais();
-    void confirmar();
 
     Opciones opciones_;
     Conexion* conexion_ = nullptr;

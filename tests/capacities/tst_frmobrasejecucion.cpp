@@ -13,6 +13,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "presentation/LectorContenedor.h"
+#include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
@@ -170,6 +171,7 @@ private slots:
     void obraSinInicio();
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
+    void baseOcupadaConservaLaAmpliacion();
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
     void restanteGuardadoQueNoEsNumero();
@@ -417,6 +419,48 @@ void TstFRMObrasEjecucion::baseOcupadaConservaLaEdicion()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(certificacion(base, kObra), (QVariantList{400.0, 5.0, 750.0, 12.0}));
+}
+
+// Another program holds the database: "Aceptar" of a new extension, and then of the same extension
+// changed, tells it once each in the window's words and keeps the dialog open with the typed amount;
+// accepted again once the database is free, "Guardar" keeps it.
+void TstFRMObrasEjecucion::baseOcupadaConservaLaAmpliacion()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.Confirmar();
+    DialogosGuion guion;
+    const Dialogos::Mensaje ocupada = MensajeBaseOcupada(u"No se pudo guardar la ampliación."_s);
+    guion.Mensaje(ocupada).Mensaje(ocupada);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        Clic(v.CMDNuevaAmpl);
+        Clic(v.BotonGuardar()); // a change waits for nothing pending
+        Clic(v.CMDModificarAmpl);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    for (const QString& monto : {u"200"_s, u"300"_s})
+        ventanas.Esperar<FRMNuevaAmpl>([monto](FRMNuevaAmpl& d) {
+            Pulsar(d.OPMonto);
+            Escribir(d.TXTFecha, u"01/05/2025"_s);
+            Escribir(d.TXTDatoAmpl, monto);
+            PasarA(d.TXTFechaBase);
+            Escribir(d.TXTFechaBase, u"05/2025"_s);
+            AceptarConBaseOcupada(d, [&] { QCOMPARE(d.TXTDatoAmpl->text(), monto); });
+        });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        Conexion()
+            .Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ? AND TIPOAMPL = 'M' AND MONTOAMPL = 300 "
+                   "AND FECHAMONTO = '05/2025'"_s,
+                   {kObra})
+            .toInt(),
+        1);
+    QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {kObra}).toInt(), 4);
 }
 
 void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()

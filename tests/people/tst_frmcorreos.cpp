@@ -4,6 +4,8 @@
 #include "people/FRMCorreos.h"
 #include "people/FRMNuevoCorreo.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -67,6 +69,8 @@ private slots:
     void salirDescartaSinPreguntar();
     void primerCorreoDeLaTablaEsUno();
     void abreDesdeLaVentanaDeLaEmpresa();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
 };
 
 void TstFRMCorreos::altaCambioYBajaHastaGuardar()
@@ -176,6 +180,46 @@ void TstFRMCorreos::abreDesdeLaVentanaDeLaEmpresa()
     });
     VentanasDelPrograma().EmpresaEditar(QString::number(Fixture::kFisica));
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMCorreos::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<bool>("modificar");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("nuevo") << false << u"No se pudo cargar el nuevo email."_s;
+    QTest::newRow("modificado") << true << u"No se pudo modificar los datos del email seleccionado."_s;
+}
+
+// Another program holds the database: "Aceptar" of the address tells it once, in the window's words, and
+// stays open with the typed address; accepted again once the database is free, "Guardar" keeps it.
+void TstFRMCorreos::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(bool, modificar);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(MensajeBaseOcupada(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCorreos>([modificar](FRMCorreos& v) {
+        Clic(modificar ? v.BotonModificar() : v.BotonNuevo());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoCorreo>([](FRMNuevoCorreo& d) {
+        Escribir(d.CajaNombre(), u"Luna Ana"_s);
+        Escribir(d.CajaDireccion(), u"luna@obra.ar"_s);
+        AceptarConBaseOcupada(d, [&] {
+            QCOMPARE(d.CajaNombre()->text(), u"Luna Ana"_s);
+            QCOMPARE(d.CajaDireccion()->text(), u"luna@obra.ar"_s);
+        });
+    });
+    FRMCorreos v;
+    v.MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(
+        correos().contains(modificar ? u"1|1|luna@obra.ar|Luna Ana|N"_s : u"4|1|luna@obra.ar|Luna Ana|N"_s));
 }
 
 QTEST_MAIN(TstFRMCorreos)

@@ -11,6 +11,8 @@
 #include "people/FRMHoldings.h"
 #include "people/MarcoParticipacion.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -124,6 +126,9 @@ private slots:
     void localidadNuevaEnLaProvinciaElegida();
     void salirDescartaYBorradorGuarda();
     void abreDesdeLaVentanaDeLaEmpresa();
+    void baseOcupadaConservaElGrupoTecleado();
+    void baseOcupadaConservaElLugarTecleado_data();
+    void baseOcupadaConservaElLugarTecleado();
 };
 
 void TstFRMHoldings::empresaSinGruposSoloNuevoGrupo()
@@ -600,6 +605,88 @@ void TstFRMHoldings::abreDesdeLaVentanaDeLaEmpresa()
     });
     VentanasDelPrograma().EmpresaEditar(QString::number(Fixture::kFisica));
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// Another program holds the database: "Aceptar" of the new group tells it once, in the window's words, and
+// stays open with the typed group; accepted again once the database is free, "Guardar" keeps it.
+void TstFRMHoldings::baseOcupadaConservaElGrupoTecleado()
+{
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(MensajeBaseOcupada(u"No se pudo cargar el nuevo grupo."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMHoldings>([](FRMHoldings& v) {
+        Clic(v.CMDNuevoGrupo);
+        QCOMPARE(v.DGRDGrupos->Valor(u"NOMBRE"_s).toString(), u"GRUPO NUEVO"_s);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMGrupoEmp>([](FRMGrupoEmp& d) {
+        Escribir(d.TXTNombre, u"GRUPO NUEVO"_s);
+        Escribir(d.FRMParticipacion->TXTPorcentaje, u"30"_s);
+        Escribir(d.FRMParticipacion->TXTCapital, u"1000,5"_s);
+        AceptarConBaseOcupada(d, [&] {
+            QCOMPARE(d.TXTNombre->text(), u"GRUPO NUEVO"_s);
+            QCOMPARE(d.FRMParticipacion->TXTPorcentaje->text(), u"30"_s);
+        });
+    });
+    FRMHoldings(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(u"SELECT H.NOMBRE, E.PARTICIPACION, E.CAPITAL FROM HOLDING H INNER JOIN EMPRESASHOLDING E "
+                   "ON E.HOLDING = H.ID WHERE H.NOMBRE = 'GRUPO NUEVO'"_s),
+             QStringList{u"GRUPO NUEVO|30|1000.5"_s});
+}
+
+void TstFRMHoldings::baseOcupadaConservaElLugarTecleado_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado"); // the committed place
+    QTest::newRow("país") << u"CMDNuevoPais"_s << u"No se pudo cargar el nuevo país."_s
+                          << u"SELECT NOMBRE FROM PAIS WHERE NOMBRE = 'TUVALU'"_s;
+    QTest::newRow("provincia") << u"CMDNuevaProvincia"_s << u"No se pudo cargar la nueva provincia."_s
+                               << u"SELECT NOMBRE FROM PROVINCIA WHERE NOMBRE = 'TUVALU'"_s;
+    QTest::newRow("localidad") << u"CMDNuevaLocalidad"_s << u"No se pudo cargar la nueva localidad."_s
+                               << u"SELECT NOMBRE FROM LOCALIDAD WHERE PROVINCIA = 4 AND NOMBRE = 'TUVALU'"_s;
+}
+
+// Another program holds the database: "Aceptar" of the member's new place tells it once, in the member
+// dialog's words, and stays open with the typed name; accepted again once the database is free, the place
+// is stored at once.
+void TstFRMHoldings::baseOcupadaConservaElLugarTecleado()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    const bool localidad = boton == u"CMDNuevaLocalidad"_s;
+    if (localidad)
+        guion.Mensaje({u"Ingresa una nueva localidad para la provincia CATAMARCA"_s, u"Información..."_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, std::nullopt},
+                      Respuesta::Si);
+    guion.Mensaje(MensajeBaseOcupada(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosEmpHolding>([&](FRMDatosEmpHolding& d) {
+        if (localidad)
+            elegir(d.DCProvincia, u"CATAMARCA"_s);
+        auto* nuevo = d.findChild<QPushButton*>(boton);
+        QVERIFY(nuevo);
+        Clic(nuevo);
+        Clic(d.BotonCancelar());
+    });
+    ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& l) {
+        Escribir(l.TXTNombre, u"TUVALU"_s);
+        AceptarConBaseOcupada(l, [&] { QCOMPARE(l.TXTNombre->text(), u"TUVALU"_s); });
+    });
+    FRMDatosEmpHolding d;
+    d.MostrarFormulario(0);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(guardado), QStringList{u"TUVALU"_s});
 }
 
 QTEST_MAIN(TstFRMHoldings)

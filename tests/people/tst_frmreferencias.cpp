@@ -6,6 +6,8 @@
 #include "people/FRMNuevaReferencia.h"
 #include "people/FRMReferencias.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -117,6 +119,8 @@ private slots:
     void lugarNuevoEsperaElGuardarDeLaVentana();
     void baseSinColumnaPideActualizar();
     void abreDesdeLaVentanaDeLaEmpresa();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
 };
 
 void TstFRMReferencias::listaBancariasPrimeroSoloDeLaEmpresa()
@@ -469,6 +473,76 @@ void TstFRMReferencias::abreDesdeLaVentanaDeLaEmpresa()
     });
     VentanasDelPrograma().EmpresaEditar(QString::number(Fixture::kFisica));
     QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMReferencias::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<bool>("modificar");
+    QTest::addColumn<QString>("lugar"); // the reference dialog's key of a new place; empty: the reference
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado"); // counts the committed rows that hold the edit
+    QTest::newRow("referencia nueva") << false << QString() << u"No se pudo cargar la nueva referencia."_s
+                                      << u"REFERENCIAS WHERE TELEFONO = '0380-999999'"_s;
+    QTest::newRow("referencia modificada")
+        << true << QString() << u"No se pudo modificar los datos de la referencia seleccionada."_s
+        << u"REFERENCIAS WHERE TELEFONO = '0380-999999'"_s;
+    QTest::newRow("provincia nueva") << false << u"CMDNuevaProvincia"_s
+                                     << u"No se pudo cargar la nueva provincia."_s
+                                     << u"PROVINCIA WHERE NOMBRE = 'TUVALU'"_s;
+    QTest::newRow("localidad nueva") << false << u"CMDNuevaLocalidad"_s
+                                     << u"No se pudo cargar la nueva localidad."_s
+                                     << u"LOCALIDAD WHERE NOMBRE = 'TUVALU'"_s;
+}
+
+// Another program holds the database: "Aceptar" of the reference, or of a place added from it, tells it
+// once, in the window's words, and stays open with the edit; accepted again once the database is free, the
+// edit is written, a reference kept by "Guardar", a place at once.
+void TstFRMReferencias::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(bool, modificar);
+    QFETCH(QString, lugar);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    if (lugar == u"CMDNuevaLocalidad"_s)
+        guion.Mensaje({u"Ingresa una nueva localidad para la provincia VALDORA"_s, u"Información..."_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, std::nullopt},
+                      Respuesta::Si);
+    guion.Mensaje(MensajeBaseOcupada(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMReferencias>([modificar](FRMReferencias& v) {
+        Clic(modificar ? v.BotonModificar() : v.BotonNuevo());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaReferencia>([&](FRMNuevaReferencia& d) {
+        if (!lugar.isEmpty()) {
+            elegir(d.DCProvincia, u"VALDORA"_s);
+            Clic(d.findChild<QPushButton*>(lugar));
+            Clic(d.BotonCancelar());
+            return;
+        }
+        if (!modificar) {
+            elegir(d.CBTipoReferencia, u"BANCARIA"_s);
+            Escribir(d.TXTNombre, u"BANCO SUR"_s);
+            Escribir(d.TXTDomicilio, u"SAN MARTÍN 10"_s);
+            elegir(d.DCProvincia, u"VALDORA"_s);
+            elegir(d.DCLocalidad, u"VALDORA"_s);
+        }
+        Escribir(d.TXTTelefono, u"0380-999999"_s);
+        AceptarConBaseOcupada(d, [&] { QCOMPARE(d.TXTTelefono->text(), u"0380-999999"_s); });
+    });
+    if (!lugar.isEmpty())
+        ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& l) {
+            Escribir(l.TXTNombre, u"TUVALU"_s);
+            AceptarConBaseOcupada(l, [&] { QCOMPARE(l.TXTNombre->text(), u"TUVALU"_s); });
+        });
+    FRMReferencias(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM "_s + guardado).toInt(), 1);
 }
 
 QTEST_MAIN(TstFRMReferencias)

@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "support/BaseOcupada.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -53,6 +54,8 @@ private slots:
     void modoDeclaracionSoloAceptaExistentes();
     void numeroNoNumericoAvisaUnaVez_data();
     void numeroNoNumericoAvisaUnaVez();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
 };
 
 void TstFRMNuevaLicitacion::abreConElPrimerComitente()
@@ -236,6 +239,60 @@ void TstFRMNuevaLicitacion::numeroNoNumericoAvisaUnaVez()
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(d.isVisible());
     QCOMPARE(Foco(), foco);
+}
+
+void TstFRMNuevaLicitacion::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<bool>("comitente"); // the busy "Aceptar" is the new client's, else the tender's
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("comitente agregado") << true << u"No se pudo cargar el nuevo comitente."_s;
+    QTest::newRow("licitación nueva") << false << u"No se pudo cargar la nueva licitación."_s;
+}
+
+// Another program holds the database: "Aceptar" of the new client, or of the new tender, tells it once and
+// stays open with what was typed; accepted again once the database is free, the tender and its client are
+// committed.
+void TstFRMNuevaLicitacion::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(bool, comitente);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(0);
+    QVERIFY(MostrarActiva(&d));
+    if (comitente) {
+        guion.Mensaje(MensajeBaseOcupada(mensaje));
+        ventanas.Esperar<FRMNuevoComitente>([](FRMNuevoComitente& c) {
+            Escribir(c.TXTNombre, u"ENTE PORTUARIO"_s);
+            Escribir(c.TXTDomicilio, u"COSTANERA 1"_s);
+            AceptarConBaseOcupada(c, [&] { QCOMPARE(c.TXTNombre->text(), u"ENTE PORTUARIO"_s); });
+        });
+        Clic(d.CMDAgregarComitente);
+        QCOMPARE(d.CBComitentes->currentText(), u"ENTE PORTUARIO"_s);
+    } else {
+        // A client added here would hold the dialog's transaction, and so the database, already.
+        d.CBComitentes->setCurrentIndex(d.CBComitentes->findText(u"MUNICIPALIDAD DE VALDORA"_s));
+    }
+    completar(d, u"1"_s, u"2025"_s, 1);
+    guion.Mensaje(kConfirmacion, Dialogos::Respuesta::Aceptar);
+    if (comitente) {
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    } else {
+        guion.Mensaje(MensajeBaseOcupada(mensaje)).Mensaje(kConfirmacion, Dialogos::Respuesta::Aceptar);
+        AceptarConBaseOcupada(d, [&] {
+            QCOMPARE(d.TXTNroLic->text(), u"1"_s);
+            QCOMPARE(d.TXTAnioLic->text(), u"2025"_s);
+        });
+    }
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(d.ModalResult(), -1);
+    QCOMPARE(base.Contar(u"COMITENTE"_s, u"NOMBRE = 'ENTE PORTUARIO'"_s), comitente ? 1 : 0);
+    QCOMPARE(base.Contar(u"OBRALICITACION"_s, u"\"AÑO\" = 2025 AND NUMERO = 1"_s), 1);
 }
 
 QTEST_MAIN(TstFRMNuevaLicitacion)

@@ -1,6 +1,7 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
+#include "support/BaseOcupada.h"
 #include "support/CabeEnPantalla.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
@@ -69,6 +70,8 @@ private slots:
     void eliminarLaUltimaDeshabilita();
     void fechaEnteraEnElEditor();
     void editorNoCreceConUnMonto();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
 };
 
 void TstAmpliaciones::aceptarRechaza_data()
@@ -298,6 +301,49 @@ void TstAmpliaciones::editorNoCreceConUnMonto()
     QVERIFY(editor.Ampliaciones->TXTPlazoAmpl->isVisible());
     QCOMPARE(editor.size(), abierto);
     QCOMPARE(FaltasDePantalla(editor), QString());
+}
+
+void TstAmpliaciones::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<bool>("modificada");
+    QTest::newRow("nueva") << false;
+    QTest::newRow("modificada") << true;
+}
+
+// Another program holds the database: "Aceptar" of the extension dialog tells it once, in the frame's
+// words, and stays open with the typed term; accepted again once the database is free, the extension is
+// written and shown.
+void TstAmpliaciones::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(bool, modificada);
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    base.Confirmar();
+    const int id =
+        modificada ? 1 : c.Valor(u"SELECT MAX(IDAMPL) FROM AMPLIACION"_s).toInt() + 1; // 1: of 10/02/2022
+    DialogosGuion guion;
+    guion.Mensaje(MensajeBaseOcupada(u"No se pudo guardar la ampliación."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        Escribir(d.TXTFecha, u"01/07/2024"_s);
+        Escribir(d.TXTDatoAmpl, u"7"_s);
+        AceptarConBaseOcupada(d, [&] {
+            QCOMPARE(d.TXTFecha->text(), u"01/07/2024"_s);
+            QCOMPARE(d.TXTDatoAmpl->text(), u"7"_s);
+        });
+    });
+    MarcoAmpliacion marco;
+    marco.EstablecerObra(&c, Fixture::kObraTerminadaJuridica);
+    marco.CargarAmpliaciones();
+    Clic(modificada ? marco.CMDModificarAmpl : marco.CMDNuevaAmpl);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    const QSqlRecord r = ampliacion(c, id);
+    QCOMPARE(r.value(u"OBRA"_s).toString(), Fixture::kObraTerminadaJuridica);
+    QCOMPARE(r.value(u"TIPOAMPL"_s).toString(), u"P"_s);
+    QCOMPARE(r.value(u"PLAZOAMPL"_s).toDouble(), 7.0);
+    QCOMPARE(marco.CBFechas->currentText(), u"01/07/2024"_s);
+    QCOMPARE(marco.TXTDatoAmpl->text(), u"7"_s);
 }
 
 QTEST_MAIN(TstAmpliaciones)

@@ -4,10 +4,12 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/DialogoRegistro.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -145,6 +148,8 @@ private slots:
     void mesGuardadoQueNoEsEnteroSeRechaza();
     void montoGuardadoQueNoEsNumero();
     void baseOcupadaDejaElEditorAbierto();
+    void baseOcupadaConservaLoTecleadoEnSusDialogos_data();
+    void baseOcupadaConservaLoTecleadoEnSusDialogos();
 };
 
 void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
@@ -1181,6 +1186,79 @@ void TstFRMObrasEmp::baseOcupadaDejaElEditorAbierto()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString(),
              u"RUTA 40 TRAMO NORTE"_s);
+}
+
+void TstFRMObrasEmp::baseOcupadaConservaLoTecleadoEnSusDialogos_data()
+{
+    QTest::addColumn<QString>("boton");        // the editor's key that opens the dialog
+    QTest::addColumn<QStringList>("tecleado"); // box, text, box, text...
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado"); // counts the committed rows that hold the edit
+    QTest::newRow("comitente nuevo")
+        << u"CMDNuevoCom"_s
+        << QStringList{u"TXTNombre"_s, u"CONSORCIO NORTE"_s, u"TXTTelefono"_s, u"0380-154411"_s}
+        << u"No se pudo cargar el nuevo comitente."_s
+        << u"COMITENTE WHERE NOMBRE = 'CONSORCIO NORTE' AND TELEFONO = '0380-154411'"_s;
+    QTest::newRow("comitente modificado")
+        << u"CMDModificarCom"_s << QStringList{u"TXTTelefono"_s, u"0380-154411"_s}
+        << u"No se pudo modificar los datos del comitente."_s
+        << u"COMITENTE WHERE TELEFONO = '0380-154411'"_s;
+    QTest::newRow("localidad nueva") << u"CMDNuevaLoc"_s << QStringList{u"TXTNombre"_s, u"LA PUNTILLA"_s}
+                                     << u"No se pudo agregar la localidad."_s
+                                     << u"LOCALIDAD WHERE PROVINCIA = 1 AND NOMBRE = 'LA PUNTILLA'"_s;
+    QTest::newRow("país nuevo") << u"CMDNuevoPais"_s << QStringList{u"TXTNombre"_s, u"TUVALU"_s}
+                                << u"No se pudo agregar el país."_s << u"PAIS WHERE NOMBRE = 'TUVALU'"_s;
+}
+
+// Another program holds the database while the work editor's client or place dialog is accepted: the
+// dialog tells it once, in the editor's words, and stays open with what was typed; accepted again once the
+// database is free, it writes, and the editor's "Aceptar" keeps it.
+void TstFRMObrasEmp::baseOcupadaConservaLoTecleadoEnSusDialogos()
+{
+    QFETCH(QString, boton);
+    QFETCH(QStringList, tecleado);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    base.Confirmar();
+    const QString id = Fixture::kObraTerminadaJuridica;
+    DialogosGuion guion;
+    if (boton == u"CMDNuevaLoc"_s)
+        guion.Mensaje({u"Ingresa una nueva localidad para la provincia VALDORA"_s, u"Información..."_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                      Respuesta::Si);
+    guion.Mensaje(MensajeBaseOcupada(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
+        Clic(v.BotonModificar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        if (boton == u"CMDNuevaLoc"_s)
+            elegir(e.Lugar->DCProvincia, u"VALDORA"_s);
+        auto* abrir = e.findChild<QPushButton*>(boton);
+        QVERIFY(abrir);
+        Clic(abrir);
+        Clic(e.BotonAceptar());
+    });
+    ventanas.Esperar<DialogoRegistro>([&](DialogoRegistro& d) {
+        QList<QLineEdit*> cajas;
+        for (qsizetype i = 0; i + 1 < tecleado.size(); i += 2) {
+            cajas.append(d.findChild<QLineEdit*>(tecleado[i]));
+            QVERIFY2(cajas.last(), qPrintable(tecleado[i]));
+            Escribir(cajas.last(), tecleado[i + 1]);
+        }
+        AceptarConBaseOcupada(d, [&] {
+            for (qsizetype i = 0; i < cajas.size(); ++i)
+                QCOMPARE(cajas[i]->text(), tecleado[2 * i + 1]);
+        });
+    });
+    FRMObrasEmp v;
+    v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM "_s + guardado).toInt(), 1);
 }
 
 QTEST_MAIN(TstFRMObrasEmp)

@@ -3,6 +3,7 @@
 #include "common/base/RangoNumerico.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "support/BaseOcupada.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -64,6 +65,8 @@ private slots:
     void obraNuevaNoSeGuardaSinPorcentajes();
     void copiarSociosDeOtraObra();
     void porcentajeGuardadoQueNoEsNumero();
+    void baseOcupadaConservaLaEdicion_data();
+    void baseOcupadaConservaLaEdicion();
 };
 
 // Shares are compared as figures, whatever the order the database sums them in.
@@ -380,6 +383,63 @@ void TstUte::porcentajeGuardadoQueNoEsNumero()
                      {Fixture::kObraTerminadaJuridica, Fixture::kUteSocio})
                  .toDouble(),
              40.0);
+}
+
+void TstUte::baseOcupadaConservaLaEdicion_data()
+{
+    QTest::addColumn<bool>("modificar");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado"); // counts the rows that hold the edit
+    QTest::newRow("socio nuevo") << false << u"No se pudo agregar la empresa."_s
+                                 << u"SELECT COUNT(*) FROM OBRAUTE U JOIN EMPRESAUTE E ON E.ID = U.EMPRESA "
+                                    "WHERE E.RAZONSOCIAL = 'CONSTRUCTORA SUR' AND U.PORCENTAJE = 5"_s;
+    QTest::newRow("socio modificado")
+        << true << u"No se pudo modificar la empresa."_s
+        << u"SELECT COUNT(*) FROM OBRAUTE U JOIN EMPRESAUTE E ON E.ID = U.EMPRESA "
+           "WHERE E.RAZONSOCIAL = 'CONSTRUCTORA SUR' AND U.PORCENTAJE = 45"_s;
+}
+
+// Another program holds the database: "Aceptar" of the partner's dialog tells it once, in the partners
+// dialog's words, and stays open with the typed partner; accepted again once the database is free, the
+// partner is written and listed.
+void TstUte::baseOcupadaConservaLaEdicion()
+{
+    QFETCH(bool, modificar);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    // The fixture's joint venture, the company lowered to 55: the partner's 40 leaves 5.
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"UPDATE OBRAUTE SET PORCENTAJE = 55 WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+               {Fixture::kObraTerminadaJuridica, Fixture::kUtePropia});
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(simple(kIngrese)).Mensaje(MensajeBaseOcupada(mensaje));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMEmpUTE>([modificar](FRMEmpUTE& d) {
+        if (modificar)
+            d.DGRDUte->setCurrentCell(1, 0);
+        Clic(modificar ? d.CMDModificar : d.CBAgregar);
+        QCOMPARE(d.DGRDUte->rowCount(), modificar ? 2 : 3);
+        QCOMPARE(d.DGRDUte->item(modificar ? 1 : 2, 0)->text(), u"CONSTRUCTORA SUR"_s);
+        Clic(d.BotonAceptar());
+    });
+    ventanas.Esperar<FRMUte>([modificar](FRMUte& d) {
+        Escribir(d.TXTNombre, u"CONSTRUCTORA SUR"_s);
+        Escribir(d.TXTporcentaje, modificar ? u"45"_s : u"5"_s);
+        AceptarConBaseOcupada(d, [&] {
+            QCOMPARE(d.TXTNombre->text(), u"CONSTRUCTORA SUR"_s);
+            QCOMPARE(d.TXTporcentaje->text(), modificar ? u"45"_s : u"5"_s);
+        });
+    });
+    FRMEmpUTE d;
+    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraTerminadaJuridica, QString(), 0);
+    d.EstablecerConexion(&c);
+    d.Mostrar();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(d.ModalResult(), -1);
+    QCOMPARE(c.Valor(guardado).toInt(), 1);
 }
 
 QTEST_MAIN(TstUte)

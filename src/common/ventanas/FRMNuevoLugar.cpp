@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 FRMNuevoLugar::FRMNuevoLugar(QWidget* padre) : DialogoRegistro(QString(), QString(), padre)
 {
     TXTNombre = new CajaMayusculas(Contenido());
+    TXTNombre->setObjectName(u"TXTNombre"_s);
     TXTNombre->setMinimumWidth(260);
     BotonAceptar()->setDefault(true);
     auto* fila = new QHBoxLayout(Contenido());

@@ -9,27 +9,36 @@
 
 using namespace Qt::StringLiterals;
 
-bool AgregarLugar(QWidget* ventana, Conexion& conexion, ConfirmacionLugar confirmacion,
-                  const std::function<void()>& insertar, const QString& mensajeFallo)
+std::optional<QString> NuevoLugar(QWidget* padre, Conexion& conexion, const PedidoLugar& pedido)
 {
     const bool pendiente = conexion.EnTransaccion();
-    const bool confirmar = confirmacion == ConfirmacionLugar::Siempre || !pendiente;
-    try {
-        insertar();
-        if (confirmar)
-            conexion.Confirmar();
-    } catch (const ErrorBaseDatos& e) {
+    FRMNuevoLugar lugar(padre);
+    lugar.setWindowTitle(pedido.titulo);
+    lugar.EstablecerEscritura(
+        conexion, [&] { pedido.agregar(lugar.Devolverdatos()->Descripcion); }, pedido.mensajeFallo);
+    EjecutarModal(lugar);
+    if (!lugar.ModalResult()) {
+        // An insert refused on an earlier "Aceptar" may have left open the transaction it began; nothing
+        // of the window's was pending, so there is nothing to lose.
         if (!pendiente) {
             try {
                 conexion.Deshacer();
             } catch (const ErrorBaseDatos&) {
-                // Nothing of the window's was pending: there is nothing to lose.
+                // Closing the connection discards it all the same.
             }
         }
-        AvisarFalla(ventana, conexion, e, mensajeFallo);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    try {
+        if (pedido.confirmar)
+            pedido.confirmar();
+        else if (pedido.confirmacion == ConfirmacionLugar::Siempre || !pendiente)
+            conexion.Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(padre, conexion, e, pedido.mensajeFallo);
+        return std::nullopt;
+    }
+    return lugar.Devolverdatos()->Descripcion;
 }
 
 std::optional<QString> NuevaLocalidad(QWidget* padre, Conexion& conexion, const PedidoNuevaLocalidad& pedido)
@@ -44,14 +53,7 @@ std::optional<QString> NuevaLocalidad(QWidget* padre, Conexion& conexion, const 
                                      std::nullopt};
     if (dialogos().Mostrar(pregunta) != Dialogos::Respuesta::Si)
         return std::nullopt;
-    FRMNuevoLugar lugar(padre);
-    lugar.setWindowTitle(u"Datos de la Localidad..."_s);
-    EjecutarModal(lugar);
-    if (!lugar.ModalResult())
-        return std::nullopt;
-    const QString nombre = lugar.Devolverdatos()->Descripcion;
-    if (!AgregarLugar(
-            padre, conexion, pedido.confirmacion, [&] { pedido.agregar(nombre); }, pedido.mensajeFallo))
-        return std::nullopt;
-    return nombre;
+    return NuevoLugar(padre, conexion,
+                      {u"Datos de la Localidad..."_s, pedido.agregar, pedido.confirmacion,
+                       pedido.mensajeFallo, pedido.confirmar});
 }

@@ -9,13 +9,19 @@ class QWidget;
 
 // Adding a country, province or locality from a window that picks places. A new place is for everyone at
 // once, so it is committed as soon as it is stored; how that meets the window's own unsaved work is the
-// window's choice (ConfirmacionLugar).
+// window's choice (ConfirmacionLugar). The name dialog stores the place on its "Aceptar": a failure (the
+// database busy with another program) is told there and the dialog stays open with the name typed.
 //
 //     const auto nombre = NuevaLocalidad(this, conexion(),
 //         {DCProvincia->currentText(), true,
 //          [&](const QString& n) { LugaresRepo::AgregarLocalidad(conexion(), provincia_, n); },
 //          ConfirmacionLugar::SinPendientes, u"No se pudo cargar la nueva localidad."_s});
 //     if (nombre) { ...reload the localities and choose *nombre... }
+//
+//     qint64 id = 0;
+//     if (NuevoLugar(this, conexion(), {u"Datos del País..."_s,
+//             [&](const QString& n) { id = PaisesRepo::Agregar(conexion(), n); },
+//             ConfirmacionLugar::SinPendientes, u"No se pudo cargar el nuevo país."_s})) ...
 
 enum class ConfirmacionLugar
 {
@@ -23,10 +29,19 @@ enum class ConfirmacionLugar
     SinPendientes // commit only when the window held nothing unsaved; else the place waits for its save
 };
 
-// Runs the insert of a place (a whole step) and commits it as told. On a database failure writes
-// nothing, tells the user with mensajeFallo (AvisarFalla, from ventana) and returns false.
-bool AgregarLugar(QWidget* ventana, Conexion& conexion, ConfirmacionLugar confirmacion,
-                  const std::function<void()>& insertar, const QString& mensajeFallo);
+struct PedidoLugar
+{
+    QString titulo;                                     // the name dialog's caption
+    std::function<void(const QString& nombre)> agregar; // inserts the place
+    ConfirmacionLugar confirmacion = ConfirmacionLugar::SinPendientes;
+    QString mensajeFallo;
+    std::function<void()> confirmar; // when given, makes the place permanent in place of confirmacion
+};
+
+// Asks the name in FRMNuevoLugar, whose "Aceptar" inserts the place (a whole step); once it closes the
+// place is committed as told. Returns the name stored; nothing when the user cancelled or the commit
+// failed (the user told, with mensajeFallo).
+std::optional<QString> NuevoLugar(QWidget* padre, Conexion& conexion, const PedidoLugar& pedido);
 
 struct PedidoNuevaLocalidad
 {
@@ -35,9 +50,10 @@ struct PedidoNuevaLocalidad
     std::function<void(const QString& nombre)> agregar; // inserts the locality into the province
     ConfirmacionLugar confirmacion = ConfirmacionLugar::SinPendientes;
     QString mensajeFallo;
+    std::function<void()> confirmar; // when given, makes the locality permanent in place of confirmacion
 };
 
 // "Nueva Localidad": with a province chosen asks "Ingresa una nueva localidad para la provincia ...",
 // then the name ("Datos de la Localidad..."), stores it and returns the name; nothing when the user
-// stopped or the insert failed (the user told).
+// stopped or the commit failed (the user told).
 std::optional<QString> NuevaLocalidad(QWidget* padre, Conexion& conexion, const PedidoNuevaLocalidad& pedido);
