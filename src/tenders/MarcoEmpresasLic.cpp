@@ -325,8 +325,8 @@ void MarcoEmpresasLic::modificar()
         }
         try {
             EmpresasLicRepo::Modificar(conexion(), licitacion(), {empresa, p, aporta->isChecked()});
-        } catch (const ErrorBaseDatos&) {
-            mensaje(u"No se pudo cargar los datos de conformación de la ute. Verifíquelos"_s);
+        } catch (const ErrorBaseDatos& e) {
+            AvisarError(e, u"No se pudo cargar los datos de conformación de la ute. Verifíquelos"_s);
             asociada.VolverAMostrar();
             continue;
         }

@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "support/BaseOcupada.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/DiscoDePrueba.h"
@@ -159,6 +160,7 @@ private slots:
     void ventanaQueNoCede();
     void registroConLaBaseTomada_data();
     void registroConLaBaseTomada();
+    void socioConLaBaseTomadaConservaLaParte();
 };
 
 void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
@@ -931,6 +933,64 @@ void TstEmpresasLic::registroConLaBaseTomada()
     QCOMPARE(d.IDEmpresa, QString::number(codigo));
     QCOMPARE(enDisco(), 1);
     QVERIFY(!ventana.TransaccionPerdida());
+}
+
+// Another program holds the database when a partner's share is accepted, new or changed: the user hears the
+// window's words and the cause, the dialog comes back with what was typed, and accepted again once the
+// database is free, the share is written.
+void TstEmpresasLic::socioConLaBaseTomadaConservaLaParte()
+{
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, u"U"_s);
+    participaciones(base, {{Fixture::kJuridica, QVariant(60.0)}});
+    base.Confirmar();
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    guion.Mensaje(MensajeBaseOcupada(u"No se pudo agregar la empresa a la ute."_s))
+        .Mensaje(
+            MensajeBaseOcupada(u"No se pudo cargar los datos de conformación de la ute. Verifíquelos"_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        Pulsar(m.CMDNuevaEmp);
+        Pulsar(v.BotonGuardar()); // the window holds no write: the change meets the other program
+        QVERIFY(m.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kJuridica));
+        Pulsar(m.CMDModificar);
+        QCOMPARE(grilla(m), (QStringList{Fixture::kRazonSocialJuridica + u"|55"_s,
+                                         Fixture::kRazonSocialAsociada + u"|40"_s}));
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    const auto tomarYAceptar = [&](DialogoRegistro& d) {
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        Pulsar(d.BotonAceptar());
+    };
+    ventanas
+        .Esperar<FRMSelecEmpLic>([&](FRMSelecEmpLic& d) {
+            QVERIFY(d.DGRDEmpresas->IrA(u"CODIGO"_s, Fixture::kAsociada));
+            Escribir(d.TXTPorcentaje, u"40"_s);
+            tomarYAceptar(d);
+        })
+        .Esperar<FRMSelecEmpLic>([&](FRMSelecEmpLic& d) {
+            QCOMPARE(d.DGRDEmpresas->Valor(u"CODIGO"_s).toInt(), Fixture::kAsociada);
+            QCOMPARE(d.TXTPorcentaje->text(), u"40"_s);
+            otroPrograma.reset();
+            Pulsar(d.BotonAceptar());
+        })
+        .Esperar<FRMNuevaEmpUte>([&](FRMNuevaEmpUte& d) {
+            Escribir(d.TXTPorcentaje, u"55"_s);
+            tomarYAceptar(d);
+        })
+        .Esperar<FRMNuevaEmpUte>([&](FRMNuevaEmpUte& d) {
+            QCOMPARE(d.TXTPorcentaje->text(), u"55"_s);
+            otroPrograma.reset();
+            Pulsar(d.BotonAceptar());
+        });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(filas(base, kNueva), u"1|55.0|N;%1|40.0|N"_s.arg(Fixture::kAsociada));
 }
 
 QTEST_MAIN(TstEmpresasLic)
