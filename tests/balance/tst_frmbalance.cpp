@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "reports/designs/Catalogo.h"
+#include "support/BaseOcupada.h"
 #include "support/CabeEnPantalla.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
@@ -24,6 +25,7 @@
 #include <QSqlRecord>
 #include <QStyle>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -129,6 +131,7 @@ private slots:
     void mediaExactaDeLasSumas();
     void guardarRechazaTextoNoNumerico();
     void guardarFallidoNoConfirmaNada();
+    void guardarConLaBaseOcupadaAvisaUnaVez();
     void cambioDeFecha();
     void fechaDejadaHaciaSalirSeCompruebaAlGuardar();
     void guardarSinCambiosConservaImportes_data();
@@ -625,6 +628,38 @@ void TstFRMBalance::guardarFallidoNoConfirmaNada()
     QVERIFY(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).isNull());
     QVERIFY(!v.Abierta() || v.Grilla(E::ActivoCte)->Texto(0, 1) == u"250"_s);
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+// Another program holds the database: "Guardar" tells it once, writes nothing and keeps what was typed;
+// once the database is free "Guardar" writes it.
+void TstFRMBalance::guardarConLaBaseOcupadaAvisaUnaVez()
+{
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    base.Confirmar();
+    std::optional<Conexion> otroPrograma;
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(MostrarActiva(&v));
+    Escribir(v.TXTCapitalSocial(), u"10"_s);
+    teclear(v.Grilla(E::ActivoCte), 0, u"250"_s);
+    otroPrograma.emplace();
+    otroPrograma->IniciarEscritura();
+    guion.Mensaje({u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente "
+                   u"nuevamente."_s,
+                   Dialogos::TituloAplicacion()});
+    Clic(v.BotonGuardar());
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(guion.Mostrados().size(), 1);
+    QVERIFY(v.Abierta());
+    QCOMPARE(v.Grilla(E::ActivoCte)->Texto(0, 1), u"250"_s);
+    otroPrograma.reset();
+    QVERIFY(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).isNull());
+    Clic(v.BotonGuardar());
+    QCOMPARE(guion.Mostrados().size(), 1);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).toDouble(), 250.0);
 }
 
 // A date left for "Salir" by a click given up is checked by "Guardar": the balance keeps its date.
