@@ -1,7 +1,7 @@
 #include "balance/CajasCargadas.h"
 
 #include "common/base/CifraGuardada.h"
-#include "common/base/Dialogos.h"
+#include "common/ventanas/CifraRechazada.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 void CajasCargadas::Agregar(const QString& columna, QLineEdit* caja)
 {
-    cajas_.append({columna, [caja] { return caja->text(); }, {}, false, caja, {}});
+    cajas_.append({columna, [caja] { return caja->text(); }, {}, false, caja});
 }
 
 void CajasCargadas::Agregar(const QString& columna, const QComboBox* caja)
@@ -46,38 +46,21 @@ QStringList CajasCargadas::Cambiadas() const
 void CajasCargadas::Rechazar(const QMap<QString, QString>& rechazadas, const QVariantMap& guardados)
 {
     for (Caja& c : cajas_) {
-        c.rechazo = c.texto ? rechazadas.value(c.columna) : QString();
-        if (c.rechazo.isEmpty())
+        if (!c.texto)
             continue;
-        c.texto->setText(CifraGuardada::EnCaja(guardados.value(c.columna)));
+        // A box of a value read is shown as loaded, and no longer refused if it was for an earlier record.
+        const QString rechazo = rechazadas.value(c.columna);
+        CifraRechazada::Mostrar(
+            c.texto, rechazo.isEmpty() ? c.texto->text() : CifraGuardada::EnCaja(guardados.value(c.columna)),
+            rechazo, CifraRechazada::Vacia::Rechazada);
         c.cargado = c.estado();
     }
 }
 
-const CajasCargadas::Caja* CajasCargadas::rechazada(const Caja& c) const
-{
-    if (c.rechazo.isEmpty())
-        return nullptr;
-    const QString ahora = c.estado();
-    return ahora.isEmpty() || ahora == c.cargado ? &c : nullptr;
-}
-
-QString CajasCargadas::Rechazo(const QLineEdit* caja) const
-{
-    for (const Caja& c : cajas_)
-        if (c.texto == caja && rechazada(c))
-            return c.rechazo;
-    return {};
-}
-
 bool CajasCargadas::ComprobarRechazadas() const
 {
-    for (const Caja& c : cajas_) {
-        if (rechazada(c)) {
-            dialogos().Mostrar({c.rechazo, Dialogos::TituloAplicacion()});
-            c.texto->setFocus(Qt::OtherFocusReason);
+    for (const Caja& c : cajas_)
+        if (c.texto && !CifraRechazada::Comprobar(c.texto))
             return false;
-        }
-    }
     return true;
 }

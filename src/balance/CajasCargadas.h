@@ -34,12 +34,10 @@ public:
     QStringList Cambiadas() const;
 
     // After Tomar: the columns whose stored value is no figure, with its message. Their boxes show the
-    // value as stored and are refused while they show it or nothing: a number must be typed in them.
+    // value as stored and are refused while they show it untyped or nothing (CifraRechazada, an emptied
+    // box refused too): a number must be typed in them.
     void Rechazar(const QMap<QString, QString>& rechazadas, const QVariantMap& guardados);
-    // The message of the box while it is so refused; empty otherwise.
-    QString Rechazo(const QLineEdit* caja) const;
-    // Shows the first pending refusal (OK, no icon, the application's title) and takes the focus to its
-    // box: false when there is one.
+    // Shows the first pending refusal (CifraRechazada::Comprobar): false when there is one.
     bool ComprobarRechazadas() const;
 
 private:
@@ -50,8 +48,6 @@ private:
         QString cargado;
         bool tomado = false;
         QLineEdit* texto = nullptr; // a box of text, which a refusal applies to
-        QString rechazo;
     };
-    const Caja* rechazada(const Caja& c) const;
     QList<Caja> cajas_;
 };

@@ -127,15 +127,15 @@ FRMNuevoEquipo::FRMNuevoEquipo(QWidget* padre)
                      TXTValorNetoAmort, CBEstadoUso, CBXAfectadoAct, CBXEnBalance, CHKPrendado});
 
     ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s,
-                           RangosColumnas::kAnioEquipo.rango, 0, &cargadas_);
+                           RangosColumnas::kAnioEquipo.rango, 0);
     ComprobarNumeroAlSalir(TXTCantidad, u"La cantidad ingresada no es un número válido."_s,
-                           RangosColumnas::kCantidadEquipo.rango, std::nullopt, &cargadas_);
+                           RangosColumnas::kCantidadEquipo.rango);
     ComprobarNumeroAlSalir(TXTCtoBalance, u"El valor de costo según el balance no es un número válido."_s,
-                           RangosColumnas::kCostoEquipo.rango, Centavos::kDecimales, &cargadas_);
+                           RangosColumnas::kCostoEquipo.rango, Centavos::kDecimales);
     ComprobarNumeroAlSalir(TXTModelo, u"El valor del modelo no es un número válido."_s,
-                           RangosColumnas::kModeloEquipo.rango, std::nullopt, &cargadas_);
+                           RangosColumnas::kModeloEquipo.rango);
     ComprobarNumeroAlSalir(TXTValorNetoAmort, u"El valor neto de amortización no es un número válido."_s,
-                           RangosColumnas::kNetoEquipo.rango, Centavos::kDecimales, &cargadas_);
+                           RangosColumnas::kNetoEquipo.rango, Centavos::kDecimales);
     for (CajaDecimal* importe : {TXTCtoBalance, TXTValorNetoAmort})
         importe->EstablecerDecimales(Centavos::kDecimales);
 

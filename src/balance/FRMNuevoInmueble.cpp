@@ -74,20 +74,20 @@ FRMNuevoInmueble::FRMNuevoInmueble(QWidget* padre)
                      TXTObservacion});
 
     ComprobarNumeroAlSalir(TXTAnioAdq, u"El año de adquisición no es un número válido."_s,
-                           RangosColumnas::kAnioAdqInmueble.rango, 0, &cargadas_);
+                           RangosColumnas::kAnioAdqInmueble.rango, 0);
     ComprobarNumeroAlSalir(TXTAnioConst, u"El año de construcción no es un número válido."_s,
-                           RangosColumnas::kAnioConstInmueble.rango, 0, &cargadas_);
+                           RangosColumnas::kAnioConstInmueble.rango, 0);
     ComprobarNumeroAlSalir(TXTCtoSBal, u"El valor de costo según el balance no es un número válido."_s,
-                           RangosColumnas::kCostoInmueble.rango, Centavos::kDecimales, &cargadas_);
+                           RangosColumnas::kCostoInmueble.rango, Centavos::kDecimales);
     ComprobarNumeroAlSalir(
         TXTSupCubierta,
         u"El valor correspondiente a la superficie cubierta del terreno no es un número válido."_s,
-        RangosColumnas::kCubiertaInmueble.rango, std::nullopt, &cargadas_);
+        RangosColumnas::kCubiertaInmueble.rango);
     ComprobarNumeroAlSalir(TXTSupTerreno,
                            u"El valor correspondiente a la superficie del terreno no es un número válido."_s,
-                           RangosColumnas::kSuperficieInmueble.rango, std::nullopt, &cargadas_);
+                           RangosColumnas::kSuperficieInmueble.rango);
     ComprobarNumeroAlSalir(TXTValorAmort, u"El valor neto de amortización no es un número válido."_s,
-                           RangosColumnas::kNetoInmueble.rango, Centavos::kDecimales, &cargadas_);
+                           RangosColumnas::kNetoInmueble.rango, Centavos::kDecimales);
     for (CajaDecimal* importe : {TXTCtoSBal, TXTValorAmort})
         importe->EstablecerDecimales(Centavos::kDecimales);
 

@@ -165,7 +165,7 @@ void FRMRepTecnicos::Cargar()
     // The closing month as every window reads it: a whole month, never taken for another month.
     std::optional<int> mesCierre;
     try {
-        mesCierre = MesCierre::Guardado(datos.mesCierre, u"la empresa %1"_s.arg(CodigoEmpresa()));
+        mesCierre = MesCierre::Guardado(datos.mesCierre, datos.empresa);
     } catch (const ErrorBaseDatos& e) {
         parar(e.Mensaje(), sinTitulo, Dialogos::Icono::Ninguno);
         return;

@@ -67,13 +67,15 @@ DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa)
     }
     Conexion::ComprobarLectura(q);
     QSqlQuery s = conexion.Consulta(
-        u"SELECT SOCIEDAD, FECHAVENCSOC, PRORROGAVENCSOC FROM EMPRESAIND WHERE CODIGO = ?"_s, {empresa});
+        u"SELECT SOCIEDAD, FECHAVENCSOC, PRORROGAVENCSOC, RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s,
+        {empresa});
     if (s.next()) {
+        r.empresa = CifraGuardada::Empresa(s.value(u"RAZONSOCIAL"_s), empresa);
         r.sociedad = s.value(u"SOCIEDAD"_s).toString();
         r.vencimiento = s.value(u"FECHAVENCSOC"_s);
-        r.prorroga = CifraGuardada::Leer(s.value(u"PRORROGAVENCSOC"_s),
-                                         {u"la prórroga de la sociedad"_s, u"la empresa %1"_s.arg(empresa)},
-                                         RangosColumnas::kProrrogaSociedad.rango);
+        r.prorroga =
+            CifraGuardada::Leer(s.value(u"PRORROGAVENCSOC"_s), {u"la prórroga de la sociedad"_s, r.empresa},
+                                RangosColumnas::kProrrogaSociedad.rango);
     }
     Conexion::ComprobarLectura(s);
     return r;

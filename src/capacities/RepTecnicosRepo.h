@@ -32,6 +32,7 @@ struct DatosEmpresa
     QString sociedad;                // SOCIEDAD: 'S' legal person, 'N' natural person
     QVariant vencimiento;            // FECHAVENCSOC
     std::optional<Decimal> prorroga; // PRORROGAVENCSOC, years
+    QString empresa;                 // the company as messages name it: "la empresa " and RAZONSOCIAL
 };
 DatosEmpresa LeerDatosEmpresa(Conexion& conexion, qint64 empresa);
 

@@ -34,11 +34,9 @@ std::optional<FilaEmpresa> CargarFila(Conexion& conexion, qint64 codigo)
     FilaEmpresa f;
     f.codigo = q.value(u"CODIGO"_s).toLongLong();
     f.razonSocial = q.value(u"RAZONSOCIAL"_s);
-    const QString nombre = f.razonSocial.toString().trimmed();
     f.prorrogaLeida = CifraGuardada::LeerParaEditar(
         q.value(u"PRORROGAVENCSOC"_s),
-        {u"la prórroga de la sociedad"_s,
-         nombre.isEmpty() ? u"la empresa %1"_s.arg(f.codigo) : u"la empresa "_s + nombre},
+        {u"la prórroga de la sociedad"_s, CifraGuardada::Empresa(f.razonSocial, f.codigo)},
         RangosColumnas::kProrrogaSociedad.rango);
     f.prorroga = f.prorrogaLeida.cifra;
     f.cierreEjer = q.value(u"CIERREEJER"_s);

@@ -28,12 +28,20 @@ Resultado leerProrroga(const QString& texto, const QString& vencimiento, std::op
     anios.reset();
     if (texto.isEmpty())
         return {};
+    const QString noValida = u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s;
     anios = ProrrogaAlmacenada(texto);
+    if (!anios) {
+        // A number past what the column keeps is told with its ends.
+        const QString noEsNumero = u"La prórroga ingresada no es un número válido."_s;
+        const QString mensaje =
+            Formato::MensajeCifra(noEsNumero, texto, RangosColumnas::kProrrogaSociedad.rango);
+        return rechazo(mensaje == noEsNumero ? noValida : mensaje);
+    }
     const QDate fecha = vencimiento.isEmpty() || !Fecha(vencimiento, FechaSociedad::Vencimiento).acepta
                             ? QDate()
                             : Formato::LeerFecha(MDLTipos::LimpiarFecha(vencimiento));
-    if (!anios || !ProrrogaSociedad::Admitida(fecha, *anios))
-        return rechazo(u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
+    if (!ProrrogaSociedad::Admitida(fecha, *anios))
+        return rechazo(noValida);
     return {};
 }
 

@@ -20,7 +20,8 @@ void comprobarNumero(CajaDecimal* caja, const QString& mensaje)
     ComprobarAlSalir(caja, [caja, mensaje] {
         if (caja->Admite())
             return true;
-        dialogos().Informar(mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+        dialogos().Informar(caja->MensajeCifra(mensaje), Dialogos::TituloAplicacion(),
+                            Dialogos::Icono::Ninguno);
         return false;
     });
 }

@@ -134,16 +134,18 @@ void ActualizarComunicacion(Conexion& conexion, qint64 fila, const Comunicacion&
 DatosVencimiento LeerDatosVencimiento(Conexion& conexion, qint64 empresa)
 {
     QSqlQuery q = conexion.Consulta(
-        u"SELECT SOCIEDAD, FECHAVENCSOC, PRORROGAVENCSOC, CIERREEJER FROM EMPRESAIND WHERE CODIGO = ?"_s,
+        u"SELECT SOCIEDAD, FECHAVENCSOC, PRORROGAVENCSOC, CIERREEJER, RAZONSOCIAL FROM EMPRESAIND "
+        u"WHERE CODIGO = ?"_s,
         {empresa});
     DatosVencimiento d;
     if (!q.next())
         return d;
     d.sociedad = q.value(u"SOCIEDAD"_s).toString() == u"S"_s;
     d.vencimientoSociedad = leerFecha(q.value(u"FECHAVENCSOC"_s));
-    d.prorroga = CifraGuardada::LeerOCero(q.value(u"PRORROGAVENCSOC"_s),
-                                          {u"la prórroga de la sociedad"_s, u"la empresa %1"_s.arg(empresa)},
-                                          RangosColumnas::kProrrogaSociedad.rango);
+    d.prorroga = CifraGuardada::LeerOCero(
+        q.value(u"PRORROGAVENCSOC"_s),
+        {u"la prórroga de la sociedad"_s, CifraGuardada::Empresa(q.value(u"RAZONSOCIAL"_s), empresa)},
+        RangosColumnas::kProrrogaSociedad.rango);
     d.cierreEjer = q.value(u"CIERREEJER"_s);
     return d;
 }

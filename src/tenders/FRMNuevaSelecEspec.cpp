@@ -35,7 +35,8 @@ FRMNuevaSelecEspec::FRMNuevaSelecEspec(QWidget* padre)
     ComprobarAlSalir(TXTPorcentaje, [this] {
         if (TXTPorcentaje->Admite())
             return true;
-        dialogos().Mostrar({.texto = kPorcentajeInvalido, .titulo = Dialogos::TituloAplicacion()});
+        dialogos().Mostrar({.texto = TXTPorcentaje->MensajeCifra(kPorcentajeInvalido),
+                            .titulo = Dialogos::TituloAplicacion()});
         return false;
     });
 }
@@ -79,7 +80,8 @@ bool FRMNuevaSelecEspec::Validar()
         return false;
     }
     if (!TXTPorcentaje->Admite()) {
-        dialogos().Mostrar({.texto = kPorcentajeInvalido, .titulo = Dialogos::TituloAplicacion()});
+        dialogos().Mostrar({.texto = TXTPorcentaje->MensajeCifra(kPorcentajeInvalido),
+                            .titulo = Dialogos::TituloAplicacion()});
         return false;
     }
     return true;

@@ -252,7 +252,9 @@ void MarcoEspecialidadesLic::modificar()
     const auto p =
         ReglasLicitacion::LeerPorcentaje(*respuesta, RangosColumnas::kPorcentajeEspecialidadLic.rango);
     if (!p) {
-        mensaje(u"El porcentaje ingresado no es un número válido."_s);
+        mensaje(Formato::MensajeCifra(u"El porcentaje ingresado no es un número válido."_s,
+                                      respuesta->trimmed(),
+                                      RangosColumnas::kPorcentajeEspecialidadLic.rango));
         return;
     }
     if (ReglasLicitacion::SuperaRestante(*p,

@@ -266,8 +266,18 @@ bool FRMCertificaciones::guardarMeses()
             return false;
         }
         // A month not typed in stays as stored.
-        if (FG2->CeldaModificada(fila, kMonto) &&
-            !guardarMes(FG2->Texto(fila, kMes).toInt(), FG2->Texto(fila, kAnio).toInt(),
+        if (!FG2->CeldaModificada(fila, kMonto))
+            continue;
+        // The row's month and year read as every month and year is, refused as the works editor's grid
+        // refuses them.
+        const QString mes = FG2->Texto(fila, kMes), anio = FG2->Texto(fila, kAnio);
+        if (const auto error = ReglasCertificacion::ComprobarCertificacion(anio, mes, monto, QDate())) {
+            FG2->IrACelda(fila, kMonto);
+            FG2->setFocus(Qt::OtherFocusReason);
+            dialogos().Mostrar(*error);
+            return false;
+        }
+        if (!guardarMes(*ReglasCertificacion::MesTecleado(mes), *ReglasCertificacion::AnioTecleado(anio),
                         MontoDeCelda(*FG2, fila, kMonto)))
             return false;
     }

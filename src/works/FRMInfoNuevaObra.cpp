@@ -29,7 +29,7 @@ FRMInfoNuevaObra::FRMInfoNuevaObra(QWidget* padre)
     ComprobarAlSalir(TXTPorcentaje, [this] {
         if (TXTPorcentaje->Admite())
             return true;
-        dialogos().Informar(u"El porcentaje ingresado no es un número válido."_s,
+        dialogos().Informar(TXTPorcentaje->MensajeCifra(u"El porcentaje ingresado no es un número válido."_s),
                             Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
         return false;
     });

@@ -138,8 +138,8 @@ bool FRMNuevaAmpl::comprobarDato()
 {
     if (TXTDatoAmpl->Admite())
         return true;
-    simple(tipo() == kP ? u"El plazo ingresado no es un número válido."_s
-                        : u"El monto ingresado no es un número válido."_s);
+    simple(TXTDatoAmpl->MensajeCifra(tipo() == kP ? u"El plazo ingresado no es un número válido."_s
+                                                  : u"El monto ingresado no es un número válido."_s));
     return false;
 }
 
@@ -147,7 +147,7 @@ bool FRMNuevaAmpl::comprobarPlazo()
 {
     if (TXTPlazo->Admite())
         return true;
-    simple(u"El plazo ingresado no es un número válido."_s);
+    simple(TXTPlazo->MensajeCifra(u"El plazo ingresado no es un número válido."_s));
     return false;
 }
 

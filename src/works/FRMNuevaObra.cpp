@@ -35,6 +35,16 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+void montoNoValido(const CajaDecimal& monto)
+{
+    dialogos().Informar(monto.MensajeCifra(u"El monto contractual ingresado no es un número válido."_s),
+                        Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+} // namespace
+
 FRMNuevaObra::FRMNuevaObra(QWidget* padre) : DialogoRegistro(u"Nueva Obra..."_s, u"Editar Obra..."_s, padre)
 {
     construir();
@@ -285,7 +295,7 @@ bool FRMNuevaObra::comprobarPlazo()
 {
     if (TXTPlazo->Admite())
         return true;
-    dialogos().Informar(u"El plazo indicado no es un número válido."_s, QString());
+    dialogos().Informar(TXTPlazo->MensajeCifra(u"El plazo indicado no es un número válido."_s), QString());
     return false;
 }
 
@@ -296,8 +306,7 @@ bool FRMNuevaObra::cifrasAdmitidas()
         return false;
     if (TXTMonto->Admite())
         return true;
-    dialogos().Informar(u"El monto contractual ingresado no es un número válido."_s,
-                        Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+    montoNoValido(*TXTMonto);
     return false;
 }
 
@@ -307,8 +316,7 @@ bool FRMNuevaObra::comprobarMonto()
     if (texto.isEmpty())
         return true;
     if (!TXTMonto->Admite()) {
-        dialogos().Informar(u"El monto contractual ingresado no es un número válido."_s,
-                            Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+        montoNoValido(*TXTMonto);
         return false;
     }
     if (modo_ != 0)

@@ -1,5 +1,7 @@
 #include "works/ReglasObra.h"
 
+#include "common/base/RangoNumerico.h"
+
 using namespace Qt::StringLiterals;
 
 namespace ReglasObra {
@@ -83,7 +85,8 @@ FechaMonto ComprobarFechaMonto(const QString& texto)
     const QString anio = texto.mid(barra + 1);
     const int numeroMes = mes.toInt();
     if (!soloDigitos(mes) || numeroMes < 1 || numeroMes > 12)
-        return {texto, simple(u"El mes ingresado no es un número válido."_s)};
+        return {texto, simple(Formato::MensajeCifra(u"El mes ingresado no es un número válido."_s, mes,
+                                                    Formato::kMes))};
     if (!soloDigitos(anio))
         return {texto, simple(u"El año ingresado no es un número válido."_s)};
     if (mes.size() == 1)

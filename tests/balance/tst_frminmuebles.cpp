@@ -379,7 +379,8 @@ void TstFRMInmuebles::aniosConFraccionRechazados()
 }
 
 // A value another tool left as text opens the list all the same, with the cost's total empty: the
-// property's editor shows it and refuses it with the message that names it until a figure is typed.
+// property's editor shows it and refuses it with the message that names it until a figure is typed; an
+// emptied box is refused too, so the stored value never becomes NULL unnoticed.
 void TstFRMInmuebles::cifraGuardadaQueNoEsNumero()
 {
     BaseDePrueba base;
@@ -387,8 +388,10 @@ void TstFRMInmuebles::cifraGuardadaQueNoEsNumero()
                              {Fixture::kInmuebleJuridica});
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(Aviso(u"El valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
-                        u"número válido: «abc». Corríjalo antes de continuar."_s));
+    const Dialogos::Mensaje rechazo =
+        Aviso(u"El valor de costo guardado para el inmueble C I - S A - M 45 - P 12 no es un "
+              u"número válido: «abc». Corríjalo antes de continuar."_s);
+    guion.Mensaje(rechazo).Mensaje(rechazo);
     VentanasGuion ventanas;
     ventanas.Esperar<FRMInmuebles>([](FRMInmuebles& v) {
         QCOMPARE(v.TXTTotalCostoBal->text(), QString());
@@ -398,6 +401,9 @@ void TstFRMInmuebles::cifraGuardadaQueNoEsNumero()
     });
     ventanas.Esperar<FRMNuevoInmueble>([](FRMNuevoInmueble& d) {
         QCOMPARE(d.TXTCtoSBal->text(), u"abc"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Escribir(d.TXTCtoSBal, QString());
         Clic(d.BotonAceptar());
         QVERIFY(d.isVisible());
         Escribir(d.TXTCtoSBal, u"1500"_s);

@@ -212,12 +212,13 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
     QTest::newRow("sociedad sin vencimiento")
         << u"UPDATE EMPRESAIND SET FECHAVENCSOC = NULL WHERE CODIGO = 1"_s
         << u"Debe cargar la fecha de vencimiento de la sociedad."_s << QString();
-    // A stored figure that is no number is never taken for none.
+    // A stored figure that is no number is never taken for none; the company is named as the windows
+    // show it.
+    const QString empresa = u"la empresa "_s + Fixture::kRazonSocialJuridica;
     QTest::newRow("prórroga que no es un número")
         << u"UPDATE EMPRESAIND SET PRORROGAVENCSOC = 'abc' WHERE CODIGO = 1"_s
-        << u"El valor de la prórroga de la sociedad guardado para la empresa 1 no es un número válido: "
-           u"«abc». "
-           u"Corríjalo antes de continuar."_s
+        << u"El valor de la prórroga de la sociedad guardado para %1 no es un número válido: «abc». "
+           u"Corríjalo antes de continuar."_s.arg(empresa)
         << app;
     // Nor is a closing month that is no month taken for January.
     const QString fueraDeRango = u"está fuera de rango: «%1». Debe ser un número entero de 1 a 12."_s;
@@ -226,8 +227,8 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
                                       std::pair{u"+3"_s, noEsNumero}, std::pair{u"marzo"_s, noEsNumero}})
         QTest::addRow("mes de cierre %s", qPrintable(mes))
             << u"UPDATE EMPRESAIND SET CIERREEJER = '%1' WHERE CODIGO = 1"_s.arg(mes)
-            << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 %1 "
-               "Corríjalo antes de continuar."_s.arg(motivo.arg(mes))
+            << u"El valor del mes de cierre del ejercicio guardado para %1 %2 "
+               "Corríjalo antes de continuar."_s.arg(empresa, motivo.arg(mes))
             << app;
 }
 

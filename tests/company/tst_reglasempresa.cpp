@@ -101,48 +101,51 @@ void TstReglasEmpresa::prorroga_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("vencimiento"); // the society's expiry box
-    QTest::addColumn<bool>("acepta");
-    QTest::addColumn<QString>("almacenada"); // the years kept, "" for NULL
+    QTest::addColumn<QString>("mensaje");     // the refusal, "" when the box accepts
+    QTest::addColumn<QString>("almacenada");  // the years kept, "" for NULL
     const QString venc = u"15/03/2104"_s;
-    QTest::newRow("vacía") << QString() << venc << true << QString();
-    QTest::newRow("2") << u"2"_s << venc << true << u"2"_s;
-    QTest::newRow("decimal no se redondea") << u"2,5"_s << venc << true << u"2.5"_s;
-    QTest::newRow("1,4 exacto") << u"1,4"_s << venc << true << u"1.4"_s;
-    QTest::newRow("con miles") << u"1.000"_s << venc << true << u"1000"_s;
-    QTest::newRow("palabra") << u"dos"_s << venc << false << QString();
+    const QString noValida = u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s;
+    // A number past what the column keeps is told with its ends.
+    const QString fueraDeRango =
+        u"La prórroga ingresada debe ser un número de -999.999.999.999.999 a 999.999.999.999.999."_s;
+    QTest::newRow("vacía") << QString() << venc << QString() << QString();
+    QTest::newRow("2") << u"2"_s << venc << QString() << u"2"_s;
+    QTest::newRow("decimal no se redondea") << u"2,5"_s << venc << QString() << u"2.5"_s;
+    QTest::newRow("1,4 exacto") << u"1,4"_s << venc << QString() << u"1.4"_s;
+    QTest::newRow("con miles") << u"1.000"_s << venc << QString() << u"1000"_s;
+    QTest::newRow("palabra") << u"dos"_s << venc << noValida << QString();
     // What every number box refuses.
     for (const QString& texto : {u"inf"_s, u"nan"_s, u"+5"_s, u"1,5e3"_s, u"1e-400"_s, u"1.2.3"_s, u"2.5"_s})
-        QTest::addRow("%s", qPrintable(texto)) << texto << venc << false << QString();
-    QTest::newRow("negativa") << u"-1"_s << venc << true << u"-1"_s;
-    QTest::newRow("fracción negativa") << u"-0,5"_s << venc << true << u"-0.5"_s;
+        QTest::addRow("%s", qPrintable(texto)) << texto << venc << noValida << QString();
+    QTest::newRow("negativa") << u"-1"_s << venc << QString() << u"-1"_s;
+    QTest::newRow("fracción negativa") << u"-0,5"_s << venc << QString() << u"-0.5"_s;
     // Any number of years the column keeps whole; forward, the expiry is never later than the capacities'.
-    QTest::newRow("más de 16 bits") << u"32768"_s << venc << true << u"32768"_s;
-    QTest::newRow("tope de la columna") << u"999999999999999"_s << venc << true << u"999999999999999"_s;
-    QTest::newRow("pasado el tope de la columna") << u"1000000000000000"_s << venc << false << QString();
+    QTest::newRow("más de 16 bits") << u"32768"_s << venc << QString() << u"32768"_s;
+    QTest::newRow("tope de la columna") << u"999999999999999"_s << venc << QString() << u"999999999999999"_s;
+    QTest::newRow("pasado el tope de la columna")
+        << u"1000000000000000"_s << venc << fueraDeRango << QString();
     QTest::newRow("más de lo que la columna guarda")
-        << u"99999999999999999999999"_s << QString() << false << QString();
+        << u"99999999999999999999999"_s << QString() << fueraDeRango << QString();
     // Backwards, 365 days a year, down to the first year: from 15/03/2104, 2104,5 years is 07/08/0001 less
     // 183 days, 2105 years a date of year 0.
-    QTest::newRow("hasta el año 1") << u"-2104,5"_s << venc << true << u"-2104.5"_s;
-    QTest::newRow("antes del año 1") << u"-2105"_s << venc << false << QString();
-    QTest::newRow("16 bits antes del año 1") << u"-32768"_s << venc << false << QString();
-    QTest::newRow("sin vencimiento") << u"-32768"_s << QString() << true << u"-32768"_s;
-    QTest::newRow("vencimiento no válido") << u"-32768"_s << u"31/02/2104"_s << true << u"-32768"_s;
-    QTest::newRow("vencimiento de dos cifras") << u"-2105"_s << u"15/03/04"_s << false << QString();
+    QTest::newRow("hasta el año 1") << u"-2104,5"_s << venc << QString() << u"-2104.5"_s;
+    QTest::newRow("antes del año 1") << u"-2105"_s << venc << noValida << QString();
+    QTest::newRow("16 bits antes del año 1") << u"-32768"_s << venc << noValida << QString();
+    QTest::newRow("sin vencimiento") << u"-32768"_s << QString() << QString() << u"-32768"_s;
+    QTest::newRow("vencimiento no válido") << u"-32768"_s << u"31/02/2104"_s << QString() << u"-32768"_s;
+    QTest::newRow("vencimiento de dos cifras") << u"-2105"_s << u"15/03/04"_s << noValida << QString();
 }
 
 void TstReglasEmpresa::prorroga()
 {
     QFETCH(QString, texto);
     QFETCH(QString, vencimiento);
-    QFETCH(bool, acepta);
+    QFETCH(QString, mensaje);
     QFETCH(QString, almacenada);
     const Resultado r = Prorroga(texto, vencimiento);
-    QCOMPARE(r.acepta, acepta);
-    QCOMPARE(r.mensaje, acepta
-                            ? QString()
-                            : u"Debe expresar la prórroga en cantidad de años. Ingrese un número válido."_s);
-    if (acepta) {
+    QCOMPARE(r.acepta, mensaje.isEmpty());
+    QCOMPARE(r.mensaje, mensaje);
+    if (r.acepta) {
         const std::optional<Decimal> anios = ProrrogaAlmacenada(texto);
         QCOMPARE(anios ? anios->TextoC() : QString(), almacenada);
     }

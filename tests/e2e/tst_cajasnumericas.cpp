@@ -469,8 +469,10 @@ struct Bordes
     QString caja, mayor, pasadoMayor, menor, antesMenor;
     QString tabla = {}, columna = {};
     bool extremosDeLaColumna = true;
-    // What the box's message asks of a number past its ends ("debe ser un número de 1 a 12"); none where
-    // the box says only that the text is no valid number.
+    // What the box's message asks of a number past its ends ("debe ser un número de 1 a 12"), or the whole
+    // message where the box's words for a text that is no number are not "… no es un número válido." (a
+    // sentence of its own, ending in a full stop); none where the box says only that the text is no valid
+    // number.
     QString debeSer = {};
 };
 
@@ -506,20 +508,27 @@ const QList<Bordes>& bordesDeCajas()
         return b;
     };
     static const QList<Bordes> todas{
-        bordes(u"empresa: prórroga"_s, cantidad, u"EMPRESAIND"_s, u"PRORROGAVENCSOC"_s),
+        conRango(
+            bordes(u"empresa: prórroga"_s, cantidad, u"EMPRESAIND"_s, u"PRORROGAVENCSOC"_s),
+            u"La prórroga ingresada debe ser un número de -999.999.999.999.999 a 999.999.999.999.999."_s),
         conRango(bordes(u"UTE de la obra: porcentaje del socio"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
                  debeSerCifra),
-        bordes(u"obra: plazo"_s, cifra, u"OBRA"_s, u"PLAZOSCONTRATO"_s),
-        bordes(u"obra: monto contractual"_s, cifra, u"OBRA"_s, u"MONTOCONTRACTUALORIGN"_s),
-        bordes(u"obra nueva: porcentaje en la UTE"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
-        bordes(u"ampliación: plazo"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
-        bordes(u"ampliación: monto"_s, cifra, u"AMPLIACION"_s, u"MONTOAMPL"_s),
-        bordes(u"ampliación: plazo con el monto"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
+        conRango(bordes(u"obra: plazo"_s, cifra, u"OBRA"_s, u"PLAZOSCONTRATO"_s), debeSerCifra),
+        conRango(bordes(u"obra: monto contractual"_s, cifra, u"OBRA"_s, u"MONTOCONTRACTUALORIGN"_s),
+                 debeSerCifra),
+        conRango(bordes(u"obra nueva: porcentaje en la UTE"_s, cifra, u"OBRAUTE"_s, u"PORCENTAJE"_s),
+                 debeSerCifra),
+        conRango(bordes(u"ampliación: plazo"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s), debeSerCifra),
+        conRango(bordes(u"ampliación: monto"_s, cifra, u"AMPLIACION"_s, u"MONTOAMPL"_s), debeSerCifra),
+        conRango(bordes(u"ampliación: plazo con el monto"_s, cifra, u"AMPLIACION"_s, u"PLAZOAMPL"_s),
+                 debeSerCifra),
         conRango(bordes(u"licitación: plazo"_s, plazoLicitacion, u"OBRALICITACION"_s, u"PLAZO"_s),
                  u"debe ser un número de 1 a 2.147.483.647"_s),
         conRango(bordes(u"licitación: monto presupuestado"_s, cifra, u"OBRALICITACION"_s, u"MONTOPRES"_s),
                  debeSerCifra),
-        bordes(u"licitación: porcentaje de la especialidad"_s, cifra, u"ESPECOBRALIC"_s, u"PORCENTAJE"_s),
+        conRango(
+            bordes(u"licitación: porcentaje de la especialidad"_s, cifra, u"ESPECOBRALIC"_s, u"PORCENTAJE"_s),
+            debeSerCifra),
         conRango(bordes(u"licitación: porcentaje de la empresa en la UTE"_s, cifra, u"EMPLICITACION"_s,
                         u"PORCENTAJE"_s),
                  debeSerCifra),
@@ -545,8 +554,8 @@ const QList<Bordes>& bordesDeCajas()
             debeSerCifra),
         conRango(bordes(u"representante técnico: plazo del acta"_s, acta, u"DIRTECNICOEMP"_s, u"PLAZO"_s),
                  u"debe ser un número de 0 a 99.999"_s),
-        bordes(u"grupo: porcentaje"_s, cifra),
-        bordes(u"grupo: capital aportado"_s, cifra),
+        conRango(bordes(u"grupo: porcentaje"_s, cifra), debeSerCifra),
+        conRango(bordes(u"grupo: capital aportado"_s, cifra), debeSerCifra),
         conRango(bordes(u"integrante: plazo"_s, cifra, u"INTEGRANTEEMP"_s, u"PLAZO"_s), debeSerCifra),
         conRango(bordes(u"balance: capital social"_s, cifra, u"BALANCEEMP"_s, u"CAPITALSOCIAL"_s),
                  debeSerCifra),
@@ -678,8 +687,8 @@ void TstCajasNumericas::cifrasFueraDeLoQueCabe_data()
         // no number, by the box's own message.
         const QString noValido = cajas()[b.caja].mensaje;
         const QString fueraDeRango =
-            b.debeSer.isEmpty()
-                ? noValido
+            b.debeSer.isEmpty() || b.debeSer.endsWith(u'.')
+                ? (b.debeSer.isEmpty() ? noValido : b.debeSer)
                 : noValido.first(noValido.indexOf(u" no es un número válido"_s)) + u' ' + b.debeSer + u'.';
         const auto fila = [&](const char* nombre, const QString& texto, bool admitido,
                               const QString& mensaje) {

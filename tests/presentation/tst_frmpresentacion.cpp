@@ -128,6 +128,7 @@ private slots:
     void cierreDelBalanceAlAbrir();
     void sociedadSinVencimiento();
     void prorrogaGuardadaAntesDelAnioUno();
+    void prorrogaGuardadaQueNoEsNumero();
     void especialidadesALaVista();
     void sinEquipoNoAbre();
     void tipoDeTramite_data();
@@ -267,6 +268,24 @@ void TstFRMPresentacion::prorrogaGuardadaAntesDelAnioUno()
         QCOMPARE(v.TXTFechaVencCap->text(), QString());
         v.BTNSalir->click();
     });
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// A stored extension that is no number keeps the window from opening; the message names the company as
+// the windows show it, not by its code.
+void TstFRMPresentacion::prorrogaGuardadaQueNoEsNumero()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET PRORROGAVENCSOC = 'abc' WHERE CODIGO = 1"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"El valor de la prórroga de la sociedad guardado para la empresa "_s +
+                        Fixture::kRazonSocialJuridica +
+                        u" no es un número válido: «abc». Corríjalo antes de continuar."_s));
+    VentanasGuion ventanas; // no window is shown
+    VentanasDelPrograma().Presentacion(u"A"_s, u"O"_s, kJuridica, u"EMPRESA"_s, u"20/04/2005"_s, u"1520"_s,
+                                       u"30712345671"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
 }
 

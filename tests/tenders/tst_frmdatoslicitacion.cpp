@@ -1030,6 +1030,11 @@ void TstFRMDatosLicitacion::porcentajeConPuntoComoEnLaUte_data()
         << u"1.000"_s << u"El porcentaje ingresado supera lo que resta"_s << true << u"80.0"_s;
     QTest::newRow("punto pegado que no agrupa miles")
         << u"12.5"_s << u"El porcentaje ingresado no es un número válido."_s << false << u"80.0"_s;
+    // A number past what the column keeps is told with its ends.
+    QTest::newRow("pasado el mayor")
+        << u"10000000000000"_s
+        << u"El porcentaje ingresado debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99."_s
+        << false << u"80.0"_s;
 }
 
 // The share typed in "Modificar" reads as the companies' share in a joint venture does: a typed dot is the

@@ -94,7 +94,7 @@ void TstAmpliaciones::aceptarRechaza_data()
     QTest::newRow("base de 5 cifras") << 1 << u"05/03/2010"_s << u"1000"_s << QString() << u"03/20100"_s
                                       << simple(u"Debe ingresar la fecha base con el formato mm/yyyy."_s);
     QTest::newRow("base mes 13") << 1 << u"05/03/2010"_s << u"1000"_s << QString() << u"13/2010"_s
-                                 << simple(u"El mes ingresado no es un número válido."_s);
+                                 << simple(u"El mes ingresado debe ser un número entero de 1 a 12."_s);
     QTest::newRow("base año corto") << 1 << u"05/03/2010"_s << u"1000"_s << QString() << u"03/10"_s
                                     << simple(u"Debe ingresar el año completo."_s);
     QTest::newRow("fecha sin ceros") << 0 << u"5/3/2010"_s << u"3"_s << QString() << QString()

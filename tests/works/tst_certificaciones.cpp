@@ -69,6 +69,8 @@ private slots:
     void comprobarCertificacion();
     void tecladoDeFacturas();
     void tecladoDeMeses();
+    void mesDeLaFilaQueNoSeLee_data();
+    void mesDeLaFilaQueNoSeLee();
     void clicEnAceptarComoEnter_data();
     void clicEnAceptarComoEnter();
     void mesesDelPeriodo();
@@ -318,6 +320,50 @@ void TstCertificaciones::clicEnAceptarComoEnter()
     QCOMPARE(v.ModalResult(), 0);
     QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {kObra}).toInt(), 0);
     QCOMPARE(c.Valor(u"SELECT COUNT(*) FROM FACTURASOBRA WHERE OBRA = ?"_s, {kObra}).toInt(), 0);
+}
+
+void TstCertificaciones::mesDeLaFilaQueNoSeLee_data()
+{
+    QTest::addColumn<int>("primerMes");
+    QTest::addColumn<int>("anio");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("año de tres cifras")
+        << 1 << 999 << u"El año correspondiente a la certificación del mes 1 con monto 1500 no es válido"_s;
+    QTest::newRow("mes 0") << 0 << 2023
+                           << u"El mes correspondiente a la certificación del año 2023 con monto 1500 no es "
+                              u"válido"_s;
+}
+
+// A month whose row holds no month or year the program reads is refused as the works editor's grid
+// refuses it, and nothing is stored, rather than taken for another month.
+void TstCertificaciones::mesDeLaFilaQueNoSeLee()
+{
+    QFETCH(int, primerMes);
+    QFETCH(int, anio);
+    QFETCH(QString, mensaje);
+    BaseDePrueba base;
+    const QString obra = Fixture::kObraEnEjecucionFisica;
+    const QStringList antes = meses(base.conexion(), obra);
+    DialogosGuion guion;
+    guion.Mensaje({mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([&guion](FRMCertificaciones& v) {
+        GrillaEditable* g = v.FG2;
+        QCOMPARE(g->currentRow(), 0);
+        QTest::keyClicks(g, u"1500"_s);
+        QTest::keyClick(g, Qt::Key_Return);
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+        QCOMPARE(guion.Pendientes(), 0);
+        QVERIFY(v.isVisible());
+        QCOMPARE(g->currentRow(), 0);
+        QTest::mouseClick(v.CMDCancelar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(base.conexion(), u"GALPÓN"_s, obra, u"C"_s,
+                   {.minic = primerMes, .mfin = 12, .ainic = anio, .afin = anio});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(v.ModalResult(), 0);
+    QCOMPARE(meses(base.conexion(), obra), antes);
 }
 
 void TstCertificaciones::mesesDelPeriodo()

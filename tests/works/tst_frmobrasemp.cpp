@@ -853,14 +853,15 @@ void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario_data()
 {
     QTest::addColumn<bool>("plazo");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("monto inf") << false << u"inf"_s;
-    QTest::newRow("monto nan") << false << u"nan"_s;
-    QTest::newRow("monto negativo de 14 cifras") << false << u"-10000000000000"_s;
-    QTest::newRow("monto 1e308") << false << u"1e308"_s;
-    QTest::newRow("monto de 14 cifras") << false << u"10000000000000"_s;
-    QTest::newRow("plazo -inf") << true << u"-inf"_s;
-    QTest::newRow("plazo nan") << true << u"nan"_s;
-    QTest::newRow("plazo negativo de 14 cifras") << true << u"-10000000000000"_s;
+    QTest::addColumn<bool>("fueraDeRango"); // a number, told with the box's ends
+    QTest::newRow("monto inf") << false << u"inf"_s << false;
+    QTest::newRow("monto nan") << false << u"nan"_s << false;
+    QTest::newRow("monto negativo de 14 cifras") << false << u"-10000000000000"_s << true;
+    QTest::newRow("monto 1e308") << false << u"1e308"_s << false;
+    QTest::newRow("monto de 14 cifras") << false << u"10000000000000"_s << true;
+    QTest::newRow("plazo -inf") << true << u"-inf"_s << false;
+    QTest::newRow("plazo nan") << true << u"nan"_s << false;
+    QTest::newRow("plazo negativo de 14 cifras") << true << u"-10000000000000"_s << true;
 }
 
 // The box keeps the focus with its message; "Aceptar" writes nothing.
@@ -868,15 +869,19 @@ void TstFRMObrasEmp::cifraQueNoImprimeUnFormulario()
 {
     QFETCH(bool, plazo);
     QFETCH(QString, texto);
+    QFETCH(bool, fueraDeRango);
     BaseDePrueba base;
     const QString id = Fixture::kObraTerminadaJuridica;
     const QString sql = u"SELECT MONTOCONTRACTUALORIGN, PLAZOSCONTRATO FROM OBRA WHERE ID = ?"_s;
     const QSqlRecord antes = fila(sql, {id});
     DialogosGuion guion;
+    const QString motivo = fueraDeRango
+                               ? u"debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99."_s
+                               : u"no es un número válido."_s;
     if (plazo)
-        guion.Mensaje(info(u"El plazo indicado no es un número válido."_s));
+        guion.Mensaje(info(u"El plazo indicado "_s + motivo));
     else
-        guion.Mensaje(simple(u"El monto contractual ingresado no es un número válido."_s));
+        guion.Mensaje(simple(u"El monto contractual ingresado "_s + motivo));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
         CajaDecimal* caja = plazo ? e.TXTPlazo : e.TXTMonto;

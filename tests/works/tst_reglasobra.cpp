@@ -166,8 +166,13 @@ void TstReglasObra::fechaMonto_data()
     QTest::newRow("sin escribir") << u"mm/yyyy"_s << u"mm/yyyy"_s << QString();
     QTest::newRow("vacía") << QString() << QString() << QString();
     QTest::newRow("año de cinco cifras") << u"12/20041"_s << u"12/20041"_s << QString();
-    QTest::newRow("mes 13") << u"13/2004"_s << u"13/2004"_s << u"El mes ingresado no es un número válido."_s;
-    QTest::newRow("mes 0") << u"0/2004"_s << u"0/2004"_s << u"El mes ingresado no es un número válido."_s;
+    // A number that is no month is told with the months' range; a text, as no number.
+    const QString fueraDeRango = u"El mes ingresado debe ser un número entero de 1 a 12."_s;
+    QTest::newRow("mes 13") << u"13/2004"_s << u"13/2004"_s << fueraDeRango;
+    QTest::newRow("mes 0") << u"0/2004"_s << u"0/2004"_s << fueraDeRango;
+    QTest::newRow("mes con fracción") << u"2,5/2004"_s << u"2,5/2004"_s << fueraDeRango;
+    QTest::newRow("mes con letras") << u"a/2004"_s << u"a/2004"_s
+                                    << u"El mes ingresado no es un número válido."_s;
     QTest::newRow("año corto") << u"3/04"_s << u"03/04"_s << u"Debe ingresar el año completo."_s;
     QTest::newRow("año con letras") << u"03/20a4"_s << u"03/20a4"_s
                                     << u"El año ingresado no es un número válido."_s;

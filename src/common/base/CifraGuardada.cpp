@@ -36,6 +36,12 @@ QString De(const QString& cifra)
     return cifra.startsWith(kArticulo) ? u"del "_s + cifra.sliced(kArticulo.size()) : u"de "_s + cifra;
 }
 
+QString Empresa(const QVariant& razonSocial, qint64 codigo)
+{
+    const QString nombre = razonSocial.toString().trimmed();
+    return u"la empresa "_s + (nombre.isEmpty() ? QString::number(codigo) : nombre);
+}
+
 namespace {
 
 // "El valor del monto contractual", and a figure that is itself a value by its own name: "El valor neto de

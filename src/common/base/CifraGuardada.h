@@ -84,6 +84,10 @@ QString ComoSeGuardo(const QVariant& valor);
 // "100000000000000000000"), any other value as ComoSeGuardo quotes it ("abc", "1e+300"), "" for NULL.
 QString EnCaja(const QVariant& valor);
 
+// A company as the messages name it, by the name the windows show: "la empresa CONSTRUCTORA DEL SUR S.A.";
+// by its code when it has none.
+QString Empresa(const QVariant& razonSocial, qint64 codigo);
+
 // "de" before a figure's name, "de el" contracted as Spanish writes it: "del monto contractual", "de la
 // capacidad técnica".
 QString De(const QString& cifra);

@@ -24,6 +24,11 @@ bool CajaDecimal::Admite() const
     return text().isEmpty() || Cifra().has_value();
 }
 
+QString CajaDecimal::MensajeCifra(const QString& noValido) const
+{
+    return Formato::MensajeCifra(noValido, text(), rango_, isModified() ? decimales_ : std::nullopt);
+}
+
 QString CajaDecimal::TextoRedondeado() const
 {
     if (!decimales_ || !isModified())

@@ -11,7 +11,8 @@
 // is no number. Use:
 //
 //     TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
-//     if (!TXTPorcentaje->Admite()) ... "El porcentaje ingresado no es un número válido." ...
+//     if (!TXTPorcentaje->Admite())
+//         avisar(TXTPorcentaje->MensajeCifra(u"El porcentaje ingresado no es un número válido."_s));
 //     const Decimal p = TXTPorcentaje->Cifra().value_or(Decimal(0));
 //
 // A box of amounts shows two decimals: what is typed is rounded half to even to them when the typing ends
@@ -55,6 +56,9 @@ public:
 
     // The box is empty or holds a number in its range.
     bool Admite() const;
+    // The message of a text the box refuses, read as Cifra() reads it (Formato::MensajeCifra): the one
+    // given for a text that is no number, the range for a number past it.
+    QString MensajeCifra(const QString& noValido) const;
 
     // Entering the box drops the thousands dots of the figure it holds.
     void QuitarMilesAlEntrar() { quitarMiles_ = true; }

@@ -21,9 +21,17 @@ namespace CifraRechazada {
 void Mostrar(QLineEdit* caja, const CifraGuardada::ParaEditar& leida,
              std::optional<int> decimales = std::nullopt);
 // The same for a text the window formats itself: refused with the message given, when there is one.
-void Mostrar(QLineEdit* caja, const QString& texto, const QString& rechazo);
+// An optional box whose emptiness writes NULL can refuse being emptied too (Vacia::Rechazada), so that
+// the refused value is replaced only by a figure typed.
+enum class Vacia
+{
+    DeLaVentana,
+    Rechazada
+};
+void Mostrar(QLineEdit* caja, const QString& texto, const QString& rechazo, Vacia vacia = Vacia::DeLaVentana);
 
-// The message while the box shows, untyped, the value refused as loaded; empty otherwise.
+// The message while the box shows, untyped, the value refused as loaded (or nothing, when so told); empty
+// otherwise.
 QString Rechazo(const QLineEdit* caja);
 
 // Shows that message (OK, no icon, the application's title) and takes the focus to the box: false when
