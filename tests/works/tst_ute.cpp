@@ -47,6 +47,16 @@ void socio(VentanasGuion& ventanas, const QString& nombre, const QString& porcen
     });
 }
 
+// The joint venture of the company's finished work, shown on c until it closes: its ModalResult.
+int mostrarUteTerminada(Conexion& c)
+{
+    FRMEmpUTE d;
+    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraTerminadaJuridica, QString(), 0);
+    d.EstablecerConexion(&c);
+    d.Mostrar();
+    return d.ModalResult();
+}
+
 } // namespace
 
 class TstUte : public QObject
@@ -193,12 +203,8 @@ void TstUte::modificarRespetaElRestante()
         d.TXTporcentaje->setText(u"45"_s);
         QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
     });
-    FRMEmpUTE d;
-    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraTerminadaJuridica, QString(), 0);
-    d.EstablecerConexion(&c);
-    d.Mostrar();
+    QCOMPARE(mostrarUteTerminada(c), -1);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(d.ModalResult(), -1);
     QCOMPARE(c.Valor(u"SELECT RAZONSOCIAL FROM EMPRESAUTE WHERE ID = ?"_s, {Fixture::kUteSocio}).toString(),
              u"HORMIGONES DEL OESTE S.A."_s);
     QCOMPARE(c.Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
@@ -372,13 +378,9 @@ void TstUte::porcentajeGuardadoQueNoEsNumero()
         Escribir(d.TXTporcentaje, u"40"_s);
         Clic(d.BotonAceptar());
     });
-    FRMEmpUTE d;
-    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraTerminadaJuridica, QString(), 0);
-    d.EstablecerConexion(&c);
-    d.Mostrar();
+    QCOMPARE(mostrarUteTerminada(c), -1);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(d.ModalResult(), -1);
     QCOMPARE(c.Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
                      {Fixture::kObraTerminadaJuridica, Fixture::kUteSocio})
                  .toDouble(),
@@ -432,13 +434,9 @@ void TstUte::baseOcupadaConservaLaEdicion()
             QCOMPARE(d.TXTporcentaje->text(), modificar ? u"45"_s : u"5"_s);
         });
     });
-    FRMEmpUTE d;
-    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraTerminadaJuridica, QString(), 0);
-    d.EstablecerConexion(&c);
-    d.Mostrar();
+    QCOMPARE(mostrarUteTerminada(c), -1);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(d.ModalResult(), -1);
     QCOMPARE(c.Valor(guardado).toInt(), 1);
 }
 
