@@ -9,6 +9,7 @@
 #include "common/ventanas/GrillaEditable.h"
 #include "common/ventanas/ModeloConsulta.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
@@ -858,7 +859,6 @@ void TstFRMEquiposEmp::cantidadGuardadaInvalidaSeCorrige()
 void TstFRMEquiposEmp::baseOcupadaConservaLaEdicion()
 {
     BaseDePrueba base;
-    std::optional<Conexion> otroPrograma;
     DialogosGuion guion;
     guion.Mensaje(Aviso(u"No se pudo actualizar el equipo.\n"_s + kBaseOcupada));
     VentanasGuion ventanas;
@@ -870,14 +870,7 @@ void TstFRMEquiposEmp::baseOcupadaConservaLaEdicion()
     });
     ventanas.Esperar<FRMNuevoEquipo>([&](FRMNuevoEquipo& d) {
         Escribir(d.TXTMarca, u"CATERPILLAR 140K"_s);
-        otroPrograma.emplace();
-        otroPrograma->IniciarEscritura();
-        Clic(d.BotonAceptar());
-        QVERIFY(d.isVisible());
-        QCOMPARE(d.TXTMarca->text(), u"CATERPILLAR 140K"_s);
-        otroPrograma.reset();
-        Clic(d.BotonAceptar());
-        QVERIFY(!d.isVisible());
+        AceptarConBaseOcupada(d, [&] { QCOMPARE(d.TXTMarca->text(), u"CATERPILLAR 140K"_s); });
     });
     FRMEquiposEmp v;
     v.MostrarFormulario(kJuridica, 1);

@@ -7,6 +7,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
@@ -523,7 +524,6 @@ void TstFRMInmuebles::baseOcupadaConservaLaEdicion()
     QFETCH(bool, nuevo);
     QFETCH(QString, mensaje);
     BaseDePrueba base;
-    std::optional<Conexion> otroPrograma;
     DialogosGuion guion;
     guion.Mensaje(Aviso(mensaje + u"\n"_s + kBaseOcupada));
     VentanasGuion ventanas;
@@ -537,14 +537,7 @@ void TstFRMInmuebles::baseOcupadaConservaLaEdicion()
         if (nuevo)
             llenarRequeridos(d);
         Escribir(d.TXTNomenclatura, u"C II - S B - M 7"_s);
-        otroPrograma.emplace();
-        otroPrograma->IniciarEscritura();
-        Clic(d.BotonAceptar());
-        QVERIFY(d.isVisible());
-        QCOMPARE(d.TXTNomenclatura->text(), u"C II - S B - M 7"_s);
-        otroPrograma.reset();
-        Clic(d.BotonAceptar());
-        QVERIFY(!d.isVisible());
+        AceptarConBaseOcupada(d, [&] { QCOMPARE(d.TXTNomenclatura->text(), u"C II - S B - M 7"_s); });
     });
     FRMInmuebles v;
     v.MostrarFormulario(kJuridica, 1);

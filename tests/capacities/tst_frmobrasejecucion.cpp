@@ -352,18 +352,6 @@ void TstFRMObrasEjecucion::obraSinInicio()
     QCOMPARE(certificacion(base, kObra), (QVariantList{0.0, 0.0, 1150.0, 17.0}));
 }
 
-namespace {
-
-// Types over what the box shows, as a user does: a click in it, all of it chosen, the new text.
-void teclear(QLineEdit* cuadro, const QString& texto)
-{
-    QTest::mouseClick(cuadro, Qt::LeftButton);
-    QTest::keyClick(cuadro, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(cuadro, texto);
-}
-
-} // namespace
-
 void TstFRMObrasEjecucion::baseOcupadaConservaLaEdicion_data()
 {
     QTest::addColumn<bool>("guardada");
@@ -389,7 +377,6 @@ void TstFRMObrasEjecucion::baseOcupadaConservaLaEdicion()
                                            {u"MONTORESTANTE"_s, 1050.0},
                                            {u"TIEMPORESTANTE"_s, 16.0}});
     base.Confirmar();
-    std::optional<Conexion> otroPrograma;
     DialogosGuion guion;
     guion.Mensaje(aviso(mensaje + u"\nLa base de datos está siendo usada por otro programa o ventana. "
                                   u"Ciérrelo e intente nuevamente."_s));
@@ -401,19 +388,13 @@ void TstFRMObrasEjecucion::baseOcupadaConservaLaEdicion()
         QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
     });
     ventanas.Esperar<FRMNuevaCertificacion>([&](FRMNuevaCertificacion& d) {
-        teclear(d.TXTMontoCert, u"400"_s);
-        d.TXTTiempo->setFocus(); // leaving the amount computes the remainder
-        QVERIFY(ComprobarSalidaPendiente());
-        teclear(d.TXTTiempo, u"5"_s);
-        otroPrograma.emplace();
-        otroPrograma->IniciarEscritura();
-        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
-        QVERIFY(d.isVisible());
-        QCOMPARE(d.TXTMontoCert->text(), u"400"_s);
-        QCOMPARE(d.TXTTiempo->text(), u"5"_s);
-        otroPrograma.reset();
-        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
-        QVERIFY(!d.isVisible());
+        Escribir(d.TXTMontoCert, u"400"_s);
+        PasarA(d.TXTTiempo); // leaving the amount computes the remainder
+        Escribir(d.TXTTiempo, u"5"_s);
+        AceptarConBaseOcupada(d, [&] {
+            QCOMPARE(d.TXTMontoCert->text(), u"400"_s);
+            QCOMPARE(d.TXTTiempo->text(), u"5"_s);
+        });
     });
     FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
     QCOMPARE(ventanas.Pendientes(), 0);

@@ -15,6 +15,7 @@
 #include "company/MarcoConsejo.h"
 #include "company/MarcoModificaciones.h"
 #include "company/MarcoOtrasInscripciones.h"
+#include "support/BaseOcupada.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -718,7 +719,6 @@ void TstFRMInscripciones::baseOcupadaConservaLaEdicion()
     QFETCH(QString, mensaje);
     QFETCH(QString, guardado);
     BaseDePrueba base;
-    std::optional<Conexion> otroPrograma;
     DialogosGuion guion;
     guion.Mensaje(aviso(ocupada(mensaje)));
     abrir(
@@ -733,17 +733,12 @@ void TstFRMInscripciones::baseOcupadaConservaLaEdicion()
             v.Esperar<DialogoRegistro>([&](DialogoRegistro& d) {
                 for (const QString& t : tecleos)
                     teclear(d, t);
-                otroPrograma.emplace();
-                otroPrograma->IniciarEscritura();
-                Clic(d.BotonAceptar());
-                QVERIFY(d.isVisible());
-                for (const QString& t : tecleos) {
-                    if (auto* cuadro = d.findChild<QLineEdit*>(t.section(u'=', 0, 0)))
-                        QCOMPARE(cuadro->text(), t.section(u'=', 1));
-                }
-                otroPrograma.reset();
-                Clic(d.BotonAceptar());
-                QVERIFY(!d.isVisible());
+                AceptarConBaseOcupada(d, [&] {
+                    for (const QString& t : tecleos) {
+                        if (auto* cuadro = d.findChild<QLineEdit*>(t.section(u'=', 0, 0)))
+                            QCOMPARE(cuadro->text(), t.section(u'=', 1));
+                    }
+                });
             });
         });
     QCOMPARE(guion.Pendientes(), 0);

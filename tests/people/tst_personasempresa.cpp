@@ -15,6 +15,7 @@
 #include "people/FRMNuevoIntegrante.h"
 #include "people/IntegrantesRepo.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -922,7 +923,6 @@ void TstPersonasEmpresa::baseOcupadaConservaLaEdicion()
     QFETCH(QString, mensaje);
     QFETCH(QString, guardado);
     BaseDePrueba base;
-    std::optional<Conexion> otroPrograma;
     DialogosGuion guion;
     guion.Mensaje(aviso(mensaje +
                         u"\nLa base de datos está siendo usada por otro programa o ventana. Ciérrelo "
@@ -937,14 +937,7 @@ void TstPersonasEmpresa::baseOcupadaConservaLaEdicion()
         auto* cuadro = d.findChild<QLineEdit*>(caja);
         QVERIFY(cuadro);
         escribir(cuadro, tecleado);
-        otroPrograma.emplace();
-        otroPrograma->IniciarEscritura();
-        clic(d.BotonAceptar());
-        QVERIFY(d.isVisible());
-        QCOMPARE(cuadro->text(), tecleado);
-        otroPrograma.reset();
-        clic(d.BotonAceptar());
-        QVERIFY(!d.isVisible());
+        AceptarConBaseOcupada(d, [&] { QCOMPARE(cuadro->text(), tecleado); });
     });
     abrir();
     QCOMPARE(ventanas.Pendientes(), 0);
