@@ -68,6 +68,14 @@ void llenarRequeridos(FRMNuevoEquipo& d)
     d.CBEstadoUso->setCurrentIndex(2);
 }
 
+// Types a net value over what the cell of that row shows, as a user does: Delete, then the keys.
+void teclearValorNeto(GrillaEditable* g, int fila, const QString& texto)
+{
+    g->IrACelda(fila, 3);
+    QTest::keyClick(g, Qt::Key_Delete);
+    QTest::keyClicks(g, texto);
+}
+
 } // namespace
 
 class TstFRMEquiposEmp : public QObject
@@ -934,9 +942,7 @@ void TstFRMEquiposEmp::valorNetoDesdeLaLista()
         QCOMPARE(g->CantidadFilas(), 3);
         QCOMPARE((QStringList{g->Texto(1, 0), g->Texto(1, 1), g->Texto(1, 2), g->Texto(1, 3)}),
                  (QStringList{u"1"_s, u"HORMIGONERA"_s, u"350.000,00"_s, u"300.000,00"_s}));
-        g->IrACelda(1, 3);
-        QTest::keyClick(g, Qt::Key_Delete);
-        QTest::keyClicks(g, u"290000"_s);
+        teclearValorNeto(g, 1, u"290000"_s);
         g->IrACelda(0, 0);
         Clic(e.BotonGuardar());
         Clic(e.BotonSalir());
@@ -962,21 +968,15 @@ void TstFRMEquiposEmp::editorTodasONinguna()
     ventanas.Esperar<FRMValorNetoAmortEquipo>([&guion](FRMValorNetoAmortEquipo& e) {
         GrillaEditable* g = e.Grilla();
         QCOMPARE(g->Texto(0, 1), u"CAMIÓN VOLCADOR"_s);
-        g->IrACelda(0, 3);
-        QTest::keyClick(g, Qt::Key_Delete);
-        QTest::keyClicks(g, u"150000"_s);
-        g->IrACelda(2, 3);
-        QTest::keyClick(g, Qt::Key_Delete);
-        QTest::keyClicks(g, u"x"_s);
+        teclearValorNeto(g, 0, u"150000"_s);
+        teclearValorNeto(g, 2, u"x"_s);
         g->IrACelda(0, 0); // told on leaving the cell
         Clic(e.BotonGuardar());
         QCOMPARE(guion.Pendientes(), 0);
         QVERIFY(e.Modificado());
         // The first row, written before the refused one, was not kept either.
         QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 2"_s).toDouble(), 200000.0);
-        g->IrACelda(2, 3);
-        QTest::keyClick(g, Qt::Key_Delete);
-        QTest::keyClicks(g, u"90000,5"_s);
+        teclearValorNeto(g, 2, u"90000,5"_s);
         g->IrACelda(0, 0);
         Clic(e.BotonGuardar());
         QVERIFY(!e.Modificado());
@@ -1037,9 +1037,7 @@ void TstFRMEquiposEmp::editorAbreSobreCifrasNoLeidas()
         Clic(e.BotonGuardar()); // refused, and the stored text stays
         QCOMPARE(guion.Pendientes(), 0);
         QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 1"_s).toString(), u"abc"_s);
-        g->IrACelda(2, 3);
-        QTest::keyClick(g, Qt::Key_Delete);
-        QTest::keyClicks(g, u"1500"_s);
+        teclearValorNeto(g, 2, u"1500"_s);
         g->IrACelda(0, 0);
         Clic(e.BotonGuardar());
         QVERIFY(!e.Modificado());
