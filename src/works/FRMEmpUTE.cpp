@@ -155,25 +155,27 @@ void FRMEmpUTE::editarSocio(FRMUte& d, const std::function<bool(const CLSUte&)>&
                             const QString& mensajeFallo)
 {
     // A share past what remains closes the dialog all the same, and is told with nothing stored.
+    bool excedida = false;
     d.EstablecerEscritura(
         conexion(),
         [&] {
             const CLSUte socio = d.devolverdatosUte();
-            if (!supera(socio))
+            excedida = supera(socio);
+            if (!excedida)
                 escribir(socio);
         },
         mensajeFallo);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    if (supera(d.devolverdatosUte())) {
+    if (excedida) {
         avisar(excede);
         return;
     }
     try {
         Refrescar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion(), e, mensajeFallo);
+        AvisarFalla(this, conexion(), e); // the partner is written: only the list failed to read
     }
 }
 
