@@ -144,8 +144,10 @@ std::optional<QString> reglasYCodigo(VentanaCamino& v, const VarianteCamino& var
         Conexion& cx;
         ~DeshacerPendiente()
         {
+            if (!cx.EnTransaccion())
+                return; // the code committed the rules' changes with it
             try {
-                cx.Deshacer(); // nothing left to undo once the code committed
+                cx.Deshacer();
             } catch (const ErrorBaseDatos&) {
                 // The transaction is already gone.
             }
