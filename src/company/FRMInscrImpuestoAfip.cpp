@@ -174,11 +174,7 @@ void FRMInscrImpuestoAfip::reject()
     if (agregados_) {
         agregados_.reset(); // back to before the first added tax
         if (transaccionPropia_) {
-            try {
-                conexion().Deshacer();
-            } catch (const ErrorBaseDatos&) {
-                // Closing the connection discards the rest.
-            }
+            conexion().DeshacerLoQueQuede();
         }
     }
     DialogoRegistro::reject();

@@ -146,11 +146,7 @@ std::optional<QString> reglasYCodigo(VentanaCamino& v, const VarianteCamino& var
         {
             if (!cx.EnTransaccion())
                 return; // the code committed the rules' changes with it
-            try {
-                cx.Deshacer();
-            } catch (const ErrorBaseDatos&) {
-                // The transaction is already gone.
-            }
+            cx.DeshacerLoQueQuede();
         }
     } deshacer{cx};
 
@@ -175,11 +171,7 @@ void confirmarRegistros(Conexion& cx)
     try {
         cx.Confirmar();
     } catch (const ErrorBaseDatos&) {
-        try {
-            cx.Deshacer();
-        } catch (const ErrorBaseDatos&) {
-            // The transaction is gone with the failure.
-        }
+        cx.DeshacerLoQueQuede();
     }
 }
 

@@ -143,11 +143,7 @@ std::optional<QString> CalcularCodigoControl(Conexion& conexion, const DatosCodi
     try {
         return guardarCodigo(conexion, datos, CortarParteAleatoria(r0));
     } catch (const ErrorBaseDatos& e) {
-        try {
-            conexion.Deshacer(); // a failed commit leaves the new code pending
-        } catch (const ErrorBaseDatos&) {
-            // The transaction is already gone.
-        }
+        conexion.DeshacerLoQueQuede(); // a failed commit leaves the new code pending
         AvisarError(e, u"No se pudo guardar el código de control de la presentación.\n"_s + e.Mensaje());
         return std::nullopt;
     }

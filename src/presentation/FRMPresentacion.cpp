@@ -339,11 +339,7 @@ bool FRMPresentacion::GuardarDatos()
         PresentacionRepo::AplicarCambios(cx, empresa, ReglasPresentacion::Cambios(guardadas_, actuales_));
         cx.Confirmar();
     } catch (const ErrorBaseDatos&) {
-        try {
-            cx.Deshacer();
-        } catch (const ErrorBaseDatos&) {
-            // Closing the connection discards the transaction all the same.
-        }
+        cx.DeshacerLoQueQuede();
         throw;
     }
     fila_ = fila;

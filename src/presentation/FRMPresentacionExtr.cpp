@@ -109,11 +109,7 @@ void FRMPresentacionExtr::DepurarEspecialidades(ReglasPresentacion::Especialidad
         // Stored at once: leaving without saving does not bring them back.
         cx.Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        try {
-            cx.Deshacer();
-        } catch (const ErrorBaseDatos&) {
-            // Closing the connection discards the transaction all the same.
-        }
+        cx.DeshacerLoQueQuede();
         AvisarError(e);
         return;
     }

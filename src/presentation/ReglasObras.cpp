@@ -151,15 +151,6 @@ bool aplicarReglas(ReglasObras& reglas, const PasosObras& pasos)
     return resultado;
 }
 
-void deshacer(Conexion& conexion)
-{
-    try {
-        conexion.Deshacer();
-    } catch (const ErrorBaseDatos&) {
-        // The transaction is already gone.
-    }
-}
-
 } // namespace
 
 bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion,
@@ -175,11 +166,11 @@ bool ValidarObras(Conexion& conexion, qint64 empresa, const QString& fechaPresen
         if (aplicarReglas(reglas, pasos))
             return true;
     } catch (const ErrorBaseDatos& e) {
-        deshacer(conexion);
+        conexion.DeshacerLoQueQuede();
         AvisarError(e);
         return false;
     }
-    deshacer(conexion);
+    conexion.DeshacerLoQueQuede();
     return false;
 }
 

@@ -238,11 +238,7 @@ void FRMNuevaEmpresa::registrar(const EmpresasAsociadasRepo::Datos& datos)
 void FRMNuevaEmpresa::Salir()
 {
     if (propia_) {
-        try {
-            propia_->Deshacer();
-        } catch (const ErrorBaseDatos&) {
-            // Closing the connection discards the rest.
-        }
+        propia_->DeshacerLoQueQuede();
         propia_.reset();
     }
     done(ModalResult ? QDialog::Accepted : QDialog::Rejected);

@@ -275,6 +275,15 @@ void Conexion::Deshacer()
     }
 }
 
+void Conexion::DeshacerLoQueQuede() noexcept
+{
+    try {
+        Deshacer();
+    } catch (const ErrorBaseDatos&) {
+        // Closing the connection discards what is left of the transaction all the same.
+    }
+}
+
 void Conexion::CederEscritura(const std::function<void()>& escritura)
 {
     if (enTransaccion_ && enAutocommit()) {

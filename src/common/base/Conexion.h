@@ -90,6 +90,9 @@ public:
     // transaction is lost, so that what was written after the loss is never saved on its own.
     void Confirmar();
     void Deshacer(); // rolls back what was written; a no-op without a transaction
+    // Deshacer() on a road that is failing or closing anyway: a rollback that fails finds the transaction
+    // gone already, which is what was wanted, and the failure that led here is the one to tell.
+    void DeshacerLoQueQuede() noexcept;
     // True when a failure undid the whole transaction: every write since the last Confirmar() is gone.
     bool TransaccionPerdida() const { return perdida_; }
 

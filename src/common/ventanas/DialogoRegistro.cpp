@@ -116,11 +116,7 @@ void DialogoRegistro::cerrarConexionPropia(bool confirmar)
     if (confirmar) {
         propia_->Confirmar();
     } else {
-        try {
-            propia_->Deshacer();
-        } catch (const ErrorBaseDatos&) {
-            // Closing the connection discards the rest.
-        }
+        propia_->DeshacerLoQueQuede();
     }
     propia_.reset();
 }

@@ -21,11 +21,7 @@ std::optional<QString> NuevoLugar(QWidget* padre, Conexion& conexion, const Pedi
         // An insert refused on an earlier "Aceptar" may have left open the transaction it began; nothing
         // of the window's was pending, so there is nothing to lose.
         if (!pendiente) {
-            try {
-                conexion.Deshacer();
-            } catch (const ErrorBaseDatos&) {
-                // Closing the connection discards it all the same.
-            }
+            conexion.DeshacerLoQueQuede();
         }
         return std::nullopt;
     }

@@ -267,11 +267,7 @@ bool VentanaDatos::Intentar(const std::function<void()>& paso)
 
 void VentanaDatos::cerrar()
 {
-    try {
-        conexion_->Deshacer();
-    } catch (const ErrorBaseDatos&) {
-        // Closing the connection discards what is left of the transaction all the same.
-    }
+    conexion_->DeshacerLoQueQuede();
     conexion_.reset();
     done(QDialog::Rejected);
 }

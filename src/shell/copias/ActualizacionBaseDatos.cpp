@@ -37,11 +37,7 @@ void aplicarPasos(Conexion& conexion)
         if (!e.Detalle().isEmpty())
             qWarning().noquote() << e.Detalle();
         // The transaction is undone here, or was by the failed commit.
-        try {
-            conexion.Deshacer();
-        } catch (const ErrorBaseDatos&) {
-            // Closing the connection discards it all the same.
-        }
+        conexion.DeshacerLoQueQuede();
         throw;
     }
 }

@@ -73,11 +73,7 @@ Principal Sobre(std::unique_ptr<Conexion>& conexion, std::function<void()> recar
     return {[&conexion] {
                 if (!conexion)
                     return;
-                try {
-                    conexion->Deshacer();
-                } catch (const ErrorBaseDatos&) {
-                    // Closing discards the transaction anyway.
-                }
+                conexion->DeshacerLoQueQuede();
                 conexion.reset();
             },
             [&conexion] { conexion = std::make_unique<Conexion>(); }, std::move(recargar)};

@@ -60,10 +60,7 @@ ResumenImportacion ImportarArchivoDatosEmpresa(Conexion& conexion, LectorContene
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         if (transaccionPropia) {
-            try {
-                conexion.Deshacer();
-            } catch (...) {
-            }
+            conexion.DeshacerLoQueQuede();
         }
         // The file is judged whole before the faults of its rows, as when it was read whole first: an
         // unreadable file, or one whose end is damaged, is told before whatever stopped the import on the

@@ -12,11 +12,7 @@ void EscribirYConfirmar(Conexion& conexion, const std::function<void()>& escritu
         }
         conexion.Confirmar();
     } catch (...) {
-        try {
-            conexion.Deshacer();
-        } catch (...) {
-            // The transaction is lost already; the original failure is the one to report.
-        }
+        conexion.DeshacerLoQueQuede();
         throw;
     }
 }

@@ -232,11 +232,7 @@ void FRMInicio::CerrarConexion()
 {
     if (!conexion_)
         return;
-    try {
-        conexion_->Deshacer();
-    } catch (const ErrorBaseDatos&) {
-        // Closing discards whatever the transaction held.
-    }
+    conexion_->DeshacerLoQueQuede();
     conexion_.reset();
 }
 
