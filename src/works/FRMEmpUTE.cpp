@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -70,28 +71,76 @@ int FRMEmpUTE::Mostrar()
 {
     asignado_ = 0;
     copiado_ = false;
+    // What the opening writes (the company's own share and partner row, the shares copied) is one step,
+    // undone when the showing ends unaccepted with the shares as they opened: the user asked for no joint
+    // venture, and the caller's "Aceptar" must not make the work one.
+    const bool enCurso = conexion().EnTransaccion() || conexion().TransaccionPerdida();
+    std::optional<Paso> apertura;
     try {
-        Refrescar();
+        Refrescar(&apertura);
     } catch (const ErrorBaseDatos& e) {
+        if (apertura)
+            cerrarApertura(apertura, false, enCurso);
         AvisarFalla(this, conexion(), e, u"No se pudo leer las empresas de la UTE."_s);
         return 0;
     }
+    const QList<UteRepo::Participacion> abiertas = filas_;
     if (!ReglasUte::Completo(asignado_))
         avisar(u"Ingrese las empresas que participan en la ute."_s);
-    return EjecutarModal(*this);
+    const int resultado = EjecutarModal(*this);
+    if (apertura)
+        cerrarApertura(apertura, resultado || cambiadas(abiertas), enCurso);
+    return resultado;
 }
 
-void FRMEmpUTE::Refrescar()
+bool FRMEmpUTE::cambiadas(const QList<UteRepo::Participacion>& abiertas)
+{
+    try {
+        const QList<UteRepo::Participacion> ahora = UteRepo::Participaciones(conexion(), obra_);
+        return !std::equal(ahora.begin(), ahora.end(), abiertas.begin(), abiertas.end(),
+                           [](const UteRepo::Participacion& a, const UteRepo::Participacion& b) {
+                               return a.empresa == b.empresa && a.razonSocial == b.razonSocial &&
+                                      a.porcentaje == b.porcentaje && a.guardado == b.guardado;
+                           });
+    } catch (const ErrorBaseDatos&) {
+        return true; // unread: what the user may have changed is kept
+    }
+}
+
+void FRMEmpUTE::cerrarApertura(std::optional<Paso>& apertura, bool conservar, bool enCurso)
+{
+    if (conservar) {
+        try {
+            apertura->Confirmar();
+        } catch (const ErrorBaseDatos&) {
+            // The step went with a lost transaction, which the caller's next write reports.
+        }
+        return;
+    }
+    apertura.reset();
+    // A transaction the step began holds nothing else: ended, the caller takes the database at its own
+    // first write, as before the dialog opened.
+    if (!enCurso && !conexion().TransaccionPerdida())
+        conexion().DeshacerLoQueQuede();
+}
+
+void FRMEmpUTE::Refrescar(std::optional<Paso>* apertura)
 {
     Conexion& c = conexion();
+    const auto escribir = [&] {
+        if (apertura && !*apertura)
+            apertura->emplace(c);
+    };
     const QString propia = UteRepo::RazonSocialEmpresa(c, empresa_);
     if (!copiarDe_.isEmpty() && !copiado_) {
         // Once per showing: a copied share the user deletes stays deleted.
+        escribir();
         UteRepo::CopiarParticipaciones(c, obra_, copiarDe_);
         copiado_ = true;
         CMDModificar->setEnabled(false);
     }
     if (!UteRepo::TieneParticipacion(c, obra_, propia)) {
+        escribir();
         qint32 id = UteRepo::BuscarEmpresaUte(c, propia);
         if (id == 0)
             id = UteRepo::InsertarEmpresaUte(c, propia);

@@ -5,17 +5,21 @@
 #include "works/UteRepo.h"
 
 #include <functional>
+#include <optional>
 
 class FRMUte;
+class Paso;
 class QPushButton;
 class QTableWidget;
 
 // The partners of a joint-venture work and their shares ("Unión de Empresa..."). Every change is written
 // at once on the caller's connection, inside its transaction, a partner's by the partner dialog's
 // "Aceptar" (which stays open with the edit when it can't be written); the dialog neither commits nor rolls
-// back.
+// back the caller's work.
 // The company itself is always a partner: its share is added, with the share handed in, whenever the work
-// has none. "Aceptar" closes only when the shares total 100. Use:
+// has none; what that opening wrote is undone when the dialog is left unaccepted with the shares as it
+// listed them (no partner added, no share changed), so that the caller's "Aceptar" makes no joint venture
+// the user never asked for. "Aceptar" closes only when the shares total 100. Use:
 //
 //     FRMEmpUTE d(this);
 //     d.EstablecerCodigo(empresa, idObra, QString(), porcentajeEmpresa);
@@ -47,7 +51,13 @@ protected:
     bool Validar() override; // the shares total 100
 
 private:
-    void Refrescar();
+    // Ensures the company's own share and reads the list and totals afresh. apertura, on opening: the step
+    // begun before the first write, when there is one.
+    void Refrescar(std::optional<Paso>* apertura = nullptr);
+    // Whether the work's shares or their partners' names differ from those listed when the dialog opened.
+    bool cambiadas(const QList<UteRepo::Participacion>& abiertas);
+    // The opening's step kept, or undone (and with it the transaction it began, when it began one).
+    void cerrarApertura(std::optional<Paso>& apertura, bool conservar, bool enCurso);
     // Shows the partner's dialog, whose "Aceptar" writes the partner (escribir) unless its share goes past
     // what remains (supera): then the dialog closes with nothing stored and excede is told. After a write
     // the list is read afresh.

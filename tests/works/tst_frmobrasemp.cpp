@@ -18,10 +18,12 @@
 #include "support/GrabadorVistaPrevia.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
+#include "works/FRMEmpUTE.h"
 #include "works/FRMInfoNuevaObra.h"
 #include "works/FRMNuevaObra.h"
 #include "works/FRMNuevoComitente.h"
 #include "works/FRMObrasEmp.h"
+#include "works/FRMUte.h"
 #include "works/GrillaFacturas.h"
 #include "works/MarcoCertificaciones.h"
 #include "works/MarcoComitente.h"
@@ -35,6 +37,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -144,6 +147,10 @@ private slots:
     void obraSinEditarQuedaComoGuardada();
     void aceptarSinEditarNoCambiaNingunaCelda_data();
     void aceptarSinEditarNoCambiaNingunaCelda();
+    void porcentajesUteSinCambioNoSeGuardan_data();
+    void porcentajesUteSinCambioNoSeGuardan();
+    void porcentajesUteCambiadosSiguenALaObra_data();
+    void porcentajesUteCambiadosSiguenALaObra();
     void mesEditadoCambiaSoloSuCelda();
     void mesGuardadoQueNoEsEnteroSeRechaza();
     void montoGuardadoQueNoEsNumero();
@@ -1080,6 +1087,216 @@ void TstFRMObrasEmp::aceptarSinEditarNoCambiaNingunaCelda()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(editor.ModalResult(), -1);
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+}
+
+namespace {
+
+// How the joint-venture dialog is left.
+enum class SalidaUte
+{
+    Cancelar,
+    Esc,
+    CuadroDeCierre,
+    AceptarRechazado, // "Aceptar" refused (the shares don't total 100), then "Cancelar"
+    SocioQuitado,     // a partner added and deleted again, then "Cancelar"
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SalidaUte)
+
+namespace {
+
+const QString kIngreseSocios = u"Ingrese las empresas que participan en la ute."_s;
+
+void socioUte(VentanasGuion& ventanas, const QString& nombre, const QString& porcentaje)
+{
+    ventanas.Esperar<FRMUte>([=](FRMUte& d) {
+        Escribir(d.TXTNombre, nombre);
+        Escribir(d.TXTporcentaje, porcentaje);
+        Clic(d.BotonAceptar());
+    });
+}
+
+// The committed shares of a work, as "partner percentage", by partner.
+QStringList participaciones(const QString& obra)
+{
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(u"SELECT E.RAZONSOCIAL, U.PORCENTAJE FROM OBRAUTE U JOIN EMPRESAUTE E "
+                                "ON E.ID = U.EMPRESA WHERE U.IDOBRA = ? ORDER BY E.RAZONSOCIAL"_s,
+                                {obra});
+    QStringList filas;
+    while (q.next())
+        filas << q.value(0).toString() + u' ' + q.value(1).toString();
+    return filas;
+}
+
+} // namespace
+
+// "Porcentajes UTE" left with no partner added, however it is left, and then the editor's "Aceptar": no
+// cell changes. The company's own share the dialog lists on opening (and, for a natural person, its partner
+// row) does not make the work a joint venture.
+void TstFRMObrasEmp::porcentajesUteSinCambioNoSeGuardan_data()
+{
+    QTest::addColumn<QString>("obra");
+    QTest::addColumn<int>("empresa");
+    QTest::addColumn<bool>("ute");
+    QTest::addColumn<SalidaUte>("salida");
+    const struct
+    {
+        const char* nombre;
+        QString obra;
+        int empresa;
+        bool ute;
+    } obras[] = {
+        {"sociedad sin UTE", Fixture::kObraEnEjecucionJuridica, Fixture::kJuridica, false},
+        {"persona sin UTE", Fixture::kObraEnEjecucionFisica, Fixture::kFisica, false},
+        {"UTE", Fixture::kObraTerminadaJuridica, Fixture::kJuridica, true},
+    };
+    const struct
+    {
+        const char* nombre;
+        SalidaUte salida;
+    } salidas[] = {{"Cancelar", SalidaUte::Cancelar},
+                   {"Esc", SalidaUte::Esc},
+                   {"cuadro de cierre", SalidaUte::CuadroDeCierre}};
+    for (const auto& o : obras)
+        for (const auto& s : salidas)
+            QTest::addRow("%s, %s", o.nombre, s.nombre) << o.obra << o.empresa << o.ute << s.salida;
+    QTest::newRow("sociedad sin UTE, Aceptar rechazado")
+        << Fixture::kObraEnEjecucionJuridica << int(Fixture::kJuridica) << false
+        << SalidaUte::AceptarRechazado;
+    QTest::newRow("persona sin UTE, socio agregado y quitado")
+        << Fixture::kObraEnEjecucionFisica << int(Fixture::kFisica) << false << SalidaUte::SocioQuitado;
+}
+
+void TstFRMObrasEmp::porcentajesUteSinCambioNoSeGuardan()
+{
+    QFETCH(QString, obra);
+    QFETCH(int, empresa);
+    QFETCH(bool, ute);
+    QFETCH(SalidaUte, salida);
+    BaseDePrueba base;
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    if (!ute)
+        guion.Mensaje(simple(kIngreseSocios));
+    if (salida == SalidaUte::AceptarRechazado)
+        guion.Mensaje(simple(u"Los porcentajes ingresados no cubren el 100% de la obra."_s));
+    if (salida == SalidaUte::SocioQuitado)
+        guion.Mensaje({u"¿Está seguro de eliminar el porcentaje seleccionado?"_s, u"Advertencia!"_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar, Respuesta::Cancelar});
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        Clic(e.CMDUte);
+        // The editor holds no write either: another program may write while it stays open.
+        bool libre = true;
+        try {
+            Conexion otra;
+            otra.IniciarEscritura();
+        } catch (const ErrorBaseDatos&) {
+            libre = false;
+        }
+        QVERIFY(libre);
+        Clic(e.BotonAceptar());
+    });
+    ventanas.Esperar<FRMEmpUTE>([&](FRMEmpUTE& d) {
+        QCOMPARE(d.DGRDUte->rowCount(), ute ? 2 : 1);
+        switch (salida) {
+        case SalidaUte::Cancelar:
+            break;
+        case SalidaUte::Esc:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            return;
+        case SalidaUte::CuadroDeCierre:
+            d.close();
+            return;
+        case SalidaUte::AceptarRechazado:
+            Clic(d.BotonAceptar());
+            break;
+        case SalidaUte::SocioQuitado:
+            Clic(d.CBAgregar);
+            QCOMPARE(d.DGRDUte->rowCount(), 2);
+            d.DGRDUte->setCurrentCell(1, 0);
+            Clic(d.CBEliminar);
+            QCOMPARE(d.DGRDUte->rowCount(), 1);
+            break;
+        }
+        Clic(d.BotonCancelar());
+    });
+    if (salida == SalidaUte::SocioQuitado)
+        socioUte(ventanas, u"CONSTRUCTORA SUR"_s, u"60"_s);
+    FRMNuevaObra editor;
+    editar(llamador, editor, obra, empresa, ute);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+}
+
+// A change made in "Porcentajes UTE", the dialog then cancelled, is committed by the editor's "Aceptar"
+// with the company's own share it was made beside, and discarded by the editor's "Cancelar".
+void TstFRMObrasEmp::porcentajesUteCambiadosSiguenALaObra_data()
+{
+    QTest::addColumn<bool>("ute");
+    QTest::addColumn<bool>("aceptar"); // the editor's "Aceptar", else its "Cancelar"
+    QTest::addColumn<QStringList>("guardadas");
+    const QStringList agregado{u"CONSTRUCTORA DEL VALLE S.A. 0"_s, u"CONSTRUCTORA SUR 60"_s};
+    const QStringList cambiado{u"CONSTRUCTORA DEL VALLE S.A. 60"_s, u"HORMIGONES ANDINOS S.R.L. 30"_s};
+    QTest::newRow("socio agregado, Aceptar") << false << true << agregado;
+    QTest::newRow("socio agregado, Cancelar") << false << false << QStringList();
+    QTest::newRow("porcentaje cambiado, Aceptar") << true << true << cambiado;
+    QTest::newRow("porcentaje cambiado, Cancelar")
+        << true << false
+        << QStringList{u"CONSTRUCTORA DEL VALLE S.A. 60"_s, u"HORMIGONES ANDINOS S.R.L. 40"_s};
+}
+
+void TstFRMObrasEmp::porcentajesUteCambiadosSiguenALaObra()
+{
+    QFETCH(bool, ute);
+    QFETCH(bool, aceptar);
+    QFETCH(QStringList, guardadas);
+    const QString obra = ute ? Fixture::kObraTerminadaJuridica : Fixture::kObraEnEjecucionJuridica;
+    BaseDePrueba base;
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    if (!ute)
+        guion.Mensaje(simple(kIngreseSocios));
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([aceptar](FRMNuevaObra& e) {
+        Clic(e.CMDUte);
+        Clic(aceptar ? e.BotonAceptar() : e.BotonCancelar());
+    });
+    ventanas.Esperar<FRMEmpUTE>([ute](FRMEmpUTE& d) {
+        if (ute) {
+            d.DGRDUte->setCurrentCell(1, 0);
+            Clic(d.CMDModificar);
+        } else {
+            Clic(d.CBAgregar);
+        }
+        Clic(d.BotonCancelar());
+    });
+    if (ute)
+        ventanas.Esperar<FRMUte>([](FRMUte& d) {
+            Escribir(d.TXTporcentaje, u"30"_s);
+            Clic(d.BotonAceptar());
+        });
+    else
+        socioUte(ventanas, u"CONSTRUCTORA SUR"_s, u"60"_s);
+    FRMNuevaObra editor;
+    editar(llamador, editor, obra, Fixture::kJuridica, ute);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(participaciones(obra), guardadas);
+    const QStringList cambiadas = CeldasCambiadas(antes, CeldasDeLaBase());
+    if (aceptar)
+        QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"OBRAUTE"_s, u"EMPRESAUTE"_s}), cambiadas);
+    else
+        QCOMPARE(cambiadas, QStringList());
 }
 
 // One month of an own-account work retyped: its amount changes, in its own row; the other month keeps its

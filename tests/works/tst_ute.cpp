@@ -140,18 +140,21 @@ void TstUte::porcentajesDelDialogo()
     d.Mostrar();
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(d.ModalResult(), cierra ? -1 : 0);
-    // The company keeps its partner row; only accepted partners have a share.
-    const qint64 guardados = std::count(rechazos.begin(), rechazos.end(), QString()) + 1;
+    // Only accepted partners have a share, beside the company's own; a showing cancelled with no partner
+    // added leaves the work without shares, as it was.
+    const qint64 guardados = std::count(rechazos.begin(), rechazos.end(), QString());
+    const bool quedan = cierra || guardados > 0;
     QCOMPARE(
         base.conexion()
             .Valor(u"SELECT COUNT(*) FROM OBRAUTE WHERE IDOBRA = ?"_s, {Fixture::kObraEnEjecucionJuridica})
             .toLongLong(),
-        guardados);
-    QCOMPARE(base.conexion()
-                 .Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
-                        {Fixture::kObraEnEjecucionJuridica, Fixture::kUtePropia})
-                 .toDouble(),
-             Decimal::Leer(propio)->ADouble());
+        quedan ? guardados + 1 : 0);
+    if (quedan)
+        QCOMPARE(base.conexion()
+                     .Valor(u"SELECT PORCENTAJE FROM OBRAUTE WHERE IDOBRA = ? AND EMPRESA = ?"_s,
+                            {Fixture::kObraEnEjecucionJuridica, Fixture::kUtePropia})
+                     .toDouble(),
+                 Decimal::Leer(propio)->ADouble());
 }
 
 // A partner typed from the keyboard alone: the dialog opens in the name, Tab goes to the share and
