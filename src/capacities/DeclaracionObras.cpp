@@ -155,13 +155,17 @@ std::optional<Destino> ElegirDestino(const QString& nombreArchivo)
 void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& elegirLicitacion,
              const Panel& panel)
 {
-    // Every stored figure that the code, the file and Form 9 read is checked before anything is asked:
-    // an amount that is no number stops the statement naming its work. The code goes into the file's
-    // header only, which holds no figure.
+    // Every stored figure that the code, the file and Form 9 read, and then the file's own checks, run
+    // before anything is asked: an amount that is no number stops the statement naming its work. The code
+    // goes into the file's header only, which holds no figure and no check.
     const std::optional<Decimal> obrasTecnicas = CodigoControlRepo::ObrasTecnicas(conexion, datos.empresa);
-    GeneradorArchivo::ComprobarCifras(
-        conexion,
-        ArchivoDeclaracionObras::Definicion(datos.empresa, QString(), datos.codigoQern, datos.razonSocial));
+    const auto sinCodigo =
+        ArchivoDeclaracionObras::Definicion(datos.empresa, QString(), datos.codigoQern, datos.razonSocial);
+    GeneradorArchivo::ComprobarCifras(conexion, sinCodigo);
+    const std::optional<GeneradorArchivo::Comprobado> comprobado =
+        GeneradorArchivo::Comprobar(conexion, sinCodigo);
+    if (!comprobado)
+        return;
 
     const std::optional<QDate> fecha = PedirFecha();
     if (!fecha)
@@ -179,11 +183,6 @@ void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& e
     const QString codigo = CodigoControl::Codigo(datos.cuit, *fecha, QString::number(numero));
     const auto archivo =
         ArchivoDeclaracionObras::Definicion(datos.empresa, codigo, datos.codigoQern, datos.razonSocial);
-    // The file's own checks before the diskette is asked for.
-    const std::optional<GeneradorArchivo::Comprobado> comprobado =
-        GeneradorArchivo::Comprobar(conexion, archivo);
-    if (!comprobado)
-        return;
 
     const QString nombre = ReglasDeclaracion::NombreArchivo(datos.cuit, *fecha);
     const std::optional<Destino> destino = ElegirDestino(nombre);

@@ -56,9 +56,9 @@ std::optional<QDate> PedirFecha();
 // is full (told).
 std::optional<Destino> ElegirDestino(const QString& nombreArchivo);
 
-// The whole operation. The stored figures and the file's checks come before the questions they would
-// otherwise follow: a refusal leaves no file. Throws ErrorBaseDatos when a stored figure is refused (before
-// the date is asked) or a query of the code fails before the file.
+// The whole operation. The stored figures and the file's checks come first, before the date is asked:
+// a refusal leaves no file and asks nothing more. Throws ErrorBaseDatos when a stored figure is refused
+// or a query of the checks or the code fails before the file.
 void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& elegirLicitacion,
              const Panel& panel);
 

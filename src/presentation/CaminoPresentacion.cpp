@@ -131,25 +131,13 @@ void comprobarCifrasCodigo(Conexion& cx, qint64 empresa, const QDate& fecha, con
         R::AmpliacionesTecnicas(cx, empresa);
 }
 
-// The works rules, the questions about works and the control code as one change: what the rules changed
-// (works taken out of the selection, months rebuilt) stays pending until the code is stored and committed
-// with it. A stop, a "No" or a refused figure before that undoes it, so that the way leaves nothing.
+// The works rules, the questions about works and the control code, pending on the window's connection
+// with its "Guardar". Nothing when a rule or the user stopped the way.
 std::optional<QString> reglasYCodigo(VentanaCamino& v, const VarianteCamino& variante, const QDate& fecha,
                                      const QString& cuit, const Decimal& bienesDeUso)
 {
     Conexion& cx = v.ConexionCamino();
     const qint64 empresa = v.EmpresaCamino();
-    struct DeshacerPendiente
-    {
-        Conexion& cx;
-        ~DeshacerPendiente()
-        {
-            if (!cx.EnTransaccion())
-                return; // the code committed the rules' changes with it
-            cx.DeshacerLoQueQuede();
-        }
-    } deshacer{cx};
-
     if (variante.obras && !ValidarObras(cx, empresa, v.TextoFechaPres(), *variante.obras))
         return std::nullopt;
     const auto total = totalDeControl(cx, empresa, variante.comprobaciones, bienesDeUso);
@@ -157,6 +145,25 @@ std::optional<QString> reglasYCodigo(VentanaCamino& v, const VarianteCamino& var
         return std::nullopt;
     return CalcularCodigoControl(cx, {CodigoControl::Variante::Presentacion, empresa, *total, cuit, fecha});
 }
+
+// What the way wrote before the presentation is made ("Guardar", the works rules, the control code) is
+// undone when it leaves before committing it: by a refusal, a "No", a cancelled question or a failure.
+class DeshacerPendiente
+{
+public:
+    explicit DeshacerPendiente(Conexion& cx) : cx_(cx) {}
+    ~DeshacerPendiente()
+    {
+        // A failed commit lost the transaction: undoing it lets the window save again.
+        if (cx_.EnTransaccion() || cx_.TransaccionPerdida())
+            cx_.DeshacerLoQueQuede();
+    }
+    DeshacerPendiente(const DeshacerPendiente&) = delete;
+    DeshacerPendiente& operator=(const DeshacerPendiente&) = delete;
+
+private:
+    Conexion& cx_;
+};
 
 void crearCarpeta(const QString& carpeta)
 {
@@ -231,14 +238,13 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
         avisar(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s);
         return;
     }
+    Conexion& cx = v.ConexionCamino();
+    const DeshacerPendiente deshacer(cx);
     if (!v.GuardarCamino() || !fecha.isValid())
         return;
-    // Every check runs before the first write (the works rules' changes are committed with the control
-    // code, which is stored with the mark of presented data; the file and the forms follow): a refusal
-    // leaves nothing. A stored figure that is no number stops the way, not halfway through the file or the
-    // forms.
+    // Every check runs before the control code: a stored figure that is no number stops the way, not
+    // halfway through the file or the forms.
     v.ComprobarCifrasCamino();
-    Conexion& cx = v.ConexionCamino();
     const qint64 empresa = v.EmpresaCamino();
     comprobarCifrasCodigo(cx, empresa, fecha, variante);
 
@@ -288,6 +294,10 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     crearCarpeta(Rutas::RaizDocumentos());
     crearCarpeta(carpeta);
     DestinoArchivo::ProbarUnidad(*destino, nombre);
+    // The presentation is made: the window's data, the works rules' changes and the control code are
+    // stored as one, before the file that carries the code is written.
+    cx.Confirmar();
+    v.GuardadoCamino();
 
     const QString ruta = QDir(carpeta).filePath(nombre);
     PanelMensaje& panel = v.PanelCamino();

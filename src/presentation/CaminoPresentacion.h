@@ -20,11 +20,13 @@ class QWidget;
 // date, "Guardar", the checks of the company's data (fixed assets against the balance, CUIT, works rules,
 // registry code, the questions about works), the control code, the diskette or hard disk, the file in the
 // presentations folder and its copy, and the first print run with its closing question. Any step that
-// fails stops the way with its message; the window stays open. Every check that reads stored data (the
+// fails stops the way with its message; the window stays open with what the user typed. What the way
+// writes ("Guardar", the works rules' changes, the control code) stays pending on the window's connection
+// until the diskette or the hard disk has been chosen and probed, and is then committed as one: the
+// presentation is made. A refusal, a "No", a cancelled question or a refused diskette before that undoes
+// it all, so that the database and the folders stay as they were. Every check that reads stored data (the
 // stored figures of the file, the forms and the control code, the closing month, the file's own checks)
-// runs before the first write, so that a refusal leaves the database and the folders as they were. The
-// checks that read what the works rules change follow the rules, whose changes stay pending until the
-// control code is stored with them: a stop or a "No" before the code undoes them.
+// runs before the control code; the checks that read what the works rules change follow the rules.
 //
 // The window lends what the way reads and writes (VentanaCamino); what differs between a registration,
 // an ordinary update and an extraordinary update is data (VarianteCamino):
@@ -52,8 +54,12 @@ public:
     virtual bool DatosCompletos() = 0;
     // The text of the presentation date box.
     virtual QString TextoFechaPres() const = 0;
-    // "Guardar" as if pressed: true when the window's data are stored and committed.
+    // "Guardar" as if pressed, but not committed: true when the window's data are written on its
+    // connection, pending until the way commits them with the control code (GuardadoCamino) or undoes
+    // them.
     virtual bool GuardarCamino() = 0;
+    // The way committed what GuardarCamino wrote: the window holds it as saved.
+    virtual void GuardadoCamino() = 0;
     // The registry code that the file carries (empty for a registration).
     virtual void EstablecerCodigoQern(const QString& codigo) = 0;
     // Writes the whole file at ruta with the control code, after ComprobarArchivoCamino, reporting

@@ -83,6 +83,14 @@ QString Codigo(const QString& cuit, const QDate& fecha, const QString& numero)
     return u'*' + cuit + fecha.toString(u"ddMMyyyy"_s) + numero + u'*';
 }
 
+QDate FechaDelCodigo(const QString& codigo)
+{
+    constexpr qsizetype kLargoFecha = 8;
+    if (codigo.size() < kLargoPrefijo + 2 || !codigo.startsWith(u'*'))
+        return {};
+    return QDate::fromString(codigo.mid(kLargoPrefijo - kLargoFecha, kLargoFecha), u"ddMMyyyy"_s);
+}
+
 std::optional<Decimal> ParteReutilizable(const QString& codigoGuardado, const QString& parteGuardada,
                                          const Decimal& total)
 {
@@ -128,7 +136,6 @@ QString guardarCodigo(Conexion& conexion, const DatosCodigoControl& datos, Decim
     const QString leido = MDLTipos::DecodificarTexto(
         CodigoControlRepo::LeerCodigo(conexion, datos.empresa)->codigoB.toString());
     paso.Confirmar();
-    conexion.Confirmar();
     return leido;
 }
 
@@ -143,7 +150,7 @@ std::optional<QString> CalcularCodigoControl(Conexion& conexion, const DatosCodi
     try {
         return guardarCodigo(conexion, datos, CortarParteAleatoria(r0));
     } catch (const ErrorBaseDatos& e) {
-        conexion.DeshacerLoQueQuede(); // a failed commit leaves the new code pending
+        conexion.DeshacerLoQueQuede(); // the presentation stops: nothing of it stays pending
         AvisarError(e, u"No se pudo guardar el código de control de la presentación.\n"_s + e.Mensaje());
         return std::nullopt;
     }

@@ -61,6 +61,10 @@ QString Numero(const Decimal& total, const Decimal& parte, Variante variante);
 // "*" + cuit + fecha as ddmmyyyy + numero + "*".
 QString Codigo(const QString& cuit, const QDate& fecha, const QString& numero);
 
+// The presentation date that a code carries (its ddmmyyyy after the mark and the CUIT): the date of the
+// presentation made with it. Invalid when the code carries none.
+QDate FechaDelCodigo(const QString& codigo);
+
 // The stored random part, when together with this total it gives again the number of the stored code
 // (plain text, after the 20 characters of mark, CUIT and date). Nothing when the stored code or part
 // is damaged or the number differs: a fresh part is then drawn.
@@ -80,8 +84,9 @@ struct DatosCodigoControl
 };
 
 // Draws R and builds the code. For a registration or update it also stores the code (scrambled) in
-// CODIGOB, R in VALIDEZIERIC and 'N' in MODIFICADO of the company's presentation row, committed on
-// the connection (which must hold no other pending writes), and returns the code read back from the
-// row. Nothing when the database failed or the company has no presentation row; the user has then been
-// told, and nothing was stored.
+// CODIGOB, R in VALIDEZIERIC and 'N' in MODIFICADO of the company's presentation row, pending in the
+// connection's write transaction: the presentation commits it once it goes on to write its file, with
+// what it wrote before, or undoes it with them. Returns the code read back from the row. Nothing when
+// the database failed or the company has no presentation row; the user has then been told, and the
+// connection's whole transaction is undone.
 std::optional<QString> CalcularCodigoControl(Conexion& conexion, const DatosCodigoControl& datos);

@@ -80,7 +80,8 @@ std::optional<Decimal> AmpliacionesTecnicas(Conexion& conexion, qint64 empresa)
 {
     return SumaGuardada::Sumar(
         conexion,
-        {u"SELECT A.MONTOAMPL AS CIFRA, 'la ampliación ' || A.IDAMPL || ' de la obra ' || "_s +
+        {u"SELECT A.MONTOAMPL AS CIFRA, 'la ampliación ' || "
+         "COALESCE('del ' || strftime('%d/%m/%Y', A.FECHAAMPL), A.IDAMPL) || ' de la obra ' || "_s +
              nombreObra(u"A.OBRA"_s) +
              u" AS REGISTRO "
              "FROM (OBRATECNICA AS OT INNER JOIN OBRAEMP AS OE ON OT.IDOBRA = OE.IDOBRA) "

@@ -298,54 +298,88 @@ void FRMPresentacion::Seleccionar()
     MarcarModificado();
 }
 
-bool FRMPresentacion::GuardarDatos()
+std::optional<FRMPresentacion::Guardado> FRMPresentacion::escribirDatos()
 {
     const QDate fecha = FechaValida();
     if (!fecha.isValid())
-        return false;
+        return std::nullopt;
 
-    PresentacionRepo::FilaPresentacion fila = fila_;
-    fila.tipoTramite = TipoTramite;
-    fila.tipoAct = TipoAct;
-    fila.fechaPres = fecha;
+    Guardado g{fila_, comunicacion_};
+    g.fila.tipoTramite = TipoTramite;
+    g.fila.tipoAct = TipoAct;
+    g.fila.fechaPres = fecha;
     if (presentador_)
-        fila.caracter = TXTCaracterInsc->text();
+        g.fila.caracter = TXTCaracterInsc->text();
     const PresentacionRepo::Comunicacion comunicacion{fecha, TXTTipoDoc->text(), TXTDNIInsc->text(),
                                                       TXTCaracterInsc->text()};
     const bool conDocumento = !comunicacion.tipoDoc.isEmpty() && !comunicacion.numeroDoc.isEmpty();
-    std::optional<qint64> filaComunicacion = comunicacion_;
     const qint64 empresa = CodigoEmpresa();
 
+    Conexion& cx = conexion();
+    Paso paso(cx);
+    if (Modificado())
+        MarcarDatosModificados(cx, Empresa());
+    if (!g.comunicacion) {
+        const QVariant cuenta = PresentacionRepo::CuentaActual(cx, empresa);
+        if (!cuenta.isNull() && conDocumento) {
+            PresentacionRepo::InsertarComunicacion(cx, cuenta.toLongLong(), empresa, comunicacion);
+            g.comunicacion = PresentacionRepo::ComunicacionCuenta(cx, empresa);
+        }
+    } else if (conDocumento) {
+        PresentacionRepo::ActualizarComunicacion(cx, *g.comunicacion, comunicacion);
+    }
+    if (conDocumento)
+        PresentacionRepo::ActualizarPresentador(cx, presentador_ ? presentador_->tabla : QString(),
+                                                comunicacion.tipoDoc, comunicacion.numeroDoc,
+                                                TXTNombreInsc->text(), TXTApellidoInsc->text());
+    PresentacionRepo::GuardarFila(cx, g.fila);
+    PresentacionRepo::AplicarCambios(cx, empresa, ReglasPresentacion::Cambios(guardadas_, actuales_));
+    paso.Confirmar();
+    return g;
+}
+
+void FRMPresentacion::tomarGuardado(const Guardado& guardado)
+{
+    fila_ = guardado.fila;
+    comunicacion_ = guardado.comunicacion;
+    guardadas_ = actuales_;
+}
+
+bool FRMPresentacion::GuardarDatos()
+{
     // One transaction for everything the window holds, committed here so that the window's state
     // follows only a stored save.
     Conexion& cx = conexion();
     try {
-        if (Modificado())
-            MarcarDatosModificados(cx, Empresa());
-        if (!filaComunicacion) {
-            const QVariant cuenta = PresentacionRepo::CuentaActual(cx, empresa);
-            if (!cuenta.isNull() && conDocumento) {
-                PresentacionRepo::InsertarComunicacion(cx, cuenta.toLongLong(), empresa, comunicacion);
-                filaComunicacion = PresentacionRepo::ComunicacionCuenta(cx, empresa);
-            }
-        } else if (conDocumento) {
-            PresentacionRepo::ActualizarComunicacion(cx, *filaComunicacion, comunicacion);
-        }
-        if (conDocumento)
-            PresentacionRepo::ActualizarPresentador(cx, presentador_ ? presentador_->tabla : QString(),
-                                                    comunicacion.tipoDoc, comunicacion.numeroDoc,
-                                                    TXTNombreInsc->text(), TXTApellidoInsc->text());
-        PresentacionRepo::GuardarFila(cx, fila);
-        PresentacionRepo::AplicarCambios(cx, empresa, ReglasPresentacion::Cambios(guardadas_, actuales_));
+        const std::optional<Guardado> guardado = escribirDatos();
+        if (!guardado)
+            return false;
         cx.Confirmar();
+        tomarGuardado(*guardado);
     } catch (const ErrorBaseDatos&) {
         cx.DeshacerLoQueQuede();
         throw;
     }
-    fila_ = fila;
-    comunicacion_ = filaComunicacion;
-    guardadas_ = actuales_;
     return true;
+}
+
+bool FRMPresentacion::GuardarCamino()
+{
+    pendiente_.reset();
+    if (!ComprobarSalidaPendiente())
+        return false;
+    pendiente_ = escribirDatos();
+    return pendiente_.has_value();
+}
+
+void FRMPresentacion::GuardadoCamino()
+{
+    if (pendiente_)
+        tomarGuardado(*pendiente_);
+    pendiente_.reset();
+    // As "Guardar" leaves the window once it has committed.
+    MarcarModificado(false);
+    EstablecerModalResult(-1);
 }
 
 bool FRMPresentacion::DatosCompletos()

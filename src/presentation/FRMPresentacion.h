@@ -32,7 +32,9 @@ class QPushButton;
 // created at once when missing, and the balance closing date is filled at once when empty; everything
 // else (date, presenter, bank-account communication, speciality ticks) waits for "Guardar", which
 // writes it in one transaction; "Salir" drops it. "Presentación" runs the presentation's way
-// (CaminoPresentacion.h): checks, control code, file, diskette and the first print run.
+// (CaminoPresentacion.h): checks, control code, file, diskette and the first print run; the way's
+// "Guardar" is committed only when the presentation is made, so that a refused one stores nothing and
+// leaves the window as the user left it.
 class FRMPresentacion : public VentanaPresentacion, protected VentanaCamino
 {
     Q_OBJECT
@@ -85,11 +87,23 @@ private:
     void Seleccionar();
     void ArmarIndice();
 
+    // What a save leaves the window holding once it is committed.
+    struct Guardado
+    {
+        PresentacionRepo::FilaPresentacion fila;
+        std::optional<qint64> comunicacion;
+    };
+    // The writes of "Guardar" on the window's transaction, not committed: nothing when the date is refused
+    // (told). Throws ErrorBaseDatos, having written nothing.
+    std::optional<Guardado> escribirDatos();
+    void tomarGuardado(const Guardado& guardado);
+
     // What the presentation's way reads and writes here.
     Conexion& ConexionCamino() override { return conexion(); }
     qint64 EmpresaCamino() const override { return CodigoEmpresa(); }
     QString TextoFechaPres() const override;
-    bool GuardarCamino() override { return Guardar(); }
+    bool GuardarCamino() override;
+    void GuardadoCamino() override;
     void EstablecerCodigoQern(const QString& codigo) override { codigoQernArchivo_ = codigo; }
     bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
                               const GeneradorArchivo::Comprobado& comprobado,
@@ -112,6 +126,7 @@ private:
     PresentacionRepo::FilaPresentacion fila_;
     std::optional<PresentacionRepo::Presentador> presentador_;
     std::optional<qint64> comunicacion_; // the bank-account communication row; none: pending
+    std::optional<Guardado> pendiente_;  // the presentation's "Guardar", until the way commits it
     ReglasPresentacion::Especialidades guardadas_;
     ReglasPresentacion::Especialidades actuales_;
     bool rechazada_ = false;

@@ -141,7 +141,7 @@ QString NombreRegistro(const QSqlQuery& consulta, const QList<ColumnaArchivo>& c
                         : FilaContenedor::TextoValor(consulta.value(int(otra)), columnas.at(otra).fecha);
     };
     // The name only words the message: a look-up that fails leaves the key, never hides the refusal.
-    const auto buscar = [&consulta](NombresCifrasArchivo::Nombrado que, const QString& clave) {
+    const auto buscar = [&consulta](NombresCifrasArchivo::Nombrado que, const QStringList& clave) {
         try {
             return NombresRepo::NombreDe(consulta, que, clave);
         } catch (const ErrorBaseDatos&) {

@@ -74,11 +74,13 @@ constexpr NombreCifra kCifras[]{
     {u"PERIODOPRODUCCION", u"ANIOFIN", u"el año de finalización"},
 };
 
-// A key column of a record's words, and what it names (nothing: the key's own text).
+// A key column of a record's words, and what it names (nothing: the key's own text), with the key's
+// second column when it has one (a person's document).
 struct Clave
 {
     const char16_t* columna;
     std::optional<Nombrado> nombrado = std::nullopt;
+    const char16_t* segunda = nullptr;
 };
 
 // A record's words: the text with %1, %2... replaced by the row's keys, in order.
@@ -93,8 +95,8 @@ constexpr auto kObra = Nombrado::Obra;
 
 const NombreRegistro kRegistros[]{
     {u"EMPRESAIND", u"la empresa %1", {{u"CODIGO", Nombrado::Empresa}}},
-    {u"INTEGRANTEEMP", u"el integrante %1 %2", {{u"TIPODOC"}, {u"NUMERODOC"}}},
-    {u"DIRTECNICOEMP", u"el representante técnico %1 %2", {{u"TIPODOC"}, {u"NUMERODOC"}}},
+    {u"INTEGRANTEEMP", u"el integrante %1", {{u"TIPODOC", Nombrado::Integrante, u"NUMERODOC"}}},
+    {u"DIRTECNICOEMP", u"el representante técnico %1", {{u"TIPODOC", Nombrado::RepTecnico, u"NUMERODOC"}}},
     {u"EMPRESASHOLDING", u"la empresa del grupo %1", {{u"RAZONSOCIAL"}}},
     {u"BALANCEEMP", u"el balance al %1", {{u"FECHACIERREEJER"}}},
     {u"ESTPATRIMONIAL", u"la cuenta %1 del estado patrimonial", {{u"CUENTA", Nombrado::Cuenta}}},
@@ -107,8 +109,10 @@ const NombreRegistro kRegistros[]{
     {u"ESPECOBRA",
      u"la especialidad %1 de la obra %2",
      {{u"ESPECIALIDAD", Nombrado::Especialidad}, {u"OBRA", kObra}}},
-    {u"AMPLIACION", u"la ampliación %1 de la obra %2", {{u"IDAMPL"}, {u"OBRA", kObra}}},
-    {u"OBRAUTE", u"la empresa %1 en la U.T.E. de la obra %2", {{u"EMPRESA"}, {u"IDOBRA", kObra}}},
+    {u"AMPLIACION", u"la ampliación %1 de la obra %2", {{u"IDAMPL", Nombrado::Ampliacion}, {u"OBRA", kObra}}},
+    {u"OBRAUTE",
+     u"la empresa %1 en la U.T.E. de la obra %2",
+     {{u"EMPRESA", Nombrado::EmpresaUte}, {u"IDOBRA", kObra}}},
     {u"CERTIFICACIONOBRA", u"la certificación %1/%2 de la obra %3", {{u"MES"}, {u"ANIO"}, {u"OBRA", kObra}}},
     {u"FACTURASOBRA", u"la factura N° %1 de la obra %2", {{u"NUMERO"}, {u"OBRA", kObra}}},
     {u"OBRAEJECUCION", u"la obra en ejecución %1", {{u"OBRA", kObra}}},
@@ -156,11 +160,13 @@ QString Registro(QStringView tabla, const Lector& lector, QStringView primera, c
             continue;
         QStringList valores;
         for (const Clave& clave : r.claves) {
-            const QString valor = lector(QStringView(clave.columna));
-            const QString nombre = clave.nombrado && buscar && !valor.isEmpty()
+            QStringList valor{lector(QStringView(clave.columna))};
+            if (clave.segunda)
+                valor.append(lector(QStringView(clave.segunda)));
+            const QString nombre = clave.nombrado && buscar && !valor.first().isEmpty()
                                        ? buscar(*clave.nombrado, valor).trimmed()
                                        : QString();
-            valores.append(nombre.isEmpty() ? valor : nombre);
+            valores.append(nombre.isEmpty() ? valor.join(u' ') : nombre);
         }
         return conValores(QString::fromUtf16(r.texto), valores);
     }

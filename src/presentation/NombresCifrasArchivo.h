@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <functional>
 
@@ -26,10 +27,15 @@ enum class Nombrado
     Cuenta,       // the account's name
     Empresa,      // the company's name
     Especialidad, // the speciality's name
+    Integrante,   // the member's surname and names, with the document: "MARTÍNEZ JORGE (DNI 20111222)"
+    RepTecnico,   // the technical representative's names and surname
+    EmpresaUte,   // the joint-venture partner's name
+    Ampliacion,   // the extension's date: "del 05/03/2022"
 };
 
-// The name stored for the record of that key; empty when it has none (the key then names it).
-using Buscador = std::function<QString(Nombrado que, const QString& clave)>;
+// The name stored for the record of that key (one value, or two for a person's document); empty when it
+// has none (the key's values then name it).
+using Buscador = std::function<QString(Nombrado que, const QStringList& clave)>;
 
 // The figure with its article ("el monto contractual"); a column no window enters is named by the
 // table's record all the same ("el valor COSTOADQ").

@@ -76,7 +76,7 @@ std::optional<QSqlRecord> Busquedas::Domicilio(const QVariant& id)
     return primera(kDomicilio, u"SELECT DIRECCION, TIPO FROM DOMICILIO WHERE ID = ?"_s, {id});
 }
 
-QString NombreDe(const QSqlQuery& enLaBase, NombresCifrasArchivo::Nombrado que, const QString& clave)
+QString NombreDe(const QSqlQuery& enLaBase, NombresCifrasArchivo::Nombrado que, const QStringList& clave)
 {
     using enum NombresCifrasArchivo::Nombrado;
     QString sql;
@@ -101,12 +101,29 @@ QString NombreDe(const QSqlQuery& enLaBase, NombresCifrasArchivo::Nombrado que, 
     case Especialidad:
         sql = u"SELECT NOMBRE FROM ESPECIALIDAD WHERE ID = ?"_s;
         break;
+    // As the windows name them: the members' list, the representatives' window, the joint-venture
+    // dialog, the works editor's extensions.
+    case Integrante:
+        sql = u"SELECT NULLIF(TRIM(COALESCE(APELLIDO, '') || ' ' || COALESCE(NOMBRE, '')), '') || ' (' || "
+              u"TIPODOC || ' ' || NUMERODOC || ')' FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s;
+        break;
+    case RepTecnico:
+        sql = u"SELECT TRIM(COALESCE(NOMBRE, '') || ' ' || COALESCE(APELLIDO, '')) FROM DIRTECNICO "
+              u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s;
+        break;
+    case EmpresaUte:
+        sql = u"SELECT RAZONSOCIAL FROM EMPRESAUTE WHERE ID = ?"_s;
+        break;
+    case Ampliacion:
+        sql = u"SELECT 'del ' || strftime('%d/%m/%Y', FECHAAMPL) FROM AMPLIACION WHERE IDAMPL = ?"_s;
+        break;
     }
     QSqlQuery q(enLaBase.driver()->createResult());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw Conexion::Traducir(q.lastError(), sql);
-    q.addBindValue(clave);
+    for (const QString& valor : clave)
+        q.addBindValue(valor);
     if (!q.exec())
         throw Conexion::Traducir(q.lastError(), sql);
     const QString nombre = q.next() ? q.value(0).toString() : QString();

@@ -59,6 +59,6 @@ private:
 // The name a window shows for the record of that key (NombresCifrasArchivo::Nombrado), for a message
 // that names it; empty when there is none. Runs on the database of `enLaBase`, a query of the caller's
 // connection, so that it sees its uncommitted rows.
-QString NombreDe(const QSqlQuery& enLaBase, NombresCifrasArchivo::Nombrado que, const QString& clave);
+QString NombreDe(const QSqlQuery& enLaBase, NombresCifrasArchivo::Nombrado que, const QStringList& clave);
 
 } // namespace NombresRepo

@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/MDLTipos.h"
 #include "common/base/Rutas.h"
 #include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacionRepo.h"
@@ -191,7 +192,15 @@ bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecc
                 u"No es posible reimprimir los datos porque nunca realizó una presentación desde el sistema"_s);
             return false;
         }
-        // The file is named after the stored date.
+        // The file is named after the presentation made: the date its stored control code carries (the
+        // row's date may be that of a presentation saved since and not made, or the corrections' own).
+        if (const auto codigo = CodigoControlRepo::LeerCodigo(conexion, datos.empresa);
+            codigo && !codigo->codigoB.isNull()) {
+            const QDate hecha =
+                CodigoControl::FechaDelCodigo(MDLTipos::DecodificarTexto(codigo->codigoB.toString()));
+            if (hecha.isValid())
+                fila->fechaPres = hecha;
+        }
         if (!fila->fechaPres.isValid()) {
             avisar(
                 u"La presentación que se corrige no tiene fecha: ingrésela y presione \"Guardar\" antes de "

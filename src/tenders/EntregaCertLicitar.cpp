@@ -130,7 +130,7 @@ std::optional<DestinoArchivo::Destino> elegirDestino(const QString& nombreArchiv
 } // namespace
 
 bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos,
-                         const ProgresoEntrega& progreso)
+                         const ProgresoEntrega& progreso, const std::function<bool()>& confirmar)
 {
     Decimal total;
     try {
@@ -155,7 +155,7 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
 
     const QString nombre = NombreArchivoLicitacion(datos.cuit, datos.fecha);
     const auto destino = elegirDestino(nombre);
-    if (!destino)
+    if (!destino || !confirmar())
         return false;
 
     FinProgreso fin(progreso);

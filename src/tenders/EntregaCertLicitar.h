@@ -16,12 +16,14 @@ struct ProgresoEntrega
     std::function<void()> terminar;
 };
 
-// The hand-in of a request whose data were saved: the control code (variant of the certificate to bid,
-// never stored), the drive choice, the file (written under a temporary name, then placed on the
-// diskette or renamed in the folder), the printer, Form 10 from page 1 and Form 9 after it. Every
-// failure is told in the words of the step that failed; nothing is written to the database. Returns
-// true when the forms went to the printer. Use:
+// The hand-in of a request whose data are written on the connection, still pending: the control code
+// (variant of the certificate to bid, never stored), the drive choice, `confirmar` (the commit of the
+// request's data, false when it failed and was told), the file (written under a temporary name, then
+// placed on the diskette or renamed in the folder), the printer, Form 10 from page 1 and Form 9 after it.
+// A request refused or stopped before the file never reaches `confirmar`. Every failure is told in the
+// words of the step that failed; nothing else is written to the database. Returns true when the forms
+// went to the printer. Use:
 //
-//     EntregarCertLicitar(conexion(), datos, {mostrar, avanzar, ocultar});
+//     EntregarCertLicitar(conexion(), datos, {mostrar, avanzar, ocultar}, confirmar);
 bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos,
-                         const ProgresoEntrega& progreso);
+                         const ProgresoEntrega& progreso, const std::function<bool()>& confirmar);

@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/EncabezadoPresentacion.h"
 #include "presentation/MarcoPresentador.h"
@@ -206,18 +207,49 @@ void FRMPresentaCertLicitar::Imprimir()
         avisar(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s);
         return;
     }
-    if (!cifrasDelPedidoEnOrden() || !Guardar())
+    if (!cifrasDelPedidoEnOrden() || !ComprobarSalidaPendiente())
         return;
-    const ProgresoEntrega progreso{
-        .etapa =
-            [this](const QString& texto, int maximo) {
-                LBLMensaje->setText(texto);
-                PGBRMensaje->setRange(0, maximo);
-                PGBRMensaje->setValue(0);
-                PNLMensaje->show();
-                PNLMensaje->repaint();
-            },
-        .avanzar = [this](int pasos) { PGBRMensaje->setValue(PGBRMensaje->value() + pasos); },
-        .terminar = [this] { PNLMensaje->hide(); }};
-    EntregarCertLicitar(conexion(), datosArchivo(), progreso);
+    // "Guardar" without its commit: the hand-in commits it before the file, else it is undone.
+    Conexion& cx = conexion();
+    const CertLicitarRepo::FilaCertificado anterior = fila_;
+    const bool yaPendiente = cx.EnTransaccion(); // a new row, kept until "Salir"
+    std::optional<Paso> pendiente;
+    bool escrito = false;
+    bool confirmado = false;
+    if (Intentar([&] {
+            pendiente.emplace(cx);
+            escrito = GuardarDatos();
+        }) &&
+        escrito) {
+        const auto confirmar = [&] {
+            try {
+                pendiente->Confirmar();
+                cx.Confirmar();
+            } catch (const ErrorBaseDatos& e) {
+                AvisarFalla(this, cx, e, u"No se pudieron guardar los datos de la solicitud."_s);
+                return false;
+            }
+            confirmado = true;
+            EstablecerModalResult(-1);
+            return true;
+        };
+        const ProgresoEntrega progreso{
+            .etapa =
+                [this](const QString& texto, int maximo) {
+                    LBLMensaje->setText(texto);
+                    PGBRMensaje->setRange(0, maximo);
+                    PGBRMensaje->setValue(0);
+                    PNLMensaje->show();
+                    PNLMensaje->repaint();
+                },
+            .avanzar = [this](int pasos) { PGBRMensaje->setValue(PGBRMensaje->value() + pasos); },
+            .terminar = [this] { PNLMensaje->hide(); }};
+        EntregarCertLicitar(cx, datosArchivo(), progreso, confirmar);
+    }
+    if (confirmado)
+        return;
+    fila_ = anterior;
+    pendiente.reset();
+    if (!yaPendiente)
+        cx.DeshacerLoQueQuede(); // no write transaction left open for nothing
 }

@@ -20,7 +20,9 @@ struct DatosArchivoLicitacion;
 // created when missing and kept only by "Guardar"), the person who files it and the presentation date;
 // "Ver Borrador" previews Form 10 in the variant of the way of bidding; "Imprimir" saves, builds the
 // control code, writes the file "CUIT_ddmmyyyy_L.txt" to a diskette or the presentations folder and
-// prints Forms 10 and 9. The tender window opens it:
+// prints Forms 10 and 9. Its save is committed only once the file is about to be written: a request
+// refused or stopped before stores nothing and leaves the window as the user left it. The tender window opens
+// it:
 //
 //     FRMPresentaCertLicitar w(this);
 //     w.Mostrar_Formulario(empresa, razonSocial, codigoQern, cuit, licitacion);   // modal

@@ -37,6 +37,9 @@
 using namespace Qt::StringLiterals;
 using namespace Fixture;
 
+Q_DECLARE_METATYPE(Dialogos::Mensaje)
+Q_DECLARE_METATYPE(Dialogos::Respuesta)
+
 namespace {
 
 const QString kObra = u"1_000003001022024"_s;
@@ -188,6 +191,8 @@ private slots:
     void destino();
     void declaracionParaLicitacion();
     void disketteLleno();
+    void declaracionRechazadaAntesDeLaFecha_data();
+    void declaracionRechazadaAntesDeLaFecha();
     void montoContractualQueNoEsNumero_data();
     void montoContractualQueNoEsNumero();
 };
@@ -942,6 +947,49 @@ void TstFRMObrasEjecucion::disketteLleno()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(!QFile::exists(anterior));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// The file's own checks come before the date is asked: a statement they stop asks nothing more and
+// writes nothing.
+void TstFRMObrasEjecucion::declaracionRechazadaAntesDeLaFecha_data()
+{
+    QTest::addColumn<QStringList>("sql");
+    QTest::addColumn<Dialogos::Mensaje>("mensaje");
+    QTest::addColumn<Dialogos::Respuesta>("respuesta");
+    const QString sinFilas = u"DELETE FROM OBRAEJECUCION"_s;
+    QTest::newRow("obra iniciada sin certificación")
+        << QStringList{sinFilas}
+        << Dialogos::Mensaje{kFaltaCertificacion, u"Error!"_s, Dialogos::Icono::Critico}
+        << Dialogos::Respuesta::Aceptar;
+    QTest::newRow("sin obras en ejecución: Cancelar")
+        << QStringList{sinFilas, u"UPDATE OBRA SET FECHAINICIO = NULL"_s} << kSinObrasEnEjecucion
+        << Dialogos::Respuesta::Cancelar;
+}
+
+void TstFRMObrasEjecucion::declaracionRechazadaAntesDeLaFecha()
+{
+    QFETCH(QStringList, sql);
+    QFETCH(Dialogos::Mensaje, mensaje);
+    QFETCH(Dialogos::Respuesta, respuesta);
+    BaseDePrueba base;
+    for (const QString& s : sql)
+        base.conexion().Ejecutar(s);
+    base.Confirmar();
+    QTemporaryDir dir;
+    UnidadesFalsas falsas;
+    falsas.estados.insert(u'A', UnidadesFalsas::Lista(dir.path()));
+
+    DialogosGuion guion;
+    guion.Mensaje(mensaje, respuesta);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QTest::mouseClick(v.CMDImprimir, Qt::LeftButton);
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, kCuitJuridica, QString(), 2, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 

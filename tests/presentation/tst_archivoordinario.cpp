@@ -699,6 +699,23 @@ void TstArchivoOrdinario::cifrasQueNoSonNumero_data()
          u"del mes"_s,
          u"la certificación agosto/2023 de la obra ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s,
          u"agosto"_s);
+    // Records named as the windows name them, never by their keys.
+    const QString pavimentacion = u"PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA"_s;
+    fila("plazo de un integrante",
+         u"UPDATE INTEGRANTEEMP SET PLAZO = 'tres' WHERE NUMERODOC = '%1'"_s.arg(Fixture::kPresidente.numero),
+         u"del plazo"_s, u"el integrante MARTÍNEZ JORGE ALBERTO (DNI 20111222)"_s, u"tres"_s);
+    fila("plazo del acta de un representante técnico",
+         u"UPDATE DIRTECNICOEMP SET PLAZO = '36 meses' WHERE NUMERODOC = '%1'"_s.arg(
+             Fixture::kIngenieroJuridica.numero),
+         u"del plazo del acta acuerdo"_s, u"el representante técnico CARLOS EDUARDO ROMERO"_s, u"36 meses"_s);
+    fila("participación de una empresa en la U.T.E.",
+         u"UPDATE OBRAUTE SET PORCENTAJE = '40%' WHERE EMPRESA = %1"_s.arg(Fixture::kUteSocio),
+         u"del porcentaje de participación en la U.T.E."_s,
+         u"la empresa "_s + Fixture::kRazonSocialAsociada + u" en la U.T.E. de la obra "_s + pavimentacion,
+         u"40%"_s);
+    fila("monto de una ampliación", u"UPDATE AMPLIACION SET MONTOAMPL = '2.150.000' WHERE IDAMPL = 2"_s,
+         u"del monto de la ampliación"_s, u"la ampliación del 05/03/2022 de la obra "_s + pavimentacion,
+         u"2.150.000"_s);
     fila("monto certificado con la coma decimal (REAL)",
          u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = '1650000,25' WHERE OBRA = '%1' AND MES = 10"_s.arg(obra),
          u"del monto certificado"_s,

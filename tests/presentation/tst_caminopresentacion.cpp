@@ -7,6 +7,7 @@
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
 #include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacion.h"
 #include "presentation/CodigoControl.h"
@@ -20,8 +21,8 @@
 #include "printing/PaginasRepo.h"
 #include "support/BalanceMedioCentavo.h"
 #include "support/BienesDeUsoExactos.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
-#include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
@@ -115,6 +116,10 @@ const Dialogos::Mensaje kInsertarDiskette = informacion(
 const Dialogos::Mensaje kImpresionCorrecta{
     u"¿Se ha realizado correctamente la impresión de los formularios?"_s, Dialogos::TituloAplicacion(),
     Icono::Ninguno, Botones::SiNo};
+
+// "Salir" of a window whose date was typed and never stored.
+const Dialogos::Mensaje kGuardarAntesDeSalir{u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s,
+                                             u"Advertencia!"_s, Icono::Ninguno, Botones::SiNo};
 
 Dialogos::Mensaje discoRigido(const QString& falta)
 {
@@ -247,9 +252,9 @@ public:
         conexion.Ejecutar(u"UPDATE DATOSEMP SET TIPOTRAMITE = 'A', TIPOACT = 'E', FECHAPRES = ? "
                           "WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
                           {QDate(2025, 4, 10), Fixture::kJuridica});
-        conexion.Confirmar();
         return true;
     }
+    void GuardadoCamino() override {}
     void EstablecerCodigoQern(const QString& codigo) override { codigoQern = codigo; }
     DatosArchivoPresentacion datos(const QString& codigoControl) const
     {
@@ -320,6 +325,7 @@ private slots:
     void detieneAntesDelArchivo();
     void rechazoNoDejaRastro_data();
     void rechazoNoDejaRastro();
+    void elIntentoSiguienteTieneLoTipeado();
     void presentacionExtraordinaria_data();
     void presentacionExtraordinaria();
     void extraordinariaSinSeleccion();
@@ -540,32 +546,38 @@ void TstCaminoPresentacion::destino_data()
     QTest::addColumn<QList<Respuesta>>("respuestas");
     QTest::addColumn<bool>("archivo");  // the new file in the presentations folder
     QTest::addColumn<QString>("copia"); // the drive that got the copy
+    QTest::addColumn<bool>("hecha");    // the presentation made: its data and code stored
 
     const QString nuevo = kCuit + u"_10042025_I.txt"_s;
     const Dialogos::Mensaje cancelada = aviso(u"Impresión cancelada por el usuario."_s);
     QTest::newRow("B cuando A está vacía")
         << true << false << qint64(-1) << true << QList<Dialogos::Mensaje>{cancelada}
-        << QList<Respuesta>{Respuesta::Aceptar} << true << u"B"_s;
+        << QList<Respuesta>{Respuesta::Aceptar} << true << u"B"_s << true;
+    // A refused diskette: the presentation is not made, and "Salir" asks for the date typed.
     QTest::newRow("A llena") << true << true << qint64(0) << false
                              << QList<Dialogos::Mensaje>{aviso(
-                                    u"No hay espacio disponible en la unidad A:"_s)}
-                             << QList<Respuesta>{Respuesta::Aceptar} << false << QString();
+                                                             u"No hay espacio disponible en la unidad A:"_s),
+                                                         kGuardarAntesDeSalir}
+                             << QList<Respuesta>{Respuesta::Aceptar, Respuesta::No} << false << QString()
+                             << false;
     QTest::newRow("sin lugar para el archivo en A")
         << true << true << qint64(100) << false
         << QList<Dialogos::Mensaje>{{u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(),
                                      Icono::Critico}}
-        << QList<Respuesta>{Respuesta::Aceptar} << true << QString();
+        << QList<Respuesta>{Respuesta::Aceptar} << true << QString() << true;
     QTest::newRow("sin disketera, cancela")
         << false << false << qint64(-1) << false
-        << QList<Dialogos::Mensaje>{discoRigido(u"Aún no ha ingresado el diskette en la unidad A:. "_s)}
-        << QList<Respuesta>{Respuesta::Cancelar} << false << QString();
+        << QList<Dialogos::Mensaje>{discoRigido(u"Aún no ha ingresado el diskette en la unidad A:. "_s),
+                                    kGuardarAntesDeSalir}
+        << QList<Respuesta>{Respuesta::Cancelar, Respuesta::No} << false << QString() << false;
     QTest::newRow("disketeras vacías, disco rígido")
         << true << false << qint64(-1) << false
         << QList<Dialogos::Mensaje>{discoRigido(u"Aún no ha ingresado el diskette en la unidad A:. "_s),
                                     aviso(u"El archivo se guardará con el nombre \""_s + nuevo +
                                           u"\" en el directorio <carpeta>"_s),
                                     cancelada}
-        << QList<Respuesta>{Respuesta::Aceptar, Respuesta::Aceptar, Respuesta::Aceptar} << true << QString();
+        << QList<Respuesta>{Respuesta::Aceptar, Respuesta::Aceptar, Respuesta::Aceptar} << true << QString()
+        << true;
 }
 
 void TstCaminoPresentacion::destino()
@@ -578,8 +590,10 @@ void TstCaminoPresentacion::destino()
     QFETCH(QList<Respuesta>, respuestas);
     QFETCH(bool, archivo);
     QFETCH(QString, copia);
+    QFETCH(bool, hecha);
 
     BaseDePrueba base;
+    const QStringList antes = CeldasDeLaBase();
     QTemporaryDir medios;
     UnidadesPrueba unidades;
     for (const QString& u : {u"A"_s, u"B"_s})
@@ -610,6 +624,11 @@ void TstCaminoPresentacion::destino()
     QCOMPARE(archivos(carpeta), archivo ? QStringList{nuevo} : QStringList{anterior});
     QCOMPARE(archivos(medios.filePath(u"A"_s)), copia == u"A"_s ? QStringList{nuevo} : QStringList{});
     QCOMPARE(archivos(medios.filePath(u"B"_s)), copia == u"B"_s ? QStringList{nuevo} : QStringList{});
+    if (hecha) {
+        QCOMPARE(MDLTipos::DecodificarTexto(codigoGuardado()).mid(12, 8), u"10042025"_s);
+    } else {
+        QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+    }
 }
 
 void TstCaminoPresentacion::archivoIncompletoNoReemplaza()
@@ -626,9 +645,11 @@ void TstCaminoPresentacion::archivoIncompletoNoReemplaza()
 
     // The file's checks run before the diskette is asked for and the code is stored.
     DialogosGuion guion;
-    guion.Mensaje({u"Imposible generar el archivo. Falta cargar los datos referidos a los contadores de la "
-                   "empresa."_s,
-                   u"Error!"_s, Icono::Critico});
+    guion
+        .Mensaje({u"Imposible generar el archivo. Falta cargar los datos referidos a los contadores de la "
+                  "empresa."_s,
+                  u"Error!"_s, Icono::Critico})
+        .Mensaje(kGuardarAntesDeSalir, Respuesta::No);
     presentar(u"A"_s, u"O"_s, u"10/04/2025"_s);
     QCOMPARE(guion.Pendientes(), 0);
     // The older file stays the company's one update file; nothing reaches the diskette.
@@ -791,33 +812,29 @@ void TstCaminoPresentacion::detieneAntesDelArchivo_data()
     QTest::addColumn<QString>("fecha");
     QTest::addColumn<QString>("sql"); // run on the society before the window opens
     QTest::addColumn<Dialogos::Mensaje>("mensaje");
-    QTest::addColumn<bool>("guardado"); // whether "Guardar" ran and stored the window
 
     QTest::newRow("fecha de ayer")
         << u"I"_s << u"09/04/2025"_s << QString()
-        << aviso(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s)
-        << false;
+        << aviso(u"La fecha de presentación no es válida. Debe ser igual o posterior a la fecha actual."_s);
     QTest::newRow("sin fecha: Guardar la pide y el camino se detiene")
         << u"I"_s << u"dd/mm/yyyy"_s << QString()
-        << aviso(u"Debe ingresar la fecha de presentación de datos."_s) << false;
+        << aviso(u"Debe ingresar la fecha de presentación de datos."_s);
     QTest::newRow("sin CUIT") << u"I"_s << u"10/04/2025"_s
                               << u"UPDATE EMPRESAIND SET CUIT = NULL WHERE CODIGO = 1"_s
-                              << informacion(u"Debe ingresar el Nº de Cuit de la empresa."_s) << true;
+                              << informacion(u"Debe ingresar el Nº de Cuit de la empresa."_s);
     QTest::newRow("CUIT con guiones")
         << u"I"_s << u"10/04/2025"_s << u"UPDATE EMPRESAIND SET CUIT = '30-71234567-1' WHERE CODIGO = 1"_s
-        << informacion(u"El Nº de Cuit de la empresa debe tener 11 dígitos, sin guiones ni espacios."_s)
-        << true;
+        << informacion(u"El Nº de Cuit de la empresa debe tener 11 dígitos, sin guiones ni espacios."_s);
     QTest::newRow("actualización sin código del registro")
         << u"A"_s << u"10/04/2025"_s << u"UPDATE EMPRESAIND SET CODIGOQERN = NULL WHERE CODIGO = 1"_s
-        << informacion(u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s)
-        << true;
+        << informacion(
+               u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s);
     // A figure that the file and Form 5 read, stored as text: the way stops before the control code.
     QTest::newRow("cantidad de un equipo guardada como texto")
         << u"I"_s << u"10/04/2025"_s << u"UPDATE EQUIPOEMP SET CANTIDAD = 'abc' WHERE EQUIPO = 1"_s
         << aviso(u"El valor de la cantidad guardado para el equipo MOTONIVELADORA no es un número válido: "
                  u"«abc». "
-                 u"Corríjalo antes de continuar."_s)
-        << true;
+                 u"Corríjalo antes de continuar."_s);
 }
 
 void TstCaminoPresentacion::detieneAntesDelArchivo()
@@ -826,37 +843,28 @@ void TstCaminoPresentacion::detieneAntesDelArchivo()
     QFETCH(QString, fecha);
     QFETCH(QString, sql);
     QFETCH(Dialogos::Mensaje, mensaje);
-    QFETCH(bool, guardado);
 
     BaseDePrueba base;
     if (!sql.isEmpty())
         base.conexion().Ejecutar(sql);
     base.Confirmar();
     UnidadesPrueba unidades;
+    const QStringList antes = CeldasDeLaBase();
     DialogosGuion guion;
-    guion.Mensaje(mensaje);
-    if (!guardado)
-        guion.Mensaje({u"Se han modificado datos. ¿Desea guardarlos antes de salir?"_s, u"Advertencia!"_s,
-                       Icono::Ninguno, Botones::SiNo},
-                      Respuesta::No);
+    // The window keeps the date typed, unsaved: "Salir" asks for it.
+    guion.Mensaje(mensaje).Mensaje(kGuardarAntesDeSalir, Respuesta::No);
     presentar(tipoTramite, u"O"_s, fecha);
     QCOMPARE(guion.Pendientes(), 0);
-    QVERIFY(codigoGuardado().isEmpty());
-    Conexion otra;
-    QCOMPARE(
-        otra.Valor(u"SELECT FECHAPRES FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toDate(),
-        guardado ? QDate(2025, 4, 10) : QDate(2024, 4, 15));
-    // The data are not marked as presented.
-    QCOMPARE(
-        otra.Valor(u"SELECT MODIFICADO FROM DATOSEMP WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s).toString(),
-        u"S"_s);
+    // Not even the window's own date, kind or bank-account communication is stored.
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
     QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
 }
 
-// Every check runs before the first write: a refusal leaves the database, the presentations folder and
-// the diskette as they were (no code, no mark, no file, no form recorded, no month rebuilt, no work taken
-// out of the selection). The window's date is stored already, so that its own "Guardar" writes back what is
-// there. The refusals that come after the works rules (they read what the rules change) undo the rules.
+// A refusal, or a "No" to any question of the way, leaves the database, the presentations folder and the
+// diskette as they were: no code, no mark, no file, no form recorded, no month rebuilt, no work taken out
+// of the selection, and not the window's own "Guardar" either (its date, kind and bank-account
+// communication), so that the stored date and kind remain those of the last presentation made. The window
+// keeps what was typed for the next attempt.
 void TstCaminoPresentacion::rechazoNoDejaRastro_data()
 {
     QTest::addColumn<QString>("grupos"); // empty: the ordinary update; else the extraordinary one's groups
@@ -950,6 +958,43 @@ void TstCaminoPresentacion::rechazoNoDejaRastro_data()
                      u"Técnica no le permite inscribirse en el Registro de Constructores"_s)};
     QTest::newRow("No a la pregunta de las obras técnicas")
         << QString() << sinEquipoNiObrasTecnicas << QList<Dialogo>{{sinTecnicas, Respuesta::No}};
+    // Each question of the way answered No.
+    QTest::newRow("No a la pregunta de las obras registradas")
+        << QString() << QStringList{mesSobrante, u"DELETE FROM OBRAEMP WHERE EMPRESA = 1"_s}
+        << QList<Dialogo>{{{u"No ha registrado obras en ejecución. Si tiene obras en ejecución, presione el "
+                            u"botón Cancel"_s,
+                            Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::AceptarCancelar},
+                           Respuesta::Aceptar},
+                          {{u"No se han registrado obras. ¿Continúa?"_s, u"Advertencia..."_s, Icono::Ninguno,
+                            Botones::SiNo},
+                           Respuesta::No}};
+    QTest::newRow("Cancelar a la pregunta de las obras en ejecución")
+        << QString() << QStringList{mesSobrante, u"DELETE FROM OBRAEMP WHERE EMPRESA = 1"_s}
+        << QList<Dialogo>{{{u"No ha registrado obras en ejecución. Si tiene obras en ejecución, presione el "
+                            u"botón Cancel"_s,
+                            Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::AceptarCancelar},
+                           Respuesta::Cancelar}};
+    QTest::newRow("No a la pregunta de las obras de producción")
+        << QString() << QStringList{mesSobrante, u"DELETE FROM OBRAPERPRODUCCION WHERE EMPRESA = 1"_s}
+        << QList<Dialogo>{
+               {{u"No se han seleccionado las obras para el Cálculo de la Capacidad de Producción. "
+                 u"¿Continúa?"_s,
+                 u"Advertencia..."_s, Icono::Ninguno, Botones::SiNo},
+                Respuesta::No}};
+    QTest::newRow("No a la pregunta del período de producción")
+        << QString()
+        << QStringList{mesSobrante, u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 0 WHERE ID = '%1'"_s.arg(
+                                        Fixture::kObraEnEjecucionJuridica)}
+        << QList<Dialogo>{{{u"No se ha seleccionado el período de producción. ¿Continúa?"_s,
+                            u"Advertencia..."_s, Icono::Ninguno, Botones::SiNo},
+                           Respuesta::No}};
+    QTest::newRow("extraordinaria: No a la pregunta del período de producción")
+        << u"P"_s
+        << QStringList{mesSobrante, u"UPDATE OBRA SET MONTOCONTRACTUALORIGN = 0 WHERE ID = '%1'"_s.arg(
+                                        Fixture::kObraEnEjecucionJuridica)}
+        << QList<Dialogo>{{{u"No se ha seleccionado el período de producción. ¿Continúa?"_s,
+                            u"Advertencia..."_s, Icono::Ninguno, Botones::SiNo},
+                           Respuesta::No}};
     // The extraordinary update rebuilds the months before the technical works' rules.
     QTest::newRow("extraordinaria con una obra técnica sin finalizar")
         << u"TP"_s
@@ -992,30 +1037,90 @@ void TstCaminoPresentacion::rechazoNoDejaRastro()
     BaseDePrueba base;
     for (const QString& s : sql)
         base.conexion().Ejecutar(s);
-    // What the window's "Guardar" stores: the date, the kind of update and the date of the bank account's
-    // communication.
-    base.conexion().Ejecutar(
-        u"UPDATE DATOSEMP SET FECHAPRES = ?, TIPOACT = ? WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s,
-        {QDate(2025, 4, 10), grupos.isEmpty() ? u"O"_s : u"E"_s});
-    base.conexion().Ejecutar(u"UPDATE PRESENTACUENTABANCARIA SET FECHA = ? WHERE EMPRESA = 1"_s,
-                             {QDate(2025, 4, 10)});
     base.Confirmar();
     QTemporaryDir medios;
     UnidadesPrueba unidades;
     unidades.Poner(u'A', medios.path());
-    const QStringList antes = FilasDeLaBase();
+    const QStringList antes = CeldasDeLaBase();
 
     DialogosGuion guion;
     for (const Dialogo& d : dialogos)
         guion.Mensaje(d.mensaje, d.respuesta);
+    guion.Mensaje(kGuardarAntesDeSalir, Respuesta::No);
     if (grupos.isEmpty())
         presentar(u"A"_s, u"O"_s, u"10/04/2025"_s);
     else
         presentarExtraordinaria(grupos);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(FilasDeLaBase(), antes);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
     QVERIFY(archivos(Rutas::CarpetaPresentaciones()).isEmpty());
     QVERIFY(archivos(medios.path()).isEmpty());
+}
+
+// A refused presentation leaves the window as the user left it: the date and the presenter's capacity
+// typed are there for the next attempt, which, once the data are mended, stores them with the code.
+void TstCaminoPresentacion::elIntentoSiguienteTieneLoTipeado()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CODIGOQERN = NULL WHERE CODIGO = 1"_s);
+    base.Confirmar();
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QStringList antes = CeldasDeLaBase();
+
+    DialogosGuion guion;
+    guion.Mensaje(
+        informacion(u"Debe ingresar en la pantalla de inicio el código de la empresa asignado por QERN."_s));
+    QStringList cambiadasTrasElRechazo;
+    QString fechaTrasElRechazo;
+    QString caracterTrasElRechazo;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPresentacion>([&](FRMPresentacion& v) {
+        v.TXTFechaPres->setFocus();
+        v.TXTFechaPres->selectAll();
+        Teclear(v.TXTFechaPres, u"10/04/2025"_s);
+        v.TXTCaracterInsc->setFocus();
+        v.TXTCaracterInsc->selectAll();
+        Teclear(v.TXTCaracterInsc, u"APODERADO"_s);
+        v.ABTNImprimir->setFocus();
+        v.ABTNImprimir->click();
+        cambiadasTrasElRechazo = CeldasCambiadas(antes, CeldasDeLaBase());
+        fechaTrasElRechazo = v.TXTFechaPres->text();
+        caracterTrasElRechazo = v.TXTCaracterInsc->text();
+
+        // The registry code entered meanwhile: the same click presents.
+        Conexion otra;
+        otra.Ejecutar(u"UPDATE EMPRESAIND SET CODIGOQERN = ? WHERE CODIGO = 1"_s,
+                      {Fixture::kCodigoQernJuridica});
+        otra.Confirmar();
+        guion.Mensaje(kInsertarDiskette)
+            .Impresora(false)
+            .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+        v.ABTNImprimir->click();
+        // Stored with the presentation: "Salir" asks nothing.
+        v.BTNSalir->click();
+    });
+    FRMPresentacion f;
+    f.TipoTramite = u"A"_s;
+    f.TipoAct = u"O"_s;
+    f.Mostrar_Formulario(QString::number(Fixture::kJuridica), Fixture::kRazonSocialJuridica, u"20/04/2005"_s,
+                         Fixture::kCodigoQernJuridica, kCuit);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(cambiadasTrasElRechazo, QStringList());
+    QCOMPARE(fechaTrasElRechazo, u"10/04/2025"_s);
+    QCOMPARE(caracterTrasElRechazo, u"APODERADO"_s);
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(u"SELECT FECHAPRES, CARACTER, MODIFICADO FROM DATOSEMP "
+                                "WHERE EMPRESA = 1 AND TIPOTRAMITE <> 'L'"_s);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(u"FECHAPRES"_s).toDate(), QDate(2025, 4, 10));
+    QCOMPARE(q.value(u"CARACTER"_s).toString(), u"APODERADO"_s);
+    QCOMPARE(q.value(u"MODIFICADO"_s).toString(), u"N"_s);
+    QCOMPARE(MDLTipos::DecodificarTexto(codigoGuardado()).mid(12, 8), u"10042025"_s);
+    QCOMPARE(archivos(medios.path()), QStringList{kCuit + u"_10042025_AO.txt"_s});
 }
 
 // The toolbar's extraordinary update: Form 1 and the forms of the ticked groups, one folio running through
@@ -1106,9 +1211,11 @@ void TstCaminoPresentacion::extraordinariaConCifraQueNoEsNumero()
     base.Confirmar();
     UnidadesPrueba unidades;
     DialogosGuion guion;
-    guion.Mensaje(
-        aviso(u"El valor del modelo guardado para el equipo MOTONIVELADORA no es un número válido: «X200». "
-              u"Corríjalo antes de continuar."_s));
+    guion
+        .Mensaje(aviso(
+            u"El valor del modelo guardado para el equipo MOTONIVELADORA no es un número válido: «X200». "
+            u"Corríjalo antes de continuar."_s))
+        .Mensaje(kGuardarAntesDeSalir, Respuesta::No);
     presentarExtraordinaria(u"E"_s);
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(codigoGuardado().isEmpty());
@@ -1132,9 +1239,11 @@ void TstCaminoPresentacion::archivoExtraordinarioIncompleto()
 
     // The file's checks run before the diskette is asked for and the code is stored.
     DialogosGuion guion;
-    guion.Mensaje({u"Imposible generar el archivo. \rFalta cargar las especialidades en las que el Consejo "
-                   u"Profesional habilita a la empresa."_s,
-                   u"Error!"_s, Icono::Critico});
+    guion
+        .Mensaje({u"Imposible generar el archivo. \rFalta cargar las especialidades en las que el Consejo "
+                  u"Profesional habilita a la empresa."_s,
+                  u"Error!"_s, Icono::Critico})
+        .Mensaje(kGuardarAntesDeSalir, Respuesta::No);
     presentarExtraordinaria(u"D"_s);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(archivos(carpeta), QStringList{anterior});

@@ -64,6 +64,8 @@ private slots:
     void numero();
     void parteReutilizable_data();
     void parteReutilizable();
+    void fechaDelCodigo_data();
+    void fechaDelCodigo();
 
     void sumasDeLosTotales();
     void sinBalancePresentadoNoSumaBalance();
@@ -74,6 +76,8 @@ private slots:
     void variantesQueNoGuardan_data();
     void variantesQueNoGuardan();
     void sinFilaDePresentacion();
+    void ampliacionNombradaPorSuFecha_data();
+    void ampliacionNombradaPorSuFecha();
 
 private:
     // A presentation row of the company (after a certificate-to-bid row that must never be touched).
@@ -323,7 +327,10 @@ void TstCodigoControl::codigoGuardadoEnLaPresentacion()
     const auto codigo =
         CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, Decimal(0), kCuit, kFecha});
     QCOMPARE(codigo, std::optional<QString>(u"*30712345678100420251*"_s));
-    QVERIFY(!c.EnTransaccion());
+    // Pending until the presentation commits it with what it wrote before.
+    QVERIFY(c.EnTransaccion());
+    QCOMPARE(base.Contar(u"DATOSEMP"_s, u"CODIGOB IS NOT NULL"_s), qint64(0));
+    c.Confirmar();
 
     QSqlQuery q = base.conexion().Consulta(
         u"SELECT TIPOTRAMITE, CODIGOB, MODIFICADO, VALIDEZIERIC FROM DATOSEMP ORDER BY rowid"_s);
@@ -372,6 +379,7 @@ void TstCodigoControl::reutilizaLaParteGuardada()
     QCOMPARE(codigo, std::optional<QString>(u"*30712345678"
                                             "02052025"_s +
                                             numero + u'*'));
+    c.Confirmar();
     QCOMPARE(base.Valor(u"SELECT VALIDEZIERIC FROM DATOSEMP WHERE TIPOTRAMITE = 'A'"_s).toString(),
              validezFinal);
 }
@@ -385,8 +393,10 @@ void TstCodigoControl::mismosDatosMismoCodigo()
         fijarFraccion(r);
         Conexion c(base.ruta());
         const Decimal total = CodigoControlRepo::TotalPresentacion(c, empresa);
-        return CalcularCodigoControl(
+        const auto codigo = CalcularCodigoControl(
             c, {Variante::Presentacion, empresa, total, Fixture::kCuitJuridica, kFecha});
+        c.Confirmar();
+        return codigo;
     };
     const auto primero = calcular(0.123456);
     QVERIFY(primero);
@@ -453,6 +463,60 @@ void TstCodigoControl::sinFilaDePresentacion()
     QVERIFY(!CalcularCodigoControl(c, {Variante::Presentacion, kEmpresa, Decimal(0), kCuit, kFecha}));
     QVERIFY(!c.EnTransaccion());
     QCOMPARE(base.Contar(u"DATOSEMP"_s, u"CODIGOB IS NOT NULL"_s), qint64(0));
+}
+
+// The date of the presentation made with a code, which the reprint and the corrections name.
+void TstCodigoControl::fechaDelCodigo_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QDate>("fecha");
+    QTest::newRow("código de una actualización") << kPrefijo + u"16912*"_s << kFecha;
+    QTest::newRow("número negativo") << u"*30712345678"
+                                        "01022024-5432*"_s
+                                     << QDate(2024, 2, 1);
+    QTest::newRow("sin número") << kPrefijo + u"*"_s << QDate();
+    QTest::newRow("fecha imposible") << u"*30712345678"
+                                        "31022024123*"_s
+                                     << QDate();
+    QTest::newRow("vacío") << QString() << QDate();
+}
+
+void TstCodigoControl::fechaDelCodigo()
+{
+    QFETCH(QString, codigo);
+    QFETCH(QDate, fecha);
+    QCOMPARE(CodigoControl::FechaDelCodigo(codigo), fecha);
+}
+
+// An extension's amount that is no number is named as the works editor names the extension: by its date.
+void TstCodigoControl::ampliacionNombradaPorSuFecha_data()
+{
+    QTest::addColumn<QVariant>("fecha");
+    QTest::addColumn<QString>("ampliacion");
+    QTest::newRow("fecha") << QVariant(u"2022-03-05"_s) << u"la ampliación del 05/03/2022"_s;
+    QTest::newRow("fecha con hora") << QVariant(u"2022-03-05T00:00:00.000"_s)
+                                    << u"la ampliación del 05/03/2022"_s;
+    QTest::newRow("sin fecha") << QVariant() << u"la ampliación 2"_s;
+}
+
+void TstCodigoControl::ampliacionNombradaPorSuFecha()
+{
+    QFETCH(QVariant, fecha);
+    QFETCH(QString, ampliacion);
+    Fixture::BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE AMPLIACION SET MONTOAMPL = 'abc', FECHAAMPL = ? WHERE IDAMPL = 2"_s,
+                             {fecha});
+    base.Confirmar();
+    Conexion c(base.ruta());
+    QString mensaje;
+    try {
+        CodigoControlRepo::AmpliacionesTecnicas(c, Fixture::kJuridica);
+    } catch (const ErrorBaseDatos& e) {
+        mensaje = e.Mensaje();
+    }
+    QCOMPARE(mensaje, u"El valor del monto de la ampliación guardado para %1 de la obra PAVIMENTACIÓN RUTA "
+                      u"PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA no es un número válido: «abc». Corríjalo "
+                      u"antes de continuar."_s.arg(ampliacion));
 }
 
 QTEST_GUILESS_MAIN(TstCodigoControl)

@@ -2,6 +2,7 @@
 #include "capacities/FRMObrasTecnica.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
 #include "common/base/RangosColumnas.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
@@ -9,6 +10,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/Preguntas.h"
 #include "presentation/LectorContenedor.h"
+#include "presentation/PresentacionSinHacer.h"
 #include "requests/FRMCorrecciones.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/Conducir.h"
@@ -170,6 +172,8 @@ private slots:
     void soloEstadoDeResultados();
     void soloEquipos();
     void imprimeTodo();
+    void nombradoPorLaPresentacionHecha_data();
+    void nombradoPorLaPresentacionHecha();
 };
 
 void TstFRMCorrecciones::rechazos_data()
@@ -771,6 +775,47 @@ void TstFRMCorrecciones::imprimeTodo()
                                    u"FACTURASOBRA"_s, u"CERTIFICACIONOBRA"_s, u"PERIODOPRODUCCION"_s,
                                    u"OBRAPERPRODUCCION"_s, u"OBRA"_s, u"AMPLIACION"_s, u"ESPECOBRA"_s,
                                    u"OBRAUTE"_s, u"OBRATECNICA"_s, u"EQUIPOEMP"_s}));
+}
+
+// The file is named after the last presentation made, the update of 15/04/2024: a registration refused
+// since stores neither its date nor its kind; the date that an update saved since and not presented, and
+// this window's own "Guardar", store is not the one the stored control code carries.
+void TstFRMCorrecciones::nombradoPorLaPresentacionHecha_data()
+{
+    QTest::addColumn<bool>("guardada"); // an update saved since, not presented
+    QTest::newRow("tras una inscripción rechazada") << false;
+    QTest::newRow("tras una actualización guardada y no presentada") << true;
+}
+
+void TstFRMCorrecciones::nombradoPorLaPresentacionHecha()
+{
+    QFETCH(bool, guardada);
+    BaseDePrueba base;
+    if (guardada) {
+        base.conexion().Ejecutar(u"UPDATE DATOSEMP SET CODIGOB = ? WHERE EMPRESA = 1 AND TIPOTRAMITE = 'A'"_s,
+                                 {MDLTipos::CodificarTexto(u"*30712345671"
+                                                           "15042024"
+                                                           "3503*"_s)});
+        base.Confirmar();
+        PresentacionGuardada(u"A"_s);
+        QVERIFY(fechaPresentacion() != QVariant(u"2024-04-15"_s));
+    } else {
+        base.Confirmar();
+        PresentacionRechazada(u"I"_s);
+    }
+    UnidadA a;
+    DialogosGuion guion;
+    hastaLaImpresora(guion);
+    abrir([&](FRMCorrecciones& v) {
+        if (guardada) {
+            fecha(v, kFechaTipeada);
+            Pulsar(v.ABTNGuardar);
+        }
+        presentar(v, {v.CHKObrasEjecucion});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files), QStringList{kArchivo});
 }
 
 QTEST_MAIN(TstFRMCorrecciones)

@@ -10,6 +10,7 @@
 #include "requests/FRMPresentaNota.h"
 #include "requests/TextoNota.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -63,6 +64,7 @@ private slots:
     void fechaRechazadaNoAbreLasPersonas_data();
     void fechaRechazadaNoAbreLasPersonas();
     void visualizarNotas();
+    void notaDetenidaNoEscribe();
 
 private:
     QTemporaryDir home_;
@@ -264,6 +266,34 @@ void TstNota::fechaRechazadaNoAbreLasPersonas()
                                        u"30-71234567-1"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(ventanas.Mostradas().size(), 1);
+}
+
+// A note stopped for want of its date writes nothing, neither a document nor a cell of the database, and
+// keeps what was typed.
+void TstNota::notaDetenidaNoEscribe()
+{
+    BaseDePrueba base;
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion
+        .Mensaje(
+            aviso(u"Debe presentar ante el QERN la documentación que avale la representación aludida."_s))
+        .Mensaje(aviso(u"Debe ingresar la fecha en la que va a realizar la presentación."_s));
+    QString referencia;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMPresentaNota>([&](FRMPresentaNota& v) {
+        Escribir(v.TXTReferencia, u"EXPEDIENTE 1234"_s);
+        Pulsar(v.ABTNGenerar);
+        referencia = v.TXTReferencia->text();
+        v.BTNSalir->click();
+    });
+    VentanasDelPrograma().PresentaNota(QString::number(Fixture::kJuridica), u"CONSTRUCTORA"_s, u"1520"_s,
+                                       u"30-71234567-1"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(referencia, u"EXPEDIENTE 1234"_s);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+    QVERIFY(QDir(Rutas::CarpetaNotas()).entryList(QDir::Files).isEmpty());
 }
 
 void TstNota::visualizarNotas()

@@ -6,6 +6,7 @@
 #include "common/base/MDLTipos.h"
 #include "common/base/Rutas.h"
 #include "common/documentos/Escritorio.h"
+#include "presentation/PresentacionSinHacer.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/Instructivo.h"
 #include "support/DialogosGuion.h"
@@ -115,6 +116,8 @@ private slots:
     void chequeosPorCamino();
     void reimprimir();
     void reimprimirSinPresentacion();
+    void reimprimirLaPresentacionHecha_data();
+    void reimprimirLaPresentacionHecha();
     void certificadoConCodigo();
     void certificadoSinCodigo_data();
     void certificadoSinCodigo();
@@ -503,6 +506,39 @@ void TestEntradas::reimprimir()
     w.AccionBarra(u"MNUReimprimir"_s)->trigger();
     // The presentation row, not the certificate-to-bid one; the stored code unscrambled; the name of the
     // file that presentation wrote.
+    QCOMPARE(falsas.llamadas, QStringList{llamada(u"FRMReimpPresentacion"_s,
+                                                  {u"1"_s, u"15/04/2024"_s, control,
+                                                   Fixture::kPresidente.tipo, Fixture::kPresidente.numero,
+                                                   Fixture::kCuitJuridica + u"_15042024_AO.txt"_s})});
+}
+
+// The presentation made, the update of 15/04/2024, with its code, on the date it carries: a registration
+// refused since stores neither its date nor its kind, and an update saved since and not presented does not
+// change the date reprinted.
+void TestEntradas::reimprimirLaPresentacionHecha_data()
+{
+    QTest::addColumn<bool>("guardada"); // an update saved since, not presented
+    QTest::newRow("tras una inscripción rechazada") << false;
+    QTest::newRow("tras una actualización guardada y no presentada") << true;
+}
+
+void TestEntradas::reimprimirLaPresentacionHecha()
+{
+    QFETCH(bool, guardada);
+    BaseDePrueba base;
+    const QString control = u"*3071234567115042024123*"_s;
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET CODIGOB = ? WHERE EMPRESA = ? AND TIPOTRAMITE = 'A'"_s,
+                             {MDLTipos::CodificarTexto(control), Fixture::kJuridica});
+    base.Confirmar();
+    if (guardada)
+        PresentacionGuardada(u"A"_s);
+    else
+        PresentacionRechazada(u"I"_s);
+    VentanasFalsas falsas;
+    DialogosGuion guion;
+    FRMInicio w(falsas.Todas());
+    QVERIFY(w.Iniciar());
+    w.AccionBarra(u"MNUReimprimir"_s)->trigger();
     QCOMPARE(falsas.llamadas, QStringList{llamada(u"FRMReimpPresentacion"_s,
                                                   {u"1"_s, u"15/04/2024"_s, control,
                                                    Fixture::kPresidente.tipo, Fixture::kPresidente.numero,

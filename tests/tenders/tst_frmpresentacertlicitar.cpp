@@ -11,6 +11,7 @@
 #include "presentation/FRMPersonasTramitan.h"
 #include "presentation/LectorContenedor.h"
 #include "reports/designs/Formulario.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -404,6 +405,7 @@ void TstFRMPresentaCertLicitar::entrega()
     QFETCH(Donde, donde);
     BaseDePrueba base;
     filaGuardada(base);
+    const QStringList antes = CeldasDeLaBase();
     QTemporaryDir raiz;
     UnidadesFijas unidadesFijas(a, b, raiz.path());
     for (const QString& letra : {u"A"_s, u"B"_s})
@@ -445,8 +447,11 @@ void TstFRMPresentaCertLicitar::entrega()
     });
     QCOMPARE(guion.Pendientes(), 0);
 
-    // "Guardar" ran first, whatever happened after it.
-    QCOMPARE(filasL(), QStringList{u"DNI|30555777|REPRESENTANTE LEGAL|2024-05-15|S"_s});
+    // "Guardar" is stored with the request handed in; a refused diskette leaves every cell as it was.
+    if (donde == Donde::Ninguno)
+        QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+    else
+        QCOMPARE(filasL(), QStringList{u"DNI|30555777|REPRESENTANTE LEGAL|2024-05-15|S"_s});
     const QString enA = QDir(raiz.filePath(u"A"_s)).filePath(kArchivo);
     const QString enB = QDir(raiz.filePath(u"B"_s)).filePath(kArchivo);
     const QString enDisco = QDir(Rutas::CarpetaPresentaciones()).filePath(kArchivo);

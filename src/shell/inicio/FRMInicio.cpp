@@ -13,6 +13,7 @@
 #include "common/ventanas/EtiquetaRecortada.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
+#include "presentation/CodigoControl.h"
 #include "presentation/ReglasCamino.h"
 #include "shell/copias/CopiaSeguridad.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
@@ -614,9 +615,14 @@ void FRMInicio::reimprimir(const EmpresaLista& e)
             u"No es posible reimprimir los datos porque nunca realizó una presentación desde el sistema"_s);
         return;
     }
-    const QString fechaPres = EmpresasRegistradas::TextoFecha(q.value(0)).value_or(QString());
-    // The control code is stored scrambled; the forms print it plain.
+    // The control code is stored scrambled; the forms print it plain. The presentation reprinted is the
+    // one made with it, on the date it carries: the row's date may be that of one saved since and not
+    // made.
     const QString codigoControl = MDLTipos::DecodificarTexto(q.value(1).toString());
+    const QDate hecha = CodigoControl::FechaDelCodigo(codigoControl);
+    const QString fechaPres = hecha.isValid()
+                                  ? Formato::FechaCorta(hecha)
+                                  : EmpresasRegistradas::TextoFecha(q.value(0)).value_or(QString());
     const QString tipoDoc = q.value(2).toString();
     const QString numeroDoc = q.value(3).toString();
     // The file that presentation wrote, after which a PDF of its forms is named.
