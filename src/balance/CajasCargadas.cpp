@@ -2,6 +2,7 @@
 
 #include "common/base/CifraGuardada.h"
 #include "common/ventanas/CifraRechazada.h"
+#include "common/ventanas/ValorIntacto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,41 +12,25 @@ using namespace Qt::StringLiterals;
 
 void CajasCargadas::Agregar(const QString& columna, QLineEdit* caja)
 {
-    cajas_.append({columna, [caja] { return caja->text(); }, {}, false, caja});
+    cajas_.append({.columna = columna, .texto = caja});
 }
 
 void CajasCargadas::Agregar(const QString& columna, const QComboBox* caja)
 {
-    cajas_.append({columna, [caja] { return QString::number(caja->currentIndex()); }, {}});
+    cajas_.append({.columna = columna, .lista = caja});
 }
 
 void CajasCargadas::Agregar(const QString& columna, const QCheckBox* caja)
 {
-    cajas_.append({columna, [caja] { return caja->isChecked() ? u"S"_s : u"N"_s; }, {}});
+    cajas_.append({.columna = columna, .marca = caja});
 }
 
-void CajasCargadas::Tomar()
+void CajasCargadas::Tomar(const QVariantMap& guardados, const QMap<QString, QString>& rechazadas)
 {
+    guardados_ = guardados;
     for (Caja& c : cajas_) {
-        c.cargado = c.estado();
-        c.tomado = true;
-    }
-}
-
-QStringList CajasCargadas::Cambiadas() const
-{
-    QStringList columnas;
-    // A box of text counts as changed once the user edited it (QLineEdit::isModified), a list or a check
-    // box when it shows another choice.
-    for (const Caja& c : cajas_)
-        if (!c.tomado || (c.texto ? c.texto->isModified() : c.estado() != c.cargado))
-            columnas.append(c.columna);
-    return columnas;
-}
-
-void CajasCargadas::Rechazar(const QMap<QString, QString>& rechazadas, const QVariantMap& guardados)
-{
-    for (Caja& c : cajas_) {
+        if (c.lista)
+            c.entrada = c.lista->currentIndex();
         if (!c.texto)
             continue;
         // A box of a value read is shown as loaded, and no longer refused if it was for an earlier record.
@@ -53,8 +38,25 @@ void CajasCargadas::Rechazar(const QMap<QString, QString>& rechazadas, const QVa
         CifraRechazada::Mostrar(
             c.texto, rechazo.isEmpty() ? c.texto->text() : CifraGuardada::EnCaja(guardados.value(c.columna)),
             rechazo, CifraRechazada::Vacia::Rechazada);
-        c.cargado = c.estado();
     }
+}
+
+QStringList CajasCargadas::Cambiadas() const
+{
+    QStringList columnas;
+    for (const Caja& c : cajas_) {
+        bool cambiada = !guardados_;
+        if (guardados_ && c.texto)
+            cambiada = ValorIntacto::Editado(c.texto);
+        else if (guardados_ && c.marca) {
+            const QString guardada = guardados_->value(c.columna).toString();
+            cambiada = ValorIntacto::Marca(c.marca, guardada) != guardada;
+        } else if (guardados_)
+            cambiada = c.lista->currentIndex() != c.entrada;
+        if (cambiada)
+            columnas.append(c.columna);
+    }
+    return columnas;
 }
 
 bool CajasCargadas::ComprobarRechazadas() const

@@ -207,8 +207,7 @@ void FRMNuevoEquipo::CargarDatos(const CLSEquipos& datos)
     CBXEnBalance->setEnabled(true);
     CBXEnBalance->setCurrentText(datos.EnBalance == u"S"_s ? kNo : kSi);
     mostrarNota();
-    cargadas_.Tomar();
-    cargadas_.Rechazar(datos.Rechazadas, datos.Guardados);
+    cargadas_.Tomar(datos.Guardados, datos.Rechazadas);
 }
 
 void FRMNuevoEquipo::mostrarNota()

@@ -126,8 +126,7 @@ void FRMNuevoInmueble::CargarDatos(const CLSBienes& datos)
     CHKPrendado->setChecked(datos.Gravamen == u"S"_s);
     TXTObservacion->setText(datos.observacion);
     TXTNomenclatura->setText(datos.Nomenclatura);
-    cargadas_.Tomar();
-    cargadas_.Rechazar(datos.Rechazadas, datos.Guardados);
+    cargadas_.Tomar(datos.Guardados, datos.Rechazadas);
 }
 
 bool FRMNuevoInmueble::Validar()

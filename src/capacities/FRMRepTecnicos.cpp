@@ -190,6 +190,8 @@ void FRMRepTecnicos::Cargar()
 
     for (PestanaRepTecnico* p : std::as_const(pestanas_)) {
         p->guardado = {};
+        p->cargado.reset();
+        p->domicilioCargado.reset();
         p->dueno.clear();
         p->marcaEspecialidad = false;
         p->domicilioGuardado = false;
@@ -227,9 +229,9 @@ void FRMRepTecnicos::CargarRepresentantes()
                 p.CBTitulos->setCurrentIndex(parecido);
         }
 
-        p.TXTMatricula->setText(r.matricula.toString());
+        p.TXTMatricula->setText(r.matricula);
         if (!r.universidad.isNull())
-            p.TXTUniversidad->setText(r.universidad.toString());
+            p.TXTUniversidad->setText(r.universidad);
 
         const RepTecnicosRepo::Documento sinPuntos{r.documento.tipo,
                                                    MDLTipos::QuitarPuntosDocumento(r.documento.numero)};
@@ -249,6 +251,8 @@ void FRMRepTecnicos::CargarRepresentantes()
         if (!r.fechaInicio.isNull())
             p.TXTFechaInicioActa->EstablecerFecha(r.fechaInicio.toDate());
         CifraRechazada::Mostrar(p.TXTPlazoActa, r.plazo);
+        p.cargado = r;
+        p.tituloMostrado = p.CBTitulos->currentText();
 
         p.dueno = r.dueno.toString();
         if (empresaActa_.sociedad == u"S"_s)
@@ -323,6 +327,7 @@ void FRMRepTecnicos::MarcarEspecialidades(PestanaRepTecnico& p)
 void FRMRepTecnicos::CargarDomicilio(PestanaRepTecnico& p)
 {
     const auto domicilio = RepTecnicosRepo::DomicilioDe(conexion(), p.DocumentoMostrado());
+    p.domicilioCargado = domicilio;
     if (!domicilio) {
         p.domicilioGuardado = false;
         return;

@@ -13,6 +13,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/CuadrosRequeridos.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "works/SelectorLugar.h"
 
 #include <QCheckBox>
@@ -84,17 +85,22 @@ bool Comprobar(const QList<PestanaRepTecnico*>& pestanas)
 
 void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
 {
+    // A stored representative keeps, in every box the user did not edit, the value stored: a NULL phone
+    // stays NULL, a start date its stored text (ValorIntacto).
+    using RepTecnicosRepo::Domicilio;
+    using RepTecnicosRepo::Representante;
+    const auto& c = p.cargado;
     RepTecnicosRepo::Datos d;
     d.documento = p.DocumentoMostrado();
-    d.nombre = p.TXTNombre->text();
-    d.apellido = p.TXTApellido->text();
-    d.titulo = p.CBTitulos->currentText();
-    d.matricula = p.TXTMatricula->text();
-    d.universidad = p.TXTUniversidad->text();
-    d.representa = p.CHKRepresenta->isChecked();
+    d.nombre = ValorIntacto::Texto(p.TXTNombre, c, &Representante::nombre);
+    d.apellido = ValorIntacto::Texto(p.TXTApellido, c, &Representante::apellido);
+    d.titulo = c && p.CBTitulos->currentText() == p.tituloMostrado ? c->titulo : p.CBTitulos->currentText();
+    d.matricula = ValorIntacto::Texto(p.TXTMatricula, c, &Representante::matricula);
+    d.universidad = ValorIntacto::Texto(p.TXTUniversidad, c, &Representante::universidad);
+    d.representa = ValorIntacto::Marca(p.CHKRepresenta, c ? std::optional(c->representa) : std::nullopt);
     d.dueno = p.dueno;
-    d.direccion = p.TXTDireccion->text();
-    d.telefono = p.TXTTelefono->text();
+    d.direccion = ValorIntacto::Texto(p.TXTDireccion, p.domicilioCargado, &Domicilio::direccion);
+    d.telefono = ValorIntacto::Texto(p.TXTTelefono, p.domicilioCargado, &Domicilio::telefono);
     d.provincia = p.lugar->CodigoProvincia();
     d.localidad = p.lugar->CodigoLocalidad();
     const std::optional<Decimal> meses = p.TXTPlazoActa->Cifra();
@@ -103,6 +109,10 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
         d.actaEnLink = p.dueno == u"N"_s;
         d.fechaInicio = inicio.isValid() ? QVariant(inicio) : QVariant();
         d.plazo = meses;
+        if (c && !ValorIntacto::Editado(p.TXTFechaInicioActa))
+            d.fechaInicio = c->fechaInicio;
+        if (c && !ValorIntacto::Editado(p.TXTPlazoActa))
+            d.plazo = c->plazo.cifra;
         try {
             p.idDomicilio = RepTecnicosRepo::Modificar(conexion, empresa, p.guardado, d,
                                                        p.domicilioGuardado ? p.idDomicilio : -1);

@@ -149,6 +149,8 @@ bool PestanaRepTecnico::ActaHabilitada() const
 void PestanaRepTecnico::Vaciar()
 {
     guardado = {};
+    cargado.reset();
+    domicilioCargado.reset();
     marcaEspecialidad = false;
     idDomicilio = -1;
     domicilioGuardado = false;

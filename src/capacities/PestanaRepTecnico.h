@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capacities/RepTecnicosRepo.h"
 #include "common/personas/PersonasRepo.h"
 
 #include <QWidget>
@@ -49,6 +50,11 @@ public:
     bool marcaEspecialidad = false;   // some speciality is ticked
     qint64 idDomicilio = -1;          // the address's DOMICILIO.ID
     bool domicilioGuardado = false;   // the representative has its address row
+    // The stored representative and address as last shown, for "Guardar" to write back what the user did
+    // not edit (ValorIntacto); nothing for a new one. tituloMostrado: the title list's text shown then.
+    std::optional<RepTecnicosRepo::Representante> cargado;
+    std::optional<RepTecnicosRepo::Domicilio> domicilioCargado;
+    QString tituloMostrado;
     bool Guardada() const { return guardado.Completo(); }
 
     DocumentoPersona* documento;

@@ -98,8 +98,8 @@ QList<Representante> Representantes(Conexion& conexion, qint64 empresa)
                   nombre,
                   apellido,
                   q.value(u"TITULO"_s).toString(),
-                  q.value(u"NUMEROMATRICULA"_s),
-                  q.value(u"UNIVERSIDAD"_s),
+                  q.value(u"NUMEROMATRICULA"_s).toString(),
+                  q.value(u"UNIVERSIDAD"_s).toString(),
                   q.value(u"REPRESENTA"_s).toString(),
                   q.value(u"DUEÑO"_s),
                   q.value(u"FECHAINICIO"_s),
@@ -222,7 +222,7 @@ qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& d, const QList<
     conexion.Ejecutar(u"INSERT INTO DIRTECNICOEMP(TIPODOC, NUMERODOC, EMPRESA, PERTENECEEMP, REPRESENTA, "
                       u"\"DUEÑO\", FECHAINICIO, PLAZO) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       {doc.tipo, doc.numero, empresa, siNo(EsIntegrante(conexion, empresa, doc)),
-                       siNo(d.representa), textoONulo(d.dueno), d.fechaInicio, plazo(d)});
+                       d.representa, textoONulo(d.dueno), d.fechaInicio, plazo(d)});
     qint64 id = -1;
     if (d.provincia && d.localidad)
         id = insertarDomicilio(conexion, d);
@@ -243,7 +243,7 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
         {d.titulo, d.matricula, d.nombre, d.apellido, d.universidad, anterior.tipo, anterior.numero});
     CambiarDocumento(conexion, anterior, doc);
     QString sql = u"UPDATE DIRTECNICOEMP SET \"DUEÑO\" = ?, PERTENECEEMP = ?, REPRESENTA = ?"_s;
-    QVariantList valores{textoONulo(d.dueno), siNo(EsIntegrante(conexion, empresa, doc)), siNo(d.representa)};
+    QVariantList valores{textoONulo(d.dueno), siNo(EsIntegrante(conexion, empresa, doc)), d.representa};
     if (d.actaEnLink) {
         sql += u", FECHAINICIO = ?, PLAZO = ?"_s;
         valores << d.fechaInicio << plazo(d);

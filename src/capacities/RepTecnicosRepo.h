@@ -43,8 +43,8 @@ struct Representante
     QString nombre;
     QString apellido;
     QString titulo;
-    QVariant matricula;
-    QVariant universidad;
+    QString matricula; // a NULL is a null text, as in every text here
+    QString universidad;
     QString representa;
     QVariant dueno;
     QVariant fechaInicio;
@@ -82,7 +82,7 @@ std::optional<Domicilio> DomicilioDe(Conexion& conexion, const Documento& docume
 bool EsDueno(Conexion& conexion, qint64 empresa, const Documento& documento);
 bool EsIntegrante(Conexion& conexion, qint64 empresa, const Documento& documento);
 
-// What a tab saves.
+// What a tab saves: a null text is written NULL.
 struct Datos
 {
     Documento documento;
@@ -91,9 +91,9 @@ struct Datos
     QString titulo;
     QString matricula;
     QString universidad;
-    bool representa = false;
+    QString representa;           // 'S', 'N', or as stored (ValorIntacto::Marca)
     QString dueno;                // 'S', 'N' or empty (NULL)
-    QVariant fechaInicio;         // a QDate or NULL
+    QVariant fechaInicio;         // a QDate, NULL, or the value stored
     std::optional<Decimal> plazo; // months, or NULL
     bool actaEnLink = true;       // the update writes the agreement (owner flag 'N')
     QString direccion;

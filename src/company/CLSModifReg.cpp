@@ -24,7 +24,8 @@ QDate leerFecha(const QVariant& fecha)
 template <class Valor> void CLSModifReg::cargar(const Valor& valor)
 {
     NroInscr = valor(u"NUMINSRPCOM"_s).toString();
-    FechaInsc = leerFecha(valor(u"FECHAINSRPCOM"_s));
+    FechaGuardada = valor(u"FECHAINSRPCOM"_s);
+    FechaInsc = leerFecha(FechaGuardada);
     Registro = valor(u"REGPUBCOMERCIO"_s).toString();
     Folio = valor(u"NUMFOLIORPCOM"_s).toString();
     Libro = valor(u"NUMLIBRORPCOM"_s).toString();

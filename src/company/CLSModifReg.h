@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class GrillaConsulta;
 class QSqlQuery;
@@ -21,6 +22,9 @@ public:
     QString Folio;
     QString Libro;
     QString Motivo;
+    // FECHAINSRPCOM as stored, written back while the date is not edited; Null for a date typed, written
+    // from FechaInsc.
+    QVariant FechaGuardada;
 
     // Copies the current row of a MODIFREGPUBCOM list; a Null text stays empty.
     void CargarDatos(const GrillaConsulta& datos);

@@ -322,7 +322,9 @@ bool FRMDatosSociales::GuardarDatos()
         return false;
     }
     if (!modoNueva_) {
-        // A box the user did not edit keeps its column as stored: NULL, '' or a date in any shape.
+        // A box the user did not edit keeps its column as stored: NULL, '' or a date in any shape, a
+        // closing month as its text ("12,0", " 3").
+        fila.cierreEjer = ValorIntacto::Valor(mesCierre_, fila.cierreEjer, fila_.cierreEjer);
         fila.razonSocial = ValorIntacto::Valor(razonSocial_, fila.razonSocial, fila_.razonSocial);
         fila.objetoSocial = ValorIntacto::Valor(objetoSocial_, fila.objetoSocial, fila_.objetoSocial);
         fila.fechaConsSoc = ValorIntacto::Valor(fechaConsSoc_, fila.fechaConsSoc, fila_.fechaConsSoc);
@@ -341,6 +343,9 @@ bool FRMDatosSociales::GuardarDatos()
         pestanas_[i]->MostrarGuardado(edicion_.domicilios[i]);
     if (!escrito)
         return false;
+    // A month typed shows as it was stored: "12,0" as "12".
+    if (ValorIntacto::Editado(mesCierre_))
+        MostrarTexto(mesCierre_, fila_.cierreEjer.toString());
     modoNueva_ = false;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ListaCombo.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "company/LugaresRepo.h"
 
 #include <QComboBox>
@@ -97,6 +98,7 @@ void FRMModifRegPubCom::cargarProvincias()
 
 void FRMModifRegPubCom::CargarDatos(const CLSModifReg& datos)
 {
+    guardada_ = datos;
     provincia_ = static_cast<qint16>(datos.Registro.toInt());
     cargarProvincias();
     if (datos.FechaInsc.isValid())
@@ -141,12 +143,17 @@ bool FRMModifRegPubCom::Validar()
 
 void FRMModifRegPubCom::Aceptado()
 {
+    // Editing, a box left untouched keeps the stored value: a NULL stays NULL, a date its stored text.
     CLSModifReg m;
-    m.FechaInsc = TXTFechaInsc->Fecha();
-    m.NroInscr = TXTNroInsc->text();
-    m.Folio = TXTFolio->text();
-    m.Libro = TXTLibro->text();
-    m.Motivo = TXTMotivo->text();
+    if (guardada_ && !ValorIntacto::Editado(TXTFechaInsc)) {
+        m.FechaInsc = guardada_->FechaInsc;
+        m.FechaGuardada = guardada_->FechaGuardada;
+    } else
+        m.FechaInsc = TXTFechaInsc->Fecha();
+    m.NroInscr = ValorIntacto::Texto(TXTNroInsc, guardada_, &CLSModifReg::NroInscr);
+    m.Folio = ValorIntacto::Texto(TXTFolio, guardada_, &CLSModifReg::Folio);
+    m.Libro = ValorIntacto::Texto(TXTLibro, guardada_, &CLSModifReg::Libro);
+    m.Motivo = ValorIntacto::Texto(TXTMotivo, guardada_, &CLSModifReg::Motivo);
     m.Registro = QString::number(provincia_);
     modificacion_ = m;
 }

@@ -4,6 +4,8 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "company/CLSModifReg.h"
 
+#include <optional>
+
 class CajaFecha;
 class CajaMayusculas;
 class QComboBox;
@@ -11,8 +13,9 @@ class QLineEdit;
 
 // Enters or edits one modification of the company's statutes in the public commerce registry: date and
 // number of the registration, folio, book, the province whose registry holds it and the reason. It only
-// reads the province list; the caller writes the record it returns. The caller may show it again after
-// refusing the record: the boxes keep what was typed. Use:
+// reads the province list; the caller writes the record it returns, in which a box not edited keeps the
+// value loaded (ValorIntacto). The caller may show it again after refusing the record: the boxes keep what
+// was typed. Use:
 //
 //     FRMModifRegPubCom d(this);
 //     d.EstablecerEstado(1);               // 0 new, 1 edit
@@ -52,5 +55,6 @@ private:
     qint16 provincia_ = 0;
     bool cargada_ = false;
     CLSList provincias_;
+    std::optional<CLSModifReg> guardada_; // the modification edited, as stored
     CLSModifReg modificacion_;
 };

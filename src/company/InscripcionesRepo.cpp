@@ -17,7 +17,7 @@ QVariantList valoresModificacion(const CLSModifReg& m)
 {
     bool numero = false;
     const qint64 registro = m.Registro.toLongLong(&numero);
-    return {fechaIso(m.FechaInsc),
+    return {m.FechaGuardada.isNull() ? fechaIso(m.FechaInsc) : m.FechaGuardada,
             m.Motivo,
             m.NroInscr,
             m.Folio,

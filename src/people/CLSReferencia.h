@@ -23,6 +23,6 @@ public:
     QString Telefono;
     QString Email;
 
-    // Copies the current row of the references list (ReferenciasRepo::Lista); a Null text stays empty.
+    // Copies the current row of the references list (ReferenciasRepo::Lista); a Null text stays null.
     void CargarDatos(const GrillaConsulta& datos);
 };

@@ -11,6 +11,7 @@
 #include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/PerdidaTransaccion.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "company/LugaresRepo.h"
 #include "people/MarcoParticipacion.h"
 #include "people/PaisesRepo.h"
@@ -142,7 +143,6 @@ void FRMDatosEmpHolding::cargar(int modo)
         };
         FRMParticipacion->TXTPorcentaje->setText(texto(m.Participacion));
         FRMParticipacion->TXTCapital->setText(texto(m.Capital));
-        cifrasMostradas_ = {FRMParticipacion->TXTPorcentaje->text(), FRMParticipacion->TXTCapital->text()};
     } else {
         elegirNombre(DCPAIS, kPaisConProvincias);
     }
@@ -310,13 +310,13 @@ MiembroGrupo FRMDatosEmpHolding::Devolverdatos() const
     m.Localidad = DCLocalidad->currentText();
     m.Direccion = TXTDireccion->text();
     m.Telefono = TXTTelefono->text();
-    // A figure left as it was shown keeps its stored value, every decimal of it.
+    // A figure the user did not edit keeps its stored value, every decimal of it.
     const CajaDecimal* porcentaje = FRMParticipacion->TXTPorcentaje;
     const CajaDecimal* capital = FRMParticipacion->TXTCapital;
-    const bool cargado = datos_ && cifrasMostradas_.size() == 2;
-    m.Participacion =
-        cargado && porcentaje->text() == cifrasMostradas_.at(0) ? datos_->Participacion : porcentaje->Cifra();
-    m.Capital = cargado && capital->text() == cifrasMostradas_.at(1) ? datos_->Capital : capital->Cifra();
+    const bool cargado = datos_ && Modo() == 1;
+    m.Participacion = cargado ? ValorIntacto::Valor(porcentaje, porcentaje->Cifra(), datos_->Participacion)
+                              : porcentaje->Cifra();
+    m.Capital = cargado ? ValorIntacto::Valor(capital, capital->Cifra(), datos_->Capital) : capital->Cifra();
     m.Controla = FRMParticipacion->CHKControla->isChecked();
     return m;
 }

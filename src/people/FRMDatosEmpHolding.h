@@ -69,7 +69,6 @@ private:
     bool argentina() const;
 
     std::optional<MiembroGrupo> datos_;
-    QStringList cifrasMostradas_; // the share and capital as loaded into their boxes
     CLSList paises_;
     CLSList provincias_;
     CLSList localidades_;

@@ -8,6 +8,7 @@
 #include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/PerdidaTransaccion.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "company/LugaresRepo.h"
 #include "people/ProvinciasRepo.h"
 
@@ -114,6 +115,7 @@ void FRMNuevaReferencia::provinciaElegida()
 
 void FRMNuevaReferencia::CargarDatos(const CLSReferencia& datos)
 {
+    cargada_ = datos;
     TXTDomicilio->setText(datos.Domicilio);
     const auto provincia = provincias_.EncontrarDatoPorID<ClsInfoprov>(datos.Provincia);
     DCProvincia->setCurrentIndex(provincia ? DCProvincia->findText(provincia->Descripcion) : -1);
@@ -186,14 +188,15 @@ void FRMNuevaReferencia::Aceptado()
 {
     CLSReferencia r;
     r.Tipo = CBTipoReferencia->currentText() == u"BANCARIA"_s ? u"B"_s : u"C"_s;
-    r.Domicilio = TXTDomicilio->text();
-    r.Nombre = TXTNombre->text();
     if (const auto p = provincias_.EncontrarDato<ClsInfoprov>(DCProvincia->currentText()))
         r.Provincia = p->id;
     if (const auto l = localidades_.EncontrarDato<ClsInfoLoc>(DCLocalidad->currentText()))
         r.Localidad = l->id;
-    r.CodigoPostal = TXTCP->text();
-    r.Telefono = TXTTelefono->text();
-    r.Email = TXTEmail->text();
+    // Editing, a box left untouched keeps the stored text: a NULL stays NULL.
+    r.Domicilio = ValorIntacto::Texto(TXTDomicilio, cargada_, &CLSReferencia::Domicilio);
+    r.Nombre = ValorIntacto::Texto(TXTNombre, cargada_, &CLSReferencia::Nombre);
+    r.CodigoPostal = ValorIntacto::Texto(TXTCP, cargada_, &CLSReferencia::CodigoPostal);
+    r.Telefono = ValorIntacto::Texto(TXTTelefono, cargada_, &CLSReferencia::Telefono);
+    r.Email = ValorIntacto::Texto(TXTEmail, cargada_, &CLSReferencia::Email);
     referencia_ = r;
 }

@@ -4,14 +4,17 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "people/CLSReferencia.h"
 
+#include <optional>
+
 class CajaMayusculas;
 class QComboBox;
 class QLineEdit;
 
 // Enters or edits one bank or commercial reference: type, name, address, province and locality (both
 // from the shared lists, which "Nueva Provincia" and "Nueva Localidad" extend), postcode, phone and
-// e-mail. A new place is stored at once when the caller's connection holds nothing unsaved; otherwise it
-// joins the caller's pending work. The caller reads the record after "Aceptar":
+// e-mail; editing, a box not edited keeps the value loaded (ValorIntacto). A new place is stored at once
+// when the caller's connection holds nothing unsaved; otherwise it joins the caller's pending work. The
+// caller reads the record after "Aceptar":
 //
 //     FRMNuevaReferencia d(this);
 //     d.EstablecerConexion(&conexion());
@@ -56,5 +59,6 @@ private:
     CLSList provincias_;
     CLSList localidades_;
     qint64 provincia_ = -1;
+    std::optional<CLSReferencia> cargada_; // the reference edited, as stored
     CLSReferencia referencia_;
 };

@@ -1,5 +1,7 @@
 #include "people/FRMNuevoCorreo.h"
 
+#include "common/ventanas/ValorIntacto.h"
+
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -20,11 +22,14 @@ FRMNuevoCorreo::FRMNuevoCorreo(QWidget* padre)
 
 void FRMNuevoCorreo::CargarDatos(const CLSCorreo& correo)
 {
+    cargado_ = correo;
     direccion_->setText(correo.Direccion);
     nombre_->setText(correo.Nombre);
 }
 
 void FRMNuevoCorreo::Aceptado()
 {
-    correo_ = CLSCorreo{direccion_->text(), nombre_->text()};
+    // Editing, a box left untouched keeps the stored text: a NULL name stays NULL.
+    correo_ = CLSCorreo{ValorIntacto::Texto(direccion_, cargado_, &CLSCorreo::Direccion),
+                        ValorIntacto::Texto(nombre_, cargado_, &CLSCorreo::Nombre)};
 }

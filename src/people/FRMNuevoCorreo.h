@@ -3,10 +3,12 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "people/CLSCorreo.h"
 
+#include <optional>
+
 class QLineEdit;
 
-// Takes one e-mail address and its person's name, exactly as typed (no check, no change of case). It
-// never touches the database. Use:
+// Takes one e-mail address and its person's name, exactly as typed (no check, no change of case); a box
+// not edited keeps the value loaded (ValorIntacto). It never touches the database. Use:
 //
 //     FRMNuevoCorreo d(this);
 //     d.EstablecerModo(1);          // "Editar Correo..."; 0 "Nuevo Correo..."
@@ -31,5 +33,6 @@ protected:
 private:
     QLineEdit* nombre_;
     QLineEdit* direccion_;
+    std::optional<CLSCorreo> cargado_; // the address edited, as stored: a NULL is a null text
     CLSCorreo correo_;
 };

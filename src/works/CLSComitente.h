@@ -17,6 +17,6 @@ public:
     qint32 id = 0;
     QString Email;
 
-    // Fills the record from a row with the columns of COMITENTE; Null leaves a field empty or 0.
+    // Fills the record from a row with the columns of COMITENTE; Null leaves a text null, a code 0.
     void CargarDatos(const QSqlRecord& fila);
 };

@@ -5,6 +5,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "common/ventanas/PerdidaTransaccion.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "works/SelectorLugar.h"
 
 #include <QFormLayout>
@@ -57,6 +58,7 @@ bool FRMNuevoComitente::cargar()
 void FRMNuevoComitente::CargarDatos(const CLSComitente& comitente)
 {
     comitente_ = comitente;
+    guardado_ = comitente;
     TXTNombre->setText(comitente.Nombre);
     TXTDomicilio->setText(comitente.Domicilio);
     if (cargar())
@@ -87,12 +89,13 @@ bool FRMNuevoComitente::Validar()
 
 void FRMNuevoComitente::Aceptado()
 {
+    // Modifying, a box left untouched keeps the stored text: a NULL stays NULL.
     CLSComitente c;
-    c.Nombre = TXTNombre->text();
-    c.Domicilio = TXTDomicilio->text();
+    c.Nombre = ValorIntacto::Texto(TXTNombre, guardado_, &CLSComitente::Nombre);
+    c.Domicilio = ValorIntacto::Texto(TXTDomicilio, guardado_, &CLSComitente::Domicilio);
     c.Provincia = static_cast<qint32>(Lugar->CodigoProvincia().value_or(0));
     c.Localidad = static_cast<qint32>(Lugar->CodigoLocalidad().value_or(0));
-    c.Telefono = TXTTelefono->text();
-    c.Email = TXTEmail->text();
+    c.Telefono = ValorIntacto::Texto(TXTTelefono, guardado_, &CLSComitente::Telefono);
+    c.Email = ValorIntacto::Texto(TXTEmail, guardado_, &CLSComitente::Email);
     comitente_ = c;
 }

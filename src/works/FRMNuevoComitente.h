@@ -4,13 +4,15 @@
 #include "works/CLSComitente.h"
 
 #include <functional>
+#include <optional>
 
 class CajaMayusculas;
 class QLineEdit;
 class SelectorLugar;
 
 // A client's name, address, phone, e-mail and the province and locality of its address ("Nuevo
-// Comitente...", also when it modifies). It writes no client: the caller writes the record of
+// Comitente...", also when it modifies: a box not edited then keeps the value loaded, ValorIntacto). It
+// writes no client: the caller writes the record of
 // Devolverdatos(), on "Aceptar" (EstablecerEscritura). Its place lists read on the caller's connection when
 // given (the work editor's, so that a locality added here commits as the editor's own do), else on a
 // connection of its own. Use:
@@ -48,5 +50,6 @@ private:
     bool cargar();
 
     bool cargado_ = false;
+    std::optional<CLSComitente> guardado_; // the client modified, as stored
     CLSComitente comitente_;
 };

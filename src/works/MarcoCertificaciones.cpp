@@ -5,6 +5,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/Preguntas.h"
@@ -32,6 +33,17 @@ QString texto(const Decimal& valor)
 void simple(const QString& texto)
 {
     dialogos().Informar(texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+}
+
+// The cell of a month row that ReglasCertificacion::ComprobarCertificacion refuses: its year, month or
+// amount that can't be read, else its month (one before the contract).
+int celdaRechazada(const QString& anio, const QString& mes, const QString& monto)
+{
+    if (!ReglasCertificacion::AnioTecleado(anio) || anio.size() > 4)
+        return kAnio;
+    if (!ReglasCertificacion::MesTecleado(mes))
+        return kMes;
+    return Formato::LeerCifra(monto, RangosColumnas::kMontoCertificacion.rango) ? kMes : kMonto;
 }
 
 bool confirmar(const QString& pregunta)
@@ -335,21 +347,40 @@ bool MarcoCertificaciones::Comprobar(const QDate& contrato, const QString& obra)
             dialogos().Mostrar(*error);
         return !error;
     };
+    // A row refused brings the cursor back to its cell.
+    const auto volver = [](GrillaEditable* grilla, int fila, int columna) {
+        grilla->IrACelda(fila, columna);
+        grilla->setFocus(Qt::OtherFocusReason);
+    };
     if (propia_) {
-        for (int fila = 0; fila < FG2->CantidadFilas(); ++fila)
-            if (!FG2->Texto(fila, kMonto).isEmpty() &&
-                !admitido(ReglasCertificacion::ComprobarCertificacion(
-                    FG2->Texto(fila, kAnio), FG2->Texto(fila, kMes), FG2->Texto(fila, kMonto), contrato)))
+        for (int fila = 0; fila < FG2->CantidadFilas(); ++fila) {
+            const QString mes = FG2->Texto(fila, kMes), anio = FG2->Texto(fila, kAnio);
+            if (FG2->Texto(fila, kMonto).isEmpty())
+                continue;
+            if (const auto error = ReglasCertificacion::ComprobarCertificacion(
+                    anio, mes, FG2->Texto(fila, kMonto), contrato)) {
+                volver(FG2, fila, celdaRechazada(anio, mes, FG2->Texto(fila, kMonto)));
+                dialogos().Mostrar(*error);
                 return false;
+            }
+        }
         return true;
     }
-    for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila)
-        if (!MSHFacturas->Texto(fila, GrillaFacturas::kMonto).isEmpty() &&
-            !admitido(ReglasCertificacion::ComprobarFactura(MSHFacturas->Texto(fila, GrillaFacturas::kFecha),
-                                                            MSHFacturas->Texto(fila, GrillaFacturas::kNumero),
-                                                            MSHFacturas->Texto(fila, GrillaFacturas::kMonto),
-                                                            contrato)))
+    for (int fila = 0; fila < MSHFacturas->CantidadFilas(); ++fila) {
+        const QString monto = MSHFacturas->Texto(fila, GrillaFacturas::kMonto);
+        if (monto.isEmpty())
+            continue;
+        if (const auto error = ReglasCertificacion::ComprobarFactura(
+                MSHFacturas->Texto(fila, GrillaFacturas::kFecha),
+                MSHFacturas->Texto(fila, GrillaFacturas::kNumero), monto, contrato)) {
+            // Its date that can't be read or is before the contract, else its amount.
+            const bool enMonto =
+                MSHFacturas->Fecha(fila).isValid() && !Formato::LeerCifra(monto, Formato::kCifra);
+            volver(MSHFacturas, fila, enMonto ? GrillaFacturas::kMonto : GrillaFacturas::kFecha);
+            dialogos().Mostrar(*error);
             return false;
+        }
+    }
     try {
         const auto despues = ReglasCertificacion::TrasGuardar(
             CertificacionesRepo::Facturas(*conexion_, obra_, std::nullopt,

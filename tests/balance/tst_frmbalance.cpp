@@ -140,6 +140,7 @@ private slots:
     void importeRedondeadoAlEntrar_data();
     void importeRedondeadoAlEntrar();
     void guardarSinEdicionNoCambiaCifras();
+    void importeTecleadoSeMuestraComoSeGuardo();
     void totalesExactosEnVentanaYFormulario();
     void borradores_data();
     void borradores();
@@ -837,6 +838,27 @@ void TstFRMBalance::importeRedondeadoAlEntrar()
     QVERIFY(v.Guardar());
     QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).toDouble(), guardado);
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+// An amount typed with three decimals and "Guardar" clicked at once, the cell never left by the keys: the
+// cell shows the cents stored.
+void TstFRMBalance::importeTecleadoSeMuestraComoSeGuardo()
+{
+    BaseDePrueba base;
+    agregarBalance(base, kNuevo);
+    DialogosGuion guion;
+    FRMBalance v;
+    v.EstablecerFechaBalance(u"31/12/2021"_s);
+    QVERIFY(v.Abrir(kJuridica, 1));
+    QVERIFY(MostrarActiva(&v));
+    Escribir(v.TXTCapitalSocial(), u"10"_s);
+    GrillaEditable* activo = v.Grilla(E::ActivoCte);
+    activo->setFocus();
+    teclear(activo, 0, u"1500,555"_s);
+    Clic(v.BotonGuardar());
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(activo->Texto(0, 1), u"1500,56"_s);
+    QCOMPARE(valor(u"ESTPATRIMONIAL"_s, 1, kNuevo).toDouble(), 1500.56);
 }
 
 // Two halves of a cent in one group: each is stored as the cent shown, the total adds what is shown, and

@@ -112,6 +112,7 @@ private slots:
     void salirDescarta();
     void valorNetoExigeGuardar();
     void valorNetoDesdeLaLista();
+    void valorNetoTecleadoSeMuestraComoSeGuardo();
     void editorTodasONinguna();
     void editorSinCambiosNoMarca();
     void editorAbreSobreCifrasNoLeidas();
@@ -955,6 +956,27 @@ void TstFRMEquiposEmp::valorNetoDesdeLaLista()
                  .toDouble(),
              290000.0);
     QCOMPARE(Modificado(), u"S"_s);
+}
+
+// A net value typed with three decimals and "Guardar" clicked at once, the cell never left by the keys:
+// the cell shows the cents stored.
+void TstFRMEquiposEmp::valorNetoTecleadoSeMuestraComoSeGuardo()
+{
+    BaseDePrueba base;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMValorNetoAmortEquipo>([](FRMValorNetoAmortEquipo& e) {
+        GrillaEditable* g = e.Grilla();
+        QCOMPARE(g->Texto(0, 1), u"CAMIÓN VOLCADOR"_s);
+        g->setFocus();
+        teclearValorNeto(g, 0, u"1500,555"_s);
+        Clic(e.BotonGuardar());
+        QCOMPARE(g->Texto(0, 3), u"1500,56"_s);
+        Clic(e.BotonSalir());
+    });
+    FRMValorNetoAmortEquipo e;
+    e.MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(Valor(u"SELECT VALORNETOAMORT FROM EQUIPOEMP WHERE EQUIPO = 2"_s).toDouble(), 1500.56);
 }
 
 void TstFRMEquiposEmp::editorTodasONinguna()

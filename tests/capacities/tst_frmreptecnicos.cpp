@@ -14,6 +14,7 @@
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/Preguntas.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -178,6 +179,7 @@ private slots:
     void eliminarQuitaLosVinculosDeEstaEmpresa();
     void vistasPrevias();
     void abreDesdeLaVentanaPrincipal();
+    void guardarSinEditarNoCambiaNada();
 };
 
 void TstFRMRepTecnicos::init()
@@ -803,7 +805,7 @@ void TstFRMRepTecnicos::cambioDeDocumentoArrastraLosVinculos()
         romero->TXTNroDocumento->setText(u"24123457"_s);
         QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
         QCOMPARE(romero->guardado.numero, u"24123457"_s);
-        romero->TXTTelefono->setText(u"0380-1"_s);
+        Escribir(romero->TXTTelefono, u"0380-1"_s);
         QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
         salir(v);
     });
@@ -834,10 +836,11 @@ void TstFRMRepTecnicos::cambioADocumentoDeOtroSeRechaza()
                    QString(), Dialogos::Icono::Informacion});
     VentanasGuion ventanas;
     ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        Escribir(v.Pestana(0)->TXTUniversidad, u"UNT"_s); // the other tab is saved all the same
+        v.SSTab1->setCurrentIndex(1);
         PestanaRepTecnico* romero = v.Pestana(1);
         romero->TXTNroDocumento->setText(u"99999999"_s);
-        romero->TXTUniversidad->setText(u"UNC"_s);
-        v.Pestana(0)->TXTUniversidad->setText(u"UNT"_s); // the other tab is saved all the same
+        Escribir(romero->TXTUniversidad, u"UNC"_s);
         QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
         QCOMPARE(romero->guardado.numero, kIngeniero);
         salir(v);
@@ -986,6 +989,36 @@ void TstFRMRepTecnicos::abreDesdeLaVentanaPrincipal()
     const VentanasRegistradas v = VentanasDelPrograma();
     QVERIFY(v.Disponible(Accion::RepTecnicos));
     QVERIFY(v.Disponible(Accion::Capacidades));
+}
+
+// "Guardar" right after opening writes every representative back as stored: a NULL phone (the import's
+// empty field) stays NULL, an agreement date stored with its time keeps it, a term its figure.
+void TstFRMRepTecnicos::guardarSinEditarNoCambiaNada()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.conexion().Ejecutar(u"UPDATE DOMICILIOREPTEC SET TELEFONO = NULL WHERE NUMERODOC = ?"_s,
+                             {kIngeniero});
+    base.conexion().Ejecutar(u"UPDATE DIRTECNICOEMP SET FECHAINICIO = '2022-01-01T00:00:00.000' "
+                             u"WHERE NUMERODOC = ?"_s,
+                             {kIngeniero});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        QCOMPARE(apellidos(v).mid(0, 2), (QStringList{u"OLIVERA MARÍA INÉS"_s, u"ROMERO CARLOS EDUARDO"_s}));
+        QCOMPARE(v.Pestana(1)->TXTFechaInicioActa->text(), u"01/01/2022"_s);
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(),
+                             {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s,
+                              u"DOMICILIOREPTEC"_s, u"DOMICILIO"_s}),
+             QStringList());
 }
 
 QTEST_MAIN(TstFRMRepTecnicos)

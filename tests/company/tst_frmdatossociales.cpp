@@ -144,6 +144,8 @@ private slots:
     void reglasDeCampos();
     void mesCierreGuardaElNumeroLeido_data();
     void mesCierreGuardaElNumeroLeido();
+    void mesCierreGuardadoSinEditar_data();
+    void mesCierreGuardadoSinEditar();
     void prorrogaConElVencimientoTecleadoDespues();
     void prorrogaGuardadaSinEditar_data();
     void prorrogaGuardadaSinEditar();
@@ -369,7 +371,8 @@ void TstFRMDatosSociales::mesCierreGuardaElNumeroLeido_data()
     QTest::newRow("diciembre") << u"12,0"_s << u"12"_s;
 }
 
-// The month stored is the number read, never the text typed, so that every reader finds the same month.
+// The month stored is the number read, never the text typed, so that every reader finds the same month;
+// once saved, the box shows it as stored.
 void TstFRMDatosSociales::mesCierreGuardaElNumeroLeido()
 {
     QFETCH(QString, tecleado);
@@ -379,11 +382,40 @@ void TstFRMDatosSociales::mesCierreGuardaElNumeroLeido()
     abrir(kJuridica, [&](FRMDatosSociales& w) {
         escribir(caja(w, u"TXTFechaCierreEjer"_s), tecleado);
         clic(boton(w, u"Guardar"_s));
+        QCOMPARE(caja(w, u"TXTFechaCierreEjer"_s)->text(), guardado);
         clic(boton(w, u"Salir"_s));
     });
     QCOMPARE(
         base.Valor(u"SELECT CIERREEJER FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kJuridica}).toString(),
         guardado);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstFRMDatosSociales::mesCierreGuardadoSinEditar_data()
+{
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("decimales en cero") << u"12,0"_s;
+    QTest::newRow("blanco a la izquierda") << u" 3"_s;
+}
+
+// A closing month stored as an earlier build wrote it is a month all the same: "Guardar" with no edit
+// keeps its text as stored, and the box goes on showing it.
+void TstFRMDatosSociales::mesCierreGuardadoSinEditar()
+{
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CIERREEJER = ? WHERE CODIGO = ?"_s,
+                             {guardado, Fixture::kJuridica});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QCOMPARE(caja(w, u"TXTFechaCierreEjer"_s)->text(), guardado);
+        clic(boton(w, u"Guardar"_s));
+        QCOMPARE(caja(w, u"TXTFechaCierreEjer"_s)->text(), guardado);
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"EMPRESAIND"_s}), QStringList());
     QCOMPARE(guion.Pendientes(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "company/MarcoModificaciones.h"
 #include "company/MarcoOtrasInscripciones.h"
 #include "support/BaseOcupada.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -135,6 +136,7 @@ private slots:
     void cuit();
     void modificaciones();
     void modificacionesDeLaMismaFecha();
+    void modificacionSinEditarNoCambiaNada();
     void especialidades();
     void otrasInscripciones();
     void marcaDePresentacion_data();
@@ -351,7 +353,7 @@ void TstFRMInscripciones::modificaciones()
                 })
                 .Esperar<FRMModifRegPubCom>([](FRMModifRegPubCom& d) {
                     QCOMPARE(d.TXTNroInsc->text(), u"7001"_s);
-                    d.TXTFechaInsc->setText(u"01/01/2001"_s);
+                    Escribir(d.TXTFechaInsc, u"01/01/2001"_s);
                     Pulsar(d.BotonAceptar());
                 });
         });
@@ -393,6 +395,34 @@ void TstFRMInscripciones::modificacionesDeLaMismaFecha()
     });
     QCOMPARE(base.Contar(u"MODIFREGPUBCOM"_s, u"EMPRESA = 1"_s), 2);
     QCOMPARE(base.Contar(u"MODIFREGPUBCOM"_s, u"FECHAINSRPCOM = '2018-11-22'"_s), 1);
+}
+
+// A modification edited and accepted with no edit, then saved, keeps its row as stored: a NULL folio and
+// book (the import's empty fields) stay NULL, a date stored with its time keeps it.
+void TstFRMInscripciones::modificacionSinEditarNoCambiaNada()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE MODIFREGPUBCOM SET NUMFOLIORPCOM = NULL, NUMLIBRORPCOM = NULL, "
+                             u"FECHAINSRPCOM = '2018-11-22T00:00:00.000' WHERE NUMINSRPCOM = '5027'"_s);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(
+        [&](FRMInscripciones& w) {
+            MarcoModificaciones* m = w.Modificaciones;
+            QCOMPARE(m->CBFechasRegPub->currentText(), u"22/11/2018"_s);
+            Pulsar(m->CMDModificarRegPub);
+            Pulsar(w.BotonGuardar());
+            Pulsar(w.BotonSalir());
+        },
+        [&](VentanasGuion& v) {
+            v.Esperar<FRMModifRegPubCom>([](FRMModifRegPubCom& d) {
+                QCOMPARE(d.TXTFolio->text(), QString());
+                Pulsar(d.BotonAceptar());
+            });
+        });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"MODIFREGPUBCOM"_s}), QStringList());
 }
 
 void TstFRMInscripciones::especialidades()

@@ -5,6 +5,7 @@
 #include "people/FRMNuevoCorreo.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/BaseOcupada.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -71,6 +72,7 @@ private slots:
     void abreDesdeLaVentanaDeLaEmpresa();
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
+    void aceptarSinEditarNoCambiaNada();
 };
 
 void TstFRMCorreos::altaCambioYBajaHastaGuardar()
@@ -220,6 +222,31 @@ void TstFRMCorreos::baseOcupadaConservaLaEdicion()
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(
         correos().contains(modificar ? u"1|1|luna@obra.ar|Luna Ana|N"_s : u"4|1|luna@obra.ar|Luna Ana|N"_s));
+}
+
+// An address modified and accepted with no edit, then saved, keeps its row as stored: a NULL name (the
+// import's empty field) stays NULL.
+void TstFRMCorreos::aceptarSinEditarNoCambiaNada()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE CORREO SET NOMBRE = NULL WHERE ID = 1"_s);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCorreos>([](FRMCorreos& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, 1));
+        Clic(v.BotonModificar());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoCorreo>([](FRMNuevoCorreo& d) {
+        QCOMPARE(d.CajaNombre()->text(), QString());
+        Clic(d.BotonAceptar());
+    });
+    FRMCorreos v;
+    v.MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"CORREO"_s}), QStringList());
 }
 
 QTEST_MAIN(TstFRMCorreos)

@@ -372,7 +372,7 @@ void TstFRMHoldings::modificarMiembroYCodigoQern()
         QCOMPARE(d.FRMParticipacion->TXTPorcentaje->text(), u"30"_s);
         QVERIFY(!d.FRMParticipacion->CHKControla->isChecked());
         d.TXTCodigoQERN->setText(u"77"_s);
-        d.FRMParticipacion->TXTPorcentaje->setText(u"130,5"_s);
+        Escribir(d.FRMParticipacion->TXTPorcentaje, u"130,5"_s);
         d.FRMParticipacion->CHKControla->setChecked(true);
         // Abroad: province and locality stay as stored.
         elegir(d.DCPAIS, u"URUGUAY"_s);

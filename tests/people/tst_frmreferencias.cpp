@@ -7,6 +7,7 @@
 #include "people/FRMReferencias.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/BaseOcupada.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -121,6 +122,7 @@ private slots:
     void abreDesdeLaVentanaDeLaEmpresa();
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
+    void aceptarSinEditarNoCambiaNada();
 };
 
 void TstFRMReferencias::listaBancariasPrimeroSoloDeLaEmpresa()
@@ -543,6 +545,33 @@ void TstFRMReferencias::baseOcupadaConservaLaEdicion()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM "_s + guardado).toInt(), 1);
+}
+
+// A reference modified and accepted with no edit, then saved, keeps its row as stored: a NULL e-mail and
+// postcode (the import's empty fields) stay NULL.
+void TstFRMReferencias::aceptarSinEditarNoCambiaNada()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE REFERENCIAS SET EMAIL = NULL, CODPOSTAL = NULL WHERE ID = ?"_s,
+                             {Fixture::kReferenciaBancariaJuridica});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMReferencias>([](FRMReferencias& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, Fixture::kReferenciaBancariaJuridica));
+        clic(v.BotonModificar());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaReferencia>([](FRMNuevaReferencia& d) {
+        QCOMPARE(d.TXTEmail->text(), QString());
+        QCOMPARE(d.TXTCP->text(), QString());
+        clic(d.BotonAceptar());
+    });
+    FRMReferencias(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"REFERENCIAS"_s, u"REFERENCIASEMP"_s}),
+             QStringList());
 }
 
 QTEST_MAIN(TstFRMReferencias)

@@ -157,6 +157,10 @@ private slots:
     void baseOcupadaDejaElEditorAbierto();
     void baseOcupadaConservaLoTecleadoEnSusDialogos_data();
     void baseOcupadaConservaLoTecleadoEnSusDialogos();
+    void comitenteSinEditarNoCambiaNada();
+    void montoTecleadoSeMuestraComoSeGuarda_data();
+    void montoTecleadoSeMuestraComoSeGuarda();
+    void blancoAlEmpezarElMesNoLoSuma();
 };
 
 void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
@@ -462,6 +466,9 @@ void TstFRMObrasEmp::facturasReconstruyenLosMeses()
         factura(2, u"A-3"_s, u"14/03/2021"_s, u"10"_s);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
         QVERIFY(e.isVisible());
+        QCOMPARE(Foco(), u"MSHFacturas"_s); // back in the refused invoice's date
+        QCOMPARE(g->currentRow(), 2);
+        QCOMPARE(g->currentColumn(), 1);
         g->EstablecerTexto(0, 2, u"99"_s);
         elegir(e.CBTipoObra, u"Privada"_s); // another invoiced type keeps what was typed
         QCOMPARE(g->Texto(0, 2), u"99"_s);
@@ -752,6 +759,10 @@ void TstFRMObrasEmp::mesesDeObraPropia()
         QCOMPARE(g->currentRow(), 2);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton); // January is before the contract's month
         QVERIFY(e.isVisible());
+        // The cursor is back in the refused row's month, not on "Aceptar".
+        QCOMPARE(Foco(), u"FG2"_s);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 0);
         g->EstablecerTexto(1, 0, u"2"_s);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
     });
@@ -1481,6 +1492,105 @@ void TstFRMObrasEmp::baseOcupadaConservaLoTecleadoEnSusDialogos()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM "_s + guardado).toInt(), 1);
+}
+
+// The work's client modified and accepted with no edit, then the work accepted: the client's row stays as
+// stored, a NULL phone and e-mail (the import's empty fields) NULL.
+void TstFRMObrasEmp::comitenteSinEditarNoCambiaNada()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE COMITENTE SET TELEFONO = NULL, EMAIL = NULL WHERE ID = ?"_s,
+                             {Fixture::kComitenteVialidad});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        QCOMPARE(e.Comitente->DCComitente->currentText(), kVialidad);
+        QTest::mouseClick(e.Comitente->CMDModificarCom, Qt::LeftButton);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    ventanas.Esperar<FRMNuevoComitente>([](FRMNuevoComitente& d) {
+        QCOMPARE(d.TXTTelefono->text(), QString());
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, Fixture::kObraTerminadaJuridica, Fixture::kJuridica, true);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"COMITENTE"_s}), QStringList());
+}
+
+void TstFRMObrasEmp::montoTecleadoSeMuestraComoSeGuarda_data()
+{
+    QTest::addColumn<QString>("obra");
+    QTest::addColumn<qint64>("empresa");
+    QTest::addColumn<bool>("facturas");
+    QTest::addColumn<QString>("guardado"); // the row's amount read back
+    QTest::newRow("mes de obra propia")
+        << Fixture::kObraEnEjecucionFisica << qint64(Fixture::kFisica) << false
+        << u"SELECT MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = 4"_s;
+    QTest::newRow("factura")
+        << Fixture::kObraTerminadaJuridica << qint64(Fixture::kJuridica) << true
+        << u"SELECT MONTO FROM FACTURASOBRA WHERE OBRA = ? ORDER BY FECHA, NUMERO LIMIT 1"_s;
+}
+
+// An amount typed with three decimals and never left by the arrows shows the cents it is stored with as
+// soon as a click leaves the grid: on an "Aceptar" refused it shows them, and they are what is stored.
+void TstFRMObrasEmp::montoTecleadoSeMuestraComoSeGuarda()
+{
+    QFETCH(QString, obra);
+    QFETCH(qint64, empresa);
+    QFETCH(bool, facturas);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    guion.Mensaje(info(u"Debe ingresar el nombre de la obra."_s));
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        MarcoCertificaciones* m = e.Certificaciones;
+        GrillaEditable* g = facturas ? static_cast<GrillaEditable*>(m->MSHFacturas) : m->FG2;
+        const int fila = facturas ? 0 : 1;
+        const QString nombre = e.TXTNombreObra->text();
+        Escribir(e.TXTNombreObra, QString());
+        g->setFocus();
+        g->IrACelda(fila, 2);
+        QTest::keyClicks(g, u"1500,555"_s);
+        Clic(e.BotonAceptar()); // refused: no name
+        QVERIFY(e.isVisible());
+        QCOMPARE(g->Texto(fila, 2), u"1500,56"_s);
+        Escribir(e.TXTNombreObra, nombre);
+        Clic(e.BotonAceptar());
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, obra, empresa, facturas);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(base.Valor(guardado, {obra}).toDouble(), 1500.56);
+}
+
+// A blank typed first in a month cell starts it afresh: " 5" over the month 4 is May, never 45.
+void TstFRMObrasEmp::blancoAlEmpezarElMesNoLoSuma()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraEnEjecucionFisica;
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        GrillaEditable* g = e.Certificaciones->FG2;
+        QCOMPARE(g->Texto(1, 0), u"4"_s);
+        g->setFocus();
+        g->IrACelda(1, 0);
+        QTest::keyClick(g, Qt::Key_Space);
+        QTest::keyClicks(g, u"5"_s);
+        QCOMPARE(g->Texto(1, 0), u"5"_s);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, id, Fixture::kFisica, false);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(meses(id).last(), u"5/2024 260000"_s);
 }
 
 QTEST_MAIN(TstFRMObrasEmp)

@@ -323,7 +323,9 @@ void GrillaEditable::keyPressEvent(QKeyEvent* evento)
     case Qt::Key_Space:
         if (!reemplazar_ || editando_)
             break;
-        empezar(TextoActual());
+        // A blank typed first starts the cell afresh and is not kept: no figure, month or year begins with
+        // one, and " 3" typed over the month 4 is 3, never 43.
+        empezar(QString());
         evento->accept();
         return;
     default:
@@ -352,6 +354,17 @@ void GrillaEditable::focusInEvent(QFocusEvent* evento)
 {
     QTableWidget::focusInEvent(evento);
     emit FocoGanado();
+}
+
+void GrillaEditable::focusOutEvent(QFocusEvent* evento)
+{
+    // Leaving the grid for another control (a click on "Guardar" or "Aceptar") leaves its cell: a figure
+    // typed with more decimals than its column shows is rounded, so the cell shows what is stored.
+    const Qt::FocusReason razon = evento->reason();
+    if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason &&
+        razon != Qt::MenuBarFocusReason && currentRow() >= 0 && currentRow() < rowCount())
+        redondear(currentRow(), currentColumn());
+    QTableWidget::focusOutEvent(evento);
 }
 
 void GrillaEditable::mouseDoubleClickEvent(QMouseEvent* evento)

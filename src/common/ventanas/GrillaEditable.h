@@ -70,8 +70,8 @@ public:
     void EstablecerColumnaEditable(int columna, Qt::Alignment alineacion = Qt::AlignRight | Qt::AlignVCenter);
     bool ColumnaEditable(int columna) const { return editables_.contains(columna); }
     // A column of amounts shows this many decimals: a number typed with more is rounded half to even to
-    // them as its cell is left (before the cell's check and CeldaDejada), so the cell shows what is stored.
-    // A stored figure shown and not typed in keeps every decimal.
+    // them as its cell is left (before the cell's check and CeldaDejada), or the grid for another control,
+    // so the cell shows what is stored. A stored figure shown and not typed in keeps every decimal.
     void EstablecerDecimales(int columna, int decimales) { decimales_.insert(columna, decimales); }
 
     int CantidadFilas() const { return rowCount(); }
@@ -99,9 +99,9 @@ public:
     void EstablecerAlSalir(std::function<bool()> comprobacion);
 
     void EstablecerMayusculas(bool mayusculas) { mayusculas_ = mayusculas; }
-    // The first key typed in a cell replaces its text (that first character as typed, only in capitals);
-    // a blank, Backspace or a double click keep the text to go on after it. Esc gives the cell back the
-    // text it had before the typing began.
+    // The first key typed in a cell replaces its text (that first character as typed, only in capitals;
+    // a blank starts it empty); Backspace or a double click keep the text to go on after it. Esc gives the
+    // cell back the text it had before the typing began.
     void ReemplazarAlEscribir() { reemplazar_ = true; }
     // The check of a cell's text as the cursor leaves it (Enter, arrows, a click); it shows its own
     // message, and false brings the cursor back to the cell.
@@ -127,6 +127,7 @@ protected:
     void keyboardSearch(const QString&) override {}
     void keyReleaseEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <optional>
 
 class QCheckBox;
-class QLineEdit;
 class QPlainTextEdit;
 
 // "Aceptar" with no edit changes nothing: a control the user did not edit writes back the value it was
@@ -31,6 +31,16 @@ bool Editado(const QPlainTextEdit* caja);
 template <typename Caja, typename T> T Valor(const Caja* caja, const T& leido, const T& guardado)
 {
     return Editado(caja) ? leido : guardado;
+}
+
+// What a box of a record dialog writes: its text in a new record (nothing loaded) or once edited, the
+// field of the record loaded otherwise. Use:
+//
+//     c.Email = ValorIntacto::Texto(TXTEmail, cargado_, &CLSComitente::Email);   // std::optional cargado_
+template <typename Registro>
+QString Texto(const QLineEdit* caja, const std::optional<Registro>& cargado, QString Registro::*campo)
+{
+    return cargado && !Editado(caja) ? (*cargado).*campo : caja->text();
 }
 
 } // namespace ValorIntacto
