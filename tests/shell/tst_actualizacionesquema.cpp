@@ -811,26 +811,35 @@ void TstActualizacionEsquema::diarioDeLaBaseSeLee()
 
 namespace {
 
-DiscoDePrueba* discoAlRehacer = nullptr;
+DiscoDePrueba* discoAlActualizar = nullptr;
 
-// The disk runs out of room as the update begins to rebuild a table.
-int alAutorizar(void*, int accion, const char*, const char*, const char*, const char*)
+// The disk runs out of room once the update of a work file is committed to its log: the log cannot be
+// folded back into the file.
+int alConfirmar(void*, sqlite3* db, const char*, int)
 {
-    if (accion == SQLITE_ALTER_TABLE && discoAlRehacer)
-        discoAlRehacer->Llenar();
+    if (discoAlActualizar && QByteArray(sqlite3_db_filename(db, "main")).contains(".vorane-tmp-"))
+        discoAlActualizar->Llenar();
     return SQLITE_OK;
 }
 
-int vigilarRehechura(sqlite3* db, char**, const sqlite3_api_routines*)
+// SQLite sets its own hook once the connection is open: this one is set at its first statement.
+int alAutorizar(void* db, int, const char*, const char*, const char*, const char*)
 {
-    sqlite3_set_authorizer(db, alAutorizar, nullptr);
+    sqlite3_wal_hook(static_cast<sqlite3*>(db), alConfirmar, nullptr);
+    return SQLITE_OK;
+}
+
+int vigilarActualizacion(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    sqlite3_set_authorizer(db, alAutorizar, db);
     return SQLITE_OK;
 }
 
 } // namespace
 
-// A backup of an earlier version whose update runs out of room on the disk is not restored, and leaves
-// nothing beside the database: neither its work file nor that file's logs.
+// A backup of an earlier version whose update, committed, cannot be written back into its work file for want
+// of room on the disk is not restored (the file alone would lack the update), and leaves nothing beside the
+// database: neither its work file nor that file's logs.
 void TstActualizacionEsquema::copiaSinLugarParaActualizarseNoDejaRestos()
 {
     DiscoDePrueba disco; // before the connections that the restore opens
@@ -855,11 +864,11 @@ void TstActualizacionEsquema::copiaSinLugarParaActualizarseNoDejaRestos()
              Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
         .Mensaje(
             {u"Copia de seguridad cancelada."_s, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
-    discoAlRehacer = &disco;
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(vigilarRehechura));
+    discoAlActualizar = &disco;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(vigilarActualizacion));
     const bool restaurada = CopiaSeguridad::Restaurar(CopiaSeguridad::Sobre(principal, [] {}));
-    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(vigilarRehechura));
-    discoAlRehacer = nullptr;
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(vigilarActualizacion));
+    discoAlActualizar = nullptr;
     disco.Liberar();
     QVERIFY(!restaurada);
     QCOMPARE(guion.Pendientes(), 0);

@@ -285,6 +285,23 @@ void deshacerDiario(const QString& ruta)
     QSqlDatabase::removeDatabase(nombre);
 }
 
+// The snapshot at temporal whole in its file before it takes the database's place: what preparar committed
+// stays in the log when its connection could not fold it back as it closed (a full disk), and the file alone
+// would lack it. Folded now, or the restore stops.
+void asentar(const QString& temporal)
+{
+    const QString wal = temporal + u"-wal"_s;
+    if (QFileInfo(wal).size() == 0)
+        return;
+    {
+        Conexion conexion(temporal);
+        conexion.Valor(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    }
+    if (QFileInfo(wal).size() > 0)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::FalloDisco,
+                             u"No se pudo escribir en el disco la copia de seguridad."_s);
+}
+
 // A work file of ours and the logs that SQLite made beside it.
 void borrarConDiarios(const QString& archivo)
 {
@@ -348,8 +365,10 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
     try {
         volcar(origen, temporal);
         BaseDatos::Verificar(temporal);
-        if (preparar)
+        if (preparar) {
             preparar(temporal);
+            asentar(temporal);
+        }
 
         Restauracion r{resguardo};
         Exclusivo exclusivo(destino);
