@@ -5,6 +5,8 @@
 //                                        version begins its commit (after the copy of the database was kept)
 //     interrumpido restaurar ELEGIDA N   the restore of ELEGIDA, answered "Sí", killed after N slices of
 //                                        SQLite's work
+//     interrumpido respaldar DESTINO N   the backup to DESTINO, killed after N slices of SQLite's work
+//     interrumpido limpiar               what a start removes of the work files that killed runs left
 //
 // Exits 0 when the work ended before the point came, 1 when it failed; a kill is SIGKILL.
 
@@ -77,7 +79,7 @@ public:
     }
     std::optional<QString> Entrada(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> AbrirArchivo(const Archivo&) override { return elegida_; }
-    std::optional<QString> GuardarArchivo(const Archivo&) override { return {}; }
+    std::optional<QString> GuardarArchivo(const Archivo&) override { return elegida_; }
     std::optional<QString> ElegirCarpeta(const Archivo&) override { return {}; }
     bool ElegirImpresora(QPrinter&, OpcionesImpresora, const QString&) override { return false; }
 
@@ -98,20 +100,27 @@ int main(int argc, char* argv[])
             AsegurarBaseDatos();
             return 0;
         }
-        if (args.size() == 4 && args[1] == u"restaurar"_s) {
+        if (args.size() == 4 && (args[1] == u"restaurar"_s || args[1] == u"respaldar"_s)) {
             restantes = args[3].toInt();
             Usuario usuario(args[2]);
             EstablecerDialogos(&usuario);
             enCadaConexion(conAvance);
             auto principal = std::make_unique<Conexion>();
-            const bool restaurada = CopiaSeguridad::Restaurar(CopiaSeguridad::Sobre(principal, {}));
+            const auto sobre = CopiaSeguridad::Sobre(principal, {});
+            const bool hecha = args[1] == u"restaurar"_s ? CopiaSeguridad::Restaurar(sobre)
+                                                         : CopiaSeguridad::Realizar(sobre);
             EstablecerDialogos(nullptr);
-            return restaurada ? 0 : 1;
+            return hecha ? 0 : 1;
+        }
+        if (args.size() == 2 && args[1] == u"limpiar"_s) {
+            CopiaSeguridad::LimpiarTemporales();
+            return 0;
         }
     } catch (const ErrorBaseDatos& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
         return 1;
     }
-    std::fprintf(stderr, "uso: interrumpido actualizar AHORA | restaurar ELEGIDA N\n");
+    std::fprintf(stderr, "uso: interrumpido actualizar AHORA | restaurar ELEGIDA N | respaldar DESTINO N | "
+                         "limpiar\n");
     return 2;
 }

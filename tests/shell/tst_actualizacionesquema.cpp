@@ -12,6 +12,7 @@
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -209,6 +211,61 @@ void inicioQueFalla(const QString& mensaje)
     QCOMPARE(guion.Pendientes(), 0);
 }
 
+// Why the start refuses a database with every table that this version cannot use.
+QString motivoNoUsable(const QString& ruta, const QString& causa)
+{
+    return u"El archivo \"%1\" no es una base de datos que esta versión de VORANE pueda usar: %2. No se ha "
+           u"modificado: restaure una copia de seguridad o mueva el archivo a otra carpeta."_s.arg(
+               QDir::toNativeSeparators(ruta), causa);
+}
+
+// The start's offer to restore a backup over the database refused for motivo.
+Dialogos::Mensaje ofertaRestaurar(const QString& motivo)
+{
+    return {u"No es posible abrir la base de datos del sistema.\n%1\n¿Desea restaurar ahora una copia de "
+            u"seguridad?"_s.arg(motivo),
+            u"Error!"_s, Dialogos::Icono::Critico, Dialogos::Botones::SiNo, Dialogos::Respuesta::Si};
+}
+
+// A start that refuses the database for motivo and offers the restore, which the user declines.
+void inicioSinRestaurar(const QString& motivo)
+{
+    DialogosGuion guion;
+    guion.Mensaje(ofertaRestaurar(motivo), Dialogos::Respuesta::No)
+        .Mensaje(
+            {u"No es posible abrir la base de datos del sistema.\n%1\nEl programa se cerrará."_s.arg(motivo),
+             u"Error!"_s, Dialogos::Icono::Critico});
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(!w.Iniciar());
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// Runs statements on the database at ruta and leaves them in its log, as a program killed after its commit
+// does: the file itself, and its header, are as they were.
+void dejarEnDiario(const QString& ruta, const QStringList& sentencias)
+{
+    const QString nombre = u"tst-diario"_s;
+    const QStringList archivos{ruta, ruta + u"-wal"_s, ruta + u"-shm"_s};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre);
+        db.setDatabaseName(ruta);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const QString& sql :
+             QStringList{u"PRAGMA journal_mode = WAL"_s, u"PRAGMA wal_autocheckpoint = 0"_s} + sentencias)
+            QVERIFY2(q.exec(sql), qPrintable(sql + u": "_s + q.lastError().text()));
+        for (const QString& archivo : archivos)
+            QVERIFY(QFile::copy(archivo, archivo + u".guardado"_s));
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    for (const QString& archivo : archivos) {
+        QFile::remove(archivo);
+        QVERIFY(QFile::rename(archivo + u".guardado"_s, archivo));
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Anterior)
@@ -234,6 +291,10 @@ private slots:
     void copiaAnteriorRestauradaSeActualiza_data();
     void copiaAnteriorRestauradaSeActualiza();
     void copiaQueNoSeActualizaNoSeRestaura();
+    void baseQueEstaVersionNoUsaSeRestaura();
+    void diarioDeLaBaseSeLee_data();
+    void diarioDeLaBaseSeLee();
+    void copiaSinLugarParaActualizarseNoDejaRestos();
 };
 
 namespace {
@@ -383,11 +444,14 @@ void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRechaza_data()
     QTest::newRow("con la marca de otro programa") << QStringList{ajena} << causaAjena;
     QTest::newRow("de otro programa, más nueva")
         << QStringList{ajena, nueva} << causaAjena + u"; "_s + causaNueva;
+    // The first builds left no mark with the version 0 or 1 only.
+    QTest::newRow("sin marca, más nueva")
+        << QStringList{u"PRAGMA application_id = 0"_s, nueva} << causaAjena + u"; "_s + causaNueva;
 }
 
 // A database with every table of the program, made by a newer version or carrying another program's mark, is
-// refused at start-up with the cause that the restore gives for it, and is left untouched: no write, no
-// copy, nothing beside it.
+// refused at start-up with the cause that the restore gives for it, and the restore is offered; declined, the
+// file is left untouched: no write, no copy, nothing beside it.
 void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRechaza()
 {
     QFETCH(QStringList, sentencias);
@@ -399,11 +463,7 @@ void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRechaza()
     const QByteArray antes = bytes(ruta);
     const QDateTime hora = QFileInfo(ruta).lastModified();
 
-    inicioQueFalla(
-        u"No es posible abrir la base de datos del sistema.\nEl archivo \"%1\" no es una base de datos "
-        u"que esta versión de VORANE pueda usar: %2. No se ha modificado: restaure una copia de "
-        u"seguridad o mueva el archivo a otra carpeta.\nEl programa se cerrará."_s.arg(
-            QDir::toNativeSeparators(ruta), causa));
+    inicioSinRestaurar(motivoNoUsable(ruta, causa));
 
     QCOMPARE(bytes(ruta), antes);
     QCOMPARE(QFileInfo(ruta).lastModified(), hora);
@@ -670,6 +730,151 @@ void TstActualizacionEsquema::copiaQueNoSeActualizaNoSeRestaura()
     QCOMPARE(diarios(copia), QStringList{});
     QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()) ||
             QDir(Rutas::CarpetaBackups()).entryList(QDir::Files).isEmpty());
+}
+
+// The restore offered at start-up for a database of a newer version puts a backup in its place; the refused
+// file is kept whole.
+void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRestaura()
+{
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    const QString copia = QDir(base.home()).filePath(u"buena.db"_s);
+    QVERIFY(QFile::copy(ruta, copia));
+    const Estado buena = estado(copia);
+    ejecutarEn(ruta, {u"PRAGMA user_version = 3"_s, u"DELETE FROM EQUIPOEMP"_s});
+    const Estado nueva = estado(ruta);
+    const QString causa = u"es de la versión 3 de la base de datos y el programa usa la versión 2"_s;
+
+    DialogosGuion guion;
+    guion.Mensaje(ofertaRestaurar(motivoNoUsable(ruta, causa)), Dialogos::Respuesta::Si)
+        .Abrir(copia)
+        .Mensaje({preguntaRestaurar(copia), Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion,
+                  Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
+                 Dialogos::Respuesta::Si)
+        .Mensaje({u"Se ha restaurado la copia de seguridad exitosamente"_s, Dialogos::TituloAplicacion(),
+                  Dialogos::Icono::Ninguno});
+    {
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+    }
+    const Estado restaurada = estado(ruta);
+    QCOMPARE(restaurada.version, BaseDatos::kVersionEsquema);
+    QCOMPARE(restaurada.filas, buena.filas);
+    const Estado guardada =
+        estado(QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_anterior.db"_s));
+    QCOMPARE(guardada.version, 3);
+    QCOMPARE(guardada.filas, nueva.filas);
+}
+
+void TstActualizacionEsquema::diarioDeLaBaseSeLee_data()
+{
+    QTest::addColumn<QStringList>("enElArchivo");
+    QTest::addColumn<QStringList>("enElDiario");
+    QTest::addColumn<QString>("causa");
+    const QString nueva = u"PRAGMA user_version = 3"_s;
+    const QString causaNueva = u"es de la versión 3 de la base de datos y el programa usa la versión 2"_s;
+    QTest::newRow("versión más nueva en el diario") << QStringList{} << QStringList{nueva} << causaNueva;
+    QTest::newRow("marca de otro programa en el diario")
+        << QStringList{} << QStringList{u"PRAGMA application_id = %1"_s.arg(0x41424344)}
+        << u"no lleva la marca de las bases de datos del sistema"_s;
+    QTest::newRow("versión más nueva en el archivo, filas en el diario")
+        << QStringList{nueva} << QStringList{u"UPDATE EMPRESAIND SET RAZONSOCIAL = 'OTRA'"_s} << causaNueva;
+}
+
+// The version and the mark are read with the log that a killed program left beside the database, and a
+// refused database is only read: its log is neither folded into it nor removed.
+void TstActualizacionEsquema::diarioDeLaBaseSeLee()
+{
+    QFETCH(QStringList, enElArchivo);
+    QFETCH(QStringList, enElDiario);
+    QFETCH(QString, causa);
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    if (!enElArchivo.isEmpty())
+        ejecutarEn(ruta, enElArchivo);
+    dejarEnDiario(ruta, enElDiario);
+    const QStringList archivos = QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(archivos, (QStringList{u"Registro.db"_s, u"Registro.db-shm"_s, u"Registro.db-wal"_s}));
+    const QByteArray antes = bytes(ruta);
+    const QByteArray diario = bytes(ruta + u"-wal"_s);
+    QVERIFY(!diario.isEmpty());
+
+    inicioSinRestaurar(motivoNoUsable(ruta, causa));
+    QCOMPARE(bytes(ruta), antes);
+    QCOMPARE(bytes(ruta + u"-wal"_s), diario);
+    QCOMPARE(QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden), archivos);
+    QVERIFY(!QFileInfo::exists(Rutas::CarpetaBackups()));
+}
+
+namespace {
+
+DiscoDePrueba* discoAlActualizar = nullptr;
+
+// The disk runs out of room once the update of a work file is committed to its log: the log cannot be
+// folded back into the file.
+int alConfirmar(void*, sqlite3* db, const char*, int)
+{
+    if (discoAlActualizar && QByteArray(sqlite3_db_filename(db, "main")).contains(".vorane-tmp-"))
+        discoAlActualizar->Llenar();
+    return SQLITE_OK;
+}
+
+// SQLite sets its own hook once the connection is open: this one is set at its first statement.
+int alAutorizar(void* db, int, const char*, const char*, const char*, const char*)
+{
+    sqlite3_wal_hook(static_cast<sqlite3*>(db), alConfirmar, nullptr);
+    return SQLITE_OK;
+}
+
+int vigilarActualizacion(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    sqlite3_set_authorizer(db, alAutorizar, db);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+// A backup of an earlier version whose update, committed, cannot be written back into its work file for want
+// of room on the disk is not restored (the file alone would lack the update), and leaves nothing beside the
+// database: neither its work file nor that file's logs.
+void TstActualizacionEsquema::copiaSinLugarParaActualizarseNoDejaRestos()
+{
+    DiscoDePrueba disco; // before the connections that the restore opens
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString copia = QDir(base.home()).filePath(u"anterior.db"_s);
+    QVERIFY(QFile::copy(base.ruta(), copia));
+    aAnterior(copia, kEnteros);
+    auto principal = std::make_unique<Conexion>();
+    // Another window keeps the database's shared index, which cannot grow while the disk is full.
+    Conexion otra;
+    const Estado enUso = estado(base.ruta());
+
+    DialogosGuion guion;
+    guion.Abrir(copia)
+        .Mensaje({preguntaRestaurar(copia), Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion,
+                  Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
+                 Dialogos::Respuesta::Si)
+        .Mensaje(
+            {u"No se pudo restaurar la copia de seguridad porque el disco está lleno. Libere espacio en el "
+             u"disco e intente nuevamente. La base de datos no se ha modificado."_s,
+             Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
+        .Mensaje(
+            {u"Copia de seguridad cancelada."_s, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+    discoAlActualizar = &disco;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(vigilarActualizacion));
+    const bool restaurada = CopiaSeguridad::Restaurar(CopiaSeguridad::Sobre(principal, [] {}));
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(vigilarActualizacion));
+    discoAlActualizar = nullptr;
+    disco.Liberar();
+    QVERIFY(!restaurada);
+    QCOMPARE(guion.Pendientes(), 0);
+    for (const QString& nombre : QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY2(nombre.startsWith(u"Registro.db"_s), qPrintable(nombre));
+    QCOMPARE(estado(base.ruta()).filas, enUso.filas);
 }
 
 QTEST_MAIN(TstActualizacionEsquema)

@@ -685,6 +685,77 @@ private slots:
         QCOMPARE(filasDeLaBase(), elegidas);
     }
 
+    void restauracionSinPermisoDeLectura_data()
+    {
+        QTest::addColumn<QString>("sufijo");
+        QTest::newRow("la copia") << QString();
+        QTest::newRow("su diario") << u"-wal"_s;
+    }
+
+    // A backup, or its log, that the user may not read is not called damaged: the permission is the cause.
+    void restauracionSinPermisoDeLectura()
+    {
+        QFETCH(QString, sufijo);
+        const QString elegida = copiaConDiario(archivo(u"copias"_s));
+        const QString vedado = elegida + sufijo;
+        const QStringList antes = filas(*principal_);
+        QVERIFY(QFile::setPermissions(vedado, QFileDevice::WriteOwner));
+        std::optional<bool> restaurada;
+        DialogosGuion guion;
+        {
+            PermisosEstrictos estrictos;
+            if (estrictos.Vigentes()) {
+                guion.Abrir(elegida).Mensaje(
+                    {u"No tiene permiso para leer el archivo \"%1\". La base de datos no se ha modificado: "
+                     u"pida a quien administra el equipo que le dé permiso de lectura sobre ese archivo."_s
+                         .arg(vedado),
+                     u"VORANE"_s, Dialogos::Icono::Critico});
+                restaurada = CopiaSeguridad::Restaurar(principal());
+            }
+        }
+        QVERIFY(QFile::setPermissions(vedado, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        if (!restaurada)
+            QSKIP("root could not give up passing over the files' permissions");
+        QVERIFY(!*restaurada);
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(filas(*principal_), antes);
+        QCOMPARE(recargas_, 0);
+        soloLaBase();
+    }
+
+    // A backup to a folder of the user's, killed at any point, leaves there a work file that the next start
+    // removes, also when no backup goes to that folder again.
+    void respaldoInterrumpidoFueraDeLasCarpetas()
+    {
+        const QString carpeta = archivo(u"pendrive"_s);
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString destino = carpeta + u"/copia.db"_s;
+        principal_.reset();
+        const auto ocultos = [&carpeta] {
+            return QDir(carpeta).entryList({ArchivoBaseDatos::PrefijoTemporal() + u'*'},
+                                           QDir::Files | QDir::Hidden);
+        };
+        const auto correr = [](const QStringList& argumentos) {
+            QProcess interrumpido;
+            interrumpido.start(QString::fromUtf8(VORANE_INTERRUMPIDO), argumentos);
+            return interrumpido.waitForFinished(60000) && interrumpido.exitStatus() == QProcess::NormalExit;
+        };
+
+        bool terminada = false;
+        int dejados = 0;
+        for (int pasos = 1; !terminada && pasos < (1 << 20); pasos *= 2) {
+            terminada = correr({u"respaldar"_s, destino, QString::number(pasos)});
+            if (!ocultos().isEmpty())
+                ++dejados;
+            // The next start.
+            QVERIFY(correr({u"limpiar"_s}));
+            QCOMPARE(ocultos(), QStringList());
+        }
+        QVERIFY(terminada);
+        QVERIFY(dejados > 0);
+        QVERIFY(BaseDatos::EsBaseDeDatosPropia(destino));
+    }
+
     void restauracionSinLugarEnElDisco_data()
     {
         QTest::addColumn<bool>("antesDeLaPregunta");

@@ -43,6 +43,7 @@ bool ArchivoComun::open(OpenMode modo)
     const int banderas =
         O_CLOEXEC | O_NOCTTY | O_NONBLOCK | ((modo & WriteOnly) ? O_RDWR | O_CREAT : O_RDONLY);
     const int fd = ::open(ruta.constData(), banderas, 0666);
+    sinPermiso_ = fd < 0 && (errno == EACCES || errno == EPERM);
     if (fd < 0)
         return fallar(errno == EISDIR ? NoEsComun() : QString::fromLocal8Bit(std::strerror(errno)));
     const bool comun = ::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode);

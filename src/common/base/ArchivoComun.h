@@ -22,6 +22,8 @@ public:
     // it cannot be opened or is not a regular file (a link to one is): errorString() then says why, in
     // Spanish for the latter (NoEsComun()).
     bool open(OpenMode modo) override;
+    // After an open that failed: whether the system refused it for want of permission.
+    bool SinPermiso() const { return sinPermiso_; }
     // The name it was made with, also while it is open.
     QString fileName() const override;
     void close() override;
@@ -33,4 +35,5 @@ public:
 
 private:
     QString ruta_;
+    bool sinPermiso_ = false;
 };

@@ -112,29 +112,28 @@ QSqlQuery consultar(QSqlDatabase& db, const QString& sql)
     return q;
 }
 
-// A bare connection for the check: unlike Conexion it sets no journal mode, so a foreign database is
-// not changed; and it is not read-only, so closing it folds back and removes the log files of ours.
+// A bare connection for the check: unlike Conexion it sets no journal mode, and it is read-only, so a file
+// that is refused stays as it was, its log too (a connection that writes folds the log into the file as it
+// closes). A reader of a file in WAL mode makes its "-wal" and "-shm" and leaves them: those it made, the
+// log empty, go with it.
 class ConexionVerificacion
 {
 public:
-    explicit ConexionVerificacion(const QString& ruta) : nombre_(u"vorane-verificacion-%1"_s.arg(++contador_))
+    explicit ConexionVerificacion(const QString& ruta)
+        : nombre_(u"vorane-verificacion-%1"_s.arg(++contador_)), ruta_(ruta)
     {
+        for (const QString& sufijo : kDiariosWal)
+            habia_ << QFileInfo::exists(ruta + sufijo);
         db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre_);
         db_.setDatabaseName(ruta);
-        db_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=3000"_s);
+        db_.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY"_s);
         if (!db_.open()) {
             const QString detalle = db_.lastError().text();
-            db_ = QSqlDatabase();
-            QSqlDatabase::removeDatabase(nombre_);
+            cerrar();
             throw noEsNuestra(ruta, detalle);
         }
     }
-    ~ConexionVerificacion()
-    {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nombre_);
-    }
+    ~ConexionVerificacion() { cerrar(); }
     ConexionVerificacion(const ConexionVerificacion&) = delete;
     ConexionVerificacion& operator=(const ConexionVerificacion&) = delete;
 
@@ -142,8 +141,24 @@ public:
     QSqlDatabase& db() { return db_; }
 
 private:
+    void cerrar()
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre_);
+        if (QFileInfo(ruta_ + kDiariosWal[0]).size() > 0)
+            return;
+        for (qsizetype i = 0; i < kDiariosWal.size(); ++i) {
+            if (!habia_[i])
+                QFile::remove(ruta_ + kDiariosWal[i]);
+        }
+    }
+
+    static inline const QStringList kDiariosWal{u"-wal"_s, u"-shm"_s};
     static inline int contador_ = 0;
     QString nombre_;
+    QString ruta_;
+    QList<bool> habia_;
     QSqlDatabase db_;
 };
 
@@ -473,13 +488,17 @@ QString DiferenciasEsquema(const QString& ruta)
     return diferencias.join(u"; "_s);
 }
 
+bool Identidad::DeLosPrimeros() const
+{
+    return marca == 0 && faltan.isEmpty() && (version == 0 || version == 1);
+}
+
 int Identidad::VersionEsquema() const
 {
     if (marca == kIdAplicacion)
         return version;
-    // The first builds marked nothing, or only the version: start-up takes such a file as the program's. A
-    // file with another program's mark is that program's.
-    return marca == 0 && faltan.isEmpty() ? 1 : 0;
+    // A file with another program's mark, or with none and a later version, is not the program's.
+    return DeLosPrimeros() ? 1 : 0;
 }
 
 Identidad LeerIdentidad(QSqlDatabase& db)
@@ -512,9 +531,8 @@ QString DiferenciasIdentidad(const Identidad& identidad)
 {
     QStringList diferencias;
     int version = identidad.version;
-    // The first builds marked nothing, or only the version: a file with every table is one of theirs, and
-    // is brought to the program's version like one of version 1.
-    if (identidad.marca == 0 && identidad.faltan.isEmpty())
+    // A file of the first builds is brought to the program's version like one of version 1.
+    if (identidad.DeLosPrimeros())
         version = 1;
     else if (identidad.marca != kIdAplicacion)
         diferencias << u"no lleva la marca de las bases de datos del sistema"_s;

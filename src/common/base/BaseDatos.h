@@ -38,11 +38,11 @@ void CrearDesdeEsquema(const QString& ruta);
 void Verificar(const QString& ruta);
 
 // Compares the database at ruta, without writing to it, with the program's schema: the program's mark
-// (PRAGMA application_id; a file of the first builds, with every table and no mark at all, is taken as
-// one of version 1), the schema's version (PRAGMA user_version; an earlier one that the program brings to its
-// own is no difference), every column of every table and view of db/schema.sql, and no trigger the schema
-// does not define. Returns what differs, in the user's words and joined by "; ", or an empty text. Throws
-// ErrorBaseDatos when the file cannot be read.
+// (PRAGMA application_id; a file of the first builds is taken as one of version 1), the schema's version
+// (PRAGMA user_version; an earlier one that the program brings to its own is no difference), every column
+// of every table and view of db/schema.sql, and no trigger the schema does not define. Returns what differs,
+// in the user's words and joined by "; ", or an empty text. Throws ErrorBaseDatos when the file cannot be
+// read.
 QString DiferenciasEsquema(const QString& ruta);
 
 // The error that says the database at ruta is damaged (Tipo::Danada).
@@ -56,8 +56,12 @@ struct Identidad
     int version = 0;    // PRAGMA user_version
     QStringList faltan; // in schema order
 
-    // The version of the program's schema it holds: its own for one with the program's mark; 1 for one
-    // without any mark that has every table, as the first builds left them; 0 for any other file.
+    // A file of the first builds: every table, no mark, and the version 0 or 1 (they marked nothing, or
+    // only the version). A file with no mark and a later version is not one of theirs.
+    bool DeLosPrimeros() const;
+
+    // The version of the program's schema it holds: its own for one with the program's mark; 1 for a file
+    // of the first builds; 0 for any other file.
     int VersionEsquema() const;
 };
 

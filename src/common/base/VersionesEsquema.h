@@ -18,8 +18,8 @@ class Conexion;
 namespace VersionesEsquema {
 
 // The version of the database's schema: PRAGMA user_version for one that carries the program's mark (PRAGMA
-// application_id); 1 for one without any mark that has every table of the program, as the first builds
-// left them; 0 for any other file, which is never changed here.
+// application_id); 1 for one of the first builds (BaseDatos::Identidad::DeLosPrimeros); 0 for any other file,
+// which is never changed here.
 int Version(Conexion& conexion);
 
 // True for a database of ours older than the program's schema; one of the program's own version or a

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
@@ -216,14 +217,23 @@ ErrorBaseDatos errorEscritura(const QString& destino, int numero)
 }
 
 // The bytes of the regular file origen into the file destino, made anew (nuevo) or already there and empty.
-// Throws Tipo::Invalida when origen cannot be read; errorEscritura when destino cannot be written.
+// Throws NoAbre when the user may not read origen, Tipo::Invalida when it cannot be read otherwise;
+// errorEscritura when destino cannot be written.
 void copiarArchivo(const QString& origen, const QString& destino, bool nuevo)
 {
     ArchivoComun de(origen);
-    if (!de.open(QIODevice::ReadOnly))
+    if (!de.open(QIODevice::ReadOnly)) {
+        if (de.SinPermiso())
+            throw ErrorBaseDatos(
+                ErrorBaseDatos::Tipo::NoAbre,
+                u"No tiene permiso para leer el archivo \"%1\". La base de datos no se ha "
+                u"modificado: pida a quien administra el equipo que le dé permiso de lectura "
+                u"sobre ese archivo."_s.arg(QDir::toNativeSeparators(origen)),
+                de.errorString());
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Invalida,
                              u"No se pudo leer el archivo \"%1\"."_s.arg(QDir::toNativeSeparators(origen)),
                              de.errorString());
+    }
     const int fd = ::open(QFile::encodeName(destino).constData(),
                           O_WRONLY | O_CLOEXEC | (nuevo ? O_CREAT | O_EXCL : O_TRUNC), 0600);
     if (fd < 0)
@@ -258,6 +268,38 @@ void copiarArchivo(const QString& origen, const QString& destino, bool nuevo)
 void copiarCrudo(const QString& origen, const QString& destino)
 {
     copiarArchivo(origen, destino, false);
+}
+
+// The undo of the "-journal" beside the copy at ruta, which a writer that stopped half-way left: the checks
+// read the copy read-only, and a reader cannot undo it. A file that is no database is left for them to tell.
+void deshacerDiario(const QString& ruta)
+{
+    const QString nombre = u"vorane-diario"_s;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre);
+        db.setDatabaseName(ruta);
+        if (db.open())
+            QSqlQuery(db).exec(u"SELECT COUNT(*) FROM sqlite_master"_s);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+}
+
+// The snapshot at temporal whole in its file before it takes the database's place: what preparar committed
+// stays in the log when its connection could not fold it back as it closed (a full disk), and the file alone
+// would lack it. Folded now, or the restore stops.
+void asentar(const QString& temporal)
+{
+    const QString wal = temporal + u"-wal"_s;
+    if (QFileInfo(wal).size() == 0)
+        return;
+    {
+        Conexion conexion(temporal);
+        conexion.Valor(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+    }
+    if (QFileInfo(wal).size() > 0)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::FalloDisco,
+                             u"No se pudo escribir en el disco la copia de seguridad."_s);
 }
 
 // A work file of ours and the logs that SQLite made beside it.
@@ -300,7 +342,7 @@ QString CopiarInstantaneaSalvoIgual(const QString& origen, const QString& destin
         renombrar(temporal, destino);
         return destino;
     } catch (...) {
-        QFile::remove(temporal);
+        borrarConDiarios(temporal);
         throw;
     }
 }
@@ -323,8 +365,10 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
     try {
         volcar(origen, temporal);
         BaseDatos::Verificar(temporal);
-        if (preparar)
+        if (preparar) {
             preparar(temporal);
+            asentar(temporal);
+        }
 
         Restauracion r{resguardo};
         Exclusivo exclusivo(destino);
@@ -338,14 +382,15 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
             }
             renombrar(copia, r.resguardo);
         } catch (...) {
-            QFile::remove(copia);
+            borrarConDiarios(copia);
             throw;
         }
         retirarDiarios(destino);
         renombrar(temporal, destino);
         return r;
     } catch (...) {
-        QFile::remove(temporal);
+        // What preparar left beside the snapshot goes with it.
+        borrarConDiarios(temporal);
         throw;
     }
 }
@@ -360,6 +405,8 @@ CopiaDeLectura::CopiaDeLectura(const QString& archivo, const QString& carpeta)
             if (ArchivoComun::EsComun(archivo + sufijo))
                 copiarArchivo(archivo + sufijo, ruta_ + sufijo, true);
         }
+        if (QFileInfo::exists(ruta_ + u"-journal"_s))
+            deshacerDiario(ruta_);
     } catch (...) {
         borrarConDiarios(ruta_);
         throw;

@@ -42,7 +42,8 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
                        const std::function<void(const QString& instantanea)>& preparar = {});
 
 // A copy of a file that is only to be read (a backup that the user chose), together with the logs that
-// SQLite would read with it (its "-wal" and "-journal"), made in carpeta under the prefix of the work files.
+// SQLite would read with it (its "-wal" and "-journal", whose undo is then done on the copy), made in carpeta
+// under the prefix of the work files.
 // SQLite may open the copy as it likes (fold its log in, make its "-shm"): the file itself is only read, and
 // nothing is ever written beside it, whether the run ends or is killed. The copy and its logs go with the
 // object; those of a killed run go with BorrarTemporalesHuerfanos.
@@ -52,8 +53,9 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
 class CopiaDeLectura
 {
 public:
-    // Throws ErrorBaseDatos: Tipo::Invalida when archivo cannot be read (not a regular file, no permission);
-    // DiscoLleno or FalloDisco when the disk under carpeta has no room for the copy or fails.
+    // Throws ErrorBaseDatos: NoAbre, with the user's message, when the user may not read archivo or its log;
+    // Tipo::Invalida when it cannot be read otherwise (not a regular file); DiscoLleno or FalloDisco when
+    // the disk under carpeta has no room for the copy or fails.
     CopiaDeLectura(const QString& archivo, const QString& carpeta);
     ~CopiaDeLectura();
     CopiaDeLectura(const CopiaDeLectura&) = delete;

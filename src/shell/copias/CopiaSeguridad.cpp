@@ -9,7 +9,9 @@
 #include "shell/copias/ArchivoBaseDatos.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +68,65 @@ QString motivoDisco(const ErrorBaseDatos& error)
                  u"Revise el disco e intente nuevamente. La base de datos no se ha modificado."_s;
 }
 
+// The folders, other than the database's and the backups', where a backup is being written, one a line: one
+// killed there left its work file, which the next start removes.
+QString rutaEnCurso()
+{
+    return QDir(Rutas::RaizDatos()).filePath(u"copias-en-curso.txt"_s);
+}
+
+QStringList carpetasEnCurso()
+{
+    QFile archivo(rutaEnCurso());
+    if (!archivo.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(archivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Not being able to record them only means a killed backup's work file stays there.
+void guardarEnCurso(const QStringList& carpetas)
+{
+    if (carpetas.isEmpty()) {
+        QFile::remove(rutaEnCurso());
+        return;
+    }
+    QSaveFile archivo(rutaEnCurso());
+    if (archivo.open(QIODevice::WriteOnly)) {
+        archivo.write(carpetas.join(u'\n').toUtf8());
+        archivo.commit();
+    }
+}
+
+QStringList carpetasPropias()
+{
+    return {QDir::cleanPath(Rutas::CarpetaBaseDatos()), QDir::cleanPath(Rutas::CarpetaBackups())};
+}
+
+// A backup written in a folder of the user's is recorded while it runs.
+class CopiaEnCurso
+{
+public:
+    explicit CopiaEnCurso(const QString& carpeta) : carpeta_(QDir::cleanPath(carpeta))
+    {
+        if (carpetasPropias().contains(carpeta_))
+            return;
+        QStringList carpetas = carpetasEnCurso();
+        if (!carpetas.contains(carpeta_))
+            guardarEnCurso(carpetas << carpeta_);
+    }
+    ~CopiaEnCurso()
+    {
+        QStringList carpetas = carpetasEnCurso();
+        if (carpetas.removeAll(carpeta_) > 0)
+            guardarEnCurso(carpetas);
+    }
+    CopiaEnCurso(const CopiaEnCurso&) = delete;
+    CopiaEnCurso& operator=(const CopiaEnCurso&) = delete;
+
+private:
+    QString carpeta_;
+};
+
 } // namespace
 
 Principal Sobre(std::unique_ptr<Conexion>& conexion, std::function<void()> recargar)
@@ -109,7 +170,9 @@ bool Realizar(const Principal& principal)
     principal.cerrar();
     bool copiada = false;
     try {
-        LimpiarTemporales(QFileInfo(*destino).absolutePath());
+        const QString carpetaDestino = QFileInfo(*destino).absolutePath();
+        LimpiarTemporales(carpetaDestino);
+        const CopiaEnCurso enCurso(carpetaDestino);
         ArchivoBaseDatos::CopiarInstantanea(Rutas::RutaBaseDatos(), *destino);
         copiada = true;
     } catch (const ErrorBaseDatos&) {
@@ -191,11 +254,23 @@ bool Restaurar(const Principal& principal)
 
 void LimpiarTemporales(const QString& otraCarpeta)
 {
-    QStringList carpetas{Rutas::CarpetaBaseDatos(), Rutas::CarpetaBackups()};
-    if (!otraCarpeta.isEmpty() && !carpetas.contains(otraCarpeta))
-        carpetas.append(otraCarpeta);
-    for (const QString& c : carpetas)
+    QStringList carpetas = carpetasPropias();
+    if (!otraCarpeta.isEmpty())
+        carpetas.append(QDir::cleanPath(otraCarpeta));
+    // Those of killed backups: a folder not there now (a removable disk) is kept for a later start.
+    QStringList pendientes;
+    const QStringList enCurso = carpetasEnCurso();
+    for (const QString& c : enCurso) {
+        if (QFileInfo(c).isDir())
+            carpetas.append(c);
+        else
+            pendientes.append(c);
+    }
+    carpetas.removeDuplicates();
+    for (const QString& c : std::as_const(carpetas))
         ArchivoBaseDatos::BorrarTemporalesHuerfanos(c);
+    if (pendientes != enCurso)
+        guardarEnCurso(pendientes);
 }
 
 } // namespace CopiaSeguridad

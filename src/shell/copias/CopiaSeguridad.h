@@ -45,7 +45,8 @@ bool Realizar(const Principal& principal);
 bool Restaurar(const Principal& principal);
 
 // Removes what a killed backup or restore left (work files of ours older than this process) in the
-// database's folder, the backups folder and otraCarpeta.
+// database's folder, the backups folder, otraCarpeta and every other folder where a backup was being written
+// when the program ended (recorded in the data root while it runs).
 void LimpiarTemporales(const QString& otraCarpeta = {});
 
 } // namespace CopiaSeguridad

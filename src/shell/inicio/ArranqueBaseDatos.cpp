@@ -20,9 +20,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A database this program created carries its mark and the schema's version in the file's 100-byte
-// header (big-endian, at bytes 68 and 60): read there, they need no connection.
+// header (big-endian, at bytes 68 and 60): read there, they need no connection. A log beside it may hold
+// a later header, which only SQLite reads.
 bool cabeceraPropia(const QString& ruta)
 {
+    if (QFileInfo(ruta + u"-wal"_s).size() > 0)
+        return false;
     ArchivoComun archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
         return false;
@@ -115,6 +118,19 @@ QString MotivoAcceso(const QString& ruta, int errLectura, int errEscritura, int 
     if (errCarpeta == EACCES || errCarpeta == EPERM)
         return soloLectura();
     return {};
+}
+
+bool Restaurable(const QString& ruta, const ErrorBaseDatos& error)
+{
+    if (error.tipo() == ErrorBaseDatos::Tipo::Danada)
+        return true;
+    if (error.tipo() != ErrorBaseDatos::Tipo::Invalida)
+        return false;
+    try {
+        return BaseDatos::Identificar(ruta).faltan.isEmpty();
+    } catch (const ErrorBaseDatos&) {
+        return false;
+    }
 }
 
 ErrorBaseDatos MotivoDisco(const QString& ruta, const ErrorBaseDatos& error)

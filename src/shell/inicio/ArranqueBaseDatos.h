@@ -19,6 +19,11 @@ class ErrorBaseDatos;
 //     RecordarBaseDatosSana();
 void AsegurarBaseDatos();
 
+// Whether the start-up offers to restore a backup over the database at ruta, refused with error: a damaged
+// database, or one with every table that this version cannot use (BaseDatos::NoUsable). A file that is no
+// database of ours is not replaced: it may be no file at all, or another program's.
+bool Restaurable(const QString& ruta, const ErrorBaseDatos& error);
+
 // The start-up's words for a disk that is full or fails (ErrorBaseDatos::DelDisco) under the database
 // at ruta: the database is not damaged and has not been changed, and no backup is to be restored.
 ErrorBaseDatos MotivoDisco(const QString& ruta, const ErrorBaseDatos& error);

@@ -173,7 +173,7 @@ bool FRMInicio::Iniciar()
             AlActivar();
             return true;
         }
-        if (error->tipo() == ErrorBaseDatos::Tipo::Danada && !restaurada) {
+        if (!restaurada && Restaurable(Rutas::RutaBaseDatos(), *error)) {
             // The same checked restore as the tools menu's, offered there and then.
             const QString pregunta =
                 u"No es posible abrir la base de datos del sistema.\n%1\n¿Desea restaurar ahora una copia "
