@@ -340,12 +340,16 @@ void GuardarCuenta(Conexion& c, Tabla tabla, qint64 empresa, qint64 cuenta, cons
 void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, const Decimal& valor,
                         bool agregar)
 {
-    if (agregar)
-        GuardarCuenta(c, Tabla::Patrimonial, empresa, cuenta, fecha, valor);
-    else
+    // The line of the balance's date as the presentation file finds it, by the date's first 10
+    // characters: a date stored with a time of day is the same line.
+    const int cambiadas =
         c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = ? WHERE EMPRESA = ? AND CUENTA = ? AND "
-                   "FECHAFINEJER = ?"_s,
-                   {valor.ADouble(), empresa, cuenta, fecha});
+                   "substr(FECHAFINEJER, 1, 10) = ?"_s,
+                   {valor.ADouble(), empresa, cuenta, fecha.toString(Qt::ISODate)});
+    if (cambiadas == 0 && agregar)
+        c.Ejecutar(
+            u"INSERT INTO ESTPATRIMONIAL (EMPRESA, CUENTA, FECHAFINEJER, SALDOHISTORICO) VALUES (?, ?, ?, ?)"_s,
+            {empresa, cuenta, fecha, valor.ADouble()});
 }
 
 } // namespace BalanceRepo

@@ -111,7 +111,8 @@ void GuardarCabecera(Conexion& c, qint64 empresa, const QDate& fechaGuardada, co
 // stored.
 void GuardarCuenta(Conexion& c, Tabla tabla, qint64 empresa, qint64 cuenta, const QDate& fecha,
                    const std::optional<Decimal>& valor);
-// Accounts 47 to 50: stored, 0 included; with agregar false only a row already stored takes the value.
+// Accounts 47 to 50: stored, 0 included; with agregar false only a row already stored takes the value. The
+// row is found as the presentation file finds it, by the first 10 characters of its date.
 void GuardarValorCuenta(Conexion& c, qint64 empresa, qint64 cuenta, const QDate& fecha, const Decimal& valor,
                         bool agregar);
 

@@ -81,17 +81,16 @@ FechaMonto ComprobarFechaMonto(const QString& texto)
     const qsizetype barra = texto.indexOf(u'/');
     if (barra < 0)
         return {texto, simple(u"Debe ingresar la fecha base con el formato mm/yyyy."_s)};
-    QString mes = texto.left(barra);
+    const QString mes = texto.left(barra);
     const QString anio = texto.mid(barra + 1);
-    const int numeroMes = mes.toInt();
-    if (!soloDigitos(mes) || numeroMes < 1 || numeroMes > 12)
+    // As every month is read: "3", "03" and "3,0" are March, written back with two digits.
+    const std::optional<int> numeroMes = Formato::LeerMes(mes);
+    if (!numeroMes)
         return {texto, simple(Formato::MensajeCifra(u"El mes ingresado no es un número válido."_s, mes,
                                                     Formato::kMes))};
     if (!soloDigitos(anio))
         return {texto, simple(u"El año ingresado no es un número válido."_s)};
-    if (mes.size() == 1)
-        mes.prepend(u'0');
-    const QString limpio = mes + u'/' + anio;
+    const QString limpio = u"%1/"_s.arg(*numeroMes, 2, 10, QChar(u'0')) + anio;
     if (anio.size() < 4)
         return {limpio, simple(u"Debe ingresar el año completo."_s)};
     return {limpio, std::nullopt};

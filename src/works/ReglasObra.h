@@ -25,7 +25,8 @@ inline constexpr int kSecuenciaMaxima = 32767;
 QString LetraTipo(const QString& texto);
 QString TextoTipo(const QString& letra);
 
-// The amount date "mm/yyyy": a one-digit month gets its leading zero. Empty and the placeholder pass.
+// The amount date "mm/yyyy": its month read as every month is (Formato::LeerMes) and left with two digits,
+// so that "3/2004" and "3,0/2004" become "03/2004". Empty and the placeholder pass.
 struct FechaMonto
 {
     QString texto;                          // the text to leave in the box

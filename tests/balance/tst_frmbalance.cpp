@@ -129,6 +129,7 @@ private slots:
     void cifraDeBienesIlegibleAbreSinGuardar();
     void sumaDeBienesExcedidaNoAbre();
     void mediaExactaDeLasSumas();
+    void lineasDeBienesConHoraEnLaFecha();
     void guardarRechazaTextoNoNumerico();
     void guardarFallidoNoConfirmaNada();
     void guardarConLaBaseOcupadaAvisaUnaVez();
@@ -575,6 +576,40 @@ void TstFRMBalance::mediaExactaDeLasSumas()
                         {Fixture::kBalanceUltimo})
                  .toString(),
              u"9999999999999.99|9999999999999.96"_s);
+}
+
+// Lines 47 to 50 stored by an earlier build with a time in their date are the lines the presentation file
+// reads (by the date's first 10 characters): saving takes them to their sums, 0 for goods no longer held,
+// with their date as stored and no second line beside them.
+void TstFRMBalance::lineasDeBienesConHoraEnLaFecha()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    const QString conHora = Fixture::kBalanceUltimo.toString(Qt::ISODate) + u" 00:00:00"_s;
+    c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET FECHAFINEJER = ? WHERE EMPRESA = 1 AND CUENTA BETWEEN 47 AND 50 "
+               u"AND FECHAFINEJER = ?"_s,
+               {conHora, Fixture::kBalanceUltimo});
+    c.Ejecutar(u"UPDATE ESTPATRIMONIAL SET SALDOHISTORICO = 1 WHERE EMPRESA = 1 AND CUENTA = 47"_s);
+    c.Ejecutar(u"DELETE FROM BIENESRAICESEMP WHERE EMPRESA = 1"_s);
+    base.Confirmar();
+    const auto fila = [&base](int cuenta) {
+        return base.Valor(u"SELECT rowid FROM ESTPATRIMONIAL WHERE EMPRESA = 1 AND CUENTA = ?"_s, {cuenta})
+            .toString();
+    };
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje(preguntaBienesUso(), Respuesta::Aceptar); // no real estate: goods in use of 1.700.000
+    {
+        FRMBalance v;
+        v.EstablecerFechaBalance(u"31/12/2023"_s);
+        QVERIFY(v.Abrir(kJuridica, 1));
+        Pulsar(v.BotonGuardar());
+    }
+    QCOMPARE(guion.Pendientes(), 0);
+    QStringList esperadas{u"ESTPATRIMONIAL %1 SALDOHISTORICO: real 1 → real 2175000"_s.arg(fila(47)),
+                          u"ESTPATRIMONIAL %1 SALDOHISTORICO: real 3500000 → real 0"_s.arg(fila(49))};
+    esperadas.sort(); // as the cells are listed
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"ESTPATRIMONIAL"_s}), esperadas);
 }
 
 void TstFRMBalance::guardarRechazaTextoNoNumerico()

@@ -588,27 +588,31 @@ private slots:
     }
 
     // A make longer than a page can hold (the make box takes any length): the item's row is split over
-    // the pages, every word of the make printed in order between its neighbours', nothing in the page's
-    // footer, and every page's barcode still reads.
+    // the pages, starting on the first page below the rows before it (no page left blank for it), every
+    // word of the make printed in order between its neighbours', nothing in the page's footer, and every
+    // page's barcode still reads.
     void marcaMasLargaQueUnaPagina_data()
     {
         QTest::addColumn<int>("repeticiones"); // of the make "CAMION VOLCADOR MERCEDES BENZ 1114"
-        QTest::addRow("349 caracteres") << 10;
-        QTest::addRow("384 caracteres") << 11;
-        QTest::addRow("120 palabras") << 24;
-        QTest::addRow("varias páginas") << 90;
+        QTest::addColumn<int>("item");         // the item given that make: 1 lists first, 0 last
+        QTest::addRow("349 caracteres") << 10 << 1;
+        QTest::addRow("384 caracteres") << 11 << 1;
+        QTest::addRow("120 palabras") << 24 << 1;
+        QTest::addRow("varias páginas") << 90 << 1;
+        QTest::addRow("varias páginas, tras otras filas") << 90 << 0;
     }
 
     void marcaMasLargaQueUnaPagina()
     {
         QFETCH(int, repeticiones);
+        QFETCH(int, item);
         Fixture::BaseDePrueba base;
         const int empresa = Fixture::kJuridica;
         base.conexion().Ejecutar(u"DELETE FROM EQUIPOEMP WHERE EMPRESA = ?"_s, {empresa});
         base.Confirmar();
         agregarEquipos(base, empresa, 3, false);
         const QString larga = QStringList(repeticiones, u"CAMION VOLCADOR MERCEDES BENZ 1114"_s).join(u' ');
-        base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET MARCA = ? WHERE ID = 1001"_s, {larga});
+        base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET MARCA = ? WHERE ID = ?"_s, {larga, 1000 + item});
         base.Confirmar();
         auto d = crear(u"EquipoNoBalance"_s, empresa);
         d->numero = 3;
@@ -619,7 +623,14 @@ private slots:
         const QString marcas = textos(doc, u"Marca"_s).join(u' ');
         QCOMPARE(marcas.count(larga), 1);
         const QString cortas = QString(marcas).remove(larga).simplified(); // in the list's order
-        QVERIFY2(cortas == u"MARCA 00 MARCA 02"_s || cortas == u"MARCA 02 MARCA 00"_s, qPrintable(cortas));
+        QStringList otras;
+        for (int i : {0, 1, 2})
+            if (i != item)
+                otras << u"MARCA %1"_s.arg(i, 2, 10, QChar(u'0'));
+        QVERIFY2(cortas == otras.join(u' ') || cortas == otras.last() + u' ' + otras.first(),
+                 qPrintable(cortas));
+        const QString primera = doc.paginas[0].TextosDe(u"Marca"_s).join(u' ');
+        QVERIFY2(primera.contains(u"CAMION VOLCADOR"_s), qPrintable(primera));
         QStringList costos = textos(doc, u"Costo"_s);
         costos.sort();
         QCOMPARE(costos, (QStringList{u"1.000,00"_s, u"2.000,00"_s, u"3.000,00"_s}));
@@ -631,7 +642,7 @@ private slots:
         QString carpeta = Referencias::CarpetaArtefactos();
         if (carpeta.isEmpty())
             carpeta = temporal.path();
-        const QString pdf = carpeta + u"/EquipoNoBalanceMarca%1.pdf"_s.arg(repeticiones);
+        const QString pdf = carpeta + u"/EquipoNoBalanceMarca%1_%2.pdf"_s.arg(repeticiones).arg(item);
         EscribirPdf(doc, pdf);
         for (int i = 0; i < doc.CantidadPaginas(); ++i) {
             const CodigoPagina* c = doc.paginas[i].CodigoDe(objeto(ObjetosMarco::kCodigoControl));

@@ -359,7 +359,8 @@ private slots:
     }
 
     // A section kept whole goes to the next page when it fits there; one taller than a page's body is
-    // split between two lines of its text, rather than run into the footer.
+    // split between two lines of its text where it stands, rather than run into the footer or leave the
+    // rest of its page blank.
     void seccionEnteraMasAltaQueLaPagina_data()
     {
         QTest::addColumn<int>("palabras");
@@ -386,7 +387,7 @@ private slots:
         const Documento& doc = d.Paginar();
         QCOMPARE(textosDe(doc, u"Objeto"_s).join(u' '), largo);
         VerificarPieLibre(d, doc);
-        QVERIFY(!doc.paginas[0].Muestra(u"Objeto"_s));
+        QCOMPARE(doc.paginas[0].Muestra(u"Objeto"_s), partida);
         int paginas = 0;
         for (const Pagina& p : doc.paginas)
             paginas += p.Muestra(u"Objeto"_s) ? 1 : 0;

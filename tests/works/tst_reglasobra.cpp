@@ -163,6 +163,11 @@ void TstReglasObra::fechaMonto_data()
     QTest::addColumn<QString>("queda");
     QTest::addColumn<QString>("mensaje");
     QTest::newRow("mes de una cifra") << u"3/2004"_s << u"03/2004"_s << QString();
+    // The month is read as the company data file's: "3,0" is March; a sign is no month.
+    QTest::newRow("mes con decimal cero") << u"3,0/2024"_s << u"03/2024"_s << QString();
+    QTest::newRow("mes 12 con decimal cero") << u"12,0/2024"_s << u"12/2024"_s << QString();
+    QTest::newRow("mes con signo") << u"+3/2024"_s << u"+3/2024"_s
+                                   << u"El mes ingresado no es un número válido."_s;
     QTest::newRow("sin escribir") << u"mm/yyyy"_s << u"mm/yyyy"_s << QString();
     QTest::newRow("vacía") << QString() << QString() << QString();
     QTest::newRow("año de cinco cifras") << u"12/20041"_s << u"12/20041"_s << QString();

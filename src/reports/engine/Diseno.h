@@ -76,8 +76,8 @@
 // page is full. A section instance is split only between the bands of its subreports and between two
 // lines of a long growing text. A band of a subreport, and a section kept whole (mantenerEntera), moves
 // to the next page whole; one taller than a page's body is split all the same, in those places within
-// it, so that nothing is lost and nothing runs into the footer. A group header is never left alone at
-// the foot of a page.
+// it and starting where it stands, so that nothing is lost, nothing runs into the footer and no page is
+// left blank for it. A group header is never left alone at the foot of a page.
 //
 // Continuation pages: a subreport that continues on a new page prints there again its headers marked
 // repetirAlContinuar (the table's column titles, the group's band), below the objects of its section

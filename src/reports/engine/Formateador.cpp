@@ -56,6 +56,28 @@ std::shared_ptr<const Repeticion> apilar(const std::shared_ptr<const Repeticion>
     return r;
 }
 
+// Each cut in reserve learns the height of its part kept together: from the cut before it that is not in
+// reserve (with the titles that cut repeats) or the block's top, to the next such cut or the block's foot.
+void anotarPartes(Bloque& bloque)
+{
+    QList<PuntoCorte>& cortes = bloque.cortes;
+    qsizetype primero = 0; // the part's first cut
+    double arriba = 0.0;
+    double titulos = 0.0;
+    for (qsizetype k = 0; k <= cortes.size(); ++k) {
+        if (k < cortes.size() && cortes[k].reserva)
+            continue;
+        const double abajo = k < cortes.size() ? cortes[k].y : bloque.alto;
+        for (qsizetype j = primero; j < k; ++j)
+            cortes[j].parte = titulos + abajo - arriba;
+        if (k < cortes.size()) {
+            arriba = cortes[k].y;
+            titulos = cortes[k].repetir ? cortes[k].repetir->alto : 0.0;
+            primero = k + 1;
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -111,7 +133,7 @@ double BloqueEnPartes::AltoRestante() const
     return std::max(0.0, bloque_.alto - desde_);
 }
 
-std::optional<PuntoCorte> BloqueEnPartes::Corte(double disponible, bool reservas) const
+std::optional<PuntoCorte> BloqueEnPartes::Corte(double disponible, double cuerpo, bool reservas) const
 {
     std::optional<PuntoCorte> mejor;
     for (qsizetype k = iCorte_; k < bloque_.cortes.size(); ++k) {
@@ -119,8 +141,10 @@ std::optional<PuntoCorte> BloqueEnPartes::Corte(double disponible, bool reservas
         const double c = corte.y - desde_;
         if (c > disponible + kEps)
             break;
-        if (c > kEps && (reservas || !corte.reserva))
-            mejor = PuntoCorte{c, corte.repetir, corte.reserva};
+        if (c > kEps && (reservas || corte.Sirve(cuerpo))) {
+            mejor = corte;
+            mejor->y = c;
+        }
     }
     return mejor;
 }
@@ -212,7 +236,7 @@ Bloque BloqueEnPartes::tomarHasta(double hasta, bool todo)
     while (iCorte_ < bloque_.cortes.size() && (todo || bloque_.cortes[iCorte_].y <= hasta + kEps)) {
         const PuntoCorte& corte = bloque_.cortes[iCorte_];
         if (todo && corte.y > desde_ + kEps)
-            a.cortes.append({corte.y - desde_, corte.repetir, corte.reserva});
+            a.cortes.append({corte.y - desde_, corte.repetir, corte.reserva, corte.parte});
         ++iCorte_;
     }
     desde_ = todo ? bloque_.alto : hasta;
@@ -552,6 +576,7 @@ std::optional<Bloque> Formateador::FormatearSeccion(Seccion& seccion)
             cortes.append(c);
     }
     bloque.cortes = cortes;
+    anotarPartes(bloque);
     return bloque;
 }
 

@@ -24,13 +24,19 @@ struct Repeticion
 
 // A height at which a block may be split, and what the continuation repeats (none: nothing). A cut in
 // reserve lies inside a part kept together (a subreport's band, a section kept whole): it serves only
-// where that part, at the top of a page, is taller than the page's body, so that nothing runs into the
-// footer.
+// where that part is taller than a page's body, so that nothing runs into the footer; such a part is
+// split where it stands rather than moved first to a page of its own.
 struct PuntoCorte
 {
     double y = 0.0;
     std::shared_ptr<const Repeticion> repetir;
     bool reserva = false;
+    // Of a cut in reserve: the height of its part kept together, with the titles a page begun at that
+    // part repeats above it.
+    double parte = 0.0;
+
+    // Whether a page whose body is cuerpo high may be split here: anywhere but inside a part it holds.
+    bool Sirve(double cuerpo) const { return !reserva || parte > cuerpo + 0.001; }
 };
 
 // One formatted section instance: its primitives (x from the section's left edge, y from its top), its
@@ -57,8 +63,8 @@ public:
     // The height not placed yet.
     double AltoRestante() const;
     // The lowest cut at most disponible below the current top (heights from that top); with reservas
-    // false, the lowest of those not in reserve.
-    std::optional<PuntoCorte> Corte(double disponible, bool reservas) const;
+    // false, the lowest of those that serve a page whose body is cuerpo high (PuntoCorte::Sirve).
+    std::optional<PuntoCorte> Corte(double disponible, double cuerpo, bool reservas) const;
     // What starts above corte (from the current top), moved to the top; the current top moves down.
     Bloque Tomar(double corte);
     // Everything that remains, with its cuts, as one block.

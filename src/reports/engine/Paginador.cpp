@@ -169,14 +169,28 @@ bool Paginador::soloAcompanantes() const
         colocados_, [](const Colocado& c) { return c.bloque.mantenerConSiguiente || c.bloque.alto <= kEps; });
 }
 
-// The lowest cut that leaves a piece of at most disponible; a cut in reserve only when no other serves and
-// the block stands at the top of the page.
+// The body of a page begun now: from below its header, the current page's (the first page's as designed
+// when its own differs), to the footer's reserved height.
+double Paginador::cuerpoNuevo() const
+{
+    const Seccion* encabezado = diseno_.encabezadoPagina();
+    double alto = 0.0;
+    if (encabezado && !encabezado->Oculta())
+        alto = documento_.paginas.isEmpty() && (!encabezado_ || diseno_.EncabezadoSoloContinuacion())
+                   ? encabezado->alto
+                   : pagina_.altoEncabezado;
+    return limite_ - diseno_.margenes.top() - alto;
+}
+
+// The lowest cut that leaves a piece of at most disponible; one inside a part kept together only when that
+// part is taller than a page's body, or when no other serves and the block stands at the top of the page.
 std::optional<PuntoCorte> Paginador::mejorCorte(const Bloque& bloque, double disponible) const
 {
+    const double cuerpo = cuerpoNuevo();
     const auto buscar = [&](bool reservas) {
         std::optional<PuntoCorte> mejor;
         for (const PuntoCorte& c : bloque.cortes) {
-            if ((reservas || !c.reserva) && c.y <= disponible + kEps && c.y > kEps &&
+            if ((reservas || c.Sirve(cuerpo)) && c.y <= disponible + kEps && c.y > kEps &&
                 (!mejor || c.y > mejor->y))
                 mejor = c;
         }
@@ -225,9 +239,9 @@ void Paginador::colocar(Bloque bloque)
                 continuar(*corte);
                 if (partes.AltoRestante() <= limite_ - y_ + kEps)
                     break;
-                corte = partes.Corte(limite_ - y_, false);
+                corte = partes.Corte(limite_ - y_, cuerpoNuevo(), false);
                 if (!corte)
-                    corte = partes.Corte(limite_ - y_, true); // the page holds only the titles
+                    corte = partes.Corte(limite_ - y_, 0.0, true); // the page holds only the titles
             } while (corte);
             bloque = partes.Resto();
             continue;

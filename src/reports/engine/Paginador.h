@@ -32,6 +32,7 @@ private:
     bool arrastrarAnterior();
     bool soloAcompanantes() const;
     void continuar(const PuntoCorte& corte);
+    double cuerpoNuevo() const;
     std::optional<PuntoCorte> mejorCorte(const Bloque& bloque, double disponible) const;
 
     Diseno& diseno_;
