@@ -4,6 +4,7 @@
 #include "common/base/Dialogos.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/EntradaEscrita.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "people/CuentaBancariaRepo.h"
@@ -156,19 +157,22 @@ bool FRMDatosBancarios::GuardarDatos()
 
 void FRMDatosBancarios::Nuevo()
 {
-    const auto respuesta = dialogos().Entrada(u"Nombre:"_s, kTituloTitular);
-    const QString nombre = respuesta.value_or(QString()).toUpper();
-    if (nombre.isEmpty())
-        return;
     std::optional<qint64> creada;
     qint64 id = 0;
-    if (!Escribir(
-            [&] {
-                if (!cuenta_)
-                    creada = CuentaBancariaRepo::Crear(conexion());
-                id = CuentaBancariaRepo::AgregarTitular(conexion(), cuenta_ ? *cuenta_ : *creada, nombre);
-            },
-            u"No se pudo cargar el nuevo titular de la cuenta."_s))
+    // A holder the database did not take is asked again as typed.
+    const auto escrito = EntradaEscrita::Preguntar(
+        this, {u"Nombre:"_s, kTituloTitular, QString()}, [&](const QString& respuesta) {
+            const QString nombre = respuesta.toUpper();
+            if (nombre.isEmpty())
+                return EntradaEscrita::Resultado::Descartada;
+            return EntradaEscrita::Segun(Escribir(
+                [&] {
+                    creada = cuenta_ ? std::nullopt : std::optional(CuentaBancariaRepo::Crear(conexion()));
+                    id = CuentaBancariaRepo::AgregarTitular(conexion(), cuenta_ ? *cuenta_ : *creada, nombre);
+                },
+                u"No se pudo cargar el nuevo titular de la cuenta."_s));
+        });
+    if (!escrito)
         return;
     if (creada)
         cuenta_ = creada;
@@ -183,12 +187,17 @@ void FRMDatosBancarios::Modificar()
     if (Grilla()->FilaActual() < 0 || !cuenta_)
         return;
     const qint64 id = Grilla()->Valor(u"ID"_s).toLongLong();
-    const auto respuesta =
-        dialogos().Entrada(u"Nombre:"_s, kTituloTitular, Grilla()->Valor(u"NOMBRE"_s).toString());
-    const QString nombre = respuesta.value_or(QString()).toUpper();
-    if (nombre.isEmpty())
-        return;
-    if (Escribir([&] { CuentaBancariaRepo::ModificarTitular(conexion(), *cuenta_, id, nombre); }))
+    const auto escrito = EntradaEscrita::Preguntar(
+        this, {u"Nombre:"_s, kTituloTitular, Grilla()->Valor(u"NOMBRE"_s).toString()},
+        [&](const QString& respuesta) {
+            const QString nombre = respuesta.toUpper();
+            if (nombre.isEmpty())
+                return EntradaEscrita::Resultado::Descartada;
+            return EntradaEscrita::Segun(
+                Escribir([&] { CuentaBancariaRepo::ModificarTitular(conexion(), *cuenta_, id, nombre); },
+                         u"No se pudo modificar el titular de la cuenta."_s));
+        });
+    if (escrito)
         Intentar([&] { Grilla()->Recargar(u"ID"_s, id); });
 }
 

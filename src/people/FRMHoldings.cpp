@@ -3,6 +3,7 @@
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
+#include "common/ventanas/EntradaEscrita.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/OrdenTabulacion.h"
 #include "people/FRMDatosEmpHolding.h"
@@ -226,11 +227,16 @@ void FRMHoldings::nuevoGrupo()
 void FRMHoldings::modificarNombre()
 {
     const QString actual = texto(DGRDGrupos, u"NOMBRE"_s);
-    const auto nombre = dialogos().Entrada(u"Nombre:"_s, u"Nombre del Grupo..."_s, actual);
-    if (!nombre || nombre->isEmpty() || *nombre == actual)
-        return;
     const qint64 grupo = grupoActual();
-    if (Escribir([&] { HoldingsRepo::Renombrar(conexion(), grupo, *nombre); }))
+    // A name the database did not take is asked again as typed.
+    const auto nombre = EntradaEscrita::Preguntar(
+        this, {u"Nombre:"_s, u"Nombre del Grupo..."_s, actual}, [&](const QString& n) {
+            if (n.isEmpty() || n == actual)
+                return EntradaEscrita::Resultado::Descartada;
+            return EntradaEscrita::Segun(Escribir([&] { HoldingsRepo::Renombrar(conexion(), grupo, n); },
+                                                  u"No se pudo modificar el nombre del grupo."_s));
+        });
+    if (nombre)
         cargarGrupos(grupo);
 }
 

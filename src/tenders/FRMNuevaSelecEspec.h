@@ -9,10 +9,12 @@ class QComboBox;
 class CajaDecimal;
 
 // Chooses one speciality in force and its share of the tender's budget ("Especialidad de la Obra...").
-// It writes nothing: the caller reads especialidad and the percentage box after acceptance. Use:
+// Its list reads on a connection of its own; the caller writes especialidad and the percentage box on its
+// "Aceptar" (EstablecerEscritura). Use:
 //
 //     FRMNuevaSelecEspec d(this);
-//     if (d.MostrarFormulario({}) && d.ModalResult()) agregar(d.especialidad, d.TXTPorcentaje->text());
+//     d.EstablecerEscritura(conexion, [&] { agregar(d.especialidad, d.TXTPorcentaje->Cifra()); },
+//     u"No..."_s); if (d.MostrarFormulario({}) && d.ModalResult()) ... written ...
 class FRMNuevaSelecEspec : public DialogoRegistro
 {
     Q_OBJECT

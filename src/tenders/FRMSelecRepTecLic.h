@@ -11,13 +11,14 @@ class QPushButton;
 
 // Chooses the technical representatives of a tender ("Datos de la Empresa...") among those of the
 // companies that bid in it: one when the tender has exactly one speciality, one or more otherwise. It
-// reads on the caller's connection (partners not yet saved count) and writes nothing; the caller reads
-// RepTec after acceptance. Use:
+// reads on the caller's connection (partners not yet saved count); the caller writes RepTec on its
+// "Aceptar" (EstablecerEscritura). Use:
 //
 //     FRMSelecRepTecLic d(this);
 //     d.EstablecerDatosLicitacion(licitacion, conexion(), cantidadEspecialidades);
+//     d.EstablecerEscritura(conexion(), [&] { reemplazar(d.RepTec); }, u"No se pudo..."_s);
 //     d.MostrarFormulario();
-//     if (d.ModalResult()) reemplazar(d.RepTec);
+//     if (d.ModalResult()) ... written ...
 class FRMSelecRepTecLic : public DialogoRegistro
 {
     Q_OBJECT

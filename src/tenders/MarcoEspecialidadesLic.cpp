@@ -7,6 +7,7 @@
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/EntradaEscrita.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/FRMNuevaSelecEspec.h"
 #include "tenders/ReglasLicitacion.h"
@@ -142,20 +143,18 @@ void MarcoEspecialidadesLic::confirmarYCargar()
     Cargar();
 }
 
-void MarcoEspecialidadesLic::escribir(const std::function<void()>& cambio, const Decimal& monto,
-                                      const Decimal& plazo, const QString& fallo)
+void MarcoEspecialidadesLic::guardarFila(const std::function<void()>& cambio, const Decimal& monto,
+                                         const Decimal& plazo)
 {
-    try {
-        Paso paso(conexion_());
-        cambio();
-        EspecialidadesLicRepo::GuardarPresupuestoYPlazo(conexion_(), licitacion_(), monto, plazo,
-                                                        entradas_.unidad());
-        paso.Confirmar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion_(), e,
-                    e.tipo() == ErrorBaseDatos::Tipo::CifraInvalida ? QString() : fallo);
-        return;
-    }
+    Paso paso(conexion_());
+    cambio();
+    EspecialidadesLicRepo::GuardarPresupuestoYPlazo(conexion_(), licitacion_(), monto, plazo,
+                                                    entradas_.unidad());
+    paso.Confirmar();
+}
+
+void MarcoEspecialidadesLic::trasGuardar(const Decimal& monto, const Decimal& plazo)
+{
     entradas_.guardados(monto, plazo);
     try {
         confirmarYCargar();
@@ -195,36 +194,71 @@ void MarcoEspecialidadesLic::nueva()
     if (PorcentajeEspecRestante() <= 0)
         return;
     FRMNuevaSelecEspec picker(this);
+    // Written on the picker's "Aceptar", which stays open with the choice when the database fails. A
+    // refusal closes it all the same and is told once it has closed, with nothing stored.
+    std::function<void()> rechazo;
+    std::optional<Decimal> monto;
+    bool escrita = false;
+    const bool enTransaccion = conexion_().EnTransaccion();
+    picker.EstablecerEscritura(
+        conexion_(),
+        [&] {
+            rechazo = nullptr;
+            // A speciality stands once in a tender: its share and figures are one row's.
+            const bool yaEsta =
+                std::any_of(filas_.cbegin(), filas_.cend(), [&](const EspecialidadesLicRepo::Fila& f) {
+                    return f.especialidad == picker.especialidad;
+                });
+            if (yaEsta) {
+                rechazo = [] {
+                    dialogos().Error(
+                        u"La especialidad seleccionada ya forma parte de la obra que se licita."_s,
+                        Dialogos::TituloAplicacion());
+                };
+                return;
+            }
+            // The picker and the budget box admit only numbers: their checks ran as they were left.
+            const auto p = picker.TXTPorcentaje->Cifra();
+            monto = entradas_.monto->Cifra();
+            if (!p || !monto)
+                return;
+            if (ReglasLicitacion::SuperaRestante(*p, PorcentajeEspecRestante())) {
+                rechazo = [] {
+                    dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
+                };
+                return;
+            }
+            const auto capacidad = ReglasLicitacion::Capacidades(
+                *monto, *p, *plazo, entradas_.unidad(), ReglasLicitacion::CifrasCapacidad::Guardadas);
+            const QString nombre = picker.DCEspecialidad->currentText();
+            try {
+                guardarFila(
+                    [&] {
+                        EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad,
+                                                       nombre, *p, capacidad);
+                    },
+                    *monto, *plazo);
+            } catch (const ErrorBaseDatos& e) {
+                if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
+                    throw;
+                // A figure past its column: told in its own words.
+                rechazo = [this, e] { AvisarFalla(this, conexion_(), e); };
+                return;
+            }
+            escrita = true;
+        },
+        u"No se pudo cargar la nueva especialidad de la obra."_s);
     if (!picker.MostrarFormulario({}) || !picker.ModalResult())
         return;
-    // A speciality stands once in a tender: its share and figures are one row's.
-    const bool yaEsta =
-        std::any_of(filas_.cbegin(), filas_.cend(), [&](const EspecialidadesLicRepo::Fila& f) {
-            return f.especialidad == picker.especialidad;
-        });
-    if (yaEsta) {
-        dialogos().Error(u"La especialidad seleccionada ya forma parte de la obra que se licita."_s,
-                         Dialogos::TituloAplicacion());
+    if (!escrita) {
+        // The step of the refused row wrote nothing: a transaction it began holds nothing either.
+        if (!enTransaccion)
+            conexion_().DeshacerLoQueQuede();
+        if (rechazo)
+            rechazo();
         return;
     }
-    // The picker and the budget box admit only numbers: their checks ran as they were left.
-    const auto p = picker.TXTPorcentaje->Cifra();
-    const auto monto = entradas_.monto->Cifra();
-    if (!p || !monto)
-        return;
-    if (ReglasLicitacion::SuperaRestante(*p, PorcentajeEspecRestante())) {
-        dialogos().Error(u"El porcentaje ingresado supera al que resta"_s, QString());
-        return;
-    }
-    const auto capacidad = ReglasLicitacion::Capacidades(*monto, *p, *plazo, entradas_.unidad(),
-                                                         ReglasLicitacion::CifrasCapacidad::Guardadas);
-    const QString nombre = picker.DCEspecialidad->currentText();
-    escribir(
-        [&] {
-            EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad, nombre, *p,
-                                           capacidad);
-        },
-        *monto, *plazo, u"No se pudo cargar la nueva especialidad de la obra."_s);
+    trasGuardar(*monto, *plazo);
 }
 
 void MarcoEspecialidadesLic::modificar()
@@ -244,28 +278,46 @@ void MarcoEspecialidadesLic::modificar()
         dialogos().Informar(u"Debe ingresar el monto del presupuesto oficial de la obra."_s, QString());
         return;
     }
-    const auto respuesta =
-        dialogos().EntradaCifra(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s);
-    if (!respuesta || respuesta->isEmpty())
-        return;
-    // A share above what remains is told by the next message; one of 0 or below passes.
-    const auto p =
-        ReglasLicitacion::LeerPorcentaje(*respuesta, RangosColumnas::kPorcentajeEspecialidadLic.rango);
-    if (!p) {
-        mensaje(Formato::MensajeCifra(u"El porcentaje ingresado no es un número válido."_s,
-                                      respuesta->trimmed(),
-                                      RangosColumnas::kPorcentajeEspecialidadLic.rango));
-        return;
-    }
-    if (ReglasLicitacion::SuperaRestante(*p,
-                                         fila->porcentaje.value_or(Decimal(0)) + PorcentajeEspecRestante())) {
-        dialogos().Error(u"El porcentaje ingresado supera lo que resta"_s, QString());
-        return;
-    }
-    const auto capacidad = ReglasLicitacion::Capacidades(*monto, *p, *plazo, entradas_.unidad(),
-                                                         ReglasLicitacion::CifrasCapacidad::Guardadas);
-    escribir([&] { EspecialidadesLicRepo::Modificar(conexion_(), licitacion_(), *fila, *p, capacidad); },
-             *monto, *plazo, u"No se pudo modificar la especialidad de la obra."_s);
+    // A share the database did not take is asked again as typed.
+    EntradaEscrita::Preguntar(
+        this,
+        {.texto = u"Porcentaje:"_s, .titulo = u"Porcentaje del Monto Presupuestado..."_s, .cifra = true},
+        [&](const QString& respuesta) {
+            if (respuesta.isEmpty())
+                return EntradaEscrita::Resultado::Descartada;
+            // A share above what remains is told by the next message; one of 0 or below passes.
+            const auto p =
+                ReglasLicitacion::LeerPorcentaje(respuesta, RangosColumnas::kPorcentajeEspecialidadLic.rango);
+            if (!p) {
+                mensaje(Formato::MensajeCifra(u"El porcentaje ingresado no es un número válido."_s,
+                                              respuesta.trimmed(),
+                                              RangosColumnas::kPorcentajeEspecialidadLic.rango));
+                return EntradaEscrita::Resultado::Descartada;
+            }
+            if (ReglasLicitacion::SuperaRestante(*p, fila->porcentaje.value_or(Decimal(0)) +
+                                                         PorcentajeEspecRestante())) {
+                dialogos().Error(u"El porcentaje ingresado supera lo que resta"_s, QString());
+                return EntradaEscrita::Resultado::Descartada;
+            }
+            const auto capacidad = ReglasLicitacion::Capacidades(
+                *monto, *p, *plazo, entradas_.unidad(), ReglasLicitacion::CifrasCapacidad::Guardadas);
+            try {
+                guardarFila(
+                    [&] {
+                        EspecialidadesLicRepo::Modificar(conexion_(), licitacion_(), *fila, *p, capacidad);
+                    },
+                    *monto, *plazo);
+            } catch (const ErrorBaseDatos& e) {
+                // A figure past its column is told in its own words and ends the change; a failure of the
+                // database asks again.
+                const bool cifra = e.tipo() == ErrorBaseDatos::Tipo::CifraInvalida;
+                AvisarFalla(this, conexion_(), e,
+                            cifra ? QString() : u"No se pudo modificar la especialidad de la obra."_s);
+                return cifra ? EntradaEscrita::Resultado::Descartada : EntradaEscrita::Resultado::Fallida;
+            }
+            trasGuardar(*monto, *plazo);
+            return EntradaEscrita::Resultado::Escrita;
+        });
 }
 
 void MarcoEspecialidadesLic::eliminar()

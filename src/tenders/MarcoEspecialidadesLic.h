@@ -61,11 +61,12 @@ private:
     void eliminar();
     // Commits the window's transaction and shows the rows again.
     void confirmarYCargar();
-    // Writes a row's change with the budget and term its figures come from, as one step, and commits;
-    // on failure writes nothing and tells why: a figure refused in its own words, else `fallo` with the
-    // cause.
-    void escribir(const std::function<void()>& cambio, const Decimal& monto, const Decimal& plazo,
-                  const QString& fallo);
+    // Writes a row's change with the budget and term its figures come from, as one step: on failure
+    // nothing of it stays, and the ErrorBaseDatos is passed on (CifraInvalida for a figure refused).
+    void guardarFila(const std::function<void()>& cambio, const Decimal& monto, const Decimal& plazo);
+    // After a row's change was written: tells the window the budget and term stored, commits and shows
+    // the rows again.
+    void trasGuardar(const Decimal& monto, const Decimal& plazo);
     const EspecialidadesLicRepo::Fila* actual();
     // The term typed, when it is one; otherwise tells the user and gives the focus to its box.
     std::optional<Decimal> plazo();

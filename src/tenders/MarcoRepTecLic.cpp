@@ -1,11 +1,10 @@
 #include "tenders/MarcoRepTecLic.h"
 
-#include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
-#include "common/base/Dialogos.h"
 #include "common/registros/CLSList.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "common/ventanas/PerdidaTransaccion.h"
 #include "tenders/FRMSelecRepTecLic.h"
 #include "tenders/RepTecLicRepo.h"
 
@@ -58,30 +57,26 @@ void MarcoRepTecLic::seleccionar()
     FRMSelecRepTecLic picker(this);
     picker.EstablecerDatosLicitacion(entradas_.licitacion(), entradas_.conexion(),
                                      entradas_.especialidades());
+    // Written on the picker's "Aceptar": a failure keeps it open with the representatives chosen.
+    picker.EstablecerEscritura(
+        entradas_.conexion(), [&] { reemplazar(picker.RepTec); },
+        u"No se pudo modificar el representante técnico correspondiente a la obra."_s);
     picker.MostrarFormulario();
     if (!picker.ModalResult())
-        return;
-    if (!ReemplazarRepTecnicos(picker.RepTec))
         return;
     try {
         Cargar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e);
+        AvisarFalla(this, entradas_.conexion(), e);
     }
 }
 
-bool MarcoRepTecLic::ReemplazarRepTecnicos(const CLSList& elegidos)
+void MarcoRepTecLic::reemplazar(const CLSList& elegidos)
 {
     QList<RepTecLicRepo::Representante> lista;
     for (int i = 1; i <= elegidos.CantidadElementos(); ++i) {
         const auto r = elegidos.Item<CLSInfoReptec>(i);
         lista.append({r->TipoDoc, r->NumeroDoc});
     }
-    try {
-        RepTecLicRepo::Reemplazar(entradas_.conexion(), entradas_.licitacion(), entradas_.empresa(), lista);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e, u"No se pudo modificar el representante técnico correspondiente a la obra."_s);
-        return false;
-    }
-    return true;
+    RepTecLicRepo::Reemplazar(entradas_.conexion(), entradas_.licitacion(), entradas_.empresa(), lista);
 }

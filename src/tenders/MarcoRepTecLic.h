@@ -11,8 +11,8 @@ class GrillaConsulta;
 class QPushButton;
 
 // The frame " Representante Técnico de la Obra " of the tender window: the representatives named for the
-// tender and "Seleccionar", whose accepted choice replaces the whole list inside the window's
-// transaction. Use:
+// tender and "Seleccionar", whose choice replaces the whole list inside the window's transaction on the
+// picker's "Aceptar" (a failure keeps the picker open with the choice). Use:
 //
 //     marco = new MarcoRepTecLic({.conexion = ..., .licitacion = ..., .empresa = ..., .especialidades =
 //     ...}); marco->Cargar(); if (marco->Filas() == 0) ... "Falta cargar el representante técnico ..."
@@ -34,15 +34,15 @@ public:
     // Shows the tender's representatives. May throw ErrorBaseDatos.
     void Cargar();
     int Filas() const;
-    // Puts the chosen representatives in place of the tender's; false (the user told, the earlier list
-    // kept) when the database refuses.
-    bool ReemplazarRepTecnicos(const CLSList& elegidos);
 
     GrillaConsulta* DGRDRepTec;
     QPushButton* CMDSeleccionar;
 
 private:
     void seleccionar();
+    // Puts the chosen representatives in place of the tender's, whole or not at all. May throw
+    // ErrorBaseDatos.
+    void reemplazar(const CLSList& elegidos);
 
     Entradas entradas_;
 };

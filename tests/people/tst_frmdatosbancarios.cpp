@@ -5,6 +5,7 @@
 #include "people/CuentaBancaria.h"
 #include "people/FRMDatosBancarios.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
@@ -92,6 +93,8 @@ private slots:
     void cuentaNuevaNoDejaRastroAlSalir();
     void guardarAvisaEnOrdenYCreaLaCuenta();
     void titularesModificarYQuitar();
+    void baseOcupadaConservaElTitularTecleado_data();
+    void baseOcupadaConservaElTitularTecleado();
     void elegirSoloElTipoMarcaLaEmpresa();
     void visualizarMuestraLoGuardado();
     void abreDesdeLaVentanaDeLaEmpresa();
@@ -213,6 +216,64 @@ void TstFRMDatosBancarios::titularesModificarYQuitar()
     FRMDatosBancarios(nullptr).MostrarFormulario(kJuridica);
     QCOMPARE(titulares(),
              (QStringList{u"1|2|GÓMEZ SILVIA"_s, u"1|3|LUNA PEDRO"_s, u"2|1|PEREYRA RAÚL ALBERTO"_s}));
+}
+
+void TstFRMDatosBancarios::baseOcupadaConservaElTitularTecleado_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("inicial"); // what the box first shows
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QStringList>("guardados");
+    QTest::newRow("nuevo titular") << u"CMDNuevo"_s << QString()
+                                   << u"No se pudo cargar el nuevo titular de la cuenta."_s
+                                   << QStringList{u"1|1|MARTÍNEZ JORGE ALBERTO"_s,
+                                                  u"1|2|GÓMEZ SILVIA BEATRIZ"_s, u"1|3|LUNA PEDRO"_s,
+                                                  u"2|1|PEREYRA RAÚL ALBERTO"_s};
+    QTest::newRow("titular modificado")
+        << u"CMDModificar"_s << u"GÓMEZ SILVIA BEATRIZ"_s
+        << u"No se pudo modificar el titular de la cuenta."_s
+        << QStringList{u"1|1|MARTÍNEZ JORGE ALBERTO"_s, u"1|2|LUNA PEDRO"_s, u"2|1|PEREYRA RAÚL ALBERTO"_s};
+}
+
+// Another program holds the database when a holder's name is written: the window tells it once, in its
+// words and the cause, and asks again showing the typed name; confirmed once the database is free, it is
+// written and "Guardar" keeps it.
+void TstFRMDatosBancarios::baseOcupadaConservaElTitularTecleado()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, inicial);
+    QFETCH(QString, mensaje);
+    QFETCH(QStringList, guardados);
+    BaseDePrueba base;
+    base.Confirmar();
+    std::optional<Conexion> otroPrograma;
+    QStringList mostrados;
+    const auto responder = [&](const QString& mostrado) -> std::optional<QString> {
+        mostrados << mostrado;
+        if (mostrados.size() == 1)
+            return u"luna pedro"_s;
+        otroPrograma.reset(); // the database is free for the second answer
+        return mostrado;
+    };
+    DialogosGuion guion;
+    guion.Ingreso(u"Nombre:"_s, kTitulo, responder)
+        .Mensaje(MensajeBaseOcupada(mensaje))
+        .Ingreso(u"Nombre:"_s, kTitulo, responder);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosBancarios>([&](FRMDatosBancarios& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, 2));
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        clic(v.findChild<QPushButton*>(boton));
+        QCOMPARE(v.Grilla()->Valor(u"NOMBRE"_s).toString(), u"LUNA PEDRO"_s);
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    FRMDatosBancarios(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrados, (QStringList{inicial, u"luna pedro"_s}));
+    QCOMPARE(titulares(), guardados);
 }
 
 void TstFRMDatosBancarios::elegirSoloElTipoMarcaLaEmpresa()

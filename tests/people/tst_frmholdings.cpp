@@ -12,6 +12,7 @@
 #include "people/MarcoParticipacion.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/BaseOcupada.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -127,6 +128,7 @@ private slots:
     void salirDescartaYBorradorGuarda();
     void abreDesdeLaVentanaDeLaEmpresa();
     void baseOcupadaConservaElGrupoTecleado();
+    void baseOcupadaConservaElNombreTecleado();
     void baseOcupadaConservaElLugarTecleado_data();
     void baseOcupadaConservaElLugarTecleado();
 };
@@ -637,6 +639,43 @@ void TstFRMHoldings::baseOcupadaConservaElGrupoTecleado()
     QCOMPARE(filas(u"SELECT H.NOMBRE, E.PARTICIPACION, E.CAPITAL FROM HOLDING H INNER JOIN EMPRESASHOLDING E "
                    "ON E.HOLDING = H.ID WHERE H.NOMBRE = 'GRUPO NUEVO'"_s),
              QStringList{u"GRUPO NUEVO|30|1000.5"_s});
+}
+
+// Another program holds the database when a group is renamed: the window tells it once, in its words and
+// the cause, and asks again showing the typed name; confirmed once the database is free, the name alone is
+// written and "Guardar" keeps it.
+void TstFRMHoldings::baseOcupadaConservaElNombreTecleado()
+{
+    BaseDePrueba base;
+    base.Confirmar();
+    std::optional<Conexion> otroPrograma;
+    QString mostrado;
+    DialogosGuion guion;
+    guion.Ingreso(u"Nombre:"_s, u"Nombre del Grupo..."_s, u"Grupo Norte"_s)
+        .Mensaje(MensajeBaseOcupada(u"No se pudo modificar el nombre del grupo."_s))
+        .Ingreso(u"Nombre:"_s, u"Nombre del Grupo..."_s,
+                 [&](const QString& inicial) -> std::optional<QString> {
+                     mostrado = inicial;
+                     otroPrograma.reset();
+                     return inicial;
+                 });
+    const QStringList antes = CeldasDeLaBase();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMHoldings>([&](FRMHoldings& v) {
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        clic(v.CMDModifGrupo);
+        QVERIFY(!otroPrograma);
+        QCOMPARE(v.DGRDGrupos->Valor(u"NOMBRE"_s).toString(), u"Grupo Norte"_s);
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    FRMHoldings(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, u"Grupo Norte"_s);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()),
+             QStringList{u"HOLDING 1 NOMBRE: text 'GRUPO DEL VALLE' → text 'Grupo Norte'"_s});
 }
 
 void TstFRMHoldings::baseOcupadaConservaElLugarTecleado_data()

@@ -244,11 +244,19 @@ void TestEmpresas::cargarCodigoQernFallido()
     DialogosGuion guion;
     FRMInicio w(VentanasRegistradas{});
     QVERIFY(w.Iniciar());
+    QString mostrado;
+    // Told once; the box asks again with the typed code, and is given up.
     guion.Ingreso(u"Código:"_s, u"Código QERN..."_s, u"9999"_s)
         .Mensaje({u"No se pudo guardar el código QERN; los datos de la empresa quedan como estaban.\n"
                   "Error en la base de datos: registro bloqueado"_s,
-                  u"Error!"_s, Dialogos::Icono::Critico});
+                  u"Error!"_s, Dialogos::Icono::Critico})
+        .Ingreso(u"Código:"_s, u"Código QERN..."_s, [&](const QString& inicial) -> std::optional<QString> {
+            mostrado = inicial;
+            return std::nullopt;
+        });
     w.Boton(u"CMDCargarCodigo"_s)->click();
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, u"9999"_s);
     QCOMPARE(codigoQern(base, u"EMPRESAIND"_s, Fixture::kJuridica).toString(), Fixture::kCodigoQernJuridica);
     QCOMPARE(w.EmpresaActual()->CodigoQERN, std::optional(Fixture::kCodigoQernJuridica));
     // No transaction is left open on the main connection.

@@ -9,6 +9,7 @@
 #include "presentation/PresentacionSinHacer.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/Instructivo.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
@@ -121,6 +122,8 @@ private slots:
     void certificadoConCodigo();
     void certificadoSinCodigo_data();
     void certificadoSinCodigo();
+    void codigoQernConBaseOcupada_data();
+    void codigoQernConBaseOcupada();
     void certificadoLicitacionNoNumerica();
     void instructivo();
     void barrasConElTeclado_data();
@@ -645,6 +648,62 @@ void TestEntradas::certificadoSinCodigo()
         esperadas << llamada(u"FRMDatosLicitacion"_s, {u"1"_s, kNombre, guardado});
     QCOMPARE(falsas.llamadas, esperadas);
     QCOMPARE(alElegir.toString(), guardado);
+}
+
+void TestEntradas::codigoQernConBaseOcupada_data()
+{
+    QTest::addColumn<bool>(
+        "certificado"); // asked on the way to the certificate, else by "Cargar Código QERN"
+    QTest::newRow("Cargar Código QERN") << false;
+    QTest::newRow("certificado para licitar") << true;
+}
+
+// Another program holds the database when the typed registry code is stored: told once, in the main
+// window's words and the cause, and the box asks again showing the typed code; confirmed once the database
+// is free, the code is stored in both tables, no other cell changes, and the command goes on with it.
+void TestEntradas::codigoQernConBaseOcupada()
+{
+    QFETCH(bool, certificado);
+    BaseDePrueba base;
+    quitar(base, {u"CODIGOQERN"_s});
+    VentanasFalsas falsas;
+    falsas.licitacion = LicitacionElegida{u"1"_s, u"2024"_s, u"15"_s, u"P"_s};
+    std::optional<Conexion> otroPrograma;
+    QString mostrado;
+    DialogosGuion guion;
+    FRMInicio w(falsas.Todas());
+    QVERIFY(w.Iniciar());
+    const QString texto = certificado ? u"Código QERN:"_s : u"Código:"_s;
+    const QString titulo = certificado ? QString() : u"Código QERN..."_s;
+    if (certificado)
+        guion.Mensaje({u"¿El QERN le ha asignado un código a la empresa?"_s, u"Información!"_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                      Dialogos::Respuesta::Si);
+    guion.Ingreso(texto, titulo, u"3344"_s)
+        .Mensaje({u"No se pudo guardar el código QERN; los datos de la empresa quedan como estaban.\n"
+                  u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente "
+                  u"nuevamente."_s,
+                  u"Error!"_s, Dialogos::Icono::Critico})
+        .Ingreso(texto, titulo, [&](const QString& inicial) -> std::optional<QString> {
+            mostrado = inicial;
+            otroPrograma.reset();
+            return inicial;
+        });
+    const QStringList antes = CeldasDeLaBase();
+    otroPrograma.emplace();
+    otroPrograma->IniciarEscritura();
+    usar(w, certificado ? Menu : Boton, certificado ? u"MNUCertLicitar"_s : u"CMDCargarCodigo"_s);
+    QVERIFY(!otroPrograma);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, u"3344"_s);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()),
+             (QStringList{u"EMPRESAIND 1 CODIGOQERN: null → text '3344'"_s,
+                          u"EMPRESAS 1 CODIGOQERN: null → text '3344'"_s}));
+    QCOMPARE(w.EmpresaActual()->CodigoQERN, std::optional(u"3344"_s));
+    if (certificado)
+        QCOMPARE(falsas.llamadas,
+                 (QStringList{u"FRMNuevaLicitacion(0)"_s,
+                              llamada(u"FRMDatosLicitacion"_s, {u"1"_s, kNombre, u"3344"_s})}));
 }
 
 void TestEntradas::certificadoLicitacionNoNumerica()

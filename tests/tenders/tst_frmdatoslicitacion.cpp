@@ -9,6 +9,7 @@
 #include "common/ventanas/CajaMayusculas.h"
 #include "reports/designs/Catalogo.h"
 #include "support/AlcanceTeclado.h"
+#include "support/BaseOcupada.h"
 #include "support/CabeEnPantalla.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
@@ -166,6 +167,8 @@ private slots:
     void plazoGuardadoQueLaCajaRechaza();
     void capacidadFueraDeSuRangoNoSeGuarda();
     void baseOcupadaConservaLoEditado();
+    void baseOcupadaConservaLaEspecialidadElegida();
+    void baseOcupadaConservaElPorcentajeTecleado();
     void porcentajeConPuntoComoEnLaUte_data();
     void porcentajeConPuntoComoEnLaUte();
 };
@@ -1016,6 +1019,89 @@ void TstFRMDatosLicitacion::baseOcupadaConservaLoEditado()
                         "WHERE NUMERO = 40"_s)
                  .toString(),
              u"PUENTE|18.0|M"_s);
+}
+
+// Another program holds the database when a new speciality is written: the picker tells it once, in the
+// frame's words and the cause, and stays open with the speciality and share chosen; accepted again once
+// the database is free, the row is written and committed with its figures.
+void TstFRMDatosLicitacion::baseOcupadaConservaLaEspecialidadElegida()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 40},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"C"_s},
+                                        {u"PLAZO"_s, 18.0},
+                                        {u"MEDIDAPLAZO"_s, u"M"_s},
+                                        {u"MONTOPRES"_s, 1000.0}});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje(MensajeBaseOcupada(u"No se pudo cargar la nueva especialidad de la obra."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        Pulsar(v.Especialidades->CMDNuevaEspec);
+        QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|25|250,00|166,67"_s});
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>([](FRMNuevaSelecEspec& d) {
+        d.DCEspecialidad->setCurrentIndex(d.DCEspecialidad->findText(u"INGENIERÍA VIAL"_s));
+        Escribir(d.TXTPorcentaje, u"25"_s);
+        AceptarConBaseOcupada(d, [&] {
+            QCOMPARE(d.DCEspecialidad->currentText(), u"INGENIERÍA VIAL"_s);
+            QCOMPARE(d.TXTPorcentaje->text(), u"25"_s);
+        });
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    // The new row alone: the budget and term went in as they were stored.
+    QCOMPARE(
+        CeldasCambiadas(antes, CeldasDeLaBase()),
+        (QStringList{
+            u"ESPECOBRALIC 4 AÑOLIC: — → integer 2024"_s,
+            u"ESPECOBRALIC 4 CAPLIBRE: — → real 166.666666666667"_s,
+            u"ESPECOBRALIC 4 CAPTECNICA: — → real 250"_s, u"ESPECOBRALIC 4 COMITENTELIC: — → integer 3"_s,
+            u"ESPECOBRALIC 4 ESPECIALIDAD: — → integer 2"_s, u"ESPECOBRALIC 4 NROLIC: — → integer 40"_s,
+            u"ESPECOBRALIC 4 PORCENTAJE: — → real 25"_s, u"ESPECOBRALIC 4 TIPOLIC: — → text 'C'"_s}));
+}
+
+// Another program holds the database when a speciality's new share is written: the frame tells it once,
+// in its words and the cause, and the box asks again showing the typed share; confirmed once the database
+// is free, the share is written and committed with its figures.
+void TstFRMDatosLicitacion::baseOcupadaConservaElPorcentajeTecleado()
+{
+    BaseDePrueba base; // the legal person's tender: INGENIERÍA VIAL 80 % and another 20 %
+    base.Confirmar();
+    std::optional<Conexion> otroPrograma;
+    QString mostrado;
+    DialogosGuion guion;
+    guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"50"_s)
+        .Mensaje(MensajeBaseOcupada(u"No se pudo modificar la especialidad de la obra."_s))
+        .Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s,
+                 [&](const QString& inicial) -> std::optional<QString> {
+                     mostrado = inicial;
+                     otroPrograma.reset();
+                     return inicial;
+                 });
+    const QStringList antes = CeldasDeLaBase();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        Pulsar(v.Especialidades->CMDModificarEspec);
+        QVERIFY(!otroPrograma);
+        QCOMPARE(filas(*v.Especialidades).first(), u"INGENIERÍA VIAL|50|12.000.000,00|14.400.000,00"_s);
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kJuridica, Fixture::kLicitacionJuridicaNumero, Fixture::kComitenteVialidad, u"P"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, u"50"_s);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()),
+             (QStringList{u"ESPECOBRALIC 1 CAPLIBRE: real 23040000 → real 14400000"_s,
+                          u"ESPECOBRALIC 1 CAPTECNICA: real 19200000 → real 12000000"_s,
+                          u"ESPECOBRALIC 1 PORCENTAJE: real 80 → real 50"_s}));
 }
 
 void TstFRMDatosLicitacion::porcentajeConPuntoComoEnLaUte_data()

@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "support/BaseOcupada.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -74,6 +75,7 @@ private slots:
     void unaEspecialidadUnSoloRepresentante();
     void variosRepresentantesDeLasEmpresasQueLicitan();
     void reemplazoRechazadoConservaLosAnteriores();
+    void baseOcupadaConservaLaEleccion();
     void sinEmpresasNoHayCandidatos();
 };
 
@@ -167,22 +169,55 @@ void TstRepTecLic::reemplazoRechazadoConservaLosAnteriores()
     DialogosGuion guion;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
-        guion.Mensaje({u"No se pudo modificar el representante técnico correspondiente a la obra."_s,
-                       Dialogos::TituloAplicacion()});
         Pulsar(v.RepTecnicos->CMDSeleccionar);
         QCOMPARE(apellidos(*v.RepTecnicos), QStringList{u"ROMERO"_s});
         Pulsar(v.BotonGuardar());
         Pulsar(v.BotonSalir());
     });
-    ventanas.Esperar<FRMSelecRepTecLic>([](FRMSelecRepTecLic& d) {
+    ventanas.Esperar<FRMSelecRepTecLic>([&](FRMSelecRepTecLic& d) {
         elegir(d, kOlivera);
         elegir(d, kOlivera); // the table takes a person once per tender
+        guion.Mensaje({u"No se pudo modificar el representante técnico correspondiente a la obra."_s,
+                       Dialogos::TituloAplicacion()});
         Pulsar(d.BotonAceptar());
+        QVERIFY(d.isVisible()); // with the choice, to correct or give up
+        QCOMPARE(d.LSTDirTecnicos->count(), 2);
+        Pulsar(d.BotonCancelar());
     });
     abrir();
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(guardados(base), u"24123456|1"_s);
+}
+
+// Another program holds the database when the choice is written: the picker tells it once, in the frame's
+// words and the cause, and stays open with the representatives chosen; accepted again once the database is
+// free, the choice replaces the tender's and "Guardar" keeps it.
+void TstRepTecLic::baseOcupadaConservaLaEleccion()
+{
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    guion.Mensaje(
+        MensajeBaseOcupada(u"No se pudo modificar el representante técnico correspondiente a la obra."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        Pulsar(v.RepTecnicos->CMDSeleccionar);
+        QCOMPARE(apellidos(*v.RepTecnicos), QStringList{u"OLIVERA"_s});
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMSelecRepTecLic>([](FRMSelecRepTecLic& d) {
+        elegir(d, kOlivera);
+        AceptarConBaseOcupada(d, [&] {
+            QCOMPARE(d.LSTDirTecnicos->count(), 1);
+            QCOMPARE(d.RepTec.Item<CLSInfoReptec>(1)->NumeroDoc, u"6543210"_s);
+        });
+    });
+    abrir();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(guardados(base), u"6543210|1"_s);
 }
 
 void TstRepTecLic::sinEmpresasNoHayCandidatos()

@@ -64,9 +64,10 @@ public:
                                            const QString& inicial = {}) = 0;
     // An input box for a figure: a typed "." becomes the decimal comma, as in every box that takes a
     // figure (ComaDecimalTecleada); a pasted text keeps its dots. The answer is the box's text.
-    virtual std::optional<QString> EntradaCifra(const QString& texto, const QString& titulo)
+    virtual std::optional<QString> EntradaCifra(const QString& texto, const QString& titulo,
+                                                const QString& inicial = {})
     {
-        return Entrada(texto, titulo);
+        return Entrada(texto, titulo, inicial);
     }
     virtual std::optional<QString> AbrirArchivo(const Archivo& archivo) = 0;
     virtual std::optional<QString> GuardarArchivo(const Archivo& archivo) = 0;

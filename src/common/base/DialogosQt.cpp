@@ -185,9 +185,10 @@ std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& 
     return entrada(texto, titulo, inicial, false);
 }
 
-std::optional<QString> DialogosQt::EntradaCifra(const QString& texto, const QString& titulo)
+std::optional<QString> DialogosQt::EntradaCifra(const QString& texto, const QString& titulo,
+                                                const QString& inicial)
 {
-    return entrada(texto, titulo, QString(), true);
+    return entrada(texto, titulo, inicial, true);
 }
 
 std::optional<QString> DialogosQt::AbrirArchivo(const Archivo& a)

@@ -9,7 +9,8 @@ public:
     Respuesta Mostrar(const Mensaje& mensaje) override;
     std::optional<QString> Entrada(const QString& texto, const QString& titulo,
                                    const QString& inicial) override;
-    std::optional<QString> EntradaCifra(const QString& texto, const QString& titulo) override;
+    std::optional<QString> EntradaCifra(const QString& texto, const QString& titulo,
+                                        const QString& inicial = {}) override;
     std::optional<QString> AbrirArchivo(const Archivo& archivo) override;
     std::optional<QString> GuardarArchivo(const Archivo& archivo) override;
     std::optional<QString> ElegirCarpeta(const Archivo& archivo) override;

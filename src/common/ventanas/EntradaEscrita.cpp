@@ -10,7 +10,9 @@ std::optional<QString> Preguntar(QWidget* desde, const Pregunta& pregunta,
 {
     QString inicial = pregunta.inicial;
     for (;;) {
-        const auto respuesta = dialogos().Entrada(pregunta.texto, pregunta.titulo, inicial);
+        const auto respuesta = pregunta.cifra
+                                   ? dialogos().EntradaCifra(pregunta.texto, pregunta.titulo, inicial)
+                                   : dialogos().Entrada(pregunta.texto, pregunta.titulo, inicial);
         if (!respuesta)
             return std::nullopt;
         switch (escribir(*respuesta)) {

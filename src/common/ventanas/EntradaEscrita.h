@@ -28,12 +28,14 @@ enum class Resultado
     Fallida     // the write failed and was told: asked again
 };
 
-// The input box: its prompt, its title and the text it first shows.
+// The input box: its prompt, its title and the text it first shows; a box for a figure takes a typed "."
+// as the decimal comma (Dialogos::EntradaCifra).
 struct Pregunta
 {
     QString texto;
     QString titulo;
     QString inicial;
+    bool cifra = false;
 };
 
 // Escrita for a write that went through, Fallida for one that failed.

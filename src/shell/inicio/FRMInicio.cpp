@@ -10,6 +10,7 @@
 #include "common/base/Rutas.h"
 #include "common/registros/CLSLicitacion.h"
 #include "common/ventanas/Aspecto.h"
+#include "common/ventanas/EntradaEscrita.h"
 #include "common/ventanas/EtiquetaRecortada.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
@@ -421,10 +422,16 @@ void FRMInicio::CargarCodigoQern()
         informar(u"Debe seleccionar una empresa."_s);
         return;
     }
-    const std::optional<QString> codigo = dialogos().Entrada(u"Código:"_s, u"Código QERN..."_s, QString());
-    if (!codigo || codigo->isEmpty())
-        return;
-    guardarCodigoQern(*codigo);
+    preguntarCodigoQern(u"Código:"_s, u"Código QERN..."_s);
+}
+
+std::optional<QString> FRMInicio::preguntarCodigoQern(const QString& texto, const QString& titulo)
+{
+    return EntradaEscrita::Preguntar(this, {texto, titulo, QString()}, [this](const QString& codigo) {
+        if (codigo.isEmpty())
+            return EntradaEscrita::Resultado::Descartada;
+        return EntradaEscrita::Segun(guardarCodigoQern(codigo));
+    });
 }
 
 bool FRMInicio::guardarCodigoQern(const QString& codigo)
@@ -644,9 +651,8 @@ void FRMInicio::certificadoLicitar(const EmpresaLista& e)
             dialogos().Mostrar({u"¿El QERN le ha asignado un código a la empresa?"_s, u"Información!"_s,
                                 Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo, std::nullopt});
         if (respuesta == Dialogos::Respuesta::Si) {
-            const std::optional<QString> codigo = dialogos().Entrada(u"Código QERN:"_s, QString(), QString());
-            // A code that could not be stored has been reported; the tender goes on without it.
-            if (codigo && !codigo->isEmpty() && guardarCodigoQern(*codigo))
+            // A code given up after a failure to store it has been reported; the tender goes on without it.
+            if (const auto codigo = preguntarCodigoQern(u"Código QERN:"_s, QString()))
                 codigoQern = *codigo;
         }
     }

@@ -87,6 +87,9 @@ private:
     void Borrar();
     void CargarCodigoQern();
     void AcercaDe();
+    // Asks for the current company's registry code in an input box and stores it at once; a code the
+    // database did not take is asked again as typed. The code stored, or nothing.
+    std::optional<QString> preguntarCodigoQern(const QString& texto, const QString& titulo);
     bool guardarCodigoQern(const QString& codigo);
 
     // Presentation and request entries.
