@@ -325,17 +325,20 @@ private slots:
     }
 
     // An address with more phones than a page holds: its block, kept whole while it fits on a page, is
-    // split between two lines of the phones, every phone printed once and the footer clear.
+    // split between two lines of the phones, starting where it stands (on Form 1, on the first page below
+    // the sections before it), every phone printed once and the footer clear.
     void domicilioMasAltoQueUnaPagina_data()
     {
         QTest::addColumn<QString>("diseno");
-        QTest::newRow("1") << u"CRForm1"_s;
-        QTest::newRow("2A") << u"CRForm2ASoc"_s;
+        QTest::addColumn<bool>("enLaPrimera"); // the sections before it leave room on the first page
+        QTest::newRow("1") << u"CRForm1"_s << true;
+        QTest::newRow("2A") << u"CRForm2ASoc"_s << false;
     }
 
     void domicilioMasAltoQueUnaPagina()
     {
         QFETCH(QString, diseno);
+        QFETCH(bool, enLaPrimera);
         Fixture::BaseDePrueba base;
         base.CargarEmpresaGrande();
         const QVariant domicilio =
@@ -365,6 +368,8 @@ private slots:
             QVERIFY(p.Muestra(u"DirLegalBanda"_s));
         }
         QVERIFY(paginasConTelefonos >= 2);
+        if (enLaPrimera)
+            QVERIFY(doc.paginas[0].Muestra(u"TelLegalNumeros"_s));
     }
 
     void disenos_data()

@@ -169,8 +169,8 @@ bool Paginador::soloAcompanantes() const
         colocados_, [](const Colocado& c) { return c.bloque.mantenerConSiguiente || c.bloque.alto <= kEps; });
 }
 
-// The body of a page begun now: from below its header, the current page's (the first page's as designed
-// when its own differs), to the footer's reserved height.
+// The body a page begun now offers: from below its page header (as high as the current page's, or as
+// designed while the first page has none of its own) to the footer's reserved height.
 double Paginador::cuerpoNuevo() const
 {
     const Seccion* encabezado = diseno_.encabezadoPagina();
