@@ -50,9 +50,13 @@ quint32 GrabarDomiciliosRepTec(QSqlQuery& consulta, Conexion& conexion, ArchivoP
     NombresRepo::Busquedas buscar(conexion);
     return GrabarFilas(consulta, archivo, registro, [&](ArmadoFila& f) {
         f.Campos({u"TIPODOC"_s, u"NUMERODOC"_s, u"DIRECCION"_s});
-        AgregarLocalidad(f, buscar, f.Valor(u"LOCALIDAD"_s), f.Valor(u"PROVINCIA"_s), Busqueda::SiHayCodigo,
-                         u"el domicilio del representante técnico %1 %2"_s.arg(f.Texto(u"TIPODOC"_s),
-                                                                               f.Texto(u"NUMERODOC"_s)));
+        // Named as the representatives' window names them; by document when no name is stored.
+        const QString documento = u"%1 %2"_s.arg(f.Texto(u"TIPODOC"_s), f.Texto(u"NUMERODOC"_s));
+        const QString nombre = NombresRepo::NombreDe(consulta, NombresCifrasArchivo::Nombrado::RepTecnico,
+                                                     {f.Texto(u"TIPODOC"_s), f.Texto(u"NUMERODOC"_s)});
+        AgregarLocalidad(
+            f, buscar, f.Valor(u"LOCALIDAD"_s), f.Valor(u"PROVINCIA"_s), Busqueda::SiHayCodigo,
+            u"el domicilio del representante técnico %1"_s.arg(nombre.isEmpty() ? documento : nombre));
         f.Campos({u"PROVINCIA"_s, u"CP"_s, u"TELEFONO"_s});
         return true;
     });

@@ -403,7 +403,7 @@ void TstFilasNombres::nombreRequerido_data()
         << u"DOMICILIOREPTEC"_s << Fixture::kJuridica
         << QStringList{u"UPDATE DOMICILIO SET LOCALIDAD = 99 WHERE ID = 6"_s}
         << u"No se encuentra la localidad (código 99, provincia 1) del domicilio del representante técnico "
-           u"DNI 24123456."_s +
+           u"CARLOS EDUARDO ROMERO."_s +
                kCorregir
         << 0;
     QTest::newRow("domicilio sin localidad")
