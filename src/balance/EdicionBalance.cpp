@@ -14,8 +14,13 @@ namespace {
 
 constexpr int kValor = 1; // the amount column; column 0 holds the account name
 
-Dialogos::Mensaje noEsNumero(const QString& texto = u"El valor ingresado no es un número válido"_s)
+// What a value cell that holds no number is told: a stored value refused and not typed over by its own
+// message, which names its account and balance; a text typed by the grid's.
+Dialogos::Mensaje noEsNumero(const GrillaEditable* grilla, int fila,
+                             const QString& texto = u"El valor ingresado no es un número válido"_s)
 {
+    if (const QString rechazo = grilla->Rechazo(fila, kValor); !rechazo.isEmpty())
+        return {rechazo, Dialogos::TituloAplicacion()};
     return {texto, QString(), Dialogos::Icono::Informacion, Dialogos::Botones::Aceptar};
 }
 
@@ -174,7 +179,7 @@ void EdicionBalance::celdaDejada(Grupo g, int fila, int columna)
             return; // its own pending cell is left only with Delete
     }
     if (!LeerImporte(texto)) {
-        dialogos().Mostrar(noEsNumero());
+        dialogos().Mostrar(noEsNumero(grilla, fila));
         marcarPendiente(g, fila);
     } else if (propia) {
         recalcular(g);
@@ -225,7 +230,7 @@ void EdicionBalance::enter(Grupo g)
     if (columna == kValor) {
         const std::optional<Decimal> valor = LeerImporte(grilla->TextoActual());
         if (!valor) {
-            dialogos().Mostrar(noEsNumero());
+            dialogos().Mostrar(noEsNumero(grilla, fila));
             marcarPendiente(g, fila);
             return;
         }
@@ -265,10 +270,10 @@ bool EdicionBalance::alSalir(Grupo g)
     if (!valor) {
         if (filaInvalida_ != -1)
             return true; // the pending cell has told the user already and holds the cursor
-        dialogos().Mostrar(noEsNumero(g == ActivoCte
-                                          ? u"El valor ingresado en el activo corriente no es un número "
-                                            u"válido"_s
-                                          : u"El valor ingresado no es un número válido"_s));
+        dialogos().Mostrar(noEsNumero(grilla, grilla->currentRow(),
+                                      g == ActivoCte ? u"El valor ingresado en el activo corriente no es un "
+                                                       u"número válido"_s
+                                                     : u"El valor ingresado no es un número válido"_s));
         return false;
     }
     if (*valor != valorEntrada_[g])

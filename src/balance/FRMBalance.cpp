@@ -325,7 +325,9 @@ void FRMBalance::llenarGrillas(const Valores& guardados)
             const QString texto = v == valores.cend() ? u"0"_s
                                   : valor             ? ReglasBalance::Importe(*valor)
                                                       : v->guardado;
-            g->AgregarFila({cuenta.nombre, texto});
+            const int fila = g->AgregarFila({cuenta.nombre, texto});
+            if (v != valores.cend())
+                g->EstablecerRechazo(fila, 1, v->mensaje); // refused until typed over
             if (i == EdicionBalance::ActivoNoCte && cuenta.id == 9 && valor)
                 edicion_.EstablecerValorBienesUso(*valor);
         }
@@ -389,10 +391,14 @@ bool FRMBalance::GuardarDatos()
     // written.
     for (GrillaEditable* g : grillas_)
         for (int f = 0; f < g->CantidadFilas(); ++f)
-            if (!ReglasBalance::LeerImporte(g->Texto(f, 1))) {
-                dialogos().Mostrar(informacion(
-                    Formato::MensajeCifra(u"El valor ingresado no es un número válido"_s, g->Texto(f, 1),
-                                          RangosColumnas::kSaldoPatrimonial.rango, Centavos::kDecimales)));
+            if (const QString rechazo = g->Rechazo(f, 1);
+                !rechazo.isEmpty() || !ReglasBalance::LeerImporte(g->Texto(f, 1))) {
+                // A stored value refused is told by its own message, which names its account.
+                dialogos().Mostrar(!rechazo.isEmpty()
+                                       ? Dialogos::Mensaje{rechazo, Dialogos::TituloAplicacion()}
+                                       : informacion(Formato::MensajeCifra(
+                                             u"El valor ingresado no es un número válido"_s, g->Texto(f, 1),
+                                             RangosColumnas::kSaldoPatrimonial.rango, Centavos::kDecimales)));
                 g->setFocus(Qt::OtherFocusReason);
                 g->IrACelda(f, 1);
                 return false;

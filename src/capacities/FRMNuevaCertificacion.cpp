@@ -5,6 +5,7 @@
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 
 #include <QFormLayout>
@@ -16,12 +17,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A text that is not a number within the box's range is told and keeps the focus.
-bool numero(const CajaDecimal* caja, const QString& mensaje, Decimal* valor = nullptr)
+// A text that is not a number within the box's range is told, with how to correct it when given, and keeps
+// the focus.
+bool numero(const CajaDecimal* caja, const QString& mensaje, Decimal* valor = nullptr,
+            const QString& correccion = {})
 {
     const std::optional<Decimal> v = caja->Cifra();
     if (!v) {
-        dialogos().Informar(Formato::MensajeCifra(mensaje, caja->text(), caja->Rango()), QString());
+        dialogos().Informar(Formato::MensajeCifra(mensaje, caja->text(), caja->Rango()) + correccion,
+                            QString());
         return false;
     }
     if (valor)
@@ -32,6 +36,8 @@ bool numero(const CajaDecimal* caja, const QString& mensaje, Decimal* valor = nu
 const QString kMontoInvalido = u"El monto certificado no es un número válido."_s;
 const QString kRestanteInvalido = u"El monto restante no es un número válido."_s;
 const QString kTiempoInvalido = u"El tiempo transcurrido no es un número válido."_s;
+// The remainder is not typed: the certified amount typed again works it out anew.
+const QString kRestanteSeCalcula = u" Ingrese nuevamente el monto certificado para calcularlo."_s;
 
 } // namespace
 
@@ -67,12 +73,13 @@ void FRMNuevaCertificacion::CargarDatosObra(const Decimal& montoActual, const De
     plazoActual_ = plazoActual;
 }
 
-void FRMNuevaCertificacion::CargarDatosCertificacionActual(const QString& montoCert, const QString& montoRest,
-                                                           const QString& tiempoTrans)
+void FRMNuevaCertificacion::CargarDatosCertificacionActual(const CifraGuardada::ParaEditar& montoCert,
+                                                           const QString& montoRest,
+                                                           const CifraGuardada::ParaEditar& tiempoTrans)
 {
-    TXTMontoCert->setText(montoCert);
+    CifraRechazada::Mostrar(TXTMontoCert, montoCert);
     TXTMontoRestante->setText(montoRest);
-    TXTTiempo->setText(tiempoTrans);
+    CifraRechazada::Mostrar(TXTTiempo, tiempoTrans);
 }
 
 void FRMNuevaCertificacion::showEvent(QShowEvent* evento)
@@ -83,6 +90,8 @@ void FRMNuevaCertificacion::showEvent(QShowEvent* evento)
 
 bool FRMNuevaCertificacion::salidaMonto()
 {
+    if (!CifraRechazada::Comprobar(TXTMontoCert))
+        return false;
     if (TXTMontoCert->text().isEmpty())
         return true;
     Decimal monto = 0;
@@ -99,11 +108,14 @@ bool FRMNuevaCertificacion::salidaMonto()
 
 bool FRMNuevaCertificacion::salidaRestante()
 {
-    return TXTMontoRestante->text().isEmpty() || numero(TXTMontoRestante, kRestanteInvalido);
+    return TXTMontoRestante->text().isEmpty() ||
+           numero(TXTMontoRestante, kRestanteInvalido, nullptr, kRestanteSeCalcula);
 }
 
 bool FRMNuevaCertificacion::salidaTiempo()
 {
+    if (!CifraRechazada::Comprobar(TXTTiempo))
+        return false;
     if (TXTTiempo->text().isEmpty())
         return true;
     Decimal tiempo = 0;
@@ -129,8 +141,8 @@ bool FRMNuevaCertificacion::Validar()
             return false;
         }
     // The boxes are read as numbers once accepted: a text that was never left is checked here.
-    return numero(TXTMontoCert, kMontoInvalido) && numero(TXTMontoRestante, kRestanteInvalido) &&
-           salidaTiempo();
+    return CifraRechazada::Comprobar(TXTMontoCert) && numero(TXTMontoCert, kMontoInvalido) &&
+           numero(TXTMontoRestante, kRestanteInvalido, nullptr, kRestanteSeCalcula) && salidaTiempo();
 }
 
 Decimal FRMNuevaCertificacion::MontoCertificado() const

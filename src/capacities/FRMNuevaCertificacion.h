@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/ventanas/DialogoRegistro.h"
 
@@ -7,7 +8,8 @@ class CajaDecimal;
 
 // "Nueva Certificación...": the total certification to date of a work in execution, typed against the
 // work's current amount and term: the amount certified, the amount that remains (computed from the
-// certified one, and editable) and the months elapsed, never more than the term.
+// certified one, and editable) and the months elapsed, never more than the term. A stored figure refused
+// (CifraGuardada::LeerParaEditar) shows as stored and is refused until a figure is typed over it.
 //
 //     FRMNuevaCertificacion d(this);
 //     d.CargarDatosObra(montoActual, plazoActual);
@@ -22,8 +24,8 @@ public:
     explicit FRMNuevaCertificacion(QWidget* padre = nullptr);
 
     void CargarDatosObra(const Decimal& montoActual, const Decimal& plazoActual);
-    void CargarDatosCertificacionActual(const QString& montoCert, const QString& montoRest,
-                                        const QString& tiempoTrans);
+    void CargarDatosCertificacionActual(const CifraGuardada::ParaEditar& montoCert, const QString& montoRest,
+                                        const CifraGuardada::ParaEditar& tiempoTrans);
 
     // The three boxes as numbers, once accepted.
     Decimal MontoCertificado() const;

@@ -218,7 +218,8 @@ void FRMObrasEjecucion::obraSeleccionada()
     DGRDAmpliaciones->Consultar(conexion(), ObrasEjecucionRepo::Ampliaciones(obra));
     CMDModificarAmpl->setEnabled(DGRDAmpliaciones->HayFilas());
     CMDEliminarAmpl->setEnabled(DGRDAmpliaciones->HayFilas());
-    mostrarCertificacion(ObrasEjecucionRepo::Certificacion(conexion(), obra));
+    mostrarCertificacion(
+        ObrasEjecucionRepo::Certificacion(conexion(), obra, CifraGuardada::Lectura::ParaEditar));
 }
 
 void FRMObrasEjecucion::mostrarCertificacion(const std::optional<ObrasEjecucionRepo::FilaCertificacion>& fila)
@@ -227,8 +228,12 @@ void FRMObrasEjecucion::mostrarCertificacion(const std::optional<ObrasEjecucionR
         for (QLineEdit* c : {TXTMontoCert, TXTTiempo, TXTMontoRestante, TXTPlazoRestante})
             c->clear();
     } else {
-        TXTMontoCert->setText(monto(fila->montoCertificado));
-        TXTTiempo->setText(Formato::NumeroPlano(fila->plazoCertificado));
+        // A certified figure refused shows as stored, to be corrected through "Modificar Certificacion".
+        TXTMontoCert->setText(fila->montoCertificadoLeido.Rechazado() ? fila->montoCertificadoLeido.guardado
+                                                                      : monto(fila->montoCertificado));
+        TXTTiempo->setText(fila->plazoCertificadoLeido.Rechazado()
+                               ? fila->plazoCertificadoLeido.guardado
+                               : Formato::NumeroPlano(fila->plazoCertificado));
         TXTMontoRestante->setText(fila->montoRestanteGuardado.isEmpty() ? monto(fila->montoRestante)
                                                                         : fila->montoRestanteGuardado);
         TXTPlazoRestante->setText(fila->tiempoRestanteGuardado.isEmpty()
@@ -270,6 +275,7 @@ void FRMObrasEjecucion::ingresarCertificacion()
                 d.TiempoTranscurrido().Redondeado(0).Signo() != 0);
     };
     const QString obra = obraActual();
+    const QString designacion = DGRDObras->Valor(u"DESIGNACION"_s).toString();
     std::optional<ObrasEjecucionRepo::FilaCertificacion> escrita;
     d.EstablecerEscritura(
         conexion(),
@@ -281,6 +287,7 @@ void FRMObrasEjecucion::ingresarCertificacion()
             fila.plazoCertificado = d.TiempoTranscurrido();
             fila.montoRestante = d.MontoRestante();
             fila.tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
+            ReglasEjecucion::ComprobarRestante({fila.montoRestante, fila.tiempoRestante}, designacion);
             escrita = ObrasEjecucionRepo::InsertarCertificacion(conexion(), obra, fila);
         },
         u"No se pudo cargar la certificación de la obra."_s);
@@ -306,18 +313,19 @@ void FRMObrasEjecucion::modificarCertificacion()
     const QString obra = obraActual();
     if (!Intentar([&] {
             actual = actuales(obraActual());
-            fila = ObrasEjecucionRepo::Certificacion(conexion(), obra);
+            fila = ObrasEjecucionRepo::Certificacion(conexion(), obra, CifraGuardada::Lectura::ParaEditar);
         }) ||
         !fila)
         return;
+    const QString designacion = DGRDObras->Valor(u"DESIGNACION"_s).toString();
     FRMNuevaCertificacion d(this);
     d.CargarDatosObra(actual.monto, actual.plazo);
     // The stored figures with every decimal: the boxes show the amounts to the cent.
-    d.CargarDatosCertificacionActual(Formato::NumeroPlano(fila->montoCertificado),
+    d.CargarDatosCertificacionActual(fila->montoCertificadoLeido,
                                      fila->montoRestanteGuardado.isEmpty()
                                          ? Formato::NumeroPlano(fila->montoRestante)
                                          : fila->montoRestanteGuardado,
-                                     Formato::NumeroPlano(fila->plazoCertificado));
+                                     fila->plazoCertificadoLeido);
     d.EstablecerEscritura(
         conexion(),
         [&] {
@@ -325,6 +333,9 @@ void FRMObrasEjecucion::modificarCertificacion()
             fila->plazoCertificado = d.TiempoTranscurrido();
             fila->montoRestante = d.MontoRestante();
             fila->tiempoRestante = ReglasEjecucion::Restante(actual, 0, d.TiempoTranscurrido()).plazo;
+            ReglasEjecucion::ComprobarRestante({fila->montoRestante, fila->tiempoRestante}, designacion);
+            fila->montoCertificadoLeido = {fila->montoCertificado, {}, {}};
+            fila->plazoCertificadoLeido = {fila->plazoCertificado, {}, {}};
             fila->montoRestanteGuardado.clear();
             fila->tiempoRestanteGuardado.clear();
             ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
@@ -346,7 +357,8 @@ void FRMObrasEjecucion::eliminarCertificacion()
         return;
     const QString obra = obraActual();
     if (Escribir([&] {
-            if (const auto fila = ObrasEjecucionRepo::Certificacion(conexion(), obra))
+            if (const auto fila =
+                    ObrasEjecucionRepo::Certificacion(conexion(), obra, CifraGuardada::Lectura::ParaEditar))
                 ObrasEjecucionRepo::EliminarCertificacion(conexion(), obra, fila->id);
         }))
         mostrarCertificacion(std::nullopt);
@@ -361,8 +373,7 @@ std::optional<ObrasEjecucionRepo::FilaCertificacion> FRMObrasEjecucion::restante
         return fila;
     const auto resto =
         ReglasEjecucion::Restante(actuales(obra), fila->montoCertificado, fila->plazoCertificado);
-    ReglasEjecucion::ComprobarRestante(resto.monto,
-                                       ObrasEjecucionRepo::LeerContrato(conexion(), obra).designacion);
+    ReglasEjecucion::ComprobarRestante(resto, ObrasEjecucionRepo::LeerContrato(conexion(), obra).designacion);
     fila->montoRestante = resto.monto;
     fila->tiempoRestante = resto.plazo;
     fila->montoRestanteGuardado.clear();
@@ -416,7 +427,8 @@ void FRMObrasEjecucion::modificarAmpliacion()
     const qint32 id = DGRDAmpliaciones->Valor(u"IDAMPL"_s).toInt();
     CLSAmpliacion actual;
     if (!Intentar([&] {
-            for (const AmpliacionesRepo::Fila& f : AmpliacionesRepo::DeLaObra(conexion(), obraActual()))
+            for (const AmpliacionesRepo::Fila& f :
+                 AmpliacionesRepo::DeLaObra(conexion(), obraActual(), CifraGuardada::Lectura::ParaEditar))
                 if (f.id == id)
                     actual = f.ampliacion;
         }))

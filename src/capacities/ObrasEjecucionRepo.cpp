@@ -68,7 +68,8 @@ Contrato LeerContrato(Conexion& conexion, const QString& obra)
             q.value(u"DESIGNACION"_s).toString()};
 }
 
-std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString& obra)
+std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString& obra,
+                                               CifraGuardada::Lectura lectura)
 {
     QSqlQuery q = conexion.Consulta(u"SELECT E.ID, E.MONTOCERTIFICADO, E.PLAZOCERTIFICADO, E.MONTORESTANTE, "
                                     "E.TIEMPORESTANTE, O.DESIGNACION FROM OBRAEJECUCION E "
@@ -77,15 +78,21 @@ std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString
     if (!q.next())
         return std::nullopt;
     const QString registro = nombreObra(q);
+    // A Null counts 0.
     const auto leer = [&](const QString& columna, const QString& cifra, const Formato::Rango& rango) {
-        return CifraGuardada::LeerOCero(q.value(columna), {cifra, registro}, rango);
+        auto leida = CifraGuardada::LeerSegun(lectura, q.value(columna), {cifra, registro}, rango);
+        if (!leida.Rechazado() && !leida.cifra)
+            leida.cifra = Decimal(0);
+        return leida;
     };
     FilaCertificacion f;
     f.id = q.value(u"ID"_s).toInt();
-    f.montoCertificado =
+    f.montoCertificadoLeido =
         leer(u"MONTOCERTIFICADO"_s, u"el monto certificado"_s, RangosColumnas::kMontoCertificado.rango);
-    f.plazoCertificado =
+    f.plazoCertificadoLeido =
         leer(u"PLAZOCERTIFICADO"_s, u"el tiempo transcurrido"_s, RangosColumnas::kPlazoCertificado.rango);
+    f.montoCertificado = f.montoCertificadoLeido.cifra.value_or(Decimal(0));
+    f.plazoCertificado = f.plazoCertificadoLeido.cifra.value_or(Decimal(0));
     // The remainders are the program's own figures: one refused opens the window all the same.
     const auto restante = [&](const QString& columna, const QString& cifra, const Formato::Rango& rango,
                               Decimal& valor, QString& guardado) {
@@ -95,8 +102,8 @@ std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString
     };
     restante(u"MONTORESTANTE"_s, u"el monto restante"_s, RangosColumnas::kMontoRestante.rango,
              f.montoRestante, f.montoRestanteGuardado);
-    restante(u"TIEMPORESTANTE"_s, u"el tiempo restante"_s, Formato::kFinito, f.tiempoRestante,
-             f.tiempoRestanteGuardado);
+    restante(u"TIEMPORESTANTE"_s, u"el tiempo restante"_s, RangosColumnas::kTiempoRestante.rango,
+             f.tiempoRestante, f.tiempoRestanteGuardado);
     return f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Consulta.h"
 #include "common/base/Decimal.h"
 
@@ -35,6 +36,10 @@ struct FilaCertificacion
     // window shows it until the remainder is worked out again.
     QString montoRestanteGuardado;
     QString tiempoRestanteGuardado;
+    // The certified figures as read for editing (CifraGuardada::LeerParaEditar): one refused is kept as
+    // stored, with why, for the window to show and the certification's dialog to refuse until retyped.
+    CifraGuardada::ParaEditar montoCertificadoLeido;
+    CifraGuardada::ParaEditar plazoCertificadoLeido;
 };
 
 // The contract amount and term of each work the list shows, read as figures: a stored value that is no
@@ -51,8 +56,12 @@ struct Contrato
 };
 Contrato LeerContrato(Conexion& conexion, const QString& obra);
 
-// The work's first certification row, when it has one. Its figures are read as ComprobarObras reads.
-std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString& obra);
+// The work's first certification row, when it has one. Its certified figures are read as ComprobarObras
+// reads, or for editing (a value refused then kept in montoCertificadoLeido and plazoCertificadoLeido);
+// the remainders are always read for editing.
+std::optional<FilaCertificacion>
+Certificacion(Conexion& conexion, const QString& obra,
+              CifraGuardada::Lectura lectura = CifraGuardada::Lectura::Estricta);
 // Adds a row numbered one past the work's largest; returns the row as stored.
 FilaCertificacion InsertarCertificacion(Conexion& conexion, const QString& obra, FilaCertificacion fila);
 // Writes the four figures of the row.

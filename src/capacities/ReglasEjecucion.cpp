@@ -41,17 +41,25 @@ Cifras Restante(const Cifras& actual, const Decimal& montoCertificado, const Dec
     return comprobadas({actual.monto - montoCertificado, actual.plazo - tiempoTranscurrido});
 }
 
-void ComprobarRestante(const Decimal& monto, const QString& obra)
+// The remaining amount as stored, to the cent; the time as it is, with the range's ends to the hundredth.
+void ComprobarRestante(const Cifras& resto, const QString& obra)
 {
-    const auto& columna = RangosColumnas::kMontoRestante;
-    if (columna.rango.Contiene(monto.Redondeado(columna.decimales)))
-        return;
-    throw ErrorBaseDatos(
-        ErrorBaseDatos::Tipo::CifraInvalida,
-        u"El monto restante de la obra %1 sería %2, y el monto restante va de %3 a %4. Corríjalo antes de "
-        "continuar."_s.arg(obra, Formato::Numero(monto, columna.decimales),
-                           Formato::Numero(columna.rango.minimo, columna.decimales),
-                           Formato::Numero(columna.rango.maximo, columna.decimales)));
+    const auto comprobar = [&obra](const Decimal& valor, const RangosColumnas::Columna& columna,
+                                   const QString& cifra) {
+        const bool importe = columna.decimales != RangosColumnas::kSinRedondeo;
+        if (columna.rango.Contiene(importe ? valor.Redondeado(columna.decimales) : valor))
+            return;
+        const int extremos = importe ? columna.decimales : 2;
+        throw ErrorBaseDatos(
+            ErrorBaseDatos::Tipo::CifraInvalida,
+            u"El %1 de la obra %2 sería %3, y el %1 va de %4 a %5. Corríjalo antes de continuar."_s.arg(
+                cifra, obra,
+                importe ? Formato::Numero(valor, columna.decimales) : Formato::NumeroPlano(valor),
+                Formato::Numero(columna.rango.minimo, extremos),
+                Formato::Numero(columna.rango.maximo, extremos)));
+    };
+    comprobar(resto.monto, RangosColumnas::kMontoRestante, u"monto restante"_s);
+    comprobar(resto.plazo, RangosColumnas::kTiempoRestante, u"tiempo restante"_s);
 }
 
 } // namespace ReglasEjecucion

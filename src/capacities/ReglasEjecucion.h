@@ -28,8 +28,8 @@ Cifras Actual(const Decimal& montoContrato, const Decimal& plazoContrato,
 // What remains of the current figures after the certified amount and the elapsed months.
 Cifras Restante(const Cifras& actual, const Decimal& montoCertificado, const Decimal& tiempoTranscurrido);
 
-// The remaining amount as it is stored for the work (its designation `obra`): one past the column's
-// range throws ErrorBaseDatos (CifraInvalida) saying so, before anything is written.
-void ComprobarRestante(const Decimal& monto, const QString& obra);
+// The remainder as it is stored for the work (its designation `obra`): an amount or a time past its
+// column's range throws ErrorBaseDatos (CifraInvalida) saying so, before anything is written.
+void ComprobarRestante(const Cifras& resto, const QString& obra);
 
 } // namespace ReglasEjecucion

@@ -54,7 +54,7 @@ Resultado MesCierre(const QString& texto)
     if (!Formato::LeerCifra(texto))
         return rechazo(u"El mes de cierre del ejercicio comercial no es un número válido."_s);
     if (!::MesCierre::Leer(texto))
-        return rechazo(u"El mes de cierre del ejercicio comercial no es un número de mes válido."_s);
+        return rechazo(u"El mes de cierre del ejercicio comercial no es un mes de 1 a 12."_s);
     return {};
 }
 

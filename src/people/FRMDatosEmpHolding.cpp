@@ -6,6 +6,7 @@
 #include "common/base/Modal.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/CuadrosRequeridos.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
@@ -138,11 +139,17 @@ void FRMDatosEmpHolding::cargar(int modo)
         for (QLineEdit* cuadro : {static_cast<QLineEdit*>(TXTRazonSocial), TXTCuit, TXTActPrincipal,
                                   TXTCodigoQERN, static_cast<QLineEdit*>(TXTDireccion)})
             cuadro->setCursorPosition(0);
-        const auto texto = [](const std::optional<Decimal>& cifra) {
-            return cifra ? Formato::NumeroPlano(*cifra) : QString();
+        // A figure refused shows as stored, refused until typed over.
+        const auto mostrar = [](QLineEdit* caja, const std::optional<Decimal>& cifra,
+                                const CifraGuardada::ParaEditar& leida) {
+            CifraRechazada::Mostrar(caja,
+                                    leida.Rechazado() ? leida.guardado
+                                    : cifra           ? Formato::NumeroPlano(*cifra)
+                                                      : QString(),
+                                    leida.mensaje);
         };
-        FRMParticipacion->TXTPorcentaje->setText(texto(m.Participacion));
-        FRMParticipacion->TXTCapital->setText(texto(m.Capital));
+        mostrar(FRMParticipacion->TXTPorcentaje, m.Participacion, m.participacionLeida);
+        mostrar(FRMParticipacion->TXTCapital, m.Capital, m.capitalLeido);
     } else {
         elegirNombre(DCPAIS, kPaisConProvincias);
     }
@@ -278,6 +285,10 @@ void FRMDatosEmpHolding::nuevaLocalidad()
 
 bool FRMDatosEmpHolding::Validar()
 {
+    for (QLineEdit* cifra : {static_cast<QLineEdit*>(FRMParticipacion->TXTPorcentaje),
+                             static_cast<QLineEdit*>(FRMParticipacion->TXTCapital)})
+        if (!CifraRechazada::Comprobar(cifra))
+            return false;
     CuadrosRequeridos requeridos;
     for (QWidget* c : {static_cast<QWidget*>(TXTRazonSocial), static_cast<QWidget*>(TXTActPrincipal),
                        static_cast<QWidget*>(TXTCuit), static_cast<QWidget*>(DCPAIS)})

@@ -278,13 +278,12 @@ void FRMHoldings::modificarEmpresa()
     m.Localidad = texto(DGRDEmpresas, u"LOCALIDAD"_s);
     m.Direccion = texto(DGRDEmpresas, u"DIRECCION"_s);
     m.Telefono = texto(DGRDEmpresas, u"TELEFONO"_s);
-    try {
-        m.Participacion = HoldingsRepo::Participacion(DGRDEmpresas->Valor(u"PARTICIPACION"_s), m.RazonSocial);
-        m.Capital = HoldingsRepo::Capital(DGRDEmpresas->Valor(u"CAPITAL"_s), m.RazonSocial);
-    } catch (const ErrorBaseDatos& e) {
-        AvisarError(e); // nothing is edited nor written over the stored value
-        return;
-    }
+    // A figure refused opens the dialog all the same, shown as stored and refused until typed over.
+    m.participacionLeida =
+        HoldingsRepo::Participacion(DGRDEmpresas->Valor(u"PARTICIPACION"_s), m.RazonSocial);
+    m.capitalLeido = HoldingsRepo::Capital(DGRDEmpresas->Valor(u"CAPITAL"_s), m.RazonSocial);
+    m.Participacion = m.participacionLeida.cifra;
+    m.Capital = m.capitalLeido.cifra;
     m.Controla = controlaba;
     const QVariant codigoQERN = DGRDEmpresas->Valor(u"CODIGOQERN"_s);
 

@@ -152,16 +152,16 @@ qint64 AgregarMiembro(Conexion& conexion, qint64 grupo, const MiembroGrupo& miem
     return id;
 }
 
-std::optional<Decimal> Participacion(const QVariant& guardada, const QString& miembro)
+CifraGuardada::ParaEditar Participacion(const QVariant& guardada, const QString& miembro)
 {
-    return CifraGuardada::Leer(guardada, {u"la participación en el grupo"_s, u"la empresa "_s + miembro},
-                               Formato::kPorcentaje);
+    return CifraGuardada::LeerParaEditar(
+        guardada, {u"la participación en el grupo"_s, u"la empresa "_s + miembro}, Formato::kPorcentaje);
 }
 
-std::optional<Decimal> Capital(const QVariant& guardado, const QString& miembro)
+CifraGuardada::ParaEditar Capital(const QVariant& guardado, const QString& miembro)
 {
-    return CifraGuardada::Leer(guardado, {u"el capital aportado"_s, u"la empresa "_s + miembro},
-                               Formato::kCifra);
+    return CifraGuardada::LeerParaEditar(guardado, {u"el capital aportado"_s, u"la empresa "_s + miembro},
+                                         Formato::kCifra);
 }
 
 void ModificarMiembro(Conexion& conexion, qint64 grupo, qint64 id, const MiembroGrupo& miembro,

@@ -44,10 +44,10 @@ void EliminarGrupo(Conexion& conexion, qint64 grupo);
 
 // Adds an outside company to the group under the next company code; returns the code.
 qint64 AgregarMiembro(Conexion& conexion, qint64 grupo, const MiembroGrupo& miembro);
-// The share and capital of the member of the groups' list (Miembros) read as figures; a stored value
-// that is no number throws ErrorBaseDatos naming the figure and the member.
-std::optional<Decimal> Participacion(const QVariant& guardada, const QString& miembro);
-std::optional<Decimal> Capital(const QVariant& guardado, const QString& miembro);
+// The share and capital of the member of the groups' list (Miembros) read for editing: a stored value
+// that is no number is kept as stored, with the message that names the figure and the member.
+CifraGuardada::ParaEditar Participacion(const QVariant& guardada, const QString& miembro);
+CifraGuardada::ParaEditar Capital(const QVariant& guardado, const QString& miembro);
 
 // Writes the member's data and share. The registry code is written only when the stored one is Null or
 // empty; control moves to the member when ticked and is dropped when it controlled and is not ticked.

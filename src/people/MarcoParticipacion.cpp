@@ -4,6 +4,7 @@
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 
 #include <QCheckBox>
@@ -14,10 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Tells the user and keeps the focus when the box holds something that is not a number in its range.
+// Tells the user and keeps the focus when the box holds something that is not a number in its range, or a
+// stored value refused that was not typed over (CifraRechazada).
 void comprobarNumero(CajaDecimal* caja, const QString& mensaje)
 {
     ComprobarAlSalir(caja, [caja, mensaje] {
+        if (!CifraRechazada::Comprobar(caja))
+            return false;
         if (caja->Admite())
             return true;
         dialogos().Informar(caja->MensajeCifra(mensaje), Dialogos::TituloAplicacion(),

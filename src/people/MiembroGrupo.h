@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ struct MiembroGrupo
     QString Telefono;
     std::optional<Decimal> Participacion;
     std::optional<Decimal> Capital;
+    // The share and capital as stored, read for editing (HoldingsRepo): a value refused is kept as stored
+    // with why, for the member's dialog to show and refuse until a figure is typed.
+    CifraGuardada::ParaEditar participacionLeida;
+    CifraGuardada::ParaEditar capitalLeido;
     bool Controla = false;
 };
 

@@ -30,14 +30,14 @@ bool conMonto(const QString& tipo)
 
 } // namespace
 
-QList<Fila> DeLaObra(Conexion& conexion, const QString& obra)
+QList<Fila> DeLaObra(Conexion& conexion, const QString& obra, CifraGuardada::Lectura lectura)
 {
     QSqlQuery q = conexion.Consulta(u"SELECT * FROM AMPLIACION WHERE OBRA = ? ORDER BY IDAMPL"_s, {obra});
     QList<Fila> filas;
     while (q.next()) {
         Fila f;
         f.id = q.value(u"IDAMPL"_s).toInt();
-        f.ampliacion.CargarDatos(q.record());
+        f.ampliacion.CargarDatos(q.record(), lectura);
         filas.append(f);
     }
     Conexion::ComprobarLectura(q);

@@ -16,8 +16,10 @@ struct Fila
     CLSAmpliacion ampliacion;
 };
 
-// The work's extensions in the order they were added.
-QList<Fila> DeLaObra(Conexion& conexion, const QString& obra);
+// The work's extensions in the order they were added; a figure refused throws, or, read for editing, is
+// kept for the extension's dialog (CLSAmpliacion::CargarDatos).
+QList<Fila> DeLaObra(Conexion& conexion, const QString& obra,
+                     CifraGuardada::Lectura lectura = CifraGuardada::Lectura::Estricta);
 // Adds the extension with only the columns of its kind filled; returns its id.
 qint32 Insertar(Conexion& conexion, const QString& obra, const CLSAmpliacion& ampliacion);
 // Writes the date, the kind and the columns of the new kind; the others keep what they held.

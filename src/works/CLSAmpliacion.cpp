@@ -9,17 +9,19 @@
 
 using namespace Qt::StringLiterals;
 
-void CLSAmpliacion::CargarDatos(const QSqlRecord& fila)
+void CLSAmpliacion::CargarDatos(const QSqlRecord& fila, CifraGuardada::Lectura lectura)
 {
     Fecha = Formato::FechaCorta(QDate::fromString(fila.value(u"FECHAAMPL"_s).toString(), Qt::ISODate));
     const QString registro = u"la ampliación del %1"_s.arg(Fecha);
-    if (const auto p = CifraGuardada::Leer(fila.value(u"PLAZOAMPL"_s), {u"el plazo"_s, registro},
-                                           RangosColumnas::kPlazoAmpliacion.rango))
-        plazo = *p;
-    if (const auto m = CifraGuardada::Leer(fila.value(u"MONTOAMPL"_s), {u"el monto"_s, registro},
-                                           RangosColumnas::kMontoAmpliacion.rango)) {
-        Monto = *m;
+    plazoLeido = CifraGuardada::LeerSegun(lectura, fila.value(u"PLAZOAMPL"_s), {u"el plazo"_s, registro},
+                                          RangosColumnas::kPlazoAmpliacion.rango);
+    if (plazoLeido.cifra)
+        plazo = *plazoLeido.cifra;
+    montoLeido = CifraGuardada::LeerSegun(lectura, fila.value(u"MONTOAMPL"_s), {u"el monto"_s, registro},
+                                          RangosColumnas::kMontoAmpliacion.rango);
+    if (montoLeido.cifra)
+        Monto = *montoLeido.cifra;
+    if (montoLeido.cifra || montoLeido.Rechazado())
         FechaBase = fila.value(u"FECHAMONTO"_s).toString();
-    }
     Tipo = fila.value(u"TIPOAMPL"_s).toString();
 }

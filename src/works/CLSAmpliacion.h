@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 
 #include <QString>
@@ -15,8 +16,14 @@ struct CLSAmpliacion
     Decimal Monto = 0;
     QString Tipo;      // "P", "M" or "A"
     QString FechaBase; // mm/yyyy
+    // The term and the amount as read for editing: a value refused is kept as stored, with why (its figure
+    // above is then 0), for the extension's dialog to show and refuse until a figure is typed.
+    CifraGuardada::ParaEditar plazoLeido;
+    CifraGuardada::ParaEditar montoLeido;
 
     // From an AMPLIACION row; empty columns leave their fields as they are. A stored figure that is no
-    // number within its column's range throws ErrorBaseDatos (CifraGuardada).
-    void CargarDatos(const QSqlRecord& fila);
+    // number within its column's range throws ErrorBaseDatos (CifraGuardada), or, read for editing, is kept
+    // in plazoLeido or montoLeido.
+    void CargarDatos(const QSqlRecord& fila,
+                     CifraGuardada::Lectura lectura = CifraGuardada::Lectura::Estricta);
 };

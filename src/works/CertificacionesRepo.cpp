@@ -48,14 +48,8 @@ QList<Factura> Facturas(Conexion& conexion, const QString& obra,
         const QDate fecha = QDate::fromString(q.value(u"FECHA"_s).toString().left(10), Qt::ISODate);
         const CifraGuardada::Nombre nombre{
             u"el monto"_s, u"la factura N° %1 con fecha %2"_s.arg(numero, Formato::FechaCorta(fecha))};
-        const auto monto =
-            lectura == CifraGuardada::Lectura::Estricta
-                ? CifraGuardada::ParaEditar{CifraGuardada::Leer(q.value(u"MONTO"_s), nombre,
-                                                                RangosColumnas::kMontoCertificacion.rango),
-                                            {},
-                                            {}}
-                : CifraGuardada::LeerParaEditar(q.value(u"MONTO"_s), nombre,
-                                                RangosColumnas::kMontoCertificacion.rango);
+        const auto monto = CifraGuardada::LeerSegun(lectura, q.value(u"MONTO"_s), nombre,
+                                                    RangosColumnas::kMontoCertificacion.rango);
         lista.append({.id = q.value(u"ID"_s).toInt(),
                       .numero = numero,
                       .fecha = fecha,
@@ -68,7 +62,8 @@ QList<Factura> Facturas(Conexion& conexion, const QString& obra,
 }
 
 QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
-                           const std::optional<ReglasCertificacion::Periodo>& periodo)
+                           const std::optional<ReglasCertificacion::Periodo>& periodo,
+                           CifraGuardada::Lectura lectura)
 {
     QString sql = u"SELECT MES, ANIO, MONTOCERT, (SELECT DESIGNACION FROM OBRA WHERE ID = "
                   "CERTIFICACIONOBRA.OBRA) AS DESIGNACION FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s;
@@ -82,20 +77,20 @@ QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
     while (q.next()) {
         // A month or year that is no whole number in its range is refused, never taken for a neighbour.
         const QString registro = u"una certificación de la obra "_s + q.value(u"DESIGNACION"_s).toString();
-        const int mes = int(CifraGuardada::LeerOCero(q.value(u"MES"_s), {u"el mes"_s, registro},
-                                                     RangosColumnas::kMesCertificacion.rango)
-                                .Unidades()
-                                .value_or(0));
-        const int anio = int(CifraGuardada::LeerOCero(q.value(u"ANIO"_s), {u"el año"_s, registro},
-                                                      RangosColumnas::kAnioCertificacion.rango)
-                                 .Unidades()
-                                 .value_or(0));
-        lista.append(
-            {.mes = mes,
-             .anio = anio,
-             .monto = CifraGuardada::LeerOCero(
-                 q.value(u"MONTOCERT"_s), {u"el monto certificado"_s, u"el mes %1/%2"_s.arg(mes).arg(anio)},
-                 RangosColumnas::kMontoCertificacion.rango)});
+        Mes m;
+        m.mesLeido = CifraGuardada::LeerSegun(lectura, q.value(u"MES"_s), {u"el mes"_s, registro},
+                                              RangosColumnas::kMesCertificacion.rango);
+        m.anioLeido = CifraGuardada::LeerSegun(lectura, q.value(u"ANIO"_s), {u"el año"_s, registro},
+                                               RangosColumnas::kAnioCertificacion.rango);
+        m.mes = int(m.mesLeido.cifra.value_or(Decimal(0)).Unidades().value_or(0));
+        m.anio = int(m.anioLeido.cifra.value_or(Decimal(0)).Unidades().value_or(0));
+        const QString mes = m.mesLeido.Rechazado() ? m.mesLeido.guardado : QString::number(m.mes);
+        const QString anio = m.anioLeido.Rechazado() ? m.anioLeido.guardado : QString::number(m.anio);
+        m.montoLeido = CifraGuardada::LeerSegun(lectura, q.value(u"MONTOCERT"_s),
+                                                {u"el monto certificado"_s, u"el mes %1/%2"_s.arg(mes, anio)},
+                                                RangosColumnas::kMontoCertificacion.rango);
+        m.monto = m.montoLeido.cifra.value_or(Decimal(0));
+        lista.append(m);
     }
     Conexion::ComprobarLectura(q);
     return lista;
@@ -143,9 +138,22 @@ void EliminarMeses(Conexion& conexion, const QString& obra)
 
 void ConservarMeses(Conexion& conexion, const QString& obra, const QList<QPair<int, int>>& meses)
 {
-    for (const Mes& m : Certificaciones(conexion, obra))
-        if (!meses.contains(qMakePair(m.mes, m.anio)))
-            EliminarMes(conexion, obra, m.mes, m.anio);
+    // Each stored row by its month and year as stored: one refused is deleted as it is.
+    QSqlQuery q = conexion.Consulta(u"SELECT MES, ANIO FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {obra});
+    QList<QPair<QVariant, QVariant>> fuera;
+    while (q.next()) {
+        const auto entero = [&q](const QString& columna, const Formato::Rango& rango) {
+            const auto leido = CifraGuardada::LeerParaEditar(q.value(columna), {}, rango);
+            return int(leido.cifra.value_or(Decimal(0)).Unidades().value_or(0));
+        };
+        if (!meses.contains(qMakePair(entero(u"MES"_s, RangosColumnas::kMesCertificacion.rango),
+                                      entero(u"ANIO"_s, RangosColumnas::kAnioCertificacion.rango))))
+            fuera.append(qMakePair(q.value(u"MES"_s), q.value(u"ANIO"_s)));
+    }
+    Conexion::ComprobarLectura(q);
+    for (const auto& [mes, anio] : fuera)
+        conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES IS ? AND ANIO IS ?"_s,
+                          {obra, mes, anio});
 }
 
 void GuardarMeses(Conexion& conexion, const QString& obra, const QList<Mes>& meses)

@@ -24,9 +24,11 @@ using Mes = ReglasCertificacion::Mes;
 QList<Factura> Facturas(Conexion& conexion, const QString& obra,
                         const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt,
                         CifraGuardada::Lectura lectura = CifraGuardada::Lectura::Estricta);
-// By year and month; of the period only when given.
+// By year and month; of the period only when given. Read for editing, a month, year or amount refused is
+// kept in the month's mesLeido, anioLeido or montoLeido.
 QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
-                           const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt);
+                           const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt,
+                           CifraGuardada::Lectura lectura = CifraGuardada::Lectura::Estricta);
 
 // Stores the invoice: the one of that id when it exists (id > 0), else a new one with the work's next id.
 // Returns the id it is stored under.
@@ -38,7 +40,8 @@ bool EliminarFactura(Conexion& conexion, const QString& obra, qint32 id);
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& mes);
 void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio);
 void EliminarMeses(Conexion& conexion, const QString& obra);
-// Deletes every month of the work that is not one of these (month, year).
+// Deletes every month of the work that is not one of these (month, year), a month or year stored that is
+// no whole number in its range with them.
 void ConservarMeses(Conexion& conexion, const QString& obra, const QList<QPair<int, int>>& meses);
 // The work's months become exactly these: a month stored with the same amount is left as it is (MONTO
 // with it), another one takes its new amount, a missing one is added, and every other month is deleted.

@@ -56,11 +56,12 @@ void numeroNoValido()
     dialogos().Error(u"El valor ingresado no es un número válido"_s, u"Advertencia!"_s);
 }
 
-// A grid is left as Enter leaves its cell: not with an amount that is not a number in the current cell.
+// A grid is left as Enter leaves its cell: not with an amount that is not a number in the current cell. A
+// stored amount refused and untouched is told by "Aceptar".
 bool montoActualValido(const GrillaEditable* g)
 {
     if (g->currentRow() < 0 || g->currentColumn() != kMonto || g->TextoActual().isEmpty() ||
-        esNumero(g->TextoActual()))
+        esNumero(g->TextoActual()) || !g->Rechazo(g->currentRow(), kMonto).isEmpty())
         return true;
     numeroNoValido();
     return false;
@@ -185,11 +186,16 @@ void FRMCertificaciones::cargar()
         FG2->Vaciar();
         for (const auto& [mes, anio] : periodo_.Meses())
             FG2->AgregarFila({QString::number(mes), QString::number(anio), QString()});
-        for (const CertificacionesRepo::Mes& m :
-             CertificacionesRepo::Certificaciones(*conexion_, obra_, periodo_))
+        // An amount refused shows as stored, refused until typed over; a month or year refused is no row's
+        // (the works editor corrects it).
+        for (const CertificacionesRepo::Mes& m : CertificacionesRepo::Certificaciones(
+                 *conexion_, obra_, periodo_, CifraGuardada::Lectura::ParaEditar))
             for (int fila = 0; fila < FG2->CantidadFilas(); ++fila)
-                if (FG2->Texto(fila, kMes).toInt() == m.mes && FG2->Texto(fila, kAnio).toInt() == m.anio)
-                    FG2->EstablecerTexto(fila, kMonto, numero(m.monto));
+                if (FG2->Texto(fila, kMes).toInt() == m.mes && FG2->Texto(fila, kAnio).toInt() == m.anio) {
+                    FG2->EstablecerTexto(fila, kMonto,
+                                         m.montoLeido.Rechazado() ? m.montoLeido.guardado : numero(m.monto));
+                    FG2->EstablecerRechazo(fila, kMonto, m.montoLeido.mensaje);
+                }
         FG2->IrACelda(0, kMonto);
         return;
     }
@@ -206,7 +212,7 @@ void FRMCertificaciones::cargar()
 bool FRMCertificaciones::montoValido(int fila, int columna)
 {
     const QString texto = FG2->Texto(fila, columna);
-    if (columna != kMonto || texto.isEmpty() || esNumero(texto))
+    if (columna != kMonto || texto.isEmpty() || esNumero(texto) || !FG2->Rechazo(fila, columna).isEmpty())
         return true;
     numeroNoValido();
     return false;
@@ -259,10 +265,14 @@ bool FRMCertificaciones::guardarMeses()
         const QString monto = FG2->Texto(fila, kMonto);
         if (monto.isEmpty())
             continue;
-        if (!esNumero(monto)) {
+        const QString rechazo = FG2->Rechazo(fila, kMonto);
+        if (!rechazo.isEmpty() || !esNumero(monto)) {
             FG2->IrACelda(fila, kMonto);
             FG2->setFocus(Qt::OtherFocusReason);
-            numeroNoValido();
+            if (rechazo.isEmpty())
+                numeroNoValido();
+            else
+                dialogos().Mostrar({rechazo, Dialogos::TituloAplicacion()});
             return false;
         }
         // A month not typed in stays as stored.

@@ -6,6 +6,7 @@
 #include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "works/ReglasObra.h"
 
@@ -32,6 +33,12 @@ void simple(const QString& texto)
 QString numero(const Decimal& valor)
 {
     return Formato::NumeroPlano(valor);
+}
+
+// The stored figure, or the value refused as stored, refused until a figure is typed over it.
+void mostrar(QLineEdit* caja, const Decimal& cifra, const CifraGuardada::ParaEditar& leida)
+{
+    CifraRechazada::Mostrar(caja, leida.Rechazado() ? leida.guardado : numero(cifra), leida.mensaje);
 }
 
 } // namespace
@@ -122,20 +129,22 @@ void FRMNuevaAmpl::CargarDatos(const CLSAmpliacion& a)
     if (a.Tipo == kP) {
         OPPlazo->setChecked(true);
         elegir(kP);
-        TXTDatoAmpl->setText(numero(a.plazo));
+        mostrar(TXTDatoAmpl, a.plazo, a.plazoLeido);
     } else if (a.Tipo == kM || a.Tipo == kA) {
         (a.Tipo == kM ? OPMonto : OPAmbos)->setChecked(true);
         elegir(a.Tipo);
-        TXTDatoAmpl->setText(numero(a.Monto));
+        mostrar(TXTDatoAmpl, a.Monto, a.montoLeido);
         TXTFechaBase->setText(a.FechaBase);
         if (a.Tipo == kA)
-            TXTPlazo->setText(numero(a.plazo));
+            mostrar(TXTPlazo, a.plazo, a.plazoLeido);
     }
     TXTFecha->setText(a.Fecha);
 }
 
 bool FRMNuevaAmpl::comprobarDato()
 {
+    if (!CifraRechazada::Comprobar(TXTDatoAmpl))
+        return false;
     if (TXTDatoAmpl->Admite())
         return true;
     simple(TXTDatoAmpl->MensajeCifra(tipo() == kP ? u"El plazo ingresado no es un número válido."_s
@@ -145,6 +154,8 @@ bool FRMNuevaAmpl::comprobarDato()
 
 bool FRMNuevaAmpl::comprobarPlazo()
 {
+    if (!CifraRechazada::Comprobar(TXTPlazo))
+        return false;
     if (TXTPlazo->Admite())
         return true;
     simple(TXTPlazo->MensajeCifra(u"El plazo ingresado no es un número válido."_s));
@@ -179,7 +190,8 @@ bool FRMNuevaAmpl::Validar()
         info(u"Debe ingresar la fecha de la ampliación."_s);
         return false;
     }
-    if (!comprobarDato() || !comprobarPlazo() || !TXTFecha->Comprobar())
+    // The term box is read only under "Plazo y Monto".
+    if (!comprobarDato() || (t == kA && !comprobarPlazo()) || !TXTFecha->Comprobar())
         return false;
     if (t != kP) {
         const QString base = TXTFechaBase->text();

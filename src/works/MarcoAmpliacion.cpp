@@ -21,9 +21,10 @@ namespace {
 
 const QString kFallo = u"No se pudo guardar la ampliación."_s;
 
-QString numero(const Decimal& valor)
+// The figure, or the value refused as stored.
+QString numero(const Decimal& valor, const CifraGuardada::ParaEditar& leida)
 {
-    return Formato::NumeroPlano(valor);
+    return leida.Rechazado() ? leida.guardado : Formato::NumeroPlano(valor);
 }
 
 } // namespace
@@ -102,7 +103,7 @@ void MarcoAmpliacion::EstablecerObra(Conexion* conexion, const QString& obra)
 
 void MarcoAmpliacion::CargarAmpliaciones()
 {
-    filas_ = AmpliacionesRepo::DeLaObra(*conexion_, obra_);
+    filas_ = AmpliacionesRepo::DeLaObra(*conexion_, obra_, CifraGuardada::Lectura::ParaEditar);
     const QSignalBlocker bloqueo(CBFechas);
     CBFechas->clear();
     for (const AmpliacionesRepo::Fila& f : filas_)
@@ -140,7 +141,7 @@ void MarcoAmpliacion::mostrar()
     if (!plazo && a.Tipo != u"M" && a.Tipo != u"A")
         return;
     LBLTipoAmpl->setText(plazo ? u"Plazo:"_s : u"Monto:"_s);
-    TXTDatoAmpl->setText(numero(plazo ? a.plazo : a.Monto));
+    TXTDatoAmpl->setText(plazo ? numero(a.plazo, a.plazoLeido) : numero(a.Monto, a.montoLeido));
     LBLAdicionalAmpl->setText(plazo ? u"(meses)"_s : u"Fecha Base"_s);
     if (!plazo && !a.FechaBase.isEmpty())
         TXTFechaBaseAmpl->setText(a.FechaBase);
@@ -149,7 +150,7 @@ void MarcoAmpliacion::mostrar()
     for (QWidget* w : std::initializer_list<QWidget*>{LBLPlazo, TXTPlazoAmpl, LBLMeses})
         w->setVisible(ambos);
     if (ambos)
-        TXTPlazoAmpl->setText(numero(a.plazo));
+        TXTPlazoAmpl->setText(numero(a.plazo, a.plazoLeido));
 }
 
 void MarcoAmpliacion::habilitar(bool hay)
@@ -200,10 +201,13 @@ void MarcoAmpliacion::modificar()
             CLSAmpliacion nueva = fila.ampliacion;
             nueva.Fecha = a.Fecha;
             nueva.Tipo = a.Tipo;
-            if (a.Tipo != u"M")
+            if (a.Tipo != u"M") {
                 nueva.plazo = a.plazo;
+                nueva.plazoLeido = a.plazoLeido;
+            }
             if (a.Tipo != u"P") {
                 nueva.Monto = a.Monto;
+                nueva.montoLeido = a.montoLeido;
                 nueva.FechaBase = a.FechaBase;
             }
             fila.ampliacion = nueva;

@@ -162,15 +162,22 @@ void MarcoCertificaciones::MostrarTipo(const QString& tipo)
 // Stored rows are written over the grid from the top; rows below the last one written stay as they are.
 void MarcoCertificaciones::cargarCertificaciones()
 {
-    const auto meses = CertificacionesRepo::Certificaciones(*conexion_, obra_);
+    const auto meses = CertificacionesRepo::Certificaciones(*conexion_, obra_, std::nullopt,
+                                                            CifraGuardada::Lectura::ParaEditar);
     certificacionesLeidas_ = true;
     CMDEliminarCert->setEnabled(!meses.isEmpty());
     for (int i = 0; i < meses.size(); ++i) {
         if (i >= FG2->CantidadFilas())
             FG2->AgregarFila({});
-        FG2->EstablecerTexto(i, kMes, QString::number(meses[i].mes));
-        FG2->EstablecerTexto(i, kAnio, QString::number(meses[i].anio));
-        FG2->EstablecerTexto(i, kMonto, texto(meses[i].monto));
+        const CertificacionesRepo::Mes& m = meses[i];
+        // A value refused shows as stored, refused until typed over.
+        const auto mostrar = [&](int columna, const CifraGuardada::ParaEditar& leido, const QString& cifra) {
+            FG2->EstablecerTexto(i, columna, leido.Rechazado() ? leido.guardado : cifra);
+            FG2->EstablecerRechazo(i, columna, leido.mensaje);
+        };
+        mostrar(kMes, m.mesLeido, QString::number(m.mes));
+        mostrar(kAnio, m.anioLeido, QString::number(m.anio));
+        mostrar(kMonto, m.montoLeido, texto(m.monto));
     }
 }
 
@@ -353,6 +360,15 @@ bool MarcoCertificaciones::Comprobar(const QDate& contrato, const QString& obra)
         grilla->setFocus(Qt::OtherFocusReason);
     };
     if (propia_) {
+        for (int fila = 0; fila < FG2->CantidadFilas(); ++fila) {
+            if (FG2->Texto(fila, kMonto).isEmpty())
+                continue;
+            for (int columna : {kMes, kAnio, kMonto})
+                if (const QString rechazo = FG2->Rechazo(fila, columna); !rechazo.isEmpty()) {
+                    volver(FG2, fila, columna);
+                    return admitido(Dialogos::Mensaje{rechazo, Dialogos::TituloAplicacion()});
+                }
+        }
         for (int fila = 0; fila < FG2->CantidadFilas(); ++fila) {
             const QString mes = FG2->Texto(fila, kMes), anio = FG2->Texto(fila, kAnio);
             if (FG2->Texto(fila, kMonto).isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/base/CifraGuardada.h"
 #include "common/base/Decimal.h"
 #include "common/base/Dialogos.h"
 
@@ -35,6 +36,11 @@ struct Mes
     int mes = 0;
     int anio = 0;
     Decimal monto = 0;
+    // Read for editing: a month, year or amount stored that is no figure within its range, kept as stored
+    // with why (its field above is then 0); a Null month or year stays an empty text.
+    CifraGuardada::ParaEditar mesLeido;
+    CifraGuardada::ParaEditar anioLeido;
+    CifraGuardada::ParaEditar montoLeido;
 };
 
 // Twelve consecutive months: from month `minic` of `ainic` to month `mfin` of `afin` (January to

@@ -432,15 +432,30 @@ void TstFRMBalance::cifraGuardadaQueNoEsNumeroSeCorrige()
     const int caja = fila(g, u"CAJA Y BANCOS"_s);
     QCOMPARE(g->Texto(caja, 1), u"abc"_s);
     QLineEdit* capital = v.TXTCapitalSocial();
-    QCOMPARE(capital->text(), u"1e+20"_s);
-    guion.Mensaje(noEsNumero());
+    QCOMPARE(capital->text(), u"100000000000000000000"_s);
+    // Nobody typed the line: it is told as stored, with its account.
+    guion.Mensaje(
+        {u"El valor del saldo de la cuenta CAJA Y BANCOS guardado para el balance al 31/12/2022 no es "
+         u"un número válido: «abc». Corríjalo antes de continuar."_s,
+         Dialogos::TituloAplicacion()});
     QVERIFY(!v.Guardar());
+    QCOMPARE(guion.Pendientes(), 0);
+    // The grid left from it says the same.
+    guion.Mensaje(
+        {u"El valor del saldo de la cuenta CAJA Y BANCOS guardado para el balance al 31/12/2022 no es "
+         u"un número válido: «abc». Corríjalo antes de continuar."_s,
+         Dialogos::TituloAplicacion()});
+    PasarA(g);
+    g->IrACelda(caja, 1);
+    PasarA(capital);
+    QCOMPARE(guion.Pendientes(), 0);
     g->IrACelda(caja, 1);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(g, Qt::Key_Backspace);
     QTest::keyClicks(g, u"1500"_s);
     guion.Mensaje({u"El valor del capital social guardado para el balance al 31/12/2022 está fuera de rango: "
-                   u"«1e+20». Debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo "
+                   u"«100000000000000000000». Debe ser un número de -9.999.999.999.999,99 a "
+                   u"9.999.999.999.999,99. Corríjalo "
                    u"antes de continuar."_s,
                    Dialogos::TituloAplicacion()});
     QVERIFY(!v.Guardar());
@@ -470,7 +485,7 @@ void TstFRMBalance::cifraDeBienesIlegibleAbreSinGuardar_data()
     QTest::newRow("valor neto fuera de rango")
         << neto.arg(u"1e20"_s)
         << u"El valor neto de amortización guardado para el equipo MOTONIVELADORA está fuera de rango: "
-           u"«1e+20». "
+           u"«100000000000000000000». "
            u"Debe ser un número de -9.999.999.999.999,99 a 9.999.999.999.999,99. Corríjalo antes de continuar."_s;
     QTest::newRow("costo de un inmueble que no es número")
         << u"UPDATE BIENESRAICES SET VALORCOSTO = 'xyz' WHERE ID IN (SELECT IDBIEN FROM BIENESRAICESEMP "

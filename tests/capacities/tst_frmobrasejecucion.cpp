@@ -12,6 +12,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/GrillaConsulta.h"
+#include "presentation/ArchivoOrdinario.h"
 #include "presentation/LectorContenedor.h"
 #include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
@@ -136,6 +137,19 @@ private:
     Unidades* anterior_ = nullptr;
 };
 
+// What the registration's file says of the company's stored figures: the message of the first it
+// refuses, empty when it takes them all.
+QString rechazoDeLaPresentacion()
+{
+    Conexion c;
+    try {
+        ComprobarCifrasArchivo(c, kJuridica, BloquesOrdinarios(false));
+    } catch (const ErrorBaseDatos& e) {
+        return e.Mensaje();
+    }
+    return {};
+}
+
 ContenidoContenedor leer(const QString& ruta)
 {
     return LeerArchivoContenedor(ruta, 5);
@@ -179,6 +193,11 @@ private slots:
     void cifraGuardadaQueNoEsNumero();
     void restanteGuardadoQueNoEsNumero();
     void ampliacionQueNoEsNumero();
+    void certificadoGuardadoQueNoEsNumero_data();
+    void certificadoGuardadoQueNoEsNumero();
+    void ampliacionGuardadaQueNoEsNumero_data();
+    void ampliacionGuardadaQueNoEsNumero();
+    void tiempoRestanteFueraDeRango();
     void restanteFueraDeRango();
     void obraModificadaConSuRestante_data();
     void obraModificadaConSuRestante();
@@ -464,7 +483,7 @@ void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()
     QTest::newRow("infinito") << u"MONTOCONTRACTUALORIGN"_s
                               << QVariant(std::numeric_limits<double>::infinity()) << monto.arg(u"inf"_s);
     QTest::newRow("fuera del rango de los montos")
-        << u"MONTOCONTRACTUALORIGN"_s << QVariant(9.3e18) << fuera.arg(u"9,3e+18"_s);
+        << u"MONTOCONTRACTUALORIGN"_s << QVariant(9.3e18) << fuera.arg(u"9300000000000000000"_s);
     QTest::newRow("texto") << u"MONTOCONTRACTUALORIGN"_s << QVariant(u"abc"_s) << monto.arg(u"abc"_s);
     QTest::newRow("plazo que no es un número")
         << u"PLAZOSCONTRATO"_s << QVariant(u"nan"_s)
@@ -508,7 +527,7 @@ void TstFRMObrasEjecucion::restanteGuardadoQueNoEsNumero()
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
         QVERIFY(irAObra(v, kObra));
-        QCOMPARE(v.TXTMontoRestante->text(), u"1e+20"_s);
+        QCOMPARE(v.TXTMontoRestante->text(), u"100000000000000000000"_s);
         QCOMPARE(v.TXTPlazoRestante->text(), u"abc"_s);
         QTest::mouseClick(v.CMDModificarCert, Qt::LeftButton);
         QCOMPARE(v.TXTMontoRestante->text(), u"750,0"_s);
@@ -517,7 +536,7 @@ void TstFRMObrasEjecucion::restanteGuardadoQueNoEsNumero()
         QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
     });
     ventanas.Esperar<FRMNuevaCertificacion>([](FRMNuevaCertificacion& d) {
-        QCOMPARE(d.TXTMontoRestante->text(), u"1e+20"_s);
+        QCOMPARE(d.TXTMontoRestante->text(), u"100000000000000000000"_s);
         Escribir(d.TXTMontoCert, u"400"_s);
         PasarA(d.TXTTiempo);
         QCOMPARE(d.TXTMontoRestante->text(), u"750"_s);
@@ -550,6 +569,180 @@ void TstFRMObrasEjecucion::ampliacionQueNoEsNumero()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(certificacion(base, kObra), QVariantList{});
+}
+
+void TstFRMObrasEjecucion::certificadoGuardadoQueNoEsNumero_data()
+{
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("mostrado");
+    for (const QString& columna : {u"MONTOCERTIFICADO"_s, u"PLAZOCERTIFICADO"_s}) {
+        QTest::addRow("%s abc", qPrintable(columna)) << columna << QVariant(u"abc"_s) << u"abc"_s;
+        QTest::addRow("%s 1.2.3", qPrintable(columna)) << columna << QVariant(u"1.2.3"_s) << u"1.2.3"_s;
+        QTest::addRow("%s 1e20", qPrintable(columna))
+            << columna << QVariant(1e20) << u"100000000000000000000"_s;
+    }
+}
+
+// A certified amount or time stored as no figure, which the presentation refuses, opens the window showing
+// it as stored; the certification's dialog shows it too and refuses it, naming it and the work, until a
+// figure is typed over it. Then the presentation takes the work.
+void TstFRMObrasEjecucion::certificadoGuardadoQueNoEsNumero()
+{
+    QFETCH(QString, columna);
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, mostrado);
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, kObra},
+                                       {u"ID"_s, 1},
+                                       {u"MONTOCERTIFICADO"_s, 400.0},
+                                       {u"PLAZOCERTIFICADO"_s, 5.0},
+                                       {u"MONTORESTANTE"_s, 750.0},
+                                       {u"TIEMPORESTANTE"_s, 12.0}});
+    base.conexion().Ejecutar(u"UPDATE OBRAEJECUCION SET %1 = ? WHERE OBRA = ?"_s.arg(columna),
+                             {guardado, kObra});
+    base.Confirmar();
+    QVERIFY(rechazoDeLaPresentacion().contains(u"«%1»"_s.arg(mostrado)));
+    const bool monto = columna == u"MONTOCERTIFICADO"_s;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(CifraGuardada::Mensaje(
+        guardado,
+        {monto ? u"el monto certificado"_s : u"el tiempo transcurrido"_s, u"la obra DEFENSA COSTERA"_s},
+        monto ? RangosColumnas::kMontoCertificado.rango : RangosColumnas::kPlazoCertificado.rango)));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        QCOMPARE((monto ? v.TXTMontoCert : v.TXTTiempo)->text(), mostrado);
+        Clic(v.CMDModificarCert);
+        QCOMPARE(v.TXTMontoCert->text(), u"400,0"_s);
+        QCOMPARE(v.TXTTiempo->text(), u"5"_s);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaCertificacion>([&](FRMNuevaCertificacion& d) {
+        QLineEdit* caja = monto ? d.TXTMontoCert : d.TXTTiempo;
+        QCOMPARE(caja->text(), mostrado);
+        QCoreApplication::processEvents(); // the dialog opens in the certified amount
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        QCOMPARE(guion.Pendientes(), 0);
+        Escribir(caja, monto ? u"400"_s : u"5"_s);
+        PasarA(d.TXTTiempo);
+        Clic(d.BotonAceptar());
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(certificacion(base, kObra), (QVariantList{400.0, 5.0, 750.0, 12.0}));
+    QCOMPARE(rechazoDeLaPresentacion(), QString());
+}
+
+void TstFRMObrasEjecucion::ampliacionGuardadaQueNoEsNumero_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("monto abc") << 51 << u"MONTOAMPL"_s << QVariant(u"abc"_s) << u"abc"_s;
+    QTest::newRow("monto 1e20") << 51 << u"MONTOAMPL"_s << QVariant(1e20) << u"100000000000000000000"_s;
+    QTest::newRow("plazo abc") << 52 << u"PLAZOAMPL"_s << QVariant(u"abc"_s) << u"abc"_s;
+    QTest::newRow("plazo 1e20") << 52 << u"PLAZOAMPL"_s << QVariant(1e20) << u"100000000000000000000"_s;
+}
+
+// An extension's amount or term stored as no figure, which the presentation refuses: "Modificar" opens its
+// dialog showing it as stored, refused, naming it, until a figure is typed over it; the presentation then
+// takes it.
+void TstFRMObrasEjecucion::ampliacionGuardadaQueNoEsNumero()
+{
+    QFETCH(int, id);
+    QFETCH(QString, columna);
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, mostrado);
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.conexion().Ejecutar(
+        u"UPDATE AMPLIACION SET %1 = ?, FECHAMONTO = '06/2024' WHERE IDAMPL = ?"_s.arg(columna),
+        {guardado, id});
+    base.Confirmar();
+    QVERIFY(rechazoDeLaPresentacion().contains(u"«%1»"_s.arg(mostrado)));
+    const bool monto = columna == u"MONTOAMPL"_s;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(CifraGuardada::Mensaje(
+        guardado, {monto ? u"el monto"_s : u"el plazo"_s, u"la ampliación del 01/06/2024"_s},
+        monto ? RangosColumnas::kMontoAmpliacion.rango : RangosColumnas::kPlazoAmpliacion.rango)));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        QVERIFY(v.DGRDAmpliaciones->IrA(u"IDAMPL"_s, id));
+        Clic(v.CMDModificarAmpl);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaAmpl>([&](FRMNuevaAmpl& d) {
+        QCOMPARE(d.TXTDatoAmpl->text(), mostrado);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        QCOMPARE(guion.Pendientes(), 0);
+        Escribir(d.TXTDatoAmpl, u"60"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.conexion().Valor(u"SELECT %1 FROM AMPLIACION WHERE IDAMPL = ?"_s.arg(columna), {id}),
+             QVariant(60.0));
+    QCOMPARE(rechazoDeLaPresentacion(), QString());
+}
+
+// The time that remains has a range of its own: one stored past it is refused by the presentation, and
+// the certification's "Aceptar" works it out anew; an extension that would take it past is refused, the
+// extension and the certification left as they were.
+void TstFRMObrasEjecucion::tiempoRestanteFueraDeRango()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, kObra},
+                                       {u"ID"_s, 1},
+                                       {u"MONTOCERTIFICADO"_s, 400.0},
+                                       {u"PLAZOCERTIFICADO"_s, 5.0},
+                                       {u"MONTORESTANTE"_s, 750.0},
+                                       {u"TIEMPORESTANTE"_s, 1e20}});
+    base.Confirmar();
+    QVERIFY(rechazoDeLaPresentacion().contains(u"tiempo restante"_s));
+    QVERIFY(rechazoDeLaPresentacion().contains(u"«100000000000000000000»"_s));
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"No se pudo guardar la ampliación.\nEl tiempo restante de la obra DEFENSA COSTERA "
+                        u"sería 10000000000007, y el tiempo restante va de -9.999.999.999.999,99 a "
+                        u"9.999.999.999.999,99. Corríjalo antes de continuar."_s));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        QCOMPARE(v.TXTPlazoRestante->text(), u"100000000000000000000"_s);
+        Clic(v.CMDModificarCert);
+        QCOMPARE(v.TXTPlazoRestante->text(), u"12"_s);
+        Clic(v.CMDNuevaAmpl);
+        QCOMPARE(v.TXTPlazoRestante->text(), u"12"_s);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaCertificacion>([](FRMNuevaCertificacion& d) {
+        QCoreApplication::processEvents(); // the dialog opens in the certified amount
+        Clic(d.BotonAceptar());
+    });
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        Escribir(d.TXTFecha, u"01/05/2025"_s);
+        Escribir(d.TXTDatoAmpl, u"9999999999995"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        Clic(d.BotonCancelar());
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(certificacion(base, kObra), (QVariantList{400.0, 5.0, 750.0, 12.0}));
+    QCOMPARE(base.conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {kObra}).toInt(), 3);
+    QCOMPARE(rechazoDeLaPresentacion(), QString());
 }
 
 // An extension that takes the remaining amount past what an amount can hold is refused saying why: the

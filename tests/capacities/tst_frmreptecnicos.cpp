@@ -225,7 +225,8 @@ void TstFRMRepTecnicos::aperturaDetenida_data()
     // Nor is a closing month that is no month taken for January.
     const QString fueraDeRango = u"está fuera de rango: «%1». Debe ser un número entero de 1 a 12."_s;
     const QString noEsNumero = u"no es un número válido: «%1»."_s;
-    for (const auto& [mes, motivo] : {std::pair{u"13"_s, fueraDeRango}, std::pair{u"3,5"_s, fueraDeRango},
+    const QString fraccion = u"no es un número entero: «%1». Debe ser un número entero de 1 a 12."_s;
+    for (const auto& [mes, motivo] : {std::pair{u"13"_s, fueraDeRango}, std::pair{u"3,5"_s, fraccion},
                                       std::pair{u"+3"_s, noEsNumero}, std::pair{u"marzo"_s, noEsNumero}})
         QTest::addRow("mes de cierre %s", qPrintable(mes))
             << u"UPDATE EMPRESAIND SET CIERREEJER = '%1' WHERE CODIGO = 1"_s.arg(mes)

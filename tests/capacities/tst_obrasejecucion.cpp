@@ -3,6 +3,7 @@
 #include "common/base/Modal.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
@@ -41,6 +42,7 @@ private slots:
     void tiempoHastaElPlazo_data();
     void tiempoHastaElPlazo();
     void aceptarExigeLosTresCuadros();
+    void restanteGuardadoSeCorrigeConElMonto();
 };
 
 void TstObrasEjecucion::montoYPlazoActuales_data()
@@ -167,10 +169,38 @@ void TstObrasEjecucion::aceptarExigeLosTresCuadros()
     });
     FRMNuevaCertificacion d;
     d.CargarDatosObra(1150, 17);
-    d.CargarDatosCertificacionActual(QString(), u"750"_s, QString());
+    d.CargarDatosCertificacionActual({}, u"750"_s, {});
     EjecutarModal(d);
     QVERIFY(!d.ModalResult());
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+// A remainder stored as no figure is not typed over (its box is read-only): "Aceptar" says that the
+// certified amount typed again works it out, and so it does.
+void TstObrasEjecucion::restanteGuardadoSeCorrigeConElMonto()
+{
+    DialogosGuion guion;
+    guion.Mensaje({u"El monto restante no es un número válido. Ingrese nuevamente el monto certificado para "
+                   u"calcularlo."_s,
+                   QString(), Dialogos::Icono::Informacion});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaCertificacion>([&guion](FRMNuevaCertificacion& d) {
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QCOMPARE(guion.Pendientes(), 0);
+        Escribir(d.TXTMontoCert, u"400"_s);
+        PasarA(d.TXTTiempo);
+        QCOMPARE(d.TXTMontoRestante->text(), u"750"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+    });
+    FRMNuevaCertificacion d;
+    d.CargarDatosObra(1150, 17);
+    d.CargarDatosCertificacionActual({Decimal(400), {}, {}}, u"abc"_s, {Decimal(5), {}, {}});
+    EjecutarModal(d);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(d.ModalResult());
+    QCOMPARE(d.MontoRestante(), Decimal(750));
 }
 
 QTEST_MAIN(TstObrasEjecucion)

@@ -61,14 +61,18 @@ void TstCifraGuardada::fueraDeRango_data()
     const Formato::Rango plazo{1, qint64(2147483647LL)};
     QTest::newRow("month 13") << QVariant(13) << Formato::kMes
                               << u"está fuera de rango: «13». Debe ser un número entero de 1 a 12."_s;
+    // A fraction where a whole number goes is said to be one, within the range or past it.
     QTest::newRow("month with a fraction")
         << QVariant(2.5) << Formato::kMes
-        << u"está fuera de rango: «2,5». Debe ser un número entero de 1 a 12."_s;
+        << u"no es un número entero: «2,5». Debe ser un número entero de 1 a 12."_s;
+    QTest::newRow("month with a fraction past 12")
+        << QVariant(13.5) << Formato::kMes
+        << u"no es un número entero: «13,5». Debe ser un número entero de 1 a 12."_s;
     QTest::newRow("term 0,5") << QVariant(0.5) << plazo
                               << u"está fuera de rango: «0,5». Debe ser un número de 1 a 2.147.483.647."_s;
     QTest::newRow("amount 1e20")
         << QVariant(1e20) << Formato::kCifra
-        << u"está fuera de rango: «1e+20». Debe ser un número de -9.999.999.999.999,99 a "
+        << u"está fuera de rango: «100000000000000000000». Debe ser un número de -9.999.999.999.999,99 a "
            u"9.999.999.999.999,99."_s;
     QTest::newRow("whole number past an amount")
         << QVariant(qint64(123456789012345)) << Formato::kCifra

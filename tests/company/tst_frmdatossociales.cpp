@@ -314,7 +314,7 @@ void TstFRMDatosSociales::reglasDeCampos_data()
     const QString venc = u"TXTFechaVencSoc"_s;
     const QString formatoCons = u"La fecha de constitución de la sociedad debe tener el formato dd/mm/yyyy"_s;
     const QString mes = u"TXTFechaCierreEjer"_s;
-    const QString mesNoValido = u"El mes de cierre del ejercicio comercial no es un número de mes válido."_s;
+    const QString mesNoValido = u"El mes de cierre del ejercicio comercial no es un mes de 1 a 12."_s;
     QTest::newRow("día de una cifra") << cons << u"1/5/2000"_s << u"1/5/2000"_s << formatoCons;
     QTest::newRow("mes de una cifra") << cons << u"01/5/2000"_s << u"01/5/2000"_s << formatoCons;
     QTest::newRow("31 de febrero") << cons << u"31/02/2000"_s << u"31/02/2000"_s

@@ -25,7 +25,7 @@ private slots:
 };
 
 namespace {
-const QString kMesNoValido = u"El mes de cierre del ejercicio comercial no es un número de mes válido."_s;
+const QString kMesNoValido = u"El mes de cierre del ejercicio comercial no es un mes de 1 a 12."_s;
 const QString kMesNoNumero = u"El mes de cierre del ejercicio comercial no es un número válido."_s;
 const QString kFormatoCons = u"La fecha de constitución de la sociedad debe tener el formato dd/mm/yyyy"_s;
 const QString kNoValidaCons = u"La fecha de constitución de la sociedad no es válida."_s;

@@ -845,6 +845,9 @@ void TstCajasNumericas::cadaColumnaAcotadaTieneSuPrueba()
     QCOMPARE(certificacion.TXTMontoRestante->Rango().maximo,
              rangoImportado(u"OBRAEJECUCION"_s, u"MONTORESTANTE"_s).maximo);
     probadas.insert(u"OBRAEJECUCION.MONTORESTANTE"_s);
+    // The time that remains is worked out, not typed: the works in execution refuse to store one past its
+    // range (tst_frmobrasejecucion).
+    probadas.insert(u"OBRAEJECUCION.TIEMPORESTANTE"_s);
     // A specialty's share of a work: no window enters it, the forms print it as a percentage.
     probadas.insert(u"ESPECOBRA.PORCENTAJE"_s);
     // A tendered speciality's capacities are worked out, not typed: the tender window refuses to store

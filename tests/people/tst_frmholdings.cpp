@@ -10,6 +10,7 @@
 #include "people/FRMGrupoEmp.h"
 #include "people/FRMHoldings.h"
 #include "people/MarcoParticipacion.h"
+#include "presentation/ArchivoOrdinario.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
@@ -120,7 +121,8 @@ private slots:
     void modificarMiembroYCodigoQern();
     void miembroSinEditarConservaSusCifras_data();
     void miembroSinEditarConservaSusCifras();
-    void participacionGuardadaQueNoEsNumero();
+    void cifraGuardadaQueNoEsNumero_data();
+    void cifraGuardadaQueNoEsNumero();
     void eliminarGrupoBorraSusParticipaciones();
     void eliminarMiembroBorraSusParticipaciones();
     void empresaPropiaNoSeElimina();
@@ -434,19 +436,58 @@ void TstFRMHoldings::miembroSinEditarConservaSusCifras()
     QCOMPARE(filas(guardadas), antes);
 }
 
-// A share stored as a text (a database edited by hand): "Modificar" says so naming the member, opens no
-// dialog and writes nothing.
-void TstFRMHoldings::participacionGuardadaQueNoEsNumero()
+void TstFRMHoldings::cifraGuardadaQueNoEsNumero_data()
 {
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QVariant>("guardada");
+    QTest::addColumn<QString>("mostrada");
+    QTest::addColumn<QString>("motivo");
+    QTest::addColumn<QString>("tecleada");
+    QTest::addColumn<QString>("escrita");
+    const QString fuera = u"está fuera de rango: «100000000000000000000». Debe ser un número de "
+                          u"-9.999.999.999.999,99 a 9.999.999.999.999,99."_s;
+    QTest::newRow("participación en texto") << u"PARTICIPACION"_s << QVariant(u"30 %"_s) << u"30 %"_s
+                                            << u"no es un número válido: «30 %»."_s << u"30"_s << u"30"_s;
+    QTest::newRow("participación 1e20")
+        << u"PARTICIPACION"_s << QVariant(1e20) << u"100000000000000000000"_s << fuera << u"30"_s << u"30"_s;
+    QTest::newRow("capital en texto") << u"CAPITAL"_s << QVariant(u"abc"_s) << u"abc"_s
+                                      << u"no es un número válido: «abc»."_s << u"1500"_s << u"1500"_s;
+    QTest::newRow("capital 1e20") << u"CAPITAL"_s << QVariant(1e20) << u"100000000000000000000"_s << fuera
+                                  << u"1500"_s << u"1500"_s;
+}
+
+// A share or capital stored as no figure (a database edited by hand), which the presentation refuses:
+// "Modificar" opens the member's dialog showing it as stored, "Aceptar" refuses it naming the member until
+// a figure is typed over it, and the presentation then takes the member.
+void TstFRMHoldings::cifraGuardadaQueNoEsNumero()
+{
+    QFETCH(QString, columna);
+    QFETCH(QVariant, guardada);
+    QFETCH(QString, mostrada);
+    QFETCH(QString, motivo);
+    QFETCH(QString, tecleada);
+    QFETCH(QString, escrita);
     BaseDePrueba base;
     base.conexion().Ejecutar(
-        u"UPDATE EMPRESASHOLDING SET PARTICIPACION = '30 %' WHERE HOLDING = 1 AND EMPRESA = 3"_s);
+        u"UPDATE EMPRESASHOLDING SET %1 = ? WHERE HOLDING = 1 AND EMPRESA = 3"_s.arg(columna), {guardada});
     base.Confirmar();
-    const QString guardada = u"SELECT PARTICIPACION FROM EMPRESASHOLDING WHERE HOLDING = 1 AND EMPRESA = 3"_s;
+    const auto presentacion = [] {
+        Conexion c;
+        try {
+            ComprobarCifrasArchivo(c, Fixture::kJuridica, BloquesOrdinarios(false));
+        } catch (const ErrorBaseDatos& e) {
+            return e.Mensaje();
+        }
+        return QString();
+    };
+    // The file refuses a text; a number past the window's range has no range of its column there.
+    if (guardada.typeId() == QMetaType::QString)
+        QVERIFY(presentacion().contains(u"«%1»"_s.arg(mostrada)));
+    const bool participacion = columna == u"PARTICIPACION"_s;
     DialogosGuion guion;
-    guion.Mensaje(
-        aviso(u"El valor de la participación en el grupo guardado para la empresa %1 no es un "
-              u"número válido: «30 %». Corríjalo antes de continuar."_s.arg(Fixture::kRazonSocialAsociada)));
+    guion.Mensaje(aviso(u"El valor %1 guardado para la empresa %2 %3 Corríjalo antes de continuar."_s.arg(
+        participacion ? u"de la participación en el grupo"_s : u"del capital aportado"_s,
+        Fixture::kRazonSocialAsociada, motivo)));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMHoldings>([](FRMHoldings& v) {
         v.DGRDEmpresas->IrA(u"ID"_s, Fixture::kAsociada);
@@ -454,9 +495,22 @@ void TstFRMHoldings::participacionGuardadaQueNoEsNumero()
         clic(v.BotonGuardar());
         clic(v.BotonSalir());
     });
+    ventanas.Esperar<FRMDatosEmpHolding>([&](FRMDatosEmpHolding& d) {
+        QLineEdit* caja = participacion ? static_cast<QLineEdit*>(d.FRMParticipacion->TXTPorcentaje)
+                                        : static_cast<QLineEdit*>(d.FRMParticipacion->TXTCapital);
+        QCOMPARE(caja->text(), mostrada);
+        clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        QCOMPARE(guion.Pendientes(), 0);
+        Escribir(caja, tecleada);
+        clic(d.BotonAceptar());
+    });
     FRMHoldings(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(filas(guardada), QStringList{u"30 %"_s});
+    QCOMPARE(filas(u"SELECT %1 FROM EMPRESASHOLDING WHERE HOLDING = 1 AND EMPRESA = 3"_s.arg(columna)),
+             QStringList{escrita});
+    QCOMPARE(presentacion(), QString());
 }
 
 void TstFRMHoldings::eliminarGrupoBorraSusParticipaciones()

@@ -399,7 +399,7 @@ void TstGrabarTabla::rechazaCifrasQueNoSonNumero_data()
     QTest::newRow("texto") << QVariant(u"inf"_s) << u"no es un número válido: «inf»."_s;
     QTest::newRow("más de 38 cifras") << QVariant(1e300) << u"está fuera de rango: «1e+300». "_s + rango;
     QTest::newRow("fuera del rango del monto")
-        << QVariant(9.3e18) << u"está fuera de rango: «9,3e+18». "_s + rango;
+        << QVariant(9.3e18) << u"está fuera de rango: «9300000000000000000». "_s + rango;
 }
 
 void TstGrabarTabla::rechazaCifrasQueNoSonNumero()
@@ -433,8 +433,8 @@ void TstGrabarTabla::mesDeCierreComoElNumeroLeido_data()
     QTest::newRow("vacío") << QVariant(u""_s) << QString() << QString();
     QTest::newRow("nulo") << QVariant() << QString() << QString();
     QTest::newRow("fracción") << QVariant(u"3,5"_s) << QString()
-                              << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 está "
-                                 u"fuera de rango: «3,5». Debe ser un número entero de 1 a 12. "
+                              << u"El valor del mes de cierre del ejercicio guardado para la empresa 1 no es "
+                                 u"un número entero: «3,5». Debe ser un número entero de 1 a 12. "
                                  u"Corríjalo antes de continuar."_s;
 }
 

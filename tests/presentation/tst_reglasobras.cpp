@@ -409,8 +409,10 @@ void TstReglasObras::periodoGuardadoQueNoEsMesNiAnio_data()
     const QString fuera =
         u"El valor del %1 guardado para el período de producción está fuera de rango: «%2». "
         "Debe ser un número entero de %3. Corríjalo antes de continuar."_s;
-    QTest::newRow("un año con decimales") << u"ANIOINICIO"_s << QVariant(2023.6)
-                                          << fuera.arg(u"año de inicio"_s, u"2023,6"_s, u"1.000 a 9.999"_s);
+    QTest::newRow("un año con decimales")
+        << u"ANIOINICIO"_s << QVariant(2023.6)
+        << u"El valor del año de inicio guardado para el período de producción no es un número entero: "
+           "«2023,6». Debe ser un número entero de 1.000 a 9.999. Corríjalo antes de continuar."_s;
     QTest::newRow("un mes 13") << u"MESINICIO"_s << QVariant(13)
                                << fuera.arg(u"mes de inicio"_s, u"13"_s, u"1 a 12"_s);
     // A year its box does not take: Form 8A would print "01/0".

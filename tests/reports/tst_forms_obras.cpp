@@ -540,7 +540,7 @@ private slots:
                 << QVariant(std::numeric_limits<double>::infinity()) << mensaje(monto, u"inf"_s);
             QTest::addRow("%s monto fuera de rango", n.constData())
                 << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s << QVariant(9.3e18)
-                << fuera(monto, u"9,3e+18"_s);
+                << fuera(monto, u"9300000000000000000"_s);
             QTest::addRow("%s monto con coma", n.constData())
                 << d << u"OBRA"_s << u"MONTOCONTRACTUALORIGN"_s << QVariant(u"1234,12"_s)
                 << mensaje(monto, u"1234,12"_s);

@@ -486,7 +486,8 @@ void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()
     QTest::newRow("participación de la empresa")
         << u"UPDATE EMPLICITACION SET PORCENTAJE = 1e20 WHERE NUMERO = ?"_s
         << aviso(u"de la participación"_s,
-                 u"la empresa "_s + Fixture::kRazonSocialFisica + u" en "_s + licitacion, u"1e+20"_s, cifra);
+                 u"la empresa "_s + Fixture::kRazonSocialFisica + u" en "_s + licitacion,
+                 u"100000000000000000000"_s, cifra);
     QTest::newRow("plazo de medio mes")
         << u"UPDATE OBRALICITACION SET PLAZO = 0.5 WHERE NUMERO = ?"_s
         << aviso(u"del plazo"_s, licitacion, u"0,5"_s, u"1 a 2.147.483.647"_s);

@@ -78,6 +78,8 @@ private slots:
     void mesQueNoCabeNoGuardaNada();
     void soloFacturasDelPeriodo();
     void facturaGuardadaQueNoEsNumero();
+    void mesGuardadoQueNoEsNumero_data();
+    void mesGuardadoQueNoEsNumero();
     void obrasSinCertificar();
     void obraSinCertificarConElTeclado();
 };
@@ -510,6 +512,74 @@ void TstCertificaciones::facturaGuardadaQueNoEsNumero()
     QCOMPARE(c.Valor(u"SELECT MONTO FROM FACTURASOBRA WHERE OBRA = ? AND ID = 2"_s, {kObra}).toString(),
              u"abc"_s);
     QCOMPARE(meses(c, kObra), QStringList{u"3/2019 70"_s});
+}
+
+void TstCertificaciones::mesGuardadoQueNoEsNumero_data()
+{
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("mostrado"); // in March's row; empty: the row is no month's
+    QTest::addColumn<QString>("motivo");
+    QTest::addColumn<QStringList>("despues");
+    QTest::newRow("monto abc") << u"MONTOCERT"_s << QVariant(u"abc"_s) << u"abc"_s
+                               << u"no es un número válido: «abc»."_s
+                               << QStringList{u"3/2024 1500"_s, u"4/2024 260000"_s};
+    QTest::newRow("monto 1e20") << u"MONTOCERT"_s << QVariant(1e20) << u"100000000000000000000"_s
+                                << u"está fuera de rango: «100000000000000000000». Debe ser un número de "
+                                   u"-9.999.999.999.999,99 a 9.999.999.999.999,99."_s
+                                << QStringList{u"3/2024 1500"_s, u"4/2024 260000"_s};
+    // The month itself is corrected in the works editor: here it is no row's, and it stays as stored.
+    QTest::newRow("mes 3,5") << u"MES"_s << QVariant(3.5) << QString() << QString()
+                             << QStringList{u"3/2024 1500"_s, u"4/2024 260000"_s};
+}
+
+// A month of the period whose amount is stored as no figure opens the window all the same, showing it as
+// stored; "Aceptar" refuses it, naming it, until a figure is typed over it. A month stored as no month
+// keeps the window open too.
+void TstCertificaciones::mesGuardadoQueNoEsNumero()
+{
+    QFETCH(QString, columna);
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, motivo);
+    QFETCH(QStringList, despues);
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    const QString obra = Fixture::kObraEnEjecucionFisica;
+    c.Ejecutar(u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 1500 WHERE OBRA = ? AND MES = 3"_s, {obra});
+    c.Ejecutar(u"UPDATE CERTIFICACIONOBRA SET %1 = ? WHERE OBRA = ? AND MES = 3"_s.arg(columna),
+               {guardado, obra});
+    c.Confirmar();
+    DialogosGuion guion;
+    if (!motivo.isEmpty())
+        guion.Mensaje({u"El valor del monto certificado guardado para el mes 3/2024 "_s + motivo +
+                           u" Corríjalo antes de continuar."_s,
+                       Dialogos::TituloAplicacion()});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMCertificaciones>([&](FRMCertificaciones& v) {
+        GrillaEditable* g = v.FG2;
+        QCOMPARE(g->Texto(2, 2), mostrado);
+        if (!mostrado.isEmpty()) {
+            QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+            QVERIFY(v.isVisible());
+            QCOMPARE(guion.Pendientes(), 0);
+            QCOMPARE(g->currentRow(), 2);
+            QTest::keyClicks(g, u"1500"_s);
+            QTest::keyClick(g, Qt::Key_Return);
+        }
+        QTest::mouseClick(v.CMDAceptar, Qt::LeftButton);
+    });
+    FRMCertificaciones v;
+    v.MostrarDatos(c, u"GALPÓN"_s, obra, u"C"_s, {.minic = 1, .mfin = 12, .ainic = 2024, .afin = 2024});
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(v.ModalResult(), -1);
+    if (mostrado.isEmpty())
+        QCOMPARE(c.Valor(u"SELECT MES FROM CERTIFICACIONOBRA WHERE OBRA = ? AND ANIO = 2024 AND MES < 4"_s,
+                         {obra}),
+                 QVariant(3.5));
+    else
+        QCOMPARE(meses(c, obra), despues);
 }
 
 void TstCertificaciones::obrasSinCertificar()

@@ -1,5 +1,7 @@
+#include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
 #include "common/base/Modal.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
@@ -8,6 +10,7 @@
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
+#include "presentation/ArchivoOrdinario.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
@@ -20,11 +23,13 @@
 #include "support/VentanasGuion.h"
 #include "works/FRMEmpUTE.h"
 #include "works/FRMInfoNuevaObra.h"
+#include "works/FRMNuevaAmpl.h"
 #include "works/FRMNuevaObra.h"
 #include "works/FRMNuevoComitente.h"
 #include "works/FRMObrasEmp.h"
 #include "works/FRMUte.h"
 #include "works/GrillaFacturas.h"
+#include "works/MarcoAmpliacion.h"
 #include "works/MarcoCertificaciones.h"
 #include "works/MarcoComitente.h"
 #include "works/ObrasRepo.h"
@@ -92,6 +97,19 @@ QStringList meses(const QString& obra)
     return filas;
 }
 
+// What the registration's file says of the company's stored figures: the message of the first it
+// refuses, empty when it takes them all.
+QString rechazoDeLaPresentacion(qint64 empresa)
+{
+    Conexion c;
+    try {
+        ComprobarCifrasArchivo(c, empresa, BloquesOrdinarios(false));
+    } catch (const ErrorBaseDatos& e) {
+        return e.Mensaje();
+    }
+    return {};
+}
+
 // Keys to whatever has the focus, as the user types them.
 void teclear(const QString& texto)
 {
@@ -152,7 +170,10 @@ private slots:
     void porcentajesUteCambiadosSiguenALaObra_data();
     void porcentajesUteCambiadosSiguenALaObra();
     void mesEditadoCambiaSoloSuCelda();
-    void mesGuardadoQueNoEsEnteroSeRechaza();
+    void certificacionGuardadaQueNoEsNumero_data();
+    void certificacionGuardadaQueNoEsNumero();
+    void ampliacionGuardadaQueNoEsNumero_data();
+    void ampliacionGuardadaQueNoEsNumero();
     void montoGuardadoQueNoEsNumero();
     void baseOcupadaDejaElEditorAbierto();
     void baseOcupadaConservaLoTecleadoEnSusDialogos_data();
@@ -1339,34 +1360,131 @@ void TstFRMObrasEmp::mesEditadoCambiaSoloSuCelda()
              QStringList{u"CERTIFICACIONOBRA "_s + fila + u" MONTOCERT: real 260000 → real 270000"_s});
 }
 
-// A month stored with a fraction is no month: the editor names it, and "Aceptar" deletes no month.
-void TstFRMObrasEmp::mesGuardadoQueNoEsEnteroSeRechaza()
+void TstFRMObrasEmp::certificacionGuardadaQueNoEsNumero_data()
 {
+    QTest::addColumn<int>("columna");
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("motivo");
+    QTest::addColumn<QString>("tecleado");
+    QTest::newRow("mes 3,5")
+        << 0 << QVariant(3.5) << u"3,5"_s
+        << u"El valor del mes guardado para una certificación de la obra %1 no es un número "
+           u"entero: «3,5». Debe ser un número entero de 1 a 12."_s
+        << u"3"_s;
+    QTest::newRow("monto abc")
+        << 2 << QVariant(u"abc"_s) << u"abc"_s
+        << u"El valor del monto certificado guardado para el mes 3/2024 no es un número "
+           u"válido: «abc»."_s
+        << u"1500"_s;
+    QTest::newRow("monto 1e20")
+        << 2 << QVariant(1e20) << u"100000000000000000000"_s
+        << u"El valor del monto certificado guardado para el mes 3/2024 está fuera de "
+           u"rango: «100000000000000000000». Debe ser un número de -9.999.999.999.999,99 "
+           u"a 9.999.999.999.999,99."_s
+        << u"1500"_s;
+}
+
+// An own-account month or amount stored as no figure, which the presentation refuses: the editor opens with
+// its grid, showing it as stored; "Aceptar" refuses it, naming it, until a figure is typed over it, and then
+// stores the month as typed, the presentation taking it.
+void TstFRMObrasEmp::certificacionGuardadaQueNoEsNumero()
+{
+    QFETCH(int, columna);
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, motivo);
+    QFETCH(QString, tecleado);
     BaseDePrueba base;
     const QString id = Fixture::kObraEnEjecucionFisica;
-    base.conexion().Ejecutar(u"UPDATE CERTIFICACIONOBRA SET MES = 3.5 WHERE OBRA = ? AND MES = 3"_s, {id});
+    base.conexion().Ejecutar(u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 1500 WHERE OBRA = ? AND MES = 3"_s,
+                             {id});
+    base.conexion().Ejecutar(u"UPDATE CERTIFICACIONOBRA SET %1 = ? WHERE OBRA = ? AND MES = 3"_s.arg(
+                                 columna == 0 ? u"MES"_s : u"MONTOCERT"_s),
+                             {guardado, id});
     base.Confirmar();
+    QVERIFY(rechazoDeLaPresentacion(Fixture::kFisica).contains(u"«%1»"_s.arg(mostrado)));
     const QString obra = fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString();
-    const QString causa =
-        u"El valor del mes guardado para una certificación de la obra "_s + obra +
-        u" está fuera de rango: «3,5». Debe ser un número entero de 1 a 12. Corríjalo antes "
-        u"de continuar."_s;
     DialogosGuion guion;
-    guion.Mensaje(simple(u"No se pudo leer las certificaciones de la obra.\n"_s + causa))
-        .Mensaje(simple(u"No se pudo guardar las certificaciones de la obra.\n"_s + causa));
+    guion.Mensaje(simple(motivo.arg(obra) + u" Corríjalo antes de continuar."_s));
     Conexion llamador;
     VentanasGuion ventanas;
     ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        GrillaEditable* g = e.Certificaciones->FG2;
+        QCOMPARE(g->CantidadFilas(), 2);
+        QCOMPARE(g->Texto(0, columna), mostrado);
         QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
         QVERIFY(e.isVisible());
-        QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+        QCOMPARE(guion.Pendientes(), 0);
+        g->setFocus(Qt::MouseFocusReason);
+        g->IrACelda(0, columna);
+        QTest::keyClicks(g, tecleado);
+        QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
     });
     FRMNuevaObra editor;
     editar(llamador, editor, id, Fixture::kFisica, false);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(contar(u"CERTIFICACIONOBRA"_s, u"OBRA = ?"_s, {id}), 2);
-    QCOMPARE(contar(u"CERTIFICACIONOBRA"_s, u"OBRA = ? AND MES = 3.5"_s, {id}), 1);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(meses(id), (QStringList{u"3/2024 1500"_s, u"4/2024 260000"_s}));
+    QCOMPARE(rechazoDeLaPresentacion(Fixture::kFisica), QString());
+}
+
+void TstFRMObrasEmp::ampliacionGuardadaQueNoEsNumero_data()
+{
+    QTest::addColumn<QVariant>("guardado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("abc") << QVariant(u"abc"_s) << u"abc"_s;
+    QTest::newRow("1e20") << QVariant(1e20) << u"100000000000000000000"_s;
+}
+
+// An extension's amount stored as no figure, which the presentation refuses: the editor opens showing it
+// as stored, and "Modificar" opens the extension's dialog, which refuses it, naming it, until a figure is
+// typed over it; the editor's "Aceptar" keeps the figure, and the presentation takes it.
+void TstFRMObrasEmp::ampliacionGuardadaQueNoEsNumero()
+{
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, mostrado);
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    base.Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, 70},
+                                    {u"OBRA"_s, id},
+                                    {u"TIPOAMPL"_s, u"M"_s},
+                                    {u"FECHAAMPL"_s, QDate(2021, 6, 1)},
+                                    {u"MONTOAMPL"_s, guardado},
+                                    {u"FECHAMONTO"_s, u"06/2021"_s}});
+    base.Confirmar();
+    QVERIFY(rechazoDeLaPresentacion(Fixture::kJuridica).contains(u"«%1»"_s.arg(mostrado)));
+    DialogosGuion guion;
+    guion.Mensaje(simple(CifraGuardada::Mensaje(guardado, {u"el monto"_s, u"la ampliación del 01/06/2021"_s},
+                                                RangosColumnas::kMontoAmpliacion.rango)));
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
+        Clic(v.BotonModificar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        QComboBox* fechas = e.Ampliaciones->CBFechas;
+        fechas->setCurrentIndex(fechas->findData(70));
+        QCOMPARE(e.Ampliaciones->TXTDatoAmpl->text(), mostrado);
+        Clic(e.Ampliaciones->CMDModificarAmpl);
+        QCOMPARE(e.Ampliaciones->TXTDatoAmpl->text(), u"60"_s);
+        Clic(e.BotonAceptar());
+    });
+    ventanas.Esperar<FRMNuevaAmpl>([&](FRMNuevaAmpl& d) {
+        QCOMPARE(d.TXTDatoAmpl->text(), mostrado);
+        Clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        QCOMPARE(guion.Pendientes(), 0);
+        Escribir(d.TXTDatoAmpl, u"60"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMObrasEmp().MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(fila(u"SELECT MONTOAMPL FROM AMPLIACION WHERE IDAMPL = 70"_s, {}).value(0), QVariant(60.0));
+    QCOMPARE(rechazoDeLaPresentacion(Fixture::kJuridica), QString());
 }
 
 // A stored amount that is no number is told naming the work; the editor opens all the same, shows it and

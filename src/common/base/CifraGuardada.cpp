@@ -14,20 +14,19 @@ QString ComoSeGuardo(const QVariant& valor)
 {
     if (valor.typeId() == QMetaType::QByteArray)
         return u"datos binarios"_s;
-    if (valor.typeId() == QMetaType::Double)
+    if (valor.typeId() == QMetaType::Double) {
+        // Every digit of a number the program can hold, as the boxes show numbers; an exponent past it.
+        if (const Decimal cifra = Decimal::DeDouble(valor.toDouble()); cifra.Valido())
+            return Formato::NumeroPlano(cifra);
         return QString::number(valor.toDouble(), 'g', QLocale::FloatingPointShortest)
             .replace(u'.', Formato::kDecimal);
+    }
     return valor.toString();
 }
 
 QString EnCaja(const QVariant& valor)
 {
-    if (valor.isNull())
-        return {};
-    if (valor.typeId() == QMetaType::Double)
-        if (const Decimal cifra = Decimal::DeDouble(valor.toDouble()); cifra.Valido())
-            return Formato::NumeroPlano(cifra);
-    return ComoSeGuardo(valor);
+    return valor.isNull() ? QString() : ComoSeGuardo(valor);
 }
 
 QString De(const QString& cifra)
@@ -75,9 +74,12 @@ QString Mensaje(const QVariant& valor, const Nombre& nombre, const Formato::Rang
 {
     const bool finito =
         valor.typeId() == QMetaType::Double ? std::isfinite(valor.toDouble()) : numero(valor).Valido();
+    // A fraction where a whole number goes is said to be one, wherever it lies.
+    const bool fraccion = finito && rango.entero && !numero(valor).EsEntero();
     const QString motivo =
-        finito ? u"está fuera de rango: «%1». %2."_s.arg(ComoSeGuardo(valor), Formato::DebeSer(rango))
-               : u"no es un número válido: «%1»."_s.arg(ComoSeGuardo(valor));
+        !finito    ? u"no es un número válido: «%1»."_s.arg(ComoSeGuardo(valor))
+        : fraccion ? u"no es un número entero: «%1». %2."_s.arg(ComoSeGuardo(valor), Formato::DebeSer(rango))
+                   : u"está fuera de rango: «%1». %2."_s.arg(ComoSeGuardo(valor), Formato::DebeSer(rango));
     return u"%1 guardado para %2 %3 Corríjalo antes de continuar."_s.arg(sujeto(nombre.cifra),
                                                                          nombre.registro, motivo);
 }
@@ -98,6 +100,14 @@ ParaEditar LeerParaEditar(const QVariant& valor, const Nombre& nombre, const For
             throw;
         return {std::nullopt, ComoSeGuardo(valor), e.Mensaje()};
     }
+}
+
+ParaEditar LeerSegun(Lectura lectura, const QVariant& valor, const Nombre& nombre,
+                     const Formato::Rango& rango)
+{
+    if (lectura == Lectura::Estricta)
+        return {Leer(valor, nombre, rango), {}, {}};
+    return LeerParaEditar(valor, nombre, rango);
 }
 
 std::optional<Decimal> Leer(const QVariant& valor, const Nombre& nombre, const Formato::Rango& rango)

@@ -43,8 +43,9 @@ Decimal LeerOCero(const QVariant& valor, const Nombre& nombre,
 
 // The message for such a value: "El valor del monto contractual guardado para la obra 12 no es un número
 // válido: «abc». Corríjalo antes de continuar." A number outside the range is said to be so, with the
-// range: "… está fuera de rango: «1e+20». Debe ser un número de -9.999.999.999.999,99 a
-// 9.999.999.999.999,99. Corríjalo antes de continuar."
+// range: "… está fuera de rango: «100000000000000000000». Debe ser un número de -9.999.999.999.999,99 a
+// 9.999.999.999.999,99. Corríjalo antes de continuar.", and a fraction where a whole number goes to be no
+// whole number: "… no es un número entero: «3,5». Debe ser un número entero de 1 a 12. …"
 QString Mensaje(const QVariant& valor, const Nombre& nombre, const Formato::Rango& rango = Formato::kFinito);
 
 // A stored figure that a window edits, read as Leer reads it, except that a value refused is kept for the
@@ -75,13 +76,16 @@ struct ParaEditar
 };
 ParaEditar LeerParaEditar(const QVariant& valor, const Nombre& nombre,
                           const Formato::Rango& rango = Formato::kFinito);
+// As the repository is told: Leer (a value refused throws) or LeerParaEditar.
+ParaEditar LeerSegun(Lectura lectura, const QVariant& valor, const Nombre& nombre,
+                     const Formato::Rango& rango = Formato::kFinito);
 
-// The stored value as the user would see it in another tool, as the message quotes it and a box that edits
-// it shows it: "abc", "1e+300", "inf", "datos binarios".
+// The stored value as the message quotes it and a box that edits it shows it, one way everywhere: a number
+// the program can hold with every digit it has ("1234,567", "100000000000000000000"), one past it with an
+// exponent ("1e+300"), any other value as stored ("abc", "inf", "datos binarios").
 QString ComoSeGuardo(const QVariant& valor);
 
-// The stored value as a box that edits it shows it: a number with every decimal it holds ("1234,567",
-// "100000000000000000000"), any other value as ComoSeGuardo quotes it ("abc", "1e+300"), "" for NULL.
+// The same, "" for NULL.
 QString EnCaja(const QVariant& valor);
 
 // A company as the messages name it, by the name the windows show: "la empresa CONSTRUCTORA DEL SUR S.A.";

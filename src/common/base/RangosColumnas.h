@@ -39,8 +39,8 @@ inline constexpr Columna kProrrogaSociedad{"EMPRESAIND", "PRORROGAVENCSOC", Form
 // Works: the contract and its extensions or deductions, the share of each specialty (printed by the
 // forms), the joint venture's shares, the monthly certifications (credit notes make a month negative)
 // and the certification of a work in execution. Its remainder, which the program works out from the
-// contract, the extensions and the certified amount, is kept within a typed amount's range, so that it is
-// stored and shown to the cent; a remainder past it is refused before it is stored.
+// contract, the extensions and the certification, is kept within a typed figure's range, so that it is
+// stored and shown exactly (the amount to the cent); a remainder past it is refused before it is stored.
 inline constexpr Columna kMontoObra{"OBRA", "MONTOCONTRACTUALORIGN", Formato::kCifra, kCentavos};
 inline constexpr Columna kPlazoObra{"OBRA", "PLAZOSCONTRATO", Formato::kPlazo};
 inline constexpr Columna kIncidenciaEspecialidad{"ESPECOBRA", "PORCENTAJE", Formato::kPorcentaje};
@@ -53,6 +53,7 @@ inline constexpr Columna kAnioCertificacion{"CERTIFICACIONOBRA", "ANIO", Formato
 inline constexpr Columna kMontoCertificado{"OBRAEJECUCION", "MONTOCERTIFICADO", Formato::kCifra, kCentavos};
 inline constexpr Columna kPlazoCertificado{"OBRAEJECUCION", "PLAZOCERTIFICADO", Formato::kPlazo};
 inline constexpr Columna kMontoRestante{"OBRAEJECUCION", "MONTORESTANTE", Formato::kCifra, kCentavos};
+inline constexpr Columna kTiempoRestante{"OBRAEJECUCION", "TIEMPORESTANTE", Formato::kPlazo};
 // The production period: the month and year it begins and ends in, chosen from lists (whole numbers).
 inline constexpr Columna kMesInicioProduccion{"PERIODOPRODUCCION", "MESINICIO", Formato::kMes};
 inline constexpr Columna kAnioInicioProduccion{"PERIODOPRODUCCION", "ANIOINICIO", Formato::kAnio};

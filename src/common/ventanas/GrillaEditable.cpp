@@ -15,6 +15,7 @@ namespace {
 
 // Where a cell keeps whether the user edited it.
 constexpr int kModificada = Qt::UserRole + 0x4d;
+constexpr int kRechazo = Qt::UserRole + 0x4e;
 
 } // namespace
 
@@ -112,8 +113,22 @@ void GrillaEditable::EstablecerTexto(int fila, int columna, const QString& texto
             celda->setTextAlignment(alineaciones_.value(columna));
         setItem(fila, columna, celda);
     }
+    if (celda->text() != texto)
+        celda->setData(kRechazo, QVariant());
     celda->setText(texto);
     celda->setData(kModificada, false);
+}
+
+void GrillaEditable::EstablecerRechazo(int fila, int columna, const QString& mensaje)
+{
+    if (QTableWidgetItem* celda = item(fila, columna))
+        celda->setData(kRechazo, mensaje.isEmpty() ? QVariant() : QVariant(mensaje));
+}
+
+QString GrillaEditable::Rechazo(int fila, int columna) const
+{
+    const QTableWidgetItem* celda = item(fila, columna);
+    return celda && !CeldaModificada(fila, columna) ? celda->data(kRechazo).toString() : QString();
 }
 
 void GrillaEditable::IrACelda(int fila, int columna)

@@ -92,6 +92,12 @@ public:
     bool CeldaModificada(int fila, int columna) const;
     bool FilaModificada(int fila) const;
 
+    // A stored value the cell shows as stored because its column refuses it (CifraGuardada::
+    // LeerParaEditar), and the message that names it: Rechazo gives that message until the user edits the
+    // cell, so that the window refuses the value with it; another text set by code drops it.
+    void EstablecerRechazo(int fila, int columna, const QString& mensaje);
+    QString Rechazo(int fila, int columna) const;
+
     // Moves the current cell by code (the signals of leaving and entering are sent as for the user).
     void IrACelda(int fila, int columna);
 
