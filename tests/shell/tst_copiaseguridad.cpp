@@ -616,6 +616,50 @@ private slots:
         soloLaBase();
     }
 
+    // A backup copied while another program was writing it in rollback mode carries the undo of that write in
+    // its "-journal": what is restored is the database without the unfinished write, and the chosen file and
+    // its journal stay as they were.
+    void restauracionConEscrituraAMedias()
+    {
+        const QString carpeta = archivo(u"copias"_s);
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString origen = archivo(u"origen.db"_s);
+        const QString elegida = carpeta + u"/copia.db"_s;
+        QVERIFY(QFile::copy(Rutas::RutaBaseDatos(), origen));
+        const QStringList originales = filas(*principal_);
+        cambiarBase();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"a medias"_s);
+            db.setDatabaseName(origen);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            // A cache of one page writes the changed pages into the file before the commit.
+            for (const QString& sql :
+                 {u"PRAGMA journal_mode = DELETE"_s, u"PRAGMA cache_size = 1"_s, u"BEGIN"_s,
+                  u"UPDATE EMPRESAIND SET RAZONSOCIAL = 'A MEDIAS'"_s, u"DELETE FROM OBRA"_s})
+                QVERIFY2(q.exec(sql), qPrintable(sql + u": "_s + q.lastError().text()));
+            QVERIFY(QFile::copy(origen, elegida));
+            QVERIFY(QFile::copy(origen + u"-journal"_s, elegida + u"-journal"_s));
+            QVERIFY(q.exec(u"ROLLBACK"_s));
+        }
+        QSqlDatabase::removeDatabase(u"a medias"_s);
+        const QByteArray bytes = contenido(elegida);
+        const QByteArray diario = contenido(elegida + u"-journal"_s);
+
+        DialogosGuion guion;
+        guion.Abrir(elegida)
+            .Mensaje(confirmacion(elegida, resguardo()), Dialogos::Respuesta::Si)
+            .Mensaje(kRestaurada);
+        QVERIFY(CopiaSeguridad::Restaurar(principal()));
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(filas(*principal_), originales);
+        QCOMPARE(contenido(elegida), bytes);
+        QCOMPARE(contenido(elegida + u"-journal"_s), diario);
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{u"copia.db"_s, u"copia.db-journal"_s}));
+        soloLaBase();
+    }
+
     // A backup in WAL mode in a folder that cannot be written (a read-only medium, another user's folder) is
     // restored like any other.
     void restauracionDesdeCarpetaDeSoloLectura()
