@@ -628,7 +628,7 @@ void TstFRMDatosLicitacion::obrasEjecucionGuardaAntesLoPendiente()
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
-// A speciality already in the tender is refused; the rows stay as they were.
+// A speciality already in the tender is refused once the picker has closed; the rows stay as they were.
 void TstFRMDatosLicitacion::especialidadRepetidaSeRechaza()
 {
     BaseDePrueba base; // the legal person's tender: INGENIERÍA VIAL 80 % and another 20 %
@@ -642,6 +642,9 @@ void TstFRMDatosLicitacion::especialidadRepetidaSeRechaza()
         Pulsar(v.Especialidades->CMDNuevaEspec);
         QCOMPARE(v.Especialidades->Filas(), 2);
         QCOMPARE(Formato::NumeroPlano(v.Especialidades->PorcentajeEspecRestante()), u"30"_s);
+        // The refused row holds nothing in the window: another program may write at once.
+        Conexion otroPrograma;
+        QVERIFY_THROWS_NO_EXCEPTION(otroPrograma.IniciarEscritura());
         Pulsar(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"INGENIERÍA VIAL"_s, u"10"_s));
