@@ -9,6 +9,7 @@
 #include "company/FRMInscrImpuestoAfip.h"
 #include "company/FRMModifRegPubCom.h"
 #include "company/FRMOtrasInscripciones.h"
+#include "support/BaseOcupada.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -314,16 +315,12 @@ void TstDialogosInscripciones::impuestoNuevoConBaseOcupada()
     otroPrograma->IniciarEscritura();
     QString mostrado;
     DialogosGuion guion;
-    guion.Ingreso(u"Impuesto/Régimen"_s, u"Nombre del Impuesto o Régimen..."_s, u"tasa vial"_s)
-        .Mensaje({u"No se pudo agregar el nuevo impuesto.\nLa base de datos está siendo usada por otro "
-                  u"programa o ventana. Ciérrelo e intente nuevamente."_s,
-                  Dialogos::TituloAplicacion()})
-        .Ingreso(u"Impuesto/Régimen"_s, u"Nombre del Impuesto o Régimen..."_s,
-                 [&](const QString& inicial) -> std::optional<QString> {
-                     mostrado = inicial;
-                     otroPrograma.reset();
-                     return inicial;
-                 });
+    IngresoConBaseOcupada(
+        guion, u"Impuesto/Régimen"_s, u"Nombre del Impuesto o Régimen..."_s, u"tasa vial"_s,
+        {u"No se pudo agregar el nuevo impuesto.\nLa base de datos está siendo usada por otro "
+         u"programa o ventana. Ciérrelo e intente nuevamente."_s,
+         Dialogos::TituloAplicacion()},
+        otroPrograma, mostrado);
     FRMInscrImpuestoAfip d;
     MostrarActiva(&d);
     clic(d.CMDAgregarNuevoImpuesto);

@@ -814,13 +814,7 @@ void TstFRMInscripciones::baseOcupadaConservaLoIngresado()
     std::optional<Conexion> otroPrograma;
     QString mostrado;
     DialogosGuion guion;
-    guion.Ingreso(texto, titulo, tecleado)
-        .Mensaje(aviso(ocupada(mensaje)))
-        .Ingreso(texto, titulo, [&](const QString& inicial) -> std::optional<QString> {
-            mostrado = inicial;
-            otroPrograma.reset();
-            return inicial;
-        });
+    IngresoConBaseOcupada(guion, texto, titulo, tecleado, aviso(ocupada(mensaje)), otroPrograma, mostrado);
     abrir([&](FRMInscripciones& w) {
         // The first activity chosen, for its change.
         QListWidget* actividades = w.Afip->LSTCodActSecunAfip;

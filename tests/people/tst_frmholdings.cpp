@@ -705,14 +705,9 @@ void TstFRMHoldings::baseOcupadaConservaElNombreTecleado()
     std::optional<Conexion> otroPrograma;
     QString mostrado;
     DialogosGuion guion;
-    guion.Ingreso(u"Nombre:"_s, u"Nombre del Grupo..."_s, u"Grupo Norte"_s)
-        .Mensaje(MensajeBaseOcupada(u"No se pudo modificar el nombre del grupo."_s))
-        .Ingreso(u"Nombre:"_s, u"Nombre del Grupo..."_s,
-                 [&](const QString& inicial) -> std::optional<QString> {
-                     mostrado = inicial;
-                     otroPrograma.reset();
-                     return inicial;
-                 });
+    IngresoConBaseOcupada(guion, u"Nombre:"_s, u"Nombre del Grupo..."_s, u"Grupo Norte"_s,
+                          MensajeBaseOcupada(u"No se pudo modificar el nombre del grupo."_s), otroPrograma,
+                          mostrado);
     const QStringList antes = CeldasDeLaBase();
     VentanasGuion ventanas;
     ventanas.Esperar<FRMHoldings>([&](FRMHoldings& v) {

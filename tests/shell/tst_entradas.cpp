@@ -9,6 +9,7 @@
 #include "presentation/PresentacionSinHacer.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/inicio/Instructivo.h"
+#include "support/BaseOcupada.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -679,16 +680,13 @@ void TestEntradas::codigoQernConBaseOcupada()
         guion.Mensaje({u"¿El QERN le ha asignado un código a la empresa?"_s, u"Información!"_s,
                        Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
                       Dialogos::Respuesta::Si);
-    guion.Ingreso(texto, titulo, u"3344"_s)
-        .Mensaje({u"No se pudo guardar el código QERN; los datos de la empresa quedan como estaban.\n"
-                  u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente "
-                  u"nuevamente."_s,
-                  u"Error!"_s, Dialogos::Icono::Critico})
-        .Ingreso(texto, titulo, [&](const QString& inicial) -> std::optional<QString> {
-            mostrado = inicial;
-            otroPrograma.reset();
-            return inicial;
-        });
+    IngresoConBaseOcupada(
+        guion, texto, titulo, u"3344"_s,
+        {u"No se pudo guardar el código QERN; los datos de la empresa quedan como estaban.\n"
+         u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e "
+         u"intente nuevamente."_s,
+         u"Error!"_s, Dialogos::Icono::Critico},
+        otroPrograma, mostrado);
     const QStringList antes = CeldasDeLaBase();
     otroPrograma.emplace();
     otroPrograma->IniciarEscritura();

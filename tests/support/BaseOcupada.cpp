@@ -3,6 +3,7 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/DialogoRegistro.h"
 #include "support/Conducir.h"
+#include "support/DialogosGuion.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -28,4 +29,17 @@ void AceptarConBaseOcupada(DialogoRegistro& dialogo, const std::function<void()>
     }
     Clic(dialogo.BotonAceptar());
     QVERIFY2(!dialogo.isVisible(), "the dialog stayed open with the database free");
+}
+
+void IngresoConBaseOcupada(DialogosGuion& guion, const QString& texto, const QString& titulo,
+                           const QString& tecleado, const Dialogos::Mensaje& mensaje,
+                           std::optional<Conexion>& otroPrograma, QString& mostrado)
+{
+    guion.Ingreso(texto, titulo, tecleado)
+        .Mensaje(mensaje)
+        .Ingreso(texto, titulo, [&otroPrograma, &mostrado](const QString& inicial) -> std::optional<QString> {
+            mostrado = inicial;
+            otroPrograma.reset();
+            return inicial;
+        });
 }

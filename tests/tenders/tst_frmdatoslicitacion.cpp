@@ -1079,14 +1079,9 @@ void TstFRMDatosLicitacion::baseOcupadaConservaElPorcentajeTecleado()
     std::optional<Conexion> otroPrograma;
     QString mostrado;
     DialogosGuion guion;
-    guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"50"_s)
-        .Mensaje(MensajeBaseOcupada(u"No se pudo modificar la especialidad de la obra."_s))
-        .Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s,
-                 [&](const QString& inicial) -> std::optional<QString> {
-                     mostrado = inicial;
-                     otroPrograma.reset();
-                     return inicial;
-                 });
+    IngresoConBaseOcupada(guion, u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"50"_s,
+                          MensajeBaseOcupada(u"No se pudo modificar la especialidad de la obra."_s),
+                          otroPrograma, mostrado);
     const QStringList antes = CeldasDeLaBase();
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
