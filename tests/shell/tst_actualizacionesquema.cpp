@@ -292,6 +292,7 @@ private slots:
     void copiaAnteriorRestauradaSeActualiza();
     void copiaQueNoSeActualizaNoSeRestaura();
     void baseQueEstaVersionNoUsaSeRestaura();
+    void restauracionFallidaAlIniciarNoAbreLaBase();
     void diarioDeLaBaseSeLee_data();
     void diarioDeLaBaseSeLee();
     void copiaSinLugarParaActualizarseNoDejaRestos();
@@ -768,19 +769,65 @@ void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRestaura()
     QCOMPARE(guardada.filas, nueva.filas);
 }
 
+// A restore offered at start-up that fails leaves the refused database as it was found, its log beside it:
+// the program ends without opening it.
+void TstActualizacionEsquema::restauracionFallidaAlIniciarNoAbreLaBase()
+{
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    const QString copia = QDir(base.home()).filePath(u"anterior.db"_s);
+    QVERIFY(QFile::copy(ruta, copia));
+    aAnterior(copia, kEnteros, {}, kCantidadTexto);
+    dejarEnDiario(ruta, {u"PRAGMA user_version = 3"_s});
+    const QStringList archivos = QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden);
+    const QByteArray antes = bytes(ruta);
+    const QByteArray diario = bytes(ruta + u"-wal"_s);
+    const QString motivo =
+        motivoNoUsable(ruta, u"es de la versión 3 de la base de datos y el programa usa la versión 2"_s);
+
+    DialogosGuion guion;
+    guion.Mensaje(ofertaRestaurar(motivo), Dialogos::Respuesta::Si)
+        .Abrir(copia)
+        .Mensaje({preguntaRestaurar(copia), Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion,
+                  Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
+                 Dialogos::Respuesta::Si)
+        .Mensaje({u"La copia de seguridad \"%1\" es de una versión anterior del programa y no se pudo "
+                  u"actualizar a la versión 2. La base de datos no se ha modificado.\nCausa: %2"_s.arg(
+                      copia, kCausaCantidadTexto),
+                  Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
+        .Mensaje({u"Copia de seguridad cancelada."_s, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno})
+        .Mensaje(
+            {u"No es posible abrir la base de datos del sistema.\n%1\nEl programa se cerrará."_s.arg(motivo),
+             u"Error!"_s, Dialogos::Icono::Critico});
+    {
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+    }
+    QCOMPARE(bytes(ruta), antes);
+    QCOMPARE(bytes(ruta + u"-wal"_s), diario);
+    QCOMPARE(QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden), archivos);
+}
+
 void TstActualizacionEsquema::diarioDeLaBaseSeLee_data()
 {
     QTest::addColumn<QStringList>("enElArchivo");
     QTest::addColumn<QStringList>("enElDiario");
     QTest::addColumn<QString>("causa");
+    QTest::addColumn<bool>("sinIndice"); // the log's "-shm" gone, as a copy of the two files leaves it
     const QString nueva = u"PRAGMA user_version = 3"_s;
     const QString causaNueva = u"es de la versión 3 de la base de datos y el programa usa la versión 2"_s;
-    QTest::newRow("versión más nueva en el diario") << QStringList{} << QStringList{nueva} << causaNueva;
+    QTest::newRow("versión más nueva en el diario")
+        << QStringList{} << QStringList{nueva} << causaNueva << false;
+    QTest::newRow("versión más nueva en el diario, sin su índice")
+        << QStringList{} << QStringList{nueva} << causaNueva << true;
     QTest::newRow("marca de otro programa en el diario")
         << QStringList{} << QStringList{u"PRAGMA application_id = %1"_s.arg(0x41424344)}
-        << u"no lleva la marca de las bases de datos del sistema"_s;
+        << u"no lleva la marca de las bases de datos del sistema"_s << false;
     QTest::newRow("versión más nueva en el archivo, filas en el diario")
-        << QStringList{nueva} << QStringList{u"UPDATE EMPRESAIND SET RAZONSOCIAL = 'OTRA'"_s} << causaNueva;
+        << QStringList{nueva} << QStringList{u"UPDATE EMPRESAIND SET RAZONSOCIAL = 'OTRA'"_s} << causaNueva
+        << false;
 }
 
 // The version and the mark are read with the log that a killed program left beside the database, and a
@@ -790,14 +837,19 @@ void TstActualizacionEsquema::diarioDeLaBaseSeLee()
     QFETCH(QStringList, enElArchivo);
     QFETCH(QStringList, enElDiario);
     QFETCH(QString, causa);
+    QFETCH(bool, sinIndice);
     BaseDePrueba base;
     base.Cerrar();
     const QString ruta = base.ruta();
     if (!enElArchivo.isEmpty())
         ejecutarEn(ruta, enElArchivo);
     dejarEnDiario(ruta, enElDiario);
+    if (sinIndice)
+        QVERIFY(QFile::remove(ruta + u"-shm"_s));
     const QStringList archivos = QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(archivos, (QStringList{u"Registro.db"_s, u"Registro.db-shm"_s, u"Registro.db-wal"_s}));
+    QCOMPARE(archivos, sinIndice
+                           ? (QStringList{u"Registro.db"_s, u"Registro.db-wal"_s})
+                           : (QStringList{u"Registro.db"_s, u"Registro.db-shm"_s, u"Registro.db-wal"_s}));
     const QByteArray antes = bytes(ruta);
     const QByteArray diario = bytes(ruta + u"-wal"_s);
     QVERIFY(!diario.isEmpty());

@@ -114,8 +114,8 @@ QSqlQuery consultar(QSqlDatabase& db, const QString& sql)
 
 // A bare connection for the check: unlike Conexion it sets no journal mode, and it is read-only, so a file
 // that is refused stays as it was, its log too (a connection that writes folds the log into the file as it
-// closes). A reader of a file in WAL mode makes its "-wal" and "-shm" and leaves them: those it made, the
-// log empty, go with it.
+// closes). A reader of a file in WAL mode makes its "-wal" and "-shm" and leaves them: those it made go with
+// it, the index always (the next opening builds it again from the log), the log when it is empty.
 class ConexionVerificacion
 {
 public:
@@ -146,14 +146,13 @@ private:
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nombre_);
-        if (QFileInfo(ruta_ + kDiariosWal[0]).size() > 0)
-            return;
-        for (qsizetype i = 0; i < kDiariosWal.size(); ++i) {
-            if (!habia_[i])
-                QFile::remove(ruta_ + kDiariosWal[i]);
-        }
+        if (!habia_[1])
+            QFile::remove(ruta_ + kDiariosWal[1]);
+        if (!habia_[0] && QFileInfo(ruta_ + kDiariosWal[0]).size() == 0)
+            QFile::remove(ruta_ + kDiariosWal[0]);
     }
 
+    // The log, then its index.
     static inline const QStringList kDiariosWal{u"-wal"_s, u"-shm"_s};
     static inline int contador_ = 0;
     QString nombre_;

@@ -29,6 +29,8 @@ void avisar(const QString& texto)
 
 bool reabrir(const Principal& principal)
 {
+    if (!principal.abrir)
+        return true;
     try {
         principal.abrir();
         if (principal.recargar)

@@ -11,7 +11,9 @@ class Conexion;
 // The backup and restore commands of the main window's "Herramientas" menu. Both close the main
 // window's connection around the work on the file, open it again and reload the company list,
 // whatever the outcome: after a failure the main window is as usable as after a success. Only when the
-// database can no longer be opened does the connection stay closed, and the user has been told why.
+// database can no longer be opened does the connection stay closed, and the user has been told why. At
+// start-up the refused database is not opened at all: the restore is given no abrir, and the caller opens
+// the database after its own checks.
 namespace CopiaSeguridad {
 
 // What the commands need of the main window.

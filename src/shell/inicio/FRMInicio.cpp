@@ -181,8 +181,9 @@ bool FRMInicio::Iniciar()
                 u"de seguridad?"_s.arg(error->Mensaje());
             if (dialogos().Preguntar(pregunta, u"Error!"_s, Dialogos::Icono::Critico,
                                      Dialogos::Respuesta::Si)) {
-                restaurada = CopiaSeguridad::Restaurar(
-                    {[this] { CerrarConexion(); }, [this] { AbrirConexion(); }, {}});
+                // The refused file is not opened again after a failed restore: a connection that writes
+                // would switch its journal and fold its log into it.
+                restaurada = CopiaSeguridad::Restaurar({[this] { CerrarConexion(); }, {}, {}});
                 if (restaurada)
                     continue;
             }
