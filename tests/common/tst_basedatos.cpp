@@ -575,8 +575,9 @@ void TestBaseDatos::archivoAjenoSeRechaza()
         QCOMPARE(e.tipo(), ErrorBaseDatos::Tipo::Invalida);
         QCOMPARE(
             e.Mensaje(),
-            u"El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha "
-            u"modificado: restaure una copia de seguridad o mueva el archivo a otra carpeta."_s.arg(ruta));
+            u"El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha modificado: "
+            u"muévalo a otra carpeta y vuelva a abrir el programa, que creará una base de datos nueva."_s.arg(
+                ruta));
     }
     QCOMPARE(huella(ruta), antes);
     QCOMPARE(QDir(QFileInfo(ruta).absolutePath()).entryList(QDir::Files), QStringList{u"Registro.db"_s});

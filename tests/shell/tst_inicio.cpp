@@ -333,8 +333,8 @@ void TestInicio::baseQueNoSePuedeUsar()
         DialogosGuion guion;
         guion.Mensaje({u"No es posible abrir la base de datos del sistema.\n"
                        "El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha "
-                       "modificado: restaure una copia de seguridad o mueva el archivo a otra carpeta.\n"
-                       "El programa se cerrará."_s.arg(QDir::toNativeSeparators(ruta)),
+                       "modificado: muévalo a otra carpeta y vuelva a abrir el programa, que creará una base "
+                       "de datos nueva.\nEl programa se cerrará."_s.arg(QDir::toNativeSeparators(ruta)),
                        u"Error!"_s, Dialogos::Icono::Critico});
         FRMInicio w(VentanasRegistradas{});
         QVERIFY(!w.Iniciar());
@@ -350,22 +350,26 @@ void TestInicio::baseQueNoEsArchivoComun_data()
     NoComun::Filas();
 }
 
-// A pipe, a folder or a device in the database's place is a file that is not a database of ours: the
-// start neither waits on it nor reads it, and tells the user.
+// A pipe, a folder or a device in the database's place is no database of ours, and no damaged file: the
+// start neither waits on it nor reads it, and tells the user what stands there.
 void TestInicio::baseQueNoEsArchivoComun()
 {
     QFETCH(NoComun::Tipo, tipo);
     QTemporaryDir home;
     qputenv("VORANE_HOME", home.path().toLocal8Bit());
     QVERIFY(QDir().mkpath(Rutas::CarpetaBaseDatos()));
+    const QString queHay =
+        tipo == NoComun::Tipo::Carpeta
+            ? u"hay una carpeta. No se ha modificado: muévala"_s
+            : u"hay algo que no es un archivo común (un dispositivo o una tubería). No se ha modificado: muévalo"_s;
     {
         NoComun base(tipo, Rutas::RutaBaseDatos());
         QVERIFY(base.Hecho());
         DialogosGuion guion;
         guion.Mensaje({u"No es posible abrir la base de datos del sistema.\n"
-                       "El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha "
-                       "modificado: restaure una copia de seguridad o mueva el archivo a otra carpeta.\n"
-                       "El programa se cerrará."_s.arg(Rutas::RutaBaseDatos()),
+                       "En lugar de la base de datos \"%1\" %2 a otra carpeta y vuelva a abrir el programa, "
+                       "que creará una base de datos nueva.\nEl programa se cerrará."_s.arg(
+                           Rutas::RutaBaseDatos(), queHay),
                        u"Error!"_s, Dialogos::Icono::Critico});
         FRMInicio w(VentanasRegistradas{});
         QVERIFY(!w.Iniciar());

@@ -31,14 +31,29 @@ namespace {
 const QString kRecursoEsquema = u":/db/schema.sql"_s;
 const QString kCarpetaDatosIniciales = u":/db/lookup"_s;
 
+// No restore is offered for it: the program makes a new database once the file is out of the way.
 ErrorBaseDatos noEsNuestra(const QString& ruta, const QString& detalle = {})
 {
     return ErrorBaseDatos(
         ErrorBaseDatos::Tipo::Invalida,
         u"El archivo \"%1\" no es una base de datos del sistema o está dañado. No se ha modificado: "
-        u"restaure una copia de seguridad o mueva el archivo a otra carpeta."_s.arg(
+        u"muévalo a otra carpeta y vuelva a abrir el programa, que creará una base de datos nueva."_s.arg(
             QDir::toNativeSeparators(ruta)),
         detalle);
+}
+
+// A folder, a device or a pipe under the database's name is no damaged file.
+ErrorBaseDatos noEsArchivo(const QString& ruta)
+{
+    const QString texto =
+        QFileInfo(ruta).isDir()
+            ? u"En lugar de la base de datos \"%1\" hay una carpeta. No se ha modificado: muévala a otra "
+              u"carpeta y vuelva a abrir el programa, que creará una base de datos nueva."_s
+            : u"En lugar de la base de datos \"%1\" hay algo que no es un archivo común (un dispositivo o "
+              u"una tubería). No se ha modificado: muévalo a otra carpeta y vuelva a abrir el programa, que "
+              u"creará una base de datos nueva."_s;
+    return ErrorBaseDatos(ErrorBaseDatos::Tipo::Invalida, texto.arg(QDir::toNativeSeparators(ruta)),
+                          ArchivoComun::NoEsComun());
 }
 
 ErrorBaseDatos danada(const QString& ruta, const QString& detalle)
@@ -416,7 +431,7 @@ void Verificar(const QString& ruta)
 {
     // SQLite would wait on a pipe for ever.
     if (!ArchivoComun::EsComun(ruta))
-        throw noEsNuestra(ruta, ArchivoComun::NoEsComun());
+        throw noEsArchivo(ruta);
 
     ConexionVerificacion conexion(ruta);
     QStringList faltan;
@@ -515,7 +530,7 @@ Identidad Identificar(const QString& ruta)
 {
     // SQLite would wait on a pipe for ever.
     if (!ArchivoComun::EsComun(ruta))
-        throw noEsNuestra(ruta, ArchivoComun::NoEsComun());
+        throw noEsArchivo(ruta);
     ConexionVerificacion conexion(ruta);
     try {
         return LeerIdentidad(conexion.db());

@@ -33,8 +33,9 @@ void CrearDesdeEsquema(const QString& ruta);
 
 // Checks, without writing to it, that ruta is a database of ours: every table and view of the schema
 // present and PRAGMA integrity_check "ok". Throws ErrorBaseDatos when it is not: Tipo::Invalida for a
-// file that is not ours, Tipo::Danada for one of ours with damaged pages; a full or failing disk is
-// passed on as it is (ErrorBaseDatos::DelDisco), never called damage.
+// file that is not ours or no regular file at all (a folder, a device, a pipe), Tipo::Danada for one of
+// ours with damaged pages; a full or failing disk is passed on as it is (ErrorBaseDatos::DelDisco), never
+// called damage.
 void Verificar(const QString& ruta);
 
 // Compares the database at ruta, without writing to it, with the program's schema: the program's mark
