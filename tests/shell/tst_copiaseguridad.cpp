@@ -552,15 +552,25 @@ private slots:
         QVERIFY(BaseDatos::EsBaseDeDatosPropia(Rutas::RutaBaseDatos()));
     }
 
-    // A killed backup or restore leaves work files: the next backup removes those of ours only.
+    // A killed backup or restore leaves work files and their logs: the next backup removes those of ours
+    // only, told by the whole shape of their names.
     void restosDeUnaCopiaInterrumpida()
     {
         QVERIFY(QDir().mkpath(Rutas::CarpetaBackups()));
-        const QString viejo = Rutas::CarpetaBackups() + u"/.vorane-tmp-Registro.db.AbC123"_s;
-        const QString viejoBase = Rutas::CarpetaBaseDatos() + u"/.vorane-tmp-Registro.db.XyZ987"_s;
-        const QString ajeno = Rutas::CarpetaBackups() + u"/.otro-programa.tmp"_s;
+        const QString backups = Rutas::CarpetaBackups() + u'/';
+        const QStringList viejos{backups + u".vorane-tmp-Registro.db.AbC123"_s,
+                                 backups + u".vorane-tmp-Registro.db.AbC123-wal"_s,
+                                 backups + u".vorane-tmp-Registro.db.AbC123-shm"_s,
+                                 backups + u".vorane-tmp-copia.db.4fG7hJ-journal"_s,
+                                 Rutas::CarpetaBaseDatos() + u"/.vorane-tmp-Registro.db.XyZ987"_s};
+        const QStringList ajenos{backups + u".otro-programa.tmp"_s,
+                                 backups + u".VORANE-TMP-Registro.db.AbC123"_s,
+                                 backups + u".vorane-tmp-notas.txt"_s,
+                                 backups + u".vorane-tmp-Registro.db.AbC12-3"_s,
+                                 backups + u".vorane-tmp-Registro.db.AbC123.bak"_s,
+                                 backups + u".vorane-tmp-.AbC123"_s};
         const QDateTime antes = ArchivoBaseDatos::InicioProceso().addSecs(-60);
-        for (const QString& ruta : {viejo, viejoBase, ajeno}) {
+        for (const QString& ruta : viejos + ajenos) {
             QFile f(ruta);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(1000, 'x'));
@@ -575,9 +585,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         respaldar(Rutas::CarpetaBackups() + u"/Registro_2006_03_01.db"_s);
-        QVERIFY(!QFileInfo::exists(viejo));
-        QVERIFY(!QFileInfo::exists(viejoBase));
-        QVERIFY(QFileInfo::exists(ajeno));
+        for (const QString& ruta : viejos)
+            QVERIFY2(!QFileInfo::exists(ruta), qPrintable(ruta));
+        for (const QString& ruta : ajenos)
+            QVERIFY2(QFileInfo::exists(ruta), qPrintable(ruta));
         QVERIFY(QFileInfo::exists(actual));
     }
 

@@ -319,6 +319,29 @@ void retirarDiarios(const QString& destino)
     }
 }
 
+// A work file of ours, or a log that SQLite made beside one: ".vorane-tmp-<name>.XXXXXX" and "-wal",
+// "-shm" or "-journal" for a log.
+bool esTemporal(const QString& nombre)
+{
+    if (!nombre.startsWith(kPrefijo))
+        return false;
+    QStringView resto = QStringView(nombre).sliced(kPrefijo.size());
+    for (const QString& diario : {u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
+        if (resto.endsWith(diario)) {
+            resto.chop(diario.size());
+            break;
+        }
+    }
+    // A name, a dot and the six letters or digits that QTemporaryFile and mkostemp put in place of XXXXXX.
+    if (resto.size() < 8 || resto.at(resto.size() - 7) != u'.')
+        return false;
+    for (const QChar c : resto.last(6)) {
+        if (!(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z') && !(c >= u'0' && c <= u'9'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void CopiarInstantanea(const QString& origen, const QString& destino)
@@ -431,11 +454,11 @@ QString PrefijoTemporal()
 int BorrarTemporalesHuerfanos(const QString& carpeta, const QDateTime& antesDe)
 {
     int borrados = 0;
-    // The prefix is compared by hand: a name filter would build a regular expression at every start.
+    // The names are compared by hand: a name filter would build a regular expression at every start.
     QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     while (it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
-        if (info.fileName().startsWith(kPrefijo, Qt::CaseInsensitive) && info.lastModified() < antesDe &&
+        if (esTemporal(info.fileName()) && info.lastModified() < antesDe &&
             QFile::remove(info.absoluteFilePath()))
             ++borrados;
     }

@@ -73,7 +73,8 @@ QString NombreDanado(const QString& resguardo);
 // When this process began.
 QDateTime InicioProceso();
 
-// Removes the work files of ours in carpeta older than antesDe (those of a run that was killed).
+// Removes the work files of ours in carpeta older than antesDe (those of a run that was killed): the names
+// ".vorane-tmp-<name>.XXXXXX" and the logs that SQLite made beside them; any other file stays.
 // Returns how many went.
 int BorrarTemporalesHuerfanos(const QString& carpeta, const QDateTime& antesDe = InicioProceso());
 
