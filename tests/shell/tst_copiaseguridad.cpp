@@ -21,7 +21,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+#include <functional>
 #include <optional>
+#include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -70,6 +73,22 @@ QByteArray contenido(const QString& ruta)
 {
     QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What runs once in the middle of the work of the next connection to be opened.
+std::function<void()> aMitad;
+
+int alAvanzar(void*)
+{
+    if (aMitad)
+        std::exchange(aMitad, nullptr)();
+    return 0;
+}
+
+int conAvance(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    sqlite3_progress_handler(db, 20, alAvanzar, nullptr);
+    return SQLITE_OK;
 }
 
 } // namespace
@@ -809,6 +828,37 @@ private slots:
         QVERIFY(terminada);
         QVERIFY(dejados > 0);
         QVERIFY(BaseDatos::EsBaseDeDatosPropia(destino));
+    }
+
+    // Another copy of the program that starts on the same data root while a backup is being written to a
+    // folder of the user's leaves that backup alone: its work file, and the record of its folder that lets a
+    // later start remove that file should this copy be killed.
+    void respaldoEnCursoAlIniciarOtraCopia()
+    {
+        const QString carpeta = archivo(u"pendrive"_s);
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString lista = QDir(Rutas::RaizDatos()).filePath(u"copias-en-curso.txt"_s);
+        QStringList trabajo;
+        QByteArray anotadas;
+        bool iniciada = false;
+        aMitad = [&] {
+            QProcess otra;
+            otra.start(QString::fromUtf8(VORANE_INTERRUMPIDO), {u"limpiar"_s});
+            iniciada = otra.waitForFinished(60000) && otra.exitStatus() == QProcess::NormalExit;
+            trabajo = QDir(carpeta).entryList({ArchivoBaseDatos::PrefijoTemporal() + u'*'},
+                                              QDir::Files | QDir::Hidden);
+            anotadas = contenido(lista);
+        };
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(conAvance));
+        respaldar(carpeta + u"/copia.db"_s);
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(conAvance));
+        aMitad = nullptr;
+        QVERIFY(iniciada);
+        QCOMPARE(trabajo.size(), 1);
+        QVERIFY2(anotadas.contains(QFile::encodeName(carpeta)), anotadas.constData());
+        QVERIFY(BaseDatos::EsBaseDeDatosPropia(carpeta + u"/copia.db"_s));
+        QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{u"copia.db"_s});
+        QVERIFY(!QFileInfo::exists(lista));
     }
 
     void restauracionSinLugarEnElDisco_data()

@@ -7,11 +7,10 @@
 #include "common/base/Rutas.h"
 #include "shell/copias/ActualizacionBaseDatos.h"
 #include "shell/copias/ArchivoBaseDatos.h"
+#include "shell/copias/CopiasEnCurso.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -70,35 +69,6 @@ QString motivoDisco(const ErrorBaseDatos& error)
                  u"Revise el disco e intente nuevamente. La base de datos no se ha modificado."_s;
 }
 
-// The folders, other than the database's and the backups', where a backup is being written, one a line: one
-// killed there left its work file, which the next start removes.
-QString rutaEnCurso()
-{
-    return QDir(Rutas::RaizDatos()).filePath(u"copias-en-curso.txt"_s);
-}
-
-QStringList carpetasEnCurso()
-{
-    QFile archivo(rutaEnCurso());
-    if (!archivo.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(archivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
-}
-
-// Not being able to record them only means a killed backup's work file stays there.
-void guardarEnCurso(const QStringList& carpetas)
-{
-    if (carpetas.isEmpty()) {
-        QFile::remove(rutaEnCurso());
-        return;
-    }
-    QSaveFile archivo(rutaEnCurso());
-    if (archivo.open(QIODevice::WriteOnly)) {
-        archivo.write(carpetas.join(u'\n').toUtf8());
-        archivo.commit();
-    }
-}
-
 QStringList carpetasPropias()
 {
     return {QDir::cleanPath(Rutas::CarpetaBaseDatos()), QDir::cleanPath(Rutas::CarpetaBackups())};
@@ -108,25 +78,23 @@ QStringList carpetasPropias()
 class CopiaEnCurso
 {
 public:
-    explicit CopiaEnCurso(const QString& carpeta) : carpeta_(QDir::cleanPath(carpeta))
+    explicit CopiaEnCurso(const QString& carpeta)
+        : carpeta_(QDir::cleanPath(carpeta)), anotada_(!carpetasPropias().contains(carpeta_))
     {
-        if (carpetasPropias().contains(carpeta_))
-            return;
-        QStringList carpetas = carpetasEnCurso();
-        if (!carpetas.contains(carpeta_))
-            guardarEnCurso(carpetas << carpeta_);
+        if (anotada_)
+            CopiasEnCurso::Anotar(carpeta_);
     }
     ~CopiaEnCurso()
     {
-        QStringList carpetas = carpetasEnCurso();
-        if (carpetas.removeAll(carpeta_) > 0)
-            guardarEnCurso(carpetas);
+        if (anotada_)
+            CopiasEnCurso::Quitar(carpeta_);
     }
     CopiaEnCurso(const CopiaEnCurso&) = delete;
     CopiaEnCurso& operator=(const CopiaEnCurso&) = delete;
 
 private:
     QString carpeta_;
+    bool anotada_;
 };
 
 } // namespace
@@ -259,20 +227,13 @@ void LimpiarTemporales(const QString& otraCarpeta)
     QStringList carpetas = carpetasPropias();
     if (!otraCarpeta.isEmpty())
         carpetas.append(QDir::cleanPath(otraCarpeta));
-    // Those of killed backups: a folder not there now (a removable disk) is kept for a later start.
-    QStringList pendientes;
-    const QStringList enCurso = carpetasEnCurso();
-    for (const QString& c : enCurso) {
-        if (QFileInfo(c).isDir())
-            carpetas.append(c);
-        else
-            pendientes.append(c);
-    }
+    // Those of killed backups; a backup that another copy of the program is writing is left alone.
+    const QStringList abandonadas = CopiasEnCurso::Abandonadas();
+    carpetas.append(abandonadas);
     carpetas.removeDuplicates();
     for (const QString& c : std::as_const(carpetas))
         ArchivoBaseDatos::BorrarTemporalesHuerfanos(c);
-    if (pendientes != enCurso)
-        guardarEnCurso(pendientes);
+    CopiasEnCurso::Olvidar(abandonadas);
 }
 
 } // namespace CopiaSeguridad

@@ -48,7 +48,8 @@ bool Restaurar(const Principal& principal);
 
 // Removes what a killed backup or restore left (work files of ours older than this process) in the
 // database's folder, the backups folder, otraCarpeta and every other folder where a backup was being written
-// when the program ended (recorded in the data root while it runs).
+// by a process that is gone (CopiasEnCurso): a backup that another copy of the program is writing is left
+// alone.
 void LimpiarTemporales(const QString& otraCarpeta = {});
 
 } // namespace CopiaSeguridad
