@@ -861,6 +861,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(lista));
     }
 
+    // The list of an earlier build named the folders alone: a start takes their backups for killed ones.
+    void respaldoInterrumpidoAnotadoSinProceso()
+    {
+        const QString carpeta = archivo(u"pendrive"_s);
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString resto = carpeta + u"/.vorane-tmp-copia.db.AbC123"_s;
+        {
+            QFile f(resto);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(ArchivoBaseDatos::InicioProceso().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+        }
+        const QString lista = QDir(Rutas::RaizDatos()).filePath(u"copias-en-curso.txt"_s);
+        {
+            QFile f(lista);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QFile::encodeName(carpeta) + '\n');
+        }
+        CopiaSeguridad::LimpiarTemporales();
+        QVERIFY(!QFileInfo::exists(resto));
+        QVERIFY(!QFileInfo::exists(lista));
+    }
+
     void restauracionSinLugarEnElDisco_data()
     {
         QTest::addColumn<bool>("antesDeLaPregunta");
