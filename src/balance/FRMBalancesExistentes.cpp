@@ -7,6 +7,7 @@
 #include "common/base/Formato.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/EntradaEscrita.h"
 #include "common/ventanas/GrillaConsulta.h"
 
 #include <QPushButton>
@@ -93,39 +94,43 @@ void FRMBalancesExistentes::Nuevo()
 {
     if (!ComprobarSalidaPendiente())
         return;
-    const std::optional<QString> texto =
-        dialogos().Entrada(u"Fecha: "_s, u"Fecha de cierre de Balance..."_s, u"dd/mm/yyyy"_s);
-    const ReglasBalance::FechaNueva nueva =
-        ReglasBalance::LeerFechaNueva(texto.value_or(QString()), Reloj::Hoy());
-    switch (nueva.estado) {
-    case ReglasBalance::EstadoFecha::Cancelada:
+    // A date the database did not take is asked again as typed.
+    QDate fecha;
+    const auto escrita = EntradaEscrita::Preguntar(
+        this, {u"Fecha: "_s, u"Fecha de cierre de Balance..."_s, u"dd/mm/yyyy"_s}, [&](const QString& texto) {
+            const ReglasBalance::FechaNueva nueva = ReglasBalance::LeerFechaNueva(texto, Reloj::Hoy());
+            switch (nueva.estado) {
+            case ReglasBalance::EstadoFecha::Cancelada:
+                return EntradaEscrita::Resultado::Descartada;
+            case ReglasBalance::EstadoFecha::NoValida:
+                avisar(u"La fecha ingresada no es válida."_s);
+                return EntradaEscrita::Resultado::Descartada;
+            case ReglasBalance::EstadoFecha::Futura:
+                avisar(u"No es posible cargar un balance con fecha posterior a la fecha actual. Si la fecha "
+                       u"ingresada es "
+                       u"correcta, revise la fecha de su PC."_s);
+                return EntradaEscrita::Resultado::Descartada;
+            case ReglasBalance::EstadoFecha::Valida:
+                break;
+            }
+            fecha = nueva.fecha;
+            bool aceptada = false;
+            if (!Intentar([&] { aceptada = fechaAceptada(fecha); }) || !aceptada)
+                return EntradaEscrita::Resultado::Descartada;
+            return EntradaEscrita::Segun(Escribir(
+                                             [&] {
+                                                 escribirEliminados();
+                                                 BalanceRepo::Agregar(conexion(), CodigoEmpresa(), fecha);
+                                             },
+                                             u"No se pudo cargar el nuevo balance."_s) &&
+                                         Intentar([&] { conexion().Confirmar(); }));
+        });
+    if (!escrita)
         return;
-    case ReglasBalance::EstadoFecha::NoValida:
-        avisar(u"La fecha ingresada no es válida."_s);
-        return;
-    case ReglasBalance::EstadoFecha::Futura:
-        avisar(u"No es posible cargar un balance con fecha posterior a la fecha actual. Si la fecha "
-               u"ingresada es "
-               u"correcta, revise la fecha de su PC."_s);
-        return;
-    case ReglasBalance::EstadoFecha::Valida:
-        break;
-    }
-    const QDate fecha = nueva.fecha;
-    bool aceptada = false;
-    if (!Intentar([&] { aceptada = fechaAceptada(fecha); }) || !aceptada)
-        return;
-
-    if (Escribir([&] {
-            escribirEliminados();
-            BalanceRepo::Agregar(conexion(), CodigoEmpresa(), fecha);
-        }) &&
-        Intentar([&] { conexion().Confirmar(); })) {
-        eliminados_.clear();
-        limpiarPresentada_ = false;
-        MarcarModificado(false);
-        abrirBalance(fecha);
-    }
+    eliminados_.clear();
+    limpiarPresentada_ = false;
+    MarcarModificado(false);
+    abrirBalance(fecha);
 }
 
 // The closing-month rule, and a date that already has a balance.

@@ -366,11 +366,13 @@ void FRMObrasEjecucion::eliminarCertificacion()
 
 // After a change of the work's extensions or of the work itself: what remains of its current figures,
 // stored with its certification (none when it has none). A remainder refused throws before it is written.
+// A certified figure stored as no figure leaves the remainder as stored, for the certification's dialog,
+// which corrects that figure, to work out: the change is not refused for it.
 std::optional<ObrasEjecucionRepo::FilaCertificacion> FRMObrasEjecucion::restante(const QString& obra)
 {
-    auto fila = ObrasEjecucionRepo::Certificacion(conexion(), obra);
-    if (!fila)
-        return fila;
+    auto fila = ObrasEjecucionRepo::Certificacion(conexion(), obra, CifraGuardada::Lectura::ParaEditar);
+    if (!fila || fila->montoCertificadoLeido.Rechazado() || fila->plazoCertificadoLeido.Rechazado())
+        return std::nullopt;
     const auto resto =
         ReglasEjecucion::Restante(actuales(obra), fila->montoCertificado, fila->plazoCertificado);
     ReglasEjecucion::ComprobarRestante(resto, ObrasEjecucionRepo::LeerContrato(conexion(), obra).designacion);

@@ -48,8 +48,30 @@ std::optional<FilaEmpresa> CargarFila(Conexion& conexion, qint64 codigo)
     return f;
 }
 
+namespace {
+
+// Joint ventures find the company's own share by its name (EMPRESAUTE): its partner row follows a change of
+// the name. It is left as it is when another company bears the former name too, or a partner bears the
+// new one already: which of them a row stands for is not told by its name.
+void renombrarSocioUte(Conexion& conexion, qint64 codigo, const QString& anterior, const QString& nueva)
+{
+    if (anterior.isEmpty() || nueva.isEmpty() || anterior == nueva)
+        return;
+    if (conexion
+            .Valor(u"SELECT 1 FROM EMPRESAIND WHERE RAZONSOCIAL = ? AND CODIGO <> ? LIMIT 1"_s,
+                   {anterior, codigo})
+            .isValid() ||
+        conexion.Valor(u"SELECT 1 FROM EMPRESAUTE WHERE RAZONSOCIAL = ? LIMIT 1"_s, {nueva}).isValid())
+        return;
+    conexion.Ejecutar(u"UPDATE EMPRESAUTE SET RAZONSOCIAL = ? WHERE RAZONSOCIAL = ?"_s, {nueva, anterior});
+}
+
+} // namespace
+
 void EscribirFila(Conexion& conexion, const FilaEmpresa& f)
 {
+    const QString anterior =
+        conexion.Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {f.codigo}).toString();
     // Whole years are kept as an integer, a part of a year as the figure typed.
     QVariant prorroga;
     if (f.prorroga) {
@@ -62,6 +84,7 @@ void EscribirFila(Conexion& conexion, const FilaEmpresa& f)
                       u"WHERE CODIGO = ?"_s,
                       {f.razonSocial, prorroga, f.cierreEjer, f.fechaConsSoc, f.fechaVencSoc, f.sociedad,
                        f.objetoSocial, f.tipoLoc, f.codigo});
+    renombrarSocioUte(conexion, f.codigo, anterior, f.razonSocial.toString());
 }
 
 } // namespace DatosEmpresaRepo

@@ -16,7 +16,7 @@ qint64 CrearEmpresa(Conexion& conexion);
 // The company record, or nothing when the company does not exist.
 std::optional<FilaEmpresa> CargarFila(Conexion& conexion, qint64 codigo);
 
-// Writes the record back.
+// Writes the record back; a new name is given to the company's own partner row in joint ventures.
 void EscribirFila(Conexion& conexion, const FilaEmpresa& fila);
 
 } // namespace DatosEmpresaRepo

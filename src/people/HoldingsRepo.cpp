@@ -2,6 +2,7 @@
 
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/RangosColumnas.h"
 
 using namespace Qt::StringLiterals;
 
@@ -154,14 +155,15 @@ qint64 AgregarMiembro(Conexion& conexion, qint64 grupo, const MiembroGrupo& miem
 
 CifraGuardada::ParaEditar Participacion(const QVariant& guardada, const QString& miembro)
 {
-    return CifraGuardada::LeerParaEditar(
-        guardada, {u"la participación en el grupo"_s, u"la empresa "_s + miembro}, Formato::kPorcentaje);
+    return CifraGuardada::LeerParaEditar(guardada,
+                                         {u"la participación en el grupo"_s, u"la empresa "_s + miembro},
+                                         RangosColumnas::kParticipacionGrupo.rango);
 }
 
 CifraGuardada::ParaEditar Capital(const QVariant& guardado, const QString& miembro)
 {
     return CifraGuardada::LeerParaEditar(guardado, {u"el capital aportado"_s, u"la empresa "_s + miembro},
-                                         Formato::kCifra);
+                                         RangosColumnas::kCapitalGrupo.rango);
 }
 
 void ModificarMiembro(Conexion& conexion, qint64 grupo, qint64 id, const MiembroGrupo& miembro,

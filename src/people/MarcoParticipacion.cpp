@@ -1,8 +1,8 @@
 #include "people/MarcoParticipacion.h"
 
-#include "common/base/Centavos.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
+#include "common/base/RangosColumnas.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
@@ -40,9 +40,9 @@ MarcoParticipacion::MarcoParticipacion(const QString& titulo, QWidget* padre)
     TXTPorcentaje->setObjectName(u"TXTPorcentaje"_s);
     TXTCapital->setObjectName(u"TXTCapital"_s);
     CHKControla->setObjectName(u"CHKControla"_s);
-    TXTPorcentaje->EstablecerRango(Formato::kPorcentaje);
-    TXTCapital->EstablecerRango(Formato::kCifra);
-    TXTCapital->EstablecerDecimales(Centavos::kDecimales);
+    TXTPorcentaje->EstablecerRango(RangosColumnas::kParticipacionGrupo.rango);
+    TXTCapital->EstablecerRango(RangosColumnas::kCapitalGrupo.rango);
+    TXTCapital->EstablecerDecimales(RangosColumnas::kCapitalGrupo.decimales);
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(u"Porcentaje:"_s, this), 0, 0);
     g->addWidget(TXTPorcentaje, 0, 1);

@@ -299,8 +299,11 @@ bool FRMDatosLicitacion::alSalirMonto()
     }
     const Decimal monto = *leido;
     const auto anterior = fila_.montoPres;
-    // A text comparison, as the box shows it: 1234,50 against 1234,5 counts as a change.
-    const bool cambio = anterior && TXTMontoPres->TextoRedondeado() != Formato::NumeroPlano(*anterior);
+    // A text comparison, as the box shows it: 1234,50 against 1234,5 counts as a change. A budget stored
+    // as no figure had the specialities' figures worked out from it all the same: a number typed over it
+    // is a change.
+    const bool cambio = anterior ? TXTMontoPres->TextoRedondeado() != Formato::NumeroPlano(*anterior)
+                                 : !fila_.montoRechazado.isEmpty();
     fila_.montoPres = monto;
     if (!cambio || Especialidades->Filas() == 0)
         return true;
@@ -339,7 +342,7 @@ bool FRMDatosLicitacion::alSalirMonto()
             dialogos().Error(u"No se pudo modificar el monto del presupuesto."_s,
                              Dialogos::TituloAplicacion());
         fila_.montoPres = anterior;
-        TXTMontoPres->setText(Formato::Numero(*anterior, 2));
+        TXTMontoPres->setText(anterior ? Formato::Numero(*anterior, 2) : fila_.montoRechazado);
     }
     return true;
 }
@@ -391,7 +394,7 @@ void FRMDatosLicitacion::aplicarPlazo(const Decimal& plazo)
 void FRMDatosLicitacion::aplicarMonto(const Decimal& monto)
 {
     const auto plazo = plazoActual();
-    if (fila_.montoPres && Especialidades->Filas() > 0 && plazo &&
+    if ((fila_.montoPres || !fila_.montoRechazado.isEmpty()) && Especialidades->Filas() > 0 && plazo &&
         EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, *plazo, unidad())) {
         presupuestoYPlazoGuardados(monto, *plazo);
         return;

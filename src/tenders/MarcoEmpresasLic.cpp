@@ -8,6 +8,7 @@
 #include "common/base/Modal.h"
 #include "common/base/RangoNumerico.h"
 #include "common/base/RangosColumnas.h"
+#include "common/ventanas/EntradaEscrita.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/ModeloConsulta.h"
 #include "tenders/CajaPorcentajeUte.h"
@@ -201,28 +202,34 @@ void MarcoEmpresasLic::individual()
 
 void MarcoEmpresasLic::enUte(const QString& tipo)
 {
-    const auto volver = [this] { mostrarOAvisar(entradas_.tipoPresEmp()); };
-    const auto respuesta = dialogos().EntradaCifra(
-        u"Porcentaje en que participa: "_s + entradas_.razonSocial(), u"Porcentaje:"_s);
-    if (!respuesta || respuesta->isEmpty()) {
-        volver();
+    // A share the database did not take is asked again as typed; the form shown stays the stored one
+    // meanwhile.
+    std::optional<bool> aporta;
+    const auto escrita = EntradaEscrita::Preguntar(
+        this,
+        {.texto = u"Porcentaje en que participa: "_s + entradas_.razonSocial(),
+         .titulo = u"Porcentaje:"_s,
+         .cifra = true},
+        [&](const QString& respuesta) {
+            if (respuesta.isEmpty())
+                return EntradaEscrita::Resultado::Descartada;
+            const auto porcentaje =
+                ReglasLicitacion::LeerPorcentaje(respuesta, RangosColumnas::kPorcentajeEmpresaLic.rango);
+            if (!porcentaje) {
+                mensaje(Formato::MensajeCifra(u"El porcentaje ingresado no es un número válido."_s, respuesta,
+                                              RangosColumnas::kPorcentajeEmpresaLic.rango));
+                return EntradaEscrita::Resultado::Descartada;
+            }
+            if (!aporta)
+                aporta = tipo == kUteValdorina &&
+                         dialogos().Mostrar({.texto = u"¿Aporta capacidad técnica la empresa?"_s,
+                                             .titulo = u"Información!"_s,
+                                             .botones = Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
+            return EntradaEscrita::Segun(cambiarForma(tipo, *porcentaje, *aporta));
+        });
+    if (VentanaCerrada(this))
         return;
-    }
-    const auto porcentaje =
-        ReglasLicitacion::LeerPorcentaje(*respuesta, RangosColumnas::kPorcentajeEmpresaLic.rango);
-    if (!porcentaje) {
-        mensaje(Formato::MensajeCifra(u"El porcentaje ingresado no es un número válido."_s, *respuesta,
-                                      RangosColumnas::kPorcentajeEmpresaLic.rango));
-        volver();
-        return;
-    }
-    bool aporta = false;
-    if (tipo == kUteValdorina)
-        aporta = dialogos().Mostrar({.texto = u"¿Aporta capacidad técnica la empresa?"_s,
-                                     .titulo = u"Información!"_s,
-                                     .botones = Dialogos::Botones::SiNo}) == Dialogos::Respuesta::Si;
-    if (cambiarForma(tipo, *porcentaje, aporta))
-        mostrarOAvisar(tipo);
+    mostrarOAvisar(escrita ? tipo : entradas_.tipoPresEmp());
 }
 
 void MarcoEmpresasLic::nueva()

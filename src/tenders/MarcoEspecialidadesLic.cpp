@@ -248,16 +248,18 @@ void MarcoEspecialidadesLic::nueva()
             escrita = true;
         },
         u"No se pudo cargar la nueva especialidad de la obra."_s);
-    if (!picker.MostrarFormulario({}) || !picker.ModalResult())
-        return;
+    const bool aceptado = picker.MostrarFormulario({}) && picker.ModalResult();
     if (!escrita) {
-        // The step of the refused row wrote nothing: a transaction it began holds nothing either.
-        if (!enTransaccion)
+        // Neither a refused row nor a failed write (the picker then cancelled) left anything: a transaction
+        // their step began holds nothing either.
+        if (!enTransaccion && !conexion_().TransaccionPerdida())
             conexion_().DeshacerLoQueQuede();
-        if (rechazo)
+        if (aceptado && rechazo)
             rechazo();
         return;
     }
+    if (!aceptado)
+        return;
     trasGuardar(*monto, *plazo);
 }
 

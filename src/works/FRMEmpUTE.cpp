@@ -76,21 +76,44 @@ int FRMEmpUTE::Mostrar()
     // venture, and the caller's "Aceptar" must not make the work one.
     const bool enCurso = conexion().EnTransaccion() || conexion().TransaccionPerdida();
     std::optional<Paso> apertura;
+    aperturaEscribe_ = false;
     try {
         Refrescar(&apertura);
     } catch (const ErrorBaseDatos& e) {
         if (apertura)
             cerrarApertura(apertura, false, enCurso);
-        AvisarFalla(this, conexion(), e, u"No se pudo leer las empresas de la UTE."_s);
+        // A failure once the opening began to write (the database held by another program) is a write's.
+        AvisarFalla(this, conexion(), e,
+                    aperturaEscribe_ ? u"No se pudo guardar las empresas de la UTE."_s
+                                     : u"No se pudo leer las empresas de la UTE."_s);
         return 0;
     }
     const QList<UteRepo::Participacion> abiertas = filas_;
     if (!ReglasUte::Completo(asignado_))
         avisar(u"Ingrese las empresas que participan en la ute."_s);
     const int resultado = EjecutarModal(*this);
+    const bool cambio = resultado || cambiadas(abiertas);
     if (apertura)
-        cerrarApertura(apertura, resultado || cambiadas(abiertas), enCurso);
+        cerrarApertura(apertura, cambio, enCurso);
+    if (!resultado && cambio)
+        quitarPropiaSinSocios();
     return resultado;
+}
+
+void FRMEmpUTE::quitarPropiaSinSocios()
+{
+    // The company alone is no joint venture: its own share, which the dialog adds on opening, goes once
+    // the user has left the work with no other partner.
+    Conexion& c = conexion();
+    if (c.TransaccionPerdida())
+        return;
+    try {
+        const QList<UteRepo::Participacion> filas = UteRepo::Participaciones(c, obra_);
+        if (filas.size() == 1 && filas.front().razonSocial == propia_)
+            UteRepo::EliminarPorcentaje(c, obra_, filas.front().empresa);
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, c, e, u"No se pudo eliminar el porcentaje."_s);
+    }
 }
 
 bool FRMEmpUTE::cambiadas(const QList<UteRepo::Participacion>& abiertas)
@@ -128,10 +151,13 @@ void FRMEmpUTE::Refrescar(std::optional<Paso>* apertura)
 {
     Conexion& c = conexion();
     const auto escribir = [&] {
-        if (apertura && !*apertura)
+        if (apertura && !*apertura) {
+            aperturaEscribe_ = true;
             apertura->emplace(c);
+        }
     };
-    const QString propia = UteRepo::RazonSocialEmpresa(c, empresa_);
+    propia_ = UteRepo::RazonSocialEmpresa(c, empresa_);
+    const QString& propia = propia_;
     if (!copiarDe_.isEmpty() && !copiado_) {
         // Once per showing: a copied share the user deletes stays deleted.
         escribir();

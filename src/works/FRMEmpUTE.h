@@ -19,7 +19,8 @@ class QTableWidget;
 // The company itself is always a partner: its share is added, with the share handed in, whenever the work
 // has none; what that opening wrote is undone when the dialog is left unaccepted with the shares as it
 // listed them (no partner added, no share changed), so that the caller's "Aceptar" makes no joint venture
-// the user never asked for. "Aceptar" closes only when the shares total 100. Use:
+// the user never asked for; left unaccepted after changes that leave no partner but the company, its own
+// share goes too. "Aceptar" closes only when the shares total 100. Use:
 //
 //     FRMEmpUTE d(this);
 //     d.EstablecerCodigo(empresa, idObra, QString(), porcentajeEmpresa);
@@ -58,6 +59,8 @@ private:
     bool cambiadas(const QList<UteRepo::Participacion>& abiertas);
     // The opening's step kept, or undone (and with it the transaction it began, when it began one).
     void cerrarApertura(std::optional<Paso>& apertura, bool conservar, bool enCurso);
+    // After a change left unaccepted: deletes the company's own share when no other partner's is left.
+    void quitarPropiaSinSocios();
     // Shows the partner's dialog, whose "Aceptar" writes the partner (escribir) unless its share goes past
     // what remains (supera): then the dialog closes with nothing stored and excede is told. After a write
     // the list is read afresh.
@@ -71,7 +74,9 @@ private:
     qint64 empresa_ = 0;
     QString obra_;
     QString copiarDe_;
+    QString propia_; // the company's business name, as its own share's partner bears it
     bool copiado_ = false;
+    bool aperturaEscribe_ = false; // the opening began a write
     Decimal porcentaje_ = 0;
     Decimal asignado_ = 0;
     QString rechazo_; // the message of the first share refused, while one is

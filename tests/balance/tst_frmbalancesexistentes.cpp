@@ -7,6 +7,7 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/BaseOcupada.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -74,6 +75,7 @@ private slots:
     void fechasRechazadas_data();
     void fechasRechazadas();
     void nuevoAbreElBalance();
+    void baseOcupadaConservaLaFechaTecleada();
     void eliminacionEsperaAGuardar();
     void eliminacionSeEscribeConNuevo();
     void abreDesdeElMenu();
@@ -146,6 +148,34 @@ void TstFRMBalancesExistentes::nuevoAbreElBalance()
     v.BotonNuevo()->click();
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(fechas(v), (QStringList{u"31/12/2023"_s, u"31/12/2022"_s, u"31/12/2021"_s}));
+    QCOMPARE(contar(u"BALANCEEMP"_s, u"EMPRESA = 1 AND FECHACIERREEJER = ?"_s, {QDate(2021, 12, 31)}), 1);
+}
+
+// A new balance's date met with the database held by another program is asked again as typed, and written
+// once the database is free.
+void TstFRMBalancesExistentes::baseOcupadaConservaLaFechaTecleada()
+{
+    BaseDePrueba base;
+    std::optional<Conexion> otroPrograma;
+    QString mostrado;
+    DialogosGuion guion;
+    IngresoConBaseOcupada(guion, u"Fecha: "_s, u"Fecha de cierre de Balance..."_s, u"31/12/2021"_s,
+                          MensajeBaseOcupada(u"No se pudo cargar el nuevo balance."_s), otroPrograma,
+                          mostrado);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMBalance>([](FRMBalance& b) {
+        QCOMPARE(b.TXTFechaBalance()->text(), u"31/12/2021"_s);
+        Clic(b.BotonSalir());
+    });
+    FRMBalancesExistentes v;
+    QVERIFY(v.Abrir(kJuridica, 2));
+    otroPrograma.emplace();
+    otroPrograma->IniciarEscritura();
+    Clic(v.BotonNuevo());
+    QVERIFY(!otroPrograma);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, u"31/12/2021"_s);
     QCOMPARE(contar(u"BALANCEEMP"_s, u"EMPRESA = 1 AND FECHACIERREEJER = ?"_s, {QDate(2021, 12, 31)}), 1);
 }
 

@@ -197,6 +197,7 @@ private slots:
     void certificadoGuardadoQueNoEsNumero();
     void ampliacionGuardadaQueNoEsNumero_data();
     void ampliacionGuardadaQueNoEsNumero();
+    void certificadoYAmpliacionQueNoSonNumero();
     void tiempoRestanteFueraDeRango();
     void restanteFueraDeRango();
     void obraModificadaConSuRestante_data();
@@ -693,6 +694,51 @@ void TstFRMObrasEjecucion::ampliacionGuardadaQueNoEsNumero()
     QCOMPARE(base.conexion().Valor(u"SELECT %1 FROM AMPLIACION WHERE IDAMPL = ?"_s.arg(columna), {id}),
              QVariant(60.0));
     QCOMPARE(rechazoDeLaPresentacion(), QString());
+}
+
+// A certified amount and an extension's amount both stored as no figure: the extension's dialog corrects
+// the extension with the certification as it stands, and the certification's dialog then works out the
+// remainder from the extension corrected.
+void TstFRMObrasEjecucion::certificadoYAmpliacionQueNoSonNumero()
+{
+    BaseDePrueba base;
+    obraConAmpliaciones(base);
+    base.Insertar(u"OBRAEJECUCION"_s, {{u"OBRA"_s, kObra},
+                                       {u"ID"_s, 1},
+                                       {u"MONTOCERTIFICADO"_s, u"abc"_s},
+                                       {u"PLAZOCERTIFICADO"_s, 5.0},
+                                       {u"MONTORESTANTE"_s, 750.0},
+                                       {u"TIEMPORESTANTE"_s, 12.0}});
+    base.conexion().Ejecutar(
+        u"UPDATE AMPLIACION SET MONTOAMPL = 'abc', FECHAMONTO = '06/2024' WHERE IDAMPL = 51"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObra));
+        QVERIFY(v.DGRDAmpliaciones->IrA(u"IDAMPL"_s, 51));
+        Clic(v.CMDModificarAmpl);
+        QCOMPARE(v.TXTMontoCert->text(), u"abc"_s);
+        Clic(v.CMDModificarCert);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaAmpl>([&](FRMNuevaAmpl& d) {
+        Escribir(d.TXTDatoAmpl, u"60"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    ventanas.Esperar<FRMNuevaCertificacion>([&](FRMNuevaCertificacion& d) {
+        QCOMPARE(d.TXTMontoCert->text(), u"abc"_s);
+        Escribir(d.TXTMontoCert, u"400"_s);
+        PasarA(d.TXTTiempo);
+        Clic(d.BotonAceptar());
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.conexion().Valor(u"SELECT MONTOAMPL FROM AMPLIACION WHERE IDAMPL = 51"_s), QVariant(60.0));
+    QCOMPARE(certificacion(base, kObra), (QVariantList{400.0, 5.0, 760.0, 12.0}));
 }
 
 // The time that remains has a range of its own: one stored past it is refused by the presentation, and

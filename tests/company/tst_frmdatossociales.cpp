@@ -160,6 +160,8 @@ private slots:
     void verBorradorAunqueGuardarFalle();
     void empresaValdorina();
     void guardarMarcaLaPresentacion();
+    void nombreNuevoEnSusUte_data();
+    void nombreNuevoEnSusUte();
     void disposicionEstable();
     void nombreLargoSeVeDesdeElPrincipio();
 };
@@ -813,6 +815,45 @@ void TstFRMDatosSociales::guardarMarcaLaPresentacion()
         clic(boton(w, u"Salir"_s));
     });
     QCOMPARE(marcas(), QString(sinMarca).replace(u"-N"_s, u"-S"_s));
+}
+
+// Joint ventures know the company by its name: a new name is given to its own partner row, unless the row
+// could stand for another company.
+void TstFRMDatosSociales::nombreNuevoEnSusUte_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("otraConElNombre"); // another company given the company's name beforehand
+    QTest::addColumn<QStringList>("cambiadas");
+    QTest::newRow("nombre nuevo") << u"CONSTRUCTORA DEL VALLE S.R.L."_s << QString()
+                                  << QStringList{
+                                         u"EMPRESAUTE 1 RAZONSOCIAL: text 'CONSTRUCTORA DEL VALLE S.A.' → "
+                                         u"text 'CONSTRUCTORA DEL VALLE S.R.L.'"_s};
+    QTest::newRow("nombre de otro socio") << Fixture::kRazonSocialAsociada << QString() << QStringList();
+    QTest::newRow("otra empresa con el nombre anterior")
+        << u"CONSTRUCTORA DEL VALLE S.R.L."_s << kFisica << QStringList();
+}
+
+void TstFRMDatosSociales::nombreNuevoEnSusUte()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, otraConElNombre);
+    QFETCH(QStringList, cambiadas);
+    BaseDePrueba base;
+    if (!otraConElNombre.isEmpty())
+        base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET RAZONSOCIAL = ? WHERE CODIGO = ?"_s,
+                                 {Fixture::kRazonSocialJuridica, otraConElNombre.toLongLong()});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        escribir(caja(w, u"TXTRazonSocial"_s), nombre);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(
+        base.Valor(u"SELECT RAZONSOCIAL FROM EMPRESAIND WHERE CODIGO = ?"_s, {Fixture::kJuridica}).toString(),
+        nombre);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"EMPRESAUTE"_s, u"OBRAUTE"_s}), cambiadas);
 }
 
 void TstFRMDatosSociales::disposicionEstable()

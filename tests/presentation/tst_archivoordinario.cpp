@@ -683,6 +683,17 @@ void TstArchivoOrdinario::cifrasQueNoSonNumero_data()
             << u"El valor %1 guardado para %2 no es un número válido: «%3». Corríjalo antes "
                "de continuar."_s.arg(cifra, registro, valor);
     };
+    // A group member's figures within the range of the member's dialog.
+    for (const auto& [nombre, columna, cifra] :
+         {std::tuple{"participación de una empresa del grupo", u"PARTICIPACION"_s,
+                     u"del porcentaje de participación"_s},
+          std::tuple{"capital de una empresa del grupo", u"CAPITAL"_s, u"del capital aportado"_s}})
+        QTest::newRow(nombre) << u"UPDATE EMPRESASHOLDING SET %1 = 1e20 WHERE EMPRESA = %2"_s.arg(columna)
+                                     .arg(Fixture::kAsociada)
+                              << u"El valor %1 guardado para la empresa del grupo %2 está fuera de rango: "
+                                 u"«100000000000000000000». Debe ser un número de -9.999.999.999.999,99 a "
+                                 u"9.999.999.999.999,99. Corríjalo antes de continuar."_s.arg(
+                                     cifra, Fixture::kRazonSocialAsociada);
     fila("cantidad de un equipo (NUMERIC)", u"UPDATE EQUIPOEMP SET CANTIDAD = 'abc' WHERE EQUIPO = 1"_s,
          u"de la cantidad"_s, u"el equipo MOTONIVELADORA"_s, u"abc"_s);
     fila("modelo de un equipo (NUMERIC)", u"UPDATE TIPOEQUIPOEMP SET MODELO = 'X200' WHERE ID = 1"_s,

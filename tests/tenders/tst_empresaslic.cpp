@@ -161,6 +161,7 @@ private slots:
     void registroConLaBaseTomada_data();
     void registroConLaBaseTomada();
     void socioConLaBaseTomadaConservaLaParte();
+    void parteEnUteConLaBaseTomadaSePreguntaDeNuevo();
 };
 
 void TstEmpresasLic::formasDeLicitarReemplazanLasFilas()
@@ -991,6 +992,39 @@ void TstEmpresasLic::socioConLaBaseTomadaConservaLaParte()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(filas(base, kNueva), u"1|55.0|N;%1|40.0|N"_s.arg(Fixture::kAsociada));
+}
+
+// The company's share typed for "En UTE" with the database held by another program: the form stays the
+// stored one, the share is asked again as typed and written once the database is free.
+void TstEmpresasLic::parteEnUteConLaBaseTomadaSePreguntaDeNuevo()
+{
+    BaseDePrueba base;
+    insertarLicitacion(base, kNueva, QVariant());
+    base.Confirmar();
+    std::optional<Conexion> otroPrograma;
+    QString mostrado;
+    DialogosGuion guion;
+    IngresoConBaseOcupada(guion, kPregunta, u"Porcentaje:"_s, u"55,5"_s,
+                          MensajeBaseOcupada(u"No se pudo cambiar la forma en que se presenta la empresa."_s),
+                          otroPrograma, mostrado);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& m = *v.Empresas;
+        otroPrograma.emplace();
+        otroPrograma->IniciarEscritura();
+        Pulsar(m.OpUte);
+        QVERIFY(!otroPrograma);
+        QVERIFY(m.OpUte->isChecked());
+        QCOMPARE(grilla(m), QStringList{Fixture::kRazonSocialJuridica + u"|55,5"_s});
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(kNueva);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, u"55,5"_s);
+    QCOMPARE(filas(base, kNueva), u"1|55.5|N"_s);
+    QCOMPARE(tipoPres(base, kNueva), u"U"_s);
 }
 
 QTEST_MAIN(TstEmpresasLic)

@@ -156,6 +156,7 @@ private slots:
     void sinEspecialidadesNuevaPideDatos();
     void obrasEjecucionGuardaAntesLoPendiente();
     void especialidadRepetidaSeRechaza();
+    void especialidadFallidaYCanceladaNoRetieneLaBase();
     void presupuestoConMilesColorYHora();
     void presupuestoYPlazoQuedanConLasFiguras();
     void guardarFallidoConservaLoGuardadoConLasFiguras();
@@ -166,6 +167,7 @@ private slots:
     void plazoGuardadoQueLaCajaRechaza_data();
     void plazoGuardadoQueLaCajaRechaza();
     void capacidadFueraDeSuRangoNoSeGuarda();
+    void presupuestoGuardadoQueNoEsNumeroRecalcula();
     void baseOcupadaConservaLoEditado();
     void baseOcupadaConservaLaEspecialidadElegida();
     void baseOcupadaConservaElPorcentajeTecleado();
@@ -657,6 +659,43 @@ void TstFRMDatosLicitacion::especialidadRepetidaSeRechaza()
              u"50.0;20.0"_s);
 }
 
+// A new speciality whose write fails once it has begun, the picker then cancelled: the window holds no
+// write, and nothing is stored.
+void TstFRMDatosLicitacion::especialidadFallidaYCanceladaNoRetieneLaBase()
+{
+    BaseDePrueba base;
+    licitacionNueva(base, 40, Fixture::kComitentePrivado, u"C"_s);
+    base.conexion().Ejecutar(u"CREATE TRIGGER RECHAZO BEFORE INSERT ON ESPECOBRALIC "
+                             "BEGIN SELECT RAISE(ABORT, 'rechazada'); END"_s);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        salir(v, v.TXTPlazo, u"18"_s);
+        salir(v, v.TXTMontoPres, u"1000"_s);
+        guion.Mensaje(
+            {u"No se pudo cargar la nueva especialidad de la obra."_s, Dialogos::TituloAplicacion()});
+        Pulsar(v.Especialidades->CMDNuevaEspec);
+        QCOMPARE(v.Especialidades->Filas(), 0);
+        Conexion otroPrograma;
+        QVERIFY_THROWS_NO_EXCEPTION(otroPrograma.IniciarEscritura());
+        otroPrograma.Deshacer();
+        Pulsar(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaSelecEspec>([](FRMNuevaSelecEspec& d) {
+        d.DCEspecialidad->setCurrentIndex(d.DCEspecialidad->findText(u"INGENIERÍA VIAL"_s));
+        d.TXTPorcentaje->setText(u"80"_s);
+        QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        QVERIFY(d.isVisible()); // the choice stays, for the user to try again or give up
+        QTest::mouseClick(d.BotonCancelar(), Qt::LeftButton);
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+}
+
 // The budget shows thousands dots and two decimals until the box is entered; every data box wears the
 // required colour; a two-digit hour hands the focus to the minutes.
 void TstFRMDatosLicitacion::presupuestoConMilesColorYHora()
@@ -985,6 +1024,47 @@ void TstFRMDatosLicitacion::capacidadFueraDeSuRangoNoSeGuarda()
     QCOMPARE(guion.Pendientes(), 0);
     // The unit chosen is the row's edit, saved; the term and the figures are as they were.
     QCOMPARE(base.Valor(guardado).toString(), QString(antes).replace(u"10.0M"_s, u"10.0D"_s));
+}
+
+// A budget stored as no figure had the specialities' figures worked out from it: a budget typed over it
+// works them out afresh, as any change of the budget does.
+void TstFRMDatosLicitacion::presupuestoGuardadoQueNoEsNumeroRecalcula()
+{
+    BaseDePrueba base;
+    base.Insertar(u"OBRALICITACION"_s, {{u"AÑO"_s, Fixture::kLicitacionAnio},
+                                        {u"NUMERO"_s, 40},
+                                        {u"COMITENTE"_s, Fixture::kComitentePrivado},
+                                        {u"TIPOLIC"_s, u"C"_s},
+                                        {u"PLAZO"_s, 18},
+                                        {u"MEDIDAPLAZO"_s, u"M"_s},
+                                        {u"MONTOPRES"_s, u"mil"_s}});
+    base.Insertar(
+        u"ESPECOBRALIC"_s,
+        {{u"COMITENTELIC"_s, Fixture::kComitentePrivado},
+         {u"NROLIC"_s, 40},
+         {u"AÑOLIC"_s, Fixture::kLicitacionAnio},
+         {u"TIPOLIC"_s, u"C"_s},
+         {u"ESPECIALIDAD"_s, base.Valor(u"SELECT ID FROM ESPECIALIDAD WHERE NOMBRE = 'INGENIERÍA VIAL'"_s)},
+         {u"PORCENTAJE"_s, 80},
+         {u"CAPTECNICA"_s, 1},
+         {u"CAPLIBRE"_s, 1}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        QCOMPARE(v.TXTMontoPres->text(), u"mil"_s);
+        salir(v, v.TXTMontoPres, u"1000"_s);
+        QCOMPARE(filas(*v.Especialidades), QStringList{u"INGENIERÍA VIAL|80|800,00|533,33"_s});
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kFisica, 40, Fixture::kComitentePrivado, u"C"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        base.Valor(u"SELECT L.MONTOPRES || '|' || E.CAPTECNICA FROM OBRALICITACION L JOIN ESPECOBRALIC E "
+                   u"ON E.NROLIC = L.NUMERO WHERE L.NUMERO = 40"_s)
+            .toString(),
+        u"1000.0|800.0"_s);
 }
 
 // With the database held by another program "Guardar" tells the cause and keeps the window open with the

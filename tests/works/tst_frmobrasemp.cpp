@@ -169,6 +169,8 @@ private slots:
     void porcentajesUteSinCambioNoSeGuardan();
     void porcentajesUteCambiadosSiguenALaObra_data();
     void porcentajesUteCambiadosSiguenALaObra();
+    void porcentajesUteSinSociosNoDejanUte_data();
+    void porcentajesUteSinSociosNoDejanUte();
     void mesEditadoCambiaSoloSuCelda();
     void certificacionGuardadaQueNoEsNumero_data();
     void certificacionGuardadaQueNoEsNumero();
@@ -1329,6 +1331,65 @@ void TstFRMObrasEmp::porcentajesUteCambiadosSiguenALaObra()
         QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"OBRAUTE"_s, u"EMPRESAUTE"_s}), cambiadas);
     else
         QCOMPARE(cambiadas, QStringList());
+}
+
+// The last partner deleted in "Porcentajes UTE", the dialog then cancelled, and the editor's "Aceptar": the
+// company alone is no joint venture, and its own share goes with the partner. Partner companies stay.
+void TstFRMObrasEmp::porcentajesUteSinSociosNoDejanUte_data()
+{
+    QTest::addColumn<bool>("ute");
+    QTest::addColumn<QStringList>("cambiadas");
+    // A partner added in a first showing that is accepted, and deleted in a second.
+    QTest::newRow("socio de una vista anterior")
+        << false
+        << QStringList{u"EMPRESAUTE 3 ID: — → integer 3"_s, u"EMPRESAUTE 3 RAZONSOCIAL: — → text 'SOCIO'"_s};
+    QTest::newRow("socio guardado") << true << QStringList();
+}
+
+void TstFRMObrasEmp::porcentajesUteSinSociosNoDejanUte()
+{
+    QFETCH(bool, ute);
+    QFETCH(QStringList, cambiadas);
+    const QString obra = ute ? Fixture::kObraTerminadaJuridica : Fixture::kObraEnEjecucionJuridica;
+    BaseDePrueba base;
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    if (!ute)
+        guion.Mensaje(simple(kIngreseSocios));
+    guion.Mensaje({u"¿Está seguro de eliminar el porcentaje seleccionado?"_s, u"Advertencia!"_s,
+                   Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar, Respuesta::Cancelar});
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([ute](FRMNuevaObra& e) {
+        if (!ute)
+            Clic(e.CMDUte);
+        Clic(e.CMDUte);
+        Clic(e.BotonAceptar());
+    });
+    if (!ute) {
+        ventanas.Esperar<FRMEmpUTE>([](FRMEmpUTE& d) {
+            Clic(d.CBAgregar);
+            Clic(d.BotonAceptar());
+        });
+        socioUte(ventanas, u"SOCIO"_s, u"100"_s);
+    }
+    ventanas.Esperar<FRMEmpUTE>([](FRMEmpUTE& d) {
+        QCOMPARE(d.DGRDUte->rowCount(), 2);
+        d.DGRDUte->setCurrentCell(1, 0);
+        Clic(d.CBEliminar);
+        QCOMPARE(d.DGRDUte->rowCount(), 1);
+        Clic(d.BotonCancelar());
+    });
+    FRMNuevaObra editor;
+    editar(llamador, editor, obra, Fixture::kJuridica, ute);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), -1);
+    QCOMPARE(participaciones(obra), QStringList());
+    QStringList fuera = CeldasCambiadas(antes, CeldasDeLaBase());
+    fuera.removeIf([](const QString& celda) { return celda.startsWith(u"OBRAUTE "_s); });
+    QCOMPARE(fuera, cambiadas);
 }
 
 // One month of an own-account work retyped: its amount changes, in its own row; the other month keeps its

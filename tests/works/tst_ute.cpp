@@ -4,6 +4,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "support/BaseOcupada.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -77,6 +78,7 @@ private slots:
     void porcentajeGuardadoQueNoEsNumero();
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
+    void baseOcupadaAlAgregarLaPropia();
 };
 
 // Shares are compared as figures, whatever the order the database sums them in.
@@ -441,6 +443,29 @@ void TstUte::baseOcupadaConservaLaEdicion()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(c.Valor(guardado).toInt(), 1);
+}
+
+// A work without shares held by another program as the dialog opens: the company's own share is not
+// written, the failure is told as a write's and the dialog is not shown; nothing is left.
+void TstUte::baseOcupadaAlAgregarLaPropia()
+{
+    BaseDePrueba base;
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje(MensajeBaseOcupada(u"No se pudo guardar las empresas de la UTE."_s));
+    Conexion c;
+    FRMEmpUTE d;
+    d.EstablecerCodigo(Fixture::kJuridica, Fixture::kObraEnEjecucionJuridica, QString(), 0);
+    d.EstablecerConexion(&c);
+    {
+        Conexion otroPrograma;
+        otroPrograma.IniciarEscritura();
+        QCOMPARE(d.Mostrar(), 0);
+    }
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!c.EnTransaccion());
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
 }
 
 QTEST_MAIN(TstUte)

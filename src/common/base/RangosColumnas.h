@@ -116,6 +116,10 @@ inline constexpr Columna kCapTecnicaLic{"ESPECOBRALIC", "CAPTECNICA", kCapacidad
 inline constexpr Columna kCapLibreLic{"ESPECOBRALIC", "CAPLIBRE", kCapacidadLicitacion};
 inline constexpr Columna kPorcentajeEmpresaLic{"EMPLICITACION", "PORCENTAJE", Formato::kPorcentaje};
 
+// Groups: a member's share in the group and the capital it contributed, an amount.
+inline constexpr Columna kParticipacionGrupo{"EMPRESASHOLDING", "PARTICIPACION", Formato::kPorcentaje};
+inline constexpr Columna kCapitalGrupo{"EMPRESASHOLDING", "CAPITAL", Formato::kCifra, kCentavos};
+
 // People: a member's term in office in years, a technical representative's agreement in months (no
 // agreement runs backwards, nor to an end whose year the program cannot write in four digits).
 inline constexpr Columna kPlazoIntegrante{"INTEGRANTEEMP", "PLAZO", Formato::kPlazo};
