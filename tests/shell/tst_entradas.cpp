@@ -509,8 +509,8 @@ void TestEntradas::reimprimir()
     FRMInicio w(falsas.Todas());
     QVERIFY(w.Iniciar());
     w.AccionBarra(u"MNUReimprimir"_s)->trigger();
-    // The presentation row, not the certificate-to-bid one; the stored code unscrambled; the name of the
-    // file that presentation wrote.
+    // A company with no presentation made: the presentation row stands for it, not the certificate-to-bid
+    // one; its stored code unscrambled; the name of the file of that kind and date.
     QCOMPARE(falsas.llamadas, QStringList{llamada(u"FRMReimpPresentacion"_s,
                                                   {u"1"_s, u"15/04/2024"_s, control,
                                                    Fixture::kPresidente.tipo, Fixture::kPresidente.numero,
