@@ -197,6 +197,16 @@ CREATE TABLE DATOSEMP (
 );
 CREATE INDEX DATOSEMP_EMPRESA ON DATOSEMP (EMPRESA, TIPOTRAMITE);
 
+-- The company's last registration or update made: what its file and forms carried. The presentation row
+-- above holds what the windows save while the next one is prepared. Never part of a presentation file.
+CREATE TABLE PRESENTACIONHECHA (
+    EMPRESA INTEGER NOT NULL PRIMARY KEY,
+    TIPOTRAMITE TEXT,             -- 'I' registration, 'A' update
+    TIPOACT TEXT,                 -- 'O' ordinary, 'E' extraordinary
+    FECHAPRES DATE,
+    CODIGOB TEXT                  -- the control code, scrambled as in DATOSEMP
+);
+
 CREATE TABLE ESPECEMPRESA (
     EMPRESA INTEGER NOT NULL,
     ESPECIALIDAD INTEGER NOT NULL,

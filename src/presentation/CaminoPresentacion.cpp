@@ -18,6 +18,7 @@
 #include "presentation/ReglasObras.h"
 #include "printing/DestinoImpresion.h"
 #include "printing/FRMReimpPresentacion.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "printing/ReglasVistaPrevia.h"
 #include "reports/engine/Salida.h"
 
@@ -131,8 +132,8 @@ void comprobarCifrasCodigo(Conexion& cx, qint64 empresa, const QDate& fecha, con
         R::AmpliacionesTecnicas(cx, empresa);
 }
 
-// The works rules, the questions about works and the control code, pending on the window's connection
-// with its "Guardar". Nothing when a rule or the user stopped the way.
+// The works rules, the questions about works, the control code and the presentation made, pending on the
+// window's connection with its "Guardar". Nothing when a rule or the user stopped the way.
 std::optional<QString> reglasYCodigo(VentanaCamino& v, const VarianteCamino& variante, const QDate& fecha,
                                      const QString& cuit, const Decimal& bienesDeUso)
 {
@@ -143,7 +144,13 @@ std::optional<QString> reglasYCodigo(VentanaCamino& v, const VarianteCamino& var
     const auto total = totalDeControl(cx, empresa, variante.comprobaciones, bienesDeUso);
     if (!total)
         return std::nullopt;
-    return CalcularCodigoControl(cx, {CodigoControl::Variante::Presentacion, empresa, *total, cuit, fecha});
+    const auto codigo =
+        CalcularCodigoControl(cx, {CodigoControl::Variante::Presentacion, empresa, *total, cuit, fecha});
+    // The presentation made is stored with its code, and committed or undone with it.
+    if (codigo)
+        PresentacionHechaRepo::Guardar(cx, empresa,
+                                       {ReglasCamino::Hecha(variante.tipoArchivo, fecha), *codigo});
+    return codigo;
 }
 
 // What the way wrote before the presentation is made ("Guardar", the works rules, the control code) is

@@ -83,14 +83,6 @@ QString Codigo(const QString& cuit, const QDate& fecha, const QString& numero)
     return u'*' + cuit + fecha.toString(u"ddMMyyyy"_s) + numero + u'*';
 }
 
-QDate FechaDelCodigo(const QString& codigo)
-{
-    constexpr qsizetype kLargoFecha = 8;
-    if (codigo.size() < kLargoPrefijo + 2 || !codigo.startsWith(u'*'))
-        return {};
-    return QDate::fromString(codigo.mid(kLargoPrefijo - kLargoFecha, kLargoFecha), u"ddMMyyyy"_s);
-}
-
 std::optional<Decimal> ParteReutilizable(const QString& codigoGuardado, const QString& parteGuardada,
                                          const Decimal& total)
 {

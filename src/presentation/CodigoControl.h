@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Decimal.h"
+#include "common/base/FechaDelCodigo.h"
 
 #include <QDate>
 #include <QString>
@@ -60,10 +61,6 @@ QString Numero(const Decimal& total, const Decimal& parte, Variante variante);
 
 // "*" + cuit + fecha as ddmmyyyy + numero + "*".
 QString Codigo(const QString& cuit, const QDate& fecha, const QString& numero);
-
-// The presentation date that a code carries (its ddmmyyyy after the mark and the CUIT): the date of the
-// presentation made with it. Invalid when the code carries none.
-QDate FechaDelCodigo(const QString& codigo);
 
 // The stored random part, when together with this total it gives again the number of the stored code
 // (plain text, after the 20 characters of mark, CUIT and date). Nothing when the stored code or part

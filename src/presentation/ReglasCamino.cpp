@@ -42,6 +42,12 @@ QString TipoArchivo(const QString& tipoTramite, const QString& tipoAct)
     return tipoTramite == u"A"_s ? tipoTramite + tipoAct : tipoTramite;
 }
 
+PresentacionHecha Hecha(const QString& tipoArchivo, const QDate& fecha)
+{
+    const bool actualizacion = tipoArchivo.startsWith(u'A');
+    return {actualizacion ? u"A"_s : u"I"_s, actualizacion ? tipoArchivo.mid(1) : u"O"_s, fecha};
+}
+
 bool EsArchivoDeTipo(const QString& nombre, const QString& cuit, const QStringList& tipos)
 {
     if (!CuitValido(cuit) || tipos.isEmpty())

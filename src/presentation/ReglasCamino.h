@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/base/Decimal.h"
+#include "reports/designs/Formulario.h"
 
 #include <QDate>
 #include <QString>
@@ -35,6 +36,9 @@ QString NombreArchivo(const QString& cuit, const QDate& fecha, const QString& ti
 // The kind of file of a procedure: "I" for a registration, "A" and the kind of update ("O", "E") for
 // an update.
 QString TipoArchivo(const QString& tipoTramite, const QString& tipoAct);
+// The presentation made with a file of that kind on that date: "I" a registration (TIPOACT "O", as the
+// main window opens one), "AO" and "AE" an ordinary and an extraordinary update.
+PresentacionHecha Hecha(const QString& tipoArchivo, const QDate& fecha);
 
 // Whether a file name is a presentation file of this CUIT of one of the kinds: CUIT_ddmmyyyy_<kind>.txt.
 bool EsArchivoDeTipo(const QString& nombre, const QString& cuit, const QStringList& tipos);

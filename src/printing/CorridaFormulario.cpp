@@ -6,6 +6,7 @@
 #include "printing/ImpresionDiseno.h"
 #include "printing/IntervaloPaginas.h"
 #include "printing/PaginasRepo.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "printing/ReglasVistaPrevia.h"
 #include "reports/designs/Catalogo.h"
 
@@ -51,6 +52,12 @@ void Parametro(Formulario& diseno, int posicion, const QVariant& valor)
     Reporte::CampoParametro& campo = diseno.ParametroPorPosicion(posicion);
     campo.BorrarValorActual();
     campo.AgregarValorActual(valor);
+}
+
+void PresentacionHecha(Formulario& diseno, Conexion& conexion, const QString& empresa)
+{
+    if (const auto hecha = PresentacionHechaRepo::Leer(conexion, Empresa(empresa)))
+        diseno.EstablecerPresentacionHecha(hecha->presentacion);
 }
 
 qint16 Imprimir(Formulario& diseno, DestinoImpresion& destino, std::optional<qint16> inicio)

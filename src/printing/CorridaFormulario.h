@@ -33,6 +33,10 @@ std::unique_ptr<Formulario> Diseno(const QString& nombre);
 // Parameter field posicion (from 1) of the main report gets the value, in place of what it held.
 void Parametro(Formulario& diseno, int posicion, const QVariant& valor);
 
+// The company's presentation made (PresentacionHechaRepo), whose kind and date the design prints; none
+// for a company that has made none through the program, whose presentation row's are printed.
+void PresentacionHecha(Formulario& diseno, Conexion& conexion, const QString& empresa);
+
 // Prints the whole form, its first page numbered inicio (nothing: the design's own numero), and returns
 // the folio after its last. Throws ReglasVistaPrevia::ErrorDatos when folios pass 32767.
 qint16 Imprimir(Formulario& diseno, DestinoImpresion& destino, std::optional<qint16> inicio);

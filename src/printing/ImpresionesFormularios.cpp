@@ -28,6 +28,8 @@ qint16 ImprimirFormulario1(DestinoImpresion& destino, const QString& codigo, con
     std::unique_ptr<Formulario> diseno = Corrida::Diseno(u"CRForm1"_s);
     Corrida::Parametro(*diseno, 1, Corrida::Empresa(empresa));
     Corrida::Parametro(*diseno, 2, Corrida::FechaEntreNumerales(fecha));
+    // Reprinted, it ticks the kind of the presentation made; the first print follows the making of it.
+    Corrida::PresentacionHecha(*diseno, conexion, empresa);
     diseno->EstablecerCodigo(codigo);
     // Form 1 always begins at page 1, where its design starts; its record keeps its first print.
     diseno->numero = 1;

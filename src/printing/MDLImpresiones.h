@@ -88,7 +88,9 @@ void ImprimirCaratulasObrasTecnica(DestinoImpresion& destino, const QString& emp
 
 // --- Reprints of a recorded form: folios a to b (b -1: to the end of the form) of the form whose first
 // folio was f, each page with the folio of its first print. Nothing is written; the conditions of the
-// first print are not checked. Form 1 and the general statement are reprinted by their first prints.
+// first print are not checked. A form prints the kind and date of the company's presentation made
+// (PresentacionHechaRepo), not those a window saved since. Form 1 and the general statement are reprinted
+// by their first prints.
 void ReimprimirFormulario2A(DestinoImpresion& destino, const QString& codigo, const QString& empresa,
                             const QString& fecha, Conexion& conexion, qint16 f, qint16 a, qint16 b);
 void ReimprimirFormulario2B(DestinoImpresion& destino, const QString& codigo, const QString& empresa,

@@ -19,7 +19,7 @@ struct DatosReimpresion
 {
     QString codigo;  // the presentation's control code, for the page footers
     QString empresa; // the company code
-    QString fecha;   // the presentation date "dd/mm/yyyy"
+    QString fecha;   // the presentation made's date "dd/mm/yyyy"
 };
 
 namespace Reimpresion {

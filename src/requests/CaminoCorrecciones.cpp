@@ -4,7 +4,6 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
-#include "common/base/MDLTipos.h"
 #include "common/base/Rutas.h"
 #include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacionRepo.h"
@@ -14,6 +13,7 @@
 #include "presentation/DestinoArchivo.h"
 #include "presentation/PresentacionRepo.h"
 #include "presentation/ReglasCamino.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "printing/ReglasVistaPrevia.h"
 #include "reports/engine/Salida.h"
 #include "requests/ArchivoCorrecciones.h"
@@ -192,14 +192,13 @@ bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecc
                 u"No es posible reimprimir los datos porque nunca realizó una presentación desde el sistema"_s);
             return false;
         }
-        // The file is named after the presentation made: the date its stored control code carries (the
-        // row's date may be that of a presentation saved since and not made, or the corrections' own).
-        if (const auto codigo = CodigoControlRepo::LeerCodigo(conexion, datos.empresa);
-            codigo && !codigo->codigoB.isNull()) {
-            const QDate hecha =
-                CodigoControl::FechaDelCodigo(MDLTipos::DecodificarTexto(codigo->codigoB.toString()));
-            if (hecha.isValid())
-                fila->fechaPres = hecha;
+        // The corrections are of the presentation made: the file is named after its date and kind, and a
+        // registration's asks for no registry code. The row may hold those of a presentation saved since and
+        // not made, or the corrections' own date; it stands for the one made only in a company that made
+        // none through the program.
+        if (const auto hecha = PresentacionHechaRepo::Leer(conexion, datos.empresa)) {
+            fila->tipoTramite = hecha->presentacion.tipoTramite;
+            fila->fechaPres = hecha->presentacion.fecha;
         }
         if (!fila->fechaPres.isValid()) {
             avisar(

@@ -147,8 +147,9 @@ void TestBaseDatos::creaLaBaseConSusCarpetas()
     while (q.next())
         presentes << q.value(0).toString();
     QStringList esperadas = BaseDatos::TablasEsperadas();
-    QCOMPARE(esperadas.size(), 71);
+    QCOMPARE(esperadas.size(), 72);
     QVERIFY(esperadas.contains(u"PRESENTADORES"_s));
+    QVERIFY(esperadas.contains(u"PRESENTACIONHECHA"_s));
     std::sort(esperadas.begin(), esperadas.end());
     std::sort(presentes.begin(), presentes.end());
     QCOMPARE(presentes, esperadas);

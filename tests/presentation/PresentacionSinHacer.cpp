@@ -2,10 +2,12 @@
 
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/base/MDLTipos.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/Preguntas.h"
 #include "presentation/FRMPresentacion.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -43,6 +45,16 @@ void enLaVentana(const QString& tipoTramite, const std::function<void(FRMPresent
 }
 
 } // namespace
+
+void PresentacionHechaEl(const QString& tipoTramite, const QDate& fecha, const QString& codigo)
+{
+    Conexion otra;
+    otra.Ejecutar(u"UPDATE DATOSEMP SET TIPOTRAMITE = ?, TIPOACT = 'O', FECHAPRES = ?, CODIGOB = ?, "
+                  u"MODIFICADO = 'N' WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
+                  {tipoTramite, fecha, MDLTipos::CodificarTexto(codigo), Fixture::kJuridica});
+    PresentacionHechaRepo::Guardar(otra, Fixture::kJuridica, {{tipoTramite, u"O"_s, fecha}, codigo});
+    otra.Confirmar();
+}
 
 void PresentacionRechazada(const QString& tipoTramite)
 {

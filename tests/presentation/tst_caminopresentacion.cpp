@@ -34,6 +34,7 @@
 #include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -333,6 +334,8 @@ private slots:
     void archivoExtraordinarioIncompleto();
     void totalExtraordinario_data();
     void totalExtraordinario();
+    void guardaLaPresentacionHecha_data();
+    void guardaLaPresentacionHecha();
 };
 
 void TstCaminoPresentacion::reglas_data()
@@ -1330,6 +1333,47 @@ void TstCaminoPresentacion::totalExtraordinario()
         TotalDeControl(base.conexion(), 1, VarianteCamino::Comprobaciones::Extraordinarias);
     QCOMPARE(t.value_or(Decimal(-1)).ADouble(), total);
     QCOMPARE(guion.Pendientes(), 0);
+}
+
+void TstCaminoPresentacion::guardaLaPresentacionHecha_data()
+{
+    QTest::addColumn<QString>("tipoTramite");
+    QTest::addColumn<QString>("tipoAct"); // "E": the toolbar's extraordinary update, social data ticked
+    QTest::newRow("inscripción") << u"I"_s << u"O"_s;
+    QTest::newRow("actualización ordinaria") << u"A"_s << u"O"_s;
+    QTest::newRow("actualización extraordinaria") << u"A"_s << u"E"_s;
+}
+
+// The presentation made is stored with its control code: its kind, its date and the code the row holds.
+void TstCaminoPresentacion::guardaLaPresentacionHecha()
+{
+    QFETCH(QString, tipoTramite);
+    QFETCH(QString, tipoAct);
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(true)
+        .Mensaje(aviso(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s));
+    if (tipoAct == u"E"_s)
+        presentarExtraordinaria(u"S"_s);
+    else
+        presentar(tipoTramite, tipoAct, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    Conexion otra;
+    QSqlQuery q =
+        otra.Consulta(u"SELECT EMPRESA, TIPOTRAMITE, TIPOACT, FECHAPRES, CODIGOB FROM PRESENTACIONHECHA"_s);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(u"EMPRESA"_s).toInt(), Fixture::kJuridica);
+    QCOMPARE(q.value(u"TIPOTRAMITE"_s).toString(), tipoTramite);
+    QCOMPARE(q.value(u"TIPOACT"_s).toString(), tipoAct);
+    QCOMPARE(q.value(u"FECHAPRES"_s).toString(), u"2025-04-10"_s);
+    QVERIFY(!codigoGuardado().isEmpty());
+    QCOMPARE(q.value(u"CODIGOB"_s).toString(), codigoGuardado());
+    QVERIFY(!q.next());
 }
 
 QTEST_MAIN(TstCaminoPresentacion)

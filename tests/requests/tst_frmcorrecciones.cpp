@@ -777,31 +777,39 @@ void TstFRMCorrecciones::imprimeTodo()
                                    u"OBRAUTE"_s, u"OBRATECNICA"_s, u"EQUIPOEMP"_s}));
 }
 
-// The file is named after the last presentation made, the update of 15/04/2024: a registration refused
-// since stores neither its date nor its kind; the date that an update saved since and not presented, and
-// this window's own "Guardar", store is not the one the stored control code carries.
+// The file is named after the last presentation made, its date and kind: a window of the other kind saved
+// since (with today's date) or refused, and this window's own "Guardar", change neither.
 void TstFRMCorrecciones::nombradoPorLaPresentacionHecha_data()
 {
-    QTest::addColumn<bool>("guardada"); // an update saved since, not presented
-    QTest::newRow("tras una inscripción rechazada") << false;
-    QTest::newRow("tras una actualización guardada y no presentada") << true;
+    QTest::addColumn<QString>("hecha"); // the kind made on 14/04/2025
+    QTest::addColumn<QString>("otra");  // the kind of the window used since
+    QTest::addColumn<bool>("guardada"); // that window saved its date (or was refused)
+    QTest::addColumn<QString>("archivo");
+    QTest::newRow("inscripción hecha, actualización guardada")
+        << u"I"_s << u"A"_s << true << u"30712345671_14042025_I_Reimp.txt"_s;
+    QTest::newRow("actualización hecha, inscripción guardada")
+        << u"A"_s << u"I"_s << true << u"30712345671_14042025_A_Reimp.txt"_s;
+    QTest::newRow("actualización hecha, inscripción rechazada")
+        << u"A"_s << u"I"_s << false << u"30712345671_14042025_A_Reimp.txt"_s;
 }
 
 void TstFRMCorrecciones::nombradoPorLaPresentacionHecha()
 {
+    QFETCH(QString, hecha);
+    QFETCH(QString, otra);
     QFETCH(bool, guardada);
+    QFETCH(QString, archivo);
     BaseDePrueba base;
+    base.Confirmar();
+    PresentacionHechaEl(hecha, QDate(2025, 4, 14),
+                        u"*30712345671"
+                        "14042025"
+                        "3503*"_s);
     if (guardada) {
-        base.conexion().Ejecutar(u"UPDATE DATOSEMP SET CODIGOB = ? WHERE EMPRESA = 1 AND TIPOTRAMITE = 'A'"_s,
-                                 {MDLTipos::CodificarTexto(u"*30712345671"
-                                                           "15042024"
-                                                           "3503*"_s)});
-        base.Confirmar();
-        PresentacionGuardada(u"A"_s);
-        QVERIFY(fechaPresentacion() != QVariant(u"2024-04-15"_s));
+        PresentacionGuardada(otra);
+        QCOMPARE(fechaPresentacion().toString().left(10), Reloj::Hoy().toString(Qt::ISODate));
     } else {
-        base.Confirmar();
-        PresentacionRechazada(u"I"_s);
+        PresentacionRechazada(otra);
     }
     UnidadA a;
     DialogosGuion guion;
@@ -815,7 +823,7 @@ void TstFRMCorrecciones::nombradoPorLaPresentacionHecha()
         salirSinGuardar(v);
     });
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files), QStringList{kArchivo});
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files), QStringList{archivo});
 }
 
 QTEST_MAIN(TstFRMCorrecciones)

@@ -3,6 +3,7 @@
 #include "ArchivoPrueba.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "shell/copias/ActualizacionBaseDatos.h"
@@ -69,6 +70,23 @@ const Anterior kSinMarcaNiVersion{u"version1_enteros.sql"_s, false, 0};
 const Anterior kSinMarca{u"version1_enteros.sql"_s, false, 1};
 const Anterior kEnteros{u"version1_enteros.sql"_s, true, 1};
 const Anterior kNumericos{u"version1_numericos.sql"_s, true, 1};
+// Version 2: without the presentation made.
+const Anterior kVersion2{u"version2.sql"_s, true, 2};
+
+// The table that version 3 adds, and its columns.
+const QString kHecha = u"PRESENTACIONHECHA"_s;
+const QStringList kColumnasHecha{u"PRESENTACIONHECHA.EMPRESA INTEGER"_s,
+                                 u"PRESENTACIONHECHA.TIPOTRAMITE TEXT"_s, u"PRESENTACIONHECHA.TIPOACT TEXT"_s,
+                                 u"PRESENTACIONHECHA.FECHAPRES DATE"_s, u"PRESENTACIONHECHA.CODIGOB TEXT"_s};
+
+// The lines of a state's list that are not of the table version 3 adds.
+QStringList sinHecha(QStringList lineas)
+{
+    lineas.removeIf([](const QString& l) {
+        return l.startsWith(kHecha + u'.') || l.startsWith(kHecha + u'|') || l.contains(u'|' + kHecha + u'|');
+    });
+    return lineas;
+}
 
 QString textoEsquema(const QString& archivo)
 {
@@ -296,6 +314,8 @@ private slots:
     void diarioDeLaBaseSeLee_data();
     void diarioDeLaBaseSeLee();
     void copiaSinLugarParaActualizarseNoDejaRestos();
+    void presentacionHechaDesdeElCodigoGuardado_data();
+    void presentacionHechaDesdeElCodigoGuardado();
 };
 
 namespace {
@@ -313,6 +333,7 @@ void filasDeCadaBuild(bool conObjetos)
         QTest::newRow("versión 1, enteros, con objetos propios")
             << kEnteros << (kObjetosAjenos + QStringList{u"CREATE TABLE EQUIPOEMP_ANTERIOR (X)"_s});
     QTest::newRow("versión 1, numéricos") << kNumericos << QStringList{};
+    QTest::newRow("versión 2") << kVersion2 << QStringList{};
 }
 
 } // namespace
@@ -338,7 +359,7 @@ void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
     base.Cerrar();
     const QString ruta = base.ruta();
     aAnterior(ruta, anterior, otras);
-    const QString tipoAntes = anterior.esquema == kNumericos.esquema ? u"NUMERIC"_s : u"INTEGER"_s;
+    const QString tipoAntes = anterior.esquema == kEnteros.esquema ? u"INTEGER"_s : u"NUMERIC"_s;
     {
         Conexion c(ruta);
         QCOMPARE(declarado(c, u"EQUIPOEMP"_s, u"CANTIDAD"_s), tipoAntes);
@@ -367,9 +388,11 @@ void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
     for (const QString& c : {u"TIPOEQUIPOEMP.MODELO"_s, u"EQUIPOEMP.CANTIDAD"_s, u"EQUIPOS_MODELOS.MODELO"_s,
                              u"EQUIPOS_MODELOS.CANTIDAD"_s})
         esperadas.replaceInStrings(c + u" INTEGER"_s, c + u" NUMERIC"_s);
-    QCOMPARE(despues.columnas, esperadas);
+    QCOMPARE(sinHecha(despues.columnas), esperadas);
+    QCOMPARE(despues.columnas.filter(QRegularExpression(u"^"_s + kHecha + u"\\."_s)), kColumnasHecha);
+    // The fixture's companies stored no control code: they made no presentation.
     QCOMPARE(despues.filas, antes.filas);
-    QCOMPARE(despues.objetos, antes.objetos);
+    QCOMPARE(sinHecha(despues.objetos), antes.objetos);
     QCOMPARE(BaseDatos::DiferenciasEsquema(ruta),
              otras.isEmpty()
                  ? QString()
@@ -384,7 +407,9 @@ void TstActualizacionEsquema::baseAnteriorSeActualizaAlAbrir()
     }
 
     // The copy is the database as it was.
-    const QString copia = QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_version1.db"_s);
+    const QString copia =
+        QDir(Rutas::CarpetaBackups())
+            .filePath(u"Registro_2026_12_15_154500_version%1.db"_s.arg(qMax(1, anterior.version)));
     QCOMPARE(QDir(Rutas::CarpetaBackups()).entryList(QDir::Files), QStringList{QFileInfo(copia).fileName()});
     const Estado guardado = estado(copia);
     QCOMPARE(guardado.version, anterior.version);
@@ -485,9 +510,11 @@ const QString kCausaCantidadTexto =
 QString mensajeFalla(const QString& ruta, const QString& copia, const QString& causa)
 {
     return u"No es posible abrir la base de datos del sistema.\nLa base de datos \"%1\" es de una versión "
-           u"anterior del programa y no se pudo actualizar a la versión 2. No se ha modificado; una copia de "
-           u"ella quedó en \"%2\".\nCausa: %3\nEl programa se cerrará."_s.arg(
-               QDir::toNativeSeparators(ruta), QDir::toNativeSeparators(copia), causa);
+           u"anterior del programa y no se pudo actualizar a la versión %2. No se ha modificado; una copia "
+           u"de "
+           u"ella quedó en \"%3\".\nCausa: %4\nEl programa se cerrará."_s.arg(
+               QDir::toNativeSeparators(ruta), QString::number(BaseDatos::kVersionEsquema),
+               QDir::toNativeSeparators(copia), causa);
 }
 
 } // namespace
@@ -714,8 +741,8 @@ void TstActualizacionEsquema::copiaQueNoSeActualizaNoSeRestaura()
                   Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
                  Dialogos::Respuesta::Si)
         .Mensaje({u"La copia de seguridad \"%1\" es de una versión anterior del programa y no se pudo "
-                  u"actualizar a la versión 2. La base de datos no se ha modificado.\nCausa: %2"_s.arg(
-                      copia, kCausaCantidadTexto),
+                  u"actualizar a la versión %2. La base de datos no se ha modificado.\nCausa: %3"_s.arg(
+                      copia, QString::number(BaseDatos::kVersionEsquema), kCausaCantidadTexto),
                   Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
         .Mensaje(
             {u"Copia de seguridad cancelada."_s, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
@@ -743,9 +770,12 @@ void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRestaura()
     const QString copia = QDir(base.home()).filePath(u"buena.db"_s);
     QVERIFY(QFile::copy(ruta, copia));
     const Estado buena = estado(copia);
-    ejecutarEn(ruta, {u"PRAGMA user_version = 3"_s, u"DELETE FROM EQUIPOEMP"_s});
+    const int masNueva = BaseDatos::kVersionEsquema + 1;
+    ejecutarEn(ruta, {u"PRAGMA user_version = %1"_s.arg(masNueva), u"DELETE FROM EQUIPOEMP"_s});
     const Estado nueva = estado(ruta);
-    const QString causa = u"es de la versión 3 de la base de datos y el programa usa la versión 2"_s;
+    const QString causa =
+        u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(masNueva).arg(
+            BaseDatos::kVersionEsquema);
 
     DialogosGuion guion;
     guion.Mensaje(ofertaRestaurar(motivoNoUsable(ruta, causa)), Dialogos::Respuesta::Si)
@@ -765,7 +795,7 @@ void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRestaura()
     QCOMPARE(restaurada.filas, buena.filas);
     const Estado guardada =
         estado(QDir(Rutas::CarpetaBackups()).filePath(u"Registro_2026_12_15_154500_anterior.db"_s));
-    QCOMPARE(guardada.version, 3);
+    QCOMPARE(guardada.version, masNueva);
     QCOMPARE(guardada.filas, nueva.filas);
 }
 
@@ -779,12 +809,14 @@ void TstActualizacionEsquema::restauracionFallidaAlIniciarNoAbreLaBase()
     const QString copia = QDir(base.home()).filePath(u"anterior.db"_s);
     QVERIFY(QFile::copy(ruta, copia));
     aAnterior(copia, kEnteros, {}, kCantidadTexto);
-    dejarEnDiario(ruta, {u"PRAGMA user_version = 3"_s});
+    dejarEnDiario(ruta, {u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1)});
     const QStringList archivos = QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden);
     const QByteArray antes = bytes(ruta);
     const QByteArray diario = bytes(ruta + u"-wal"_s);
     const QString motivo =
-        motivoNoUsable(ruta, u"es de la versión 3 de la base de datos y el programa usa la versión 2"_s);
+        motivoNoUsable(ruta, u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s
+                                 .arg(BaseDatos::kVersionEsquema + 1)
+                                 .arg(BaseDatos::kVersionEsquema));
 
     DialogosGuion guion;
     guion.Mensaje(ofertaRestaurar(motivo), Dialogos::Respuesta::Si)
@@ -793,8 +825,8 @@ void TstActualizacionEsquema::restauracionFallidaAlIniciarNoAbreLaBase()
                   Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
                  Dialogos::Respuesta::Si)
         .Mensaje({u"La copia de seguridad \"%1\" es de una versión anterior del programa y no se pudo "
-                  u"actualizar a la versión 2. La base de datos no se ha modificado.\nCausa: %2"_s.arg(
-                      copia, kCausaCantidadTexto),
+                  u"actualizar a la versión %3. La base de datos no se ha modificado.\nCausa: %2"_s.arg(
+                      copia, kCausaCantidadTexto, QString::number(BaseDatos::kVersionEsquema)),
                   Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
         .Mensaje({u"Copia de seguridad cancelada."_s, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno})
         .Mensaje(
@@ -816,8 +848,11 @@ void TstActualizacionEsquema::diarioDeLaBaseSeLee_data()
     QTest::addColumn<QStringList>("enElDiario");
     QTest::addColumn<QString>("causa");
     QTest::addColumn<bool>("sinIndice"); // the log's "-shm" gone, as a copy of the two files leaves it
-    const QString nueva = u"PRAGMA user_version = 3"_s;
-    const QString causaNueva = u"es de la versión 3 de la base de datos y el programa usa la versión 2"_s;
+    const int masNueva = BaseDatos::kVersionEsquema + 1;
+    const QString nueva = u"PRAGMA user_version = %1"_s.arg(masNueva);
+    const QString causaNueva =
+        u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(masNueva).arg(
+            BaseDatos::kVersionEsquema);
     QTest::newRow("versión más nueva en el diario")
         << QStringList{} << QStringList{nueva} << causaNueva << false;
     QTest::newRow("versión más nueva en el diario, sin su índice")
@@ -927,6 +962,87 @@ void TstActualizacionEsquema::copiaSinLugarParaActualizarseNoDejaRestos()
     for (const QString& nombre : QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden))
         QVERIFY2(nombre.startsWith(u"Registro.db"_s), qPrintable(nombre));
     QCOMPARE(estado(base.ruta()).filas, enUso.filas);
+}
+
+void TstActualizacionEsquema::presentacionHechaDesdeElCodigoGuardado_data()
+{
+    QTest::addColumn<QStringList>("otras");  // on the database of version 2, after its rows
+    QTest::addColumn<QStringList>("hechas"); // the presentations made after the upgrade
+    const QString codigo = MDLTipos::CodificarTexto(u"*30712345671"
+                                                    "14042025"
+                                                    "3503*"_s);
+    const QString sinFecha = MDLTipos::CodificarTexto(u"*30712345671"
+                                                      "31022025"
+                                                      "3503*"_s);
+    const QString codigoFisica = MDLTipos::CodificarTexto(u"*20178445635"
+                                                          "02052024"
+                                                          "812*"_s);
+    // The scrambled code as the bytes of its text: it may hold any character.
+    const auto guardar = [](const QString& codigoB, const QString& tramite, int empresa) {
+        return u"UPDATE DATOSEMP SET CODIGOB = CAST(X'%1' AS TEXT) WHERE EMPRESA = %2 AND TIPOTRAMITE = '%3'"_s
+            .arg(QString::fromLatin1(codigoB.toUtf8().toHex()), QString::number(empresa), tramite);
+    };
+    const QString guardadaDespues = u"UPDATE DATOSEMP SET FECHAPRES = '2025-05-20' WHERE EMPRESA = 1 AND "
+                                    u"TIPOTRAMITE = 'A'"_s;
+
+    QTest::newRow("sin código guardado") << QStringList{} << QStringList{};
+    // The date the code carries, not the one a window saved since; the row's kind.
+    QTest::newRow("una actualización hecha, otra fecha guardada después")
+        << QStringList{guardar(codigo, u"A"_s, Fixture::kJuridica), guardadaDespues}
+        << QStringList{u"1|A|O|2025-04-14|"_s + codigo};
+    QTest::newRow("cada empresa la suya")
+        << QStringList{guardar(codigo, u"A"_s, Fixture::kJuridica),
+                       guardar(codigoFisica, u"I"_s, Fixture::kFisica)}
+        << QStringList{u"1|A|O|2025-04-14|"_s + codigo, u"2|I|O|2024-05-02|"_s + codigoFisica};
+    QTest::newRow("un código sin fecha: la de la fila")
+        << QStringList{guardar(sinFecha, u"A"_s, Fixture::kJuridica)}
+        << QStringList{u"1|A|O|2024-04-15|"_s + sinFecha};
+    QTest::newRow("solo el pedido de certificado lleva código")
+        << QStringList{guardar(codigo, u"L"_s, Fixture::kJuridica)} << QStringList{};
+    // A database that some build left with the table and its row: both stay as they were.
+    QTest::newRow("la presentación hecha ya estaba")
+        << QStringList{u"CREATE TABLE PRESENTACIONHECHA (EMPRESA INTEGER NOT NULL PRIMARY KEY, TIPOTRAMITE "
+                       u"TEXT, TIPOACT TEXT, FECHAPRES DATE, CODIGOB TEXT)"_s,
+                       u"INSERT INTO PRESENTACIONHECHA VALUES (1, 'I', 'O', '2025-01-10', 'X')"_s,
+                       guardar(codigo, u"A"_s, Fixture::kJuridica),
+                       guardar(codigoFisica, u"I"_s, Fixture::kFisica)}
+        << QStringList{u"1|I|O|2025-01-10|X"_s, u"2|I|O|2024-05-02|"_s + codigoFisica};
+}
+
+// A database of version 2 keeps the presentation made only in its presentation rows: each company whose row
+// holds a control code gets it, on the date the code carries, and nothing else changes.
+void TstActualizacionEsquema::presentacionHechaDesdeElCodigoGuardado()
+{
+    QFETCH(QStringList, otras);
+    QFETCH(QStringList, hechas);
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    aAnterior(ruta, kVersion2, otras);
+    const Estado antes = estado(ruta);
+    {
+        DialogosGuion guion; // no message
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+    }
+
+    const Estado despues = estado(ruta);
+    QCOMPARE(despues.version, BaseDatos::kVersionEsquema);
+    QCOMPARE(sinHecha(despues.filas), sinHecha(antes.filas));
+    QCOMPARE(BaseDatos::DiferenciasEsquema(ruta), QString());
+    Conexion c(ruta, Conexion::Modo::SoloLectura);
+    QStringList leidas;
+    QSqlQuery q = c.Consulta(
+        u"SELECT EMPRESA, TIPOTRAMITE, TIPOACT, FECHAPRES, CODIGOB FROM PRESENTACIONHECHA ORDER BY EMPRESA"_s);
+    while (q.next()) {
+        QStringList celdas;
+        for (const QString& columna :
+             {u"EMPRESA"_s, u"TIPOTRAMITE"_s, u"TIPOACT"_s, u"FECHAPRES"_s, u"CODIGOB"_s})
+            celdas << q.value(columna).toString();
+        leidas << celdas.join(u'|');
+    }
+    QCOMPARE(leidas, hechas);
 }
 
 QTEST_MAIN(TstActualizacionEsquema)

@@ -405,7 +405,8 @@ private slots:
                                      << u"no lleva la marca de las bases de datos del sistema"_s;
         QTest::newRow("otra versión")
             << u"PRAGMA user_version = 99"_s
-            << u"es de la versión 99 de la base de datos y el programa usa la versión 2"_s;
+            << u"es de la versión 99 de la base de datos y el programa usa la versión %1"_s.arg(
+                   BaseDatos::kVersionEsquema);
         QTest::newRow("con un disparador")
             << u"CREATE TRIGGER BORRAR_OBRAS AFTER INSERT ON EMPRESAIND BEGIN DELETE FROM OBRA; END"_s
             << u"tiene disparadores (triggers) que el sistema no define: BORRAR_OBRAS"_s;

@@ -183,6 +183,9 @@ void TestEmpresas::modificacion()
 void TestEmpresas::borrar()
 {
     BaseDePrueba base;
+    for (int empresa : {Fixture::kJuridica, Fixture::kFisica})
+        base.Insertar(u"PRESENTACIONHECHA"_s, {{u"EMPRESA"_s, empresa}, {u"TIPOTRAMITE"_s, u"I"_s}});
+    base.Confirmar();
     VentanasFalsas falsas;
     DialogosGuion guion;
     FRMInicio w(falsas.Todas());
@@ -199,6 +202,9 @@ void TestEmpresas::borrar()
     QCOMPARE(base.Contar(u"EMPRESAIND"_s, u"CODIGO = ?"_s, {Fixture::kJuridica}), 0);
     QCOMPARE(base.Contar(u"EMPRESAS"_s, u"CODIGO = ?"_s, {Fixture::kJuridica}), 1);
     QCOMPARE(base.Contar(u"EMPRESAIND"_s, u"CODIGO = ?"_s, {Fixture::kFisica}), 1);
+    // Its presentation made goes with it.
+    QCOMPARE(base.Contar(u"PRESENTACIONHECHA"_s, u"EMPRESA = ?"_s, {Fixture::kJuridica}), 0);
+    QCOMPARE(base.Contar(u"PRESENTACIONHECHA"_s, u"EMPRESA = ?"_s, {Fixture::kFisica}), 1);
     // The deleted company leaves the list.
     QCOMPARE(w.CantidadEmpresas(), 1);
     QCOMPARE(w.EmpresaActual()->codigo, Fixture::kFisica);

@@ -4,6 +4,7 @@
 #include "VentanasFalsas.h"
 #include "common/base/Conexion.h"
 #include "common/base/MDLTipos.h"
+#include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/documentos/Escritorio.h"
 #include "presentation/PresentacionSinHacer.h"
@@ -508,45 +509,64 @@ void TestEntradas::reimprimir()
     FRMInicio w(falsas.Todas());
     QVERIFY(w.Iniciar());
     w.AccionBarra(u"MNUReimprimir"_s)->trigger();
-    // The presentation row, not the certificate-to-bid one; the stored code unscrambled; the name of the
-    // file that presentation wrote.
+    // A company with no presentation made: the presentation row stands for it, not the certificate-to-bid
+    // one; its stored code unscrambled; the name of the file of that kind and date.
     QCOMPARE(falsas.llamadas, QStringList{llamada(u"FRMReimpPresentacion"_s,
                                                   {u"1"_s, u"15/04/2024"_s, control,
                                                    Fixture::kPresidente.tipo, Fixture::kPresidente.numero,
                                                    Fixture::kCuitJuridica + u"_15042024_AO.txt"_s})});
 }
 
-// The presentation made, the update of 15/04/2024, with its code, on the date it carries: a registration
-// refused since stores neither its date nor its kind, and an update saved since and not presented does not
-// change the date reprinted.
+// The presentation made, of its kind, on its date, with its code: a window of the other kind saved since
+// with today's date, or refused, changes none of them, nor the file after which the PDF is named.
 void TestEntradas::reimprimirLaPresentacionHecha_data()
 {
-    QTest::addColumn<bool>("guardada"); // an update saved since, not presented
-    QTest::newRow("tras una inscripción rechazada") << false;
-    QTest::newRow("tras una actualización guardada y no presentada") << true;
+    QTest::addColumn<QString>("hecha");   // the kind made on 14/04/2025
+    QTest::addColumn<QString>("otra");    // the kind of the window used since
+    QTest::addColumn<bool>("guardada");   // that window saved its date (or was refused)
+    QTest::addColumn<QString>("archivo"); // the presentation file
+    const QString cuit = Fixture::kCuitJuridica;
+    QTest::newRow("inscripción hecha, actualización guardada")
+        << u"I"_s << u"A"_s << true << cuit + u"_14042025_I.txt"_s;
+    QTest::newRow("actualización hecha, inscripción guardada")
+        << u"A"_s << u"I"_s << true << cuit + u"_14042025_AO.txt"_s;
+    QTest::newRow("actualización hecha, inscripción rechazada")
+        << u"A"_s << u"I"_s << false << cuit + u"_14042025_AO.txt"_s;
 }
 
 void TestEntradas::reimprimirLaPresentacionHecha()
 {
+    QFETCH(QString, hecha);
+    QFETCH(QString, otra);
     QFETCH(bool, guardada);
+    QFETCH(QString, archivo);
     BaseDePrueba base;
-    const QString control = u"*3071234567115042024123*"_s;
-    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET CODIGOB = ? WHERE EMPRESA = ? AND TIPOTRAMITE = 'A'"_s,
-                             {MDLTipos::CodificarTexto(control), Fixture::kJuridica});
     base.Confirmar();
-    if (guardada)
-        PresentacionGuardada(u"A"_s);
-    else
-        PresentacionRechazada(u"I"_s);
+    const QString control = u"*3071234567114042025123*"_s;
+    PresentacionHechaEl(hecha, QDate(2025, 4, 14), control);
+    if (guardada) {
+        PresentacionGuardada(otra);
+        // The row now holds the other kind and today's date.
+        QCOMPARE(
+            Conexion()
+                .Valor(
+                    u"SELECT TIPOTRAMITE || ' ' || substr(FECHAPRES, 1, 10) FROM DATOSEMP WHERE EMPRESA = ? "
+                    u"AND TIPOTRAMITE <> 'L'"_s,
+                    {Fixture::kJuridica})
+                .toString(),
+            otra + u' ' + Reloj::Hoy().toString(Qt::ISODate));
+    } else {
+        PresentacionRechazada(otra);
+    }
     VentanasFalsas falsas;
     DialogosGuion guion;
     FRMInicio w(falsas.Todas());
     QVERIFY(w.Iniciar());
     w.AccionBarra(u"MNUReimprimir"_s)->trigger();
-    QCOMPARE(falsas.llamadas, QStringList{llamada(u"FRMReimpPresentacion"_s,
-                                                  {u"1"_s, u"15/04/2024"_s, control,
-                                                   Fixture::kPresidente.tipo, Fixture::kPresidente.numero,
-                                                   Fixture::kCuitJuridica + u"_15042024_AO.txt"_s})});
+    QCOMPARE(falsas.llamadas,
+             QStringList{llamada(u"FRMReimpPresentacion"_s,
+                                 {u"1"_s, u"14/04/2025"_s, control, Fixture::kPresidente.tipo,
+                                  Fixture::kPresidente.numero, archivo})});
 }
 
 void TestEntradas::reimprimirSinPresentacion()

@@ -316,10 +316,29 @@ QStringList TablasEsperadas()
 
 namespace {
 
+// The tables that a version of the schema added: a database of an earlier version (PRAGMA user_version) is
+// whole without them until VersionesEsquema brings it to the program's.
+bool agregadaDespues(const QString& tabla, int version)
+{
+    struct Agregada
+    {
+        int version;
+        const char16_t* tabla;
+    };
+    static constexpr Agregada kAgregadas[] = {{3, u"PRESENTACIONHECHA"}};
+    for (const Agregada& a : kAgregadas) {
+        if (version < a.version && tabla.compare(QString::fromUtf16(a.tabla), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // The tables and views of the schema that the database lacks: the one place that says whether a database
-// has every table of the program.
+// has every table of the program (of its version).
 QStringList tablasQueFaltan(QSqlDatabase& db)
 {
+    QSqlQuery v = consultar(db, u"PRAGMA user_version"_s);
+    const int version = v.next() ? v.value(0).toInt() : 0;
     QSet<QString> presentes;
     QSqlQuery q = consultar(db, u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s);
     while (q.next())
@@ -327,7 +346,7 @@ QStringList tablasQueFaltan(QSqlDatabase& db)
     Conexion::ComprobarLectura(q);
     QStringList faltan;
     for (const QString& tabla : TablasEsperadas()) {
-        if (!presentes.contains(tabla.toUpper()))
+        if (!presentes.contains(tabla.toUpper()) && !agregadaDespues(tabla, version))
             faltan << tabla;
     }
     return faltan;
@@ -486,7 +505,9 @@ QString DiferenciasEsquema(const QString& ruta)
         tablas << tabla.toUpper();
     QStringList columnas;
     for (const QString& columna : esperada.columnas) {
-        if (!tablas.contains(columna.section(u'.', 0, 0)) && !forma.columnas.contains(columna))
+        const QString tabla = columna.section(u'.', 0, 0);
+        if (!tablas.contains(tabla) && !forma.columnas.contains(columna) &&
+            !agregadaDespues(tabla, identidad.version))
             columnas << columna;
     }
     if (!columnas.isEmpty())

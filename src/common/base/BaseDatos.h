@@ -16,7 +16,8 @@ namespace BaseDatos {
 // to this one at start-up by the steps of VersionesEsquema: add one there with every raise.
 //   1: the first schema.
 //   2: TIPOEQUIPOEMP.MODELO and EQUIPOEMP.CANTIDAD NUMERIC (were INTEGER): the numbers as typed.
-inline constexpr int kVersionEsquema = 2;
+//   3: PRESENTACIONHECHA, the last registration or update made, apart from what the windows save.
+inline constexpr int kVersionEsquema = 3;
 inline constexpr int kIdAplicacion = 0x564F524E;
 
 // At start-up: creates Rutas::RutaBaseDatos() (and its folders) when it does not exist; otherwise
@@ -55,7 +56,7 @@ struct Identidad
 {
     int marca = 0;      // PRAGMA application_id
     int version = 0;    // PRAGMA user_version
-    QStringList faltan; // in schema order
+    QStringList faltan; // in schema order; not those added by a version later than its own
 
     // A file of the first builds: every table, no mark, and the version 0 or 1 (they marked nothing, or
     // only the version). A file with no mark and a later version is not one of theirs.

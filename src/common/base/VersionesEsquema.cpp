@@ -2,8 +2,11 @@
 
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
+#include "common/base/FechaDelCodigo.h"
+#include "common/base/MDLTipos.h"
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <algorithm>
 #include <iterator>
 
@@ -20,13 +23,52 @@ void version2(Conexion& c)
     CambiarTipos(c, u"EQUIPOEMP"_s, {{u"CANTIDAD"_s, u"INTEGER"_s, u"NUMERIC"_s}});
 }
 
+// Version 3: the presentation made, apart from the presentation row that the windows save while they
+// prepare the next one. Each company whose presentation row holds a control code gets the presentation
+// that code was stored with: the code as stored, the date it carries (the row's date where it carries
+// none) and the row's kind. The kind is the one record of a kind the database has: it is the presentation's
+// unless a window of the other kind was saved after it, which nothing stored tells apart. A company that
+// already has its row keeps it.
+void version3(Conexion& c)
+{
+    c.Ejecutar(u"CREATE TABLE IF NOT EXISTS PRESENTACIONHECHA (EMPRESA INTEGER NOT NULL PRIMARY KEY, "
+               u"TIPOTRAMITE TEXT, TIPOACT TEXT, FECHAPRES DATE, CODIGOB TEXT)"_s);
+    struct Hecha
+    {
+        QVariant empresa, tipoTramite, tipoAct, fecha, codigo;
+    };
+    QList<Hecha> hechas;
+    {
+        // The presentation row as the program reads it: the company's first that is not a tender's.
+        QSqlQuery q =
+            c.Consulta(u"SELECT D.EMPRESA, D.TIPOTRAMITE, D.TIPOACT, D.FECHAPRES, D.CODIGOB FROM DATOSEMP D "
+                       u"WHERE D.rowid = (SELECT MIN(rowid) FROM DATOSEMP WHERE EMPRESA = D.EMPRESA AND "
+                       u"TIPOTRAMITE <> 'L') "
+                       u"AND D.CODIGOB IS NOT NULL AND D.CODIGOB <> '' "
+                       u"AND NOT EXISTS (SELECT 1 FROM PRESENTACIONHECHA P WHERE P.EMPRESA = D.EMPRESA) "
+                       u"ORDER BY D.EMPRESA"_s);
+        while (q.next()) {
+            const QVariant codigo = q.value(u"CODIGOB"_s);
+            const QDate fecha = CodigoControl::FechaDelCodigo(MDLTipos::DecodificarTexto(codigo.toString()));
+            hechas.append({q.value(u"EMPRESA"_s), q.value(u"TIPOTRAMITE"_s), q.value(u"TIPOACT"_s),
+                           fecha.isValid() ? QVariant(fecha.toString(Qt::ISODate)) : q.value(u"FECHAPRES"_s),
+                           codigo});
+        }
+        Conexion::ComprobarLectura(q);
+    }
+    for (const Hecha& h : std::as_const(hechas))
+        c.Ejecutar(u"INSERT INTO PRESENTACIONHECHA (EMPRESA, TIPOTRAMITE, TIPOACT, FECHAPRES, CODIGOB) "
+                   u"VALUES (?, ?, ?, ?, ?)"_s,
+                   {h.empresa, h.tipoTramite, h.tipoAct, h.fecha, h.codigo});
+}
+
 struct Escalon
 {
     int hasta; // the version the database has after it
     void (*aplicar)(Conexion&);
 };
 
-constexpr Escalon kEscalones[] = {{2, version2}};
+constexpr Escalon kEscalones[] = {{2, version2}, {3, version3}};
 static_assert(std::size(kEscalones) > 0 && std::end(kEscalones)[-1].hasta == BaseDatos::kVersionEsquema,
               "each version of the schema needs its step");
 

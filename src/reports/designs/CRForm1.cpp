@@ -87,14 +87,17 @@ CRForm1::CRForm1() : Formulario(u"CRForm1"_s, TipoMarco::Completo)
     auto& tramite = Detalle(44);
     Banda(tramite, u"BandaTramite"_s, 0, ancho, u"TIPO DE TRÁMITE"_s);
     const double yt = kAltoBanda + 9;
+    // A reprint ticks the kind of the presentation made.
+    const auto tipoTramite = [this](const Fila& f) { return TramiteAImprimir(f, u"TIPOTRAMITE"_s); };
+    const auto tipoAct = [this](const Fila& f) { return TramiteAImprimir(f, u"TIPOACT"_s); };
     Casilla(tramite, u"Inscripcion"_s, {12, yt}, u"Inscripción"_s,
-            [](const Fila& f) { return f.Texto(u"TIPOTRAMITE"_s) == u"I"_s; });
+            [tipoTramite](const Fila& f) { return tipoTramite(f) == u"I"_s; });
     Casilla(
         tramite, u"ActualizacionOrdinaria"_s, {ancho * 0.33, yt}, u"Actualización ordinaria"_s,
-        [](const Fila& f) { return f.Texto(u"TIPOTRAMITE"_s) == u"A"_s && f.Texto(u"TIPOACT"_s) != u"E"_s; });
+        [tipoTramite, tipoAct](const Fila& f) { return tipoTramite(f) == u"A"_s && tipoAct(f) != u"E"_s; });
     Casilla(
         tramite, u"ActualizacionExtraordinaria"_s, {ancho * 0.66, yt}, u"Actualización extraordinaria"_s,
-        [](const Fila& f) { return f.Texto(u"TIPOTRAMITE"_s) == u"A"_s && f.Texto(u"TIPOACT"_s) == u"E"_s; });
+        [tipoTramite, tipoAct](const Fila& f) { return tipoTramite(f) == u"A"_s && tipoAct(f) == u"E"_s; });
 
     // DetailSection3: the person who files.
     auto& presentante = Detalle(50);

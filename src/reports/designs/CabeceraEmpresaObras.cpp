@@ -22,7 +22,7 @@ double Agregar(Seccion& seccion, double y, double ancho)
     return h + 15;
 }
 
-std::optional<QString> Escribir(Informe& diseno, bool conFecha)
+std::optional<QString> Escribir(Formulario& diseno, bool conFecha)
 {
     const int empresa = diseno.ValorParametro(u"Empresa"_s).toInt();
     const std::optional<ObrasFormRepo::DatosCabecera> fila =
@@ -36,9 +36,10 @@ std::optional<QString> Escribir(Informe& diseno, bool conFecha)
     escribir(u"EmpresaCodigoQern"_s, fila->codigoQern, fila->codigoQern.toString());
     escribir(u"EmpresaCuit"_s, fila->cuit, Cuit(fila->cuit));
     escribir(u"EmpresaRazonSocial"_s, fila->razonSocial, fila->razonSocial.toString());
-    if (conFecha)
-        escribir(QString::fromUtf16(ObjetosMarco::kFechaPresentacion), fila->fechaPres,
-                 LugarYFecha(fila->fechaPres));
+    if (conFecha) {
+        const QVariant fecha = diseno.FechaAImprimir(fila->fechaPres);
+        escribir(QString::fromUtf16(ObjetosMarco::kFechaPresentacion), fecha, LugarYFecha(fecha));
+    }
     if (fila->razonSocial.isNull())
         return std::nullopt;
     return fila->razonSocial.toString();

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
+class Formulario;
 namespace Reporte {
-class Informe;
 class Seccion;
 } // namespace Reporte
 
@@ -22,8 +22,9 @@ namespace CabeceraEmpresaObras {
 double Agregar(Reporte::Seccion& seccion, double y, double ancho);
 
 // Writes each value the company's row holds into its text (a null one leaves its text as it was; the
-// date only with conFecha). Returns the company's name when the row has one.
-std::optional<QString> Escribir(Reporte::Informe& diseno, bool conFecha);
+// date only with conFecha: a reprint's presentation made, else the row's). Returns the company's name
+// when the row has one.
+std::optional<QString> Escribir(Formulario& diseno, bool conFecha);
 
 // The presentation-date text for a date: "VALDORÁ, " and the date in words; empty for no date.
 QString LugarYFecha(const QVariant& fecha);

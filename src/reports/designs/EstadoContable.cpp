@@ -81,8 +81,8 @@ double EstadoContable::ArmarEncabezado(Seccion& encabezado, const QString& numer
     } else {
         encabezado.Formula(
             QString::fromUtf16(ObjetosMarco::kFechaPresentacion), fecha,
-            [](const Fila& f) {
-                return QString(u"Fecha de presentación: "_s + Fecha(f.Valor(u"FECHAPRES"_s)));
+            [this](const Fila& f) {
+                return QString(u"Fecha de presentación: "_s + Fecha(FechaAImprimir(f.Valor(u"FECHAPRES"_s))));
             },
             EstiloValor());
     }

@@ -156,6 +156,18 @@ void Formulario::NoMostrarFolio()
     }
 }
 
+QVariant Formulario::FechaAImprimir(const QVariant& guardada) const
+{
+    return hecha_ && hecha_->fecha.isValid() ? QVariant(hecha_->fecha) : guardada;
+}
+
+QString Formulario::TramiteAImprimir(const Fila& fila, const QString& columna) const
+{
+    if (!hecha_)
+        return fila.Texto(columna);
+    return columna == u"TIPOACT"_s ? hecha_->tipoAct : hecha_->tipoTramite;
+}
+
 void Formulario::NoMostrarFechaPres()
 {
     if (marco_ == TipoMarco::Ninguno)

@@ -3,6 +3,7 @@
 #include "common/registros/CLSLicitacion.h"
 #include "reports/engine/Diseno.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -69,6 +70,15 @@ struct FormularioSiguiente
     bool soloConObras = false; // only when the form shown listed works (ExistenObras)
 };
 
+// What a reprint prints of the presentation made (its kind and date), in place of the presentation row's,
+// which a window may have saved since while it prepares the next presentation.
+struct PresentacionHecha
+{
+    QString tipoTramite; // "I" registration, "A" update
+    QString tipoAct;     // "O" ordinary, "E" extraordinary
+    QDate fecha;
+};
+
 enum class TipoMarco
 {
     Completo,            // folio, code, version, draft mark; the full page footer
@@ -92,6 +102,15 @@ public:
     // Keeps the presentation's control code (with its "*" start and stop characters) for the footer.
     virtual void EstablecerCodigo(const QString& codigo);
     const QString& CodigoControl() const { return codigo_; }
+
+    // A reprint's presentation made. Without it the design prints the presentation row's kind and date.
+    void EstablecerPresentacionHecha(const PresentacionHecha& hecha) { hecha_ = hecha; }
+    const std::optional<PresentacionHecha>& Hecha() const { return hecha_; }
+    // The presentation date to print: the presentation made's when it has one, else the stored value.
+    QVariant FechaAImprimir(const QVariant& guardada) const;
+    // The kind to print (column TIPOTRAMITE or TIPOACT): the presentation made's when there is one, else
+    // the row's.
+    QString TramiteAImprimir(const Reporte::Fila& fila, const QString& columna) const;
 
     // The preview's switches.
     virtual void NoMostrarFolio();
@@ -171,4 +190,5 @@ private:
 
     TipoMarco marco_;
     QString codigo_;
+    std::optional<PresentacionHecha> hecha_;
 };

@@ -50,8 +50,8 @@ Formulario8B::Formulario8B(const QString& nombre, bool fechaDelParametro)
     cabecera.Formula(
         QString::fromUtf16(ObjetosMarco::kFechaPresentacion), {0, 68 + h + 3, ancho, 12},
         [this, fechaDelParametro](const Fila& f) {
-            return CabeceraEmpresaObras::LugarYFecha(fechaDelParametro ? ValorParametro(u"FechaPres"_s)
-                                                                       : f.Valor(u"FECHAPRES"_s));
+            return CabeceraEmpresaObras::LugarYFecha(
+                fechaDelParametro ? ValorParametro(u"FechaPres"_s) : FechaAImprimir(f.Valor(u"FECHAPRES"_s)));
         },
         EstiloValor().ADerecha());
     CeldasPeriodo(cabecera, ancho * 0.4, 110, ancho * 0.6);

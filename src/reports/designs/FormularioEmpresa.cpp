@@ -176,8 +176,9 @@ void FormularioEmpresa::PageHeaderSection1_Format()
         escribir(kCuit, u"CUIT"_s, [](const QVariant& v) { return Cuit(v); });
         escribir(kRazonSocial, u"RAZONSOCIAL"_s, tal);
         if (opciones_.escribeFecha) {
-            escribir(ObjetosMarco::kFechaPresentacion, u"FECHAPRES"_s,
-                     [](const QVariant& v) { return LugarYFecha(fechaGuardada(v)); });
+            if (const QVariant v = FechaAImprimir(q.value(u"FECHAPRES"_s)); !v.isNull())
+                Texto(nombre(ObjetosMarco::kFechaPresentacion))
+                    .EstablecerTexto(LugarYFecha(fechaGuardada(v)));
         }
         if (opciones_.guardaFechaBalance)
             fechaBalance_ = q.value(u"FECHACIERREEJER"_s).toString();

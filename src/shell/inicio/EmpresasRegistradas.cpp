@@ -3,6 +3,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/ventanas/ModeloConsulta.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "shell/inicio/EscrituraInmediata.h"
 
 #include <QDate>
@@ -51,8 +52,10 @@ EmpresaLista Fila(const ModeloConsulta& lista, int fila)
 
 void Borrar(Conexion& conexion, qint64 codigo)
 {
-    EscribirYConfirmar(conexion,
-                       [&] { conexion.Ejecutar(u"DELETE FROM EMPRESAIND WHERE CODIGO = ?"_s, {codigo}); });
+    EscribirYConfirmar(conexion, [&] {
+        conexion.Ejecutar(u"DELETE FROM EMPRESAIND WHERE CODIGO = ?"_s, {codigo});
+        PresentacionHechaRepo::Borrar(conexion, codigo);
+    });
 }
 
 void GuardarCodigoQern(Conexion& conexion, qint64 codigo, const QString& codigoQern)

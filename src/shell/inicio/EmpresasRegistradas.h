@@ -21,8 +21,9 @@ std::optional<QString> TextoFecha(const QVariant& valor);
 // A row of that query as the entries read it.
 EmpresaLista Fila(const ModeloConsulta& lista, int fila);
 
-// Deletes the company record (EMPRESAIND). The EMPRESAS row stays, so its code is never given to a
-// later company that would inherit the rest of this one's rows.
+// Deletes the company record (EMPRESAIND) and its presentation made, which only the company reprints. The
+// EMPRESAS row stays, so its code is never given to a later company that would inherit the rest of this
+// one's rows.
 void Borrar(Conexion& conexion, qint64 codigo);
 
 // Stores the registry code exactly as typed in EMPRESAIND and EMPRESAS, both or neither.

@@ -14,8 +14,8 @@
 #include "common/ventanas/EtiquetaRecortada.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
-#include "presentation/CodigoControl.h"
 #include "presentation/ReglasCamino.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "shell/copias/CopiaSeguridad.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/EmpresasRegistradas.h"
@@ -623,22 +623,28 @@ void FRMInicio::reimprimir(const EmpresaLista& e)
             u"No es posible reimprimir los datos porque nunca realizó una presentación desde el sistema"_s);
         return;
     }
-    // The control code is stored scrambled; the forms print it plain. The presentation reprinted is the
-    // one made with it, on the date it carries: the row's date may be that of one saved since and not
-    // made.
-    const QString codigoControl = MDLTipos::DecodificarTexto(q.value(1).toString());
-    const QDate hecha = CodigoControl::FechaDelCodigo(codigoControl);
-    const QString fechaPres = hecha.isValid()
-                                  ? Formato::FechaCorta(hecha)
-                                  : EmpresasRegistradas::TextoFecha(q.value(0)).value_or(QString());
-    const QString tipoDoc = q.value(2).toString();
-    const QString numeroDoc = q.value(3).toString();
+    // The presentation reprinted is the one made, of its kind, on its date, with its code: the row holds
+    // what a window saved since for the next one, and stands for it only in a company that made none
+    // through the program. The control code is stored scrambled; the forms print it plain.
+    const std::optional<PresentacionHechaRepo::Fila> hecha = PresentacionHechaRepo::Leer(conexion, e.codigo);
+    const PresentacionHecha presentacion =
+        hecha ? hecha->presentacion
+              : PresentacionHecha{
+                    q.value(u"TIPOTRAMITE"_s).toString(), q.value(u"TIPOACT"_s).toString(),
+                    Formato::LeerFecha(
+                        EmpresasRegistradas::TextoFecha(q.value(u"FECHAPRES"_s)).value_or(QString()))};
+    const QString codigoControl =
+        hecha ? hecha->codigo : MDLTipos::DecodificarTexto(q.value(u"CODIGOB"_s).toString());
+    const QString fechaPres =
+        presentacion.fecha.isValid() ? Formato::FechaCorta(presentacion.fecha) : QString();
+    const QString tipoDoc = q.value(u"TIPODOC"_s).toString();
+    const QString numeroDoc = q.value(u"NUMERODOC"_s).toString();
     // The file that presentation wrote, after which a PDF of its forms is named.
-    const QDate fecha = Formato::LeerFecha(fechaPres);
     const QString archivo =
-        e.Cuit && fecha.isValid()
+        e.Cuit && presentacion.fecha.isValid()
             ? ReglasCamino::NombreArchivo(
-                  *e.Cuit, fecha, ReglasCamino::TipoArchivo(q.value(4).toString(), q.value(5).toString()))
+                  *e.Cuit, presentacion.fecha,
+                  ReglasCamino::TipoArchivo(presentacion.tipoTramite, presentacion.tipoAct))
             : QString();
     q.finish();
     ventanas_.ReimpPresentacion(e.Codigo(), fechaPres, codigoControl, tipoDoc, numeroDoc, conexion, archivo);

@@ -1,0 +1,734 @@
+-- VORANE: every table and view of the registry database.
+--
+-- Column order is a file format: the presentation files write "select *" rows in this order and the
+-- import of the company data file reads rows back by position. Never reorder a column.
+-- Types: INTEGER, REAL, NUMERIC (a number as typed: a whole one kept whole, any other as a real), TEXT,
+-- DATE (ISO yyyy-MM-dd text) and DATETIME. Identifiers with Ñ are quoted and always spelled in capitals.
+-- No foreign key is enforced: a deleted parent leaves its children.
+
+-- ---------------------------------------------------------------------------------------------------
+-- Company record, addresses, registrations
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE TABLE EMPRESAS (
+    CODIGO INTEGER NOT NULL PRIMARY KEY,
+    TIPO TEXT,                    -- 'I' the company the user registers, 'U' an associated company
+    CODIGOQERN TEXT
+);
+
+CREATE TABLE EMPRESAIND (
+    CODIGO INTEGER NOT NULL PRIMARY KEY,
+    SOCIEDAD TEXT DEFAULT 'S',    -- 'S' legal person, 'N' natural person
+    RAZONSOCIAL TEXT,
+    FECHAINSQERN DATE,
+    FECHACONSSOC DATE,
+    FECHAVENCSOC DATE,
+    REGPUBCOMERCIO INTEGER,       -- PROVINCIA.CODIGOPROV
+    FECHAINSRPCOM DATE,
+    NUMINSRPCOM TEXT,
+    NUMFOLIORPCOM TEXT,
+    NUMLIBRORPCOM TEXT,
+    TIPOLOC TEXT DEFAULT 'S',     -- 'Q' company of the province, 'S' otherwise
+    FECHAVENCCAP DATE,
+    CUIT TEXT,
+    INGBRUTOS TEXT,
+    IERIC TEXT,
+    FECHAINSCIB DATE,
+    NROINSCCONSEJO TEXT,
+    FECHAINSCIERIC DATE,
+    AGENCIAAFIP TEXT,
+    CODACTPCPALAFIP TEXT,         -- ACTIVIDADESAFIP.CODIGO
+    CIERREEJER TEXT,              -- closing month "1" to "12"
+    OBJETOSOCIAL TEXT,
+    PRORROGAVENCSOC INTEGER,      -- years
+    CODIGOQERN TEXT,
+    IDCUENTA INTEGER              -- CUENTABANCARIA.ID
+);
+
+CREATE TABLE EMPUNIPERSONAL (
+    EMPRESA INTEGER NOT NULL,
+    "TIPODOCDUEÑO" TEXT,
+    "NUMERODOCDUEÑO" TEXT,
+    CASADO TEXT,                  -- 'S' married
+    TIPODOC TEXT,                 -- spouse
+    NUMERODOC TEXT
+);
+CREATE UNIQUE INDEX EMPUNIPERSONAL_EMPRESA ON EMPUNIPERSONAL (EMPRESA);
+
+CREATE TABLE PERSONA (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    NOMBRE TEXT,
+    APELLIDO TEXT,
+    DOMICILIO TEXT,
+    INSCRIBESOC TEXT DEFAULT 'N',
+    CUIL TEXT,
+    PRIMARY KEY (TIPODOC, NUMERODOC)
+);
+
+CREATE TABLE REPLEGAL (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    TELEFONO TEXT,
+    PRIMARY KEY (TIPODOC, NUMERODOC)
+);
+
+CREATE TABLE REPLEGALEMP (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    PRIMARY KEY (TIPODOC, NUMERODOC, EMPRESA)
+);
+
+CREATE TABLE DOMICILIO (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    DIRECCION TEXT,
+    TIPO TEXT,                    -- 'L' legal, 'R' real, 'N' in the province
+    LOCALIDAD INTEGER,
+    PROVINCIA INTEGER,
+    CP TEXT
+);
+
+CREATE TABLE DOMICILIOSEMP (
+    EMPRESA INTEGER NOT NULL,
+    IDDOMICILIO INTEGER NOT NULL
+);
+CREATE INDEX DOMICILIOSEMP_EMPRESA ON DOMICILIOSEMP (EMPRESA);
+
+CREATE TABLE TELEFONODOMICILIO (
+    TELEFONO TEXT,
+    DOMICILIO INTEGER NOT NULL,   -- DOMICILIO.ID
+    IDTEL INTEGER NOT NULL,
+    PRIMARY KEY (DOMICILIO, IDTEL)
+);
+
+CREATE TABLE MODIFREGPUBCOM (
+    FECHAINSRPCOM DATE,
+    MOTIVO TEXT,
+    NUMINSRPCOM TEXT,
+    NUMFOLIORPCOM TEXT,
+    NUMLIBRORPCOM TEXT,
+    REGPUBCOMERCIO INTEGER,
+    EMPRESA INTEGER NOT NULL
+);
+CREATE INDEX MODIFREGPUBCOM_EMPRESA ON MODIFREGPUBCOM (EMPRESA);
+
+CREATE TABLE ACTIVIDADESEMP (
+    ACTIVIDAD TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX ACTIVIDADESEMP_CLAVE ON ACTIVIDADESEMP (EMPRESA, ACTIVIDAD);
+
+CREATE TABLE INSC_AFIP (
+    CODIGOAFIP TEXT NOT NULL,     -- IMPUESTOSAFIP.CODIGO as text
+    EMPRESA INTEGER NOT NULL,
+    FECHAINSC TEXT                -- "dd/mm/yyyy" as typed
+);
+CREATE UNIQUE INDEX INSC_AFIP_CLAVE ON INSC_AFIP (EMPRESA, CODIGOAFIP);
+
+CREATE TABLE IMPUESTOSAFIP (
+    CODIGO INTEGER NOT NULL PRIMARY KEY,
+    IMPUESTO TEXT
+);
+
+CREATE TABLE ESPECHABILITADASEMP (
+    ESPECIALIDAD INTEGER NOT NULL,
+    EMPRESA INTEGER NOT NULL
+);
+CREATE INDEX ESPECHABILITADASEMP_EMPRESA ON ESPECHABILITADASEMP (EMPRESA);
+
+CREATE TABLE INSCREMP (
+    ORGANISMO TEXT,
+    FECHAINS TEXT,                -- "dd/mm/yyyy" as typed
+    NOMBREIMP TEXT,
+    NROINSC TEXT,
+    EMPRESA INTEGER NOT NULL
+);
+CREATE INDEX INSCREMP_EMPRESA ON INSCREMP (EMPRESA);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Places
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE TABLE PAIS (
+    IDPAIS INTEGER NOT NULL PRIMARY KEY,
+    NOMBRE TEXT
+);
+
+CREATE TABLE PROVINCIA (
+    CODIGOPROV INTEGER NOT NULL PRIMARY KEY,
+    NOMBRE TEXT
+);
+
+CREATE TABLE LOCALIDAD (
+    CODIGOLOC INTEGER NOT NULL,
+    NOMBRE TEXT,
+    PROVINCIA INTEGER NOT NULL,
+    PRIMARY KEY (PROVINCIA, CODIGOLOC)
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Printing
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE TABLE FORMULARIOS (
+    FORMULARIO INTEGER NOT NULL PRIMARY KEY,
+    PAGINAINICIO INTEGER,
+    PAGINAFINAL INTEGER
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Presentations
+-- ---------------------------------------------------------------------------------------------------
+
+-- One presentation row per company (TIPOTRAMITE <> 'L') and the certificate-to-bid row ('L').
+CREATE TABLE DATOSEMP (
+    TIPOTRAMITE TEXT,             -- 'I' registration, 'A' update, 'L' certificate to bid
+    TIPOACT TEXT,                 -- 'O' ordinary, 'E' extraordinary
+    EMPRESA INTEGER NOT NULL,
+    TIPODOC TEXT,
+    NUMERODOC TEXT,
+    CARACTER TEXT,
+    FECHAPRES DATE,
+    CODIGOB TEXT,
+    MODIFICADO TEXT,
+    FECHACIERREEJER DATE,
+    VALIDEZIERIC TEXT
+);
+CREATE INDEX DATOSEMP_EMPRESA ON DATOSEMP (EMPRESA, TIPOTRAMITE);
+
+CREATE TABLE ESPECEMPRESA (
+    EMPRESA INTEGER NOT NULL,
+    ESPECIALIDAD INTEGER NOT NULL,
+    FECHAPRES DATE
+);
+CREATE UNIQUE INDEX ESPECEMPRESA_CLAVE ON ESPECEMPRESA (EMPRESA, ESPECIALIDAD);
+
+CREATE TABLE PRESENTACUENTABANCARIA (
+    IDCUENTA INTEGER NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    FECHA DATE,
+    TIPODOC TEXT,
+    NUMERODOC TEXT,
+    CARACTER TEXT
+);
+CREATE INDEX PRESENTACUENTABANCARIA_EMPRESA ON PRESENTACUENTABANCARIA (EMPRESA, IDCUENTA);
+
+CREATE TABLE ESPECIALIDAD (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    NOMBRE TEXT,
+    SIGLAS TEXT,
+    VIGENTE TEXT                  -- 'S' in force
+);
+
+-- Equipment classes a speciality requires.
+CREATE TABLE EQUIPOESPEC (
+    ESPECIALIDAD INTEGER NOT NULL,
+    EQUIPO INTEGER NOT NULL,      -- TIPOEQUIPO.ID
+    PRIMARY KEY (ESPECIALIDAD, EQUIPO)
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- People, contacts and groups
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE TABLE INTEGRANTEEMP (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    CARACTER TEXT,                -- office
+    NACIONALIDAD TEXT,
+    FECHAINICIO DATE,
+    REPRESENTA TEXT,              -- 'S' represents the company before the registry
+    PLAZO REAL                    -- years
+);
+CREATE UNIQUE INDEX INTEGRANTEEMP_CLAVE ON INTEGRANTEEMP (TIPODOC, NUMERODOC, EMPRESA);
+
+CREATE TABLE APODERADOS (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    TIPOPODER TEXT,
+    REPRESENTA TEXT,
+    FECHAVENC DATE
+);
+CREATE UNIQUE INDEX APODERADOS_CLAVE ON APODERADOS (TIPODOC, NUMERODOC, EMPRESA);
+
+CREATE TABLE CONTADORESEMP (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    FIRMABALANCE TEXT,
+    FIRMAFORMULARIOS TEXT
+);
+CREATE UNIQUE INDEX CONTADORESEMP_CLAVE ON CONTADORESEMP (TIPODOC, NUMERODOC, EMPRESA);
+
+CREATE TABLE REFERENCIAS (
+    ID INTEGER NOT NULL PRIMARY KEY, -- the first reference is 0
+    TIPO TEXT,                    -- 'B' bank, 'C' commercial
+    NOMBRE TEXT,
+    DOMICILIO TEXT,
+    LOCALIDAD INTEGER,
+    PROVINCIA INTEGER,
+    CODPOSTAL TEXT,
+    TELEFONO TEXT,
+    EMAIL TEXT
+);
+
+CREATE TABLE REFERENCIASEMP (
+    IDREFERENCIA INTEGER NOT NULL,
+    EMPRESA INTEGER NOT NULL
+);
+CREATE INDEX REFERENCIASEMP_EMPRESA ON REFERENCIASEMP (EMPRESA);
+
+CREATE TABLE CUENTABANCARIA (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    TIPOCUENTA TEXT,              -- 'A' savings, 'C' current
+    NUMERO TEXT,
+    CBU TEXT,
+    SUCURSAL TEXT,
+    DENOMINACION TEXT
+);
+
+CREATE TABLE TITULAR (
+    IDCUENTA INTEGER NOT NULL,
+    ID INTEGER NOT NULL,
+    NOMBRE TEXT,
+    PRIMARY KEY (IDCUENTA, ID)
+);
+
+CREATE TABLE CORREO (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    CODEMP INTEGER NOT NULL,
+    EMAIL TEXT,
+    NOMBRE TEXT,
+    NOTIFICADOVENC TEXT DEFAULT 'N'
+);
+CREATE INDEX CORREO_CODEMP ON CORREO (CODEMP);
+
+CREATE TABLE HOLDING (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    NOMBRE TEXT,
+    EMPCONTROLANTE INTEGER        -- DATOSEMPHOLDING.ID
+);
+
+CREATE TABLE EMPRESASHOLDING (
+    HOLDING INTEGER NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    PARTICIPACION REAL,
+    CAPITAL REAL,
+    PRIMARY KEY (HOLDING, EMPRESA)
+);
+
+CREATE TABLE DATOSEMPHOLDING (
+    ID INTEGER NOT NULL PRIMARY KEY, -- EMPRESAS.CODIGO
+    RAZONSOCIAL TEXT,
+    ACTPCPAL TEXT,
+    CUIT TEXT,
+    PAIS INTEGER,
+    DIRECCION TEXT,
+    TELEFONO TEXT,
+    PROVINCIA INTEGER,
+    LOCALIDAD INTEGER
+);
+
+CREATE TABLE ACTIVIDADESAFIP (
+    CODIGO TEXT NOT NULL PRIMARY KEY,
+    DESCRIPCION TEXT
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Balance sheet and fixed assets
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE TABLE BALANCEEMP (
+    EMPRESA INTEGER NOT NULL,
+    FECHACIERREEJER DATE NOT NULL,
+    CAPITALSOCIAL REAL,
+    COSTOADQEQUIPOAFEC REAL,
+    COSTOADQEQUIPONAFECT REAL,
+    COSTOADQINMAFEC REAL,
+    COSTOADQINMNAFEC REAL,
+    NETOAMORTEQUIPOAFEC REAL,
+    NETOAMORTEQUIPONAFECT REAL,
+    NETOAMORTINMAFEC REAL,
+    NETOAMORTINMNAFEC REAL,
+    PRIMARY KEY (EMPRESA, FECHACIERREEJER)
+);
+
+-- Chart of accounts; 9 is "BIENES DE USO", 47 to 50 are computed and stay out of the grids.
+CREATE TABLE CUENTA (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    NOMBRE TEXT,
+    TIPOCUENTA TEXT,              -- 'A' asset, 'P' liability, 'G' income, 'E' expense
+    CORRIENTE TEXT,               -- 'S' current, 'N' non-current
+    VIGENTE TEXT
+);
+
+CREATE TABLE ESTPATRIMONIAL (
+    EMPRESA INTEGER NOT NULL,
+    CUENTA INTEGER NOT NULL,
+    FECHAFINEJER DATE NOT NULL,
+    SALDOHISTORICO REAL,
+    PRIMARY KEY (EMPRESA, CUENTA, FECHAFINEJER)
+);
+
+CREATE TABLE ESTRESULTADO (
+    EMPRESA INTEGER NOT NULL,
+    CUENTA INTEGER NOT NULL,
+    FECHAFINEJER DATE NOT NULL,
+    SALDOHISTORICO REAL,
+    PRIMARY KEY (EMPRESA, CUENTA, FECHAFINEJER)
+);
+
+-- Equipment classes.
+CREATE TABLE TIPOEQUIPO (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    DESIGNACION TEXT
+);
+
+-- An equipment item.
+CREATE TABLE TIPOEQUIPOEMP (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    MARCA TEXT,
+    AFECTADOACT TEXT,             -- 'S' used in the activity
+    COSTOADQUISICION REAL,
+    UBICACION TEXT,
+    CLASEEQUIPO INTEGER,          -- TIPOEQUIPO.ID
+    TIPO TEXT,
+    ESTADOUSO TEXT,               -- 'EX', 'MB', 'BN', 'RG'
+    POTENCIA TEXT,
+    CAPACIDAD TEXT,
+    ANIOADQUISICION INTEGER,
+    MODELO NUMERIC                -- a number as typed
+);
+
+-- A company's equipment item: exactly these eight columns.
+CREATE TABLE EQUIPOEMP (
+    EMPRESA INTEGER NOT NULL,
+    EQUIPO INTEGER NOT NULL,      -- TIPOEQUIPOEMP.ID
+    ENBALANCE TEXT,               -- 'S' declared in the balance presented, 'N' incorporated later
+    CODIGO TEXT,
+    VALORNETOAMORT REAL,
+    PRENDADO TEXT,
+    CANTIDAD NUMERIC,             -- units, a number as typed
+    FECHACIERREBAL DATE,
+    PRIMARY KEY (EMPRESA, EQUIPO)
+);
+
+CREATE TABLE BIENESRAICES (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    PROVINCIA INTEGER,
+    VALORCOSTO REAL,
+    AFECTADOACT TEXT,
+    DESTINO TEXT,
+    NUMEROINSCREGPROP TEXT,
+    NOMENCLATURA TEXT,
+    ANIOADQ INTEGER,
+    ANIOCONST INTEGER,
+    SUPERFICIE REAL,
+    SUPCUBIERTA REAL,
+    COSTOADQ REAL,
+    IDEMPRESA INTEGER             -- the item's key in the company data file
+);
+
+CREATE TABLE BIENESRAICESEMP (
+    IDBIEN INTEGER NOT NULL,
+    OBSERVACIONES TEXT,
+    VALORNETOAMORT REAL,
+    EMPRESA INTEGER NOT NULL,
+    PRENDADO TEXT,
+    FECHACIERREBAL DATE,
+    PRIMARY KEY (IDBIEN, EMPRESA)
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Works, clients and joint ventures
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE TABLE OBRA (
+    ID TEXT NOT NULL PRIMARY KEY, -- company code, "_", 7-digit sequence, contract date ddmmyyyy
+    DESIGNACION TEXT,
+    TIPOOBRA TEXT,                -- 'P' public, 'R' private, 'S' subcontracted, 'C' own account
+    CONTRATANTE INTEGER,          -- COMITENTE.ID
+    UBICACION TEXT,
+    PAIS INTEGER,
+    PROVINCIA INTEGER,
+    LOCALIDAD INTEGER,
+    FECHALICITACION DATE,
+    FECHACONTRATO DATE,
+    FECHAINICIO DATE,
+    FECHAFINALIZACION DATE,
+    MONTOCONTRACTUALORIGN REAL,
+    FECHAMONTOCONT TEXT,          -- "mm/yyyy"
+    PLAZOSCONTRATO REAL,          -- months
+    IDDIRTECNICO INTEGER,
+    CALIFICACION REAL
+);
+
+CREATE TABLE OBRAEMP (
+    IDOBRA TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL
+);
+CREATE INDEX OBRAEMP_EMPRESA ON OBRAEMP (EMPRESA, IDOBRA);
+CREATE INDEX OBRAEMP_IDOBRA ON OBRAEMP (IDOBRA);
+
+CREATE TABLE ESPECOBRA (
+    OBRA TEXT NOT NULL,
+    ESPECIALIDAD INTEGER,
+    PORCENTAJE REAL
+);
+CREATE INDEX ESPECOBRA_OBRA ON ESPECOBRA (OBRA);
+
+CREATE TABLE COMITENTE (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    NOMBRE TEXT,
+    TELEFONO TEXT,
+    EMAIL TEXT,
+    DOMICILIO TEXT,
+    PROVINCIA INTEGER,
+    LOCALIDAD INTEGER
+);
+
+CREATE TABLE AMPLIACION (
+    IDAMPL INTEGER NOT NULL PRIMARY KEY,
+    OBRA TEXT NOT NULL,
+    TIPOAMPL TEXT,                -- 'P' term, 'M' amount, 'A' both
+    FECHAAMPL DATE,
+    PLAZOAMPL REAL,               -- months
+    MONTOAMPL REAL,
+    FECHAMONTO TEXT               -- "mm/yyyy"
+);
+CREATE INDEX AMPLIACION_OBRA ON AMPLIACION (OBRA);
+
+-- Joint-venture partner companies.
+CREATE TABLE EMPRESAUTE (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    RAZONSOCIAL TEXT
+);
+
+CREATE TABLE OBRAUTE (
+    IDOBRA TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL,     -- EMPRESAUTE.ID
+    PORCENTAJE REAL
+);
+CREATE INDEX OBRAUTE_IDOBRA ON OBRAUTE (IDOBRA);
+
+CREATE TABLE CERTIFICACIONOBRA (
+    OBRA TEXT NOT NULL,
+    MES INTEGER NOT NULL,
+    ANIO INTEGER NOT NULL,
+    MONTOCERT REAL,
+    MONTO REAL
+);
+CREATE UNIQUE INDEX CERTIFICACIONOBRA_CLAVE ON CERTIFICACIONOBRA (OBRA, ANIO, MES);
+
+CREATE TABLE FACTURASOBRA (
+    OBRA TEXT NOT NULL,
+    ID INTEGER NOT NULL,
+    NUMERO TEXT,
+    FECHA DATE,
+    MONTO REAL,
+    PRIMARY KEY (OBRA, ID)
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Technical representatives and capacity inputs
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE TABLE DIRTECNICO (
+    TIPODOC TEXT NOT NULL,        -- "DNI", "CI", "LE", "LC"
+    NUMERODOC TEXT NOT NULL,
+    NOMBRE TEXT,
+    APELLIDO TEXT,
+    TITULO TEXT,
+    NUMEROMATRICULA TEXT,
+    UNIVERSIDAD TEXT,
+    PRIMARY KEY (TIPODOC, NUMERODOC)
+);
+
+CREATE TABLE DIRTECNICOEMP (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    PERTENECEEMP TEXT,
+    REPRESENTA TEXT,
+    "DUEÑO" TEXT,
+    FECHAINICIO DATE,
+    PLAZO REAL,                   -- months
+    PRIMARY KEY (TIPODOC, NUMERODOC, EMPRESA)
+);
+
+CREATE TABLE DIRTECNICOEMPESPEC (
+    ESPECIALIDAD INTEGER NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    PRIMARY KEY (EMPRESA, TIPODOC, NUMERODOC, ESPECIALIDAD)
+);
+
+CREATE TABLE DOMICILIOREPTEC (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    IDDOMICILIO INTEGER NOT NULL,
+    TELEFONO TEXT
+);
+CREATE INDEX DOMICILIOREPTEC_PERSONA ON DOMICILIOREPTEC (TIPODOC, NUMERODOC);
+
+-- Works chosen for the technical capacity.
+CREATE TABLE OBRATECNICA (
+    IDOBRA TEXT NOT NULL,
+    CALCULO TEXT NOT NULL,        -- 'T'
+    PRIMARY KEY (IDOBRA, CALCULO)
+);
+
+CREATE TABLE PERIODOPRODUCCION (
+    EMPRESA INTEGER NOT NULL,
+    ID INTEGER NOT NULL,          -- always 1
+    MESINICIO INTEGER,
+    ANIOINICIO INTEGER,
+    MESFIN INTEGER,
+    ANIOFIN INTEGER,
+    PRIMARY KEY (EMPRESA, ID)
+);
+
+CREATE TABLE OBRAPERPRODUCCION (
+    EMPRESA INTEGER NOT NULL,
+    IDPERIODO INTEGER NOT NULL,
+    OBRA TEXT NOT NULL,
+    PRIMARY KEY (EMPRESA, IDPERIODO, OBRA)
+);
+
+-- Total certification of the works in execution.
+CREATE TABLE OBRAEJECUCION (
+    OBRA TEXT NOT NULL,
+    ID INTEGER NOT NULL,
+    MONTOCERTIFICADO REAL,
+    PLAZOCERTIFICADO REAL,        -- months
+    MONTORESTANTE REAL,
+    TIEMPORESTANTE REAL,          -- months
+    PRIMARY KEY (OBRA, ID)
+);
+
+-- Capacities granted by the registry.
+CREATE TABLE CAPACIDAD (
+    ID INTEGER NOT NULL PRIMARY KEY,
+    EMPRESA INTEGER NOT NULL,
+    ESPECIALIDAD INTEGER NOT NULL,
+    TIPO TEXT,                    -- 'T' technical, 'J' execution
+    CAPACIDADCALC REAL
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Tenders
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE TABLE OBRALICITACION (
+    "AÑO" INTEGER NOT NULL,
+    NUMERO INTEGER NOT NULL,
+    COMITENTE INTEGER NOT NULL,
+    TIPOLIC TEXT NOT NULL,        -- 'P', 'R', 'C', 'L', 'I', 'N'
+    PERIODOBASE TEXT,
+    PLAZO REAL,
+    MEDIDAPLAZO TEXT,             -- 'D' days, 'M' months
+    FECHAAPERTURA DATE,
+    HORAAPERTURA TEXT,            -- "h:mm" as typed
+    REPARTICION TEXT,
+    LUGARAPERTURA TEXT,
+    DENOMINACION TEXT,
+    MONTOPRES REAL,
+    TIPOPRESEMP TEXT,             -- 'I' alone, 'U' joint venture, 'N' joint venture of the province
+    PRIMARY KEY ("AÑO", NUMERO, COMITENTE, TIPOLIC)
+);
+
+CREATE TABLE ESPECOBRALIC (
+    COMITENTELIC INTEGER NOT NULL,
+    NROLIC INTEGER NOT NULL,
+    "AÑOLIC" INTEGER NOT NULL,
+    TIPOLIC TEXT NOT NULL,
+    ESPECIALIDAD INTEGER,
+    PORCENTAJE REAL,
+    CAPTECNICA REAL,
+    CAPLIBRE REAL
+);
+CREATE INDEX ESPECOBRALIC_LICITACION ON ESPECOBRALIC (COMITENTELIC, NROLIC, "AÑOLIC", TIPOLIC);
+
+CREATE TABLE EMPLICITACION (
+    "AÑO" INTEGER NOT NULL,
+    NUMERO INTEGER NOT NULL,
+    COMITENTE INTEGER NOT NULL,
+    TIPOLIC TEXT NOT NULL,
+    EMPRESA INTEGER NOT NULL,
+    PORCENTAJE REAL,
+    APORTACAPTEC TEXT,
+    PRIMARY KEY ("AÑO", NUMERO, COMITENTE, TIPOLIC, EMPRESA)
+);
+
+CREATE TABLE REPTECOBRALIC (
+    TIPODOC TEXT NOT NULL,
+    NUMERODOC TEXT NOT NULL,
+    TIPOOBRA TEXT NOT NULL,       -- the tender's TIPOLIC
+    NROOBRA INTEGER NOT NULL,
+    "AÑOOBRA" INTEGER NOT NULL,
+    COMITENTE INTEGER NOT NULL,
+    EMPRESA INTEGER,
+    PRIMARY KEY (TIPOOBRA, NROOBRA, "AÑOOBRA", COMITENTE, TIPODOC, NUMERODOC)
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Tables only the company data file fills
+-- ---------------------------------------------------------------------------------------------------
+
+-- Public offices held by the company's people.
+CREATE TABLE CARGOPUBL (
+    TIPODOC TEXT,
+    NUMERODOC TEXT,
+    EMPRESA INTEGER,
+    CARGO TEXT,
+    ORGANISMO TEXT,
+    FECHAINICIO DATE,
+    FECHAFIN DATE
+);
+
+-- Works of the companies of the company's groups.
+CREATE TABLE OBRAEMPGRUPO (
+    IDOBRA TEXT,
+    EMPRESA INTEGER
+);
+
+-- Monthly amounts of those works.
+CREATE TABLE OBRAEMPGRMENS (
+    IDOBRA TEXT,
+    EMPRESA INTEGER,
+    MES INTEGER,
+    ANIO INTEGER,
+    MONTO REAL
+);
+
+-- ---------------------------------------------------------------------------------------------------
+-- The persons entitled to file a presentation for a company, one row per person and role: members and
+-- attorneys who represent the company before the registry, legal representatives, and technical
+-- representatives who represent it. TABLA: 'I' member, 'A' attorney, 'R' legal representative,
+-- 'T' technical representative (names in DIRTECNICO; the others' in PERSONA).
+-- ---------------------------------------------------------------------------------------------------
+
+CREATE VIEW PRESENTADORES (EMPRESA, TIPODOC, NUMERODOC, APELLIDO, NOMBRE, CARACTER, TABLA) AS
+    SELECT I.EMPRESA, I.TIPODOC, I.NUMERODOC, P.APELLIDO, P.NOMBRE, I.CARACTER, 'I'
+      FROM INTEGRANTEEMP I
+      JOIN PERSONA P ON P.TIPODOC = I.TIPODOC AND P.NUMERODOC = I.NUMERODOC
+     WHERE I.REPRESENTA = 'S'
+    UNION ALL
+    SELECT A.EMPRESA, A.TIPODOC, A.NUMERODOC, P.APELLIDO, P.NOMBRE, 'APODERADO', 'A'
+      FROM APODERADOS A
+      JOIN PERSONA P ON P.TIPODOC = A.TIPODOC AND P.NUMERODOC = A.NUMERODOC
+     WHERE A.REPRESENTA = 'S'
+    UNION ALL
+    SELECT RE.EMPRESA, RE.TIPODOC, RE.NUMERODOC, P.APELLIDO, P.NOMBRE, 'REPRESENTANTE LEGAL', 'R'
+      FROM REPLEGALEMP RE
+      JOIN REPLEGAL R ON R.TIPODOC = RE.TIPODOC AND R.NUMERODOC = RE.NUMERODOC
+      JOIN PERSONA P ON P.TIPODOC = RE.TIPODOC AND P.NUMERODOC = RE.NUMERODOC
+    UNION ALL
+    SELECT DE.EMPRESA, DE.TIPODOC, DE.NUMERODOC, D.APELLIDO, D.NOMBRE, 'REPRESENTANTE TÉCNICO', 'T'
+      FROM DIRTECNICOEMP DE
+      JOIN DIRTECNICO D ON D.TIPODOC = DE.TIPODOC AND D.NUMERODOC = DE.NUMERODOC
+     WHERE DE.REPRESENTA = 'S';
