@@ -311,6 +311,7 @@ private slots:
     void copiaQueNoSeActualizaNoSeRestaura();
     void baseQueEstaVersionNoUsaSeRestaura();
     void restauracionFallidaAlIniciarNoAbreLaBase();
+    void restauracionSinLugarAlIniciarNoTocaLaBase();
     void diarioDeLaBaseSeLee_data();
     void diarioDeLaBaseSeLee();
     void copiaSinLugarParaActualizarseNoDejaRestos();
@@ -761,7 +762,7 @@ void TstActualizacionEsquema::copiaQueNoSeActualizaNoSeRestaura()
 }
 
 // The restore offered at start-up for a database of a newer version puts a backup in its place; the refused
-// file is kept whole.
+// file is kept whole, with what its log holds.
 void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRestaura()
 {
     BaseDePrueba base;
@@ -771,7 +772,7 @@ void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRestaura()
     QVERIFY(QFile::copy(ruta, copia));
     const Estado buena = estado(copia);
     const int masNueva = BaseDatos::kVersionEsquema + 1;
-    ejecutarEn(ruta, {u"PRAGMA user_version = %1"_s.arg(masNueva), u"DELETE FROM EQUIPOEMP"_s});
+    dejarEnDiario(ruta, {u"PRAGMA user_version = %1"_s.arg(masNueva), u"DELETE FROM EQUIPOEMP"_s});
     const Estado nueva = estado(ruta);
     const QString causa =
         u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(masNueva).arg(
@@ -840,6 +841,80 @@ void TstActualizacionEsquema::restauracionFallidaAlIniciarNoAbreLaBase()
     QCOMPARE(bytes(ruta), antes);
     QCOMPARE(bytes(ruta + u"-wal"_s), diario);
     QCOMPARE(QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden), archivos);
+}
+
+namespace {
+
+DiscoDePrueba* discoAlResguardar = nullptr;
+
+// The disk runs out of room as the safety copy of the database begins.
+int alEjecutar(unsigned, void*, void* sentencia, void* texto)
+{
+    const QString archivo = QString::fromUtf8(
+        sqlite3_db_filename(sqlite3_db_handle(static_cast<sqlite3_stmt*>(sentencia)), "main"));
+    if (discoAlResguardar && archivo == Rutas::RutaBaseDatos() &&
+        QByteArray(static_cast<const char*>(texto)).startsWith("VACUUM INTO"))
+        discoAlResguardar->Llenar();
+    return 0;
+}
+
+int vigilarResguardo(sqlite3* db, char**, const sqlite3_api_routines*)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, alEjecutar, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+// A restore offered at start-up whose safety copy of the refused database finds the disk full leaves that
+// database, its log and its folder as they were found: its log is not folded into it.
+void TstActualizacionEsquema::restauracionSinLugarAlIniciarNoTocaLaBase()
+{
+    DiscoDePrueba disco; // before the connections that the start opens
+    BaseDePrueba base;
+    base.Cerrar();
+    const QString ruta = base.ruta();
+    const QString copia = QDir(base.home()).filePath(u"buena.db"_s);
+    QVERIFY(QFile::copy(ruta, copia));
+    dejarEnDiario(ruta, {u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1),
+                         u"DELETE FROM EQUIPOEMP"_s});
+    const QStringList archivos = QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(archivos, (QStringList{u"Registro.db"_s, u"Registro.db-shm"_s, u"Registro.db-wal"_s}));
+    const QByteArray antes = bytes(ruta);
+    const QByteArray diario = bytes(ruta + u"-wal"_s);
+    const QString motivo =
+        motivoNoUsable(ruta, u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s
+                                 .arg(BaseDatos::kVersionEsquema + 1)
+                                 .arg(BaseDatos::kVersionEsquema));
+
+    DialogosGuion guion;
+    guion.Mensaje(ofertaRestaurar(motivo), Dialogos::Respuesta::Si)
+        .Abrir(copia)
+        .Mensaje({preguntaRestaurar(copia), Dialogos::TituloAplicacion(), Dialogos::Icono::Exclamacion,
+                  Dialogos::Botones::SiNo, Dialogos::Respuesta::No},
+                 Dialogos::Respuesta::Si)
+        .Mensaje(
+            {u"No se pudo restaurar la copia de seguridad porque el disco está lleno. Libere espacio en el "
+             u"disco e intente nuevamente. La base de datos no se ha modificado."_s,
+             Dialogos::TituloAplicacion(), Dialogos::Icono::Critico})
+        .Mensaje({u"Copia de seguridad cancelada."_s, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno})
+        .Mensaje(
+            {u"No es posible abrir la base de datos del sistema.\n%1\nEl programa se cerrará."_s.arg(motivo),
+             u"Error!"_s, Dialogos::Icono::Critico});
+    discoAlResguardar = &disco;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(vigilarResguardo));
+    {
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(!w.Iniciar());
+    }
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(vigilarResguardo));
+    discoAlResguardar = nullptr;
+    disco.Liberar();
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(bytes(ruta), antes);
+    QCOMPARE(bytes(ruta + u"-wal"_s), diario);
+    QCOMPARE(QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden), archivos);
+    QCOMPARE(QDir(Rutas::CarpetaBackups()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 void TstActualizacionEsquema::diarioDeLaBaseSeLee_data()

@@ -533,12 +533,22 @@ private slots:
         QVERIFY(filas(*principal_).contains(u"77|DEL OTRO"_s));
     }
 
-    // A live database too damaged to be copied is still replaced by a good backup; its raw file is kept.
+    void restauracionSobreBaseDanada_data()
+    {
+        QTest::addColumn<bool>("conDiario");
+        QTest::newRow("sin diario") << false;
+        QTest::newRow("con su diario") << true;
+    }
+
+    // A live database too damaged to be copied is still replaced by a good backup; its raw file is kept, with
+    // the log that a program killed after its commit left beside it.
     void restauracionSobreBaseDanada()
     {
+        QFETCH(bool, conDiario);
         const QString copia = archivo(u"copia.db"_s);
         respaldar(copia);
         const QStringList buenas = filas(copia);
+        const QString ruta = Rutas::RutaBaseDatos();
         {
             for (int i = 0; i < 2000; ++i)
                 principal_->Ejecutar(u"INSERT INTO PERSONA (TIPODOC, NUMERODOC, NOMBRE) "
@@ -546,13 +556,27 @@ private slots:
                                      {QString::number(10000000 + i), QString(60, u'X')});
             principal_->Confirmar();
             principal_.reset();
-            QFile f(Rutas::RutaBaseDatos());
+            QFile f(ruta);
             QVERIFY(f.open(QIODevice::ReadWrite));
             f.seek((f.size() / 2 / 4096) * 4096);
             f.write(QByteArray(4096, '\x5A'));
         }
-        const QByteArray danada = contenido(Rutas::RutaBaseDatos());
-        principal_ = std::make_unique<Conexion>();
+        if (conDiario) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            const int hecho = sqlite3_exec(db,
+                                           "PRAGMA wal_autocheckpoint = 0; INSERT INTO EMPRESAIND (CODIGO, "
+                                           "RAZONSOCIAL) VALUES (30, 'DEL DIARIO');",
+                                           nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            QCOMPARE(hecho, SQLITE_OK);
+            QVERIFY(QFileInfo(ruta + u"-wal"_s).size() > 0);
+        } else {
+            principal_ = std::make_unique<Conexion>();
+        }
+        const QByteArray danada = contenido(ruta);
+        const QByteArray diario = contenido(ruta + u"-wal"_s);
 
         const QString carpeta = Rutas::CarpetaBackups();
         const QString danado = carpeta + u"/Registro_2006_03_01_103000_dañado.db"_s;
@@ -566,10 +590,10 @@ private slots:
         QVERIFY(CopiaSeguridad::Restaurar(principal()));
         QCOMPARE(guion.Pendientes(), 0);
         QCOMPARE(filas(*principal_), buenas);
-        // Its bytes as they were; only the header's journal mode and change counter differ, since the
-        // restore took the file for itself first.
-        QCOMPARE(contenido(danado).mid(100), danada.mid(100));
-        QVERIFY(BaseDatos::EsBaseDeDatosPropia(Rutas::RutaBaseDatos()));
+        QCOMPARE(contenido(danado), danada);
+        QCOMPARE(QFileInfo::exists(danado + u"-wal"_s), conDiario);
+        QCOMPARE(contenido(danado + u"-wal"_s), diario);
+        QVERIFY(BaseDatos::EsBaseDeDatosPropia(ruta));
     }
 
     // A killed backup or restore leaves work files and their logs: the next backup removes those of ours

@@ -4,6 +4,7 @@
 #include "common/base/ArchivoComun.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
+#include "common/base/ManejadorSqlite.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -120,14 +122,20 @@ ErrorBaseDatos enUso()
                           u"nuevamente. La base de datos no se ha modificado."_s);
 }
 
-// The database held by this connection alone from its opening to its end. Leaving WAL mode fails while
-// any other connection is open on the file, and the exclusive locking mode then keeps every other one
-// out until this one closes. A file too damaged for SQLite to change its journal is held as it is:
-// nobody can be reading it.
+// The database held by this connection alone from its opening to its end, left as it is. The exclusive
+// locking mode takes the file's lock at the first transaction and keeps it until the connection closes: a
+// file in WAL mode is then read with its log, whose index the connection keeps in memory, and the lock is
+// refused while any other connection is open on the file. The connection never folds the log into the file
+// as it closes, so that a restore that fails leaves the file and its log as they were; a log that it made,
+// empty, goes with it. Only the undo of a "-journal" that a writer killed half-way left is done as the file
+// is taken: SQLite does it on any opening that may write. A file too damaged for SQLite to read is held as
+// it is: nobody can be reading it.
 class Exclusivo
 {
 public:
-    explicit Exclusivo(const QString& ruta) : nombre_(u"vorane-exclusivo-%1"_s.arg(++contador_))
+    explicit Exclusivo(const QString& ruta)
+        : nombre_(u"vorane-exclusivo-%1"_s.arg(++contador_)), ruta_(ruta),
+          habiaDiario_(QFileInfo::exists(ruta + u"-wal"_s))
     {
         db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre_);
         db_.setDatabaseName(ruta);
@@ -138,9 +146,14 @@ public:
             throw errorArchivo(u"No se pudo abrir la base de datos \"%1\"."_s.arg(ruta), detalle);
         }
         try {
-            const QVariant modo = ejecutar(u"PRAGMA journal_mode=DELETE"_s);
-            if (modo.toString().compare(u"wal"_s, Qt::CaseInsensitive) == 0)
-                throw enUso();
+            int sinPlegar = 0;
+            sqlite3* manejador = ManejadorSqlite(db_);
+            if (!manejador ||
+                sqlite3_db_config(manejador, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &sinPlegar) != SQLITE_OK ||
+                sinPlegar != 1)
+                throw errorArchivo(u"No se pudo abrir la base de datos \"%1\"."_s.arg(ruta),
+                                   u"SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE"_s);
+            // Before the first read: a file in WAL mode is opened without the shared index.
             ejecutar(u"PRAGMA locking_mode=EXCLUSIVE"_s);
             ejecutar(u"BEGIN EXCLUSIVE"_s);
             ejecutar(u"COMMIT"_s);
@@ -188,10 +201,15 @@ private:
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nombre_);
+        const QString diario = ruta_ + u"-wal"_s;
+        if (!habiaDiario_ && QFileInfo(diario).size() == 0)
+            QFile::remove(diario);
     }
 
     static inline int contador_ = 0;
     QString nombre_;
+    QString ruta_;
+    bool habiaDiario_;
     QSqlDatabase db_;
 };
 
@@ -264,10 +282,18 @@ void copiarArchivo(const QString& origen, const QString& destino, bool nuevo)
         throw errorEscritura(destino, errno);
 }
 
-// The file's bytes as they are into the empty file destino.
-void copiarCrudo(const QString& origen, const QString& destino)
+// The logs that SQLite reads with a file: the committed transactions of a "-wal", the undo of a "-journal".
+const QStringList kDiariosLeidos{u"-wal"_s, u"-journal"_s};
+
+// The bytes of the file origen as they are into the empty file destino, and those of its logs beside it; an
+// empty log holds nothing.
+void copiarConDiarios(const QString& origen, const QString& destino)
 {
     copiarArchivo(origen, destino, false);
+    for (const QString& sufijo : kDiariosLeidos) {
+        if (ArchivoComun::EsComun(origen + sufijo) && QFileInfo(origen + sufijo).size() > 0)
+            copiarArchivo(origen + sufijo, destino + sufijo, true);
+    }
 }
 
 // The undo of the "-journal" beside the copy at ruta, which a writer that stopped half-way left: the checks
@@ -398,14 +424,22 @@ Restauracion Restaurar(const QString& origen, const QString& destino, const QStr
         const QString copia = temporalJunto(resguardo);
         try {
             if (!exclusivo.Instantanea(copia)) {
-                // Too damaged to be read whole: its bytes are kept as they are.
+                // Too damaged to be read whole: its bytes are kept as they are, its logs beside them.
                 r.danada = true;
                 r.resguardo = NombreDanado(resguardo);
-                copiarCrudo(destino, copia);
+                copiarConDiarios(destino, copia);
+                for (const QString& sufijo : kDiariosLeidos) {
+                    if (QFileInfo::exists(copia + sufijo))
+                        renombrar(copia + sufijo, r.resguardo + sufijo);
+                }
             }
             renombrar(copia, r.resguardo);
         } catch (...) {
             borrarConDiarios(copia);
+            if (r.danada) {
+                for (const QString& sufijo : kDiariosLeidos)
+                    QFile::remove(r.resguardo + sufijo);
+            }
             throw;
         }
         retirarDiarios(destino);
@@ -422,12 +456,7 @@ CopiaDeLectura::CopiaDeLectura(const QString& archivo, const QString& carpeta)
     : ruta_(temporalJunto(QDir(carpeta).filePath(QFileInfo(archivo).fileName())))
 {
     try {
-        copiarArchivo(archivo, ruta_, false);
-        // SQLite reads a file with its log: the committed transactions of a "-wal", the undo of a "-journal".
-        for (const QString& sufijo : {u"-wal"_s, u"-journal"_s}) {
-            if (ArchivoComun::EsComun(archivo + sufijo))
-                copiarArchivo(archivo + sufijo, ruta_ + sufijo, true);
-        }
+        copiarConDiarios(archivo, ruta_);
         if (QFileInfo::exists(ruta_ + u"-journal"_s))
             deshacerDiario(ruta_);
     } catch (...) {

@@ -35,9 +35,11 @@ struct Restauracion
 // read-only, yet SQLite may leave its logs beside it when the run is killed: a file that must stay as it is
 // comes through a CopiaDeLectura. First it takes
 // destino for itself: no other connection, of this program or another, may be open on it. Then it keeps
-// destino at resguardo (a snapshot; when destino is too damaged for one, its raw file under the same
-// name ending "_dañado.db"). Throws ErrorBaseDatos (Ocupada when another program holds the database,
-// DiscoLleno when a disk has no room for a copy); on failure destino is as it was.
+// destino at resguardo (a snapshot, its log's transactions included; when destino is too damaged for one,
+// its raw file and logs under the same name ending "_dañado.db"). Throws ErrorBaseDatos (Ocupada when
+// another program holds the database, DiscoLleno when a disk has no room for a copy). destino is only read
+// until it is replaced: on failure it and its logs are byte for byte as they were, even a database that the
+// program refuses (a "-journal" that a writer killed half-way left is undone, as any opening does).
 Restauracion Restaurar(const QString& origen, const QString& destino, const QString& resguardo,
                        const std::function<void(const QString& instantanea)>& preparar = {});
 
