@@ -46,9 +46,8 @@ std::optional<Domicilio> Cargar(Conexion& conexion, qint64 empresa, QChar tipo);
 
 // Writes an address and its phones as one step: an incomplete address is skipped (false); a stored one
 // is updated, with its new phones added and its other phones rewritten (a stored phone NULL left as it
-// was stays NULL); a new one is inserted with its
-// phones and linked to the company. The caller reloads the tab afterwards, so that each phone carries
-// its key.
+// was stays NULL); a new one is inserted with its phones and linked to the company. The caller reloads the
+// tab afterwards, so that each phone carries its key.
 bool Guardar(Conexion& conexion, qint64 empresa, const Domicilio& domicilio);
 
 // Removes a stored phone at once, inside the window's transaction.

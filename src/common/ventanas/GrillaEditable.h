@@ -42,8 +42,8 @@
 //
 // A cell tells whether the user edited it: a text set by code (EstablecerTexto, AgregarFila: a stored value
 // shown) leaves the cell untouched, typing in it (and EstablecerTextoActual, the window's answer to a key)
-// marks it. An untouched cell is never rounded and
-// writes back exactly what was stored; the window asks before it writes:
+// marks it. An untouched cell is never rounded and writes back exactly what was stored; the window asks
+// before it writes:
 //
 //     if (!g->FilaModificada(fila)) continue;        // the stored row stays as it is
 //     const auto monto = g->CeldaModificada(fila, kMonto) ? leido : guardado;
