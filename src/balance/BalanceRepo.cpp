@@ -3,6 +3,7 @@
 #include "common/base/Centavos.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"
+#include "common/base/FechaGuardada.h"
 #include "common/base/MesCierre.h"
 #include "common/base/RangosColumnas.h"
 #include "common/base/SumaGuardada.h"
@@ -114,6 +115,12 @@ QDate FechaPresentada(Conexion& c, qint64 empresa)
 
 void EstablecerFechaPresentada(Conexion& c, qint64 empresa, const QDate& fecha)
 {
+    // The date it already holds keeps its text as stored ('2022-02-10T00:00:00.000' too), and no date
+    // stays NULL or ''.
+    const QVariant guardada =
+        c.Valor(u"SELECT FECHACIERREEJER FROM DATOSEMP WHERE EMPRESA = ? AND "_s + kPresentacion, {empresa});
+    if (fecha.isValid() ? LeerFechaGuardada(guardada) == fecha : guardada.toString().isEmpty())
+        return;
     c.Ejecutar(u"UPDATE DATOSEMP SET FECHACIERREEJER = ? WHERE EMPRESA = ? AND "_s + kPresentacion,
                {fecha.isValid() ? QVariant(fecha) : QVariant(), empresa});
 }

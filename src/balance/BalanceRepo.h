@@ -42,7 +42,8 @@ void Eliminar(Conexion& c, qint64 empresa, const QDate& fecha);
 
 // FECHACIERREEJER of the company's presentation row; invalid when Null or without a row.
 QDate FechaPresentada(Conexion& c, qint64 empresa);
-// Sets it (an invalid date sets Null) on the presentation row.
+// Sets it (an invalid date sets Null) on the presentation row; a row that holds that date already, or no
+// date when none is given, keeps its text as stored.
 void EstablecerFechaPresentada(Conexion& c, qint64 empresa, const QDate& fecha);
 // Sets it, creating the row of an ordinary update ('A', 'O') when the company has none.
 void MarcarPresentada(Conexion& c, qint64 empresa, const QDate& fecha);

@@ -20,6 +20,7 @@
 #include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/Preguntas.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "works/SelectorLugar.h"
 
 #include <QCheckBox>
@@ -335,6 +336,9 @@ void FRMRepTecnicos::CargarDomicilio(PestanaRepTecnico& p)
     p.idDomicilio = domicilio->id;
     p.TXTDireccion->setText(domicilio->direccion);
     p.TXTTelefono->setText(domicilio->telefono);
+    // The address shown again is the one loaded now: "Guardar" writes it back as stored while left so.
+    ValorIntacto::Tomar(p.TXTDireccion);
+    ValorIntacto::Tomar(p.TXTTelefono);
     p.lugar->MostrarNombres({}, domicilio->provincia, domicilio->localidad);
     p.domicilioGuardado = true;
 }

@@ -1,31 +1,17 @@
 #include "company/CLSModifReg.h"
 
-#include "common/base/Formato.h"
+#include "common/base/FechaGuardada.h"
 #include "common/ventanas/GrillaConsulta.h"
 
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A stored date: a date value, ISO text, or as typed day first.
-QDate leerFecha(const QVariant& fecha)
-{
-    QDate d = fecha.typeId() == QMetaType::QDate ? fecha.toDate()
-                                                 : QDate::fromString(fecha.toString().left(10), Qt::ISODate);
-    if (!d.isValid() && !fecha.isNull())
-        d = Formato::LeerFecha(fecha.toString());
-    return d;
-}
-
-} // namespace
-
 template <class Valor> void CLSModifReg::cargar(const Valor& valor)
 {
     NroInscr = valor(u"NUMINSRPCOM"_s).toString();
     FechaGuardada = valor(u"FECHAINSRPCOM"_s);
-    FechaInsc = leerFecha(FechaGuardada);
+    FechaInsc = LeerFechaGuardada(FechaGuardada);
     Registro = valor(u"REGPUBCOMERCIO"_s).toString();
     Folio = valor(u"NUMFOLIORPCOM"_s).toString();
     Libro = valor(u"NUMLIBRORPCOM"_s).toString();

@@ -13,6 +13,12 @@ QString texto(const QString& s)
     return s.isNull() ? u""_s : s;
 }
 
+// A text stored and left as it was goes back as stored, NULL included.
+QVariant comoGuardado(const QString& s)
+{
+    return s.isNull() ? QVariant() : QVariant(s);
+}
+
 void insertarTelefono(Conexion& conexion, qint64 domicilio, const QString& telefono)
 {
     const qint64 idtel =
@@ -69,14 +75,15 @@ bool Guardar(Conexion& conexion, qint64 empresa, const Domicilio& d)
         conexion.Ejecutar(
             u"UPDATE DOMICILIO SET DIRECCION = ?, LOCALIDAD = ?, PROVINCIA = ?, TIPO = ?, CP = ? "
             u"WHERE ID = ?"_s,
-            {texto(d.direccion), codigoLocalidad(d), codigoProvincia(d), QString(d.tipo), texto(d.cp), d.id});
+            {texto(d.direccion), codigoLocalidad(d), codigoProvincia(d), QString(d.tipo),
+             d.cpComoGuardado ? comoGuardado(d.cp) : QVariant(texto(d.cp)), d.id});
         for (const TelefonoDomicilio& t : d.telefonos) {
             if (t.idtel < 0)
                 insertarTelefono(conexion, d.id, t.telefono);
             else
                 conexion.Ejecutar(
                     u"UPDATE TELEFONODOMICILIO SET TELEFONO = ? WHERE DOMICILIO = ? AND IDTEL = ?"_s,
-                    {texto(t.telefono), d.id, t.idtel});
+                    {comoGuardado(t.telefono), d.id, t.idtel});
         }
     } else {
         const qint64 id = conexion.SiguienteClave(u"DOMICILIO"_s, u"ID"_s);

@@ -13,7 +13,7 @@ class Conexion;
 // A phone of an address's list; idtel is -1 while the phone is not stored.
 struct TelefonoDomicilio
 {
-    QString telefono;
+    QString telefono; // a null text only for a stored phone NULL, left as it was
     qint64 idtel = -1;
 };
 
@@ -24,7 +24,8 @@ struct Domicilio
     bool guardado = false; // the company has a stored address of this kind and this is its row
     qint64 id = 0;         // the stored row's ID
     QString direccion;
-    QString cp;
+    QString cp; // a null text only for a NULL stored and left as shown (cpComoGuardado)
+    bool cpComoGuardado = false;
     // The place chosen on the legal and real tabs (the in-province address is always province 1,
     // locality 1). The codes keep their last value when a choice is emptied; lugarElegido says that
     // both choices show a value.
@@ -44,9 +45,9 @@ namespace DomiciliosRepo {
 std::optional<Domicilio> Cargar(Conexion& conexion, qint64 empresa, QChar tipo);
 
 // Writes an address and its phones as one step: an incomplete address is skipped (false); a stored one
-// is updated, with its new phones added and its other phones rewritten; a new one is inserted with its
-// phones and linked to the company. The caller reloads the tab afterwards, so that each phone carries
-// its key.
+// is updated, with its new phones added and its other phones rewritten (a stored phone NULL left as it
+// was stays NULL); a new one is inserted with its phones and linked to the company. The caller reloads the
+// tab afterwards, so that each phone carries its key.
 bool Guardar(Conexion& conexion, qint64 empresa, const Domicilio& domicilio);
 
 // Removes a stored phone at once, inside the window's transaction.

@@ -3,6 +3,7 @@
 #include "common/base/Dialogos.h"
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/ValorIntacto.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,6 +59,7 @@ void FRMNuevoRepLegal::CargarDatosRepresentanteLegal(const CLSRepLegal& datos)
     TXTTelefono->setText(datos.Telefono);
     TXTNombre->setText(datos.Nombre);
     representante_ = datos;
+    cargado_ = datos;
     EstablecerModo(1);
 }
 
@@ -74,7 +76,7 @@ void FRMNuevoRepLegal::Aceptado()
     r.TipoDoc = documento.tipo;
     r.NroDoc = documento.numero;
     r.Apellido = TXTApellido->text();
-    r.Telefono = TXTTelefono->text();
+    r.Telefono = ValorIntacto::Texto(TXTTelefono, cargado_, &CLSRepLegal::Telefono); // a NULL left stays NULL
     r.Nombre = TXTNombre->text();
     representante_ = r;
 }

@@ -4,6 +4,8 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "company/CLSRepLegal.h"
 
+#include <optional>
+
 class CajaMayusculas;
 class DocumentoPersona;
 class QComboBox;
@@ -43,4 +45,5 @@ private:
     DocumentoPersona* documento_;
     CuadrosRequeridos requeridos_;
     CLSRepLegal representante_;
+    std::optional<CLSRepLegal> cargado_; // the representative loaded for editing
 };

@@ -3,6 +3,7 @@
 #include "common/base/Teclado.h"
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/Aspecto.h"
+#include "common/ventanas/ValorIntacto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,6 +105,7 @@ void MarcoDueno::Mostrar(const ReglasEmpresa::DuenoConyuge& d)
     nombreConyuge_->setText(d.nombreConyuge);
     cuilConyuge_->setText(d.cuilConyuge);
     domicilioConyuge_->setText(d.domicilioConyuge);
+    cargado_ = d;
 }
 
 ReglasEmpresa::DuenoConyuge MarcoDueno::Datos() const
@@ -120,8 +122,10 @@ ReglasEmpresa::DuenoConyuge MarcoDueno::Datos() const
     d.numeroConyuge = conyuge.numero;
     d.apellidoConyuge = apellidoConyuge_->text();
     d.nombreConyuge = nombreConyuge_->text();
-    d.cuilConyuge = cuilConyuge_->text();
-    d.domicilioConyuge = domicilioConyuge_->text();
+    // The spouse's CUIL and address left as loaded keep their columns as stored (NULL included).
+    d.cuilConyuge = ValorIntacto::Valor(cuilConyuge_, cuilConyuge_->text(), cargado_.cuilConyuge);
+    d.domicilioConyuge =
+        ValorIntacto::Valor(domicilioConyuge_, domicilioConyuge_->text(), cargado_.domicilioConyuge);
     return d;
 }
 

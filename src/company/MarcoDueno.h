@@ -42,6 +42,7 @@ private:
     void cambioCasado(bool casado);
 
     Conexion* conexion_ = nullptr;
+    ReglasEmpresa::DuenoConyuge cargado_; // as shown by Mostrar: a box left so writes it back as stored
     DocumentoPersona* documentoDueno_ = nullptr;
     QLineEdit* apellidoDueno_ = nullptr;
     QLineEdit* nombreDueno_ = nullptr;

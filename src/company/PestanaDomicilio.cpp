@@ -8,6 +8,7 @@
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/NuevaLocalidad.h"
 #include "common/ventanas/Preguntas.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "company/LugaresRepo.h"
 
 #include <QComboBox>
@@ -181,12 +182,15 @@ void PestanaDomicilio::CargarDomicilio()
     const auto guardado = DomiciliosRepo::Cargar(*conexion_, empresa_, tipo_);
     if (!guardado) {
         guardado_ = false;
+        cpCargado_.reset();
         eliminarDom_->setEnabled(false);
         return;
     }
     eliminarDom_->setEnabled(true);
     direccion_->setText(guardado->direccion);
     cp_->setText(guardado->cp);
+    cpCargado_ = guardado->cp;
+    ValorIntacto::Tomar(cp_);
     id_ = guardado->id;
     mostrarTelefonos(guardado->telefonos);
     if (tieneLugar())
@@ -201,15 +205,22 @@ Domicilio PestanaDomicilio::Datos() const
     d.guardado = guardado_;
     d.id = id_;
     d.direccion = direccion_->text();
-    d.cp = cp_->text();
+    // A stored postcode and phones shown as stored go back as stored, NULL included.
+    d.cpComoGuardado = guardado_ && cpCargado_ && !ValorIntacto::Editado(cp_);
+    d.cp = d.cpComoGuardado ? *cpCargado_ : cp_->text();
     if (tieneLugar()) {
         d.lugarElegido =
             !comboProvincia_->currentText().isEmpty() && !comboLocalidad_->currentText().isEmpty();
         d.provincia = provincia_;
         d.localidad = localidad_;
     }
-    for (int i = 0; i < telefonos_->count(); ++i)
-        d.telefonos.append({telefonos_->itemText(i), telefonos_->itemData(i).toLongLong()});
+    for (int i = 0; i < telefonos_->count(); ++i) {
+        const qint64 idtel = telefonos_->itemData(i).toLongLong();
+        const auto guardado = telefonosGuardados_.constFind(idtel);
+        const bool intacto =
+            idtel >= 0 && guardado != telefonosGuardados_.cend() && telefonos_->itemText(i) == *guardado;
+        d.telefonos.append({intacto ? *guardado : telefonos_->itemText(i), idtel});
+    }
     return d;
 }
 
@@ -283,8 +294,12 @@ void PestanaDomicilio::mostrarTelefonos(const QList<TelefonoDomicilio>& telefono
 {
     const QSignalBlocker bloqueo(telefonos_);
     telefonos_->clear();
-    for (const TelefonoDomicilio& t : telefonos)
+    telefonosGuardados_.clear();
+    for (const TelefonoDomicilio& t : telefonos) {
         telefonos_->addItem(t.telefono, t.idtel);
+        if (t.idtel >= 0)
+            telefonosGuardados_.insert(t.idtel, t.telefono);
+    }
     telefonos_->setCurrentIndex(telefonos.isEmpty() ? -1 : 0);
     telefonos_->setToolTip(telefonos_->currentText());
     habilitarTelefonos();

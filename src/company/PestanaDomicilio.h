@@ -3,7 +3,9 @@
 #include "common/registros/CLSList.h"
 #include "company/DomiciliosRepo.h"
 
+#include <QHash>
 #include <QWidget>
+#include <optional>
 
 class Conexion;
 class QComboBox;
@@ -61,6 +63,8 @@ private:
     qint64 id_ = 0;
     int provincia_ = 0;
     int localidad_ = 0;
+    std::optional<QString> cpCargado_;          // the postcode of the address loaded, NULL a null text
+    QHash<qint64, QString> telefonosGuardados_; // the stored phones by IDTEL, as stored
     const CLSList* provincias_ = nullptr;
     CLSList localidades_;
 

@@ -31,7 +31,9 @@ RolesRepo::Campos Campos(const CLSApoderado& a)
     const QDate vencimiento = Formato::LeerFecha(a.FechaVenc);
     return {{u"TIPOPODER"_s, a.TipoPoder},
             {u"REPRESENTA"_s, a.Representa},
-            {u"FECHAVENC"_s, vencimiento.isValid() ? QVariant(vencimiento) : QVariant()}};
+            {u"FECHAVENC"_s, !a.FechaGuardada.isNull() ? a.FechaGuardada
+                             : vencimiento.isValid()   ? QVariant(vencimiento)
+                                                       : QVariant()}};
 }
 
 std::optional<QVariant> TipoPoder(Conexion& conexion, const PersonasRepo::Documento& documento)

@@ -1,5 +1,7 @@
 #include "people/CLSApoderado.h"
 
+#include "common/base/FechaGuardada.h"
+#include "common/base/Formato.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/ModeloConsulta.h"
 
@@ -13,5 +15,8 @@ void CLSApoderado::CargarDatos(const GrillaConsulta& datos)
     Apellido = datos.Valor(u"APELLIDO"_s).toString();
     TipoPoder = datos.Valor(u"TIPOPODER"_s).toString();
     Representa = datos.Valor(u"REPRESENTA"_s).toString();
-    FechaVenc = ModeloConsulta::TextoValor(datos.Valor(u"FECHAVENC"_s)); // as the list shows it
+    FechaGuardada = datos.Valor(u"FECHAVENC"_s);
+    const QDate vencimiento = LeerFechaGuardada(FechaGuardada);
+    FechaVenc =
+        vencimiento.isValid() ? Formato::FechaCorta(vencimiento) : ModeloConsulta::TextoValor(FechaGuardada);
 }

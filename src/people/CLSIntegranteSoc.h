@@ -26,7 +26,7 @@ public:
     QString Apellido;
     QString Nacionalidad;
     QString Caracter;
-    QString fechainicio;                  // as the list shows it
+    QString fechainicio;                  // dd/mm/yyyy, or as stored when it is no date
     QVariant fechaGuardada;               // FECHAINICIO as written
     std::optional<Decimal> plazo;         // PLAZO, years; nothing for Null or a value refused
     CifraGuardada::ParaEditar plazoLeido; // PLAZO as read, for the dialog's box

@@ -72,6 +72,11 @@ void FRMNuevoApoderado::Aceptado()
     a.TipoPoder = TXTTipoPoder->text();
     a.Nombre = TXTNombre->text();
     a.FechaVenc = TXTFechaVenc->Vacia() ? QString() : TXTFechaVenc->text();
+    // A date left as shown keeps its column as stored (NULL, or a date in any shape).
+    if (Modo() == 1 && !ValorIntacto::Editado(TXTFechaVenc)) {
+        a.FechaVenc = apoderado_.FechaVenc;
+        a.FechaGuardada = apoderado_.FechaGuardada;
+    }
     // Left as loaded, the mark keeps what was stored (NULL included).
     a.Representa =
         ValorIntacto::Marca(CHKRepresenta, Modo() == 1 ? std::optional(apoderado_.Representa) : std::nullopt);

@@ -60,7 +60,7 @@ qint32 Insertar(Conexion& conexion, const QString& obra, const CLSAmpliacion& a)
 void Modificar(Conexion& conexion, qint32 id, const CLSAmpliacion& a)
 {
     conexion.Ejecutar(u"UPDATE AMPLIACION SET FECHAAMPL = ?, TIPOAMPL = ? WHERE IDAMPL = ?"_s,
-                      {fecha(a.Fecha), a.Tipo, id});
+                      {a.FechaGuardada.isNull() ? fecha(a.Fecha) : a.FechaGuardada, a.Tipo, id});
     if (conPlazo(a.Tipo))
         conexion.Ejecutar(u"UPDATE AMPLIACION SET PLAZOAMPL = ? WHERE IDAMPL = ?"_s, {a.plazo.ADouble(), id});
     if (conMonto(a.Tipo))

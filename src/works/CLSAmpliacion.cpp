@@ -1,6 +1,7 @@
 #include "works/CLSAmpliacion.h"
 
 #include "common/base/CifraGuardada.h"
+#include "common/base/FechaGuardada.h"
 #include "common/base/Formato.h"
 #include "common/base/RangosColumnas.h"
 
@@ -11,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 void CLSAmpliacion::CargarDatos(const QSqlRecord& fila, CifraGuardada::Lectura lectura)
 {
-    Fecha = Formato::FechaCorta(QDate::fromString(fila.value(u"FECHAAMPL"_s).toString(), Qt::ISODate));
+    FechaGuardada = fila.value(u"FECHAAMPL"_s);
+    Fecha = Formato::FechaCorta(LeerFechaGuardada(FechaGuardada));
     const QString registro = u"la ampliación del %1"_s.arg(Fecha);
     plazoLeido = CifraGuardada::LeerSegun(lectura, fila.value(u"PLAZOAMPL"_s), {u"el plazo"_s, registro},
                                           RangosColumnas::kPlazoAmpliacion.rango);

@@ -4,6 +4,7 @@
 #include "common/base/Decimal.h"
 
 #include <QString>
+#include <QVariant>
 
 class QSqlRecord;
 
@@ -12,6 +13,9 @@ class QSqlRecord;
 struct CLSAmpliacion
 {
     QString Fecha; // dd/mm/yyyy
+    // FECHAAMPL as stored ('2022-02-10T00:00:00.000' too), written back while the date is not edited; Null
+    // for a date typed, written from Fecha.
+    QVariant FechaGuardada;
     Decimal plazo = 0;
     Decimal Monto = 0;
     QString Tipo;      // "P", "M" or "A"

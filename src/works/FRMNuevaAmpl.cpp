@@ -8,6 +8,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CifraRechazada.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "works/ReglasObra.h"
 
 #include <QGridLayout>
@@ -139,6 +140,7 @@ void FRMNuevaAmpl::CargarDatos(const CLSAmpliacion& a)
             mostrar(TXTPlazo, a.plazo, a.plazoLeido);
     }
     TXTFecha->setText(a.Fecha);
+    cargada_ = a;
 }
 
 bool FRMNuevaAmpl::comprobarDato()
@@ -166,7 +168,7 @@ bool FRMNuevaAmpl::comprobarFechaBase()
 {
     const ReglasObra::FechaMonto r = ReglasObra::ComprobarFechaMonto(TXTFechaBase->text());
     if (r.texto != TXTFechaBase->text())
-        TXTFechaBase->setText(r.texto);
+        ValorIntacto::Reescribir(TXTFechaBase, r.texto); // "3/2024" is the stored month as much as "03/2024"
     if (r.error) {
         dialogos().Mostrar(*r.error);
         return false;
@@ -210,12 +212,19 @@ void FRMNuevaAmpl::Aceptado()
     const QString t = tipo();
     CLSAmpliacion a;
     a.Fecha = TXTFecha->text();
+    // A date left as loaded keeps its text as stored ('2022-02-10T00:00:00.000' too).
+    if (cargada_ && !ValorIntacto::Editado(TXTFecha)) {
+        a.Fecha = cargada_->Fecha;
+        a.FechaGuardada = cargada_->FechaGuardada;
+    }
     a.Tipo = t;
     if (t == kP) {
         a.plazo = TXTDatoAmpl->Cifra().value_or(Decimal(0));
     } else {
         a.Monto = TXTDatoAmpl->Cifra().value_or(Decimal(0));
-        a.FechaBase = TXTFechaBase->text();
+        a.FechaBase = cargada_ && cargada_->Tipo != kP
+                          ? ValorIntacto::Valor(TXTFechaBase, TXTFechaBase->text(), cargada_->FechaBase)
+                          : TXTFechaBase->text();
         if (t == kA)
             a.plazo = TXTPlazo->Cifra().value_or(Decimal(0));
     }

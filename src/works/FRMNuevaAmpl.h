@@ -3,6 +3,8 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "works/CLSAmpliacion.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 class CajaDecimal;
@@ -53,4 +55,5 @@ private:
     QLabel* LBLPlazo;
     QString anterior_ = u"P"_s;
     CLSAmpliacion ampliacion_;
+    std::optional<CLSAmpliacion> cargada_; // the extension loaded for editing
 };

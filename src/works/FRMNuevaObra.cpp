@@ -17,6 +17,7 @@
 #include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/ListaCombo.h"
 #include "common/ventanas/PerdidaTransaccion.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "works/FRMEmpUTE.h"
 #include "works/MarcoAmpliacion.h"
 #include "works/MarcoCertificaciones.h"
@@ -416,15 +417,15 @@ CLSObra FRMNuevaObra::registro() const
     o.fechainicio = TXTFechaInicio->Fecha();
     o.fechafin = TXTFechaFinal->Fecha();
     // A box the user did not edit writes back what was stored.
-    o.plazo = modo_ == 0 || TXTPlazo->isModified() ? TXTPlazo->Cifra() : obra_.plazo;
-    o.Monto = modo_ == 0 || TXTMonto->isModified() ? TXTMonto->Cifra() : obra_.Monto;
+    o.plazo = modo_ == 0 || ValorIntacto::Editado(TXTPlazo) ? TXTPlazo->Cifra() : obra_.plazo;
+    o.Monto = modo_ == 0 || ValorIntacto::Editado(TXTMonto) ? TXTMonto->Cifra() : obra_.Monto;
     if (modo_ != 0) {
         const QList<QPair<QString, const CajaFecha*>> fechas{{u"FECHALICITACION"_s, TXTFechaLicitacion},
                                                              {u"FECHACONTRATO"_s, TXTFechaContrato},
                                                              {u"FECHAINICIO"_s, TXTFechaInicio},
                                                              {u"FECHAFINALIZACION"_s, TXTFechaFinal}};
         for (const auto& [columna, caja] : fechas)
-            if (!caja->isModified() && obra_.FechasGuardadas.contains(columna))
+            if (!ValorIntacto::Editado(caja) && obra_.FechasGuardadas.contains(columna))
                 o.FechasGuardadas.insert(columna, obra_.FechasGuardadas.value(columna));
     }
     o.IdDirTecnico = -1;

@@ -138,6 +138,7 @@ private slots:
     void guardarSinCambiosConservaImportes_data();
     void guardarSinCambiosConservaImportes();
     void guardarSinCambiosConservaNulos();
+    void fechaPresentadaConHoraQuedaComoGuardada();
     void importeRedondeadoAlEntrar_data();
     void importeRedondeadoAlEntrar();
     void guardarSinEdicionNoCambiaCifras();
@@ -846,6 +847,31 @@ void TstFRMBalance::guardarSinCambiosConservaNulos()
     QCOMPARE(
         CeldasCambiadas(antes, CeldasDeLaBase(), {u"ESTPATRIMONIAL"_s, u"ESTRESULTADO"_s, u"BALANCEEMP"_s}),
         QStringList());
+}
+
+// The presentation's closing date stored with a time of day, as the first builds stored it: the newest
+// balance opened, its date box left as it was and the balance saved rewrite nothing of it.
+void TstFRMBalance::fechaPresentadaConHoraQuedaComoGuardada()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE DATOSEMP SET FECHACIERREEJER = '2023-12-31T00:00:00.000' WHERE EMPRESA = 1"_s);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    {
+        FRMBalance v;
+        v.EstablecerFechaBalance(u"31/12/2023"_s);
+        QVERIFY(v.Abrir(kJuridica, 1));
+        QVERIFY(v.EsUltimoBalance());
+        QVERIFY(MostrarActiva(&v));
+        v.TXTFechaBalance()->setFocus();
+        PasarA(v.Grilla(E::ActivoCte));
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    }
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"DATOSEMP"_s}), QStringList());
 }
 
 void TstFRMBalance::importeRedondeadoAlEntrar_data()

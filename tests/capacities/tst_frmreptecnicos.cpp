@@ -180,6 +180,8 @@ private slots:
     void vistasPrevias();
     void abreDesdeLaVentanaPrincipal();
     void guardarSinEditarNoCambiaNada();
+    void documentoDeOtraPersonaGuardaLosNombresMostrados_data();
+    void documentoDeOtraPersonaGuardaLosNombresMostrados();
 };
 
 void TstFRMRepTecnicos::init()
@@ -1020,6 +1022,49 @@ void TstFRMRepTecnicos::guardarSinEditarNoCambiaNada()
                              {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s,
                               u"DOMICILIOREPTEC"_s, u"DOMICILIO"_s}),
              QStringList());
+}
+
+void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados_data()
+{
+    QTest::addColumn<QString>("apellidoAntes"); // typed before the document is retyped
+    QTest::newRow("solo el documento") << QString();
+    QTest::newRow("apellido tecleado antes") << u"ROMERA"_s;
+}
+
+// A stored representative's document retyped to a known person: the look-up fills the names, and the row
+// under the new document holds the names shown, not the former representative's nor the ones typed.
+void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados()
+{
+    QFETCH(QString, apellidoAntes);
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    const Fixture::Documento persona = Fixture::kVicepresidente;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    QStringList mostrados;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(1);
+        PestanaRepTecnico* p = v.Pestana(1);
+        if (!apellidoAntes.isEmpty()) {
+            Escribir(p->TXTApellido, apellidoAntes);
+            PasarA(p->TXTNombre);
+        }
+        Escribir(p->TXTNroDocumento, persona.numero);
+        PasarA(p->TXTApellido);
+        mostrados = {p->TXTApellido->text(), p->TXTNombre->text()};
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrados, (QStringList{u"GÓMEZ"_s, u"SILVIA BEATRIZ"_s}));
+    QCOMPARE(valor(u"SELECT APELLIDO || '|' || NOMBRE FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                   {persona.tipo, persona.numero})
+                 .toString(),
+             mostrados.join(u'|'));
+    QCOMPARE(base.Contar(u"DIRTECNICO"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
 }
 
 QTEST_MAIN(TstFRMRepTecnicos)

@@ -11,6 +11,7 @@
 #include "common/ventanas/GrillaEditable.h"
 #include "common/ventanas/LargoTecleado.h"
 #include "common/ventanas/ReglaFecha.h"
+#include "common/ventanas/ValorIntacto.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Teclear.h"
@@ -102,6 +103,7 @@ private slots:
     void salidaHaciaOtraVentana_data();
     void salidaHaciaOtraVentana();
     void mascaraYSeleccionAlEntrar();
+    void intactaMientrasMuestraLoCargado();
 
     void requeridosPintadosYUnMensaje();
     void requeridosAmarillosDesdeElInicio();
@@ -622,6 +624,31 @@ void TstCajas::mascaraYSeleccionAlEntrar()
     Teclear(v.fecha, u"05/03/2024"_s); // replaces the selected placeholder
     QCOMPARE(v.fecha->text(), u"05/03/2024"_s);
     QCOMPARE(v.fecha->Fecha(), QDate(2024, 3, 5));
+}
+
+// A box counts as edited once it shows another text than it was loaded with, whoever put it there (a
+// look-up sets a text without typing); the box's own cleaning of a stored text, or a text typed back to the
+// one loaded, leaves it untouched.
+void TstCajas::intactaMientrasMuestraLoCargado()
+{
+    Ventana v;
+    v.fecha->setText(u" 01/02/2022"_s);
+    v.libre->setText(u"CARGADO"_s);
+    ValorIntacto::Tomar(&v);
+    QVERIFY(MostrarActiva(&v));
+    v.fecha->setFocus();
+    PasarA(v.libre);
+    QCOMPARE(v.fecha->text(), u"01/02/2022"_s);
+    QVERIFY(!ValorIntacto::Editado(v.fecha));
+    QVERIFY(!ValorIntacto::Editado(v.libre));
+    v.libre->setText(u"BUSCADO"_s);
+    QVERIFY(!v.libre->isModified());
+    QVERIFY(ValorIntacto::Editado(v.libre));
+    v.libre->selectAll();
+    Teclear(v.libre, u"CARGADO"_s);
+    QVERIFY(!ValorIntacto::Editado(v.libre));
+    Teclear(v.fecha, u"X"_s);
+    QVERIFY(ValorIntacto::Editado(v.fecha));
 }
 
 void TstCajas::requeridosPintadosYUnMensaje()

@@ -151,6 +151,9 @@ private slots:
     void prorrogaGuardadaSinEditar();
     void prorrogaGuardadaQueNoEsNumero();
     void objetoSocialNuloQuedaNulo();
+    void guardarSinEditarConservaLosNulos_data();
+    void guardarSinEditarConservaLosNulos();
+    void cuilDelConyugeBuscadoSeGuardaComoSeMuestra();
     void telefonosEnDosGuardados();
     void domicilioEnLaProvincia();
     void eliminarDomicilio();
@@ -927,6 +930,72 @@ void TstFRMDatosSociales::nombreLargoSeVeDesdeElPrincipio()
         QCOMPARE(nombre->cursorPosition(), 0);
         clic(boton(w, u"Salir"_s));
     });
+}
+
+void TstFRMDatosSociales::guardarSinEditarConservaLosNulos_data()
+{
+    QTest::addColumn<QString>("empresa");
+    QTest::addColumn<QString>("cambio");
+    QTest::newRow("códigos postales") << kJuridica << u"UPDATE DOMICILIO SET CP = NULL"_s;
+    QTest::newRow("teléfonos de los domicilios")
+        << kJuridica << u"UPDATE TELEFONODOMICILIO SET TELEFONO = NULL"_s;
+    QTest::newRow("cuil y domicilio del cónyuge")
+        << kFisica
+        << u"UPDATE PERSONA SET CUIL = NULL, DOMICILIO = NULL WHERE NUMERODOC = '%1'"_s.arg(
+               Fixture::kConyuge.numero);
+}
+
+// Columns stored NULL, as an imported company leaves them, stay NULL when "Guardar" finds their boxes as
+// they were loaded.
+void TstFRMDatosSociales::guardarSinEditarConservaLosNulos()
+{
+    QFETCH(QString, empresa);
+    QFETCH(QString, cambio);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(cambio);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(empresa, [&](FRMDatosSociales& w) {
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(),
+                             {u"DOMICILIO"_s, u"TELEFONODOMICILIO"_s, u"PERSONA"_s, u"EMPUNIPERSONAL"_s}),
+             QStringList());
+}
+
+// The spouse's document retyped to a person with a CUIL: the look-up shows it, and "Guardar" stores what
+// was shown, not the former spouse's NULL.
+void TstFRMDatosSociales::cuilDelConyugeBuscadoSeGuardaComoSeMuestra()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE PERSONA SET CUIL = NULL WHERE NUMERODOC = ?"_s,
+                             {Fixture::kConyuge.numero});
+    base.Confirmar();
+    const Fixture::Documento otra = Fixture::kApoderadoFisica;
+    const QString cuil =
+        base.Valor(u"SELECT CUIL FROM PERSONA WHERE NUMERODOC = ?"_s, {otra.numero}).toString();
+    QVERIFY(!cuil.isEmpty());
+    DialogosGuion guion;
+    QString mostrado;
+    abrir(kFisica, [&](FRMDatosSociales& w) {
+        QWidget* conyuge = hijo<QWidget>(w, u"FRMConyuge"_s);
+        QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTcuitConyuge"_s)->text(), QString());
+        escribir(hijo<QLineEdit>(*conyuge, u"TXTNroDocumento"_s), otra.numero);
+        pasarA(hijo<QLineEdit>(*conyuge, u"TXTApellido"_s));
+        mostrado = hijo<QLineEdit>(*conyuge, u"TXTcuitConyuge"_s)->text();
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, cuil);
+    QCOMPARE(base.Valor(u"SELECT NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {Fixture::kFisica})
+                 .toString(),
+             otra.numero);
+    QCOMPARE(base.Valor(u"SELECT CUIL FROM PERSONA WHERE NUMERODOC = ?"_s, {otra.numero}).toString(),
+             mostrado);
 }
 
 QTEST_MAIN(TstFRMDatosSociales)

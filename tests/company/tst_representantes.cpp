@@ -7,6 +7,7 @@
 #include "common/ventanas/Preguntas.h"
 #include "company/FRMDatosSociales.h"
 #include "company/FRMNuevoRepLegal.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -151,6 +152,7 @@ private slots:
     void duenoYConyugeReleidos();
     void dialogoRequiereCuatroCuadros();
     void dialogoBuscaLaPersona();
+    void telefonoNuloSinEditarQuedaNulo();
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
 };
@@ -506,6 +508,27 @@ void TstRepresentantes::baseOcupadaConservaLaEdicion()
         true);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(::lista(base, Fixture::kJuridica), representantes);
+}
+
+// A phone stored NULL, as an imported company leaves it, stays NULL when the dialog is accepted as loaded.
+void TstRepresentantes::telefonoNuloSinEditarQuedaNulo()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE REPLEGAL SET TELEFONO = NULL"_s);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(
+        kJuridica, [](FRMDatosSociales& w) { clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s)); },
+        {[](FRMNuevoRepLegal& d) {
+            QCOMPARE(d.TXTTelefono->text(), QString());
+            clic(d.BotonAceptar());
+            QVERIFY(!d.isVisible());
+        }},
+        true);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"REPLEGAL"_s, u"REPLEGALEMP"_s, u"PERSONA"_s}),
+             QStringList());
 }
 
 QTEST_MAIN(TstRepresentantes)

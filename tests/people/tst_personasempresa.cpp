@@ -249,6 +249,10 @@ private slots:
     void integranteConPlazoQueNoEsNumero();
     void marcaNulaQuedaNula_data();
     void marcaNulaQuedaNula();
+    void fechaGuardadaConHoraSeMuestraComoFecha_data();
+    void fechaGuardadaConHoraSeMuestraComoFecha();
+    void documentoDeOtroIntegranteGuardaLaNacionalidadMostrada_data();
+    void documentoDeOtroIntegranteGuardaLaNacionalidadMostrada();
     void enterAceptaElDialogo_data();
     void enterAceptaElDialogo();
     void baseOcupadaConservaLaEdicion_data();
@@ -849,6 +853,93 @@ void TstPersonasEmpresa::marcaNulaQuedaNula()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"APODERADOS"_s, u"CONTADORESEMP"_s, u"PERSONA"_s}),
              QStringList());
+}
+
+void TstPersonasEmpresa::fechaGuardadaConHoraSeMuestraComoFecha_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::newRow("inicio del integrante") << Rol::Integrantes;
+    QTest::newRow("caducidad del poder") << Rol::Apoderados;
+}
+
+// A date stored with a time of day, as the first builds stored it, shows as a date and is accepted as
+// shown: its cell keeps the text stored.
+void TstPersonasEmpresa::fechaGuardadaConHoraSeMuestraComoFecha()
+{
+    QFETCH(Rol, rol);
+    BaseDePrueba base;
+    const bool integrante = rol == Rol::Integrantes;
+    const QString tabla = integrante ? u"INTEGRANTEEMP"_s : u"APODERADOS"_s;
+    const Fixture::Documento persona = integrante ? Fixture::kPresidente : Fixture::kApoderadoJuridica;
+    base.conexion().Ejecutar(u"UPDATE %1 SET %2 = '2026-12-31T00:00:00.000' WHERE NUMERODOC = ?"_s.arg(
+                                 tabla, integrante ? u"FECHAINICIO"_s : u"FECHAVENC"_s),
+                             {persona.numero});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    const auto aceptar = [](DialogoPersona& d, const CajaFecha* fecha) {
+        QCOMPARE(fecha->text(), u"31/12/2026"_s);
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    };
+    if (integrante) {
+        modificarPresidente(ventanas, [&](FRMNuevoIntegrante& d) { aceptar(d, d.TXTFechaInicio); });
+    } else {
+        ventanas.Esperar<FRMApoderados>([](FRMApoderados& v) {
+            clic(v.BotonModificar());
+            clic(v.BotonGuardar());
+            clic(v.BotonSalir());
+        });
+        ventanas.Esperar<FRMNuevoApoderado>([&](FRMNuevoApoderado& d) { aceptar(d, d.TXTFechaVenc); });
+        FRMApoderados().MostrarFormulario(kJuridica);
+    }
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {tabla, u"PERSONA"_s}), QStringList());
+}
+
+void TstPersonasEmpresa::documentoDeOtroIntegranteGuardaLaNacionalidadMostrada_data()
+{
+    QTest::addColumn<QString>("tecleadaAntes"); // a nationality typed before the document is retyped
+    QTest::newRow("solo el documento") << QString();
+    QTest::newRow("nacionalidad tecleada antes") << u"chilena"_s;
+}
+
+// The president's document retyped to a member of another company: the look-up shows that person's
+// names and nationality, and the member's row under the new document holds what was shown.
+void TstPersonasEmpresa::documentoDeOtroIntegranteGuardaLaNacionalidadMostrada()
+{
+    QFETCH(QString, tecleadaAntes);
+    BaseDePrueba base;
+    const PersonasRepo::Documento otro = doc(Fixture::kApoderadoJuridica);
+    base.Insertar(u"INTEGRANTEEMP"_s, {{u"TIPODOC"_s, otro.tipo},
+                                       {u"NUMERODOC"_s, otro.numero},
+                                       {u"EMPRESA"_s, Fixture::kAsociada},
+                                       {u"NACIONALIDAD"_s, u"URUGUAYA"_s},
+                                       {u"CARACTER"_s, u"SOCIO GERENTE"_s}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    QStringList mostrados;
+    modificarPresidente(ventanas, [&](FRMNuevoIntegrante& d) {
+        if (!tecleadaAntes.isEmpty())
+            escribir(d.TXTNacionalidad, tecleadaAntes);
+        documento(d, otro, d.TXTDomicilio);
+        mostrados = {d.TXTApellido->text(), d.TXTNombre->text(), d.TXTNacionalidad->text()};
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrados, (QStringList{u"D'ANGELO"_s, u"MARCELO"_s, u"URUGUAYA"_s}));
+    QCOMPARE(valor(base,
+                   u"SELECT P.APELLIDO || '|' || P.NOMBRE || '|' || I.NACIONALIDAD FROM INTEGRANTEEMP I "
+                   u"JOIN PERSONA P ON P.TIPODOC = I.TIPODOC AND P.NUMERODOC = I.NUMERODOC "
+                   u"WHERE I.EMPRESA = 1 AND I.NUMERODOC = ?"_s,
+                   {otro.numero}),
+             mostrados.join(u'|'));
+    QCOMPARE(filas(base, u"INTEGRANTEEMP"_s, doc(Fixture::kPresidente)), 0);
 }
 
 void TstPersonasEmpresa::enterAceptaElDialogo_data()

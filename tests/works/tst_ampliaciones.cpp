@@ -3,6 +3,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "support/BaseOcupada.h"
 #include "support/CabeEnPantalla.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -65,6 +66,7 @@ private slots:
     void aceptarRechaza_data();
     void aceptarRechaza();
     void ambosConservaElPlazo();
+    void aceptarSinEditarNoCambiaNada();
     void altasConIdGlobalYFechasRepetidas();
     void deduccionDeMontoYPlazo();
     void eliminarLaUltimaDeshabilita();
@@ -147,6 +149,34 @@ void TstAmpliaciones::ambosConservaElPlazo()
     QCOMPARE(a.plazo, *Decimal::Leer(u"3,5"));
     QCOMPARE(a.Monto, Decimal(1500));
     QCOMPARE(a.FechaBase, u"03/2022"_s);
+}
+
+// An extension as the first builds stored it (its date with a time of day, its base month of one digit),
+// accepted as loaded: every cell stays as stored.
+void TstAmpliaciones::aceptarSinEditarNoCambiaNada()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"UPDATE AMPLIACION SET FECHAAMPL = '2022-12-01T00:00:00.000', FECHAMONTO = '3/2022' "
+               u"WHERE IDAMPL = 3"_s);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        QCOMPARE(d.TXTFecha->text(), u"01/12/2022"_s);
+        QCOMPARE(d.TXTFechaBase->text(), u"3/2022"_s);
+        Pulsar(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    MarcoAmpliacion marco;
+    marco.EstablecerObra(&c, Fixture::kObraTerminadaFisica);
+    marco.CargarAmpliaciones();
+    Pulsar(marco.CMDModificarAmpl);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    base.Confirmar();
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"AMPLIACION"_s}), QStringList());
 }
 
 void TstAmpliaciones::altasConIdGlobalYFechasRepetidas()

@@ -1,6 +1,7 @@
 #include "common/ventanas/CajaDecimal.h"
 
 #include "common/base/Teclado.h"
+#include "common/ventanas/ValorIntacto.h"
 
 CajaDecimal::CajaDecimal(QWidget* padre) : QLineEdit(padre)
 {
@@ -55,10 +56,7 @@ void CajaDecimal::redondear()
 void CajaDecimal::focusInEvent(QFocusEvent* evento)
 {
     // Only from a figure the box reads: dropping the dots of "1.2.3" would make it the 123 it is not.
-    if (quitarMiles_ && text().contains(Formato::kMiles) && Cifra()) {
-        const bool modificada = isModified();
-        setText(text().remove(Formato::kMiles));
-        setModified(modificada);
-    }
+    if (quitarMiles_ && text().contains(Formato::kMiles) && Cifra())
+        ValorIntacto::Reescribir(this, text().remove(Formato::kMiles));
     QLineEdit::focusInEvent(evento);
 }

@@ -19,8 +19,8 @@
 // (Enter, or leaving the box; the box then shows the rounded figure) and whenever it is read, so that what
 // is stored is what is shown and printed. A text the window set (a stored figure) and not typed in since
 // stays as it is when the box is left. Other numbers keep every decimal typed. Whether the user typed in
-// the box is QLineEdit::isModified(), which neither the rounding nor dropping the dots clears: a window
-// writes back the stored value of a box that is not modified.
+// the box is QLineEdit::isModified(), which neither the rounding nor dropping the dots clears; a window
+// writes back the stored value of a box that still shows what it was loaded with (ValorIntacto).
 //
 //     TXTMonto->EstablecerRango(RangosColumnas::kMontoObra.rango);
 //     TXTMonto->EstablecerDecimales(Centavos::kDecimales);     // 1000,005 → 1000

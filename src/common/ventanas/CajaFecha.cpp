@@ -2,6 +2,7 @@
 
 #include "common/base/Formato.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/ValorIntacto.h"
 
 #include <QFocusEvent>
 #include <QTimer>
@@ -72,9 +73,7 @@ bool CajaFecha::Comprobar()
     const ReglaFecha::Comprobacion c = ReglaFecha::Comprobar(text(), opciones_);
     if (c.texto != text()) {
         // The date as the rule writes it is still what the user typed, or still the stored one.
-        const bool modificada = isModified();
-        setText(c.texto);
-        setModified(modificada);
+        ValorIntacto::Reescribir(this, c.texto);
     }
     switch (c.resultado) {
     case ReglaFecha::Resultado::Vacia:
@@ -94,11 +93,8 @@ bool CajaFecha::Comprobar()
 void CajaFecha::focusInEvent(QFocusEvent* evento)
 {
     QLineEdit::focusInEvent(evento);
-    if (mascaraAlEntrar_ && text().isEmpty()) {
-        const bool modificada = isModified();
-        MostrarMascara();
-        setModified(modificada);
-    }
+    if (mascaraAlEntrar_ && text().isEmpty())
+        ValorIntacto::Reescribir(this, QString::fromUtf16(ReglaFecha::kMascara));
     // A click places the cursor after the focus arrives: select once the click is done.
     if (seleccionarAlEntrar_ || (mascaraAlEntrar_ && text() == QStringView(ReglaFecha::kMascara)))
         QTimer::singleShot(0, this, [this] {

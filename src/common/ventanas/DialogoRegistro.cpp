@@ -5,6 +5,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/TeclasVentana.h"
+#include "common/ventanas/ValorIntacto.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -123,6 +124,11 @@ void DialogoRegistro::cerrarConexionPropia(bool confirmar)
 
 void DialogoRegistro::showEvent(QShowEvent* evento)
 {
+    // What the caller loaded is shown now; a dialog shown again after a refusal keeps its first note.
+    if (!cargado_) {
+        ValorIntacto::Tomar(this);
+        cargado_ = true;
+    }
     ordenarTabulacion();
     QDialog::showEvent(evento);
 }

@@ -35,6 +35,8 @@ class QPushButton;
 // Tab goes through the boxes of Contenido() (OrdenTabulacion sets their reading order) and then to
 // "Aceptar" and "Cancelar"; the dialog opens with the focus in its first box that takes typing, unless the
 // subclass gave it to another box.
+// When first shown, the dialog notes what its boxes show as loaded (ValorIntacto): a box that shows
+// anything else when "Aceptar" is pressed counts as edited.
 // Fixed border, no minimize or maximize button; "Aceptar" and "Cancelar" in bold with a picture.
 class DialogoRegistro : public QDialog
 {
@@ -86,6 +88,7 @@ private:
     int modo_ = 0;
     int modalResult_ = 0;
     bool perdida_ = false;
+    bool cargado_ = false; // what the boxes show as loaded is noted (ValorIntacto::Tomar)
     Conexion* conexionLlamador_ = nullptr;
     EscrituraAlAceptar escritura_;
     std::unique_ptr<Conexion> propia_;

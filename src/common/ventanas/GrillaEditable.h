@@ -40,10 +40,10 @@
 // runs): Tab from a row with every editable cell empty (the new row) of a grid typed by rows, or from the
 // last row of a grid typed down its column; Shift+Tab from its first cell. Ctrl+Tab leaves it from any cell.
 //
-// A cell tells whether the user edited it, as QLineEdit::isModified() tells it of a box: a text set by
-// code (EstablecerTexto, AgregarFila: a stored value shown) leaves the cell untouched, typing in it (and
-// EstablecerTextoActual, the window's answer to a key) marks it. An untouched cell is never rounded and
-// writes back exactly what was stored; the window asks before it writes:
+// A cell tells whether the user edited it: a text set by code (EstablecerTexto, AgregarFila: a stored value
+// shown) leaves the cell untouched, typing in it (and EstablecerTextoActual, the window's answer to a key)
+// marks it. An untouched cell is never rounded and writes back exactly what was stored; the window asks
+// before it writes:
 //
 //     if (!g->FilaModificada(fila)) continue;        // the stored row stays as it is
 //     const auto monto = g->CeldaModificada(fila, kMonto) ? leido : guardado;

@@ -12,6 +12,7 @@
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/Preguntas.h"
 #include "common/ventanas/SolicitudVistaPrevia.h"
+#include "common/ventanas/ValorIntacto.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ bool VentanaDatos::Abrir(const QString& empresa)
     try {
         conexion_ = std::make_unique<Conexion>();
         Cargar();
+        ValorIntacto::Tomar(this);
     } catch (const ErrorBaseDatos& e) {
         conexion_.reset();
         AvisarError(e);

@@ -18,9 +18,9 @@ class QPushButton;
 // The base of every list or data window: its own connection and transaction, its modified flag, and the
 // picture buttons "Guardar", "Salir" and "Ver Borrador".
 //
-// - Opening (Abrir): keeps the company code, opens the window's own connection, loads (Cargar), clears
-//   the modified flag. The window's public MostrarFormulario keeps its other arguments, then
-//   `if (Abrir(empresa)) MostrarModal();`.
+// - Opening (Abrir): keeps the company code, opens the window's own connection, loads (Cargar), notes
+//   what every box shows as loaded (ValorIntacto::Tomar), clears the modified flag. The window's public
+//   MostrarFormulario keeps its other arguments, then `if (Abrir(empresa)) MostrarModal();`.
 // - Every write runs inside the window's transaction; MarcarModificado() after each change.
 // - "Guardar": GuardarDatos() (the window's boxes), MODIFICADO = 'S' in DATOSEMP when the flag is set and
 //   the window's data go to a presentation (EstablecerMarcaPresentacion), clear the flag (unless
