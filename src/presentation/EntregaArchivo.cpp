@@ -77,6 +77,7 @@ void EntregaArchivo::Nombrar()
     if (!copiaTemporal_.isEmpty()) {
         const QString copia = copiaTemporal_;
         copiaTemporal_.clear(); // removed by DarNombreCopia when it fails
-        Unidades::DarNombreCopia(copia, nombre_);
+        Unidades::DarNombreCopia(copia, nombre_,
+                                 carpeta_.isEmpty() ? nombre_ : QDir(carpeta_).filePath(nombre_));
     }
 }

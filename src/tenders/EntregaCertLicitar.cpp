@@ -156,6 +156,8 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
     std::optional<GeneradorArchivo::Comprobado> comprobado;
     try {
         comprobado = ComprobarArchivoLicitacion(conexion, datos);
+    } catch (const ErrorContenedor& e) {
+        imposibleArchivo(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
         imposibleArchivo(u"No se pudieron leer los datos de la presentación: "_s + e.Mensaje());
     }

@@ -724,7 +724,10 @@ void TstCaminoPresentacion::fallaDelArchivoNoPresenta()
     }
 
     DialogosGuion guion;
-    guion.Mensaje(kInsertarDiskette).Mensaje(mensaje).Mensaje(kGuardarAntesDeSalir, Respuesta::No);
+    // A text is checked with the file's other checks, before the diskette is asked for.
+    if (falla != u"escritura")
+        guion.Mensaje(kInsertarDiskette);
+    guion.Mensaje(mensaje).Mensaje(kGuardarAntesDeSalir, Respuesta::No);
     if (grupos.isEmpty())
         presentar(tipoTramite, u"O"_s, u"10/04/2025"_s);
     else

@@ -524,14 +524,14 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
     }
 
     DialogosGuion guion;
-    guion
-        .Mensaje(
-            {u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
-             u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
-             u"unidad disponible se hará la copia."_s,
-             QString(), Icono::Informacion})
-        .Mensaje(mensaje)
-        .Mensaje(kPreguntaSalir, Respuesta::No);
+    // A text is checked with the file's other checks, before the diskette is asked for.
+    if (caso != u"ubicación")
+        guion.Mensaje(
+            {u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener "
+             u"más de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la "
+             u"primera unidad disponible se hará la copia."_s,
+             QString(), Icono::Informacion});
+    guion.Mensaje(mensaje).Mensaje(kPreguntaSalir, Respuesta::No);
     abrir([](FRMPresentaCertLicitar& v) {
         escribirFecha(v, u"15/05/2024"_s);
         Pulsar(v.ABTNImprimir);

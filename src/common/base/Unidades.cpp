@@ -282,21 +282,21 @@ QString Unidades::CopiarAparte(const QString& archivo, QChar letra, const QStrin
     return QFile::decodeName(temporal);
 }
 
-void Unidades::DarNombreCopia(const QString& temporal, const QString& nombre)
+void Unidades::DarNombreCopia(const QString& temporal, const QString& nombre, const QString& archivo)
 {
     // The copy and then its name reach the medium before the user takes the diskette out.
     const QString ruta = QFileInfo(temporal).absoluteDir().filePath(nombre);
     if (!ArchivoAparte::DarNombre(temporal, ruta)) {
         const int numero = errno;
         ::unlink(QFile::encodeName(temporal).constData());
-        throw Error(FallaDeErrno(numero), ruta, DescripcionFalla(numero));
+        throw Error(FallaDeErrno(numero), archivo, DescripcionFalla(numero));
     }
 }
 
 void Unidades::Copiar(const QString& archivo, QChar letra) const
 {
     const QString nombre = QFileInfo(archivo).fileName();
-    DarNombreCopia(CopiarAparte(archivo, letra, nombre), nombre);
+    DarNombreCopia(CopiarAparte(archivo, letra, nombre), nombre, archivo);
 }
 
 void Unidades::InformarFalla(const Error& error)

@@ -73,8 +73,8 @@ public:
     // temporary name at the drive's root, whose path it returns. Throws Error, leaving nothing there.
     QString CopiarAparte(const QString& archivo, QChar letra, const QString& nombre) const;
     // The second half: the copy at temporal takes the name `nombre` in its folder, replacing a file of
-    // that name. Throws Error, the copy removed.
-    static void DarNombreCopia(const QString& temporal, const QString& nombre);
+    // that name. Throws Error naming archivo (the file copied), the copy removed.
+    static void DarNombreCopia(const QString& temporal, const QString& nombre, const QString& archivo);
 
     // Tells the user about a failed copy: the messages of the three named failures, and a plain one
     // naming the file for any other.
