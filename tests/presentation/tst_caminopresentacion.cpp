@@ -752,7 +752,7 @@ void TstCaminoPresentacion::fallaDelArchivoNoPresenta()
 
 // A disk that fails while the file is written: the earlier file of that name stays whole in the
 // presentations folder and on the diskette, while the writing goes on (a kill then) and after the
-// failure, and nothing else is left beside it.
+// failure, and nothing else is left beside it. Every cell stays as it was.
 void TstCaminoPresentacion::fallaDeEscrituraConservaLosAnteriores()
 {
     BaseDePrueba base;
@@ -763,6 +763,7 @@ void TstCaminoPresentacion::fallaDeEscrituraConservaLosAnteriores()
     const QString carpeta = Rutas::CarpetaPresentaciones();
     crear(carpeta, {nombre});
     crear(medios.path(), {nombre});
+    const QStringList antes = CeldasDeLaBase();
 
     VarianteCamino variante = VarianteCamino::Ordinaria(u"A"_s, u"E"_s);
     variante.bienesDeUso = false;
@@ -789,6 +790,8 @@ void TstCaminoPresentacion::fallaDeEscrituraConservaLosAnteriores()
         QCOMPARE(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{nombre});
         QCOMPARE(contenido(QDir(c).filePath(nombre)), QByteArray("anterior"));
     }
+    // Nor is the presentation made: the window's "Guardar" and the control code are undone.
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
 }
 
 // A machine without printers: the dialog is accepted with no printer and no file. The road says so
