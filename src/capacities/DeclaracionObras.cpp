@@ -162,8 +162,14 @@ void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& e
     const auto sinCodigo =
         ArchivoDeclaracionObras::Definicion(datos.empresa, QString(), datos.codigoQern, datos.razonSocial);
     GeneradorArchivo::ComprobarCifras(conexion, sinCodigo);
-    const std::optional<GeneradorArchivo::Comprobado> comprobado =
-        GeneradorArchivo::Comprobar(conexion, sinCodigo);
+    std::optional<GeneradorArchivo::Comprobado> comprobado;
+    try {
+        comprobado = GeneradorArchivo::Comprobar(conexion, sinCodigo);
+    } catch (const ErrorContenedor& e) {
+        // A text that the file cannot hold: the data are at fault, and nothing has been asked yet.
+        GeneradorArchivo::Falta(e.Mensaje());
+        return;
+    }
     if (!comprobado)
         return;
 

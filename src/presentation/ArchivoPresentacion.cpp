@@ -54,6 +54,11 @@ ArchivoPresentacion::ArchivoPresentacion(const QString& ruta) : ruta_(ruta), arc
     buffer_.reserve(kBuffer + std::size_t(kHuecoMaximo + 1) * kLargoRegistro);
 }
 
+ArchivoPresentacion::ArchivoPresentacion() : sinArchivo_(true)
+{
+    buffer_.reserve(kBuffer + std::size_t(kHuecoMaximo + 1) * kLargoRegistro);
+}
+
 ArchivoPresentacion::~ArchivoPresentacion()
 {
     if (estado_ == Estado::Abierto)
@@ -178,6 +183,12 @@ void ArchivoPresentacion::volcar()
 {
     if (bufRegistros_ == 0)
         return;
+    if (sinArchivo_) {
+        enArchivo_ = std::max<quint64>(enArchivo_, quint64(bufInicio_) + bufRegistros_ - 1);
+        bufRegistros_ = 0;
+        buffer_.clear();
+        return;
+    }
     const qint64 posicion = qint64(bufInicio_ - 1) * kLargoRegistro;
     const auto tamano = qint64(buffer_.size());
     // Extending the file first gives the unwritten records before the pending ones their zeros.
@@ -199,7 +210,7 @@ void ArchivoPresentacion::Terminar()
         throw ErrorContenedor(u"El archivo \"%1\" ya fue cerrado."_s.arg(nativo(ruta_)));
     }
     volcar();
-    if (!archivo_.commit()) { // the device removes its temporary file
+    if (!sinArchivo_ && !archivo_.commit()) { // the device removes its temporary file
         throw ErrorContenedor(ArchivoAparte::NoSePudoGuardar(ruta_));
     }
     estado_ = Estado::Terminado;

@@ -16,6 +16,8 @@ class ArchivoPresentacion
 {
 public:
     explicit ArchivoPresentacion(const QString& ruta);
+    // Without a file: every record is built and checked as it would be written, and dropped.
+    ArchivoPresentacion();
     ~ArchivoPresentacion(); // discards an unfinished writing
     ArchivoPresentacion(const ArchivoPresentacion&) = delete;
     ArchivoPresentacion& operator=(const ArchivoPresentacion&) = delete;
@@ -53,6 +55,7 @@ private:
 
     QString ruta_;
     QSaveFile archivo_;
+    bool sinArchivo_ = false;
     enum class Estado
     {
         Abierto,

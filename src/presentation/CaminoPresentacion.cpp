@@ -2,6 +2,7 @@
 
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
+#include "common/base/DeshacerPendiente.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Modal.h"
@@ -13,6 +14,7 @@
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/ContenedorPresentacion.h"
 #include "presentation/DestinoArchivo.h"
+#include "presentation/EntregaArchivo.h"
 #include "presentation/PanelMensaje.h"
 #include "presentation/ReglasCamino.h"
 #include "presentation/ReglasObras.h"
@@ -153,25 +155,6 @@ std::optional<QString> reglasYCodigo(VentanaCamino& v, const VarianteCamino& var
     return codigo;
 }
 
-// What the way wrote before the presentation is made ("Guardar", the works rules, the control code) is
-// undone when it leaves before committing it: by a refusal, a "No", a cancelled question or a failure.
-class DeshacerPendiente
-{
-public:
-    explicit DeshacerPendiente(Conexion& cx) : cx_(cx) {}
-    ~DeshacerPendiente()
-    {
-        // A failed commit lost the transaction: undoing it lets the window save again.
-        if (cx_.EnTransaccion() || cx_.TransaccionPerdida())
-            cx_.DeshacerLoQueQuede();
-    }
-    DeshacerPendiente(const DeshacerPendiente&) = delete;
-    DeshacerPendiente& operator=(const DeshacerPendiente&) = delete;
-
-private:
-    Conexion& cx_;
-};
-
 void crearCarpeta(const QString& carpeta)
 {
     if (!QDir().mkpath(carpeta))
@@ -246,6 +229,8 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
         return;
     }
     Conexion& cx = v.ConexionCamino();
+    // What the way writes before the presentation is made ("Guardar", the works rules, the control code)
+    // is undone when it leaves before committing it.
     const DeshacerPendiente deshacer(cx);
     if (!v.GuardarCamino() || !fecha.isValid())
         return;
@@ -301,28 +286,30 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     crearCarpeta(Rutas::RaizDocumentos());
     crearCarpeta(carpeta);
     DestinoArchivo::ProbarUnidad(*destino, nombre);
-    // The presentation is made: the window's data, the works rules' changes and the control code are
-    // stored as one, before the file that carries the code is written.
-    cx.Confirmar();
-    v.GuardadoCamino();
 
-    const QString ruta = QDir(carpeta).filePath(nombre);
+    // The file, whole on the hard disk and on the diskette under temporary names, before anything is
+    // stored: a file that cannot be written or copied leaves the presentation not made.
+    EntregaArchivo entrega(nombre, carpeta, *destino == DestinoArchivo::kDiscoRigido ? QChar() : *destino);
     PanelMensaje& panel = v.PanelCamino();
     panel.Preparar(u"Generando el archivo..."_s, 500);
-    if (!v.GenerarArchivoCamino(ruta, *codigo, *comprobado, [&panel](int n) { panel.Avanzar(n); })) {
+    if (!entrega.Preparar([&](const QString& ruta) {
+            return v.GenerarArchivoCamino(ruta, *codigo, *comprobado, [&panel](int n) { panel.Avanzar(n); });
+        })) {
         panel.hide();
         return;
     }
-    // Only a complete file replaces the older ones, so that one file of each kind stays.
+    // The presentation is made: the window's data, the works rules' changes and the control code are
+    // stored as one. Then the file that carries the code takes its name and replaces the older ones, so
+    // that one file of each kind stays.
+    cx.Confirmar();
+    v.GuardadoCamino();
+    entrega.Nombrar();
     const QStringList fallidos =
         DestinoArchivo::BorrarArchivosAnteriores(carpeta, cuit, variante.tiposReemplazados, nombre);
     if (!fallidos.isEmpty())
         throw ErrorCarpeta(u"No se pudo borrar el archivo anterior \"%1\"."_s.arg(
             QDir::toNativeSeparators(QDir(carpeta).filePath(fallidos.first()))));
 
-    if (*destino != DestinoArchivo::kDiscoRigido) {
-        unidades().Copiar(ruta, *destino);
-    }
     imprimirPresentacion(v, variante, *codigo, nombre);
 }
 

@@ -22,11 +22,14 @@ class QWidget;
 // presentations folder and its copy, and the first print run with its closing question. Any step that
 // fails stops the way with its message; the window stays open with what the user typed. What the way
 // writes ("Guardar", the works rules' changes, the control code) stays pending on the window's connection
-// until the diskette or the hard disk has been chosen and probed, and is then committed as one: the
-// presentation is made. A refusal, a "No", a cancelled question or a refused diskette before that undoes
-// it all, so that the database and the folders stay as they were. Every check that reads stored data (the
-// stored figures of the file, the forms and the control code, the closing month, the file's own checks)
-// runs before the control code; the checks that read what the works rules change follow the rules.
+// until the file is written whole in the presentations folder and copied to the diskette, both under
+// temporary names (EntregaArchivo), and is then committed as one: the presentation is made, and the files
+// take their names. A refusal, a "No", a cancelled question, a refused diskette, a text the file cannot
+// hold or a failed write or copy before that undoes it all, so that the database and the folders stay as
+// they were. A failure after it (the older files, the printer) leaves the presentation made. Every check that
+// reads stored data (the stored figures of the file, the forms and the control code, the closing month, the
+// file's own checks) runs before the control code; the checks that read what the works rules change follow
+// the rules.
 //
 // The window lends what the way reads and writes (VentanaCamino); what differs between a registration,
 // an ordinary update and an extraordinary update is data (VarianteCamino):

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -84,8 +83,10 @@ bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
 
 void AvisarDisketteDanado(const QString& detalle, Dialogos::Icono icono)
 {
-    dialogos().Informar(u"El diskette que ha ingresado está dañado. Intente con uno nuevo "_s + detalle,
-                        Dialogos::TituloAplicacion(), icono);
+    QString texto = u"El diskette que ha ingresado está dañado. Intente con uno nuevo."_s;
+    if (!detalle.isEmpty())
+        texto += u"\n"_s + detalle;
+    dialogos().Informar(texto, Dialogos::TituloAplicacion(), icono);
 }
 
 void InformarFallaCopia(const Unidades::Error& error, Dialogos::Icono iconoDanado)
@@ -148,7 +149,7 @@ void ProbarUnidad(QChar destino, const QString& nombreArchivo)
     const int fd = Unidades::CrearTemporal(estado.raiz, nombreArchivo, prueba);
     if (fd < 0) {
         const int numero = errno;
-        throw Unidades::Error(fallaSonda(numero), ruta, QString::fromLocal8Bit(std::strerror(numero)));
+        throw Unidades::Error(fallaSonda(numero), ruta, Unidades::DescripcionFalla(numero));
     }
     ::close(fd);
     ::unlink(prueba.constData());

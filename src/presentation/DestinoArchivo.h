@@ -21,9 +21,10 @@
 //         DestinoArchivo::EscribirEnUnidad(destino->unidad, nombre, escribir, textoSinTemporal);
 //     ... catch (const Unidades::Error& e) { DestinoArchivo::InformarFallaCopia(e, icono); }
 //
-// The registration road keeps the file in the presentations folder as well: it probes the diskette before
-// writing (ProbarUnidad), replaces the company's older files (BorrarArchivosAnteriores) and copies the
-// file once complete.
+// The roads that store a presentation hand in its file through EntregaArchivo, which writes and copies it
+// before the presentation is stored and names it after. The registration road keeps the file in the
+// presentations folder as well: it probes the diskette before writing (ProbarUnidad) and replaces the
+// company's older files once the presentation is made (BorrarArchivosAnteriores).
 //
 // Messages go through Dialogos; the drives through Unidades.
 namespace DestinoArchivo {
@@ -69,7 +70,8 @@ bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
 // the icon the road uses for it), the named failures have their messages (Unidades::InformarFalla).
 void InformarFallaCopia(const Unidades::Error& error, Dialogos::Icono iconoDanado);
 
-// The damaged-diskette message, followed by the detail of the failure.
+// The damaged-diskette message, followed on a line of its own by the detail of the failure (a sentence
+// in Spanish: Unidades::DescripcionFalla, or the writer's message).
 void AvisarDisketteDanado(const QString& detalle, Dialogos::Icono icono);
 
 // Elegir for the registration road: the drive's letter, or kDiscoRigido.

@@ -65,6 +65,48 @@ quint32 escribirEncabezado(ArchivoPresentacion& salida, const Archivo& archivo)
     return registro - 1;
 }
 
+// The file's records and rows written to salida after the checks, and salida finished; false when a
+// required block has no rows (its message shown).
+bool escribir(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado,
+              ArchivoPresentacion& salida, const std::function<void(int)>& avanzar)
+{
+    const auto avance = [&](int pasos) {
+        if (avanzar && pasos > 0)
+            avanzar(pasos * kPaso);
+    };
+
+    Generacion generacion(conexion, archivo);
+    if (comprobado.sociedad)
+        generacion.EstablecerSociedad(*comprobado.sociedad);
+    quint32 contador = escribirEncabezado(salida, archivo);
+
+    for (const Bloque& bloque : archivo.bloques) {
+        if (!corre(bloque, generacion)) {
+            if (bloque.avanzaSiNoCorre)
+                avance(bloque.avances);
+            continue;
+        }
+        QSqlQuery consulta = generacion.Consultar(bloque.consulta);
+        const bool hayFilas = primera(consulta);
+        if (!hayFilas && bloque.regla == Regla::Requerida) {
+            Detener(bloque.falta);
+            return false;
+        }
+        if (hayFilas || bloque.regla == Regla::Siempre) {
+            quint32 registro =
+                salida.IniciarBloque(contador + quint32(bloque.ubicacion.inicio) - 1, bloque.nombre);
+            if (hayFilas)
+                bloque.escritor(consulta, conexion, salida, registro);
+            const quint32 fin = registro + quint32(bloque.ubicacion.fin);
+            salida.GrabarFin(fin);
+            contador = archivo.contador == Contador::TrasFilas ? registro : fin;
+        }
+        avance(bloque.avances);
+    }
+    salida.Terminar();
+    return true;
+}
+
 } // namespace
 
 quint32 EscribirTabla(QSqlQuery& consulta, Conexion&, ArchivoPresentacion& archivo, quint32& registro)
@@ -144,48 +186,19 @@ std::optional<Comprobado> Comprobar(Conexion& conexion, const Archivo& archivo)
         if (bloque.comprobar && !bloque.comprobar(generacion, consulta))
             return std::nullopt;
     }
-    return Comprobado{generacion.Sociedad()};
+    const Comprobado comprobado{generacion.Sociedad()};
+    // Every record and row built as the file holds it, and dropped: a text that the file cannot hold stops
+    // it here, as the other checks do.
+    ArchivoPresentacion sinArchivo;
+    escribir(conexion, archivo, comprobado, sinArchivo, {});
+    return comprobado;
 }
 
 bool Generar(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado, const QString& ruta,
              const std::function<void(int)>& avanzar)
 {
-    const auto avance = [&](int pasos) {
-        if (avanzar && pasos > 0)
-            avanzar(pasos * kPaso);
-    };
-
     ArchivoPresentacion salida(ruta); // discarded unless finished
-    Generacion generacion(conexion, archivo);
-    if (comprobado.sociedad)
-        generacion.EstablecerSociedad(*comprobado.sociedad);
-    quint32 contador = escribirEncabezado(salida, archivo);
-
-    for (const Bloque& bloque : archivo.bloques) {
-        if (!corre(bloque, generacion)) {
-            if (bloque.avanzaSiNoCorre)
-                avance(bloque.avances);
-            continue;
-        }
-        QSqlQuery consulta = generacion.Consultar(bloque.consulta);
-        const bool hayFilas = primera(consulta);
-        if (!hayFilas && bloque.regla == Regla::Requerida) {
-            Detener(bloque.falta);
-            return false;
-        }
-        if (hayFilas || bloque.regla == Regla::Siempre) {
-            quint32 registro =
-                salida.IniciarBloque(contador + quint32(bloque.ubicacion.inicio) - 1, bloque.nombre);
-            if (hayFilas)
-                bloque.escritor(consulta, conexion, salida, registro);
-            const quint32 fin = registro + quint32(bloque.ubicacion.fin);
-            salida.GrabarFin(fin);
-            contador = archivo.contador == Contador::TrasFilas ? registro : fin;
-        }
-        avance(bloque.avances);
-    }
-    salida.Terminar();
-    return true;
+    return escribir(conexion, archivo, comprobado, salida, avanzar);
 }
 
 bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,

@@ -151,8 +151,10 @@ struct Comprobado
 };
 
 // Runs every block's rule and check in order, as the file would, writing nothing: nothing when one
-// stopped the file (its message shown, or the user chose to stop). A request runs it before it asks for
-// the diskette or stores anything, so that a refusal leaves no trace. Throws ErrorBaseDatos.
+// stopped the file (its message shown, or the user chose to stop). Then builds every record and row as the
+// file would hold it, and drops them: ErrorContenedor names the first text that the file cannot hold. A
+// request runs it before it asks for the diskette or stores anything, so that a refusal leaves no trace.
+// Throws ErrorBaseDatos.
 std::optional<Comprobado> Comprobar(Conexion& conexion, const Archivo& archivo);
 
 // Writes the file to `ruta` under a temporary name, renamed when complete, after Comprobar: the checks

@@ -2,15 +2,18 @@
 
 #include "common/base/AvisoError.h"
 #include "common/base/Conexion.h"
+#include "common/base/DeshacerPendiente.h"
 #include "common/base/Dialogos.h"
 #include "common/base/Formato.h"
 #include "common/base/Rutas.h"
+#include "common/base/Unidades.h"
 #include "presentation/ArchivoOrdinario.h"
 #include "presentation/CaminoPresentacionRepo.h"
 #include "presentation/CodigoControl.h"
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/ContenedorPresentacion.h"
 #include "presentation/DestinoArchivo.h"
+#include "presentation/EntregaArchivo.h"
 #include "presentation/PresentacionRepo.h"
 #include "presentation/ReglasCamino.h"
 #include "printing/PresentacionHechaRepo.h"
@@ -22,7 +25,6 @@
 #include "requests/ReglasCorrecciones.h"
 #include "requests/ValidacionCapacidades.h"
 
-#include <QDir>
 #include <QPrinter>
 #include <algorithm>
 
@@ -96,7 +98,9 @@ bool codigos(Conexion& conexion, const DatosCorrecciones& datos,
     return true;
 }
 
-// Steps 10 to 13: the file and the print run; errors are the caller's.
+// The file, whole on the hard disk or the diskette under a temporary name, then the commit of what the
+// road wrote, the file's name, and the print run. False when the road stopped before its commit (nothing
+// stored, no file left); errors are the caller's.
 bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
                        const PresentacionRepo::FilaPresentacion& fila, const QDate& fecha,
                        const EstadoCorrecciones& estado, const PanelProgreso& panel)
@@ -108,11 +112,16 @@ bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
     panel.mostrar(u"Generando el archivo..."_s, 500);
     const DatosArchivoCorrecciones archivo{datos.empresa,     estado.codigoControl, estado.codigoQern,
                                            datos.razonSocial, datos.cuit,           datos.seleccion};
-    if (!ArchivoCorrecciones::EscribirArchivo(conexion, archivo, QDir(lugar->carpeta).filePath(nombre),
-                                              panel.avanzar)) {
+    EntregaArchivo entrega(nombre, lugar->EsDiscoRigido() ? lugar->carpeta : QString(), lugar->unidad);
+    if (!entrega.Preparar([&](const QString& ruta) {
+            return ArchivoCorrecciones::EscribirArchivo(conexion, archivo, ruta, panel.avanzar);
+        })) {
         panel.ocultar();
         return false;
     }
+    // The request is made: what the works rules changed is stored, and its file takes its name.
+    conexion.Confirmar();
+    entrega.Nombrar();
 
     // The barcode is drawn by the program itself: there is no font to look for before printing.
     panel.mostrar(u"Imprimiendo los formularios..."_s, 90);
@@ -179,6 +188,9 @@ bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecc
         return false;
     }
 
+    // What the works rules change is undone wherever the road stops before its commit, there and then:
+    // the next run computes again from the stored data and the date then typed.
+    const DeshacerPendiente deshacer(conexion);
     std::optional<PresentacionRepo::FilaPresentacion> fila;
     try {
         // A stored figure of the file that is no number stops the request before the rules of the works
@@ -208,7 +220,6 @@ bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecc
         }
         if (!codigos(conexion, datos, *fila, fecha, estado))
             return false;
-        conexion.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e);
         return false;
@@ -218,6 +229,10 @@ bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecc
     Dialogos::Icono icono = Dialogos::Icono::Ninguno;
     try {
         return archivoEImpresion(conexion, datos, *fila, fecha, estado, panel);
+    } catch (const Unidades::Error& e) {
+        panel.ocultar();
+        DestinoArchivo::InformarFallaCopia(e, Dialogos::Icono::Ninguno);
+        return false;
     } catch (const ErrorContenedor& e) {
         falla = e.Mensaje();
         icono = Dialogos::Icono::Critico;

@@ -11,14 +11,17 @@ class Conexion;
 // connection and transaction, in this order: the date and the ticked blocks, the goods-in-use rule (for
 // the balance, equipment and real-estate blocks), the registry code (from the company's record; none for
 // a registration), the capacity rules of the works (ValidarCapacidades) and the works totals, a new control
-// code, the commit of the window's transaction, the corrections file on the diskette or in the
-// presentations folder, the printer, and the print run (ImpresionCorrecciones).
+// code, the corrections file written whole on the diskette or in the presentations folder under a
+// temporary name (EntregaArchivo), the commit of the window's transaction, the file's name, the printer,
+// and the print run (ImpresionCorrecciones).
 //
 //     DatosCorrecciones datos{empresa, cuit, razonSocial, TXTFechaPres->text(), seleccion};
 //     CaminoCorrecciones::Presentar(conexion(), datos, estado_, panel);
 //
-// Every stop is a message; the window stays open. Nothing before the commit writes by itself; what
-// ValidarCapacidades changed stays pending in the window until then.
+// Every stop is a message; the window stays open. What ValidarCapacidades changes stays pending only until
+// the commit: a road that stops before it (a check, a "No", a cancelled question, a refused diskette, a
+// failed write or copy) undoes it there and then, and leaves no file. A failure after the commit (the
+// file's name, the printer) leaves the request made.
 struct DatosCorrecciones
 {
     qint64 empresa = 0;

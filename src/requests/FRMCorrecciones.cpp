@@ -47,13 +47,9 @@ QPushButton* FRMCorrecciones::botonVentana(const QString& texto, bool disponible
     auto* b = new QPushButton(texto, this);
     b->setAutoDefault(false);
     b->setEnabled(disponible);
-    connect(b, &QPushButton::clicked, this, [this, abrir] {
-        // The data window writes on its own connection: what this window holds pending (the changes of a
-        // "Presentación" that stopped) is saved first, or the two would wait on each other.
-        if (conexion().EnTransaccion() && !Intentar([this] { conexion().Confirmar(); }))
-            return;
-        abrir();
-    });
+    // The data window writes on its own connection: this one holds nothing pending meanwhile ("Guardar"
+    // commits, and a "Presentación" that stops undoes what it wrote).
+    connect(b, &QPushButton::clicked, this, [abrir] { abrir(); });
     return b;
 }
 

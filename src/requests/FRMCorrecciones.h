@@ -38,8 +38,8 @@ struct VentanasCorreccion
 //     f.Mostrar_Formulario(empresa, codigoQern, cuit, razonSocial); // refused without equipment or
 //                                                                    // without an earlier presentation
 //
-// "Guardar" stores the date as the presentation row's FECHAPRES and commits; "Salir" rolls back what is
-// still pending (the changes of a road that stopped before its commit).
+// "Guardar" stores the date as the presentation row's FECHAPRES and commits. A "Presentación" leaves
+// nothing pending: it commits what it wrote, or undoes it.
 class FRMCorrecciones : public VentanaDatos
 {
     Q_OBJECT

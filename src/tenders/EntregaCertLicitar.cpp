@@ -9,11 +9,11 @@
 #include "presentation/CodigoControlRepo.h"
 #include "presentation/ContenedorPresentacion.h"
 #include "presentation/DestinoArchivo.h"
+#include "presentation/EntregaArchivo.h"
 #include "printing/ReglasVistaPrevia.h"
 #include "reports/engine/Salida.h"
 #include "tenders/ImpresionCertLicitar.h"
 
-#include <QDir>
 #include <QPrinter>
 #include <optional>
 
@@ -64,17 +64,30 @@ bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QStr
     return false;
 }
 
-// A diskette: the file is written aside and then placed on the medium, so that only a complete file ever
-// carries its name there and a failure of the medium is told apart from one of the data.
-bool escribirEnDisquete(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
-                        const GeneradorArchivo::Comprobado& comprobado, QChar unidad,
-                        const ProgresoEntrega& progreso)
+// The file written whole and copied to the diskette, under temporary names; false after telling the user
+// why not, nothing of it left.
+bool preparar(EntregaArchivo& entrega, Conexion& conexion, const DatosArchivoLicitacion& datos,
+              const QString& codigo, const GeneradorArchivo::Comprobado& comprobado,
+              const ProgresoEntrega& progreso)
 {
     try {
-        return DestinoArchivo::EscribirEnUnidad(
-            unidad, NombreArchivoLicitacion(datos.cuit, datos.fecha),
-            [&](const QString& ruta) { return generar(conexion, datos, codigo, comprobado, ruta, progreso); },
-            u"No se pudo crear una carpeta temporal para preparar el archivo."_s);
+        return entrega.Preparar([&](const QString& ruta) {
+            return generar(conexion, datos, codigo, comprobado, ruta, progreso);
+        });
+    } catch (const ErrorContenedor& e) {
+        imposibleArchivo(e.Mensaje());
+    } catch (const Unidades::Error& e) {
+        DestinoArchivo::InformarFallaCopia(e, Dialogos::Icono::Ninguno);
+    }
+    return false;
+}
+
+// The files take their names once the request is stored; false after telling the user why not.
+bool nombrar(EntregaArchivo& entrega)
+{
+    try {
+        entrega.Nombrar();
+        return true;
     } catch (const ErrorContenedor& e) {
         imposibleArchivo(e.Mensaje());
     } catch (const Unidades::Error& e) {
@@ -143,6 +156,8 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
     std::optional<GeneradorArchivo::Comprobado> comprobado;
     try {
         comprobado = ComprobarArchivoLicitacion(conexion, datos);
+    } catch (const ErrorContenedor& e) {
+        imposibleArchivo(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
         imposibleArchivo(u"No se pudieron leer los datos de la presentación: "_s + e.Mensaje());
     }
@@ -155,17 +170,16 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
 
     const QString nombre = NombreArchivoLicitacion(datos.cuit, datos.fecha);
     const auto destino = elegirDestino(nombre);
-    if (!destino || !confirmar())
+    if (!destino)
         return false;
 
     FinProgreso fin(progreso);
     if (progreso.etapa)
         progreso.etapa(u"Generando el archivo..."_s, 130);
-    const bool escrito = destino->EsDiscoRigido() ? generar(conexion, datos, *codigo, *comprobado,
-                                                            QDir(destino->carpeta).filePath(nombre), progreso)
-                                                  : escribirEnDisquete(conexion, datos, *codigo, *comprobado,
-                                                                       destino->unidad, progreso);
-    if (!escrito)
+    // The hard disk keeps the file in its folder; a diskette alone keeps it.
+    EntregaArchivo entrega(nombre, destino->EsDiscoRigido() ? destino->carpeta : QString(), destino->unidad);
+    if (!preparar(entrega, conexion, datos, *codigo, *comprobado, progreso) || !confirmar() ||
+        !nombrar(entrega))
         return false;
     if (progreso.etapa)
         progreso.etapa(u"Imprimiendo los formularios..."_s, 20);

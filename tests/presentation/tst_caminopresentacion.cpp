@@ -24,6 +24,7 @@
 #include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/PermisosEstrictos.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
@@ -37,6 +38,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -318,6 +321,8 @@ private slots:
     void destino_data();
     void destino();
     void archivoIncompletoNoReemplaza();
+    void fallaDelArchivoNoPresenta_data();
+    void fallaDelArchivoNoPresenta();
     void fallaDeEscrituraConservaLosAnteriores();
     void sinImpresora();
     void codigoConMedioCentavoEnElBalance();
@@ -563,11 +568,13 @@ void TstCaminoPresentacion::destino_data()
                                                          kGuardarAntesDeSalir}
                              << QList<Respuesta>{Respuesta::Aceptar, Respuesta::No} << false << QString()
                              << false;
+    // Room on the diskette, but less than the file: the presentation is not made either.
     QTest::newRow("sin lugar para el archivo en A")
         << true << true << qint64(100) << false
         << QList<Dialogos::Mensaje>{{u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(),
-                                     Icono::Critico}}
-        << QList<Respuesta>{Respuesta::Aceptar} << true << QString() << true;
+                                     Icono::Critico},
+                                    kGuardarAntesDeSalir}
+        << QList<Respuesta>{Respuesta::Aceptar, Respuesta::No} << false << QString() << false;
     QTest::newRow("sin disketera, cancela")
         << false << false << qint64(-1) << false
         << QList<Dialogos::Mensaje>{discoRigido(u"Aún no ha ingresado el diskette en la unidad A:. "_s),
@@ -662,9 +669,93 @@ void TstCaminoPresentacion::archivoIncompletoNoReemplaza()
     QVERIFY(codigoGuardado().isEmpty());
 }
 
+void TstCaminoPresentacion::fallaDelArchivoNoPresenta_data()
+{
+    QTest::addColumn<QString>("tipoTramite");
+    QTest::addColumn<QString>("grupos"); // empty: the presentation window; else the extraordinary update's
+    QTest::addColumn<QString>("falla");  // "escritura", "copia" or "protegido"
+    QTest::addColumn<Dialogos::Mensaje>("mensaje");
+    const QMap<QString, Dialogos::Mensaje> mensajes{
+        {u"escritura"_s,
+         aviso(u"El dato \"CAT /*/ 950\" (TIPOEQUIPOEMP.MARCA) contiene \"/*/\" o termina en \"/*\", y en el "
+               u"archivo de "
+               u"presentación \"/*/\" separa los datos. Corríjalo y vuelva a generar el archivo."_s)},
+        {u"copia"_s,
+         {u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(), Icono::Critico}},
+        {u"protegido"_s, aviso(u"El diskette que ha ingresado está dañado. Intente con uno nuevo.\n"
+                               u"No se permite escribir en el diskette."_s)}};
+    for (const auto& [tipo, grupos, camino] : {std::tuple{u"I"_s, QString(), "inscripción"},
+                                               {u"A"_s, QString(), "actualización"},
+                                               {u"A"_s, u"E"_s, "actualización extraordinaria"}}) {
+        for (auto m = mensajes.cbegin(); m != mensajes.cend(); ++m)
+            QTest::addRow("%s, %s", camino, qPrintable(m.key())) << tipo << grupos << m.key() << m.value();
+    }
+}
+
+// A make that the file cannot hold, a diskette with some room but less than the file, a diskette that
+// takes no file: the presentation is not made. Every cell stays as it was, the earlier files stay whole
+// and alone on the hard disk and on the diskette, and the window keeps what was typed ("Salir" asks for
+// it).
+void TstCaminoPresentacion::fallaDelArchivoNoPresenta()
+{
+    QFETCH(QString, tipoTramite);
+    QFETCH(QString, grupos);
+    QFETCH(QString, falla);
+    QFETCH(Dialogos::Mensaje, mensaje);
+
+    BaseDePrueba base;
+    if (falla == u"escritura")
+        base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET MARCA = 'CAT /*/ 950' WHERE ID = ?"_s,
+                                 {Fixture::kEquipoAfectadoJuridica});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path(), true, falla == u"copia" ? 300 : -1);
+    const QString tipoArchivo = !grupos.isEmpty() ? u"AE"_s : tipoTramite == u"I"_s ? u"I"_s : u"AO"_s;
+    const QString anterior = kCuit + u"_01032025_"_s + tipoArchivo + u".txt"_s;
+    const QString mismoNombre = kCuit + u"_10042025_"_s + tipoArchivo + u".txt"_s;
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    crear(carpeta, {anterior, mismoNombre});
+    crear(medios.path(), {mismoNombre});
+    std::optional<PermisosEstrictos> estrictos;
+    if (falla == u"protegido") {
+        estrictos.emplace();
+        if (!estrictos->Vigentes())
+            QSKIP("the tests pass over folder permissions here");
+        QVERIFY(QFile::setPermissions(medios.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    DialogosGuion guion;
+    // A text is checked with the file's other checks, before the diskette is asked for.
+    if (falla != u"escritura")
+        guion.Mensaje(kInsertarDiskette);
+    guion.Mensaje(mensaje).Mensaje(kGuardarAntesDeSalir, Respuesta::No);
+    if (grupos.isEmpty())
+        presentar(tipoTramite, u"O"_s, u"10/04/2025"_s);
+    else
+        presentarExtraordinaria(grupos);
+    QFile::setPermissions(medios.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    estrictos.reset();
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+    const auto todos = [](const QString& c) {
+        return QDir(c).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    QStringList enCarpeta{anterior, mismoNombre};
+    enCarpeta.sort();
+    QCOMPARE(todos(carpeta), enCarpeta);
+    QCOMPARE(todos(medios.path()), QStringList{mismoNombre});
+    for (const QString& ruta :
+         {QDir(carpeta).filePath(mismoNombre), QDir(medios.path()).filePath(mismoNombre)})
+        QCOMPARE(contenido(ruta), QByteArray("anterior"));
+}
+
 // A disk that fails while the file is written: the earlier file of that name stays whole in the
 // presentations folder and on the diskette, while the writing goes on (a kill then) and after the
-// failure, and nothing else is left beside it.
+// failure, and nothing else is left beside it. Every cell stays as it was.
 void TstCaminoPresentacion::fallaDeEscrituraConservaLosAnteriores()
 {
     BaseDePrueba base;
@@ -675,6 +766,7 @@ void TstCaminoPresentacion::fallaDeEscrituraConservaLosAnteriores()
     const QString carpeta = Rutas::CarpetaPresentaciones();
     crear(carpeta, {nombre});
     crear(medios.path(), {nombre});
+    const QStringList antes = CeldasDeLaBase();
 
     VarianteCamino variante = VarianteCamino::Ordinaria(u"A"_s, u"E"_s);
     variante.bienesDeUso = false;
@@ -701,6 +793,8 @@ void TstCaminoPresentacion::fallaDeEscrituraConservaLosAnteriores()
         QCOMPARE(QDir(c).entryList(QDir::Files | QDir::Hidden), QStringList{nombre});
         QCOMPARE(contenido(QDir(c).filePath(nombre)), QByteArray("anterior"));
     }
+    // Nor is the presentation made: the window's "Guardar" and the control code are undone.
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
 }
 
 // A machine without printers: the dialog is accepted with no printer and no file. The road says so

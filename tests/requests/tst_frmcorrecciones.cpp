@@ -13,10 +13,12 @@
 #include "presentation/PresentacionSinHacer.h"
 #include "requests/FRMCorrecciones.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
+#include "support/PermisosEstrictos.h"
 #include "support/Referencias.h"
 #include "support/VentanasGuion.h"
 
@@ -25,8 +27,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -116,6 +121,38 @@ private:
     Unidades* anterior_;
 };
 
+// Drive A: as the folder raiz with a diskette that has `libre` bytes of room.
+class UnidadCorta : public Unidades
+{
+public:
+    UnidadCorta(const QString& raiz, qint64 libre)
+        : raiz_(raiz), libre_(libre), anterior_(EstablecerUnidades(this))
+    {
+    }
+    ~UnidadCorta() override { EstablecerUnidades(anterior_); }
+    Estado Consultar(QChar letra) const override
+    {
+        if (letra != u'A')
+            return {};
+        return {raiz_, true, true, true, libre_};
+    }
+
+private:
+    QString raiz_;
+    qint64 libre_;
+    Unidades* anterior_;
+};
+
+// The ten-year rule's question about the technical work taken out of the selection.
+Dialogos::Mensaje quitadaDeLaSeleccion()
+{
+    return {u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD TÉCNICA por haber \n"
+            u"sido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la fecha de presentación.\n\n"
+            u"- PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA\n\n"
+            u"CONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
+            Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::SiNo};
+}
+
 // Ticks the boxes, types the date and presses "Presentación"; the printer dialog is cancelled.
 void presentar(FRMCorrecciones& v, const QList<QCheckBox*>& casillas)
 {
@@ -151,7 +188,10 @@ private slots:
     void salirPreguntaSoloTrasTipearLaFecha();
     void guardarSinFecha();
     void abreLasVentanasEnModoCorreccion();
-    void guardaLoPendienteAntesDeAbrirUnaVentana();
+    void trasElNoLaVentanaVeLoGuardado();
+    void detenidoTrasLasReglas_data();
+    void detenidoTrasLasReglas();
+    void fechaCorregidaTrasElNo();
     void elProgramaAbreSusVentanasDeDatos();
 
     void presentacionSinFechaNiBloques();
@@ -295,28 +335,24 @@ void TstFRMCorrecciones::abreLasVentanasEnModoCorreccion()
     });
 }
 
-void TstFRMCorrecciones::guardaLoPendienteAntesDeAbrirUnaVentana()
+void TstFRMCorrecciones::trasElNoLaVentanaVeLoGuardado()
 {
     // A technical work finished more than ten years before the typed date is taken out of the selection;
-    // the user stops there, and then opens the works window, which must see (and may change) the
-    // selection as it stands.
+    // the user stops there, and then opens the works window, which sees the selection as stored: the
+    // "No" undid the removal.
     BaseDePrueba base;
     base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2010-01-31' WHERE ID = ?"_s,
                              {Fixture::kObraTerminadaJuridica});
     base.Confirmar();
     DialogosGuion guion;
-    guion.Mensaje(
-        {u"SE HA QUITADO LA SELECCIÓN de las siguientes obras para la CAPACIDAD TÉCNICA por haber \n"
-         u"sido FINALIZADAS ANTES DE LOS 10 AÑOS ANTERIORES a la fecha de presentación.\n\n"
-         u"- PAVIMENTACIÓN RUTA PROVINCIAL 5, TRAMO VALDORA - LA PUNTILLA\n\n"
-         u"CONTINÚA LA GENERACIÓN DE LA PRESENTACIÓN?"_s,
-         Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::SiNo},
-        Dialogos::Respuesta::No);
-    qint64 elegidasAlAbrir = -1;
+    guion.Mensaje(quitadaDeLaSeleccion(), Dialogos::Respuesta::No);
+    QStringList elegidasAlAbrir;
     VentanasCorreccion ventanas;
     ventanas.ObrasTecnica = [&](const QString&, const QString&, int) {
         Conexion otra;
-        elegidasAlAbrir = otra.Valor(u"SELECT COUNT(*) FROM OBRATECNICA"_s).toLongLong();
+        QSqlQuery q = otra.Consulta(u"SELECT IDOBRA FROM OBRATECNICA ORDER BY IDOBRA"_s);
+        while (q.next())
+            elegidasAlAbrir << q.value(0).toString();
         otra.Ejecutar(u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES (?, 'T')"_s,
                       {Fixture::kObraEnEjecucionJuridica});
         otra.Confirmar();
@@ -329,8 +365,132 @@ void TstFRMCorrecciones::guardaLoPendienteAntesDeAbrirUnaVentana()
         },
         ventanas);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(elegidasAlAbrir, 0);
-    QCOMPARE(base.Contar(u"OBRATECNICA"_s), 1);
+    QCOMPARE(elegidasAlAbrir, QStringList{Fixture::kObraTerminadaJuridica});
+    // What the works window stored stays; the removal never reaches the database.
+    QCOMPARE(base.Contar(u"OBRATECNICA"_s), 2);
+}
+
+void TstFRMCorrecciones::detenidoTrasLasReglas_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("No a la pregunta") << u"no"_s;
+    QTest::newRow("disco rígido rechazado") << u"disco"_s;
+    QTest::newRow("diskette protegido") << u"protegido"_s;
+    QTest::newRow("marca que el archivo no admite") << u"marca"_s;
+    QTest::newRow("diskette con menos lugar que el archivo") << u"lugar"_s;
+}
+
+// The ten-year rule takes a work out of the selection and the monthly certifications are rebuilt; then
+// the road stops before its commit: at the user's "No", at the hard disk refused, at a diskette that takes
+// no file, at a make the file cannot hold, at a diskette with some room but less than the file. What the
+// rules changed is undone there and then: every cell is as it was, and no file is left anywhere.
+void TstFRMCorrecciones::detenidoTrasLasReglas()
+{
+    QFETCH(QString, caso);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2010-01-31' WHERE ID = ?"_s,
+                             {Fixture::kObraTerminadaJuridica});
+    // Another chosen work, recent, keeps the technical-capacity total above zero.
+    base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2024-12-31' WHERE ID = ?"_s,
+                             {Fixture::kObraEnEjecucionJuridica});
+    base.conexion().Ejecutar(u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES (?, 'T')"_s,
+                             {Fixture::kObraEnEjecucionJuridica});
+    if (caso == u"marca")
+        base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET MARCA = 'CAT /*/ 950' WHERE ID = ?"_s,
+                                 {Fixture::kEquipoAfectadoJuridica});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    UnidadA a;
+    const QString raizA = a.Ruta(QString());
+    std::optional<SinDiskette> sinDiskette;
+    std::optional<UnidadCorta> corta;
+    std::optional<PermisosEstrictos> estrictos;
+    if (caso == u"disco")
+        sinDiskette.emplace(false);
+    if (caso == u"lugar")
+        corta.emplace(raizA, 300);
+    if (caso == u"protegido") {
+        estrictos.emplace();
+        if (!estrictos->Vigentes())
+            QSKIP("the tests pass over folder permissions here");
+        QVERIFY(QFile::setPermissions(raizA, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    DialogosGuion guion;
+    guion.Mensaje(quitadaDeLaSeleccion(), caso == u"no" ? Dialogos::Respuesta::No : Dialogos::Respuesta::Si);
+    if (caso != u"no")
+        guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion});
+    if (caso == u"disco")
+        guion.Mensaje(
+            {u"Aún no ha ingresado el diskette en la unidad A:. \n¿Guarda el archivo en el disco rígido?"_s,
+             u"Información..."_s, Icono::Ninguno, Botones::AceptarCancelar},
+            Dialogos::Respuesta::Cancelar);
+    if (caso == u"protegido")
+        guion.Mensaje(
+            {u"Coloque el diskette en la unidad correspondiente."_s, QString(), Icono::Informacion});
+    if (caso == u"marca")
+        guion.Mensaje(
+            {u"El dato \"CAT /*/ 950\" (TIPOEQUIPOEMP.MARCA) contiene \"/*/\" o termina en \"/*\", y en el "
+             u"archivo de presentación \"/*/\" separa los datos. Corríjalo y vuelva a generar el "
+             u"archivo."_s,
+             Dialogos::TituloAplicacion(), Icono::Critico});
+    if (caso == u"lugar")
+        guion.Mensaje(
+            {u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(), Icono::Critico});
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKCapacidadTecnica, v.CHKEquipos});
+        QVERIFY(v.PNLMensaje->isHidden());
+        salirSinGuardar(v);
+    });
+    QFile::setPermissions(raizA, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    estrictos.reset();
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+    QCOMPARE(QDir(raizA).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// A date typed a year ahead makes the ten-year rule take out a work that still counts; after the "No" and
+// the date corrected, the request is the one that the right date gives at once: the same control code and
+// the same file, the work in its technical-capacity blocks.
+void TstFRMCorrecciones::fechaCorregidaTrasElNo()
+{
+    const auto presentarCon = [](const QStringList& fechas, const QList<Dialogos::Respuesta>& respuestas) {
+        BaseDePrueba base;
+        base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2015-09-30' WHERE ID = ?"_s,
+                                 {Fixture::kObraTerminadaJuridica});
+        base.Confirmar();
+        UnidadA a;
+        DialogosGuion guion;
+        for (const Dialogos::Respuesta r : respuestas)
+            guion.Mensaje(quitadaDeLaSeleccion(), r);
+        hastaLaImpresora(guion);
+        QString codigo;
+        abrir([&](FRMCorrecciones& v) {
+            v.CHKCapacidadTecnica->setChecked(true);
+            for (const QString& f : fechas) {
+                fecha(v, f);
+                Pulsar(v.ABTNImprimir);
+            }
+            codigo = v.CodigoControl();
+            salirSinGuardar(v);
+        });
+        [&] { QCOMPARE(guion.Pendientes(), 0); }();
+        QFile archivo(a.Ruta());
+        return std::pair{codigo, archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray()};
+    };
+    const auto [codigo, archivo] = presentarCon({kFechaTipeada}, {});
+    QVERIFY(!archivo.isEmpty());
+    const ContenidoContenedor c = LeerContenedor(archivo, 4);
+    const BloqueLeido* tecnica = c.Bloque(u"OBRATECNICA"_s);
+    QVERIFY(tecnica);
+    QCOMPARE(tecnica->Filas.size(), 1);
+    QCOMPARE(tecnica->Filas.first().Campos.value(0), Fixture::kObraTerminadaJuridica);
+
+    const auto corregida = presentarCon({u"10/06/2026"_s, kFechaTipeada}, {Dialogos::Respuesta::No});
+    QCOMPARE(corregida.first, codigo);
+    QCOMPARE(corregida.second, archivo);
 }
 
 void TstFRMCorrecciones::elProgramaAbreSusVentanasDeDatos()

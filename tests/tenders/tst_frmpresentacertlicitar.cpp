@@ -17,6 +17,7 @@
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/OrdenDeLectura.h"
+#include "support/PermisosEstrictos.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 #include "tenders/FRMDatosLicitacion.h"
@@ -31,6 +32,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Fixture::BaseDePrueba;
@@ -119,7 +121,8 @@ enum class Unidad
     Ausente,
     SinDisquete,
     Lista,
-    Llena
+    Llena,
+    Corta // room, but less than the file
 };
 
 class UnidadesFijas : public Unidades
@@ -141,7 +144,7 @@ public:
             return e;
         e.raiz = QDir(raiz_).filePath(QString(letra));
         e.lista = true;
-        e.libre = u == Unidad::Llena ? 0 : qint64(1) << 30;
+        e.libre = u == Unidad::Llena ? 0 : u == Unidad::Corta ? 300 : qint64(1) << 30;
         return e;
     }
 
@@ -180,6 +183,7 @@ enum class Donde
 Q_DECLARE_METATYPE(Unidad)
 Q_DECLARE_METATYPE(Donde)
 Q_DECLARE_METATYPE(Dialogos::Icono)
+Q_DECLARE_METATYPE(Dialogos::Mensaje)
 
 class TstFRMPresentaCertLicitar : public QObject
 {
@@ -206,6 +210,8 @@ private slots:
     void imprimirSeNiega();
     void entrega_data();
     void entrega();
+    void fallaDelArchivoNoEntrega_data();
+    void fallaDelArchivoNoEntrega();
     void cifraGuardadaDetieneElPedido_data();
     void cifraGuardadaDetieneElPedido();
     void datosEnOrdenDeLectura();
@@ -468,6 +474,77 @@ void TstFRMPresentaCertLicitar::entrega()
     QCOMPARE(contenido.Encabezados.value(0), u"*"_s + Fixture::kCuitFisica + u"150520241800001*"_s);
     QCOMPARE(contenido.Bloques.size(), 10);
     QCOMPARE(QFile::exists(pdf), imprimir);
+}
+
+void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<Dialogos::Mensaje>("mensaje");
+    QTest::newRow("ubicación que el archivo no admite")
+        << u"ubicación"_s
+        << Dialogos::Mensaje{
+               u"Imposible generar el archivo. El dato \"KM 5 /*/ RUTA 38\" (OBRA.UBICACION) contiene "
+               u"\"/*/\" o termina en \"/*\", y en el archivo de presentación \"/*/\" separa los "
+               u"datos. Corríjalo y vuelva a generar el archivo."_s,
+               u"Error!"_s, Icono::Critico};
+    QTest::newRow("diskette con menos lugar que el archivo")
+        << u"lugar"_s
+        << Dialogos::Mensaje{u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(),
+                             Icono::Critico};
+    QTest::newRow("diskette protegido")
+        << u"protegido"_s
+        << Dialogos::Mensaje{u"Coloque el diskette en la unidad correspondiente."_s, QString(),
+                             Icono::Informacion};
+}
+
+// The file cannot be written, or copied to the diskette: the request is not handed in. Neither the date
+// nor the presenter is stored, and no file is left on the diskette or the hard disk.
+void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
+{
+    QFETCH(QString, caso);
+    QFETCH(Dialogos::Mensaje, mensaje);
+    BaseDePrueba base;
+    filaGuardada(base, QDate(2024, 5, 12));
+    if (caso == u"ubicación")
+        base.conexion().Ejecutar(u"UPDATE OBRA SET UBICACION = 'KM 5 /*/ RUTA 38' WHERE ID = ?"_s,
+                                 {Fixture::kObraEnEjecucionFisica});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    QTemporaryDir raiz;
+    const QString a = raiz.filePath(u"A"_s);
+    QVERIFY(QDir().mkpath(a));
+    UnidadesFijas unidadesFijas(caso == u"lugar" ? Unidad::Corta : Unidad::Lista, Unidad::Ausente,
+                                raiz.path());
+    std::optional<PermisosEstrictos> estrictos;
+    if (caso == u"protegido") {
+        estrictos.emplace();
+        if (!estrictos->Vigentes())
+            QSKIP("the tests pass over folder permissions here");
+        QVERIFY(QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    DialogosGuion guion;
+    // A text is checked with the file's other checks, before the diskette is asked for.
+    if (caso != u"ubicación")
+        guion.Mensaje(
+            {u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener "
+             u"más de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la "
+             u"primera unidad disponible se hará la copia."_s,
+             QString(), Icono::Informacion});
+    guion.Mensaje(mensaje).Mensaje(kPreguntaSalir, Respuesta::No);
+    abrir([](FRMPresentaCertLicitar& v) {
+        escribirFecha(v, u"15/05/2024"_s);
+        Pulsar(v.ABTNImprimir);
+        QVERIFY(v.PNLMensaje->isHidden());
+        Pulsar(v.BTNSalir);
+    });
+    QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    estrictos.reset();
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+    QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()

@@ -11,7 +11,6 @@
 #include <QMap>
 #include <QStorageInfo>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,11 +23,6 @@ Unidades*& servicio()
 {
     static Unidades* actual = nullptr;
     return actual;
-}
-
-QString textoErrno(int numero)
-{
-    return QString::fromLocal8Bit(std::strerror(numero));
 }
 
 // Closes a file descriptor when it goes out of scope.
@@ -189,6 +183,37 @@ Unidades::Falla Unidades::FallaDeErrno(int numero)
     }
 }
 
+QString Unidades::DescripcionFalla(int numero)
+{
+    switch (numero) {
+    case ENOSPC:
+    case EDQUOT:
+        return u"El disco está lleno."_s;
+    case EFBIG:
+        return u"El archivo no cabe en el disco."_s;
+    case EROFS:
+        return u"El diskette está protegido contra escritura."_s;
+    case EACCES:
+    case EPERM:
+        return u"No se permite escribir en el diskette."_s;
+    case EIO:
+        return u"Falló la lectura o la escritura del disco."_s;
+    case ENOENT:
+    case ENOTDIR:
+    case ENODEV:
+    case ENXIO:
+        return u"La unidad no está disponible."_s;
+    case ENOMEDIUM:
+        return u"No hay un diskette en la unidad."_s;
+    case EBUSY:
+        return u"La unidad está ocupada."_s;
+    case EMEDIUMTYPE:
+        return u"El diskette no tiene un formato que se pueda leer."_s;
+    default:
+        return u"El sistema informó el error número %1."_s.arg(numero);
+    }
+}
+
 Unidades::Estado Unidades::Preparada(QChar letra, const QString& archivo) const
 {
     Estado estado = Consultar(letra);
@@ -206,33 +231,32 @@ int Unidades::CrearTemporal(const QString& raiz, const QString& nombre, QByteArr
     return ::mkostemp(ruta.data(), O_CLOEXEC);
 }
 
-void Unidades::Copiar(const QString& archivo, QChar letra) const
+QString Unidades::CopiarAparte(const QString& archivo, QChar letra, const QString& nombre) const
 {
     Estado estado = Preparada(letra, archivo);
 
     // Only a regular file is read: a pipe would hold the copy for ever, a device may never end.
     ArchivoComun origen(archivo);
     if (!origen.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw Error(Falla::Otra, archivo, origen.errorString());
-    const QString ruta = QDir(estado.raiz).filePath(QFileInfo(archivo).fileName());
+        throw Error(Falla::Otra, archivo, u"No se pudo leer el archivo que se copia."_s);
+    const QString ruta = QDir(estado.raiz).filePath(nombre);
     // Copies of the file killed half-way left temporaries that take the room this copy needs.
     if (ArchivoAparte::BorrarRestos(ruta) > 0)
         estado = Consultar(letra);
     if (origen.size() > estado.libre)
-        throw Error(Falla::Llena, archivo, textoErrno(ENOSPC));
+        throw Error(Falla::Llena, archivo, DescripcionFalla(ENOSPC));
 
-    const QString nombre = QFileInfo(archivo).fileName();
     QByteArray temporal;
     Descriptor copia(CrearTemporal(estado.raiz, nombre, temporal));
     if (copia.get() < 0) {
         const int numero = errno;
-        throw Error(FallaDeErrno(numero), archivo, textoErrno(numero));
+        throw Error(FallaDeErrno(numero), archivo, DescripcionFalla(numero));
     }
     auto fallar = [&](int numero) {
         if (copia.get() >= 0)
             copia.cerrar();
         ::unlink(temporal.constData());
-        throw Error(FallaDeErrno(numero), archivo, textoErrno(numero));
+        throw Error(FallaDeErrno(numero), archivo, DescripcionFalla(numero));
     };
 
     char bufer[64 * 1024];
@@ -244,20 +268,35 @@ void Unidades::Copiar(const QString& archivo, QChar letra) const
             const int numero = errno;
             copia.cerrar();
             ::unlink(temporal.constData());
-            throw Error(Falla::Otra, archivo, textoErrno(numero));
+            throw Error(Falla::Otra, archivo, DescripcionFalla(numero));
         }
         if (leidos == 0)
             break;
         if (!escribirTodo(copia.get(), bufer, leidos))
             fallar(errno);
     }
-    if (::fchmod(copia.get(), 0644) != 0)
+    if (::fchmod(copia.get(), 0644) != 0 || ::fsync(copia.get()) != 0)
         fallar(errno);
     if (copia.cerrar() != 0)
         fallar(errno);
+    return QFile::decodeName(temporal);
+}
+
+void Unidades::DarNombreCopia(const QString& temporal, const QString& nombre, const QString& archivo)
+{
     // The copy and then its name reach the medium before the user takes the diskette out.
-    if (!ArchivoAparte::DarNombre(QFile::decodeName(temporal), ruta))
-        fallar(errno);
+    const QString ruta = QFileInfo(temporal).absoluteDir().filePath(nombre);
+    if (!ArchivoAparte::DarNombre(temporal, ruta)) {
+        const int numero = errno;
+        ::unlink(QFile::encodeName(temporal).constData());
+        throw Error(FallaDeErrno(numero), archivo, DescripcionFalla(numero));
+    }
+}
+
+void Unidades::Copiar(const QString& archivo, QChar letra) const
+{
+    const QString nombre = QFileInfo(archivo).fileName();
+    DarNombreCopia(CopiarAparte(archivo, letra, nombre), nombre, archivo);
 }
 
 void Unidades::InformarFalla(const Error& error)

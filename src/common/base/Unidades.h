@@ -69,6 +69,12 @@ public:
     // copy is written under a temporary name, flushed to the medium and then renamed, so the drive never
     // holds half a file under the final name. Throws Error.
     void Copiar(const QString& archivo, QChar letra) const;
+    // The first half of Copiar: the whole copy, to be named `nombre`, written and flushed under a
+    // temporary name at the drive's root, whose path it returns. Throws Error, leaving nothing there.
+    QString CopiarAparte(const QString& archivo, QChar letra, const QString& nombre) const;
+    // The second half: the copy at temporal takes the name `nombre` in its folder, replacing a file of
+    // that name. Throws Error naming archivo (the file copied), the copy removed.
+    static void DarNombreCopia(const QString& temporal, const QString& nombre, const QString& archivo);
 
     // Tells the user about a failed copy: the messages of the three named failures, and a plain one
     // naming the file for any other.
@@ -76,6 +82,9 @@ public:
 
     // The failure an errno of a write to removable media stands for.
     static Falla FallaDeErrno(int numero);
+    // What an errno of the drive means, as a sentence for the user ("El diskette está protegido contra
+    // escritura."): the detail of an Error.
+    static QString DescripcionFalla(int numero);
 
 protected:
     // The mount points of the removable volumes, sorted.
