@@ -284,6 +284,20 @@ void dejarEnDiario(const QString& ruta, const QStringList& sentencias)
     }
 }
 
+// A database of the version after the program's: the statement that marks it and the cause it is refused
+// with.
+QString versionMasNueva()
+{
+    return u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1);
+}
+
+QString causaMasNueva()
+{
+    return u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s
+        .arg(BaseDatos::kVersionEsquema + 1)
+        .arg(BaseDatos::kVersionEsquema);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Anterior)
@@ -461,11 +475,9 @@ void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRechaza_data()
 {
     QTest::addColumn<QStringList>("sentencias");
     QTest::addColumn<QString>("causa");
-    const QString nueva = u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1);
+    const QString nueva = versionMasNueva();
     const QString ajena = u"PRAGMA application_id = %1"_s.arg(0x41424344);
-    const QString causaNueva = u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s
-                                   .arg(BaseDatos::kVersionEsquema + 1)
-                                   .arg(BaseDatos::kVersionEsquema);
+    const QString causaNueva = causaMasNueva();
     const QString causaAjena = u"no lleva la marca de las bases de datos del sistema"_s;
     QTest::newRow("de una versión más nueva") << QStringList{nueva} << causaNueva;
     QTest::newRow("con la marca de otro programa") << QStringList{ajena} << causaAjena;
@@ -772,11 +784,9 @@ void TstActualizacionEsquema::baseQueEstaVersionNoUsaSeRestaura()
     QVERIFY(QFile::copy(ruta, copia));
     const Estado buena = estado(copia);
     const int masNueva = BaseDatos::kVersionEsquema + 1;
-    dejarEnDiario(ruta, {u"PRAGMA user_version = %1"_s.arg(masNueva), u"DELETE FROM EQUIPOEMP"_s});
+    dejarEnDiario(ruta, {versionMasNueva(), u"DELETE FROM EQUIPOEMP"_s});
     const Estado nueva = estado(ruta);
-    const QString causa =
-        u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(masNueva).arg(
-            BaseDatos::kVersionEsquema);
+    const QString causa = causaMasNueva();
 
     DialogosGuion guion;
     guion.Mensaje(ofertaRestaurar(motivoNoUsable(ruta, causa)), Dialogos::Respuesta::Si)
@@ -810,14 +820,11 @@ void TstActualizacionEsquema::restauracionFallidaAlIniciarNoAbreLaBase()
     const QString copia = QDir(base.home()).filePath(u"anterior.db"_s);
     QVERIFY(QFile::copy(ruta, copia));
     aAnterior(copia, kEnteros, {}, kCantidadTexto);
-    dejarEnDiario(ruta, {u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1)});
+    dejarEnDiario(ruta, {versionMasNueva()});
     const QStringList archivos = QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden);
     const QByteArray antes = bytes(ruta);
     const QByteArray diario = bytes(ruta + u"-wal"_s);
-    const QString motivo =
-        motivoNoUsable(ruta, u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s
-                                 .arg(BaseDatos::kVersionEsquema + 1)
-                                 .arg(BaseDatos::kVersionEsquema));
+    const QString motivo = motivoNoUsable(ruta, causaMasNueva());
 
     DialogosGuion guion;
     guion.Mensaje(ofertaRestaurar(motivo), Dialogos::Respuesta::Si)
@@ -876,16 +883,12 @@ void TstActualizacionEsquema::restauracionSinLugarAlIniciarNoTocaLaBase()
     const QString ruta = base.ruta();
     const QString copia = QDir(base.home()).filePath(u"buena.db"_s);
     QVERIFY(QFile::copy(ruta, copia));
-    dejarEnDiario(ruta, {u"PRAGMA user_version = %1"_s.arg(BaseDatos::kVersionEsquema + 1),
-                         u"DELETE FROM EQUIPOEMP"_s});
+    dejarEnDiario(ruta, {versionMasNueva(), u"DELETE FROM EQUIPOEMP"_s});
     const QStringList archivos = QDir(Rutas::CarpetaBaseDatos()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(archivos, (QStringList{u"Registro.db"_s, u"Registro.db-shm"_s, u"Registro.db-wal"_s}));
     const QByteArray antes = bytes(ruta);
     const QByteArray diario = bytes(ruta + u"-wal"_s);
-    const QString motivo =
-        motivoNoUsable(ruta, u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s
-                                 .arg(BaseDatos::kVersionEsquema + 1)
-                                 .arg(BaseDatos::kVersionEsquema));
+    const QString motivo = motivoNoUsable(ruta, causaMasNueva());
 
     DialogosGuion guion;
     guion.Mensaje(ofertaRestaurar(motivo), Dialogos::Respuesta::Si)
@@ -923,11 +926,8 @@ void TstActualizacionEsquema::diarioDeLaBaseSeLee_data()
     QTest::addColumn<QStringList>("enElDiario");
     QTest::addColumn<QString>("causa");
     QTest::addColumn<bool>("sinIndice"); // the log's "-shm" gone, as a copy of the two files leaves it
-    const int masNueva = BaseDatos::kVersionEsquema + 1;
-    const QString nueva = u"PRAGMA user_version = %1"_s.arg(masNueva);
-    const QString causaNueva =
-        u"es de la versión %1 de la base de datos y el programa usa la versión %2"_s.arg(masNueva).arg(
-            BaseDatos::kVersionEsquema);
+    const QString nueva = versionMasNueva();
+    const QString causaNueva = causaMasNueva();
     QTest::newRow("versión más nueva en el diario")
         << QStringList{} << QStringList{nueva} << causaNueva << false;
     QTest::newRow("versión más nueva en el diario, sin su índice")
