@@ -53,7 +53,17 @@ bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& es
     ::close(fd);
 
     try {
-        if (!escribir(temporal_)) {
+        bool escrito = false;
+        try {
+            escrito = escribir(temporal_);
+        } catch (const ErrorContenedor& e) {
+            // The user knows the file by its name, never by the temporary's, which is gone by then.
+            QString mensaje = e.Mensaje();
+            mensaje.replace(QDir::toNativeSeparators(temporal_),
+                            QDir::toNativeSeparators(carpeta_.isEmpty() ? nombre_ : ruta));
+            throw ErrorContenedor(mensaje, e.Registro());
+        }
+        if (!escrito) {
             descartar();
             return false;
         }

@@ -33,7 +33,8 @@ public:
     // `escribir` writes the whole file at the path it gets (false: it stopped, the user told); the file is
     // then copied to the drive's root under a temporary name. Returns what `escribir` returned. Throws
     // ErrorContenedor when no temporary can be made, Unidades::Error when the copy fails, and what
-    // `escribir` throws; nothing of the file is then left, on the hard disk or on the drive.
+    // `escribir` throws (an ErrorContenedor naming the file in the folder, or by its name alone, where it
+    // named the temporary); nothing of the file is then left, on the hard disk or on the drive.
     bool Preparar(const std::function<bool(const QString& ruta)>& escribir);
 
     // After Preparar: the file in the folder, then the copy on the drive, take their names, each replacing

@@ -49,15 +49,14 @@ private:
     const ProgresoEntrega& progreso_;
 };
 
-// Writes the file in ruta; false after telling the user why not.
+// Writes the file in ruta; false after telling the user why not. What the file refuses (ErrorContenedor)
+// goes up through EntregaArchivo, which names the file as the user knows it in place of the temporary.
 bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
              const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
              const ProgresoEntrega& progreso)
 {
     try {
         return GenerarArchivoLicitacion(conexion, datos, codigo, comprobado, ruta, progreso.avanzar);
-    } catch (const ErrorContenedor& e) {
-        imposibleArchivo(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
         imposibleArchivo(u"No se pudieron leer los datos de la presentación: "_s + e.Mensaje());
     }

@@ -195,11 +195,14 @@ void TstDestinoArchivo::entrega()
                 return false;
             archivo.write(falla == u"rechazo" ? "a medias" : "nuevo");
             if (falla == u"escritura")
-                throw ErrorContenedor(u"no cabe"_s);
+                throw ErrorContenedor(u"\"%1\" no cabe"_s.arg(QDir::toNativeSeparators(ruta)));
             return falla != u"rechazo";
         });
-    } catch (const ErrorContenedor&) {
+    } catch (const ErrorContenedor& e) {
         fallaVista = u"escritura"_s;
+        // Named as the user knows the file, never by the temporary that is gone.
+        QCOMPARE(e.Mensaje(), u"\"%1\" no cabe"_s.arg(
+                                  QDir::toNativeSeparators(enCarpeta ? carpeta.filePath(kNombre) : kNombre)));
     } catch (const Unidades::Error& e) {
         QCOMPARE(e.falla(), Unidades::Falla::Llena);
         fallaVista = u"copia"_s;

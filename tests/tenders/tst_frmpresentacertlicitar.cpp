@@ -14,6 +14,7 @@
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoLleno.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/OrdenDeLectura.h"
@@ -495,10 +496,21 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega_data()
         << u"protegido"_s
         << Dialogos::Mensaje{u"Coloque el diskette en la unidad correspondiente."_s, QString(),
                              Icono::Informacion};
+    // The file is written on the hard disk, in the presentations folder or aside for the diskette, and
+    // is named as the user knows it (%1).
+    const QString lleno =
+        u"Imposible generar el archivo. No se pudo escribir el registro 1 del archivo \"%1\". "
+        u"Compruebe que haya espacio en el disco y que no se haya retirado."_s;
+    QTest::newRow("disco rígido lleno al escribir el archivo")
+        << u"lleno"_s << Dialogos::Mensaje{lleno, u"Error!"_s, Icono::Critico};
+    QTest::newRow("disco rígido lleno al escribir el archivo del diskette")
+        << u"lleno, diskette"_s << Dialogos::Mensaje{lleno, u"Error!"_s, Icono::Critico};
 }
 
 // The file cannot be written, or copied to the diskette: the request is not handed in. Neither the date
-// nor the presenter is stored, and no file is left on the diskette or the hard disk.
+// nor the presenter is stored, nor held back from another program, and no file is left on the diskette
+// or the hard disk. A full hard disk fails the file's own write after every check: the process may write
+// little more than the empty temporary, and the database, written only at the commit, is not touched.
 void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
 {
     QFETCH(QString, caso);
@@ -513,8 +525,16 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
     QTemporaryDir raiz;
     const QString a = raiz.filePath(u"A"_s);
     QVERIFY(QDir().mkpath(a));
-    UnidadesFijas unidadesFijas(caso == u"lugar" ? Unidad::Corta : Unidad::Lista, Unidad::Ausente,
-                                raiz.path());
+    const bool lleno = caso.startsWith(u"lleno");
+    const bool discoRigido = caso == u"lleno";
+    UnidadesFijas unidadesFijas(discoRigido        ? Unidad::Ausente
+                                : caso == u"lugar" ? Unidad::Corta
+                                                   : Unidad::Lista,
+                                Unidad::Ausente, raiz.path());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    if (lleno)
+        mensaje.texto = mensaje.texto.arg(
+            QDir::toNativeSeparators(discoRigido ? QDir(carpeta).filePath(kArchivo) : kArchivo));
     std::optional<PermisosEstrictos> estrictos;
     if (caso == u"protegido") {
         estrictos.emplace();
@@ -531,11 +551,30 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
              u"más de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la "
              u"primera unidad disponible se hará la copia."_s,
              QString(), Icono::Informacion});
+    if (discoRigido)
+        guion
+            .Mensaje({u"Aún no ha ingresado el diskette en la unidad A:. \r¿Guarda el archivo en el disco "
+                      u"rígido?"_s,
+                      u"Información..."_s, Icono::Ninguno, Dialogos::Botones::AceptarCancelar},
+                     Respuesta::Aceptar)
+            .Mensaje(aviso(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
+                kArchivo, QDir::toNativeSeparators(carpeta))));
     guion.Mensaje(mensaje).Mensaje(kPreguntaSalir, Respuesta::No);
-    abrir([](FRMPresentaCertLicitar& v) {
+    abrir([&](FRMPresentaCertLicitar& v) {
         escribirFecha(v, u"15/05/2024"_s);
-        Pulsar(v.ABTNImprimir);
+        {
+            std::optional<DiscoLleno> disco;
+            if (lleno)
+                disco.emplace(8 * 1024);
+            Pulsar(v.ABTNImprimir);
+        }
         QVERIFY(v.PNLMensaje->isHidden());
+        {
+            // What the request wrote is undone at once: the window holds no write that would keep
+            // another program from writing while it stays open.
+            Conexion otroPrograma;
+            QVERIFY_THROWS_NO_EXCEPTION(otroPrograma.IniciarEscritura());
+        }
         Pulsar(v.BTNSalir);
     });
     QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -544,7 +583,7 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
 
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
     QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden), QStringList{});
-    QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()
