@@ -190,7 +190,8 @@ std::optional<Comprobado> Comprobar(Conexion& conexion, const Archivo& archivo)
     // Every record and row built as the file holds it, and dropped: a text that the file cannot hold stops
     // it here, as the other checks do.
     ArchivoPresentacion sinArchivo;
-    escribir(conexion, archivo, comprobado, sinArchivo, {});
+    if (!escribir(conexion, archivo, comprobado, sinArchivo, {}))
+        return std::nullopt;
     return comprobado;
 }
 
