@@ -327,7 +327,9 @@ void FRMRepTecnicos::MarcarEspecialidades(PestanaRepTecnico& p)
 
 void FRMRepTecnicos::CargarDomicilio(PestanaRepTecnico& p)
 {
-    const auto domicilio = RepTecnicosRepo::DomicilioDe(conexion(), p.DocumentoMostrado());
+    // The address is the stored representative's: a document retyped and not yet saved takes it along when
+    // saved, as it does the specialities.
+    const auto domicilio = RepTecnicosRepo::DomicilioDe(conexion(), p.guardado);
     p.domicilioCargado = domicilio;
     if (!domicilio) {
         p.domicilioGuardado = false;

@@ -39,6 +39,28 @@ qint64 insertarDomicilio(Conexion& conexion, const Datos& d)
     return id;
 }
 
+// The tab's address: into its row, else into the row the document already has (a person has one address,
+// whichever company it serves), else, with a place chosen, into a new row. Returns the address id (or -1).
+qint64 escribirDomicilio(Conexion& conexion, const Datos& d, qint64 idDomicilio)
+{
+    if (idDomicilio < 0) {
+        if (!d.provincia || !d.localidad)
+            return -1;
+        const QVariant propio = conexion.Valor(u"SELECT IDDOMICILIO FROM DOMICILIOREPTEC WHERE TIPODOC = ? "
+                                               u"AND NUMERODOC = ? ORDER BY ROWID LIMIT 1"_s,
+                                               {d.documento.tipo, d.documento.numero});
+        if (!propio.isValid())
+            return insertarDomicilio(conexion, d);
+        idDomicilio = propio.toLongLong();
+    }
+    conexion.Ejecutar(u"UPDATE DOMICILIO SET DIRECCION = ?, LOCALIDAD = ?, PROVINCIA = ? WHERE ID = ?"_s,
+                      {d.direccion, nulo(d.localidad), nulo(d.provincia), idDomicilio});
+    conexion.Ejecutar(u"UPDATE DOMICILIOREPTEC SET TELEFONO = ? WHERE IDDOMICILIO = ? "
+                      u"AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {d.telefono, idDomicilio, d.documento.tipo, d.documento.numero});
+    return idDomicilio;
+}
+
 QString siNo(bool si)
 {
     return si ? u"S"_s : u"N"_s;
@@ -223,9 +245,7 @@ qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& d, const QList<
                       u"\"DUEÑO\", FECHAINICIO, PLAZO) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       {doc.tipo, doc.numero, empresa, siNo(EsIntegrante(conexion, empresa, doc)),
                        d.representa, textoONulo(d.dueno), d.fechaInicio, plazo(d)});
-    qint64 id = -1;
-    if (d.provincia && d.localidad)
-        id = insertarDomicilio(conexion, d);
+    const qint64 id = escribirDomicilio(conexion, d, -1);
     for (qint64 e : especialidades)
         AgregarEspecialidad(conexion, empresa, doc, e);
     paso.Confirmar();
@@ -251,15 +271,7 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
     sql += u" WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s;
     valores << doc.tipo << doc.numero << empresa;
     conexion.Ejecutar(sql, valores);
-    qint64 id = idDomicilio;
-    if (idDomicilio >= 0) {
-        conexion.Ejecutar(u"UPDATE DOMICILIO SET DIRECCION = ?, LOCALIDAD = ?, PROVINCIA = ? WHERE ID = ?"_s,
-                          {d.direccion, nulo(d.localidad), nulo(d.provincia), idDomicilio});
-        conexion.Ejecutar(u"UPDATE DOMICILIOREPTEC SET TELEFONO = ? WHERE IDDOMICILIO = ? "
-                          u"AND TIPODOC = ? AND NUMERODOC = ?"_s,
-                          {d.telefono, idDomicilio, doc.tipo, doc.numero});
-    } else if (d.provincia && d.localidad)
-        id = insertarDomicilio(conexion, d);
+    const qint64 id = escribirDomicilio(conexion, d, idDomicilio);
     paso.Confirmar();
     return id;
 }

@@ -102,13 +102,16 @@ struct Datos
     std::optional<qint64> localidad;
 };
 
+// A person has one address row, whichever companies it serves: a tab's address with a place chosen goes into
+// the row the document has, and makes one only when it has none.
+
 // A new representative of the company. A person already stored under the document is reused: as it is
 // when its title and registration number are those typed, else corrected with the typed data.
 // Returns the address id written (or -1).
 qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& datos, const QList<qint64>& especialidades);
 
 // A stored representative, under `anterior`, corrected; its document changes everywhere when it was
-// changed. idDomicilio: the tab's address (-1: none yet). Returns the address id.
+// changed, its address row with it. idDomicilio: the tab's address (-1: none yet). Returns the address id.
 qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& datos,
                  qint64 idDomicilio);
 

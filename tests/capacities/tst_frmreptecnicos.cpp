@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
@@ -182,6 +183,8 @@ private slots:
     void guardarSinEditarNoCambiaNada();
     void documentoDeOtraPersonaGuardaLosNombresMostrados_data();
     void documentoDeOtraPersonaGuardaLosNombresMostrados();
+    void documentoDeOtraPersonaGuardaLaDireccionTecleada();
+    void representanteDeOtraEmpresaConservaUnDomicilio();
 };
 
 void TstFRMRepTecnicos::init()
@@ -1065,6 +1068,113 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados()
                  .toString(),
              mostrados.join(u'|'));
     QCOMPARE(base.Contar(u"DIRTECNICO"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
+}
+
+// A stored representative's document retyped to a known person, then the tabs switched away and back: the
+// tab still shows the representative's address, and the address typed then is the one stored, in the
+// representative's only address row, and shown again.
+void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    const Fixture::Documento persona = Fixture::kVicepresidente;
+    const auto pestana = [](FRMRepTecnicos& v, int indice) {
+        QTabBar* barra = v.SSTab1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+        QCOMPARE(v.SSTab1->currentIndex(), indice);
+    };
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    QString direccionVuelta;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        pestana(v, 1);
+        PestanaRepTecnico* p = v.Pestana(1);
+        Escribir(p->TXTNroDocumento, persona.numero);
+        PasarA(p->TXTApellido);
+        pestana(v, 0);
+        pestana(v, 1);
+        direccionVuelta = p->TXTDireccion->text();
+        ElegirConRaton(p->lugar->DCProvincia, p->lugar->DCProvincia->itemText(0));
+        ElegirConRaton(p->lugar->DCLocalidad, p->lugar->DCLocalidad->itemText(0));
+        Escribir(p->TXTDireccion, u"BELGRANO 455"_s);
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(direccionVuelta, u"JOAQUÍN V. GONZÁLEZ 312"_s);
+    QCOMPARE(
+        valor(u"SELECT GROUP_CONCAT(D.ID || '|' || D.DIRECCION || '|' || R.TELEFONO) FROM DOMICILIOREPTEC R "
+              u"JOIN DOMICILIO D ON R.IDDOMICILIO = D.ID WHERE R.TIPODOC = ? AND R.NUMERODOC = ?"_s,
+              {persona.tipo, persona.numero})
+            .toString(),
+        u"%1|BELGRANO 455|0380-154778899"_s.arg(Fixture::kDomicilioIngenieroJuridica));
+    QCOMPARE(base.Contar(u"DOMICILIOREPTEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
+    // Reopened, the person comes first by surname.
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        pestana(v, 1);
+        pestana(v, 0);
+        QCOMPARE(v.Pestana(0)->TXTNroDocumento->text(), persona.numero);
+        QCOMPARE(v.Pestana(0)->TXTDireccion->text(), u"BELGRANO 455"_s);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+// A person who already represents another company, with its address, taken on in a new tab: the address
+// typed goes into the person's one address row, the one every company's window shows.
+void TstFRMRepTecnicos::representanteDeOtraEmpresaConservaUnDomicilio()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    agregarRepresentante(base, Fixture::kFisica, u"99999999"_s, u"LUNA"_s, u"EVA"_s);
+    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 60},
+                                   {u"DIRECCION"_s, u"MITRE 5"_s},
+                                   {u"TIPO"_s, u"R"_s},
+                                   {u"LOCALIDAD"_s, 1},
+                                   {u"PROVINCIA"_s, 1},
+                                   {u"CP"_s, QVariant()}});
+    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, u"DNI"_s},
+                                         {u"NUMERODOC"_s, u"99999999"_s},
+                                         {u"IDDOMICILIO"_s, 60},
+                                         {u"TELEFONO"_s, u"0380-1"_s}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(2);
+        PestanaRepTecnico* p = v.Pestana(2);
+        p->CBTipoDoc->setCurrentIndex(p->CBTipoDoc->findText(u"DNI"_s));
+        Teclear(p->TXTNroDocumento, u"99999999"_s);
+        p->documento->Buscar();
+        Teclear(p->TXTApellido, u"LUNA"_s);
+        Teclear(p->TXTNombre, u"EVA"_s);
+        dejar(p->TXTNombre, p->TXTUniversidad);
+        p->CBTitulos->setCurrentIndex(p->CBTitulos->findText(u"INGENIERO CIVIL"_s));
+        Teclear(p->TXTUniversidad, u"UTN"_s);
+        Teclear(p->TXTMatricula, u"900"_s);
+        p->TXTFechaInicioActa->setText(u"01/03/2024"_s);
+        Teclear(p->TXTPlazoActa, u"16"_s);
+        dejar(p->TXTPlazoActa, p->TXTDireccion);
+        ElegirConRaton(p->lugar->DCProvincia, p->lugar->DCProvincia->itemText(0));
+        ElegirConRaton(p->lugar->DCLocalidad, p->lugar->DCLocalidad->itemText(0));
+        Teclear(p->TXTDireccion, u"SAN MARTÍN 10"_s);
+        marcar(p, nombreEspecialidad(1));
+        Clic(v.BotonGuardar());
+        QVERIFY(p->Guardada());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"NUMERODOC = '99999999'"_s), 2);
+    QCOMPARE(valor(u"SELECT GROUP_CONCAT(D.ID || '|' || D.DIRECCION) FROM DOMICILIOREPTEC R "
+                   u"JOIN DOMICILIO D ON R.IDDOMICILIO = D.ID WHERE R.NUMERODOC = '99999999'"_s)
+                 .toString(),
+             u"60|SAN MARTÍN 10"_s);
 }
 
 QTEST_MAIN(TstFRMRepTecnicos)
