@@ -51,8 +51,9 @@ std::optional<FilaEmpresa> CargarFila(Conexion& conexion, qint64 codigo)
 namespace {
 
 // Joint ventures find the company's own share by its name (EMPRESAUTE): its partner row follows a change of
-// the name. It is left as it is when another company bears the former name too, or a partner bears the
-// new one already: which of them a row stands for is not told by its name.
+// the name. It is left as it is when another company bears the former name too, or a partner of some work
+// bears the new one already: which of them a row stands for is not told by its name. A partner row that no
+// work uses holds no share, and does not keep the company's row from following.
 void renombrarSocioUte(Conexion& conexion, qint64 codigo, const QString& anterior, const QString& nueva)
 {
     if (anterior.isEmpty() || nueva.isEmpty() || anterior == nueva)
@@ -61,7 +62,11 @@ void renombrarSocioUte(Conexion& conexion, qint64 codigo, const QString& anterio
             .Valor(u"SELECT 1 FROM EMPRESAIND WHERE RAZONSOCIAL = ? AND CODIGO <> ? LIMIT 1"_s,
                    {anterior, codigo})
             .isValid() ||
-        conexion.Valor(u"SELECT 1 FROM EMPRESAUTE WHERE RAZONSOCIAL = ? LIMIT 1"_s, {nueva}).isValid())
+        conexion
+            .Valor(u"SELECT 1 FROM EMPRESAUTE E INNER JOIN OBRAUTE O ON O.EMPRESA = E.ID "
+                   u"WHERE E.RAZONSOCIAL = ? LIMIT 1"_s,
+                   {nueva})
+            .isValid())
         return;
     conexion.Ejecutar(u"UPDATE EMPRESAUTE SET RAZONSOCIAL = ? WHERE RAZONSOCIAL = ?"_s, {nueva, anterior});
 }

@@ -821,30 +821,36 @@ void TstFRMDatosSociales::guardarMarcaLaPresentacion()
 }
 
 // Joint ventures know the company by its name: a new name is given to its own partner row, unless the row
-// could stand for another company.
+// could stand for another company, or a partner of some work bears the new name already. A partner row that
+// no work uses stands for nobody's share.
 void TstFRMDatosSociales::nombreNuevoEnSusUte_data()
 {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QString>("otraConElNombre"); // another company given the company's name beforehand
+    QTest::addColumn<QString>("socioSinObras");   // a partner row that no work uses, added beforehand
     QTest::addColumn<QStringList>("cambiadas");
-    QTest::newRow("nombre nuevo") << u"CONSTRUCTORA DEL VALLE S.R.L."_s << QString()
-                                  << QStringList{
-                                         u"EMPRESAUTE 1 RAZONSOCIAL: text 'CONSTRUCTORA DEL VALLE S.A.' → "
-                                         u"text 'CONSTRUCTORA DEL VALLE S.R.L.'"_s};
-    QTest::newRow("nombre de otro socio") << Fixture::kRazonSocialAsociada << QString() << QStringList();
-    QTest::newRow("otra empresa con el nombre anterior")
-        << u"CONSTRUCTORA DEL VALLE S.R.L."_s << kFisica << QStringList();
+    const QString nuevo = u"CONSTRUCTORA DEL VALLE S.R.L."_s;
+    const QStringList renombrada{u"EMPRESAUTE 1 RAZONSOCIAL: text 'CONSTRUCTORA DEL VALLE S.A.' → "
+                                 u"text 'CONSTRUCTORA DEL VALLE S.R.L.'"_s};
+    QTest::newRow("nombre nuevo") << nuevo << QString() << QString() << renombrada;
+    QTest::newRow("nombre de otro socio")
+        << Fixture::kRazonSocialAsociada << QString() << QString() << QStringList();
+    QTest::newRow("otra empresa con el nombre anterior") << nuevo << kFisica << QString() << QStringList();
+    QTest::newRow("nombre de un socio sin obras") << nuevo << QString() << nuevo << renombrada;
 }
 
 void TstFRMDatosSociales::nombreNuevoEnSusUte()
 {
     QFETCH(QString, nombre);
     QFETCH(QString, otraConElNombre);
+    QFETCH(QString, socioSinObras);
     QFETCH(QStringList, cambiadas);
     BaseDePrueba base;
     if (!otraConElNombre.isEmpty())
         base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET RAZONSOCIAL = ? WHERE CODIGO = ?"_s,
                                  {Fixture::kRazonSocialJuridica, otraConElNombre.toLongLong()});
+    if (!socioSinObras.isEmpty())
+        base.Insertar(u"EMPRESAUTE"_s, {{u"ID"_s, 90}, {u"RAZONSOCIAL"_s, socioSinObras}});
     base.Confirmar();
     const QStringList antes = CeldasDeLaBase();
     DialogosGuion guion;
