@@ -855,12 +855,20 @@ private slots:
         QVERIFY(BaseDatos::EsBaseDeDatosPropia(destino));
     }
 
-    // Another copy of the program that starts on the same data root while a backup is being written to a
-    // folder of the user's leaves that backup alone: its work file, and the record of its folder that lets a
-    // later start remove that file should this copy be killed.
+    // Another copy of the program that starts on the same data root while a backup is being written leaves
+    // that backup alone: its work file, and the record of its folder that lets a later start remove that file
+    // should this copy be killed. The same in a folder of the user's and in the program's own backups folder.
+    void respaldoEnCursoAlIniciarOtraCopia_data()
+    {
+        QTest::addColumn<bool>("propia");
+        QTest::newRow("carpeta del usuario") << false;
+        QTest::newRow("carpeta de copias del programa") << true;
+    }
+
     void respaldoEnCursoAlIniciarOtraCopia()
     {
-        const QString carpeta = archivo(u"pendrive"_s);
+        QFETCH(bool, propia);
+        const QString carpeta = propia ? Rutas::CarpetaBackups() : archivo(u"pendrive"_s);
         QVERIFY(QDir().mkpath(carpeta));
         const QString lista = QDir(Rutas::RaizDatos()).filePath(u"copias-en-curso.txt"_s);
         QStringList trabajo;
@@ -884,6 +892,40 @@ private slots:
         QVERIFY(BaseDatos::EsBaseDeDatosPropia(carpeta + u"/copia.db"_s));
         QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{u"copia.db"_s});
         QVERIFY(!QFileInfo::exists(lista));
+    }
+
+    // The same for a restore: another copy that starts while the copy of the chosen file is being checked
+    // leaves its work files beside the database, and the restore goes through.
+    void restauracionEnCursoAlIniciarOtraCopia()
+    {
+        const QStringList originales = filas(*principal_);
+        const QString copia = Rutas::CarpetaBackups() + u"/Registro_2006_03_01.db"_s;
+        respaldar(copia);
+        cambiarBase();
+        QStringList trabajo;
+        bool iniciada = false;
+        aMitad = [&] {
+            QProcess otra;
+            otra.start(QString::fromUtf8(VORANE_INTERRUMPIDO), {u"limpiar"_s});
+            iniciada = otra.waitForFinished(60000) && otra.exitStatus() == QProcess::NormalExit;
+            trabajo =
+                QDir(Rutas::CarpetaBaseDatos())
+                    .entryList({ArchivoBaseDatos::PrefijoTemporal() + u'*'}, QDir::Files | QDir::Hidden);
+        };
+        DialogosGuion guion;
+        guion.Abrir(copia)
+            .Mensaje(confirmacion(copia, resguardo()), Dialogos::Respuesta::Si)
+            .Mensaje(kRestaurada);
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(conAvance));
+        const bool restaurada = CopiaSeguridad::Restaurar(principal());
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(conAvance));
+        aMitad = nullptr;
+        QVERIFY(iniciada);
+        QVERIFY(!trabajo.isEmpty());
+        QVERIFY(restaurada);
+        QCOMPARE(filas(*principal_), originales);
+        soloLaBase();
+        QVERIFY(!QFileInfo::exists(QDir(Rutas::RaizDatos()).filePath(u"copias-en-curso.txt"_s)));
     }
 
     // The list of an earlier build named the folders alone: a start takes their backups for killed ones.

@@ -74,27 +74,21 @@ QStringList carpetasPropias()
     return {QDir::cleanPath(Rutas::CarpetaBaseDatos()), QDir::cleanPath(Rutas::CarpetaBackups())};
 }
 
-// A backup written in a folder of the user's is recorded while it runs.
+// A folder where a backup or a restore writes its work files is recorded while it runs, the program's own
+// folders too: another copy of the program that starts meanwhile leaves them alone.
 class CopiaEnCurso
 {
 public:
-    explicit CopiaEnCurso(const QString& carpeta)
-        : carpeta_(QDir::cleanPath(carpeta)), anotada_(!carpetasPropias().contains(carpeta_))
+    explicit CopiaEnCurso(const QString& carpeta) : carpeta_(QDir::cleanPath(carpeta))
     {
-        if (anotada_)
-            CopiasEnCurso::Anotar(carpeta_);
+        CopiasEnCurso::Anotar(carpeta_);
     }
-    ~CopiaEnCurso()
-    {
-        if (anotada_)
-            CopiasEnCurso::Quitar(carpeta_);
-    }
+    ~CopiaEnCurso() { CopiasEnCurso::Quitar(carpeta_); }
     CopiaEnCurso(const CopiaEnCurso&) = delete;
     CopiaEnCurso& operator=(const CopiaEnCurso&) = delete;
 
 private:
     QString carpeta_;
-    bool anotada_;
 };
 
 } // namespace
@@ -163,6 +157,10 @@ bool Restaurar(const Principal& principal)
         return false;
     }
 
+    // Its work files, beside the database and in the backups folder, are left alone by another copy of the
+    // program that starts meanwhile, also while the question waits.
+    const CopiaEnCurso enLaBase(Rutas::CarpetaBaseDatos());
+    const CopiaEnCurso enBackups(carpeta);
     // The chosen file is only read: the checks and the restore work on a copy of it, which SQLite may change.
     std::optional<ArchivoBaseDatos::CopiaDeLectura> lectura;
     QString rechazo;
@@ -227,12 +225,18 @@ void LimpiarTemporales(const QString& otraCarpeta)
     QStringList carpetas = carpetasPropias();
     if (!otraCarpeta.isEmpty())
         carpetas.append(QDir::cleanPath(otraCarpeta));
-    // Those of killed backups; a backup that another copy of the program is writing is left alone.
-    const QStringList abandonadas = CopiasEnCurso::Abandonadas();
+    // Those of killed backups.
+    QStringList abandonadas = CopiasEnCurso::Abandonadas();
     carpetas.append(abandonadas);
     carpetas.removeDuplicates();
-    for (const QString& c : std::as_const(carpetas))
-        ArchivoBaseDatos::BorrarTemporalesHuerfanos(c);
+    // A folder where another copy of the program is writing a backup or a restore is left alone, the
+    // program's own folders too, and any killed one's entry for it waits for a later start.
+    for (const QString& c : std::as_const(carpetas)) {
+        if (CopiasEnCurso::EnCurso(c))
+            abandonadas.removeAll(c);
+        else
+            ArchivoBaseDatos::BorrarTemporalesHuerfanos(c);
+    }
     CopiasEnCurso::Olvidar(abandonadas);
 }
 

@@ -48,8 +48,8 @@ bool Restaurar(const Principal& principal);
 
 // Removes what a killed backup or restore left (work files of ours older than this process) in the
 // database's folder, the backups folder, otraCarpeta and every other folder where a backup was being written
-// by a process that is gone (CopiasEnCurso): a backup that another copy of the program is writing is left
-// alone.
+// by a process that is gone (CopiasEnCurso): a folder where another copy of the program is writing a backup
+// or a restore, the program's own folders too, is left alone.
 void LimpiarTemporales(const QString& otraCarpeta = {});
 
 } // namespace CopiaSeguridad

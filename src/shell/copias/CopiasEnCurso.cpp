@@ -104,6 +104,19 @@ void Quitar(const QString& carpeta)
     cambiar([&](QList<Entrada>& entradas) { entradas.removeAll(propia); });
 }
 
+bool EnCurso(const QString& carpeta)
+{
+    const auto real = [](const QString& ruta) {
+        const QString canonica = QFileInfo(ruta).canonicalFilePath();
+        return canonica.isEmpty() ? QDir::cleanPath(ruta) : canonica;
+    };
+    const QString buscada = real(carpeta);
+    for (const Entrada& e : leer())
+        if (vive(e.proceso) && real(e.carpeta) == buscada)
+            return true;
+    return false;
+}
+
 QStringList Abandonadas()
 {
     QStringList carpetas;
