@@ -515,17 +515,20 @@ void TstFRMCorrecciones::nombreQueNoSeTomaTrasGuardar()
     QCOMPARE(archivo.size() % 255, 0);
 }
 
-// A machine killed as the request is stored leaves the file aside in the presentations folder and its
-// copy on the diskette under temporary names; the next start-up removes them, and only them.
+// A machine killed as the request stores the ten-year removal leaves the file aside in the presentations
+// folder and its copy on the diskette under temporary names; the next start-up removes them, and only them.
 void TstFRMCorrecciones::muerteAlGuardarNoDejaTemporales()
 {
     BaseDePrueba base;
+    obraDeMasDeDiezAnios(base);
+    base.Confirmar();
     UnidadA a;
     DialogosGuion guion;
+    guion.Mensaje(quitadaDeLaSeleccion(), Dialogos::Respuesta::Si);
     hastaLaImpresora(guion);
     MuerteAlConfirmar muerte({Rutas::CarpetaPresentaciones(), a.Ruta(QString())});
     abrir([](FRMCorrecciones& v) {
-        presentar(v, {v.CHKInmuebles});
+        presentar(v, {v.CHKCapacidadTecnica});
         salirSinGuardar(v);
     });
     QCOMPARE(guion.Pendientes(), 0);
