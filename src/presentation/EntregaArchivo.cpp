@@ -32,8 +32,9 @@ void comprobarNombre(const QString& ruta)
 
 EntregaArchivo::EntregaArchivo(const QString& nombre, const QString& carpeta, QChar unidad,
                                bool copiaDesdeInicio)
-    : nombre_(nombre), carpeta_(carpeta), trabajo_(carpeta.isEmpty() ? Rutas::CarpetaPresentaciones() : carpeta),
-      unidad_(unidad), copiaDesdeInicio_(copiaDesdeInicio)
+    : nombre_(nombre), carpeta_(carpeta),
+      trabajo_(carpeta.isEmpty() ? Rutas::CarpetaPresentaciones() : carpeta), unidad_(unidad),
+      copiaDesdeInicio_(copiaDesdeInicio)
 {
 }
 
@@ -111,7 +112,8 @@ EntregaArchivo::Nombrado EntregaArchivo::Nombrar()
     int fallaUnidad = 0;
     if (!copiaTemporal_.isEmpty()) {
         // The drive's copy under a temporary name would be a second file on the diskette handed in.
-        enUnidad = ArchivoAparte::DarNombre(copiaTemporal_, QFileInfo(copiaTemporal_).dir().filePath(nombre_));
+        enUnidad =
+            ArchivoAparte::DarNombre(copiaTemporal_, QFileInfo(copiaTemporal_).dir().filePath(nombre_));
         if (!enUnidad) {
             fallaUnidad = errno;
             QFile::remove(copiaTemporal_);
@@ -143,8 +145,8 @@ QString EntregaArchivo::aviso(const QString& enDisco, int fallaCarpeta, int fall
     const QString ruta = QDir(trabajo_).filePath(nombre_);
     QString texto = u"La presentación quedó guardada, pero "_s;
     if (fallaCarpeta != 0)
-        texto += u"el archivo no pudo tomar el nombre \"%1\". %2"_s.arg(nativa(ruta),
-                                                                      Unidades::DescripcionFalla(fallaCarpeta));
+        texto += u"el archivo no pudo tomar el nombre \"%1\". %2"_s.arg(
+            nativa(ruta), Unidades::DescripcionFalla(fallaCarpeta));
     else
         texto += u"no se pudo copiar el archivo en el diskette. "_s + Unidades::DescripcionFalla(fallaUnidad);
     if (fallaCarpeta != 0 && fallaUnidad != 0)
@@ -155,8 +157,9 @@ QString EntregaArchivo::aviso(const QString& enDisco, int fallaCarpeta, int fall
     QString copiar;
     if (!unidad_.isNull() && !enUnidad) {
         if (copiaDesdeInicio_ && !carpeta_.isEmpty())
-            copiar = u"cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" del menú "
-                     u"Herramientas de la ventana principal."_s;
+            copiar =
+                u"cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" del menú "
+                u"Herramientas de la ventana principal."_s;
         else if (conNombre)
             copiar = u"cópielo en el diskette."_s;
         else

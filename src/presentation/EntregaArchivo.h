@@ -36,7 +36,8 @@ public:
     // folder, and kept there under its name only when the copy cannot be named). unidad: the drive that
     // gets a copy, 'A' or 'B'; null for none. copiaDesdeInicio: the main window's copy to diskette finds
     // the file in the folder (a registration or update file), which the user is told to use to finish.
-    EntregaArchivo(const QString& nombre, const QString& carpeta, QChar unidad, bool copiaDesdeInicio = false);
+    EntregaArchivo(const QString& nombre, const QString& carpeta, QChar unidad,
+                   bool copiaDesdeInicio = false);
     ~EntregaArchivo();
     EntregaArchivo(const EntregaArchivo&) = delete;
     EntregaArchivo& operator=(const EntregaArchivo&) = delete;

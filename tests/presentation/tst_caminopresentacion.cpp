@@ -832,8 +832,9 @@ void TstCaminoPresentacion::nombreOcupadoNoPresenta()
 
     DialogosGuion guion;
     guion.Mensaje(kInsertarDiskette)
-        .Mensaje(aviso(u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese nombre. Quítela o "
-                       u"cámbiele el nombre y vuelva a intentarlo."_s.arg(QDir::toNativeSeparators(ocupado))))
+        .Mensaje(
+            aviso(u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese nombre. Quítela o "
+                  u"cámbiele el nombre y vuelva a intentarlo."_s.arg(QDir::toNativeSeparators(ocupado))))
         .Mensaje(kGuardarAntesDeSalir, Respuesta::No);
     presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
     QCOMPARE(guion.Pendientes(), 0);
@@ -880,7 +881,8 @@ void TstCaminoPresentacion::nombreQueNoSeTomaTrasGuardar()
         conservado = QDir(carpeta).filePath(temporales.first().mid(1));
         const QString texto =
             enUnidad
-                ? u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay una "
+                ? u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
+                  u"una "
                   u"carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para terminar, "
                   u"cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" del menú "
                   u"Herramientas de la ventana principal."_s.arg(QDir::toNativeSeparators(enCarpeta))
@@ -924,7 +926,9 @@ void TstCaminoPresentacion::muerteAlGuardarNoDejaTemporales()
     crear(carpeta, {otro});
 
     DialogosGuion guion;
-    guion.Mensaje(kInsertarDiskette).Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(false)
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
     MuerteAlConfirmar muerte({carpeta, medios.path()});
     presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
     QCOMPARE(guion.Pendientes(), 0);

@@ -402,7 +402,8 @@ void TstFRMCorrecciones::detenidoTrasLasReglas_data()
 // The ten-year rule takes a work out of the selection and the monthly certifications are rebuilt; then
 // the road stops before its commit: at the user's "No", at the hard disk refused, at a diskette that takes
 // no file, at a make the file cannot hold, at a diskette with some room but less than the file, at a folder
-// that holds the file's name. What the rules changed is undone there and then: every cell is as it was, and no file is left anywhere.
+// that holds the file's name. What the rules changed is undone there and then: every cell is as it was, and
+// no file is left anywhere.
 void TstFRMCorrecciones::detenidoTrasLasReglas()
 {
     QFETCH(QString, caso);
@@ -447,9 +448,10 @@ void TstFRMCorrecciones::detenidoTrasLasReglas()
         guion.Mensaje(aviso(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
             kArchivo, QDir::toNativeSeparators(carpeta))));
     if (caso.startsWith(u"carpeta"))
-        guion.Mensaje({u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese nombre. Quítela "
-                       u"o cámbiele el nombre y vuelva a intentarlo."_s.arg(QDir::toNativeSeparators(ocupado)),
-                       Dialogos::TituloAplicacion(), Icono::Critico});
+        guion.Mensaje(
+            {u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese nombre. Quítela "
+             u"o cámbiele el nombre y vuelva a intentarlo."_s.arg(QDir::toNativeSeparators(ocupado)),
+             Dialogos::TituloAplicacion(), Icono::Critico});
     // The cause is named, as on the registration road.
     if (caso == u"protegido")
         guion.Mensaje(aviso(u"El diskette que ha ingresado está dañado. Intente con uno nuevo.\n"
@@ -490,9 +492,10 @@ void TstFRMCorrecciones::nombreQueNoSeTomaTrasGuardar()
     DialogosGuion guion;
     guion.Mensaje(quitadaDeLaSeleccion(), Dialogos::Respuesta::Si)
         .Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
-        .Mensaje(aviso(u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
-                       u"una carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para "
-                       u"terminar, cópielo en el diskette."_s.arg(QDir::toNativeSeparators(enCarpeta))))
+        .Mensaje(
+            aviso(u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
+                  u"una carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para "
+                  u"terminar, cópielo en el diskette."_s.arg(QDir::toNativeSeparators(enCarpeta))))
         .Impresora(false)
         .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
     // The commit that stores the request: the copy is on the diskette under a temporary name.

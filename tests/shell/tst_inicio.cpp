@@ -24,10 +24,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -596,7 +596,8 @@ void TestInicio::restosDeEntregasAlArrancar()
     qputenv("VORANE_UNIDAD_A", unidad.path().toLocal8Bit());
     qputenv("TMPDIR", temporales.path().toLocal8Bit());
     const QString carpeta = Rutas::CarpetaPresentaciones();
-    const QString aparte = QDir(temporales.path()).filePath(QCoreApplication::applicationName() + u"-Ab12Cd"_s);
+    const QString aparte =
+        QDir(temporales.path()).filePath(QCoreApplication::applicationName() + u"-Ab12Cd"_s);
     QVERIFY(QDir().mkpath(carpeta));
     QVERIFY(QDir().mkpath(aparte));
     const QString nombre = u"30712345671_10042025_AO.txt"_s;

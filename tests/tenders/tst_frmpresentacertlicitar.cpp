@@ -500,11 +500,13 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega_data()
     // The cause is named, as on the registration road.
     QTest::newRow("diskette protegido")
         << u"protegido"_s
-        << aviso(u"El diskette que ha ingresado está dañado. Intente con uno nuevo.\nNo se permite escribir en "
-                 u"el diskette."_s);
+        << aviso(
+               u"El diskette que ha ingresado está dañado. Intente con uno nuevo.\nNo se permite escribir en "
+               u"el diskette."_s);
     // A folder holds the file's name (%1).
-    const QString ocupado = u"Imposible generar el archivo. No se puede guardar el archivo \"%1\" porque hay una "
-                            u"carpeta con ese nombre. Quítela o cámbiele el nombre y vuelva a intentarlo."_s;
+    const QString ocupado =
+        u"Imposible generar el archivo. No se puede guardar el archivo \"%1\" porque hay una "
+        u"carpeta con ese nombre. Quítela o cámbiele el nombre y vuelva a intentarlo."_s;
     QTest::newRow("carpeta con el nombre del archivo en el diskette")
         << u"carpeta en A"_s << Dialogos::Mensaje{ocupado, u"Error!"_s, Icono::Critico};
     QTest::newRow("carpeta con el nombre del archivo en el disco rígido")
@@ -618,13 +620,15 @@ void TstFRMPresentaCertLicitar::nombreQueNoSeTomaTrasGuardar()
     const QString enCarpeta = QDir(Rutas::CarpetaPresentaciones()).filePath(kArchivo);
     DialogosGuion guion;
     guion
-        .Mensaje({u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
-                  u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
-                  u"unidad disponible se hará la copia."_s,
-                  QString(), Icono::Informacion})
-        .Mensaje(aviso(u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
-                       u"una carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para "
-                       u"terminar, cópielo en el diskette."_s.arg(QDir::toNativeSeparators(enCarpeta))))
+        .Mensaje(
+            {u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
+             u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
+             u"unidad disponible se hará la copia."_s,
+             QString(), Icono::Informacion})
+        .Mensaje(
+            aviso(u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
+                  u"una carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para "
+                  u"terminar, cópielo en el diskette."_s.arg(QDir::toNativeSeparators(enCarpeta))))
         .Impresora(false)
         .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
     // The commit that stores the request: the copy is on the diskette under a temporary name.
@@ -660,10 +664,11 @@ void TstFRMPresentaCertLicitar::muerteAlGuardarNoDejaTemporales()
     UnidadesFijas unidadesFijas(Unidad::Lista, Unidad::Ausente, raiz.path());
     DialogosGuion guion;
     guion
-        .Mensaje({u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
-                  u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
-                  u"unidad disponible se hará la copia."_s,
-                  QString(), Icono::Informacion})
+        .Mensaje(
+            {u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
+             u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
+             u"unidad disponible se hará la copia."_s,
+             QString(), Icono::Informacion})
         .Impresora(false)
         .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
     MuerteAlConfirmar muerte({Rutas::CarpetaPresentaciones(), a});

@@ -36,8 +36,8 @@ bool SolaCopiaEnEjecucion()
     qint64 proceso = 0;
     QString equipo;
     QString aplicacion;
-    if (prueba.getLockInfo(&proceso, &equipo, &aplicacion) &&
-        proceso == QCoreApplication::applicationPid() && equipo == QSysInfo::machineHostName())
+    if (prueba.getLockInfo(&proceso, &equipo, &aplicacion) && proceso == QCoreApplication::applicationPid() &&
+        equipo == QSysInfo::machineHostName())
         return true;
     // A lock that nobody holds any longer is taken (and let go) as the start-up of a new copy would.
     prueba.setStaleLockTime(0);
