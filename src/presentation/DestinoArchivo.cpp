@@ -71,6 +71,8 @@ std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opci
 bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
                       const std::function<bool(const QString& ruta)>& escribir, const QString& sinTemporal)
 {
+    // A diskette that takes no file is told as on the roads that store a presentation.
+    ProbarUnidad(unidad, nombreArchivo);
     QTemporaryDir aparte;
     if (!aparte.isValid())
         throw ErrorContenedor(sinTemporal);

@@ -58,11 +58,11 @@ struct Opciones
 // (after its message) or the user cancels.
 std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opciones);
 
-// The file is written whole aside, in a temporary folder, by `escribir` (false: refused or failed, the
-// user told), and then copied to the root of the drive, where Unidades::Copiar writes it under a
-// temporary name and renames it: the drive never holds part of a file under its name. Returns what
-// `escribir` returned. Throws ErrorContenedor(sinTemporal) when no temporary folder can be made,
-// Unidades::Error when the copy fails, and what `escribir` throws.
+// The diskette is probed (ProbarUnidad); the file is written whole aside, in a temporary folder, by
+// `escribir` (false: refused or failed, the user told), and then copied to the root of the drive, where
+// Unidades::Copiar writes it under a temporary name and renames it: the drive never holds part of a file
+// under its name. Returns what `escribir` returned. Throws ErrorContenedor(sinTemporal) when no temporary
+// folder can be made, Unidades::Error when the copy fails, and what `escribir` throws.
 bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
                       const std::function<bool(const QString& ruta)>& escribir, const QString& sinTemporal);
 
