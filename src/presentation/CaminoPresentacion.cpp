@@ -285,11 +285,12 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     const QString carpeta = Rutas::CarpetaPresentaciones();
     crearCarpeta(Rutas::RaizDocumentos());
     crearCarpeta(carpeta);
-    DestinoArchivo::ProbarUnidad(*destino, nombre);
 
     // The file, whole on the hard disk and on the diskette under temporary names, before anything is
-    // stored: a file that cannot be written or copied leaves the presentation not made.
-    EntregaArchivo entrega(nombre, carpeta, *destino == DestinoArchivo::kDiscoRigido ? QChar() : *destino);
+    // stored: a name that cannot be taken, a file that cannot be written or copied leave the presentation
+    // not made.
+    EntregaArchivo entrega(nombre, carpeta, *destino == DestinoArchivo::kDiscoRigido ? QChar() : *destino,
+                           true);
     PanelMensaje& panel = v.PanelCamino();
     panel.Preparar(u"Generando el archivo..."_s, 500);
     if (!entrega.Preparar([&](const QString& ruta) {
@@ -300,15 +301,21 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     }
     // The presentation is made: the window's data, the works rules' changes and the control code are
     // stored as one. Then the file that carries the code takes its name and replaces the older ones, so
-    // that one file of each kind stays.
+    // that one file of each kind stays; a name it cannot take leaves it where the user is told.
     cx.Confirmar();
+    const EntregaArchivo::Nombrado nombrado = entrega.Nombrar();
     v.GuardadoCamino();
-    entrega.Nombrar();
-    const QStringList fallidos =
-        DestinoArchivo::BorrarArchivosAnteriores(carpeta, cuit, variante.tiposReemplazados, nombre);
-    if (!fallidos.isEmpty())
-        throw ErrorCarpeta(u"No se pudo borrar el archivo anterior \"%1\"."_s.arg(
-            QDir::toNativeSeparators(QDir(carpeta).filePath(fallidos.first()))));
+    if (!nombrado.aviso.isEmpty()) {
+        panel.hide();
+        avisar(nombrado.aviso);
+    }
+    if (nombrado.enCarpeta) {
+        const QStringList fallidos =
+            DestinoArchivo::BorrarArchivosAnteriores(carpeta, cuit, variante.tiposReemplazados, nombre);
+        if (!fallidos.isEmpty())
+            throw ErrorCarpeta(u"No se pudo borrar el archivo anterior \"%1\"."_s.arg(
+                QDir::toNativeSeparators(QDir(carpeta).filePath(fallidos.first()))));
+    }
 
     imprimirPresentacion(v, variante, *codigo, nombre);
 }

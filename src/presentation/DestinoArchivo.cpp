@@ -71,6 +71,8 @@ std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opci
 bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
                       const std::function<bool(const QString& ruta)>& escribir, const QString& sinTemporal)
 {
+    // A diskette that takes no file is told as on the roads that store a presentation.
+    ProbarUnidad(unidad, nombreArchivo);
     QTemporaryDir aparte;
     if (!aparte.isValid())
         throw ErrorContenedor(sinTemporal);
@@ -137,10 +139,10 @@ Unidades::Falla fallaSonda(int numero)
 
 } // namespace
 
-void ProbarUnidad(QChar destino, const QString& nombreArchivo)
+QString ProbarUnidad(QChar destino, const QString& nombreArchivo)
 {
     if (destino == kDiscoRigido)
-        return;
+        return QString();
     const Unidades::Estado estado = unidades().Preparada(destino, nombreArchivo);
     // A file of another name, gone at once: the medium's earlier file of this name stays until the copy
     // replaces it whole, and a road that stops half-way leaves nothing of its own on the drive.
@@ -153,6 +155,7 @@ void ProbarUnidad(QChar destino, const QString& nombreArchivo)
     }
     ::close(fd);
     ::unlink(prueba.constData());
+    return estado.raiz;
 }
 
 } // namespace DestinoArchivo

@@ -21,10 +21,10 @@
 //         DestinoArchivo::EscribirEnUnidad(destino->unidad, nombre, escribir, textoSinTemporal);
 //     ... catch (const Unidades::Error& e) { DestinoArchivo::InformarFallaCopia(e, icono); }
 //
-// The roads that store a presentation hand in its file through EntregaArchivo, which writes and copies it
-// before the presentation is stored and names it after. The registration road keeps the file in the
-// presentations folder as well: it probes the diskette before writing (ProbarUnidad) and replaces the
-// company's older files once the presentation is made (BorrarArchivosAnteriores).
+// The roads that store a presentation hand in its file through EntregaArchivo, which probes the diskette
+// (ProbarUnidad), writes and copies the file before the presentation is stored and names it after. The
+// registration road keeps the file in the presentations folder as well and replaces the company's older
+// files once the file has its name (BorrarArchivosAnteriores).
 //
 // Messages go through Dialogos; the drives through Unidades.
 namespace DestinoArchivo {
@@ -58,11 +58,11 @@ struct Opciones
 // (after its message) or the user cancels.
 std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opciones);
 
-// The file is written whole aside, in a temporary folder, by `escribir` (false: refused or failed, the
-// user told), and then copied to the root of the drive, where Unidades::Copiar writes it under a
-// temporary name and renames it: the drive never holds part of a file under its name. Returns what
-// `escribir` returned. Throws ErrorContenedor(sinTemporal) when no temporary folder can be made,
-// Unidades::Error when the copy fails, and what `escribir` throws.
+// The diskette is probed (ProbarUnidad); the file is written whole aside, in a temporary folder, by
+// `escribir` (false: refused or failed, the user told), and then copied to the root of the drive, where
+// Unidades::Copiar writes it under a temporary name and renames it: the drive never holds part of a file
+// under its name. Returns what `escribir` returned. Throws ErrorContenedor(sinTemporal) when no temporary
+// folder can be made, Unidades::Error when the copy fails, and what `escribir` throws.
 bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
                       const std::function<bool(const QString& ruta)>& escribir, const QString& sinTemporal);
 
@@ -85,8 +85,8 @@ QStringList BorrarArchivosAnteriores(const QString& carpeta, const QString& cuit
 // The probe of the diskette before the file is written: a file is created at the drive's root under a
 // temporary name and removed, so that a medium that cannot take a file fails now. The drive's earlier
 // file of the presentation's name is left as it is: only the copy of the complete new file replaces it.
-// Does nothing for the hard disk. Throws Unidades::Error (a write-protected or damaged medium is
-// Unidades::Falla::Otra).
-void ProbarUnidad(QChar destino, const QString& nombreArchivo);
+// Returns the drive's root; does nothing for the hard disk (empty). Throws Unidades::Error (a
+// write-protected or damaged medium is Unidades::Falla::Otra, told as a damaged diskette with its cause).
+QString ProbarUnidad(QChar destino, const QString& nombreArchivo);
 
 } // namespace DestinoArchivo

@@ -1,19 +1,40 @@
 #include "presentation/EntregaArchivo.h"
 
 #include "common/base/ArchivoAparte.h"
+#include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
 #include "presentation/ContenedorPresentacion.h"
+#include "presentation/DestinoArchivo.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
-EntregaArchivo::EntregaArchivo(const QString& nombre, const QString& carpeta, QChar unidad)
-    : nombre_(nombre), carpeta_(carpeta), unidad_(unidad)
+namespace {
+
+QString nativa(const QString& ruta)
+{
+    return QDir::toNativeSeparators(ruta);
+}
+
+void comprobarNombre(const QString& ruta)
+{
+    if (const auto ocupado = ArchivoAparte::NombreOcupado(ruta))
+        throw ErrorContenedor(*ocupado);
+}
+
+} // namespace
+
+EntregaArchivo::EntregaArchivo(const QString& nombre, const QString& carpeta, QChar unidad,
+                               bool copiaDesdeInicio)
+    : nombre_(nombre), carpeta_(carpeta),
+      trabajo_(carpeta.isEmpty() ? Rutas::CarpetaPresentaciones() : carpeta), unidad_(unidad),
+      copiaDesdeInicio_(copiaDesdeInicio)
 {
 }
 
@@ -35,19 +56,20 @@ void EntregaArchivo::descartar() noexcept
 bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& escribir)
 {
     descartar();
-    QString carpeta = carpeta_;
-    if (carpeta.isEmpty()) {
-        aparte_ = std::make_unique<QTemporaryDir>();
-        if (!aparte_->isValid())
-            throw ErrorContenedor(u"No se pudo crear una carpeta temporal para preparar el archivo."_s);
-        carpeta = aparte_->path();
-    }
+    if (!QDir().mkpath(trabajo_))
+        throw ErrorContenedor(u"No se pudo crear la carpeta \"%1\"."_s.arg(nativa(trabajo_)));
+    const QString ruta = QDir(trabajo_).filePath(nombre_);
+    // Every name is checked before anything is written: the names are taken only after the commit.
+    if (!carpeta_.isEmpty())
+        comprobarNombre(ruta);
+    if (!unidad_.isNull())
+        comprobarNombre(QDir(DestinoArchivo::ProbarUnidad(unidad_, nombre_)).filePath(nombre_));
+
     // The file's own temporary, made here so that no other write takes its name; the writer replaces it.
-    const QString ruta = QDir(carpeta).filePath(nombre_);
     QByteArray temporal;
-    const int fd = Unidades::CrearTemporal(carpeta, nombre_, temporal);
+    const int fd = Unidades::CrearTemporal(trabajo_, nombre_, temporal);
     if (fd < 0)
-        throw ErrorContenedor(ArchivoAparte::NoSePuedeCrear(ruta));
+        throw ErrorContenedor(ArchivoAparte::NoSePuedeCrear(carpeta_.isEmpty() ? trabajo_ : ruta));
     temporal_ = QFile::decodeName(temporal);
     ::fchmod(fd, 0644);
     ::close(fd);
@@ -59,8 +81,7 @@ bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& es
         } catch (const ErrorContenedor& e) {
             // The user knows the file by its name, never by the temporary's, which is gone by then.
             QString mensaje = e.Mensaje();
-            mensaje.replace(QDir::toNativeSeparators(temporal_),
-                            QDir::toNativeSeparators(carpeta_.isEmpty() ? nombre_ : ruta));
+            mensaje.replace(nativa(temporal_), nativa(carpeta_.isEmpty() ? nombre_ : ruta));
             throw ErrorContenedor(mensaje, e.Registro());
         }
         if (!escrito) {
@@ -76,18 +97,78 @@ bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& es
     return true;
 }
 
-void EntregaArchivo::Nombrar()
+EntregaArchivo::Nombrado EntregaArchivo::Nombrar()
 {
-    if (!carpeta_.isEmpty()) {
-        const QString ruta = QDir(carpeta_).filePath(nombre_);
-        if (!ArchivoAparte::DarNombre(temporal_, ruta))
-            throw ErrorContenedor(ArchivoAparte::NoSePudoGuardar(ruta));
+    Nombrado nombrado;
+    const QString ruta = QDir(trabajo_).filePath(nombre_);
+    int fallaCarpeta = 0;
+    if (!carpeta_.isEmpty() && !temporal_.isEmpty()) {
+        if (ArchivoAparte::DarNombre(temporal_, ruta))
+            temporal_.clear();
+        else
+            fallaCarpeta = errno;
+    }
+    bool enUnidad = false;
+    int fallaUnidad = 0;
+    if (!copiaTemporal_.isEmpty()) {
+        // The drive's copy under a temporary name would be a second file on the diskette handed in.
+        enUnidad =
+            ArchivoAparte::DarNombre(copiaTemporal_, QFileInfo(copiaTemporal_).dir().filePath(nombre_));
+        if (!enUnidad) {
+            fallaUnidad = errno;
+            QFile::remove(copiaTemporal_);
+        }
+        copiaTemporal_.clear();
+    }
+    if (carpeta_.isEmpty() && !temporal_.isEmpty()) {
+        if (enUnidad) {
+            QFile::remove(temporal_); // the diskette alone keeps the file
+            temporal_.clear();
+        } else if (ArchivoAparte::DarNombre(temporal_, ruta)) {
+            temporal_.clear();
+        }
+    }
+
+    QString enDisco = ruta;
+    if (!temporal_.isEmpty()) {
+        enDisco = ArchivoAparte::Conservar(temporal_);
         temporal_.clear();
     }
-    if (!copiaTemporal_.isEmpty()) {
-        const QString copia = copiaTemporal_;
-        copiaTemporal_.clear(); // removed by DarNombreCopia when it fails
-        Unidades::DarNombreCopia(copia, nombre_,
-                                 carpeta_.isEmpty() ? nombre_ : QDir(carpeta_).filePath(nombre_));
+    nombrado.enCarpeta = enDisco == ruta && !(carpeta_.isEmpty() && enUnidad);
+    if (fallaCarpeta != 0 || fallaUnidad != 0)
+        nombrado.aviso = aviso(enDisco, fallaCarpeta, fallaUnidad, enUnidad);
+    return nombrado;
+}
+
+QString EntregaArchivo::aviso(const QString& enDisco, int fallaCarpeta, int fallaUnidad, bool enUnidad) const
+{
+    const QString ruta = QDir(trabajo_).filePath(nombre_);
+    QString texto = u"La presentación quedó guardada, pero "_s;
+    if (fallaCarpeta != 0)
+        texto += u"el archivo no pudo tomar el nombre \"%1\". %2"_s.arg(
+            nativa(ruta), Unidades::DescripcionFalla(fallaCarpeta));
+    else
+        texto += u"no se pudo copiar el archivo en el diskette. "_s + Unidades::DescripcionFalla(fallaUnidad);
+    if (fallaCarpeta != 0 && fallaUnidad != 0)
+        texto += u" Tampoco se pudo copiar en el diskette. "_s + Unidades::DescripcionFalla(fallaUnidad);
+    texto += u" El archivo completo quedó en \"%1\". Para terminar, "_s.arg(nativa(enDisco));
+
+    const bool conNombre = enDisco == ruta;
+    QString copiar;
+    if (!unidad_.isNull() && !enUnidad) {
+        if (copiaDesdeInicio_ && !carpeta_.isEmpty())
+            copiar =
+                u"cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" del menú "
+                u"Herramientas de la ventana principal."_s;
+        else if (conNombre)
+            copiar = u"cópielo en el diskette."_s;
+        else
+            copiar = u"cópielo en el diskette con el nombre \"%1\"."_s.arg(nombre_);
     }
+    if (conNombre || carpeta_.isEmpty())
+        return texto + copiar;
+    texto += u"quite lo que ocupa el nombre \"%1\" y cámbiele el nombre al archivo por ese."_s.arg(nombre_);
+    if (!copiar.isEmpty())
+        texto += u" Después, "_s + copiar;
+    return texto;
 }

@@ -119,9 +119,13 @@ bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
         panel.ocultar();
         return false;
     }
-    // The request is made: what the works rules changed is stored, and its file takes its name.
+    // The request is made: what the works rules changed is stored, and its file takes its name, or stays
+    // where the user is told.
     conexion.Confirmar();
-    entrega.Nombrar();
+    if (const QString aviso = entrega.Nombrar().aviso; !aviso.isEmpty()) {
+        panel.ocultar();
+        avisar(aviso);
+    }
 
     // The barcode is drawn by the program itself: there is no font to look for before printing.
     panel.mostrar(u"Imprimiendo los formularios..."_s, 90);

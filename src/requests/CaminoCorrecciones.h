@@ -20,8 +20,9 @@ class Conexion;
 //
 // Every stop is a message; the window stays open. What ValidarCapacidades changes stays pending only until
 // the commit: a road that stops before it (a check, a "No", a cancelled question, a refused diskette, a
-// failed write or copy) undoes it there and then, and leaves no file. A failure after the commit (the
-// file's name, the printer) leaves the request made.
+// name already held by a folder, a failed write or copy) undoes it there and then, and leaves no file. After
+// the commit the request is made: a name that cannot be taken leaves the complete file where the user is
+// told, and the forms are printed; a printer that fails leaves the file.
 struct DatosCorrecciones
 {
     qint64 empresa = 0;

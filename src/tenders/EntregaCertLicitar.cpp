@@ -81,20 +81,6 @@ bool preparar(EntregaArchivo& entrega, Conexion& conexion, const DatosArchivoLic
     return false;
 }
 
-// The files take their names once the request is stored; false after telling the user why not.
-bool nombrar(EntregaArchivo& entrega)
-{
-    try {
-        entrega.Nombrar();
-        return true;
-    } catch (const ErrorContenedor& e) {
-        imposibleArchivo(e.Mensaje());
-    } catch (const Unidades::Error& e) {
-        DestinoArchivo::InformarFallaCopia(e, Dialogos::Icono::Ninguno);
-    }
-    return false;
-}
-
 bool imprimir(const DatosArchivoLicitacion& datos, const QString& codigo, const ProgresoEntrega& progreso)
 {
     QPrinter impresora;
@@ -177,9 +163,14 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
         progreso.etapa(u"Generando el archivo..."_s, 130);
     // The hard disk keeps the file in its folder; a diskette alone keeps it.
     EntregaArchivo entrega(nombre, destino->EsDiscoRigido() ? destino->carpeta : QString(), destino->unidad);
-    if (!preparar(entrega, conexion, datos, *codigo, *comprobado, progreso) || !confirmar() ||
-        !nombrar(entrega))
+    if (!preparar(entrega, conexion, datos, *codigo, *comprobado, progreso) || !confirmar())
         return false;
+    // The request is stored: its file takes its name, or stays where the user is told.
+    if (const QString aviso = entrega.Nombrar().aviso; !aviso.isEmpty()) {
+        if (progreso.terminar)
+            progreso.terminar();
+        avisar(aviso);
+    }
     if (progreso.etapa)
         progreso.etapa(u"Imprimiendo los formularios..."_s, 20);
     return imprimir(datos, *codigo, progreso);

@@ -230,6 +230,8 @@ void FRMPresentaCertLicitar::Imprimir()
                 return false;
             }
             confirmado = true;
+            // What the window shows is stored: "Salir" has nothing to ask about.
+            MarcarModificado(false);
             EstablecerModalResult(-1);
             return true;
         };

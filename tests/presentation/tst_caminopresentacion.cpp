@@ -17,13 +17,16 @@
 #include "presentation/LectorContenedor.h"
 #include "presentation/PanelMensaje.h"
 #include "presentation/ReglasCamino.h"
+#include "presentation/RestosEntrega.h"
 #include "printing/FRMReimpPresentacion.h"
 #include "printing/PaginasRepo.h"
+#include "support/AlConfirmar.h"
 #include "support/BalanceMedioCentavo.h"
 #include "support/BienesDeUsoExactos.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/MuerteAlConfirmar.h"
 #include "support/PermisosEstrictos.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
@@ -32,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -324,6 +328,11 @@ private slots:
     void fallaDelArchivoNoPresenta_data();
     void fallaDelArchivoNoPresenta();
     void fallaDeEscrituraConservaLosAnteriores();
+    void nombreOcupadoNoPresenta_data();
+    void nombreOcupadoNoPresenta();
+    void nombreQueNoSeTomaTrasGuardar_data();
+    void nombreQueNoSeTomaTrasGuardar();
+    void muerteAlGuardarNoDejaTemporales();
     void sinImpresora();
     void codigoConMedioCentavoEnElBalance();
     void otraVarianteDelCamino();
@@ -795,6 +804,143 @@ void TstCaminoPresentacion::fallaDeEscrituraConservaLosAnteriores()
     }
     // Nor is the presentation made: the window's "Guardar" and the control code are undone.
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+}
+
+void TstCaminoPresentacion::nombreOcupadoNoPresenta_data()
+{
+    QTest::addColumn<bool>("enUnidad");
+    QTest::newRow("carpeta en Presentaciones") << false;
+    QTest::newRow("carpeta en el diskette") << true;
+}
+
+// A folder holds the file's name, in the presentations folder or on the diskette: the presentation is not
+// made. Every cell stays as it was, nothing of the file is left, the earlier file stays, and the window
+// keeps what was typed ("Salir" asks for it).
+void TstCaminoPresentacion::nombreOcupadoNoPresenta()
+{
+    QFETCH(bool, enUnidad);
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString anterior = kCuit + u"_01032025_I.txt"_s;
+    crear(carpeta, {anterior});
+    const QString ocupado = QDir(enUnidad ? medios.path() : carpeta).filePath(kCuit + u"_10042025_I.txt"_s);
+    QVERIFY(QDir().mkpath(ocupado));
+    const QStringList antes = CeldasDeLaBase();
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Mensaje(
+            aviso(u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese nombre. Quítela o "
+                  u"cámbiele el nombre y vuelva a intentarlo."_s.arg(QDir::toNativeSeparators(ocupado))))
+        .Mensaje(kGuardarAntesDeSalir, Respuesta::No);
+    presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{anterior});
+    QCOMPARE(QDir(medios.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QFileInfo(ocupado).isDir());
+}
+
+void TstCaminoPresentacion::nombreQueNoSeTomaTrasGuardar_data()
+{
+    QTest::addColumn<bool>("enUnidad");
+    QTest::newRow("carpeta en el diskette") << true;
+    QTest::newRow("carpeta en Presentaciones") << false;
+}
+
+// A folder takes the file's name while the presentation is stored. The presentation is made and its file
+// is kept whole where the message says; the older files go once the file has its name, and the forms are
+// printed.
+void TstCaminoPresentacion::nombreQueNoSeTomaTrasGuardar()
+{
+    QFETCH(bool, enUnidad);
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString anterior = kCuit + u"_01032025_I.txt"_s;
+    crear(carpeta, {anterior});
+    const QString nuevo = kCuit + u"_10042025_I.txt"_s;
+    const QString enCarpeta = QDir(carpeta).filePath(nuevo);
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette);
+    QString conservado;
+    AlConfirmar alConfirmar([&] {
+        // The commit that stores the presentation: its file is complete under a temporary name.
+        const QStringList temporales =
+            QDir(carpeta).entryList({u'.' + nuevo + u".*"_s}, QDir::Files | QDir::Hidden);
+        if (!conservado.isEmpty() || temporales.isEmpty())
+            return;
+        QDir().mkpath(QDir(enUnidad ? medios.path() : carpeta).filePath(nuevo));
+        conservado = QDir(carpeta).filePath(temporales.first().mid(1));
+        const QString texto =
+            enUnidad
+                ? u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
+                  u"una "
+                  u"carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para terminar, "
+                  u"cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" del menú "
+                  u"Herramientas de la ventana principal."_s.arg(QDir::toNativeSeparators(enCarpeta))
+                : u"La presentación quedó guardada, pero el archivo no pudo tomar el nombre \"%1\". Hay una "
+                  u"carpeta con el nombre del archivo. El archivo completo quedó en \"%2\". Para terminar, "
+                  u"quite lo que ocupa el nombre \"%3\" y cámbiele el nombre al archivo por ese."_s.arg(
+                      QDir::toNativeSeparators(enCarpeta), QDir::toNativeSeparators(conservado), nuevo);
+        guion.Mensaje(aviso(texto)).Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    });
+    presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(MDLTipos::DecodificarTexto(codigoGuardado()).mid(12, 8), u"10042025"_s);
+    const auto todos = [](const QString& c) { return QDir(c).entryList(QDir::Files | QDir::Hidden); };
+    if (enUnidad) {
+        QCOMPARE(todos(carpeta), QStringList{nuevo});
+        QCOMPARE(todos(medios.path()), QStringList());
+    } else {
+        QStringList quedan{anterior, QFileInfo(conservado).fileName()};
+        quedan.sort();
+        QCOMPARE(todos(carpeta), quedan);
+        QCOMPARE(todos(medios.path()), QStringList{nuevo});
+        QCOMPARE(contenido(conservado), contenido(QDir(medios.path()).filePath(nuevo)));
+    }
+    // The file kept carries the code stored.
+    const QByteArray archivo = contenido(enUnidad ? enCarpeta : conservado);
+    QCOMPARE(archivo.size() % 255, 0);
+    QVERIFY(archivo.size() > 255 * 40);
+}
+
+// A machine killed as the presentation is stored leaves the file and its copy under temporary names; the
+// next start-up removes them from the presentations folder and the diskette, and only them.
+void TstCaminoPresentacion::muerteAlGuardarNoDejaTemporales()
+{
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString otro = kOtroCuit + u"_01032025_I.txt"_s;
+    crear(carpeta, {otro});
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(false)
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    MuerteAlConfirmar muerte({carpeta, medios.path()});
+    presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    muerte.Dejar();
+    QCOMPARE(muerte.Tomados().size(), 2);
+
+    QCOMPARE(RestosEntrega::Borrar(), 2);
+    const QString nuevo = kCuit + u"_10042025_I.txt"_s;
+    QStringList quedan{otro, nuevo};
+    quedan.sort();
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name), quedan);
+    QCOMPARE(QDir(medios.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nuevo});
 }
 
 // A machine without printers: the dialog is accepted with no printer and no file. The road says so

@@ -48,12 +48,18 @@ class TstDestinoArchivo : public QObject
     Q_OBJECT
 
 private slots:
+    // The presentations folder, where a file for the diskette alone is written aside, is the test's.
+    void initTestCase() { qputenv("VORANE_HOME", datos_.path().toLocal8Bit()); }
+    void cleanupTestCase() { qunsetenv("VORANE_HOME"); }
     void escrituraEnUnidad_data();
     void escrituraEnUnidad();
     void fallaDeCopia_data();
     void fallaDeCopia();
     void entrega_data();
     void entrega();
+
+private:
+    QTemporaryDir datos_;
 };
 
 void TstDestinoArchivo::escrituraEnUnidad_data()

@@ -11,13 +11,16 @@
 #include "common/ventanas/Preguntas.h"
 #include "presentation/LectorContenedor.h"
 #include "presentation/PresentacionSinHacer.h"
+#include "presentation/RestosEntrega.h"
 #include "requests/FRMCorrecciones.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/AlConfirmar.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
+#include "support/MuerteAlConfirmar.h"
 #include "support/PermisosEstrictos.h"
 #include "support/Referencias.h"
 #include "support/VentanasGuion.h"
@@ -153,6 +156,18 @@ Dialogos::Mensaje quitadaDeLaSeleccion()
             Dialogos::TituloAplicacion(), Icono::Ninguno, Botones::SiNo};
 }
 
+// The finished technical work ended more than ten years before the date typed: the rule takes it out of
+// the selection. Another chosen work, recent, keeps the technical-capacity total above zero.
+void obraDeMasDeDiezAnios(BaseDePrueba& base)
+{
+    base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2010-01-31' WHERE ID = ?"_s,
+                             {Fixture::kObraTerminadaJuridica});
+    base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2024-12-31' WHERE ID = ?"_s,
+                             {Fixture::kObraEnEjecucionJuridica});
+    base.conexion().Ejecutar(u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES (?, 'T')"_s,
+                             {Fixture::kObraEnEjecucionJuridica});
+}
+
 // Ticks the boxes, types the date and presses "Presentación"; the printer dialog is cancelled.
 void presentar(FRMCorrecciones& v, const QList<QCheckBox*>& casillas)
 {
@@ -191,6 +206,8 @@ private slots:
     void trasElNoLaVentanaVeLoGuardado();
     void detenidoTrasLasReglas_data();
     void detenidoTrasLasReglas();
+    void nombreQueNoSeTomaTrasGuardar();
+    void muerteAlGuardarNoDejaTemporales();
     void fechaCorregidaTrasElNo();
     void elProgramaAbreSusVentanasDeDatos();
 
@@ -378,23 +395,20 @@ void TstFRMCorrecciones::detenidoTrasLasReglas_data()
     QTest::newRow("diskette protegido") << u"protegido"_s;
     QTest::newRow("marca que el archivo no admite") << u"marca"_s;
     QTest::newRow("diskette con menos lugar que el archivo") << u"lugar"_s;
+    QTest::newRow("carpeta con el nombre del archivo en el diskette") << u"carpeta en A"_s;
+    QTest::newRow("carpeta con el nombre del archivo en el disco rígido") << u"carpeta en el disco"_s;
 }
 
 // The ten-year rule takes a work out of the selection and the monthly certifications are rebuilt; then
 // the road stops before its commit: at the user's "No", at the hard disk refused, at a diskette that takes
-// no file, at a make the file cannot hold, at a diskette with some room but less than the file. What the
-// rules changed is undone there and then: every cell is as it was, and no file is left anywhere.
+// no file, at a make the file cannot hold, at a diskette with some room but less than the file, at a folder
+// that holds the file's name. What the rules changed is undone there and then: every cell is as it was, and
+// no file is left anywhere.
 void TstFRMCorrecciones::detenidoTrasLasReglas()
 {
     QFETCH(QString, caso);
     BaseDePrueba base;
-    base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2010-01-31' WHERE ID = ?"_s,
-                             {Fixture::kObraTerminadaJuridica});
-    // Another chosen work, recent, keeps the technical-capacity total above zero.
-    base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = '2024-12-31' WHERE ID = ?"_s,
-                             {Fixture::kObraEnEjecucionJuridica});
-    base.conexion().Ejecutar(u"INSERT INTO OBRATECNICA (IDOBRA, CALCULO) VALUES (?, 'T')"_s,
-                             {Fixture::kObraEnEjecucionJuridica});
+    obraDeMasDeDiezAnios(base);
     if (caso == u"marca")
         base.conexion().Ejecutar(u"UPDATE TIPOEQUIPOEMP SET MARCA = 'CAT /*/ 950' WHERE ID = ?"_s,
                                  {Fixture::kEquipoAfectadoJuridica});
@@ -405,10 +419,15 @@ void TstFRMCorrecciones::detenidoTrasLasReglas()
     std::optional<SinDiskette> sinDiskette;
     std::optional<UnidadCorta> corta;
     std::optional<PermisosEstrictos> estrictos;
-    if (caso == u"disco")
+    const bool alDisco = caso == u"carpeta en el disco";
+    if (caso == u"disco" || alDisco)
         sinDiskette.emplace(false);
     if (caso == u"lugar")
         corta.emplace(raizA, 300);
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString ocupado = QDir(alDisco ? carpeta : raizA).filePath(kArchivo);
+    if (caso.startsWith(u"carpeta"))
+        QVERIFY(QDir().mkpath(ocupado));
     if (caso == u"protegido") {
         estrictos.emplace();
         if (!estrictos->Vigentes())
@@ -420,14 +439,23 @@ void TstFRMCorrecciones::detenidoTrasLasReglas()
     guion.Mensaje(quitadaDeLaSeleccion(), caso == u"no" ? Dialogos::Respuesta::No : Dialogos::Respuesta::Si);
     if (caso != u"no")
         guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion});
-    if (caso == u"disco")
+    if (caso == u"disco" || alDisco)
         guion.Mensaje(
             {u"Aún no ha ingresado el diskette en la unidad A:. \n¿Guarda el archivo en el disco rígido?"_s,
              u"Información..."_s, Icono::Ninguno, Botones::AceptarCancelar},
-            Dialogos::Respuesta::Cancelar);
-    if (caso == u"protegido")
+            alDisco ? Dialogos::Respuesta::Aceptar : Dialogos::Respuesta::Cancelar);
+    if (alDisco)
+        guion.Mensaje(aviso(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
+            kArchivo, QDir::toNativeSeparators(carpeta))));
+    if (caso.startsWith(u"carpeta"))
         guion.Mensaje(
-            {u"Coloque el diskette en la unidad correspondiente."_s, QString(), Icono::Informacion});
+            {u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese nombre. Quítela "
+             u"o cámbiele el nombre y vuelva a intentarlo."_s.arg(QDir::toNativeSeparators(ocupado)),
+             Dialogos::TituloAplicacion(), Icono::Critico});
+    // The cause is named, as on the registration road.
+    if (caso == u"protegido")
+        guion.Mensaje(aviso(u"El diskette que ha ingresado está dañado. Intente con uno nuevo.\n"
+                            u"No se permite escribir en el diskette."_s));
     if (caso == u"marca")
         guion.Mensaje(
             {u"El dato \"CAT /*/ 950\" (TIPOEQUIPOEMP.MARCA) contiene \"/*/\" o termina en \"/*\", y en el "
@@ -448,7 +476,71 @@ void TstFRMCorrecciones::detenidoTrasLasReglas()
 
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
     QCOMPARE(QDir(raizA).entryList(QDir::Files | QDir::Hidden), QStringList{});
-    QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// A folder takes the file's name on the diskette while the request is stored: the ten-year removal is
+// stored with its file, which stays whole under its name in the presentations folder, as the message
+// says; the forms are printed.
+void TstFRMCorrecciones::nombreQueNoSeTomaTrasGuardar()
+{
+    BaseDePrueba base;
+    obraDeMasDeDiezAnios(base);
+    base.Confirmar();
+    UnidadA a;
+    const QString enCarpeta = QDir(Rutas::CarpetaPresentaciones()).filePath(kArchivo);
+    DialogosGuion guion;
+    guion.Mensaje(quitadaDeLaSeleccion(), Dialogos::Respuesta::Si)
+        .Mensaje({kAvisoDiskette, QString(), Icono::Informacion})
+        .Mensaje(
+            aviso(u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
+                  u"una carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para "
+                  u"terminar, cópielo en el diskette."_s.arg(QDir::toNativeSeparators(enCarpeta))))
+        .Impresora(false)
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    // The commit that stores the request: the copy is on the diskette under a temporary name.
+    AlConfirmar alConfirmar([&] {
+        if (!QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            QDir().mkpath(a.Ruta());
+    });
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKCapacidadTecnica, v.CHKEquipos});
+        QVERIFY(v.PNLMensaje->isHidden());
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(base.Contar(u"OBRATECNICA"_s), 1);
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QFile archivo(enCarpeta);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    QVERIFY(archivo.size() > 0);
+    QCOMPARE(archivo.size() % 255, 0);
+}
+
+// A machine killed as the request stores the ten-year removal leaves the file aside in the presentations
+// folder and its copy on the diskette under temporary names; the next start-up removes them, and only them.
+void TstFRMCorrecciones::muerteAlGuardarNoDejaTemporales()
+{
+    BaseDePrueba base;
+    obraDeMasDeDiezAnios(base);
+    base.Confirmar();
+    UnidadA a;
+    DialogosGuion guion;
+    guion.Mensaje(quitadaDeLaSeleccion(), Dialogos::Respuesta::Si);
+    hastaLaImpresora(guion);
+    MuerteAlConfirmar muerte({Rutas::CarpetaPresentaciones(), a.Ruta(QString())});
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKCapacidadTecnica});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    muerte.Dejar();
+    QCOMPARE(muerte.Tomados().size(), 2);
+
+    QCOMPARE(RestosEntrega::Borrar(), 2);
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{kArchivo});
+    QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // A date typed a year ahead makes the ten-year rule take out a work that still counts; after the "No" and

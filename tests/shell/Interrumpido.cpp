@@ -7,6 +7,8 @@
 //                                        SQLite's work
 //     interrumpido respaldar DESTINO N   the backup to DESTINO, killed after N slices of SQLite's work
 //     interrumpido limpiar               what a start removes of the work files that killed runs left
+//     interrumpido ocupar                another copy of the program running: holds the data root's lock,
+//                                        says "listo" and waits until its input is closed
 //
 // Exits 0 when the work ended before the point came, 1 when it failed; a kill is SIGKILL.
 
@@ -15,6 +17,7 @@
 #include "common/base/Reloj.h"
 #include "shell/copias/CopiaSeguridad.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
+#include "shell/inicio/InstanciaUnica.h"
 
 #include <QCoreApplication>
 #include <csignal>
@@ -116,11 +119,21 @@ int main(int argc, char* argv[])
             CopiaSeguridad::LimpiarTemporales();
             return 0;
         }
+        if (args.size() == 2 && args[1] == u"ocupar"_s) {
+            const auto bloqueo = TomarInstanciaUnica();
+            if (!bloqueo || !bloqueo->isLocked())
+                return 1;
+            std::fputs("listo\n", stdout);
+            std::fflush(stdout);
+            while (std::fgetc(stdin) != EOF) {
+            }
+            return 0;
+        }
     } catch (const ErrorBaseDatos& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Mensaje()));
         return 1;
     }
     std::fprintf(stderr, "uso: interrumpido actualizar AHORA | restaurar ELEGIDA N | respaldar DESTINO N | "
-                         "limpiar\n");
+                         "limpiar | ocupar\n");
     return 2;
 }

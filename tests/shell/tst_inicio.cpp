@@ -22,10 +22,12 @@
 #include "support/NoComun.h"
 #include "support/VentanasGuion.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -129,6 +131,8 @@ private slots:
     void discoLlenoNoEsDano();
     void paginasVerificadasSiCambioElArchivo();
     void unaSolaCopiaEnEjecucion();
+    void restosDeEntregasAlArrancar_data();
+    void restosDeEntregasAlArrancar();
     void activacion();
     void acercaDe();
     void altaConEnter_data();
@@ -570,6 +574,71 @@ void TestInicio::unaSolaCopiaEnEjecucion()
     // Once the first copy ends, the next one starts.
     QVERIFY(TomarInstanciaUnica());
     qunsetenv("VORANE_HOME");
+}
+
+void TestInicio::restosDeEntregasAlArrancar_data()
+{
+    QTest::addColumn<bool>("otraCopia");
+    QTest::newRow("la única copia") << false;
+    QTest::newRow("con otra copia en ejecución") << true;
+}
+
+// The start-up removes the temporaries that hand-ins killed before their names left, by their shape: in
+// the presentations folder, at the drive's root and in the program's folders of the temporary folder.
+// Every other file stays, the file kept after a name that could not be taken among them. While another
+// copy of the program runs, whose hand-in may be writing them, they all stay.
+void TestInicio::restosDeEntregasAlArrancar()
+{
+    QFETCH(bool, otraCopia);
+    BaseDePrueba base;
+    QTemporaryDir unidad;
+    QTemporaryDir temporales;
+    qputenv("VORANE_UNIDAD_A", unidad.path().toLocal8Bit());
+    qputenv("TMPDIR", temporales.path().toLocal8Bit());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString aparte =
+        QDir(temporales.path()).filePath(QCoreApplication::applicationName() + u"-Ab12Cd"_s);
+    QVERIFY(QDir().mkpath(carpeta));
+    QVERIFY(QDir().mkpath(aparte));
+    const QString nombre = u"30712345671_10042025_AO.txt"_s;
+    const QStringList restos{QDir(carpeta).filePath(u'.' + nombre + u".Xy12Zq"_s),
+                             QDir(carpeta).filePath(u".30712345671_15052024_L.txt.aB3dE5"_s),
+                             QDir(unidad.path()).filePath(u'.' + nombre + u".Qw34Er"_s),
+                             QDir(unidad.path()).filePath(u".30712345671_15042024_A_Reimp.txt.Zx78Cv"_s),
+                             QDir(aparte).filePath(u'.' + nombre + u".Ty56Ui"_s)};
+    const QStringList quedan{QDir(carpeta).filePath(nombre), QDir(carpeta).filePath(nombre + u".Kp90Lm"_s),
+                             QDir(carpeta).filePath(u".30712345671_10042025_AO.pdf.Kp90Lm"_s),
+                             QDir(carpeta).filePath(u'.' + nombre + u".corto"_s),
+                             QDir(unidad.path()).filePath(u".notas.txt.Qw34Er"_s)};
+    for (const QString& ruta : restos + quedan) {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("presentación");
+    }
+
+    QProcess otra;
+    if (otraCopia) {
+        otra.start(QString::fromUtf8(VORANE_INTERRUMPIDO), {u"ocupar"_s});
+        QVERIFY(otra.waitForReadyRead(30000));
+        QCOMPARE(otra.readAll(), QByteArray("listo\n"));
+    }
+    {
+        DialogosGuion guion;
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(w.Iniciar());
+    }
+    if (otraCopia) {
+        otra.closeWriteChannel();
+        QVERIFY(otra.waitForFinished(30000));
+    }
+    qunsetenv("VORANE_UNIDAD_A");
+    qunsetenv("TMPDIR");
+
+    for (const QString& ruta : restos)
+        QVERIFY2(QFileInfo::exists(ruta) == otraCopia, qPrintable(ruta));
+    for (const QString& ruta : quedan)
+        QVERIFY2(QFileInfo::exists(ruta), qPrintable(ruta));
+    QCOMPARE(QFileInfo::exists(aparte), otraCopia);
 }
 
 void TestInicio::activacion()

@@ -10,13 +10,16 @@
 #include "common/ventanas/ModeloConsulta.h"
 #include "presentation/FRMPersonasTramitan.h"
 #include "presentation/LectorContenedor.h"
+#include "presentation/RestosEntrega.h"
 #include "reports/designs/Formulario.h"
+#include "support/AlConfirmar.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/DiscoLleno.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/MuerteAlConfirmar.h"
 #include "support/OrdenDeLectura.h"
 #include "support/PermisosEstrictos.h"
 #include "support/Teclear.h"
@@ -213,6 +216,8 @@ private slots:
     void entrega();
     void fallaDelArchivoNoEntrega_data();
     void fallaDelArchivoNoEntrega();
+    void nombreQueNoSeTomaTrasGuardar();
+    void muerteAlGuardarNoDejaTemporales();
     void cifraGuardadaDetieneElPedido_data();
     void cifraGuardadaDetieneElPedido();
     void datosEnOrdenDeLectura();
@@ -492,10 +497,20 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega_data()
         << u"lugar"_s
         << Dialogos::Mensaje{u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(),
                              Icono::Critico};
+    // The cause is named, as on the registration road.
     QTest::newRow("diskette protegido")
         << u"protegido"_s
-        << Dialogos::Mensaje{u"Coloque el diskette en la unidad correspondiente."_s, QString(),
-                             Icono::Informacion};
+        << aviso(
+               u"El diskette que ha ingresado está dañado. Intente con uno nuevo.\nNo se permite escribir en "
+               u"el diskette."_s);
+    // A folder holds the file's name (%1).
+    const QString ocupado =
+        u"Imposible generar el archivo. No se puede guardar el archivo \"%1\" porque hay una "
+        u"carpeta con ese nombre. Quítela o cámbiele el nombre y vuelva a intentarlo."_s;
+    QTest::newRow("carpeta con el nombre del archivo en el diskette")
+        << u"carpeta en A"_s << Dialogos::Mensaje{ocupado, u"Error!"_s, Icono::Critico};
+    QTest::newRow("carpeta con el nombre del archivo en el disco rígido")
+        << u"carpeta en el disco"_s << Dialogos::Mensaje{ocupado, u"Error!"_s, Icono::Critico};
     // The file is written on the hard disk, in the presentations folder or aside for the diskette, and
     // is named as the user knows it (%1).
     const QString lleno =
@@ -526,7 +541,7 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
     const QString a = raiz.filePath(u"A"_s);
     QVERIFY(QDir().mkpath(a));
     const bool lleno = caso.startsWith(u"lleno");
-    const bool discoRigido = caso == u"lleno";
+    const bool discoRigido = caso == u"lleno" || caso == u"carpeta en el disco";
     UnidadesFijas unidadesFijas(discoRigido        ? Unidad::Ausente
                                 : caso == u"lugar" ? Unidad::Corta
                                                    : Unidad::Lista,
@@ -535,6 +550,11 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
     if (lleno)
         mensaje.texto = mensaje.texto.arg(
             QDir::toNativeSeparators(discoRigido ? QDir(carpeta).filePath(kArchivo) : kArchivo));
+    if (caso.startsWith(u"carpeta")) {
+        const QString ocupado = QDir(discoRigido ? carpeta : a).filePath(kArchivo);
+        QVERIFY(QDir().mkpath(ocupado));
+        mensaje.texto = mensaje.texto.arg(QDir::toNativeSeparators(ocupado));
+    }
     std::optional<PermisosEstrictos> estrictos;
     if (caso == u"protegido") {
         estrictos.emplace();
@@ -584,6 +604,85 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
     QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden), QStringList{});
     QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// A folder takes the file's name on the diskette while the request is stored: the file stays whole under
+// its name in the presentations folder, as the message says, the forms are printed, and "Salir" asks
+// nothing about the data typed, which are stored.
+void TstFRMPresentaCertLicitar::nombreQueNoSeTomaTrasGuardar()
+{
+    BaseDePrueba base;
+    filaGuardada(base, QDate(2024, 5, 12));
+    QTemporaryDir raiz;
+    const QString a = raiz.filePath(u"A"_s);
+    QVERIFY(QDir().mkpath(a));
+    UnidadesFijas unidadesFijas(Unidad::Lista, Unidad::Ausente, raiz.path());
+    const QString enCarpeta = QDir(Rutas::CarpetaPresentaciones()).filePath(kArchivo);
+    DialogosGuion guion;
+    guion
+        .Mensaje(
+            {u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
+             u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
+             u"unidad disponible se hará la copia."_s,
+             QString(), Icono::Informacion})
+        .Mensaje(
+            aviso(u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
+                  u"una carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para "
+                  u"terminar, cópielo en el diskette."_s.arg(QDir::toNativeSeparators(enCarpeta))))
+        .Impresora(false)
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    // The commit that stores the request: the copy is on the diskette under a temporary name.
+    AlConfirmar alConfirmar([&] {
+        if (!QDir(a).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            QDir().mkpath(QDir(a).filePath(kArchivo));
+    });
+    abrir([](FRMPresentaCertLicitar& v) {
+        escribirFecha(v, u"15/05/2024"_s);
+        Pulsar(v.ABTNImprimir);
+        QVERIFY(v.PNLMensaje->isHidden());
+        Pulsar(v.BTNSalir);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QCOMPARE(filasL(), QStringList{u"DNI|30555777|REPRESENTANTE LEGAL|2024-05-15|S"_s});
+    QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QFile archivo(enCarpeta);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    QCOMPARE(LeerContenedor(archivo.readAll(), 6).Encabezados.value(0),
+             u"*"_s + Fixture::kCuitFisica + u"150520241800001*"_s);
+}
+
+// A machine killed as the request is stored leaves the file aside in the presentations folder and its
+// copy on the diskette under temporary names; the next start-up removes them, and only them.
+void TstFRMPresentaCertLicitar::muerteAlGuardarNoDejaTemporales()
+{
+    BaseDePrueba base;
+    filaGuardada(base);
+    QTemporaryDir raiz;
+    const QString a = raiz.filePath(u"A"_s);
+    QVERIFY(QDir().mkpath(a));
+    UnidadesFijas unidadesFijas(Unidad::Lista, Unidad::Ausente, raiz.path());
+    DialogosGuion guion;
+    guion
+        .Mensaje(
+            {u"Por favor, ingrese el diskette en la unidad que corresponda, A: o B:. En caso de tener más "
+             u"de una disketera, el sistema explorará la unidad A: y luego la unidad B:. En la primera "
+             u"unidad disponible se hará la copia."_s,
+             QString(), Icono::Informacion})
+        .Impresora(false)
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    MuerteAlConfirmar muerte({Rutas::CarpetaPresentaciones(), a});
+    abrir([](FRMPresentaCertLicitar& v) {
+        Pulsar(v.ABTNImprimir);
+        Pulsar(v.BTNSalir);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    muerte.Dejar();
+    QCOMPARE(muerte.Tomados().size(), 2);
+
+    QCOMPARE(RestosEntrega::Borrar(), 2);
+    QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden), QStringList{kArchivo});
+    QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -19,23 +20,60 @@ QString prefijo(const QFileInfo& archivo)
     return u'.' + archivo.fileName() + u'.';
 }
 
-} // namespace
+// The six characters that both QTemporaryFile and mkstemp put in place of XXXXXX.
+const QString kSufijo = u"[A-Za-z0-9]{6}"_s;
 
-int BorrarRestos(const QString& ruta)
+int borrar(const QDir& carpeta, const QString& patronNombre, const QString& filtro)
 {
-    const QFileInfo archivo(ruta);
-    const QDir carpeta = archivo.absoluteDir();
-    // The six characters that both QTemporaryFile and mkstemp put in place of XXXXXX.
-    const QRegularExpression resto(u"^"_s + QRegularExpression::escape(prefijo(archivo)) +
-                                   u"[A-Za-z0-9]{6}$"_s);
+    const QRegularExpression resto(u"^\\.(?:"_s + patronNombre + u")\\."_s + kSufijo + u'$');
     int borrados = 0;
-    const QStringList candidatos = carpeta.entryList(
-        {prefijo(archivo) + u'*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList candidatos =
+        carpeta.entryList({filtro}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& nombre : candidatos) {
         if (resto.match(nombre).hasMatch() && QFile::remove(carpeta.filePath(nombre)))
             ++borrados;
     }
     return borrados;
+}
+
+} // namespace
+
+int BorrarRestos(const QString& ruta)
+{
+    const QFileInfo archivo(ruta);
+    return borrar(archivo.absoluteDir(), QRegularExpression::escape(archivo.fileName()),
+                  prefijo(archivo) + u'*');
+}
+
+int BorrarTemporales(const QString& carpeta, const QString& patronNombre)
+{
+    return borrar(QDir(carpeta), patronNombre, u".*"_s);
+}
+
+std::optional<QString> NombreOcupado(const QString& ruta)
+{
+    struct stat datos;
+    if (::lstat(QFile::encodeName(ruta).constData(), &datos) != 0 || S_ISREG(datos.st_mode))
+        return std::nullopt; // nothing there, or a folder that cannot be read: the write tells why
+    const QString archivo = QDir::toNativeSeparators(ruta);
+    if (S_ISDIR(datos.st_mode))
+        return u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese nombre. Quítela o "
+               u"cámbiele el nombre y vuelva a intentarlo."_s.arg(archivo);
+    return u"No se puede guardar el archivo \"%1\" porque ese nombre lo tiene algo que no es un archivo. "
+           u"Quítelo o cámbiele el nombre y vuelva a intentarlo."_s.arg(archivo);
+}
+
+QString Conservar(const QString& temporal)
+{
+    const QFileInfo info(temporal);
+    QString visible = info.fileName();
+    if (visible.startsWith(u'.'))
+        visible.remove(0, 1);
+    const QString ruta = info.absoluteDir().filePath(visible);
+    if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0)
+        return temporal;
+    Sincronizar(info.absolutePath());
+    return ruta;
 }
 
 QString PrepararTemporal(const QString& ruta)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // A file written whole aside and then given its name: the bytes go to a hidden temporary in the file's
 // own folder (".<name>.XXXXXX"), which is flushed to the medium and renamed over the file once
 // complete, so that the name never holds half a file, not even after the machine stops. A write killed
-// before its rename leaves its temporary behind; the next write of the same file removes it. What the
+// before its rename leaves its temporary behind; the next write of the same file removes it, and so may a
+// clean-up that knows the names of the files (BorrarTemporales). What the
 // user is told of a failed write names the file and its likely cause, in the words of the presentation
 // file's messages.
 //
@@ -22,6 +24,16 @@ namespace ArchivoAparte {
 int BorrarRestos(const QString& ruta);
 // BorrarRestos, then the template of the new temporary: "<folder>/.<name>.XXXXXX".
 QString PrepararTemporal(const QString& ruta);
+// Removes from carpeta the temporaries of every file whose name matches patronNombre (a regular
+// expression without anchors). Returns how many went.
+int BorrarTemporales(const QString& carpeta, const QString& patronNombre);
+
+// Whether a complete file may take the name ruta: nothing is there, or a regular file that the rename
+// replaces. Otherwise the refusal, naming the file and what holds its name.
+std::optional<QString> NombreOcupado(const QString& ruta);
+// A complete temporary that could not take its name is kept: its leading dot goes ("<name>.XXXXXX"), so
+// that no clean-up takes it for a leftover. Returns where it is (temporal, when even that failed).
+QString Conservar(const QString& temporal);
 
 // Flushes what was written to the file or folder at ruta to its medium. False, with errno set, when it
 // cannot be opened or the medium failed.

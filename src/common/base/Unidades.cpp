@@ -209,6 +209,10 @@ QString Unidades::DescripcionFalla(int numero)
         return u"La unidad está ocupada."_s;
     case EMEDIUMTYPE:
         return u"El diskette no tiene un formato que se pueda leer."_s;
+    case EISDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+        return u"Hay una carpeta con el nombre del archivo."_s;
     default:
         return u"El sistema informó el error número %1."_s.arg(numero);
     }

@@ -15,11 +15,13 @@
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
 #include "presentation/ReglasCamino.h"
+#include "presentation/RestosEntrega.h"
 #include "printing/PresentacionHechaRepo.h"
 #include "shell/copias/CopiaSeguridad.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/EmpresasRegistradas.h"
 #include "shell/inicio/FRMAcercaDe.h"
+#include "shell/inicio/InstanciaUnica.h"
 #include "shell/inicio/Instructivo.h"
 #include "shell/inicio/MDLConfiguracionReg.h"
 #include "shell/inicio/MenusInicio.h"
@@ -168,6 +170,8 @@ bool FRMInicio::Iniciar()
     MDLConfiguracionReg::ConfigurarRegional();
     // What a killed backup or restore left beside the database goes first.
     CopiaSeguridad::LimpiarTemporales();
+    if (SolaCopiaEnEjecucion())
+        RestosEntrega::Borrar();
     for (bool restaurada = false;;) {
         const std::optional<ErrorBaseDatos> error = abrirBaseDatos();
         if (!error) {

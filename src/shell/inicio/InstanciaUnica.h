@@ -17,3 +17,8 @@ std::unique_ptr<QLockFile> TomarInstanciaUnica();
 
 // The lock file's path: <data root>/vorane.lock.
 QString RutaBloqueoInstancia();
+
+// Whether this is the only copy of the program running on the data root: nobody holds the lock, or this
+// process does. False when another copy holds it, or when no lock can be written there to tell: what the
+// copies share (the presentations folder, the drives, the temporary folder) is then left alone.
+bool SolaCopiaEnEjecucion();
