@@ -230,8 +230,6 @@ void FRMPresentaCertLicitar::Imprimir()
                 return false;
             }
             confirmado = true;
-            // What the window shows is stored: "Salir" has nothing to ask about.
-            MarcarModificado(false);
             EstablecerModalResult(-1);
             return true;
         };

@@ -607,8 +607,8 @@ void TstFRMPresentaCertLicitar::fallaDelArchivoNoEntrega()
 }
 
 // A folder takes the file's name on the diskette while the request is stored: the file stays whole under
-// its name in the presentations folder, as the message says, the forms are printed, and "Salir" asks
-// nothing about the data typed, which are stored.
+// its name in the presentations folder, as the message says, and the forms are printed; "Salir" asks as
+// after any request made (the window keeps its modified flag).
 void TstFRMPresentaCertLicitar::nombreQueNoSeTomaTrasGuardar()
 {
     BaseDePrueba base;
@@ -630,7 +630,8 @@ void TstFRMPresentaCertLicitar::nombreQueNoSeTomaTrasGuardar()
                   u"una carpeta con el nombre del archivo. El archivo completo quedó en \"%1\". Para "
                   u"terminar, cópielo en el diskette."_s.arg(QDir::toNativeSeparators(enCarpeta))))
         .Impresora(false)
-        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s))
+        .Mensaje(kPreguntaSalir, Respuesta::No);
     // The commit that stores the request: the copy is on the diskette under a temporary name.
     AlConfirmar alConfirmar([&] {
         if (!QDir(a).entryList(QDir::Files | QDir::Hidden).isEmpty())
