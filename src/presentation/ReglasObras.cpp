@@ -114,8 +114,8 @@ bool ReglasObras::RehacerCertificaciones()
 bool ReglasObras::rehacerObra(const QString& obra, const QList<ReglasObrasRepo::MontoMensual>& meses)
 {
     Paso paso(conexion_);
-    ReglasObrasRepo::BorrarCertificaciones(conexion_, obra);
     for (const auto& mes : meses) {
+        ReglasObrasRepo::BorrarCertificacion(conexion_, obra, mes.anio, mes.mes);
         if (!AgregarCertificacionMensual(conexion_, obra, mes.anio, mes.mes, mes.monto) &&
             mesFallido_ == MesFallido::Detiene)
             return false; // the step undoes the work's rows

@@ -17,7 +17,8 @@ class Conexion;
 // - at most four chosen works per speciality;
 // - every chosen work has its end date recorded;
 // and the monthly certifications of the production works (all but own-account works, type "C") are
-// rebuilt from their invoices.
+// rebuilt from their invoices: each month they fall in holds their sum; a month no invoice makes, such as
+// one the company data file brought, keeps its amount.
 //
 // The registration/ordinary-update window and the extraordinary-update window run the same rules in a
 // different order, the latter switched by its two check boxes:
@@ -73,10 +74,10 @@ public:
     bool ObrasAntiguas();
     bool CuatroObrasPorEspecialidad();
     bool FechasDeFinalizacion();
-    // Replaces the certifications of each production work not of type "C" by its invoices' monthly
-    // sums, one work at a time. False when a month stopped it (MesFallido::Detiene); the works
-    // rebuilt before stay pending. Throws ErrorBaseDatos, before any work is rebuilt, for an invoice's amount
-    // that is no number or a month whose sum no certified month can hold.
+    // Sets each month of each production work not of type "C" that its invoices fall in to their sum,
+    // one work at a time; the work's other months stay as they are. False when a month stopped it
+    // (MesFallido::Detiene); the works rebuilt before stay pending. Throws ErrorBaseDatos, before any work is
+    // rebuilt, for an invoice's amount that is no number or a month whose sum no certified month can hold.
     bool RehacerCertificaciones();
     // The monthly sums of the invoices of each work that RehacerCertificaciones rebuilds, writing nothing:
     // ErrorBaseDatos for an invoice's amount that is no number or a month whose sum no certified month can

@@ -120,9 +120,11 @@ QList<MontoMensual> FacturasPorMes(Conexion& conexion, const ObraProduccion& obr
     return montos;
 }
 
-void BorrarCertificaciones(Conexion& conexion, const QString& obra)
+void BorrarCertificacion(Conexion& conexion, const QString& obra, std::optional<int> anio,
+                         std::optional<int> mes)
 {
-    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ?"_s, {obra});
+    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES IS ? AND ANIO IS ?"_s,
+                      {obra, valor(mes), valor(anio)});
 }
 
 void InsertarCertificacion(Conexion& conexion, const QString& obra, std::optional<int> anio,

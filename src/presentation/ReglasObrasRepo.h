@@ -60,7 +60,9 @@ struct MontoMensual
 };
 QList<MontoMensual> FacturasPorMes(Conexion& conexion, const ObraProduccion& obra);
 
-void BorrarCertificaciones(Conexion& conexion, const QString& obra);
+// Deletes the work's certified amount of that month, when it has one.
+void BorrarCertificacion(Conexion& conexion, const QString& obra, std::optional<int> anio,
+                         std::optional<int> mes);
 // Throws ErrorBaseDatos when the row cannot be stored (a month or year of nothing among others).
 void InsertarCertificacion(Conexion& conexion, const QString& obra, std::optional<int> anio,
                            std::optional<int> mes, const Decimal& monto);

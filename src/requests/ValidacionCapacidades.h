@@ -11,8 +11,9 @@ class Conexion;
 // - "Datos para determinar la capacidad técnica": the chosen works finished before the first day of the
 //   presentation month ten years earlier are taken out of the selection (the user decides whether to go
 //   on), at most four chosen works per speciality, and every chosen work has its end date;
-// - either: the monthly certifications of the production works are rebuilt from their invoices (own-account
-//   works, type "C", keep their typed months: they have no invoices).
+// - either: the monthly certifications of the production works are rebuilt from their invoices, each month
+//   they fall in (own-account works, type "C", keep their typed months: they have no invoices; a month no
+//   invoice makes keeps its amount).
 //
 //     if (!ValidarCapacidades(conexion, empresa, TXTFechaPres->text(), produccion, capacidadTecnica))
 //         return; // the user has been told why (nothing for an empty date)

@@ -29,6 +29,19 @@ QVariantList valoresPeriodo(const ReglasCertificacion::Periodo& p)
     return {p.minic, p.ainic, p.mfin, p.afin};
 }
 
+// The month of the work's stored invoice of that id.
+std::optional<MesAnio> mesGuardado(Conexion& conexion, const QString& obra, qint32 id)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT "_s + kMesFactura + u" AS MES, "_s + kAnioFactura +
+                                        u" AS ANIO FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s,
+                                    {obra, id});
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
+        return std::nullopt;
+    }
+    return qMakePair(q.value(u"MES"_s).toInt(), q.value(u"ANIO"_s).toInt());
+}
+
 } // namespace
 
 QList<Factura> Facturas(Conexion& conexion, const QString& obra,
@@ -96,22 +109,28 @@ QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
     return lista;
 }
 
-qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const Factura& f)
+FacturaGuardada GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const Factura& f)
 {
     const QString fecha = f.fecha.toString(Qt::ISODate);
-    if (id > 0 && conexion.Ejecutar(u"UPDATE FACTURASOBRA SET NUMERO = ?, FECHA = ?, MONTO = ? "
-                                    "WHERE OBRA = ? AND ID = ?"_s,
-                                    {f.numero, fecha, f.monto.ADouble(), obra, id}) > 0)
-        return id;
+    if (const auto antes = id > 0 ? mesGuardado(conexion, obra, id) : std::nullopt) {
+        conexion.Ejecutar(
+            u"UPDATE FACTURASOBRA SET NUMERO = ?, FECHA = ?, MONTO = ? WHERE OBRA = ? AND ID = ?"_s,
+            {f.numero, fecha, f.monto.ADouble(), obra, id});
+        const MesAnio ahora = qMakePair(f.fecha.month(), f.fecha.year());
+        return {.id = id, .mesDejado = *antes == ahora ? std::nullopt : antes};
+    }
     const auto nuevo = qint32(conexion.SiguienteClave(u"FACTURASOBRA"_s, u"ID"_s, u"OBRA = ?"_s, {obra}));
     conexion.Ejecutar(u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, ?, ?, ?, ?)"_s,
                       {obra, nuevo, f.numero, fecha, f.monto.ADouble()});
-    return nuevo;
+    return {.id = nuevo, .mesDejado = std::nullopt};
 }
 
-bool EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
+std::optional<MesAnio> EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
 {
-    return conexion.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id}) > 0;
+    const auto mes = mesGuardado(conexion, obra, id);
+    if (mes)
+        conexion.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id});
+    return mes;
 }
 
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
@@ -156,20 +175,25 @@ void ConservarMeses(Conexion& conexion, const QString& obra, const QList<QPair<i
                           {obra, mes, anio});
 }
 
-void GuardarMeses(Conexion& conexion, const QString& obra, const QList<Mes>& meses)
+void RehacerMeses(Conexion& conexion, const QString& obra, const QList<Mes>& sumas,
+                  const QList<MesAnio>& quitados)
 {
-    QList<QPair<int, int>> claves;
-    for (const Mes& m : meses)
-        claves.append(qMakePair(m.mes, m.anio));
-    ConservarMeses(conexion, obra, claves);
-    const QList<Mes> guardados = Certificaciones(conexion, obra);
-    for (const Mes& m : meses) {
-        const bool igual = std::any_of(guardados.begin(), guardados.end(), [&m](const Mes& g) {
-            return g.mes == m.mes && g.anio == m.anio && g.monto == m.monto;
-        });
-        if (!igual)
+    const auto deSuma = [&sumas](int mes, int anio) {
+        return std::find_if(sumas.cbegin(), sumas.cend(),
+                            [&](const Mes& m) { return m.mes == mes && m.anio == anio; });
+    };
+    for (const auto& [mes, anio] : quitados)
+        if (deSuma(mes, anio) == sumas.cend())
+            EliminarMes(conexion, obra, mes, anio);
+    // Read for editing: a month kept with an amount that is no figure is no reason to stop.
+    QList<MesAnio> iguales;
+    for (const Mes& g : Certificaciones(conexion, obra, std::nullopt, CifraGuardada::Lectura::ParaEditar))
+        if (const auto s = deSuma(g.mes, g.anio);
+            s != sumas.cend() && !g.montoLeido.Rechazado() && g.monto == s->monto)
+            iguales.append(qMakePair(g.mes, g.anio));
+    for (const Mes& m : sumas)
+        if (!iguales.contains(qMakePair(m.mes, m.anio)))
             GuardarMes(conexion, obra, m);
-    }
 }
 
 void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, const Decimal& monto)

@@ -338,14 +338,16 @@ bool FRMCertificaciones::guardarFacturas()
         try {
             Paso paso(*conexion_);
             // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-            const qint32 id =
+            const auto guardada =
                 CertificacionesRepo::GuardarFactura(*conexion_, obra_, MSHFacturas->Id(fila),
                                                     {.id = 0,
                                                      .numero = numeroFactura,
                                                      .fecha = MSHFacturas->Fecha(fila),
                                                      .monto = MontoDeCelda(*MSHFacturas, fila, kMonto)});
             paso.Confirmar();
-            MSHFacturas->PonerId(fila, id);
+            MSHFacturas->PonerId(fila, guardada.id);
+            if (guardada.mesDejado)
+                mesesQuitados_.append(*guardada.mesDejado);
         } catch (const ErrorBaseDatos& e) {
             fallo(e, u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
             return false;
@@ -354,15 +356,16 @@ bool FRMCertificaciones::guardarFacturas()
     return true;
 }
 
-// The monthly amounts become the sums of all the work's invoices, exactly as the invoices are stored: a
-// month whose sum is what it holds is left as it is.
+// Each month the work's invoices fall in, in the period or not, becomes their sum, exactly as the invoices
+// are stored (a month whose sum is what it holds is left as it is); a month whose invoices went goes with
+// them, any other stays.
 bool FRMCertificaciones::reconstruir()
 {
     const auto sumas = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
     if (!sumasAdmitidas(sumas))
         return false;
     Paso paso(*conexion_);
-    CertificacionesRepo::GuardarMeses(*conexion_, obra_, sumas);
+    CertificacionesRepo::RehacerMeses(*conexion_, obra_, sumas, mesesQuitados_);
     paso.Confirmar();
     for (const CertificacionesRepo::Mes& m : sumas)
         tieneCert_ = tieneCert_ || periodo_.Contiene(m.mes, m.anio);
@@ -420,9 +423,10 @@ void FRMCertificaciones::eliminarFactura()
     try {
         if (id > 0) {
             Paso paso(*conexion_);
-            CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
+            const auto mes = CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
             const QDate d = Formato::LeerFecha(fecha);
-            if (d.isValid()) {
+            // Only the month the invoice was stored in: a date typed over it names a month it never made.
+            if (mes && d.isValid() && *mes == qMakePair(d.month(), d.year())) {
                 const Decimal monto =
                     ReglasCertificacion::MontoTecleado(MSHFacturas->Texto(fila, kMonto)).value_or(Decimal(0));
                 for (const CertificacionesRepo::Mes& m :
@@ -437,6 +441,8 @@ void FRMCertificaciones::eliminarFactura()
                 }
             }
             paso.Confirmar();
+            if (mes)
+                mesesQuitados_.append(*mes);
         }
     } catch (const ErrorBaseDatos& e) {
         fallo(e, u"No se pudo eliminar la factura."_s);

@@ -255,15 +255,19 @@ void MarcoCertificaciones::eliminarFactura()
     if (facturasLeidas_ && id > 0) {
         try {
             Paso paso(*conexion_);
-            if (CertificacionesRepo::EliminarFactura(*conexion_, obra_, id)) {
+            const auto mes = CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
+            if (mes) {
                 const QDate fecha = MSHFacturas->Fecha(fila);
                 const auto monto =
                     ReglasCertificacion::MontoTecleado(MSHFacturas->Texto(fila, GrillaFacturas::kMonto));
-                if (fecha.isValid() && monto)
+                // Only the month the invoice was stored in: a date typed over it names a month it never made.
+                if (fecha.isValid() && monto && *mes == qMakePair(fecha.month(), fecha.year()))
                     CertificacionesRepo::EliminarMesDeMonto(*conexion_, obra_, fecha.month(), fecha.year(),
                                                             *monto);
             }
             paso.Confirmar();
+            if (mes)
+                mesesQuitados_.append(*mes);
         } catch (const ErrorBaseDatos& e) {
             AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la factura."_s);
             return;
@@ -309,14 +313,16 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
     try {
         Paso paso(*conexion_);
         // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-        const qint32 id = CertificacionesRepo::GuardarFactura(
+        const auto guardada = CertificacionesRepo::GuardarFactura(
             *conexion_, obra_, MSHFacturas->Id(fila),
             {.id = 0,
              .numero = numero,
              .fecha = Formato::LeerFecha(fecha),
              .monto = MontoDeCelda(*MSHFacturas, fila, GrillaFacturas::kMonto)});
         paso.Confirmar();
-        MSHFacturas->PonerId(fila, id);
+        MSHFacturas->PonerId(fila, guardada.id);
+        if (guardada.mesDejado)
+            mesesQuitados_.append(*guardada.mesDejado);
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e,
                     u"No se pudo cargar la factura Nº "_s + numero + u" con fecha "_s + fecha);
@@ -325,8 +331,8 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
     return true;
 }
 
-// The monthly amounts become the sums of all the work's invoices, exactly as the invoices are stored: a
-// month whose sum is what it holds is left as it is.
+// Each month the work's invoices fall in becomes their sum, exactly as the invoices are stored (a month
+// whose sum is what it holds is left as it is); a month whose invoices went goes with them, any other stays.
 bool MarcoCertificaciones::reconstruir(const QDate& contrato)
 {
     const auto meses = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
@@ -338,7 +344,7 @@ bool MarcoCertificaciones::reconstruir(const QDate& contrato)
         }
     try {
         Paso paso(*conexion_);
-        CertificacionesRepo::GuardarMeses(*conexion_, obra_, meses);
+        CertificacionesRepo::RehacerMeses(*conexion_, obra_, meses, mesesQuitados_);
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);

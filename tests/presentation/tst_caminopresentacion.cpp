@@ -1147,9 +1147,10 @@ void TstCaminoPresentacion::rechazoNoDejaRastro_data()
                u"El valor del saldo histórico guardado para la cuenta CAJA Y BANCOS del estado patrimonial "
                u"no es un número válido: «abc». Corríjalo antes de continuar."_s)};
 
-    // A month the rebuild takes away: any refusal after the works rules must bring it back.
+    // A month the rebuild writes again from its invoice: any refusal after the works rules must bring it
+    // back as it was.
     const QString mesSobrante =
-        u"INSERT INTO CERTIFICACIONOBRA (OBRA, MES, ANIO, MONTOCERT) VALUES ('%1', 1, 2023, 5)"_s.arg(
+        u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 5 WHERE OBRA = '%1' AND MES = 8 AND ANIO = 2023"_s.arg(
             Fixture::kObraEnEjecucionJuridica);
     const QString escuela = u"ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s;
     // The finished work joins the production works as an own-account work, whose months are typed and

@@ -343,11 +343,14 @@ void TstReglasObras::certificacionesDesdeFacturas()
 
     DialogosGuion guion;
     QVERIFY(validar());
-    QCOMPARE(certificaciones(u"1_P"_s), (Certificaciones{{3, 2025, 300.5}}));
-    QCOMPARE(base_->Valor(u"SELECT typeof(MONTOCERT) FROM CERTIFICACIONOBRA WHERE OBRA = '1_P'"_s).toString(),
+    // A month its invoices make holds their sum; a month no invoice makes (as the company data file brings
+    // them) keeps its amount.
+    QCOMPARE(certificaciones(u"1_P"_s), (Certificaciones{{11, 2024, 2.0}, {3, 2025, 300.5}}));
+    QCOMPARE(base_->Valor(u"SELECT typeof(MONTOCERT) FROM CERTIFICACIONOBRA WHERE OBRA = '1_P' AND MES = 3"_s)
+                 .toString(),
              u"real"_s);
     QCOMPARE(certificaciones(u"1_C"_s), (Certificaciones{{2, 2025, 123.45}}));
-    QCOMPARE(certificaciones(u"1_R"_s), Certificaciones());
+    QCOMPARE(certificaciones(u"1_R"_s), (Certificaciones{{2, 2025, 10.0}}));
     QCOMPARE(certificaciones(u"1_Q"_s), (Certificaciones{{2, 2025, 20.0}}));
 }
 

@@ -217,11 +217,12 @@ void TstReglasCorrecciones::rehaceLosMesesSalvoCuentaPropia()
     base.conexion().Ejecutar(u"UPDATE FACTURASOBRA SET MONTO = 1234.5 WHERE OBRA = ? AND ID = 1"_s,
                              {kProduccion});
     base.Confirmar();
-    // Built from the invoices, as numbers; the typed month is gone.
+    // The months of the invoices built from them, as numbers; a month no invoice makes keeps its amount.
     const QString fecha = u"10/06/2025"_s;
     QVERIFY(ValidarCapacidades(base.conexion(), Fixture::kJuridica, fecha, true, false));
     base.Confirmar();
-    QCOMPARE(meses(), (QStringList{u"8/2023=1234.5 real"_s, u"10/2023=1650000.25 real"_s}));
+    QCOMPARE(meses(),
+             (QStringList{u"1/2020=5 real"_s, u"8/2023=1234.5 real"_s, u"10/2023=1650000.25 real"_s}));
 
     // An own-account work keeps the months typed for it: it has no invoices to rebuild them from.
     base.conexion().Ejecutar(u"UPDATE OBRA SET TIPOOBRA = 'C' WHERE ID = ?"_s, {kProduccion});
@@ -229,7 +230,7 @@ void TstReglasCorrecciones::rehaceLosMesesSalvoCuentaPropia()
     base.Confirmar();
     QVERIFY(ValidarCapacidades(base.conexion(), Fixture::kJuridica, fecha, true, false));
     base.Confirmar();
-    QCOMPARE(meses(), QStringList{u"10/2023=1650000.25 real"_s});
+    QCOMPARE(meses(), (QStringList{u"1/2020=5 real"_s, u"10/2023=1650000.25 real"_s}));
 }
 
 QTEST_MAIN(TstReglasCorrecciones)
