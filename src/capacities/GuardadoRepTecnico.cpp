@@ -125,6 +125,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
                                     QString());
             else
                 AvisarError(e);
+            ValorIntacto::Descartar(&p); // the tab keeps what its boxes stood for
             return;
         }
         p.guardado = d.documento;
@@ -133,6 +134,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
     }
     if (d.provincia && d.localidad && d.direccion.isEmpty()) {
         avisar(u"Debe ingresar la dirección del representante técnico %1"_s.arg(p.Numero()));
+        ValorIntacto::Descartar(&p);
         return;
     }
     d.fechaInicio = p.ActaHabilitada() && inicio.isValid() ? QVariant(inicio) : QVariant();
@@ -147,6 +149,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
         if (e.Ocupada())
             throw;
         AvisarError(e);
+        ValorIntacto::Descartar(&p);
         return;
     }
     p.guardado = d.documento;

@@ -269,6 +269,7 @@ void FRMDatosSociales::Cargar()
     } else {
         fisica_->setChecked(true);
         elegirFisica();
+        fila_.cierreEjer = u"12"_s; // a sole owner is loaded closing in December
         dueno_->Mostrar(DuenoConyugeRepo::Cargar(conexion(), codigo));
     }
     MostrarTexto(razonSocial_, fila_.razonSocial.toString());
@@ -321,15 +322,17 @@ bool FRMDatosSociales::GuardarDatos()
         }
         return false;
     }
-    if (!modoNueva_) {
-        // A box the user did not edit keeps its column as stored: NULL, '' or a date in any shape, a
-        // closing month as its text ("12,0", " 3").
-        fila.cierreEjer = ValorIntacto::Valor(mesCierre_, fila.cierreEjer, fila_.cierreEjer);
-        fila.razonSocial = ValorIntacto::Valor(razonSocial_, fila.razonSocial, fila_.razonSocial);
-        fila.objetoSocial = ValorIntacto::Valor(objetoSocial_, fila.objetoSocial, fila_.objetoSocial);
-        fila.fechaConsSoc = ValorIntacto::Valor(fechaConsSoc_, fila.fechaConsSoc, fila_.fechaConsSoc);
-        fila.fechaVencSoc = ValorIntacto::Valor(fechaVencSoc_, fila.fechaVencSoc, fila_.fechaVencSoc);
-    }
+    // A stored company keeps, in a box the user did not edit, its column as stored: NULL, '' or a date in
+    // any shape, a closing month as its text ("12,0", " 3"). A new one writes what its boxes show.
+    const auto valor = [nueva = modoNueva_](const auto* caja, const QVariant& leido,
+                                            const QVariant& guardado) {
+        return nueva ? ValorIntacto::ValorNuevo(caja, leido) : ValorIntacto::Valor(caja, leido, guardado);
+    };
+    fila.cierreEjer = valor(mesCierre_, fila.cierreEjer, fila_.cierreEjer);
+    fila.razonSocial = valor(razonSocial_, fila.razonSocial, fila_.razonSocial);
+    fila.objetoSocial = valor(objetoSocial_, fila.objetoSocial, fila_.objetoSocial);
+    fila.fechaConsSoc = valor(fechaConsSoc_, fila.fechaConsSoc, fila_.fechaConsSoc);
+    fila.fechaVencSoc = valor(fechaVencSoc_, fila.fechaVencSoc, fila_.fechaVencSoc);
     fila_ = fila;
 
     edicion_.modoNueva = modoNueva_;
@@ -345,7 +348,7 @@ bool FRMDatosSociales::GuardarDatos()
         return false;
     // A month typed shows as it was stored: "12,0" as "12".
     if (ValorIntacto::Editado(mesCierre_))
-        MostrarTexto(mesCierre_, fila_.cierreEjer.toString());
+        ValorIntacto::Reescribir(mesCierre_, fila_.cierreEjer.toString());
     modoNueva_ = false;
     return true;
 }
@@ -386,8 +389,7 @@ void FRMDatosSociales::elegirFisica()
     // A sole owner closes its commercial year in December and has no term of society.
     etiquetaMes_->hide();
     mesCierre_->hide();
-    mesCierre_->setText(u"12"_s);
-    fila_.cierreEjer = u"12"_s;
+    mesCierre_->setText(u"12"_s); // a box set by the window: it writes what it shows
     dueno_->show();
     dueno_->MarcarCasado();
     mostrarFechasSociedad(false);

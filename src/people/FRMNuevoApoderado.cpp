@@ -7,6 +7,8 @@
 #include "people/ApoderadosRepo.h"
 
 #include <QCheckBox>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -71,12 +73,13 @@ void FRMNuevoApoderado::Aceptado()
     a.Apellido = TXTApellido->text();
     a.TipoPoder = TXTTipoPoder->text();
     a.Nombre = TXTNombre->text();
-    a.FechaVenc = TXTFechaVenc->Vacia() ? QString() : TXTFechaVenc->text();
-    // A date left as shown keeps its column as stored (NULL, or a date in any shape).
-    if (Modo() == 1 && !ValorIntacto::Editado(TXTFechaVenc)) {
-        a.FechaVenc = apoderado_.FechaVenc;
-        a.FechaGuardada = apoderado_.FechaGuardada;
-    }
+    // A date left as shown keeps its column as stored (NULL, or a date in any shape); one typed is written
+    // from its text.
+    const std::pair tecleada(TXTFechaVenc->Vacia() ? QString() : TXTFechaVenc->text(), QVariant());
+    std::tie(a.FechaVenc, a.FechaGuardada) =
+        Modo() == 1 ? ValorIntacto::Valor(TXTFechaVenc, tecleada,
+                                          std::pair(apoderado_.FechaVenc, apoderado_.FechaGuardada))
+                    : ValorIntacto::ValorNuevo(TXTFechaVenc, tecleada);
     // Left as loaded, the mark keeps what was stored (NULL included).
     a.Representa =
         ValorIntacto::Marca(CHKRepresenta, Modo() == 1 ? std::optional(apoderado_.Representa) : std::nullopt);

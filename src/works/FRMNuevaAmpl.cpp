@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -211,12 +213,13 @@ void FRMNuevaAmpl::Aceptado()
 {
     const QString t = tipo();
     CLSAmpliacion a;
-    a.Fecha = TXTFecha->text();
-    // A date left as loaded keeps its text as stored ('2022-02-10T00:00:00.000' too).
-    if (cargada_ && !ValorIntacto::Editado(TXTFecha)) {
-        a.Fecha = cargada_->Fecha;
-        a.FechaGuardada = cargada_->FechaGuardada;
-    }
+    // A date left as loaded keeps its text as stored ('2022-02-10T00:00:00.000' too); one typed is written
+    // from its text.
+    const std::pair tecleada(TXTFecha->text(), QVariant());
+    std::tie(a.Fecha, a.FechaGuardada) =
+        cargada_
+            ? ValorIntacto::Valor(TXTFecha, tecleada, std::pair(cargada_->Fecha, cargada_->FechaGuardada))
+            : ValorIntacto::ValorNuevo(TXTFecha, tecleada);
     a.Tipo = t;
     if (t == kP) {
         a.plazo = TXTDatoAmpl->Cifra().value_or(Decimal(0));

@@ -416,17 +416,25 @@ CLSObra FRMNuevaObra::registro() const
     o.FechaCont = TXTFechaContrato->Fecha();
     o.fechainicio = TXTFechaInicio->Fecha();
     o.fechafin = TXTFechaFinal->Fecha();
-    // A box the user did not edit writes back what was stored.
-    o.plazo = modo_ == 0 || ValorIntacto::Editado(TXTPlazo) ? TXTPlazo->Cifra() : obra_.plazo;
-    o.Monto = modo_ == 0 || ValorIntacto::Editado(TXTMonto) ? TXTMonto->Cifra() : obra_.Monto;
+    // A box the user did not edit writes back what was stored; a date typed is written from the box.
+    const auto cifra = [this](const CajaDecimal* caja, const std::optional<Decimal>& guardada) {
+        return modo_ == 0 ? ValorIntacto::ValorNuevo(caja, caja->Cifra())
+                          : ValorIntacto::Valor(caja, caja->Cifra(), guardada);
+    };
+    o.plazo = cifra(TXTPlazo, obra_.plazo);
+    o.Monto = cifra(TXTMonto, obra_.Monto);
     if (modo_ != 0) {
         const QList<QPair<QString, const CajaFecha*>> fechas{{u"FECHALICITACION"_s, TXTFechaLicitacion},
                                                              {u"FECHACONTRATO"_s, TXTFechaContrato},
                                                              {u"FECHAINICIO"_s, TXTFechaInicio},
                                                              {u"FECHAFINALIZACION"_s, TXTFechaFinal}};
-        for (const auto& [columna, caja] : fechas)
-            if (!ValorIntacto::Editado(caja) && obra_.FechasGuardadas.contains(columna))
-                o.FechasGuardadas.insert(columna, obra_.FechasGuardadas.value(columna));
+        for (const auto& [columna, caja] : fechas) {
+            const auto guardada = obra_.FechasGuardadas.contains(columna)
+                                      ? std::optional(obra_.FechasGuardadas.value(columna))
+                                      : std::nullopt;
+            if (const auto escrita = ValorIntacto::Valor(caja, std::optional<QVariant>(), guardada))
+                o.FechasGuardadas.insert(columna, *escrita);
+        }
     }
     o.IdDirTecnico = -1;
     o.Pais = codigo(Lugar->CodigoPais());

@@ -195,20 +195,19 @@ void MarcoAmpliacion::modificar()
     if (!d.ModalResult())
         return;
     const CLSAmpliacion a = d.Devolverdatos();
-    // The row keeps the columns of its former kind; the record shown is the one just written.
+    // The record shown, and stored at its next showing, is the one just written (its date as written); the
+    // row keeps the columns of its former kind that the write left as they were.
     for (AmpliacionesRepo::Fila& fila : filas_)
         if (fila.id == id) {
-            CLSAmpliacion nueva = fila.ampliacion;
-            nueva.Fecha = a.Fecha;
-            nueva.Tipo = a.Tipo;
-            if (a.Tipo != u"M") {
-                nueva.plazo = a.plazo;
-                nueva.plazoLeido = a.plazoLeido;
+            CLSAmpliacion nueva = a;
+            if (a.Tipo == u"M") {
+                nueva.plazo = fila.ampliacion.plazo;
+                nueva.plazoLeido = fila.ampliacion.plazoLeido;
             }
-            if (a.Tipo != u"P") {
-                nueva.Monto = a.Monto;
-                nueva.montoLeido = a.montoLeido;
-                nueva.FechaBase = a.FechaBase;
+            if (a.Tipo == u"P") {
+                nueva.Monto = fila.ampliacion.Monto;
+                nueva.montoLeido = fila.ampliacion.montoLeido;
+                nueva.FechaBase = fila.ampliacion.FechaBase;
             }
             fila.ampliacion = nueva;
         }

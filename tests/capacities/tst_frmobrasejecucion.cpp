@@ -24,7 +24,9 @@
 #include "support/VentanasGuion.h"
 #include "works/FRMNuevaAmpl.h"
 #include "works/FRMNuevaObra.h"
+#include "works/MarcoAmpliacion.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -189,6 +191,7 @@ private slots:
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
     void baseOcupadaConservaLaAmpliacion();
+    void ampliacionReescritaEnLaObraYReabierta();
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
     void restanteGuardadoQueNoEsNumero();
@@ -467,6 +470,48 @@ void TstFRMObrasEjecucion::baseOcupadaConservaLaAmpliacion()
             .toInt(),
         1);
     QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {kObra}).toInt(), 4);
+}
+
+// Through "Modificar Datos Obra": an extension's date retyped and accepted in the editor, then the extension
+// opened again and accepted as shown, stores the date typed.
+void TstFRMObrasEjecucion::ampliacionReescritaEnLaObraYReabierta()
+{
+    BaseDePrueba base;
+    base.Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, 52},
+                                    {u"OBRA"_s, kObraEnEjecucionJuridica},
+                                    {u"TIPOAMPL"_s, u"P"_s},
+                                    {u"FECHAAMPL"_s, QDate(2024, 6, 1)},
+                                    {u"PLAZOAMPL"_s, 3.0}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, kObraEnEjecucionJuridica));
+        Clic(v.CMDModificarObra);
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        QComboBox* fechas = e.Ampliaciones->CBFechas;
+        fechas->setCurrentIndex(fechas->findData(52));
+        Clic(e.Ampliaciones->CMDModificarAmpl);
+        Clic(e.Ampliaciones->CMDModificarAmpl);
+        Clic(e.BotonAceptar());
+    });
+    ventanas
+        .Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+            QCOMPARE(d.TXTFecha->text(), u"01/06/2024"_s);
+            Escribir(d.TXTFecha, u"15/07/2024"_s);
+            Clic(d.BotonAceptar());
+        })
+        .Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+            QCOMPARE(d.TXTFecha->text(), u"15/07/2024"_s);
+            Clic(d.BotonAceptar());
+        });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(Conexion().Valor(u"SELECT FECHAAMPL FROM AMPLIACION WHERE IDAMPL = 52"_s).toString(),
+             u"2024-07-15"_s);
 }
 
 void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()

@@ -104,6 +104,7 @@ private slots:
     void salidaHaciaOtraVentana();
     void mascaraYSeleccionAlEntrar();
     void intactaMientrasMuestraLoCargado();
+    void valorYTextoCargadosVanJuntos();
 
     void requeridosPintadosYUnMensaje();
     void requeridosAmarillosDesdeElInicio();
@@ -649,6 +650,44 @@ void TstCajas::intactaMientrasMuestraLoCargado()
     QVERIFY(!ValorIntacto::Editado(v.libre));
     Teclear(v.fecha, u"X"_s);
     QVERIFY(ValorIntacto::Editado(v.fecha));
+}
+
+// A box carries the text it was loaded with and the stored value it stands for, from its first read on: a
+// later change of the window's copy never reaches it, a refused write changes neither, and a write kept
+// makes both what the box gave, its own cleaning of the text included.
+void TstCajas::valorYTextoCargadosVanJuntos()
+{
+    Ventana v;
+    v.fecha->setText(u"01/02/2022"_s);
+    ValorIntacto::Tomar(&v);
+    QVERIFY(MostrarActiva(&v));
+    const auto leer = [&](const QString& copia) {
+        return ValorIntacto::Valor(v.fecha, QString(u"leída "_s + v.fecha->text().trimmed()), copia);
+    };
+    QCOMPARE(leer(u"guardada"_s), u"guardada"_s);
+    QCOMPARE(leer(u"copia cambiada"_s), u"guardada"_s);
+
+    v.fecha->setFocus();
+    v.fecha->selectAll();
+    Teclear(v.fecha, u"03/04/2023"_s);
+    QCOMPARE(leer(u"guardada"_s), u"leída 03/04/2023"_s);
+    ValorIntacto::Descartar(&v);
+    v.fecha->selectAll();
+    Teclear(v.fecha, u"01/02/2022"_s);
+    QCOMPARE(leer(u"otra"_s), u"guardada"_s);
+
+    v.fecha->setText(u" 03/04/2023"_s); // put there by the window
+    QCOMPARE(leer(u"guardada"_s), u"leída 03/04/2023"_s);
+    PasarA(v.libre); // the box cleans its text: " 03/04/2023" → "03/04/2023"
+    QCOMPARE(v.fecha->text(), u"03/04/2023"_s);
+    ValorIntacto::Confirmar(&v);
+    QVERIFY(!ValorIntacto::Editado(v.fecha));
+    QCOMPARE(leer(u"guardada"_s), u"leída 03/04/2023"_s);
+    v.fecha->setFocus();
+    v.fecha->selectAll();
+    Teclear(v.fecha, u"01/02/2022"_s);
+    QVERIFY(ValorIntacto::Editado(v.fecha));
+    QCOMPARE(leer(u"guardada"_s), u"leída 01/02/2022"_s);
 }
 
 void TstCajas::requeridosPintadosYUnMensaje()

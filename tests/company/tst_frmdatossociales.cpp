@@ -63,6 +63,23 @@ void escribir(QLineEdit* cuadro, const QString& texto)
     Teclear(cuadro, texto);
 }
 
+// Types into a box of one line or of several, replacing its text; returns the text it showed.
+QString reescribir(QWidget& ventana, const QString& nombre, const QString& texto)
+{
+    if (auto* linea = ventana.findChild<QLineEdit*>(nombre)) {
+        const QString antes = linea->text();
+        escribir(linea, texto);
+        return antes;
+    }
+    auto* varias = hijo<QPlainTextEdit>(ventana, nombre);
+    const QString antes = varias->toPlainText();
+    varias->setFocus(Qt::TabFocusReason);
+    varias->selectAll();
+    QTest::keyClick(varias, Qt::Key_Delete);
+    QTest::keyClicks(varias, texto);
+    return antes;
+}
+
 // Leaves the focused box for another control and lets its check run.
 void pasarA(QWidget* destino)
 {
@@ -153,6 +170,11 @@ private slots:
     void objetoSocialNuloQuedaNulo();
     void guardarSinEditarConservaLosNulos_data();
     void guardarSinEditarConservaLosNulos();
+    void tecleadoDeNuevoTrasGuardar_data();
+    void tecleadoDeNuevoTrasGuardar();
+    void fisicaYJuridicaGuardaLoMostrado();
+    void guardadoRechazadoYTecleadoDeNuevo();
+    void empresaNuevaVaciadaTrasGuardar();
     void cuilDelConyugeBuscadoSeGuardaComoSeMuestra();
     void telefonosEnDosGuardados();
     void domicilioEnLaProvincia();
@@ -953,6 +975,124 @@ void TstFRMDatosSociales::guardarSinEditarConservaLosNulos_data()
 
 // Columns stored NULL, as an imported company leaves them, stay NULL when "Guardar" finds their boxes as
 // they were loaded.
+void TstFRMDatosSociales::tecleadoDeNuevoTrasGuardar_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::newRow("razón social") << u"TXTRazonSocial"_s << u"CONSTRUCTORA DEL VALLE S.R.L."_s;
+    QTest::newRow("objeto social") << u"TXTObjetoSocial"_s << u"Obras de riego"_s;
+    QTest::newRow("mes de cierre") << u"TXTFechaCierreEjer"_s << u"3"_s;
+    QTest::newRow("constitución") << u"TXTFechaConsSoc"_s << u"20/04/2006"_s;
+    QTest::newRow("vencimiento") << u"TXTFechaVencSoc"_s << u"20/04/2105"_s;
+}
+
+// A box edited and saved, then typed back to what the window opened with and saved again, stores what it
+// shows: the company's row and its own joint-venture row are as before, and so they stay when the window
+// is opened again and saved with no edit.
+void TstFRMDatosSociales::tecleadoDeNuevoTrasGuardar()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE EMPRESAIND SET CIERREEJER = 6, OBJETOSOCIAL = 'Obras viales' WHERE CODIGO = ?"_s,
+        {Fixture::kJuridica});
+    base.Confirmar();
+    const QStringList tablas{u"EMPRESAIND"_s, u"EMPRESAUTE"_s};
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        const QString mostrado = reescribir(w, caja, tecleado);
+        clic(boton(w, u"Guardar"_s));
+        QVERIFY(!CeldasCambiadas(antes, CeldasDeLaBase(), tablas).isEmpty());
+        reescribir(w, caja, mostrado);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s)); // saved: no question
+    });
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), tablas), QStringList());
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), tablas), QStringList());
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// "Física" puts December in the month and empties the society's dates and extension; back to "Jurídica"
+// with them typed as the window opened with them, "Guardar" stores them as they were.
+void TstFRMDatosSociales::fisicaYJuridicaGuardaLoMostrado()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE EMPRESAIND SET CIERREEJER = 6 WHERE CODIGO = ?"_s,
+                             {Fixture::kJuridica});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QMap<QString, QString> mostrados;
+        for (const QString& nombre :
+             {u"TXTFechaCierreEjer"_s, u"TXTFechaConsSoc"_s, u"TXTFechaVencSoc"_s, u"TXTAños"_s})
+            mostrados.insert(nombre, caja(w, nombre)->text());
+        clic(hijo<QRadioButton>(w, u"OPFisica"_s));
+        QCOMPARE(caja(w, u"TXTFechaCierreEjer"_s)->text(), u"12"_s);
+        clic(hijo<QRadioButton>(w, u"OPJuridica"_s));
+        for (auto m = mostrados.cbegin(); m != mostrados.cend(); ++m)
+            escribir(caja(w, m.key()), m.value());
+        clic(boton(w, u"Guardar"_s));
+        QCOMPARE(caja(w, u"TXTFechaCierreEjer"_s)->text(), u"6"_s);
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"EMPRESAIND"_s, u"EMPRESAUTE"_s}), QStringList());
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
+// A "Guardar" refused (another program holds the database) changes nothing the boxes stand for: the name
+// typed back to what the window opened with is stored as it was.
+void TstFRMDatosSociales::guardadoRechazadoYTecleadoDeNuevo()
+{
+    BaseDePrueba base;
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"La base de datos está siendo usada por otro programa o ventana. Ciérrelo e intente "
+                        u"nuevamente."_s));
+    abrir(kJuridica, [&](FRMDatosSociales& w) {
+        QString mostrado;
+        {
+            Conexion otroPrograma;
+            otroPrograma.IniciarEscritura();
+            mostrado = reescribir(w, u"TXTRazonSocial"_s, u"CONSTRUCTORA DEL VALLE S.R.L."_s);
+            clic(boton(w, u"Guardar"_s));
+            QCOMPARE(guion.Pendientes(), 0);
+        }
+        reescribir(w, u"TXTRazonSocial"_s, mostrado);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"EMPRESAIND"_s, u"EMPRESAUTE"_s}), QStringList());
+}
+
+// A new company saved, then its purpose emptied and saved again, stores the purpose as shown: empty.
+void TstFRMDatosSociales::empresaNuevaVaciadaTrasGuardar()
+{
+    BaseDePrueba base(BaseDePrueba::Contenido::SoloDatosIniciales);
+    DialogosGuion guion;
+    QString id;
+    abrir(
+        {},
+        [](FRMDatosSociales& w) {
+            escribir(caja(w, u"TXTRazonSocial"_s), u"constructora del sur s.a."_s);
+            reescribir(w, u"TXTObjetoSocial"_s, u"Obras viales"_s);
+            clic(boton(w, u"Guardar"_s));
+            reescribir(w, u"TXTObjetoSocial"_s, QString());
+            clic(boton(w, u"Guardar"_s));
+            clic(boton(w, u"Salir"_s));
+        },
+        &id);
+    QCOMPARE(base.Valor(u"SELECT quote(OBJETOSOCIAL) FROM EMPRESAIND WHERE CODIGO = ?"_s, {id}).toString(),
+             u"''"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+}
+
 void TstFRMDatosSociales::guardarSinEditarConservaLosNulos()
 {
     QFETCH(QString, empresa);

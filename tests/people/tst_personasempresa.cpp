@@ -257,6 +257,8 @@ private slots:
     void enterAceptaElDialogo();
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
+    void rechazadoYVueltoAtrasQuedaComoGuardado_data();
+    void rechazadoYVueltoAtrasQuedaComoGuardado();
 };
 
 // A corrected document, by what the new document is and by role: how many rows of each table hold the
@@ -1034,6 +1036,72 @@ void TstPersonasEmpresa::baseOcupadaConservaLaEdicion()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.Valor(guardado).toInt(), 1);
+}
+
+void TstPersonasEmpresa::rechazadoYVueltoAtrasQuedaComoGuardado_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("marca");
+    QTest::addColumn<QString>("fecha"); // the date box, when the dialog has one
+    QTest::newRow("apoderado: caducidad con hora y marca nula")
+        << Rol::Apoderados
+        << u"UPDATE APODERADOS SET FECHAVENC = '2026-12-31T00:00:00.000', REPRESENTA = NULL "
+           u"WHERE NUMERODOC = '25555666'"_s
+        << u"No se pudo modificar los datos del apoderado. Verifique la información."_s << u"CHKRepresenta"_s
+        << u"TXTFechaVenc"_s;
+    QTest::newRow("contador: firma de formularios nula")
+        << Rol::Contadores << u"UPDATE CONTADORESEMP SET FIRMAFORMULARIOS = NULL WHERE EMPRESA = 1"_s
+        << u"No es posible actualizar los datos del contador de la empresa."_s << u"CHKFirmaFormularios"_s
+        << QString();
+}
+
+// "Aceptar" refused by the database with the mark and the date changed; both put back as loaded, "Aceptar"
+// stores them as they were: a NULL mark stays NULL, a date its stored text.
+void TstPersonasEmpresa::rechazadoYVueltoAtrasQuedaComoGuardado()
+{
+    QFETCH(Rol, rol);
+    QFETCH(QString, cambio);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, marca);
+    QFETCH(QString, fecha);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(cambio);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje(MensajeBaseOcupada(mensaje));
+    VentanasGuion ventanas;
+    const std::function<void()> abrir =
+        rol == Rol::Apoderados
+            ? modificarYGuardar<FRMApoderados>(ventanas, Fixture::kApoderadoJuridica)
+            : modificarYGuardar<FRMContadoresEmpresa>(ventanas, Fixture::kContadorJuridica);
+    ventanas.Esperar<DialogoPersona>([&](DialogoPersona& d) {
+        auto* casilla = d.findChild<QCheckBox*>(marca);
+        auto* caducidad = fecha.isEmpty() ? nullptr : d.findChild<QLineEdit*>(fecha);
+        QVERIFY(casilla && !casilla->isChecked());
+        const QString mostrada = caducidad ? caducidad->text() : QString();
+        {
+            Conexion otroPrograma;
+            otroPrograma.IniciarEscritura();
+            clic(casilla);
+            if (caducidad)
+                escribir(caducidad, u"15/06/2027"_s);
+            clic(d.BotonAceptar());
+            QVERIFY(d.isVisible());
+        }
+        clic(casilla);
+        if (caducidad)
+            escribir(caducidad, mostrada);
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    abrir();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"APODERADOS"_s, u"CONTADORESEMP"_s, u"PERSONA"_s}),
+             QStringList());
 }
 
 QTEST_MAIN(TstPersonasEmpresa)

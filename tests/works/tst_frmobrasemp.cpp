@@ -176,6 +176,7 @@ private slots:
     void certificacionGuardadaQueNoEsNumero();
     void ampliacionGuardadaQueNoEsNumero_data();
     void ampliacionGuardadaQueNoEsNumero();
+    void ampliacionReescritaYReabiertaSinEditar();
     void montoGuardadoQueNoEsNumero();
     void baseOcupadaDejaElEditorAbierto();
     void baseOcupadaConservaLoTecleadoEnSusDialogos_data();
@@ -1546,6 +1547,51 @@ void TstFRMObrasEmp::ampliacionGuardadaQueNoEsNumero()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(fila(u"SELECT MONTOAMPL FROM AMPLIACION WHERE IDAMPL = 70"_s, {}).value(0), QVariant(60.0));
     QCOMPARE(rechazoDeLaPresentacion(Fixture::kJuridica), QString());
+}
+
+// An extension's date retyped and accepted, then the extension opened again and accepted as shown: the
+// date stored is the one typed, as the list shows it, not the one the editor opened with.
+void TstFRMObrasEmp::ampliacionReescritaYReabiertaSinEditar()
+{
+    BaseDePrueba base;
+    const QString id = Fixture::kObraTerminadaJuridica;
+    base.Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, 70},
+                                    {u"OBRA"_s, id},
+                                    {u"TIPOAMPL"_s, u"P"_s},
+                                    {u"FECHAAMPL"_s, u"2021-06-01T00:00:00.000"_s},
+                                    {u"PLAZOAMPL"_s, 2.0}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
+        Clic(v.BotonModificar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        QComboBox* fechas = e.Ampliaciones->CBFechas;
+        fechas->setCurrentIndex(fechas->findData(70));
+        Clic(e.Ampliaciones->CMDModificarAmpl);
+        QCOMPARE(fechas->currentText(), u"15/07/2021"_s);
+        Clic(e.Ampliaciones->CMDModificarAmpl);
+        Clic(e.BotonAceptar());
+    });
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        QCOMPARE(d.TXTFecha->text(), u"01/06/2021"_s);
+        Escribir(d.TXTFecha, u"15/07/2021"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        QCOMPARE(d.TXTFecha->text(), u"15/07/2021"_s);
+        Clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    FRMObrasEmp().MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(fila(u"SELECT FECHAAMPL FROM AMPLIACION WHERE IDAMPL = 70"_s, {}).value(0),
+             QVariant(u"2021-07-15"_s));
 }
 
 // A stored amount that is no number is told naming the work; the editor opens all the same, shows it and

@@ -62,6 +62,8 @@ void DialogoRegistro::Aceptar()
 {
     if (perdida_ || !ComprobarSalidaPendiente())
         return;
+    // What the boxes give to this write becomes what they stand for only once it is kept.
+    ValorIntacto::Descartar(this);
     try {
         if (!Validar())
             return;
@@ -76,6 +78,7 @@ void DialogoRegistro::Aceptar()
             AvisarError(e);
         return;
     }
+    ValorIntacto::Confirmar(this);
     modalResult_ = -1;
     accept();
 }

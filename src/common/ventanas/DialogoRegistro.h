@@ -36,7 +36,8 @@ class QPushButton;
 // "Aceptar" and "Cancelar"; the dialog opens with the focus in its first box that takes typing, unless the
 // subclass gave it to another box.
 // When first shown, the dialog notes what its boxes show as loaded (ValorIntacto): a box that shows
-// anything else when "Aceptar" is pressed counts as edited.
+// anything else when "Aceptar" is pressed counts as edited. An "Aceptar" refused (a check, the write) leaves
+// every box standing for the value it was loaded with, whatever the subclass did with its own copy.
 // Fixed border, no minimize or maximize button; "Aceptar" and "Cancelar" in bold with a picture.
 class DialogoRegistro : public QDialog
 {

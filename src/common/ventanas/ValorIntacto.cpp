@@ -11,51 +11,144 @@ namespace ValorIntacto {
 
 namespace {
 
-// The text a box showed when its window had loaded, carried by the box itself.
-constexpr const char* kCargado = "vorane_textoCargado";
+const QString kNombre = u"vorane_valorIntacto"_s;
+
+// What a box carries, as a child of its own: the text it was loaded with, the stored value that text stands
+// for, and what it gave to a write not yet kept.
+class Nota : public QObject
+{
+public:
+    explicit Nota(QObject* caja) : QObject(caja) { setObjectName(kNombre); }
+
+    struct Dado
+    {
+        std::optional<QString> texto; // none for a check box
+        std::any valor;
+    };
+
+    std::optional<QString> texto;
+    std::optional<std::any> valor;
+    std::optional<Dado> pendiente;
+};
+
+Nota* notaDe(const QWidget* caja)
+{
+    return static_cast<Nota*>(caja->findChild<QObject*>(kNombre, Qt::FindDirectChildrenOnly));
+}
+
+Nota& nota(const QWidget* caja)
+{
+    if (Nota* n = notaDe(caja))
+        return *n;
+    // The box's own bookkeeping: no change of what it shows.
+    return *new Nota(const_cast<QWidget*>(caja));
+}
+
+QList<Nota*> notasBajo(QWidget* raiz)
+{
+    QList<Nota*> notas;
+    for (QObject* o : raiz->findChildren<QObject*>(kNombre))
+        notas.append(static_cast<Nota*>(o));
+    return notas;
+}
+
+std::optional<QString> textoDe(const QWidget* caja)
+{
+    if (const auto* linea = qobject_cast<const QLineEdit*>(caja))
+        return linea->text();
+    if (const auto* texto = qobject_cast<const QPlainTextEdit*>(caja))
+        return texto->toPlainText();
+    return std::nullopt;
+}
+
+bool editado(const QWidget* caja, const QString& texto, bool modificado)
+{
+    const Nota* n = notaDe(caja);
+    return n && n->texto ? texto != *n->texto : modificado;
+}
 
 } // namespace
 
 QString Marca(const QCheckBox* caja, const std::optional<QString>& guardada)
 {
     const bool marcada = caja->isChecked();
-    if (guardada && marcada == (*guardada == u"S"_s))
-        return *guardada;
-    return marcada ? u"S"_s : u"N"_s;
+    const QString mostrada = marcada ? u"S"_s : u"N"_s;
+    if (!guardada)
+        return std::any_cast<QString>(detalle::Dar(caja, true, mostrada, mostrada));
+    const auto llevada = std::any_cast<QString>(detalle::Dar(caja, false, {}, *guardada));
+    const QString dada = marcada == (llevada == u"S"_s) ? llevada : mostrada;
+    nota(caja).pendiente->valor = dada;
+    return dada;
 }
 
 void Tomar(QWidget* raiz)
 {
-    if (auto* caja = qobject_cast<QLineEdit*>(raiz))
-        caja->setProperty(kCargado, caja->text());
-    else if (auto* texto = qobject_cast<QPlainTextEdit*>(raiz))
-        texto->setProperty(kCargado, texto->toPlainText());
-    for (QLineEdit* caja : raiz->findChildren<QLineEdit*>())
-        caja->setProperty(kCargado, caja->text());
-    for (QPlainTextEdit* texto : raiz->findChildren<QPlainTextEdit*>())
-        texto->setProperty(kCargado, texto->toPlainText());
+    for (Nota* n : notasBajo(raiz)) {
+        n->valor.reset();
+        n->pendiente.reset();
+    }
+    QList<QWidget*> cajas{raiz};
+    cajas += raiz->findChildren<QWidget*>();
+    for (QWidget* caja : std::as_const(cajas))
+        if (const auto texto = textoDe(caja))
+            nota(caja).texto = *texto;
+}
+
+void Confirmar(QWidget* raiz)
+{
+    for (Nota* n : notasBajo(raiz)) {
+        if (!n->pendiente)
+            continue;
+        if (n->pendiente->texto)
+            n->texto = n->pendiente->texto;
+        n->valor = std::move(n->pendiente->valor);
+        n->pendiente.reset();
+    }
+}
+
+void Descartar(QWidget* raiz)
+{
+    for (Nota* n : notasBajo(raiz))
+        n->pendiente.reset();
 }
 
 bool Editado(const QLineEdit* caja)
 {
-    const QVariant cargado = caja->property(kCargado);
-    return cargado.isValid() ? caja->text() != cargado.toString() : caja->isModified();
+    return editado(caja, caja->text(), caja->isModified());
 }
 
 bool Editado(const QPlainTextEdit* caja)
 {
-    const QVariant cargado = caja->property(kCargado);
-    return cargado.isValid() ? caja->toPlainText() != cargado.toString() : caja->document()->isModified();
+    return editado(caja, caja->toPlainText(), caja->document()->isModified());
 }
 
 void Reescribir(QLineEdit* caja, const QString& texto)
 {
-    const bool intacta = !Editado(caja);
+    Nota* n = notaDe(caja);
+    const QString antes = caja->text();
     const bool modificada = caja->isModified();
     caja->setText(texto);
     caja->setModified(modificada);
-    if (intacta && caja->property(kCargado).isValid())
-        caja->setProperty(kCargado, texto);
+    if (!n)
+        return;
+    if (n->texto == antes)
+        n->texto = texto;
+    if (n->pendiente && n->pendiente->texto == antes)
+        n->pendiente->texto = texto;
 }
+
+namespace detalle {
+
+std::any Dar(const QWidget* caja, bool editado, std::any leido, std::any guardado)
+{
+    Nota& n = nota(caja);
+    if (!n.valor)
+        n.valor = std::move(guardado);
+    std::any dado = editado ? std::move(leido) : *n.valor;
+    n.pendiente = Nota::Dado{textoDe(caja), dado};
+    return dado;
+}
+
+} // namespace detalle
 
 } // namespace ValorIntacto

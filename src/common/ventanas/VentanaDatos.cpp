@@ -152,6 +152,8 @@ bool VentanaDatos::Guardar()
         return false;
     if (trasPerdida(nullptr))
         return false;
+    // What the boxes give to this save becomes what they stand for only once it is committed.
+    ValorIntacto::Descartar(this);
     try {
         if (!GuardarDatos()) {
             trasPerdida(nullptr);
@@ -167,6 +169,7 @@ bool VentanaDatos::Guardar()
         GuardadoFallido();
         return false;
     }
+    ValorIntacto::Confirmar(this);
     if (!guardarConservaModificado_)
         modificado_ = false;
     modalResult_ = -1;

@@ -24,7 +24,9 @@ class QPushButton;
 // - Every write runs inside the window's transaction; MarcarModificado() after each change.
 // - "Guardar": GuardarDatos() (the window's boxes), MODIFICADO = 'S' in DATOSEMP when the flag is set and
 //   the window's data go to a presentation (EstablecerMarcaPresentacion), clear the flag (unless
-//   EstablecerGuardarConservaModificado), commit.
+//   EstablecerGuardarConservaModificado), commit. Once committed, every box stands for what it wrote (its
+//   ValorIntacto pair: the text it shows, the value written); a save that fails leaves the pairs as they
+//   were.
 // - "Salir" (also the close box, unless EstablecerPreguntarAlCerrar(false)): when modified and the window
 //   asks (EstablecerPreguntarAlSalir), asks
 //   "Se han modificado datos. ¿Desea guardarlos antes de salir?" and saves on Yes; then rolls back and
