@@ -54,10 +54,7 @@ ArchivoPresentacion::ArchivoPresentacion(const QString& ruta) : ruta_(ruta), arc
     buffer_.reserve(kBuffer + std::size_t(kHuecoMaximo + 1) * kLargoRegistro);
 }
 
-ArchivoPresentacion::ArchivoPresentacion() : sinArchivo_(true)
-{
-    buffer_.reserve(kBuffer + std::size_t(kHuecoMaximo + 1) * kLargoRegistro);
-}
+ArchivoPresentacion::ArchivoPresentacion() : sinArchivo_(true) {}
 
 ArchivoPresentacion::~ArchivoPresentacion()
 {
@@ -156,9 +153,21 @@ void ArchivoPresentacion::ponerRegistro(quint32 registro, const char* texto, qsi
         std::memcpy(r + 2 + largo, sigueCodificado().constData(), std::size_t(kSigue.size()));
 }
 
-// The 255 bytes of a record, zeroed, in the buffer of pending records.
+// The 255 bytes of a record, zeroed, in the buffer of pending records (in memory, in the file's bytes).
 char* ArchivoPresentacion::ranura(quint32 registro)
 {
+    if (sinArchivo_) {
+        const auto fin = qsizetype(registro) * kLargoRegistro;
+        if (fin > memoria_.size()) {
+            if (fin > memoria_.capacity())
+                memoria_.reserve(std::max(fin, memoria_.capacity() * 2));
+            memoria_.resize(fin, '\0');
+            return memoria_.data() + fin - kLargoRegistro;
+        }
+        char* r = memoria_.data() + fin - kLargoRegistro;
+        std::memset(r, 0, kLargoRegistro);
+        return r;
+    }
     const quint64 fin = quint64(bufInicio_) + bufRegistros_; // the record after the pending ones
     if (bufRegistros_ > 0 && registro >= bufInicio_ && registro < fin) {
         char* r = buffer_.data() + std::size_t(registro - bufInicio_) * kLargoRegistro;
@@ -179,16 +188,21 @@ char* ArchivoPresentacion::ranura(quint32 registro)
     return buffer_.data();
 }
 
+void ArchivoPresentacion::GrabarRegistros(quint32 desde, QByteArrayView registros)
+{
+    const auto cantidad = quint32(registros.size() / kLargoRegistro);
+    if (cantidad == 0)
+        return;
+    comprobarNumero(desde, cantidad);
+    // Through the buffer of pending records, as if each were written here.
+    for (quint32 i = 0; i < cantidad; ++i)
+        std::memcpy(ranura(desde + i), registros.data() + std::size_t(i) * kLargoRegistro, kLargoRegistro);
+}
+
 void ArchivoPresentacion::volcar()
 {
     if (bufRegistros_ == 0)
         return;
-    if (sinArchivo_) {
-        enArchivo_ = std::max<quint64>(enArchivo_, quint64(bufInicio_) + bufRegistros_ - 1);
-        bufRegistros_ = 0;
-        buffer_.clear();
-        return;
-    }
     const qint64 posicion = qint64(bufInicio_ - 1) * kLargoRegistro;
     const auto tamano = qint64(buffer_.size());
     // Extending the file first gives the unwritten records before the pending ones their zeros.

@@ -3,6 +3,7 @@
 #include "presentation/ContenedorPresentacion.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
 #include <vector>
@@ -16,7 +17,7 @@ class ArchivoPresentacion
 {
 public:
     explicit ArchivoPresentacion(const QString& ruta);
-    // Without a file: every record is built and checked as it would be written, and dropped.
+    // In memory: every record is built and checked as it would be written, and kept (Contenido).
     ArchivoPresentacion();
     ~ArchivoPresentacion(); // discards an unfinished writing
     ArchivoPresentacion(const ArchivoPresentacion&) = delete;
@@ -37,6 +38,9 @@ public:
     // "<START>" at ultimo + 1 and the block name at ultimo + 2; returns ultimo + 3, the first row's.
     quint32 IniciarBloque(quint32 ultimo, const QString& nombre);
 
+    // Records built before, whole (255 bytes each, as Contenido gives them), from the given record on.
+    void GrabarRegistros(quint32 desde, QByteArrayView registros);
+
     // Writes what is pending and gives the file its final name.
     void Terminar();
 
@@ -45,6 +49,9 @@ public:
     void Descartar() noexcept;
 
     const QString& Ruta() const { return ruta_; }
+
+    // In memory, once finished: the file's bytes, the unwritten records zeros.
+    const QByteArray& Contenido() const { return memoria_; }
 
 private:
     void ponerRegistro(quint32 registro, const char* texto, qsizetype largo, bool conMarca = false);
@@ -71,4 +78,5 @@ private:
     quint64 enArchivo_ = 0;
 
     QByteArray codificado_; // reused for every text, to spare an allocation per row
+    QByteArray memoria_;    // the file's bytes, when in memory: its records are written there at once
 };
