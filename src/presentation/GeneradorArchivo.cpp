@@ -7,6 +7,7 @@
 #include "presentation/MDLGenArchivoPres.h"
 
 #include <QSqlError>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -208,7 +209,7 @@ std::optional<Construido> Construir(Conexion& conexion, const Archivo& archivo, 
     ArchivoPresentacion memoria;
     if (!escribir(conexion, archivo, comprobado, memoria, contar))
         return std::nullopt;
-    construido.registros = memoria.Contenido();
+    construido.piezas = memoria.Piezas();
     construido.encabezado = registrosEncabezado(archivo);
     return construido;
 }
@@ -229,9 +230,17 @@ void Generar(const Archivo& archivo, const Construido& construido, const QString
             "presentation file: the header written is not the one the file was built with");
     ArchivoPresentacion salida(ruta); // discarded unless finished
     escribirEncabezado(salida, archivo);
-    salida.GrabarRegistros(construido.encabezado + 1,
-                           QByteArrayView(construido.registros)
-                               .sliced(qsizetype(construido.encabezado) * Contenedor::kLargoRegistro));
+    quint32 registro = 1;
+    for (const QByteArray& pieza : construido.piezas) {
+        QByteArrayView registros(pieza);
+        const auto cantidad = quint32(pieza.size() / Contenedor::kLargoRegistro);
+        // The header's records are written from `archivo`.
+        const quint32 encabezado =
+            registro <= construido.encabezado ? std::min(cantidad, construido.encabezado + 1 - registro) : 0;
+        salida.GrabarRegistros(registro + encabezado,
+                               registros.sliced(qsizetype(encabezado) * Contenedor::kLargoRegistro));
+        registro += cantidad;
+    }
     if (avanzar && construido.pasos > 0)
         avanzar(construido.pasos);
     salida.Terminar();

@@ -161,9 +161,9 @@ std::optional<Comprobado> Comprobar(Conexion& conexion, const Archivo& archivo);
 // The file built in memory, every record as the file holds it, for Generar to write.
 struct Construido
 {
-    QByteArray registros;   // from record 1 on, 255 bytes each; records left unwritten are zeros
-    quint32 encabezado = 0; // the header's records, which Generar writes again from its own Archivo
-    int pasos = 0;          // the progress steps its blocks took
+    QList<QByteArray> piezas; // from record 1 on, whole records of 255 bytes; those left unwritten zeros
+    quint32 encabezado = 0;   // the header's records, which Generar writes again from its own Archivo
+    int pasos = 0;            // the progress steps its blocks took
 };
 
 // Builds every record and row of the file in memory after Comprobar, its checks not run again, with the
