@@ -42,9 +42,8 @@ void borrarEnUnidad(QChar unidad, const QString& nombre)
 
 // Writes the file where it goes; false when it was refused or failed (told), nothing then left under its
 // name.
-bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo,
-              const GeneradorArchivo::Comprobado& comprobado, const Destino& destino, const QString& nombre,
-              const Panel& panel)
+bool escribir(const GeneradorArchivo::Archivo& archivo, const GeneradorArchivo::Construido& construido,
+              const Destino& destino, const QString& nombre, const Panel& panel)
 {
     panel.mostrar(u"Generando el archivo..."_s, 80);
     panel.avanzar(10); // the header
@@ -53,14 +52,15 @@ bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo,
     try {
         if (destino.unidad.isNull()) {
             QDir().mkpath(destino.carpeta);
-            return GeneradorArchivo::Generar(conexion, archivo, comprobado,
-                                             QDir(destino.carpeta).filePath(nombre), avanzar);
+            GeneradorArchivo::Generar(archivo, construido, QDir(destino.carpeta).filePath(nombre), avanzar);
+            return true;
         }
         // Written whole on the disk first, then copied to the diskette under a temporary name.
         const bool escrito = DestinoArchivo::EscribirEnUnidad(
             destino.unidad, nombre,
             [&](const QString& ruta) {
-                return GeneradorArchivo::Generar(conexion, archivo, comprobado, ruta, avanzar);
+                GeneradorArchivo::Generar(archivo, construido, ruta, avanzar);
+                return true;
             },
             u"No se pudo crear una carpeta temporal."_s);
         if (!escrito)
@@ -71,15 +71,6 @@ bool escribir(Conexion& conexion, const GeneradorArchivo::Archivo& archivo,
         DestinoArchivo::InformarFallaCopia(e, Dialogos::Icono::Critico);
         return false;
     } catch (const ErrorContenedor& e) {
-        detalle = e.Mensaje();
-    } catch (const ErrorBaseDatos& e) {
-        if (e.tipo() == ErrorBaseDatos::Tipo::CifraInvalida) {
-            // A stored figure that is no number: the data is at fault, not the disk.
-            if (!destino.unidad.isNull())
-                borrarEnUnidad(destino.unidad, nombre);
-            AvisarError(e);
-            return false;
-        }
         detalle = e.Mensaje();
     }
     if (!destino.unidad.isNull())
@@ -162,15 +153,15 @@ void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& e
     const auto sinCodigo =
         ArchivoDeclaracionObras::Definicion(datos.empresa, QString(), datos.codigoQern, datos.razonSocial);
     GeneradorArchivo::ComprobarCifras(conexion, sinCodigo);
-    std::optional<GeneradorArchivo::Comprobado> comprobado;
+    std::optional<GeneradorArchivo::Construido> construido;
     try {
-        comprobado = GeneradorArchivo::Comprobar(conexion, sinCodigo);
+        construido = GeneradorArchivo::Construir(conexion, sinCodigo);
     } catch (const ErrorContenedor& e) {
         // A text that the file cannot hold: the data are at fault, and nothing has been asked yet.
         GeneradorArchivo::Falta(e.Mensaje());
         return;
     }
-    if (!comprobado)
+    if (!construido)
         return;
 
     const std::optional<QDate> fecha = PedirFecha();
@@ -194,7 +185,7 @@ void Generar(Conexion& conexion, const Datos& datos, const SelectorLicitacion& e
     const std::optional<Destino> destino = ElegirDestino(nombre);
     if (!destino)
         return;
-    if (!escribir(conexion, archivo, *comprobado, *destino, nombre, panel)) {
+    if (!escribir(archivo, *construido, *destino, nombre, panel)) {
         panel.ocultar();
         return;
     }

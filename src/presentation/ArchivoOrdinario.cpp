@@ -53,13 +53,27 @@ std::optional<GeneradorArchivo::Comprobado> ComprobarArchivo(Conexion& conexion,
     return GeneradorArchivo::Comprobar(conexion, *a);
 }
 
-bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
-                    const QList<GeneradorArchivo::Bloque>& bloques,
-                    const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
-                    const std::function<void(int)>& avanzar)
+std::optional<GeneradorArchivo::Construido> ConstruirArchivo(Conexion& conexion,
+                                                             const DatosArchivoPresentacion& datos,
+                                                             const QList<GeneradorArchivo::Bloque>& bloques,
+                                                             const GeneradorArchivo::Comprobado& comprobado,
+                                                             const std::function<void(int)>& avanzar)
 {
     const auto a = archivo(conexion, datos, bloques);
-    return a && GeneradorArchivo::Generar(conexion, *a, comprobado, ruta, avanzar);
+    if (!a)
+        return std::nullopt;
+    return GeneradorArchivo::Construir(conexion, *a, comprobado, avanzar);
+}
+
+bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
+                    const QList<GeneradorArchivo::Bloque>& bloques,
+                    const GeneradorArchivo::Construido& construido, const QString& ruta)
+{
+    const auto a = archivo(conexion, datos, bloques);
+    if (!a)
+        return false;
+    GeneradorArchivo::Generar(*a, construido, ruta);
+    return true;
 }
 
 void ComprobarCifrasArchivo(Conexion& conexion, qint64 empresa,

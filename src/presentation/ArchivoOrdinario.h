@@ -57,11 +57,18 @@ std::optional<GeneradorArchivo::Comprobado> ComprobarArchivo(Conexion& conexion,
                                                              const DatosArchivoPresentacion& datos,
                                                              const QList<GeneradorArchivo::Bloque>& bloques);
 
-// The file after ComprobarArchivo, its checks not run again.
+// The file built in memory after ComprobarArchivo, its checks not run again (GeneradorArchivo::Construir).
+std::optional<GeneradorArchivo::Construido> ConstruirArchivo(Conexion& conexion,
+                                                             const DatosArchivoPresentacion& datos,
+                                                             const QList<GeneradorArchivo::Bloque>& bloques,
+                                                             const GeneradorArchivo::Comprobado& comprobado,
+                                                             const std::function<void(int)>& avanzar = {});
+
+// The built file written to `ruta` with the header of `datos` (GeneradorArchivo::Generar); false when the
+// presenter's line is refused (told).
 bool GenerarArchivo(Conexion& conexion, const DatosArchivoPresentacion& datos,
                     const QList<GeneradorArchivo::Bloque>& bloques,
-                    const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
-                    const std::function<void(int)>& avanzar = {});
+                    const GeneradorArchivo::Construido& construido, const QString& ruta);
 
 // Reads every stored figure that these blocks of the company's file hold (GeneradorArchivo::ComprobarCifras),
 // writing nothing. Throws ErrorBaseDatos naming the first that is no number.

@@ -14,6 +14,8 @@ namespace {
 
 // Pending records are written in slices of about a megabyte.
 constexpr std::size_t kBuffer = std::size_t(1) << 20;
+// A piece of a file in memory: whole records, about as many bytes as a slice.
+constexpr quint32 kRegistrosPieza = quint32(kBuffer / kLargoRegistro);
 // A gap of up to this many records after the pending ones joins them as zeros; a longer one is left
 // to the file system, which extends the file with zeros.
 constexpr quint32 kHuecoMaximo = 64;
@@ -54,10 +56,7 @@ ArchivoPresentacion::ArchivoPresentacion(const QString& ruta) : ruta_(ruta), arc
     buffer_.reserve(kBuffer + std::size_t(kHuecoMaximo + 1) * kLargoRegistro);
 }
 
-ArchivoPresentacion::ArchivoPresentacion() : sinArchivo_(true)
-{
-    buffer_.reserve(kBuffer + std::size_t(kHuecoMaximo + 1) * kLargoRegistro);
-}
+ArchivoPresentacion::ArchivoPresentacion() : sinArchivo_(true) {}
 
 ArchivoPresentacion::~ArchivoPresentacion()
 {
@@ -156,9 +155,18 @@ void ArchivoPresentacion::ponerRegistro(quint32 registro, const char* texto, qsi
         std::memcpy(r + 2 + largo, sigueCodificado().constData(), std::size_t(kSigue.size()));
 }
 
-// The 255 bytes of a record, zeroed, in the buffer of pending records.
+// The 255 bytes of a record, zeroed, in the buffer of pending records (in memory, in its piece).
 char* ArchivoPresentacion::ranura(quint32 registro)
 {
+    if (sinArchivo_) {
+        // Records skipped over get their zeros as the file's end passes them.
+        for (quint64 hueco = enArchivo_ + 1; hueco < registro; ++hueco)
+            std::memset(enMemoria(quint32(hueco)), 0, kLargoRegistro);
+        enArchivo_ = std::max<quint64>(enArchivo_, registro);
+        char* r = enMemoria(registro);
+        std::memset(r, 0, kLargoRegistro);
+        return r;
+    }
     const quint64 fin = quint64(bufInicio_) + bufRegistros_; // the record after the pending ones
     if (bufRegistros_ > 0 && registro >= bufInicio_ && registro < fin) {
         char* r = buffer_.data() + std::size_t(registro - bufInicio_) * kLargoRegistro;
@@ -179,29 +187,69 @@ char* ArchivoPresentacion::ranura(quint32 registro)
     return buffer_.data();
 }
 
+// A record's bytes in its piece, the pieces up to it made.
+char* ArchivoPresentacion::enMemoria(quint32 registro)
+{
+    const auto pieza = qsizetype((registro - 1) / kRegistrosPieza);
+    while (piezas_.size() <= pieza)
+        piezas_.append(QByteArray(qsizetype(kRegistrosPieza) * kLargoRegistro, Qt::Uninitialized));
+    return piezas_[pieza].data() + qsizetype((registro - 1) % kRegistrosPieza) * kLargoRegistro;
+}
+
+void ArchivoPresentacion::GrabarRegistros(quint32 desde, QByteArrayView registros)
+{
+    auto cantidad = quint32(registros.size() / kLargoRegistro);
+    if (cantidad == 0)
+        return;
+    comprobarNumero(desde, cantidad);
+    const char* datos = registros.data();
+    if (sinArchivo_) {
+        for (quint32 i = 0; i < cantidad; ++i)
+            std::memcpy(ranura(desde + i), datos + std::size_t(i) * kLargoRegistro, kLargoRegistro);
+        return;
+    }
+    // Those that follow the pending records join them, as far as a slice goes; the rest are written
+    // from where they are, a slice at a time.
+    if (bufRegistros_ > 0 && quint64(bufInicio_) + bufRegistros_ == desde && buffer_.size() < kBuffer) {
+        const auto juntos = std::min(cantidad, quint32((kBuffer - buffer_.size()) / kLargoRegistro));
+        buffer_.insert(buffer_.end(), datos, datos + std::size_t(juntos) * kLargoRegistro);
+        bufRegistros_ += juntos;
+        desde += juntos;
+        datos += std::size_t(juntos) * kLargoRegistro;
+        cantidad -= juntos;
+    }
+    volcar();
+    while (cantidad > 0) {
+        const quint32 tramo = std::min(cantidad, kRegistrosPieza);
+        escribirEnDisco(desde, datos, tramo);
+        desde += tramo;
+        datos += std::size_t(tramo) * kLargoRegistro;
+        cantidad -= tramo;
+    }
+}
+
 void ArchivoPresentacion::volcar()
 {
     if (bufRegistros_ == 0)
         return;
-    if (sinArchivo_) {
-        enArchivo_ = std::max<quint64>(enArchivo_, quint64(bufInicio_) + bufRegistros_ - 1);
-        bufRegistros_ = 0;
-        buffer_.clear();
-        return;
-    }
-    const qint64 posicion = qint64(bufInicio_ - 1) * kLargoRegistro;
-    const auto tamano = qint64(buffer_.size());
-    // Extending the file first gives the unwritten records before the pending ones their zeros.
-    const bool extendido = bufInicio_ - 1 <= enArchivo_ || archivo_.resize(posicion);
-    if (!extendido || !archivo_.seek(posicion) || archivo_.write(buffer_.data(), tamano) != tamano) {
-        throw ErrorContenedor(u"No se pudo escribir el registro %1 del archivo \"%2\". Compruebe que haya "
-                              u"espacio en el disco y que no se haya retirado."_s.arg(bufInicio_)
-                                  .arg(nativo(ruta_)),
-                              bufInicio_);
-    }
-    enArchivo_ = std::max<quint64>(enArchivo_, quint64(bufInicio_) + bufRegistros_ - 1);
+    escribirEnDisco(bufInicio_, buffer_.data(), bufRegistros_);
     bufRegistros_ = 0;
     buffer_.clear();
+}
+
+void ArchivoPresentacion::escribirEnDisco(quint32 registro, const char* datos, quint32 registros)
+{
+    const qint64 posicion = qint64(registro - 1) * kLargoRegistro;
+    const qint64 tamano = qint64(registros) * kLargoRegistro;
+    // Extending the file first gives the unwritten records before these their zeros.
+    const bool extendido = registro - 1 <= enArchivo_ || archivo_.resize(posicion);
+    if (!extendido || !archivo_.seek(posicion) || archivo_.write(datos, tamano) != tamano) {
+        throw ErrorContenedor(u"No se pudo escribir el registro %1 del archivo \"%2\". Compruebe que haya "
+                              u"espacio en el disco y que no se haya retirado."_s.arg(registro)
+                                  .arg(nativo(ruta_)),
+                              registro);
+    }
+    enArchivo_ = std::max<quint64>(enArchivo_, quint64(registro) + registros - 1);
 }
 
 void ArchivoPresentacion::Terminar()
@@ -210,6 +258,10 @@ void ArchivoPresentacion::Terminar()
         throw ErrorContenedor(u"El archivo \"%1\" ya fue cerrado."_s.arg(nativo(ruta_)));
     }
     volcar();
+    // The last piece in memory ends with the last record written.
+    if (sinArchivo_ && !piezas_.isEmpty())
+        piezas_.last().resize(qsizetype(enArchivo_ - quint64(piezas_.size() - 1) * kRegistrosPieza) *
+                              kLargoRegistro);
     if (!sinArchivo_ && !archivo_.commit()) { // the device removes its temporary file
         throw ErrorContenedor(ArchivoAparte::NoSePudoGuardar(ruta_));
     }

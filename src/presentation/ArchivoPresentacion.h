@@ -3,6 +3,8 @@
 #include "presentation/ContenedorPresentacion.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QSaveFile>
 #include <QString>
 #include <vector>
@@ -16,7 +18,7 @@ class ArchivoPresentacion
 {
 public:
     explicit ArchivoPresentacion(const QString& ruta);
-    // Without a file: every record is built and checked as it would be written, and dropped.
+    // In memory: every record is built and checked as it would be written, and kept (Piezas).
     ArchivoPresentacion();
     ~ArchivoPresentacion(); // discards an unfinished writing
     ArchivoPresentacion(const ArchivoPresentacion&) = delete;
@@ -37,6 +39,9 @@ public:
     // "<START>" at ultimo + 1 and the block name at ultimo + 2; returns ultimo + 3, the first row's.
     quint32 IniciarBloque(quint32 ultimo, const QString& nombre);
 
+    // Records built before, whole (255 bytes each, as Piezas gives them), from the given record on.
+    void GrabarRegistros(quint32 desde, QByteArrayView registros);
+
     // Writes what is pending and gives the file its final name.
     void Terminar();
 
@@ -46,10 +51,16 @@ public:
 
     const QString& Ruta() const { return ruta_; }
 
+    // In memory, once finished: the file's bytes in consecutive pieces of whole records, the unwritten
+    // records zeros.
+    const QList<QByteArray>& Piezas() const { return piezas_; }
+
 private:
     void ponerRegistro(quint32 registro, const char* texto, qsizetype largo, bool conMarca = false);
     char* ranura(quint32 registro);
+    char* enMemoria(quint32 registro);
     void volcar();
+    void escribirEnDisco(quint32 registro, const char* datos, quint32 registros);
     void comprobarNumero(quint32 registro, quint32 cantidad = 1) const;
     void codificarRegistro(quint32 registro, const QString& texto);
 
@@ -70,5 +81,6 @@ private:
     quint32 bufRegistros_ = 0;
     quint64 enArchivo_ = 0;
 
-    QByteArray codificado_; // reused for every text, to spare an allocation per row
+    QByteArray codificado_;    // reused for every text, to spare an allocation per row
+    QList<QByteArray> piezas_; // the file, when in memory: its records are written there at once
 };

@@ -278,10 +278,23 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     if (!codigo)
         return;
 
+    // The file built once, in memory, with the data the rules left: a text that it cannot hold stops the
+    // way before the diskette is asked for.
+    PanelMensaje& panel = v.PanelCamino();
+    panel.Preparar(u"Generando el archivo..."_s, 500);
+    const std::optional<GeneradorArchivo::Construido> construido =
+        v.ConstruirArchivoCamino(*comprobado, [&panel](int n) { panel.Avanzar(n); });
+    if (!construido) {
+        panel.hide();
+        return;
+    }
+
     const QString nombre = ReglasCamino::NombreArchivo(cuit, fecha, variante.tipoArchivo);
     const auto destino = DestinoArchivo::ElegirDestinoArchivo(nombre);
-    if (!destino)
+    if (!destino) {
+        panel.hide();
         return;
+    }
     const QString carpeta = Rutas::CarpetaPresentaciones();
     crearCarpeta(Rutas::RaizDocumentos());
     crearCarpeta(carpeta);
@@ -291,11 +304,8 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     // not made.
     EntregaArchivo entrega(nombre, carpeta, *destino == DestinoArchivo::kDiscoRigido ? QChar() : *destino,
                            true);
-    PanelMensaje& panel = v.PanelCamino();
-    panel.Preparar(u"Generando el archivo..."_s, 500);
-    if (!entrega.Preparar([&](const QString& ruta) {
-            return v.GenerarArchivoCamino(ruta, *codigo, *comprobado, [&panel](int n) { panel.Avanzar(n); });
-        })) {
+    if (!entrega.Preparar(
+            [&](const QString& ruta) { return v.GenerarArchivoCamino(ruta, *codigo, *construido); })) {
         panel.hide();
         return;
     }

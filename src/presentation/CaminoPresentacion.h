@@ -18,8 +18,9 @@ class QWidget;
 
 // The way of a presentation from its "Presentación" button to the printed forms: the window's input and
 // date, "Guardar", the checks of the company's data (fixed assets against the balance, CUIT, works rules,
-// registry code, the questions about works), the control code, the diskette or hard disk, the file in the
-// presentations folder and its copy, and the first print run with its closing question. Any step that
+// registry code, the questions about works), the control code, the file built in memory, the diskette or
+// hard disk, the file in the presentations folder and its copy, and the first print run with its closing
+// question. Any step that
 // fails stops the way with its message; the window stays open with what the user typed. What the way
 // writes ("Guardar", the works rules' changes, the control code) stays pending on the window's connection
 // until the file is written whole in the presentations folder and copied to the diskette, both under
@@ -29,7 +30,8 @@ class QWidget;
 // they were. A failure after it (the older files, the printer) leaves the presentation made. Every check that
 // reads stored data (the stored figures of the file, the forms and the control code, the closing month, the
 // file's own checks) runs before the control code; the checks that read what the works rules change follow
-// the rules.
+// the rules. The file is built once, after the rules and the code, and before the diskette is asked for: a
+// text that it cannot hold stops the way there.
 //
 // The window lends what the way reads and writes (VentanaCamino); what differs between a registration,
 // an ordinary update and an extraordinary update is data (VarianteCamino):
@@ -65,12 +67,16 @@ public:
     virtual void GuardadoCamino() = 0;
     // The registry code that the file carries (empty for a registration).
     virtual void EstablecerCodigoQern(const QString& codigo) = 0;
-    // Writes the whole file at ruta with the control code, after ComprobarArchivoCamino, reporting
-    // progress; false when it stopped (its message shown), leaving nothing at ruta. Throws what the file
-    // writer throws.
+    // Builds the whole file in memory after ComprobarArchivoCamino and the works rules, reporting
+    // progress; nothing when it stopped (its message shown). Throws what the file writer throws: a text
+    // that the file cannot hold is an ErrorContenedor.
+    virtual std::optional<GeneradorArchivo::Construido>
+    ConstruirArchivoCamino(const GeneradorArchivo::Comprobado& comprobado,
+                           const std::function<void(int)>& avanzar) = 0;
+    // Writes the built file at ruta with the control code; false when it stopped (its message shown),
+    // leaving nothing at ruta. Throws what the file writer throws.
     virtual bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
-                                      const GeneradorArchivo::Comprobado& comprobado,
-                                      const std::function<void(int)>& avanzar) = 0;
+                                      const GeneradorArchivo::Construido& construido) = 0;
     // Reads every stored figure that the file and the forms read, writing nothing: ErrorBaseDatos names
     // the first that is no number. The way runs it before it stores anything.
     virtual void ComprobarCifrasCamino() = 0;

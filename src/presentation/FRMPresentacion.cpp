@@ -417,12 +417,17 @@ DatosArchivoPresentacion FRMPresentacion::datosArchivo(const QString& codigoCont
             codigoControl,   presentador,  EstadoResultados()};
 }
 
-bool FRMPresentacion::GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
-                                           const GeneradorArchivo::Comprobado& comprobado,
-                                           const std::function<void(int)>& avanzar)
+std::optional<GeneradorArchivo::Construido>
+FRMPresentacion::ConstruirArchivoCamino(const GeneradorArchivo::Comprobado& comprobado,
+                                        const std::function<void(int)>& avanzar)
 {
-    return GenerarArchivo(conexion(), datosArchivo(codigoControl), BloquesArchivo(), comprobado, ruta,
-                          avanzar);
+    return ConstruirArchivo(conexion(), datosArchivo(QString()), BloquesArchivo(), comprobado, avanzar);
+}
+
+bool FRMPresentacion::GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                                           const GeneradorArchivo::Construido& construido)
+{
+    return GenerarArchivo(conexion(), datosArchivo(codigoControl), BloquesArchivo(), construido, ruta);
 }
 
 void FRMPresentacion::ComprobarCifrasCamino()

@@ -105,9 +105,11 @@ private:
     bool GuardarCamino() override;
     void GuardadoCamino() override;
     void EstablecerCodigoQern(const QString& codigo) override { codigoQernArchivo_ = codigo; }
+    std::optional<GeneradorArchivo::Construido>
+    ConstruirArchivoCamino(const GeneradorArchivo::Comprobado& comprobado,
+                           const std::function<void(int)>& avanzar) override;
     bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
-                              const GeneradorArchivo::Comprobado& comprobado,
-                              const std::function<void(int)>& avanzar) override;
+                              const GeneradorArchivo::Construido& construido) override;
     void ComprobarCifrasCamino() override;
     std::optional<GeneradorArchivo::Comprobado> ComprobarArchivoCamino() override;
     // The file's data with the control code (empty for its checks).

@@ -3,9 +3,11 @@
 #include "common/base/Conexion.h"
 #include "common/base/Dialogos.h"
 #include "presentation/ArchivoPresentacion.h"
+#include "presentation/ContenedorPresentacion.h"
 #include "presentation/MDLGenArchivoPres.h"
 
 #include <QSqlError>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +55,12 @@ bool primera(QSqlQuery& consulta)
     return hayFilas;
 }
 
+// The header's records, from record 1 on.
+quint32 registrosEncabezado(const Archivo& archivo)
+{
+    return quint32(archivo.encabezados.size()) + (archivo.encabezadoEnBloque ? 2 : 0);
+}
+
 quint32 escribirEncabezado(ArchivoPresentacion& salida, const Archivo& archivo)
 {
     quint32 registro = 1;
@@ -66,7 +74,7 @@ quint32 escribirEncabezado(ArchivoPresentacion& salida, const Archivo& archivo)
 }
 
 // The file's records and rows written to salida after the checks, and salida finished; false when a
-// required block has no rows (its message shown).
+// required block has no rows (its message shown). `avanzar` gets each block's steps as reached.
 bool escribir(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado,
               ArchivoPresentacion& salida, const std::function<void(int)>& avanzar)
 {
@@ -186,27 +194,69 @@ std::optional<Comprobado> Comprobar(Conexion& conexion, const Archivo& archivo)
         if (bloque.comprobar && !bloque.comprobar(generacion, consulta))
             return std::nullopt;
     }
-    const Comprobado comprobado{generacion.Sociedad()};
-    // Every record and row built as the file holds it, and dropped: a text that the file cannot hold stops
-    // it here, as the other checks do.
-    ArchivoPresentacion sinArchivo;
-    if (!escribir(conexion, archivo, comprobado, sinArchivo, {}))
-        return std::nullopt;
-    return comprobado;
+    return Comprobado{generacion.Sociedad()};
 }
 
-bool Generar(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado, const QString& ruta,
+std::optional<Construido> Construir(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado,
+                                    const std::function<void(int)>& avanzar)
+{
+    Construido construido;
+    const auto contar = [&](int pasos) {
+        construido.pasos += pasos;
+        if (avanzar)
+            avanzar(pasos);
+    };
+    ArchivoPresentacion memoria;
+    if (!escribir(conexion, archivo, comprobado, memoria, contar))
+        return std::nullopt;
+    construido.piezas = memoria.Piezas();
+    construido.encabezado = registrosEncabezado(archivo);
+    return construido;
+}
+
+std::optional<Construido> Construir(Conexion& conexion, const Archivo& archivo)
+{
+    const std::optional<Comprobado> comprobado = Comprobar(conexion, archivo);
+    if (!comprobado)
+        return std::nullopt;
+    return Construir(conexion, archivo, *comprobado);
+}
+
+void Generar(const Archivo& archivo, const Construido& construido, const QString& ruta,
              const std::function<void(int)>& avanzar)
 {
+    if (registrosEncabezado(archivo) != construido.encabezado)
+        throw std::logic_error(
+            "presentation file: the header written is not the one the file was built with");
     ArchivoPresentacion salida(ruta); // discarded unless finished
-    return escribir(conexion, archivo, comprobado, salida, avanzar);
+    escribirEncabezado(salida, archivo);
+    quint32 registro = 1;
+    for (const QByteArray& pieza : construido.piezas) {
+        QByteArrayView registros(pieza);
+        const auto cantidad = quint32(pieza.size() / Contenedor::kLargoRegistro);
+        // The header's records are written from `archivo`.
+        const quint32 encabezado =
+            registro <= construido.encabezado ? std::min(cantidad, construido.encabezado + 1 - registro) : 0;
+        salida.GrabarRegistros(registro + encabezado,
+                               registros.sliced(qsizetype(encabezado) * Contenedor::kLargoRegistro));
+        registro += cantidad;
+    }
+    if (avanzar && construido.pasos > 0)
+        avanzar(construido.pasos);
+    salida.Terminar();
 }
 
 bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
              const std::function<void(int)>& avanzar)
 {
     const std::optional<Comprobado> comprobado = Comprobar(conexion, archivo);
-    return comprobado && Generar(conexion, archivo, *comprobado, ruta, avanzar);
+    if (!comprobado)
+        return false;
+    const std::optional<Construido> construido = Construir(conexion, archivo, *comprobado, avanzar);
+    if (!construido)
+        return false;
+    Generar(archivo, *construido, ruta);
+    return true;
 }
 
 } // namespace GeneradorArchivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QSqlQuery>
@@ -28,7 +29,9 @@ class Conexion;
 // For each block, in order: its query runs on the caller's connection with the file's parameters
 // bound; the block's rule decides what an empty result does; its check may stop the file (showing its
 // own message) or, for the company's record, tell whether the company is a society; its writer writes
-// the rows. The progress callback gets each block's steps.
+// the rows. The progress callback gets each block's steps. The records are built in memory (Construir)
+// and then written (Generar), so that a request can refuse a text that the file cannot hold before it asks
+// for the diskette, reading the file's data once.
 namespace GeneradorArchivo {
 
 // What an empty result does.
@@ -144,27 +147,45 @@ QString TextoFalta(const QString& texto);
 // with nothing written.
 void ComprobarCifras(Conexion& conexion, const Archivo& archivo);
 
-// What the checks of a file found, for the run that writes it after them.
+// What the checks of a file found, for the run that builds it after them.
 struct Comprobado
 {
     std::optional<bool> sociedad; // the kind of company, once the company's record was checked
 };
 
 // Runs every block's rule and check in order, as the file would, writing nothing: nothing when one
-// stopped the file (its message shown, or the user chose to stop). Then builds every record and row as the
-// file would hold it, and drops them: ErrorContenedor names the first text that the file cannot hold. A
-// request runs it before it asks for the diskette or stores anything, so that a refusal leaves no trace.
-// Throws ErrorBaseDatos.
+// stopped the file (its message shown, or the user chose to stop). A request runs it before it asks for
+// the diskette or stores anything, so that a refusal leaves no trace. Throws ErrorBaseDatos.
 std::optional<Comprobado> Comprobar(Conexion& conexion, const Archivo& archivo);
 
-// Writes the file to `ruta` under a temporary name, renamed when complete, after Comprobar: the checks
-// are not run again. `avanzar` (may be empty) gets the steps of each block reached. A failed query
-// (ErrorBaseDatos) or a record that cannot be written (ErrorContenedor) is thrown; nothing is then left
-// under `ruta`.
-bool Generar(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado, const QString& ruta,
+// The file built in memory, every record as the file holds it, for Generar to write.
+struct Construido
+{
+    QList<QByteArray> piezas; // from record 1 on, whole records of 255 bytes; those left unwritten zeros
+    quint32 encabezado = 0;   // the header's records, which Generar writes again from its own Archivo
+    int pasos = 0;            // the progress steps its blocks took
+};
+
+// Builds every record and row of the file in memory after Comprobar, its checks not run again, with the
+// data as they stand: ErrorContenedor names the first text that the file cannot hold. Nothing when a
+// required block has no rows (its message shown). `avanzar` (may be empty) gets the steps of each block
+// reached. Throws ErrorBaseDatos. A request builds the file before it asks for the diskette, and after
+// anything it writes that the file carries, so that the file is read from the database once.
+std::optional<Construido> Construir(Conexion& conexion, const Archivo& archivo, const Comprobado& comprobado,
+                                    const std::function<void(int pasos)>& avanzar = {});
+// Comprobar, then Construir.
+std::optional<Construido> Construir(Conexion& conexion, const Archivo& archivo);
+
+// Writes the built file to `ruta` under a temporary name, renamed when complete: the header records of
+// `archivo` (which may carry what was not known when the file was built, the control code: the same
+// number of records), then the rest as built. `avanzar` (may be empty) gets the blocks' steps once they
+// are written. A record that cannot be written (ErrorContenedor) is thrown; nothing is then left under
+// `ruta`.
+void Generar(const Archivo& archivo, const Construido& construido, const QString& ruta,
              const std::function<void(int pasos)>& avanzar = {});
 
-// Comprobar, then Generar: false when a check stopped the file; nothing is then left under `ruta`.
+// Comprobar, Construir and Generar: false when a check stopped the file; nothing is then left under
+// `ruta`.
 bool Generar(Conexion& conexion, const Archivo& archivo, const QString& ruta,
              const std::function<void(int pasos)>& avanzar = {});
 

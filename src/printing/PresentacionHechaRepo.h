@@ -2,6 +2,7 @@
 
 #include "reports/designs/Formulario.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -30,5 +31,12 @@ std::optional<Fila> Leer(Conexion& conexion, qint64 empresa);
 void Guardar(Conexion& conexion, qint64 empresa, const Fila& fila);
 // The company's row, when the company is deleted.
 void Borrar(Conexion& conexion, qint64 empresa);
+
+// The date of the presentation made, or the presentation row's for one kept without it (from an older
+// version).
+inline QDate Fecha(const PresentacionHecha& hecha, const QDate& guardada)
+{
+    return hecha.fecha.isValid() ? hecha.fecha : guardada;
+}
 
 } // namespace PresentacionHechaRepo

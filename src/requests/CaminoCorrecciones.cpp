@@ -211,10 +211,10 @@ bool Presentar(Conexion& conexion, const DatosCorrecciones& datos, EstadoCorrecc
         // The corrections are of the presentation made: the file is named after its date and kind, and a
         // registration's asks for no registry code. The row may hold those of a presentation saved since and
         // not made, or the corrections' own date; it stands for the one made only in a company that made
-        // none through the program.
+        // none through the program, or for the date of one kept without it (from an older version).
         if (const auto hecha = PresentacionHechaRepo::Leer(conexion, datos.empresa)) {
             fila->tipoTramite = hecha->presentacion.tipoTramite;
-            fila->fechaPres = hecha->presentacion.fecha;
+            fila->fechaPres = PresentacionHechaRepo::Fecha(hecha->presentacion, fila->fechaPres);
         }
         if (!fila->fechaPres.isValid()) {
             avisar(

@@ -23,7 +23,7 @@ bool ValidarCapacidades(Conexion& conexion, qint64 empresa, const QString& fecha
         reglas.RehacerCertificaciones();
         return periodo;
     } catch (const ErrorBaseDatos& e) {
-        AvisarError(e); // the failed step left nothing; earlier steps stay pending in the window
+        AvisarError(e); // the failed step left nothing; the caller undoes the earlier ones
         return false;
     }
 }

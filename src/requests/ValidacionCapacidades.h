@@ -18,7 +18,8 @@ class Conexion;
 //     if (!ValidarCapacidades(conexion, empresa, TXTFechaPres->text(), produccion, capacidadTecnica))
 //         return; // the user has been told why (nothing for an empty date)
 //
-// Every change stays pending in the window's transaction: its next commit keeps it, its rollback undoes it.
+// The changes are written on the connection, uncommitted: the corrections road commits them with its file,
+// and undoes them wherever it stops before (DeshacerPendiente).
 // A late period does not stop the run by itself: the other rules and the rebuild still run, and the
 // answer is false.
 bool ValidarCapacidades(Conexion& conexion, qint64 empresa, const QString& fechaPresentacion, bool produccion,

@@ -221,24 +221,24 @@ bool GenerarArchivoLicitacion(Conexion& conexion, const DatosArchivoLicitacion& 
     return GeneradorArchivo::Generar(conexion, ArchivoLicitacion(datos, codigo, *linea), ruta, avanzar);
 }
 
-std::optional<GeneradorArchivo::Comprobado> ComprobarArchivoLicitacion(Conexion& conexion,
+std::optional<GeneradorArchivo::Construido> ConstruirArchivoLicitacion(Conexion& conexion,
                                                                        const DatosArchivoLicitacion& datos)
 {
     const std::optional<QString> linea = GrabarDatosPresentante(conexion, datos);
     if (!linea)
         return std::nullopt;
-    return GeneradorArchivo::Comprobar(conexion, ArchivoLicitacion(datos, QString(), *linea));
+    return GeneradorArchivo::Construir(conexion, ArchivoLicitacion(datos, QString(), *linea));
 }
 
 bool GenerarArchivoLicitacion(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
-                              const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
+                              const GeneradorArchivo::Construido& construido, const QString& ruta,
                               const std::function<void(int)>& avanzar)
 {
     const std::optional<QString> linea = GrabarDatosPresentante(conexion, datos);
     if (!linea)
         return false;
-    return GeneradorArchivo::Generar(conexion, ArchivoLicitacion(datos, codigo, *linea), comprobado, ruta,
-                                     avanzar);
+    GeneradorArchivo::Generar(ArchivoLicitacion(datos, codigo, *linea), construido, ruta, avanzar);
+    return true;
 }
 
 void ComprobarCifrasLicitacion(Conexion& conexion, const DatosArchivoLicitacion& datos)

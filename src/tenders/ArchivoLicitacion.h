@@ -50,12 +50,13 @@ bool GenerarArchivoLicitacion(Conexion& conexion, const DatosArchivoLicitacion& 
                               const QString& ruta, const std::function<void(int)>& avanzar = {});
 
 // The file's checks as GenerarArchivoLicitacion runs them (the presenter line, the blocks' rules and
-// checks), writing nothing; nothing when one stopped it or the user chose Cancel (told).
-std::optional<GeneradorArchivo::Comprobado> ComprobarArchivoLicitacion(Conexion& conexion,
+// checks), then the file built in memory, writing nothing; nothing when a check stopped it or the user
+// chose Cancel (told). ErrorContenedor names a text that the file cannot hold.
+std::optional<GeneradorArchivo::Construido> ConstruirArchivoLicitacion(Conexion& conexion,
                                                                        const DatosArchivoLicitacion& datos);
-// The file after ComprobarArchivoLicitacion, its checks not run again.
+// The built file written to ruta with its control code.
 bool GenerarArchivoLicitacion(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
-                              const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
+                              const GeneradorArchivo::Construido& construido, const QString& ruta,
                               const std::function<void(int)>& avanzar = {});
 // Reads every stored figure that the file's blocks hold, writing nothing: ErrorBaseDatos names the first
 // that is refused.

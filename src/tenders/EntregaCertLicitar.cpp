@@ -52,11 +52,11 @@ private:
 // Writes the file in ruta; false after telling the user why not. What the file refuses (ErrorContenedor)
 // goes up through EntregaArchivo, which names the file as the user knows it in place of the temporary.
 bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QString& codigo,
-             const GeneradorArchivo::Comprobado& comprobado, const QString& ruta,
+             const GeneradorArchivo::Construido& construido, const QString& ruta,
              const ProgresoEntrega& progreso)
 {
     try {
-        return GenerarArchivoLicitacion(conexion, datos, codigo, comprobado, ruta, progreso.avanzar);
+        return GenerarArchivoLicitacion(conexion, datos, codigo, construido, ruta, progreso.avanzar);
     } catch (const ErrorBaseDatos& e) {
         imposibleArchivo(u"No se pudieron leer los datos de la presentación: "_s + e.Mensaje());
     }
@@ -66,12 +66,12 @@ bool generar(Conexion& conexion, const DatosArchivoLicitacion& datos, const QStr
 // The file written whole and copied to the diskette, under temporary names; false after telling the user
 // why not, nothing of it left.
 bool preparar(EntregaArchivo& entrega, Conexion& conexion, const DatosArchivoLicitacion& datos,
-              const QString& codigo, const GeneradorArchivo::Comprobado& comprobado,
+              const QString& codigo, const GeneradorArchivo::Construido& construido,
               const ProgresoEntrega& progreso)
 {
     try {
         return entrega.Preparar([&](const QString& ruta) {
-            return generar(conexion, datos, codigo, comprobado, ruta, progreso);
+            return generar(conexion, datos, codigo, construido, ruta, progreso);
         });
     } catch (const ErrorContenedor& e) {
         imposibleArchivo(e.Mensaje());
@@ -137,16 +137,16 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
         AvisarError(e, u"No se pudo calcular el código de control de la presentación: "_s + e.Mensaje());
         return false;
     }
-    // The file's own checks before the diskette is asked for.
-    std::optional<GeneradorArchivo::Comprobado> comprobado;
+    // The file's own checks, and the file built, before the diskette is asked for.
+    std::optional<GeneradorArchivo::Construido> construido;
     try {
-        comprobado = ComprobarArchivoLicitacion(conexion, datos);
+        construido = ConstruirArchivoLicitacion(conexion, datos);
     } catch (const ErrorContenedor& e) {
         imposibleArchivo(e.Mensaje());
     } catch (const ErrorBaseDatos& e) {
         imposibleArchivo(u"No se pudieron leer los datos de la presentación: "_s + e.Mensaje());
     }
-    if (!comprobado)
+    if (!construido)
         return false;
     const std::optional<QString> codigo = CalcularCodigoControl(
         conexion, {CodigoControl::Variante::Licitacion, datos.empresa, total, datos.cuit, datos.fecha});
@@ -163,7 +163,7 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
         progreso.etapa(u"Generando el archivo..."_s, 130);
     // The hard disk keeps the file in its folder; a diskette alone keeps it.
     EntregaArchivo entrega(nombre, destino->EsDiscoRigido() ? destino->carpeta : QString(), destino->unidad);
-    if (!preparar(entrega, conexion, datos, *codigo, *comprobado, progreso) || !confirmar())
+    if (!preparar(entrega, conexion, datos, *codigo, *construido, progreso) || !confirmar())
         return false;
     // The request is stored: its file takes its name, or stays where the user is told.
     if (const QString aviso = entrega.Nombrar().aviso; !aviso.isEmpty()) {

@@ -249,7 +249,7 @@ public:
     Conexion conexion;
     PanelMensaje panel;
     QString codigoQern = u"sin establecer"_s;
-    std::function<void()> alEscribir; // called at each step of the file's progress (a failing disk)
+    std::function<void()> alEscribir; // called as the file is written (a failing disk)
 
     Conexion& ConexionCamino() override { return conexion; }
     qint64 EmpresaCamino() const override { return Fixture::kJuridica; }
@@ -276,16 +276,18 @@ public:
                 presentador,
                 false};
     }
-    bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
-                              const GeneradorArchivo::Comprobado& comprobado,
-                              const std::function<void(int)>& avanzar) override
+    std::optional<GeneradorArchivo::Construido>
+    ConstruirArchivoCamino(const GeneradorArchivo::Comprobado& comprobado,
+                           const std::function<void(int)>& avanzar) override
     {
-        return GenerarArchivo(conexion, datos(codigoControl), BloquesOrdinarios(false), comprobado, ruta,
-                              [this, &avanzar](int n) {
-                                  if (alEscribir)
-                                      alEscribir();
-                                  avanzar(n);
-                              });
+        return ConstruirArchivo(conexion, datos(QString()), BloquesOrdinarios(false), comprobado, avanzar);
+    }
+    bool GenerarArchivoCamino(const QString& ruta, const QString& codigoControl,
+                              const GeneradorArchivo::Construido& construido) override
+    {
+        if (alEscribir)
+            alEscribir();
+        return GenerarArchivo(conexion, datos(codigoControl), BloquesOrdinarios(false), construido, ruta);
     }
     void ComprobarCifrasCamino() override
     {

@@ -12,6 +12,7 @@
 #include "presentation/LectorContenedor.h"
 #include "presentation/PresentacionSinHacer.h"
 #include "presentation/RestosEntrega.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "requests/FRMCorrecciones.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/AlConfirmar.h"
@@ -231,6 +232,7 @@ private slots:
     void imprimeTodo();
     void nombradoPorLaPresentacionHecha_data();
     void nombradoPorLaPresentacionHecha();
+    void presentacionHechaSinFecha();
 };
 
 void TstFRMCorrecciones::rechazos_data()
@@ -1076,6 +1078,35 @@ void TstFRMCorrecciones::nombradoPorLaPresentacionHecha()
     });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files), QStringList{archivo});
+}
+
+// A presentation made kept without its date (from an older version), with none in the row either: the
+// corrections ask for it; once "Guardar" stores the date typed, the file is named after it, of the kind
+// made.
+void TstFRMCorrecciones::presentacionHechaSinFecha()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(
+        u"UPDATE DATOSEMP SET TIPOTRAMITE = 'I', FECHAPRES = NULL WHERE EMPRESA = ? AND TIPOTRAMITE <> 'L'"_s,
+        {Fixture::kJuridica});
+    PresentacionHechaRepo::Guardar(base.conexion(), Fixture::kJuridica,
+                                   {{u"A"_s, u"O"_s, QDate()}, u"*3071234567114042025123*"_s});
+    base.Confirmar();
+    UnidadA a;
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"La presentación que se corrige no tiene fecha: ingrésela y presione \"Guardar\" "
+                        u"antes de generar el archivo."_s));
+    hastaLaImpresora(guion);
+    abrir([&](FRMCorrecciones& v) {
+        presentar(v, {v.CHKObrasEjecucion});
+        Pulsar(v.ABTNGuardar);
+        presentar(v, {v.CHKObrasEjecucion});
+        salirSinGuardar(v);
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(fechaPresentacion().toString().left(10), u"2025-06-10"_s);
+    QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files),
+             QStringList{u"30712345671_10062025_A_Reimp.txt"_s});
 }
 
 QTEST_MAIN(TstFRMCorrecciones)

@@ -70,6 +70,25 @@ QString llamada(const QString& ventana, const QStringList& argumentos)
     return ventana + u'(' + argumentos.join(u", "_s) + u')';
 }
 
+// The main window's "Reimprimir" on the society: the windows it called.
+QStringList llamadasAlReimprimir()
+{
+    VentanasFalsas falsas;
+    DialogosGuion guion;
+    FRMInicio w(falsas.Todas());
+    if (!w.Iniciar())
+        return {u"sin iniciar"_s};
+    w.AccionBarra(u"MNUReimprimir"_s)->trigger();
+    return falsas.llamadas;
+}
+
+// The reprint window of the society's presentation made.
+QString reimpresion(const QString& fecha, const QString& control, const QString& archivo)
+{
+    return llamada(u"FRMReimpPresentacion"_s,
+                   {u"1"_s, fecha, control, Fixture::kPresidente.tipo, Fixture::kPresidente.numero, archivo});
+}
+
 QString presentacion(const QString& ventana, const QString& tipoTramite, const QString& tipoAct,
                      const QString& qern = kQern, const QString& cuit = kCuit)
 {
@@ -121,6 +140,7 @@ private slots:
     void reimprimirSinPresentacion();
     void reimprimirLaPresentacionHecha_data();
     void reimprimirLaPresentacionHecha();
+    void reimprimirLaPresentacionHechaSinFecha();
     void certificadoConCodigo();
     void certificadoSinCodigo_data();
     void certificadoSinCodigo();
@@ -558,15 +578,25 @@ void TestEntradas::reimprimirLaPresentacionHecha()
     } else {
         PresentacionRechazada(otra);
     }
-    VentanasFalsas falsas;
-    DialogosGuion guion;
-    FRMInicio w(falsas.Todas());
-    QVERIFY(w.Iniciar());
-    w.AccionBarra(u"MNUReimprimir"_s)->trigger();
-    QCOMPARE(falsas.llamadas,
-             QStringList{llamada(u"FRMReimpPresentacion"_s,
-                                 {u"1"_s, u"14/04/2025"_s, control, Fixture::kPresidente.tipo,
-                                  Fixture::kPresidente.numero, archivo})});
+    QCOMPARE(llamadasAlReimprimir(), QStringList{reimpresion(u"14/04/2025"_s, control, archivo)});
+}
+
+// A presentation made kept without its date (from an older version): the reprint takes the row's date, and
+// its file's name.
+void TestEntradas::reimprimirLaPresentacionHechaSinFecha()
+{
+    BaseDePrueba base;
+    base.Confirmar();
+    const QString control = u"*3071234567114042025123*"_s;
+    PresentacionHechaEl(u"A"_s, QDate(2025, 4, 14), control);
+    {
+        Conexion otra;
+        otra.Ejecutar(u"UPDATE PRESENTACIONHECHA SET FECHAPRES = NULL WHERE EMPRESA = ?"_s,
+                      {Fixture::kJuridica});
+        otra.Confirmar();
+    }
+    QCOMPARE(llamadasAlReimprimir(),
+             QStringList{reimpresion(u"14/04/2025"_s, control, kCuit + u"_14042025_AO.txt"_s)});
 }
 
 void TestEntradas::reimprimirSinPresentacion()

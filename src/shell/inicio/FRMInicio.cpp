@@ -629,14 +629,16 @@ void FRMInicio::reimprimir(const EmpresaLista& e)
     }
     // The presentation reprinted is the one made, of its kind, on its date, with its code: the row holds
     // what a window saved since for the next one, and stands for it only in a company that made none
-    // through the program. The control code is stored scrambled; the forms print it plain.
+    // through the program, or for the date of one kept without it (from an older version). The control
+    // code is stored scrambled; the forms print it plain.
     const std::optional<PresentacionHechaRepo::Fila> hecha = PresentacionHechaRepo::Leer(conexion, e.codigo);
-    const PresentacionHecha presentacion =
-        hecha ? hecha->presentacion
-              : PresentacionHecha{
-                    q.value(u"TIPOTRAMITE"_s).toString(), q.value(u"TIPOACT"_s).toString(),
-                    Formato::LeerFecha(
-                        EmpresasRegistradas::TextoFecha(q.value(u"FECHAPRES"_s)).value_or(QString()))};
+    const QDate fechaGuardada =
+        Formato::LeerFecha(EmpresasRegistradas::TextoFecha(q.value(u"FECHAPRES"_s)).value_or(QString()));
+    PresentacionHecha presentacion = hecha
+                                         ? hecha->presentacion
+                                         : PresentacionHecha{q.value(u"TIPOTRAMITE"_s).toString(),
+                                                             q.value(u"TIPOACT"_s).toString(), fechaGuardada};
+    presentacion.fecha = PresentacionHechaRepo::Fecha(presentacion, fechaGuardada);
     const QString codigoControl =
         hecha ? hecha->codigo : MDLTipos::DecodificarTexto(q.value(u"CODIGOB"_s).toString());
     const QString fechaPres =
