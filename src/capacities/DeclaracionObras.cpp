@@ -52,6 +52,7 @@ bool escribir(const GeneradorArchivo::Archivo& archivo, const GeneradorArchivo::
     try {
         if (destino.unidad.isNull()) {
             QDir().mkpath(destino.carpeta);
+            DestinoArchivo::ComprobarNombre(QDir(destino.carpeta).filePath(nombre));
             GeneradorArchivo::Generar(archivo, construido, QDir(destino.carpeta).filePath(nombre), avanzar);
             return true;
         }
@@ -66,6 +67,10 @@ bool escribir(const GeneradorArchivo::Archivo& archivo, const GeneradorArchivo::
         if (!escrito)
             borrarEnUnidad(destino.unidad, nombre);
         return escrito;
+    } catch (const DestinoArchivo::NombreOcupado& e) {
+        // Its cause alone: the medium is sound and nothing was written.
+        dialogos().Informar(e.Mensaje(), Dialogos::TituloAplicacion(), Dialogos::Icono::Critico);
+        return false;
     } catch (const Unidades::Error& e) {
         borrarEnUnidad(destino.unidad, nombre);
         DestinoArchivo::InformarFallaCopia(e, Dialogos::Icono::Critico);

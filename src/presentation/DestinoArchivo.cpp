@@ -68,11 +68,18 @@ std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opci
     return Destino{QChar(), carpeta};
 }
 
+void ComprobarNombre(const QString& ruta)
+{
+    if (const auto ocupado = ArchivoAparte::NombreOcupado(ruta))
+        throw NombreOcupado(*ocupado);
+}
+
 bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
                       const std::function<bool(const QString& ruta)>& escribir, const QString& sinTemporal)
 {
-    // A diskette that takes no file is told as on the roads that store a presentation.
-    ProbarUnidad(unidad, nombreArchivo);
+    // A diskette that takes no file, or a name that a folder holds, is told as on the roads that store a
+    // presentation.
+    ComprobarNombre(QDir(ProbarUnidad(unidad, nombreArchivo)).filePath(nombreArchivo));
     QTemporaryDir aparte;
     if (!aparte.isValid())
         throw ErrorContenedor(sinTemporal);

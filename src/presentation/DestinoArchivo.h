@@ -2,6 +2,7 @@
 
 #include "common/base/Dialogos.h"
 #include "common/base/Unidades.h"
+#include "presentation/ContenedorPresentacion.h"
 
 #include <QChar>
 #include <QString>
@@ -28,6 +29,17 @@
 //
 // Messages go through Dialogos; the drives through Unidades.
 namespace DestinoArchivo {
+
+// A final name held by a folder or by anything else that is not a file: the message names the file and
+// what holds its name (ArchivoAparte::NombreOcupado), and is told alone, as every road tells it.
+class NombreOcupado : public ErrorContenedor
+{
+public:
+    using ErrorContenedor::ErrorContenedor;
+};
+
+// Throws NombreOcupado when a complete file cannot take the name ruta.
+void ComprobarNombre(const QString& ruta);
 
 // 'A' or 'B' for a diskette, 'C' for the hard disk (the presentations folder alone).
 inline constexpr QChar kDiscoRigido = u'C';
@@ -61,8 +73,9 @@ std::optional<Destino> Elegir(const QString& nombreArchivo, const Opciones& opci
 // The diskette is probed (ProbarUnidad); the file is written whole aside, in a temporary folder, by
 // `escribir` (false: refused or failed, the user told), and then copied to the root of the drive, where
 // Unidades::Copiar writes it under a temporary name and renames it: the drive never holds part of a file
-// under its name. Returns what `escribir` returned. Throws ErrorContenedor(sinTemporal) when no temporary
-// folder can be made, Unidades::Error when the copy fails, and what `escribir` throws.
+// under its name. Returns what `escribir` returned. Throws NombreOcupado when the drive's name is held by a
+// folder, ErrorContenedor(sinTemporal) when no temporary folder can be made, Unidades::Error when the copy
+// fails, and what `escribir` throws.
 bool EscribirEnUnidad(QChar unidad, const QString& nombreArchivo,
                       const std::function<bool(const QString& ruta)>& escribir, const QString& sinTemporal);
 

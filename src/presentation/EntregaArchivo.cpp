@@ -22,10 +22,23 @@ QString nativa(const QString& ruta)
     return QDir::toNativeSeparators(ruta);
 }
 
-void comprobarNombre(const QString& ruta)
+// Why the folder of the hard disk refused the name, in its own words: the drive's speak of the diskette.
+QString causaEnCarpeta(int numero)
 {
-    if (const auto ocupado = ArchivoAparte::NombreOcupado(ruta))
-        throw ErrorContenedor(*ocupado);
+    switch (numero) {
+    case EROFS:
+        return u"La carpeta está en un disco que no permite escribir."_s;
+    case EACCES:
+    case EPERM:
+        return u"No se permite escribir en la carpeta."_s;
+    case ENOENT:
+    case ENOTDIR:
+        return u"La carpeta ya no existe."_s;
+    case EBUSY:
+        return u"El archivo está en uso."_s;
+    default:
+        return Unidades::DescripcionFalla(numero);
+    }
 }
 
 } // namespace
@@ -61,15 +74,16 @@ bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& es
     const QString ruta = QDir(trabajo_).filePath(nombre_);
     // Every name is checked before anything is written: the names are taken only after the commit.
     if (!carpeta_.isEmpty())
-        comprobarNombre(ruta);
+        DestinoArchivo::ComprobarNombre(ruta);
     if (!unidad_.isNull())
-        comprobarNombre(QDir(DestinoArchivo::ProbarUnidad(unidad_, nombre_)).filePath(nombre_));
+        DestinoArchivo::ComprobarNombre(
+            QDir(DestinoArchivo::ProbarUnidad(unidad_, nombre_)).filePath(nombre_));
 
     // The file's own temporary, made here so that no other write takes its name; the writer replaces it.
     QByteArray temporal;
     const int fd = Unidades::CrearTemporal(trabajo_, nombre_, temporal);
     if (fd < 0)
-        throw ErrorContenedor(ArchivoAparte::NoSePuedeCrear(carpeta_.isEmpty() ? trabajo_ : ruta));
+        throw ErrorContenedor(ArchivoAparte::NoSePuedeCrear(ruta));
     temporal_ = QFile::decodeName(temporal);
     ::fchmod(fd, 0644);
     ::close(fd);
@@ -88,8 +102,22 @@ bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& es
             descartar();
             return false;
         }
-        if (!unidad_.isNull())
+        // Whole on the medium, and marked so, before the commit: a stop after it finds the file complete
+        // and the start-up gives it its name (RestosEntrega).
+        const QString completo = ArchivoAparte::MarcarCompleto(temporal_);
+        if (completo.isEmpty())
+            throw ErrorContenedor(ArchivoAparte::NoSePudoGuardar(carpeta_.isEmpty() ? nombre_ : ruta));
+        temporal_ = completo;
+        if (!unidad_.isNull()) {
             copiaTemporal_ = unidades().CopiarAparte(temporal_, unidad_, nombre_);
+            const QString copia = ArchivoAparte::MarcarCompleto(copiaTemporal_);
+            if (copia.isEmpty()) {
+                const int numero = errno;
+                throw Unidades::Error(Unidades::FallaDeErrno(numero), temporal_,
+                                      Unidades::DescripcionFalla(numero));
+            }
+            copiaTemporal_ = copia;
+        }
     } catch (...) {
         descartar();
         throw;
@@ -145,8 +173,8 @@ QString EntregaArchivo::aviso(const QString& enDisco, int fallaCarpeta, int fall
     const QString ruta = QDir(trabajo_).filePath(nombre_);
     QString texto = u"La presentación quedó guardada, pero "_s;
     if (fallaCarpeta != 0)
-        texto += u"el archivo no pudo tomar el nombre \"%1\". %2"_s.arg(
-            nativa(ruta), Unidades::DescripcionFalla(fallaCarpeta));
+        texto += u"el archivo no pudo tomar el nombre \"%1\". %2"_s.arg(nativa(ruta),
+                                                                        causaEnCarpeta(fallaCarpeta));
     else
         texto += u"no se pudo copiar el archivo en el diskette. "_s + Unidades::DescripcionFalla(fallaUnidad);
     if (fallaCarpeta != 0 && fallaUnidad != 0)
@@ -167,7 +195,11 @@ QString EntregaArchivo::aviso(const QString& enDisco, int fallaCarpeta, int fall
     }
     if (conNombre || carpeta_.isEmpty())
         return texto + copiar;
-    texto += u"quite lo que ocupa el nombre \"%1\" y cámbiele el nombre al archivo por ese."_s.arg(nombre_);
+    // A name that something holds is freed first; one the folder refused is taken once it allows it.
+    if (fallaCarpeta == EISDIR || fallaCarpeta == ENOTEMPTY || fallaCarpeta == EEXIST)
+        texto += u"quite lo que ocupa el nombre \"%1\" y cámbiele el nombre al archivo por ese."_s.arg(nombre_);
+    else
+        texto += u"cámbiele el nombre al archivo por \"%1\"."_s.arg(nombre_);
     if (!copiar.isEmpty())
         texto += u" Después, "_s + copiar;
     return texto;

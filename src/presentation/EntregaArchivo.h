@@ -9,8 +9,9 @@
 // once it is. A road that stops before then leaves nothing of the file anywhere: what was not named goes
 // with the object. Once the presentation is stored nothing of the file is thrown away: a name that cannot
 // be taken leaves the complete file where Nombrar says. The older files of the names stay until the named
-// ones replace them. A run killed between the two leaves temporaries (".<name>.XXXXXX") that the start-up
-// removes (RestosEntrega).
+// ones replace them. Both copies are flushed and marked complete (".<name>.XXXXXX.completo") before the
+// commit: a run stopped between the commit and the names leaves them for the start-up to name, and one
+// stopped before the commit leaves temporaries that it removes (RestosEntrega).
 //
 //     EntregaArchivo entrega(nombre, carpeta, unidad);
 //     if (!entrega.Preparar([&](const QString& ruta) { return GeneradorArchivo::Generar(..., ruta); }))

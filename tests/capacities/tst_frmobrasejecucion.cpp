@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,6 +215,8 @@ private slots:
     void destino();
     void declaracionParaLicitacion();
     void disketteLleno();
+    void carpetaConElNombreDelArchivo_data();
+    void carpetaConElNombreDelArchivo();
     void declaracionRechazadaAntesDeLaFecha_data();
     void declaracionRechazadaAntesDeLaFecha();
     void montoContractualQueNoEsNumero_data();
@@ -1232,6 +1235,52 @@ void TstFRMObrasEjecucion::disketteLleno()
     QCOMPARE(guion.Pendientes(), 0);
     QVERIFY(!QFile::exists(anterior));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+void TstFRMObrasEjecucion::carpetaConElNombreDelArchivo_data()
+{
+    QTest::addColumn<bool>("enUnidad");
+    QTest::newRow("en el diskette") << true;
+    QTest::newRow("en el disco rígido") << false;
+}
+
+// A folder that holds the file's name, on the diskette or in the presentations folder, is told by its cause
+// alone, as the roads that store a presentation tell it: nothing is written, nothing is printed.
+void TstFRMObrasEjecucion::carpetaConElNombreDelArchivo()
+{
+    QFETCH(bool, enUnidad);
+    BaseDePrueba base;
+    QTemporaryDir dir;
+    UnidadesFalsas falsas;
+    auto estado = UnidadesFalsas::Lista(dir.filePath(u"A"_s));
+    estado.lista = enUnidad;
+    falsas.estados.insert(u'A', estado);
+    const QString nombre = kCuitJuridica + u"_15062025_IF.txt"_s;
+    const QString carpeta = enUnidad ? dir.filePath(u"A"_s) : Rutas::CarpetaPresentaciones();
+    const QString ruta = QDir(carpeta).filePath(nombre);
+    QVERIFY(QDir().mkpath(ruta + u"/x"_s));
+
+    DialogosGuion guion;
+    guion.Ingreso(u"Fecha:"_s, u"Fecha de presentación de la declaración..."_s, u"15/06/2025"_s)
+        .Mensaje(kPedidoDiskette);
+    if (!enUnidad)
+        guion.Mensaje(preguntaDisco(u"A:"_s), Dialogos::Respuesta::Aceptar)
+            .Mensaje(aviso(u"El archivo se guardará con el nombre \"%1\" en el directorio %2"_s.arg(
+                nombre, QDir::toNativeSeparators(carpeta))));
+    guion.Mensaje({u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese nombre. Quítela o "
+                   u"cámbiele el nombre y vuelva a intentarlo."_s.arg(QDir::toNativeSeparators(ruta)),
+                   Dialogos::TituloAplicacion(), Dialogos::Icono::Critico});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+        QTest::mouseClick(v.CMDImprimir, Qt::LeftButton);
+        QVERIFY(!v.FRMProgreso->isVisible());
+        QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
+    });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, kCuitJuridica, QString(), 2, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(QFileInfo(ruta).isDir());
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 // The file's own checks come before the date is asked: a statement they stop asks nothing more and

@@ -1,6 +1,7 @@
 // The "Presentación" button of the presentation window on the fixture's society: checks, control code,
 // file in the presentations folder and on the diskette (a folder standing for each drive), the older
 // files it replaces, and the first print run into a PDF printer.
+#include "common/base/ArchivoAparte.h"
 #include "common/base/Conexion.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Reloj.h"
@@ -334,7 +335,8 @@ private slots:
     void nombreOcupadoNoPresenta();
     void nombreQueNoSeTomaTrasGuardar_data();
     void nombreQueNoSeTomaTrasGuardar();
-    void muerteAlGuardarNoDejaTemporales();
+    void muerteTrasGuardarCompletaElArchivo();
+    void carpetaSinPermisoTrasGuardar();
     void sinImpresora();
     void codigoConMedioCentavoEnElBalance();
     void otraVarianteDelCamino();
@@ -880,7 +882,9 @@ void TstCaminoPresentacion::nombreQueNoSeTomaTrasGuardar()
         if (!conservado.isEmpty() || temporales.isEmpty())
             return;
         QDir().mkpath(QDir(enUnidad ? medios.path() : carpeta).filePath(nuevo));
-        conservado = QDir(carpeta).filePath(temporales.first().mid(1));
+        // Kept under the temporary's name, with neither its dot nor its mark of complete.
+        conservado =
+            QDir(carpeta).filePath(temporales.first().mid(1).chopped(ArchivoAparte::kMarcaCompleto.size()));
         const QString texto =
             enUnidad
                 ? u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. Hay "
@@ -915,9 +919,61 @@ void TstCaminoPresentacion::nombreQueNoSeTomaTrasGuardar()
     QVERIFY(archivo.size() > 255 * 40);
 }
 
-// A machine killed as the presentation is stored leaves the file and its copy under temporary names; the
-// next start-up removes them from the presentations folder and the diskette, and only them.
-void TstCaminoPresentacion::muerteAlGuardarNoDejaTemporales()
+// The presentations folder stops taking writes while the presentation is stored: the file cannot take its
+// name, nor be kept beside it. The message names the folder's cause and where the whole file is; the next
+// start-up, the folder writable again, gives it its name and replaces the older file of its kind.
+void TstCaminoPresentacion::carpetaSinPermisoTrasGuardar()
+{
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString anterior = kCuit + u"_01032025_I.txt"_s;
+    crear(carpeta, {anterior});
+    const QString nuevo = kCuit + u"_10042025_I.txt"_s;
+    const QString enCarpeta = QDir(carpeta).filePath(nuevo);
+    PermisosEstrictos estrictos;
+    if (!estrictos.Vigentes())
+        QSKIP("the tests pass over folder permissions here");
+
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette);
+    QString temporal;
+    AlConfirmar alConfirmar([&] {
+        const QStringList temporales =
+            QDir(carpeta).entryList({u'.' + nuevo + u".*"_s}, QDir::Files | QDir::Hidden);
+        if (!temporal.isEmpty() || temporales.isEmpty())
+            return;
+        temporal = QDir(carpeta).filePath(temporales.first());
+        QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        guion
+            .Mensaje(
+                aviso(u"La presentación quedó guardada, pero el archivo no pudo tomar el nombre \"%1\". No "
+                      u"se permite escribir en la carpeta. El archivo completo quedó en \"%2\". Para "
+                      u"terminar, cámbiele el nombre al archivo por \"%3\"."_s.arg(
+                          QDir::toNativeSeparators(enCarpeta), QDir::toNativeSeparators(temporal), nuevo)))
+            .Impresora(false)
+            .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    });
+    presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
+    QVERIFY(QFile::setPermissions(carpeta,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(QDir(medios.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nuevo});
+    const QByteArray archivo = contenido(QDir(medios.path()).filePath(nuevo));
+    QCOMPARE(contenido(temporal), archivo);
+
+    Conexion inicio(Rutas::RutaBaseDatos());
+    const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);
+    QCOMPARE(r.completados, 1);
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{nuevo});
+    QCOMPARE(contenido(enCarpeta), archivo);
+}
+
+// A machine killed right after the presentation is stored leaves the file and its copy whole under
+// temporary names; the next start-up gives them their names, byte for byte, and tells the user once.
+void TstCaminoPresentacion::muerteTrasGuardarCompletaElArchivo()
 {
     BaseDePrueba base;
     QTemporaryDir medios;
@@ -936,13 +992,29 @@ void TstCaminoPresentacion::muerteAlGuardarNoDejaTemporales()
     QCOMPARE(guion.Pendientes(), 0);
     muerte.Dejar();
     QCOMPARE(muerte.Tomados().size(), 2);
-
-    QCOMPARE(RestosEntrega::Borrar(), 2);
     const QString nuevo = kCuit + u"_10042025_I.txt"_s;
+    QVERIFY(!QFileInfo::exists(QDir(carpeta).filePath(nuevo)));
+
+    Conexion inicio(Rutas::RutaBaseDatos());
+    const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);
+    QCOMPARE(r.completados, 2);
+    QCOMPARE(r.borrados, 0);
+    QCOMPARE(
+        r.aviso,
+        u"La presentación de \"%1\" (archivo \"%2\") quedó guardada, pero el programa se detuvo antes de "
+        u"que su archivo tomara su nombre. El archivo completo quedó en \"%3\" y en el diskette de la "
+        u"unidad A:. Para terminar, imprima los formularios, que no llegaron a imprimirse: realice otra vez "
+        u"la presentación con la misma fecha."_s.arg(
+            Fixture::kRazonSocialJuridica, nuevo, QDir::toNativeSeparators(QDir(carpeta).filePath(nuevo))));
     QStringList quedan{otro, nuevo};
     quedan.sort();
     QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name), quedan);
     QCOMPARE(QDir(medios.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nuevo});
+    QVERIFY(muerte.Temporal(carpeta, nuevo).size() > 255 * 40);
+    QVERIFY(muerte.ComoElTemporal(carpeta, nuevo));
+    QVERIFY(muerte.ComoElTemporal(medios.path(), nuevo));
+    // Settled once: a second start-up finds nothing.
+    QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
 }
 
 // A machine without printers: the dialog is accepted with no printer and no file. The road says so

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -208,7 +209,7 @@ private slots:
     void detenidoTrasLasReglas_data();
     void detenidoTrasLasReglas();
     void nombreQueNoSeTomaTrasGuardar();
-    void muerteAlGuardarNoDejaTemporales();
+    void muerteTrasGuardarCompletaElArchivo();
     void fechaCorregidaTrasElNo();
     void elProgramaAbreSusVentanasDeDatos();
 
@@ -399,6 +400,7 @@ void TstFRMCorrecciones::detenidoTrasLasReglas_data()
     QTest::newRow("diskette con menos lugar que el archivo") << u"lugar"_s;
     QTest::newRow("carpeta con el nombre del archivo en el diskette") << u"carpeta en A"_s;
     QTest::newRow("carpeta con el nombre del archivo en el disco rígido") << u"carpeta en el disco"_s;
+    QTest::newRow("carpeta de presentaciones que no admite escribir") << u"presentaciones"_s;
 }
 
 // The ten-year rule takes a work out of the selection and the monthly certifications are rebuilt; then
@@ -430,11 +432,13 @@ void TstFRMCorrecciones::detenidoTrasLasReglas()
     const QString ocupado = QDir(alDisco ? carpeta : raizA).filePath(kArchivo);
     if (caso.startsWith(u"carpeta"))
         QVERIFY(QDir().mkpath(ocupado));
-    if (caso == u"protegido") {
+    if (caso == u"protegido" || caso == u"presentaciones") {
         estrictos.emplace();
         if (!estrictos->Vigentes())
             QSKIP("the tests pass over folder permissions here");
-        QVERIFY(QFile::setPermissions(raizA, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(QDir().mkpath(carpeta));
+        QVERIFY(QFile::setPermissions(caso == u"protegido" ? raizA : carpeta,
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
 
     DialogosGuion guion;
@@ -458,6 +462,11 @@ void TstFRMCorrecciones::detenidoTrasLasReglas()
     if (caso == u"protegido")
         guion.Mensaje(aviso(u"El diskette que ha ingresado está dañado. Intente con uno nuevo.\n"
                             u"No se permite escribir en el diskette."_s));
+    // The file set aside for the diskette is named, not its folder.
+    if (caso == u"presentaciones")
+        guion.Mensaje({u"No se puede crear el archivo \"%1\". Compruebe que la carpeta exista y que se pueda "
+                       u"escribir en ella."_s.arg(QDir::toNativeSeparators(QDir(carpeta).filePath(kArchivo))),
+                       Dialogos::TituloAplicacion(), Icono::Critico});
     if (caso == u"marca")
         guion.Mensaje(
             {u"El dato \"CAT /*/ 950\" (TIPOEQUIPOEMP.MARCA) contiene \"/*/\" o termina en \"/*\", y en el "
@@ -472,7 +481,8 @@ void TstFRMCorrecciones::detenidoTrasLasReglas()
         QVERIFY(v.PNLMensaje->isHidden());
         salirSinGuardar(v);
     });
-    QFile::setPermissions(raizA, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString& c : {raizA, carpeta})
+        QFile::setPermissions(c, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     estrictos.reset();
     QCOMPARE(guion.Pendientes(), 0);
 
@@ -520,9 +530,10 @@ void TstFRMCorrecciones::nombreQueNoSeTomaTrasGuardar()
     QCOMPARE(archivo.size() % 255, 0);
 }
 
-// A machine killed as the request stores the ten-year removal leaves the file aside in the presentations
-// folder and its copy on the diskette under temporary names; the next start-up removes them, and only them.
-void TstFRMCorrecciones::muerteAlGuardarNoDejaTemporales()
+// A machine killed right after the request stores the ten-year removal leaves the file aside in the
+// presentations folder and its copy on the diskette whole under temporary names; the next start-up names
+// the diskette's copy, which alone keeps the file as on the road, byte for byte, and tells the user once.
+void TstFRMCorrecciones::muerteTrasGuardarCompletaElArchivo()
 {
     BaseDePrueba base;
     obraDeMasDeDiezAnios(base);
@@ -540,9 +551,20 @@ void TstFRMCorrecciones::muerteAlGuardarNoDejaTemporales()
     muerte.Dejar();
     QCOMPARE(muerte.Tomados().size(), 2);
 
-    QCOMPARE(RestosEntrega::Borrar(), 2);
+    QVERIFY(!QFileInfo::exists(a.Ruta()));
+
+    Conexion inicio(Rutas::RutaBaseDatos());
+    const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);
+    QCOMPARE(r.completados, 1);
+    QCOMPARE(
+        r.aviso,
+        u"%1 de \"%2\" (archivo \"%3\") quedó guardada, pero el programa se detuvo antes de que su archivo "
+        u"tomara su nombre. El archivo completo quedó en el diskette de la unidad A:. Para terminar, imprima "
+        u"los formularios, que no llegaron a imprimirse: genere otra vez la solicitud con la misma fecha."_s
+            .arg(u"La solicitud de correcciones"_s, Fixture::kRazonSocialJuridica, kArchivo));
     QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{kArchivo});
     QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(muerte.ComoElTemporal(a.Ruta(QString()), kArchivo));
 }
 
 // A date typed a year ahead makes the ten-year rule take out a work that still counts; after the "No" and

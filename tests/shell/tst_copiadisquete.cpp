@@ -5,6 +5,7 @@
 #include "shell/registro/Registro.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/PermisosEstrictos.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,19 +259,23 @@ private slots:
         QCOMPARE(archivosEn(unidadA_), QStringList());
     }
 
-    // A medium that refuses writing (a write-protected diskette) is not ready for the copy.
+    // A medium that refuses writing (a write-protected diskette) is told as the roads that write the file
+    // tell it, naming its cause; nothing is copied.
     void unidadProtegida()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes through folder permissions");
         escribirTres();
         QDir().mkpath(unidadA_);
-        QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::ExeOwner);
         {
+            PermisosEstrictos estrictos;
+            if (!estrictos.Vigentes())
+                QSKIP("root passes over folder permissions here");
+            QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::ExeOwner);
             DialogosGuion guion;
-            guion.Mensaje(kPedido).Mensaje({u"Coloque el diskette en la unidad correspondiente."_s, QString(),
-                                            Dialogos::Icono::Informacion});
+            guion.Mensaje(kPedido).Mensaje({u"El diskette que ha ingresado está dañado. Intente con uno "
+                                            u"nuevo.\nNo se permite escribir en el diskette."_s,
+                                            u"VORANE"_s, Dialogos::Icono::Ninguno});
             CopiaDisquete::CopiarUltimoArchivo(kCuit);
+            QCOMPARE(guion.Pendientes(), 0);
         }
         QFile::setPermissions(unidadA_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(archivosEn(unidadA_), QStringList());
@@ -293,21 +298,46 @@ private slots:
         }
     }
 
-    // Any other failure is told, naming the file, instead of passing in silence.
+    // A folder holding the file's name on the diskette is told as the roads that write the file tell it,
+    // before anything is copied.
+    void carpetaConElNombreEnLaUnidad()
+    {
+        escribirTres();
+        QDir().mkpath(unidadA_);
+        const QString enUnidad = QDir(unidadA_).filePath(kCuit + u"_02112006_AE.txt"_s);
+        QDir().mkpath(enUnidad + u"/x"_s);
+        DialogosGuion guion;
+        guion.Mensaje(kPedido).Mensaje(
+            {u"No se puede guardar el archivo \"%1\" porque hay una carpeta con ese "
+             u"nombre. Quítela o cámbiele el nombre y vuelva a intentarlo."_s.arg(enUnidad),
+             u"VORANE"_s, Dialogos::Icono::Critico});
+        CopiaDisquete::CopiarUltimoArchivo(kCuit);
+        QCOMPARE(guion.Pendientes(), 0);
+        // No temporary file is left beside the folder that stood in the way.
+        QCOMPARE(archivosEn(unidadA_), QStringList());
+        QVERIFY(QFileInfo(enUnidad).isDir());
+    }
+
+    // Any other failure is told, naming the file, instead of passing in silence: a file that cannot be read.
     void otraFallaSeInforma()
     {
         escribirTres();
         QDir().mkpath(unidadA_);
-        // A folder holding the file's name on the diskette: the rename cannot put the file there.
-        QDir().mkpath(QDir(unidadA_).filePath(kCuit + u"_02112006_AE.txt/x"_s));
         const QString ruta = QDir(presentaciones()).filePath(kCuit + u"_02112006_AE.txt"_s);
-        DialogosGuion guion;
-        guion.Mensaje(kPedido).Mensaje({u"No se pudo copiar el archivo \"%1\" en el diskette."_s.arg(ruta),
-                                        u"VORANE"_s, Dialogos::Icono::Critico});
-        CopiaDisquete::CopiarUltimoArchivo(kCuit);
-        // No temporary file is left beside the folder that stood in the way.
+        {
+            PermisosEstrictos estrictos;
+            if (!estrictos.Vigentes())
+                QSKIP("root passes over file permissions here");
+            QFile::setPermissions(ruta, QFile::WriteOwner);
+            DialogosGuion guion;
+            guion.Mensaje(kPedido).Mensaje(
+                {u"No se pudo copiar el archivo \"%1\" en el diskette."_s.arg(ruta), u"VORANE"_s,
+                 Dialogos::Icono::Critico});
+            CopiaDisquete::CopiarUltimoArchivo(kCuit);
+            QCOMPARE(guion.Pendientes(), 0);
+        }
+        QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
         QCOMPARE(archivosEn(unidadA_), QStringList());
-        QVERIFY(QFileInfo(QDir(unidadA_).filePath(kCuit + u"_02112006_AE.txt"_s)).isDir());
     }
 
     // From the main window's menu, for the company selected in its list.

@@ -2,12 +2,15 @@
 
 #include "VentanasFalsas.h"
 #include "common/base/Aplicacion.h"
+#include "common/base/ArchivoAparte.h"
 #include "common/base/BaseDatos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/ventanas/EtiquetaRecortada.h"
 #include "company/FRMDatosSociales.h"
+#include "presentation/ArchivoPresentacion.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "shell/copias/ArchivoBaseDatos.h"
 #include "shell/inicio/ArranqueBaseDatos.h"
 #include "shell/inicio/FRMAcercaDe.h"
@@ -133,6 +136,7 @@ private slots:
     void unaSolaCopiaEnEjecucion();
     void restosDeEntregasAlArrancar_data();
     void restosDeEntregasAlArrancar();
+    void archivoGuardadoSeCompletaAlArrancar();
     void activacion();
     void acercaDe();
     void altaConEnter_data();
@@ -639,6 +643,65 @@ void TestInicio::restosDeEntregasAlArrancar()
     for (const QString& ruta : quedan)
         QVERIFY2(QFileInfo::exists(ruta), qPrintable(ruta));
     QCOMPARE(QFileInfo::exists(aparte), otraCopia);
+}
+
+// A presentation stored whose file had not taken its name when the program stopped: the start-up gives the
+// whole file its name, removes the company's older file of its kind and tells the user once, before the
+// main window is used.
+void TestInicio::archivoGuardadoSeCompletaAlArrancar()
+{
+    BaseDePrueba base;
+    const QString codigo = u"*"_s + Fixture::kCuitJuridica + u"100420251234567*"_s;
+    PresentacionHechaRepo::Guardar(base.conexion(), Fixture::kJuridica,
+                                   {{u"A"_s, u"O"_s, QDate(2025, 4, 10)}, codigo});
+    base.Confirmar();
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    QVERIFY(QDir().mkpath(carpeta));
+    const QString nombre = Fixture::kCuitJuridica + u"_10042025_AO.txt"_s;
+    const QString anterior = QDir(carpeta).filePath(Fixture::kCuitJuridica + u"_01032024_AO.txt"_s);
+    QFile viejo(anterior);
+    QVERIFY(viejo.open(QIODevice::WriteOnly));
+    viejo.close();
+    const QString temporal =
+        QDir(carpeta).filePath(u'.' + nombre + u".Xy12Zq"_s + ArchivoAparte::kMarcaCompleto.toString());
+    {
+        ArchivoPresentacion archivo(temporal);
+        archivo.GrabarRegistro(1, codigo);
+        archivo.GrabarInicio(2);
+        archivo.GrabarRegistro(3, u"EMPRESAS"_s);
+        archivo.GrabarFin(4);
+        archivo.Terminar();
+    }
+    QFile escrito(temporal);
+    QVERIFY(escrito.open(QIODevice::ReadOnly));
+    const QByteArray bytes = escrito.readAll();
+    escrito.close();
+
+    const QString ruta = QDir::toNativeSeparators(QDir(carpeta).filePath(nombre));
+    {
+        DialogosGuion guion;
+        guion.Mensaje(
+            {u"La presentación de \"%1\" (archivo \"%2\") quedó guardada, pero el programa se detuvo "
+             u"antes de que su archivo tomara su nombre. El archivo completo quedó en \"%3\". Para "
+             u"terminar, cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" "
+             u"del menú Herramientas de la ventana principal e imprima los formularios, que no llegaron "
+             u"a imprimirse: realice otra vez la presentación con la misma fecha."_s.arg(
+                 Fixture::kRazonSocialJuridica, nombre, ruta),
+             Dialogos::TituloAplicacion(), Dialogos::Icono::Informacion});
+        FRMInicio w(VentanasRegistradas{});
+        QVERIFY(w.Iniciar());
+        QCOMPARE(guion.Pendientes(), 0);
+    }
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{nombre});
+    QFile nombrado(QDir(carpeta).filePath(nombre));
+    QVERIFY(nombrado.open(QIODevice::ReadOnly));
+    QCOMPARE(nombrado.readAll(), bytes);
+
+    // Told once: the next start-up finds nothing to settle.
+    DialogosGuion guion;
+    FRMInicio w(VentanasRegistradas{});
+    QVERIFY(w.Iniciar());
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 void TestInicio::activacion()

@@ -30,6 +30,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -217,7 +218,7 @@ private slots:
     void fallaDelArchivoNoEntrega_data();
     void fallaDelArchivoNoEntrega();
     void nombreQueNoSeTomaTrasGuardar();
-    void muerteAlGuardarNoDejaTemporales();
+    void muerteTrasGuardarCompletaElArchivo();
     void cifraGuardadaDetieneElPedido_data();
     void cifraGuardadaDetieneElPedido();
     void datosEnOrdenDeLectura();
@@ -653,9 +654,10 @@ void TstFRMPresentaCertLicitar::nombreQueNoSeTomaTrasGuardar()
              u"*"_s + Fixture::kCuitFisica + u"150520241800001*"_s);
 }
 
-// A machine killed as the request is stored leaves the file aside in the presentations folder and its
-// copy on the diskette under temporary names; the next start-up removes them, and only them.
-void TstFRMPresentaCertLicitar::muerteAlGuardarNoDejaTemporales()
+// A machine killed right after the request is stored leaves the file aside in the presentations folder and
+// its copy on the diskette whole under temporary names; the next start-up names the diskette's copy, which
+// alone keeps the file as on the road, byte for byte, and tells the user once.
+void TstFRMPresentaCertLicitar::muerteTrasGuardarCompletaElArchivo()
 {
     BaseDePrueba base;
     filaGuardada(base);
@@ -681,9 +683,21 @@ void TstFRMPresentaCertLicitar::muerteAlGuardarNoDejaTemporales()
     muerte.Dejar();
     QCOMPARE(muerte.Tomados().size(), 2);
 
-    QCOMPARE(RestosEntrega::Borrar(), 2);
+    QVERIFY(!QFileInfo::exists(QDir(a).filePath(kArchivo)));
+
+    Conexion inicio(Rutas::RutaBaseDatos());
+    const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);
+    QCOMPARE(r.completados, 1);
+    QCOMPARE(
+        r.aviso,
+        u"%1 de \"%2\" (archivo \"%3\") quedó guardada, pero el programa se detuvo antes de que su archivo "
+        u"tomara su nombre. El archivo completo quedó en el diskette de la unidad A:. Para terminar, imprima "
+        u"los formularios, que no llegaron a imprimirse: genere otra vez la solicitud con la misma fecha."_s
+            .arg(u"La solicitud del certificado para licitar"_s, Fixture::kRazonSocialFisica, kArchivo));
     QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden), QStringList{kArchivo});
     QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(muerte.ComoElTemporal(a, kArchivo));
+    QCOMPARE(muerte.Temporal(a, kArchivo), muerte.Temporal(Rutas::CarpetaPresentaciones(), kArchivo));
 }
 
 void TstFRMPresentaCertLicitar::cifraGuardadaDetieneElPedido_data()

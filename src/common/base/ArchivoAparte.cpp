@@ -69,11 +69,24 @@ QString Conservar(const QString& temporal)
     QString visible = info.fileName();
     if (visible.startsWith(u'.'))
         visible.remove(0, 1);
+    if (visible.endsWith(kMarcaCompleto))
+        visible.chop(kMarcaCompleto.size());
     const QString ruta = info.absoluteDir().filePath(visible);
     if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0)
         return temporal;
     Sincronizar(info.absolutePath());
     return ruta;
+}
+
+QString MarcarCompleto(const QString& temporal)
+{
+    const QString marcado = temporal + kMarcaCompleto;
+    if (!Sincronizar(temporal) ||
+        ::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(marcado).constData()) != 0)
+        return QString();
+    // As in DarNombre: a folder that cannot be flushed is left to the system.
+    Sincronizar(QFileInfo(marcado).absolutePath());
+    return marcado;
 }
 
 QString PrepararTemporal(const QString& ruta)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // A file written whole aside and then given its name: the bytes go to a hidden temporary in the file's
@@ -31,9 +32,19 @@ int BorrarTemporales(const QString& carpeta, const QString& patronNombre);
 // Whether a complete file may take the name ruta: nothing is there, or a regular file that the rename
 // replaces. Otherwise the refusal, naming the file and what holds its name.
 std::optional<QString> NombreOcupado(const QString& ruta);
-// A complete temporary that could not take its name is kept: its leading dot goes ("<name>.XXXXXX"), so
-// that no clean-up takes it for a leftover. Returns where it is (temporal, when even that failed).
+// A complete temporary that could not take its name is kept: its leading dot and its mark of complete go
+// ("<name>.XXXXXX"), so that no clean-up takes it for a leftover. Returns where it is (temporal, when even
+// that failed).
 QString Conservar(const QString& temporal);
+
+// What a temporary written whole and flushed carries at the end of its name (".<name>.XXXXXX.completo"):
+// only a temporary so marked is ever taken for a complete file after a stop; one without it may have been
+// cut short.
+inline constexpr QStringView kMarcaCompleto = u".completo";
+// Flushes the temporary to its medium, marks it complete by a rename in its folder and flushes the
+// folder (as DarNombre does). Returns the marked path; empty, with errno set and temporal as it was, when
+// the bytes could not be flushed or the rename failed.
+QString MarcarCompleto(const QString& temporal);
 
 // Flushes what was written to the file or folder at ruta to its medium. False, with errno set, when it
 // cannot be opened or the medium failed.

@@ -4,8 +4,10 @@
 #include "common/base/MDLTipos.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
+#include "presentation/DestinoArchivo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -117,6 +119,18 @@ void CopiarUltimoArchivo(const std::optional<QString>& cuit)
     const QChar letra = ElegirUnidadDisquete(archivo);
     if (letra.isNull())
         return;
+    const QString nombre = QFileInfo(archivo).fileName();
+    try {
+        // A diskette that takes no file, or a name that a folder holds, is told as on the roads that
+        // write the file.
+        DestinoArchivo::ComprobarNombre(QDir(DestinoArchivo::ProbarUnidad(letra, nombre)).filePath(nombre));
+    } catch (const DestinoArchivo::NombreOcupado& e) {
+        dialogos().Informar(e.Mensaje(), Dialogos::TituloAplicacion(), Dialogos::Icono::Critico);
+        return;
+    } catch (const Unidades::Error& error) {
+        DestinoArchivo::InformarFallaCopia(error, Dialogos::Icono::Ninguno);
+        return;
+    }
     try {
         unidades().Copiar(archivo, letra);
     } catch (const Unidades::Error& error) {

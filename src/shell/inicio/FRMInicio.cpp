@@ -170,11 +170,17 @@ bool FRMInicio::Iniciar()
     MDLConfiguracionReg::ConfigurarRegional();
     // What a killed backup or restore left beside the database goes first.
     CopiaSeguridad::LimpiarTemporales();
-    if (SolaCopiaEnEjecucion())
-        RestosEntrega::Borrar();
+    // A hand-in stopped before its files took their names is settled against the database, by the only
+    // copy of the program running.
+    const bool sola = SolaCopiaEnEjecucion();
     for (bool restaurada = false;;) {
         const std::optional<ErrorBaseDatos> error = abrirBaseDatos();
         if (!error) {
+            if (sola)
+                if (const RestosEntrega::Resultado restos = RestosEntrega::Resolver(*conexion_);
+                    !restos.aviso.isEmpty())
+                    dialogos().Informar(restos.aviso, Dialogos::TituloAplicacion(),
+                                        Dialogos::Icono::Informacion);
             AlActivar();
             return true;
         }
