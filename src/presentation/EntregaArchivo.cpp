@@ -197,7 +197,8 @@ QString EntregaArchivo::aviso(const QString& enDisco, int fallaCarpeta, int fall
         return texto + copiar;
     // A name that something holds is freed first; one the folder refused is taken once it allows it.
     if (fallaCarpeta == EISDIR || fallaCarpeta == ENOTEMPTY || fallaCarpeta == EEXIST)
-        texto += u"quite lo que ocupa el nombre \"%1\" y cámbiele el nombre al archivo por ese."_s.arg(nombre_);
+        texto +=
+            u"quite lo que ocupa el nombre \"%1\" y cámbiele el nombre al archivo por ese."_s.arg(nombre_);
     else
         texto += u"cámbiele el nombre al archivo por \"%1\"."_s.arg(nombre_);
     if (!copiar.isEmpty())
