@@ -197,6 +197,7 @@ void FRMRepTecnicos::Cargar()
         p->marcaEspecialidad = false;
         p->domicilioGuardado = false;
         p->idDomicilio = -1;
+        p->documentoDomicilio = {};
         p->lugar->EstablecerConexion(&conexion());
     }
     CargarEspecialidades(*pestanas_.first());
@@ -327,22 +328,62 @@ void FRMRepTecnicos::MarcarEspecialidades(PestanaRepTecnico& p)
 
 void FRMRepTecnicos::CargarDomicilio(PestanaRepTecnico& p)
 {
-    // The address is the stored representative's: a document retyped and not yet saved takes it along when
+    // The stored representative's address: a document retyped to a person with none takes it along when
     // saved, as it does the specialities.
-    const auto domicilio = RepTecnicosRepo::DomicilioDe(conexion(), p.guardado);
-    p.domicilioCargado = domicilio;
-    if (!domicilio) {
-        p.domicilioGuardado = false;
+    if (mostrarDomicilio(p, p.guardado))
         return;
-    }
+    p.domicilioCargado.reset();
+    p.domicilioGuardado = false;
+    if (p.documentoDomicilio.Completo()) // another person's, shown by a look-up
+        vaciarDomicilio(p);
+}
+
+bool FRMRepTecnicos::mostrarDomicilio(PestanaRepTecnico& p, const RepTecnicosRepo::Documento& documento)
+{
+    const auto domicilio = RepTecnicosRepo::DomicilioDe(conexion(), documento);
+    if (!domicilio)
+        return false;
+    p.domicilioCargado = domicilio;
     p.idDomicilio = domicilio->id;
+    p.domicilioGuardado = true;
+    p.documentoDomicilio = documento;
     p.TXTDireccion->setText(domicilio->direccion);
     p.TXTTelefono->setText(domicilio->telefono);
     // The address shown again is the one loaded now: "Guardar" writes it back as stored while left so.
     ValorIntacto::Tomar(p.TXTDireccion);
     ValorIntacto::Tomar(p.TXTTelefono);
     p.lugar->MostrarNombres({}, domicilio->provincia, domicilio->localidad);
-    p.domicilioGuardado = true;
+    return true;
+}
+
+void FRMRepTecnicos::vaciarDomicilio(PestanaRepTecnico& p)
+{
+    p.domicilioCargado.reset();
+    p.idDomicilio = -1;
+    p.domicilioGuardado = false;
+    p.documentoDomicilio = {};
+    p.TXTDireccion->clear();
+    p.TXTTelefono->clear();
+    p.lugar->MostrarNombres({}, {}, {});
+}
+
+void FRMRepTecnicos::domicilioBuscado(PestanaRepTecnico& p)
+{
+    // A person has one address row, whichever company it serves, and the save writes the tab's address
+    // into it: the tab shows it whole, so that a box left as shown keeps what is stored and the user sees
+    // what other companies share. A document with no address gives the tab back its own: the stored
+    // representative's, or none on a new tab; never the address of a person looked up before.
+    const RepTecnicosRepo::Documento doc = p.DocumentoMostrado();
+    if (doc == p.documentoDomicilio)
+        return; // shown already, and perhaps edited since
+    if (doc.Completo() && mostrarDomicilio(p, doc))
+        return;
+    if (p.Guardada()) {
+        if (p.documentoDomicilio != p.guardado)
+            CargarDomicilio(p);
+    } else if (p.documentoDomicilio.Completo()) {
+        vaciarDomicilio(p);
+    }
 }
 
 void FRMRepTecnicos::CargarProvincias(PestanaRepTecnico& p)
@@ -407,6 +448,8 @@ void FRMRepTecnicos::especialidadMarcada(PestanaRepTecnico& p, QListWidgetItem* 
 
 void FRMRepTecnicos::documentoBuscado(PestanaRepTecnico& p, bool encontrada)
 {
+    // Found as a person or not, the document may have a representative's address.
+    Intentar([&] { domicilioBuscado(p); });
     if (!encontrada) {
         p.dueno = u"N"_s;
         p.HabilitarActa(true);

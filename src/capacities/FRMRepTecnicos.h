@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capacities/ActaRepTecnico.h"
+#include "common/personas/PersonasRepo.h"
 #include "common/ventanas/VentanaDatos.h"
 
 #include <QDate>
@@ -47,6 +48,11 @@ private:
     void CargarEspecialidades(PestanaRepTecnico& p);
     void MarcarEspecialidades(PestanaRepTecnico& p);
     void CargarDomicilio(PestanaRepTecnico& p);
+    // Shows the person's stored address on the tab, noted as loaded; false when it has none.
+    bool mostrarDomicilio(PestanaRepTecnico& p, const PersonasRepo::Documento& documento);
+    // Empties the address boxes and forgets the address the tab pointed at.
+    void vaciarDomicilio(PestanaRepTecnico& p);
+    void domicilioBuscado(PestanaRepTecnico& p);
     void CargarDetalleRepresentante(PestanaRepTecnico& p);
     void CargarProvincias(PestanaRepTecnico& p);
 

@@ -130,6 +130,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
         }
         p.guardado = d.documento;
         p.domicilioGuardado = p.idDomicilio >= 0;
+        p.documentoDomicilio = p.domicilioGuardado ? p.guardado : RepTecnicosRepo::Documento{};
         return;
     }
     if (d.provincia && d.localidad && d.direccion.isEmpty()) {
@@ -154,6 +155,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
     }
     p.guardado = d.documento;
     p.domicilioGuardado = p.idDomicilio >= 0;
+    p.documentoDomicilio = p.domicilioGuardado ? p.guardado : RepTecnicosRepo::Documento{};
 }
 
 } // namespace GuardadoRepTecnico

@@ -154,6 +154,7 @@ void PestanaRepTecnico::Vaciar()
     marcaEspecialidad = false;
     idDomicilio = -1;
     domicilioGuardado = false;
+    documentoDomicilio = {};
     for (QLineEdit* c :
          {static_cast<QLineEdit*>(TXTApellido), static_cast<QLineEdit*>(TXTNombre), TXTMatricula,
           static_cast<QLineEdit*>(TXTFechaInicioActa), static_cast<QLineEdit*>(TXTPlazoActa),

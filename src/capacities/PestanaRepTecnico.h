@@ -50,6 +50,9 @@ public:
     bool marcaEspecialidad = false;   // some speciality is ticked
     qint64 idDomicilio = -1;          // the address's DOMICILIO.ID
     bool domicilioGuardado = false;   // the representative has its address row
+    // The person whose stored address the address boxes show (CargarDomicilio, a document looked up);
+    // empty while they show none.
+    PersonasRepo::Documento documentoDomicilio;
     // The stored representative and address as last shown, for "Guardar" to write back what the user did
     // not edit (ValorIntacto); nothing for a new one. tituloMostrado: the title list's text shown then.
     std::optional<RepTecnicosRepo::Representante> cargado;

@@ -61,6 +61,20 @@ qint64 escribirDomicilio(Conexion& conexion, const Datos& d, qint64 idDomicilio)
     return idDomicilio;
 }
 
+// A person re-keyed to a document that had an address row of its own carries two: it keeps `id`, the one
+// the tab showed and wrote; the other goes with its DOMICILIO row, unless another person's link holds it.
+void dejarUnDomicilio(Conexion& conexion, const Documento& doc, qint64 id)
+{
+    conexion.Ejecutar(u"DELETE FROM DOMICILIO WHERE ID IN (SELECT IDDOMICILIO FROM DOMICILIOREPTEC "
+                      u"WHERE TIPODOC = ? AND NUMERODOC = ? AND IDDOMICILIO <> ?) "
+                      u"AND NOT EXISTS (SELECT 1 FROM DOMICILIOREPTEC R WHERE R.IDDOMICILIO = DOMICILIO.ID "
+                      u"AND NOT (R.TIPODOC = ? AND R.NUMERODOC = ?))"_s,
+                      {doc.tipo, doc.numero, id, doc.tipo, doc.numero});
+    conexion.Ejecutar(
+        u"DELETE FROM DOMICILIOREPTEC WHERE TIPODOC = ? AND NUMERODOC = ? AND IDDOMICILIO <> ?"_s,
+        {doc.tipo, doc.numero, id});
+}
+
 QString siNo(bool si)
 {
     return si ? u"S"_s : u"N"_s;
@@ -272,6 +286,8 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
     valores << doc.tipo << doc.numero << empresa;
     conexion.Ejecutar(sql, valores);
     const qint64 id = escribirDomicilio(conexion, d, idDomicilio);
+    if (doc != anterior && id >= 0)
+        dejarUnDomicilio(conexion, doc, id);
     paso.Confirmar();
     return id;
 }

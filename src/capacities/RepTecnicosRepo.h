@@ -111,7 +111,8 @@ struct Datos
 qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& datos, const QList<qint64>& especialidades);
 
 // A stored representative, under `anterior`, corrected; its document changes everywhere when it was
-// changed, its address row with it. idDomicilio: the tab's address (-1: none yet). Returns the address id.
+// changed, its address row with it. idDomicilio: the tab's address (-1: none yet), written; under a new
+// document it is the person's only address row. Returns the address id.
 qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& datos,
                  qint64 idDomicilio);
 

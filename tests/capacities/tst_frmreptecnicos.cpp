@@ -144,6 +144,55 @@ QString nombreEspecialidad(int id)
     return valor(u"SELECT TRIM(NOMBRE) FROM ESPECIALIDAD WHERE ID = ?"_s, {id}).toString();
 }
 
+// A click on the tab's caption.
+void irAPestana(FRMRepTecnicos& v, int indice)
+{
+    QTabBar* barra = v.SSTab1->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
+    QCOMPARE(v.SSTab1->currentIndex(), indice);
+}
+
+// Chooses the type, types the number and leaves the box: the person is looked up.
+void buscarDocumento(PestanaRepTecnico* p, const Fixture::Documento& documento)
+{
+    if (p->CBTipoDoc->currentText() != documento.tipo)
+        ElegirConRaton(p->CBTipoDoc, documento.tipo);
+    Escribir(p->TXTNroDocumento, documento.numero);
+    PasarA(p->TXTApellido);
+}
+
+// What a new tab needs besides the document, the names and the address.
+void completarPestanaNueva(PestanaRepTecnico* p)
+{
+    ElegirConRaton(p->CBTitulos, u"INGENIERO CIVIL"_s);
+    Teclear(p->TXTUniversidad, u"UTN"_s);
+    Teclear(p->TXTMatricula, u"900"_s);
+    p->TXTFechaInicioActa->setText(u"01/03/2024"_s);
+    Teclear(p->TXTPlazoActa, u"16"_s);
+    dejar(p->TXTPlazoActa, p->TXTUniversidad);
+    marcar(p, nombreEspecialidad(1));
+}
+
+// What the tab shows of the address: direction, phone, province and locality.
+QStringList domicilioMostrado(const PestanaRepTecnico* p)
+{
+    return {p->TXTDireccion->text(), p->TXTTelefono->text(), p->lugar->DCProvincia->currentText(),
+            p->lugar->DCLocalidad->currentText()};
+}
+
+// The place of the fixture's addresses: province 1 and its locality 1, the capital of the same name.
+const QStringList kLugarGuardado{u"VALDORA"_s, u"VALDORA"_s};
+
+// The person's address rows, "IDDOMICILIO|DIRECCION|TELEFONO" (NULL spelled out), by row.
+QString domiciliosDe(const Fixture::Documento& d)
+{
+    return valor(u"SELECT GROUP_CONCAT(R.IDDOMICILIO || '|' || IFNULL(D.DIRECCION, 'NULL') || '|' || "
+                 u"IFNULL(R.TELEFONO, 'NULL'), ',') FROM (SELECT * FROM DOMICILIOREPTEC WHERE TIPODOC = ? "
+                 u"AND NUMERODOC = ? ORDER BY ROWID) R LEFT JOIN DOMICILIO D ON R.IDDOMICILIO = D.ID"_s,
+                 {d.tipo, d.numero})
+        .toString();
+}
+
 } // namespace
 
 class TstFRMRepTecnicos : public QObject
@@ -185,6 +234,14 @@ private slots:
     void documentoDeOtraPersonaGuardaLosNombresMostrados();
     void documentoDeOtraPersonaGuardaLaDireccionTecleada();
     void representanteDeOtraEmpresaConservaUnDomicilio();
+    void documentoBuscadoMuestraElDomicilioDeLaPersona_data();
+    void documentoBuscadoMuestraElDomicilioDeLaPersona();
+    void documentoSinDomicilioNoSigueConElAnterior_data();
+    void documentoSinDomicilioNoSigueConElAnterior();
+    void cambioADocumentoConDomicilioDejaUnaFila_data();
+    void cambioADocumentoConDomicilioDejaUnaFila();
+    void cambioADocumentoDeOtroConDomicilioNoEscribeNada();
+    void documentoSinCambiarConservaLaDireccionTecleada();
 };
 
 void TstFRMRepTecnicos::init()
@@ -1079,21 +1136,16 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
     domicilioArquitecta(base);
     base.Confirmar();
     const Fixture::Documento persona = Fixture::kVicepresidente;
-    const auto pestana = [](FRMRepTecnicos& v, int indice) {
-        QTabBar* barra = v.SSTab1->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(indice).center());
-        QCOMPARE(v.SSTab1->currentIndex(), indice);
-    };
     DialogosGuion guion;
     VentanasGuion ventanas;
     QString direccionVuelta;
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
-        pestana(v, 1);
+        irAPestana(v, 1);
         PestanaRepTecnico* p = v.Pestana(1);
         Escribir(p->TXTNroDocumento, persona.numero);
         PasarA(p->TXTApellido);
-        pestana(v, 0);
-        pestana(v, 1);
+        irAPestana(v, 0);
+        irAPestana(v, 1);
         direccionVuelta = p->TXTDireccion->text();
         ElegirConRaton(p->lugar->DCProvincia, p->lugar->DCProvincia->itemText(0));
         ElegirConRaton(p->lugar->DCLocalidad, p->lugar->DCLocalidad->itemText(0));
@@ -1114,8 +1166,8 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
     QCOMPARE(base.Contar(u"DOMICILIOREPTEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
     // Reopened, the person comes first by surname.
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
-        pestana(v, 1);
-        pestana(v, 0);
+        irAPestana(v, 1);
+        irAPestana(v, 0);
         QCOMPARE(v.Pestana(0)->TXTNroDocumento->text(), persona.numero);
         QCOMPARE(v.Pestana(0)->TXTDireccion->text(), u"BELGRANO 455"_s);
         salir(v);
@@ -1161,7 +1213,7 @@ void TstFRMRepTecnicos::representanteDeOtraEmpresaConservaUnDomicilio()
         dejar(p->TXTPlazoActa, p->TXTDireccion);
         ElegirConRaton(p->lugar->DCProvincia, p->lugar->DCProvincia->itemText(0));
         ElegirConRaton(p->lugar->DCLocalidad, p->lugar->DCLocalidad->itemText(0));
-        Teclear(p->TXTDireccion, u"SAN MARTÍN 10"_s);
+        Escribir(p->TXTDireccion, u"SAN MARTÍN 10"_s);
         marcar(p, nombreEspecialidad(1));
         Clic(v.BotonGuardar());
         QVERIFY(p->Guardada());
@@ -1175,6 +1227,237 @@ void TstFRMRepTecnicos::representanteDeOtraEmpresaConservaUnDomicilio()
                    u"JOIN DOMICILIO D ON R.IDDOMICILIO = D.ID WHERE R.NUMERODOC = '99999999'"_s)
                  .toString(),
              u"60|SAN MARTÍN 10"_s);
+}
+
+void TstFRMRepTecnicos::documentoBuscadoMuestraElDomicilioDeLaPersona_data()
+{
+    QTest::addColumn<QVariant>("telefono");  // stored
+    QTest::addColumn<QString>("direccion");  // typed over the one shown; empty: left as shown
+    QTest::addColumn<QString>("domicilios"); // the person's rows afterwards
+    const QVariant telefono = u"0380-154123987"_s;
+    QTest::newRow("teléfono sin tocar")
+        << telefono << QString() << u"7|BARRIO LOS OLIVARES, MZ. B CASA 7|0380-154123987"_s;
+    QTest::newRow("teléfono nulo sin tocar")
+        << QVariant() << QString() << u"7|BARRIO LOS OLIVARES, MZ. B CASA 7|NULL"_s;
+    QTest::newRow("dirección editada")
+        << telefono << u"SAN MARTÍN 10"_s << u"7|SAN MARTÍN 10|0380-154123987"_s;
+}
+
+// Another company's representative taken on in a new tab: the look-up shows the person's one address, and
+// what the tab then shows is what is stored in it and what both companies show.
+void TstFRMRepTecnicos::documentoBuscadoMuestraElDomicilioDeLaPersona()
+{
+    QFETCH(QVariant, telefono);
+    QFETCH(QString, direccion);
+    QFETCH(QString, domicilios);
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.conexion().Ejecutar(u"UPDATE DOMICILIOREPTEC SET TELEFONO = ? WHERE NUMERODOC = ?"_s,
+                             {telefono, Fixture::kDueno.numero});
+    base.Confirmar();
+    const QStringList cargado =
+        QStringList{u"BARRIO LOS OLIVARES, MZ. B CASA 7"_s, telefono.toString()} + kLugarGuardado;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    QStringList mostrado;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        irAPestana(v, 2);
+        PestanaRepTecnico* p = v.Pestana(2);
+        buscarDocumento(p, Fixture::kDueno);
+        mostrado = QStringList{p->TXTApellido->text(), p->TXTNombre->text()} + domicilioMostrado(p);
+        completarPestanaNueva(p);
+        if (!direccion.isEmpty())
+            Escribir(p->TXTDireccion, direccion);
+        Clic(v.BotonGuardar());
+        QVERIFY(p->Guardada());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrado, QStringList({u"PEREYRA"_s, u"RAÚL ALBERTO"_s}) + cargado);
+    QCOMPARE(domiciliosDe(Fixture::kDueno), domicilios);
+    QCOMPARE(valor(u"SELECT PROVINCIA || '|' || LOCALIDAD FROM DOMICILIO WHERE ID = 7"_s).toString(),
+             u"1|1"_s);
+
+    // Each company's window shows it on the person's tab.
+    QStringList esperado = cargado;
+    if (!direccion.isEmpty())
+        esperado[0] = direccion;
+    for (const QString& empresa : {kFisica, kJuridica}) {
+        ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+            const int i = apellidos(v).indexOf(u"PEREYRA RAÚL ALBERTO"_s);
+            QVERIFY(i >= 0);
+            irAPestana(v, i);
+            QCOMPARE(domicilioMostrado(v.Pestana(i)), esperado);
+            salir(v);
+        });
+        abrir(empresa);
+        QCOMPARE(ventanas.Pendientes(), 0);
+    }
+}
+
+void TstFRMRepTecnicos::documentoSinDomicilioNoSigueConElAnterior_data()
+{
+    QTest::addColumn<int>("pestana");
+    QTest::addColumn<QStringList>("mostrado"); // once the second person is looked up
+    QTest::addColumn<QString>("domicilios");   // the second person's rows afterwards; %1 a new row
+    QTest::newRow("pestaña nueva: se vacía")
+        << 2 << QStringList{QString(), QString(), QString(), QString()} << u"%1|SAN MARTÍN 10|"_s;
+    QTest::newRow("representante guardado: vuelve el suyo")
+        << 1 << QStringList{u"JOAQUÍN V. GONZÁLEZ 312"_s, u"0380-154778899"_s} + kLugarGuardado
+        << u"6|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s;
+}
+
+// A document with no address, looked up after one that showed another person's: the tab no longer points
+// at that person's row, and the save leaves it as it was.
+void TstFRMRepTecnicos::documentoSinDomicilioNoSigueConElAnterior()
+{
+    QFETCH(int, pestana);
+    QFETCH(QStringList, mostrado);
+    QFETCH(QString, domicilios);
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    const qint64 nuevo = base.Valor(u"SELECT MAX(ID) + 1 FROM DOMICILIO"_s).toLongLong();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    QStringList despues;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        irAPestana(v, pestana);
+        PestanaRepTecnico* p = v.Pestana(pestana);
+        buscarDocumento(p, Fixture::kDueno);
+        QCOMPARE(p->TXTTelefono->text(), u"0380-154123987"_s);
+        buscarDocumento(p, Fixture::kVicepresidente);
+        despues = domicilioMostrado(p);
+        if (!p->Guardada()) {
+            completarPestanaNueva(p);
+            ElegirConRaton(p->lugar->DCProvincia, kLugarGuardado.at(0));
+            ElegirConRaton(p->lugar->DCLocalidad, kLugarGuardado.at(1));
+            Escribir(p->TXTDireccion, u"SAN MARTÍN 10"_s);
+        }
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(despues, mostrado);
+    QCOMPARE(domiciliosDe(Fixture::kVicepresidente),
+             domicilios.contains(u"%1"_s) ? domicilios.arg(nuevo) : domicilios);
+    QCOMPARE(domiciliosDe(Fixture::kDueno), u"7|BARRIO LOS OLIVARES, MZ. B CASA 7|0380-154123987"_s);
+}
+
+void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila_data()
+{
+    QTest::addColumn<bool>("vuelta"); // the tabs switched away and back before "Guardar"
+    QTest::addColumn<QString>("domicilios");
+    QTest::addColumn<int>("sinFila"); // the DOMICILIO row gone
+    QTest::newRow("el domicilio de la persona buscada")
+        << false << u"70|MITRE 5|NULL"_s << Fixture::kDomicilioIngenieroJuridica;
+    QTest::newRow("de vuelta en la pestaña, el del representante")
+        << true << u"6|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s << 70;
+}
+
+// A stored representative retyped to a person with an address row of its own (no representative any
+// more): the person keeps one row, the one the tab showed and wrote; the other goes.
+void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila()
+{
+    QFETCH(bool, vuelta);
+    QFETCH(QString, domicilios);
+    QFETCH(int, sinFila);
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 70},
+                                   {u"DIRECCION"_s, u"MITRE 5"_s},
+                                   {u"TIPO"_s, u"R"_s},
+                                   {u"LOCALIDAD"_s, 1},
+                                   {u"PROVINCIA"_s, 1},
+                                   {u"CP"_s, QVariant()}});
+    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, Fixture::kVicepresidente.tipo},
+                                         {u"NUMERODOC"_s, Fixture::kVicepresidente.numero},
+                                         {u"IDDOMICILIO"_s, 70},
+                                         {u"TELEFONO"_s, QVariant()}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    QString buscada;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        irAPestana(v, 1);
+        PestanaRepTecnico* p = v.Pestana(1);
+        buscarDocumento(p, Fixture::kVicepresidente);
+        buscada = p->TXTDireccion->text();
+        if (vuelta) {
+            irAPestana(v, 0);
+            irAPestana(v, 1);
+        }
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(buscada, u"MITRE 5"_s);
+    QCOMPARE(domiciliosDe(Fixture::kVicepresidente), domicilios);
+    QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), QString());
+    QCOMPARE(base.Contar(u"DOMICILIO"_s, u"ID = ?"_s, {sinFila}), 0);
+}
+
+// A stored representative retyped to another representative's document shows that person's address; the
+// save is refused and writes nothing, the address edited on the tab included.
+void TstFRMRepTecnicos::cambioADocumentoDeOtroConDomicilioNoEscribeNada()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje({u"No es posible modificar el número de documento del representante técnico. Existe otro "
+                   u"con iguales datos"_s,
+                   QString(), Dialogos::Icono::Informacion});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        irAPestana(v, 1);
+        PestanaRepTecnico* romero = v.Pestana(1);
+        buscarDocumento(romero, Fixture::kDueno);
+        QCOMPARE(romero->TXTTelefono->text(), u"0380-154123987"_s);
+        Escribir(romero->TXTDireccion, u"SAN MARTÍN 10"_s);
+        Clic(v.BotonGuardar());
+        QCOMPARE(romero->guardado.numero, kIngeniero);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(),
+                             {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s,
+                              u"DOMICILIOREPTEC"_s, u"DOMICILIO"_s}),
+             QStringList());
+}
+
+// The focus passing through the document box, the document unchanged: the address typed is not replaced
+// by the one stored, and it is the one saved.
+void TstFRMRepTecnicos::documentoSinCambiarConservaLaDireccionTecleada()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        irAPestana(v, 1);
+        PestanaRepTecnico* romero = v.Pestana(1);
+        Escribir(romero->TXTDireccion, u"BELGRANO 455"_s);
+        PasarA(romero->TXTNroDocumento);
+        PasarA(romero->TXTApellido);
+        QCOMPARE(romero->TXTDireccion->text(), u"BELGRANO 455"_s);
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), u"6|BELGRANO 455|0380-154778899"_s);
 }
 
 QTEST_MAIN(TstFRMRepTecnicos)
