@@ -29,17 +29,51 @@ QVariantList valoresPeriodo(const ReglasCertificacion::Periodo& p)
     return {p.minic, p.ainic, p.mfin, p.afin};
 }
 
-// The month of the work's stored invoice of that id.
+// A month as (month, year); (0, 0) is the month of an invoice with no date.
+using MesAnio = QPair<int, int>;
+
+QDate fechaFactura(const QVariant& fecha)
+{
+    return QDate::fromString(fecha.toString().left(10), Qt::ISODate);
+}
+
+MesAnio mesDe(const QDate& fecha)
+{
+    return qMakePair(fecha.month(), fecha.year());
+}
+
+// The month of the work's stored invoice of that id, as the monthly sums group it.
 std::optional<MesAnio> mesGuardado(Conexion& conexion, const QString& obra, qint32 id)
 {
-    QSqlQuery q = conexion.Consulta(u"SELECT "_s + kMesFactura + u" AS MES, "_s + kAnioFactura +
-                                        u" AS ANIO FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s,
-                                    {obra, id});
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT FECHA FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id});
     if (!q.next()) {
         Conexion::ComprobarLectura(q);
         return std::nullopt;
     }
-    return qMakePair(q.value(u"MES"_s).toInt(), q.value(u"ANIO"_s).toInt());
+    return mesDe(fechaFactura(q.value(u"FECHA"_s)));
+}
+
+// The month made again from the work's stored invoices that fall in it, as RehacerMeses makes every month.
+// An invoice with no date makes no month; an amount refused, or a sum out of a month's range, is left for
+// the save's check to tell.
+void rehacerMes(Conexion& conexion, const QString& obra, const MesAnio& mes)
+{
+    if (mes == MesAnio(0, 0))
+        return;
+    QList<Factura> delMes;
+    for (const Factura& f : Facturas(conexion, obra, std::nullopt, CifraGuardada::Lectura::ParaEditar)) {
+        if (mesDe(f.fecha) != mes)
+            continue;
+        if (!f.rechazo.isEmpty())
+            return;
+        delMes.append(f);
+    }
+    const QList<Mes> suma = ReglasCertificacion::SumasMensuales(delMes);
+    if (suma.isEmpty())
+        EliminarMes(conexion, obra, mes.first, mes.second);
+    else if (RangosColumnas::kMontoCertificacion.rango.Contiene(suma.first().monto))
+        RehacerMeses(conexion, obra, suma);
 }
 
 } // namespace
@@ -58,7 +92,7 @@ QList<Factura> Facturas(Conexion& conexion, const QString& obra,
     QList<Factura> lista;
     while (q.next()) {
         const QString numero = q.value(u"NUMERO"_s).toString();
-        const QDate fecha = QDate::fromString(q.value(u"FECHA"_s).toString().left(10), Qt::ISODate);
+        const QDate fecha = fechaFactura(q.value(u"FECHA"_s));
         const CifraGuardada::Nombre nombre{
             u"el monto"_s, u"la factura N° %1 con fecha %2"_s.arg(numero, Formato::FechaCorta(fecha))};
         const auto monto = CifraGuardada::LeerSegun(lectura, q.value(u"MONTO"_s), nombre,
@@ -109,28 +143,35 @@ QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
     return lista;
 }
 
-FacturaGuardada GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const Factura& f)
+qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const Factura& f)
 {
     const QString fecha = f.fecha.toString(Qt::ISODate);
-    if (const auto antes = id > 0 ? mesGuardado(conexion, obra, id) : std::nullopt) {
+    const auto antes = id > 0 ? mesGuardado(conexion, obra, id) : std::nullopt;
+    qint32 guardada = id;
+    if (antes) {
         conexion.Ejecutar(
             u"UPDATE FACTURASOBRA SET NUMERO = ?, FECHA = ?, MONTO = ? WHERE OBRA = ? AND ID = ?"_s,
             {f.numero, fecha, f.monto.ADouble(), obra, id});
-        const MesAnio ahora = qMakePair(f.fecha.month(), f.fecha.year());
-        return {.id = id, .mesDejado = *antes == ahora ? std::nullopt : antes};
+    } else {
+        guardada = qint32(conexion.SiguienteClave(u"FACTURASOBRA"_s, u"ID"_s, u"OBRA = ?"_s, {obra}));
+        conexion.Ejecutar(
+            u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, ?, ?, ?, ?)"_s,
+            {obra, guardada, f.numero, fecha, f.monto.ADouble()});
     }
-    const auto nuevo = qint32(conexion.SiguienteClave(u"FACTURASOBRA"_s, u"ID"_s, u"OBRA = ?"_s, {obra}));
-    conexion.Ejecutar(u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, ?, ?, ?, ?)"_s,
-                      {obra, nuevo, f.numero, fecha, f.monto.ADouble()});
-    return {.id = nuevo, .mesDejado = std::nullopt};
+    const MesAnio ahora = mesDe(f.fecha);
+    if (antes && *antes != ahora)
+        rehacerMes(conexion, obra, *antes);
+    rehacerMes(conexion, obra, ahora);
+    return guardada;
 }
 
-std::optional<MesAnio> EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
+void EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
 {
     const auto mes = mesGuardado(conexion, obra, id);
-    if (mes)
-        conexion.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id});
-    return mes;
+    if (!mes)
+        return;
+    conexion.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id});
+    rehacerMes(conexion, obra, *mes);
 }
 
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
@@ -175,32 +216,18 @@ void ConservarMeses(Conexion& conexion, const QString& obra, const QList<QPair<i
                           {obra, mes, anio});
 }
 
-void RehacerMeses(Conexion& conexion, const QString& obra, const QList<Mes>& sumas,
-                  const QList<MesAnio>& quitados)
+void RehacerMeses(Conexion& conexion, const QString& obra, const QList<Mes>& sumas)
 {
-    const auto deSuma = [&sumas](int mes, int anio) {
-        return std::find_if(sumas.cbegin(), sumas.cend(),
-                            [&](const Mes& m) { return m.mes == mes && m.anio == anio; });
-    };
-    for (const auto& [mes, anio] : quitados)
-        if (deSuma(mes, anio) == sumas.cend())
-            EliminarMes(conexion, obra, mes, anio);
     // Read for editing: a month kept with an amount that is no figure is no reason to stop.
     QList<MesAnio> iguales;
     for (const Mes& g : Certificaciones(conexion, obra, std::nullopt, CifraGuardada::Lectura::ParaEditar))
-        if (const auto s = deSuma(g.mes, g.anio);
+        if (const auto s = std::find_if(sumas.cbegin(), sumas.cend(),
+                                        [&g](const Mes& m) { return m.mes == g.mes && m.anio == g.anio; });
             s != sumas.cend() && !g.montoLeido.Rechazado() && g.monto == s->monto)
             iguales.append(qMakePair(g.mes, g.anio));
     for (const Mes& m : sumas)
         if (!iguales.contains(qMakePair(m.mes, m.anio)))
             GuardarMes(conexion, obra, m);
-}
-
-void EliminarMesDeMonto(Conexion& conexion, const QString& obra, int mes, int anio, const Decimal& monto)
-{
-    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = ? AND ANIO = ? "
-                      "AND CENTAVOS(MONTOCERT) = CENTAVOS(?)"_s,
-                      {obra, mes, anio, monto.ADouble()});
 }
 
 } // namespace CertificacionesRepo

@@ -338,16 +338,14 @@ bool FRMCertificaciones::guardarFacturas()
         try {
             Paso paso(*conexion_);
             // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-            const auto guardada =
+            const qint32 guardada =
                 CertificacionesRepo::GuardarFactura(*conexion_, obra_, MSHFacturas->Id(fila),
                                                     {.id = 0,
                                                      .numero = numeroFactura,
                                                      .fecha = MSHFacturas->Fecha(fila),
                                                      .monto = MontoDeCelda(*MSHFacturas, fila, kMonto)});
             paso.Confirmar();
-            MSHFacturas->PonerId(fila, guardada.id);
-            if (guardada.mesDejado)
-                mesesQuitados_.append(*guardada.mesDejado);
+            MSHFacturas->PonerId(fila, guardada);
         } catch (const ErrorBaseDatos& e) {
             fallo(e, u"No se pudo cargar la factura Nº "_s + numeroFactura + u" con fecha "_s + fecha);
             return false;
@@ -357,15 +355,14 @@ bool FRMCertificaciones::guardarFacturas()
 }
 
 // Each month the work's invoices fall in, in the period or not, becomes their sum, exactly as the invoices
-// are stored (a month whose sum is what it holds is left as it is); a month whose invoices went goes with
-// them, any other stays.
+// are stored (a month whose sum is what it holds is left as it is); any other month stays.
 bool FRMCertificaciones::reconstruir()
 {
     const auto sumas = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
     if (!sumasAdmitidas(sumas))
         return false;
     Paso paso(*conexion_);
-    CertificacionesRepo::RehacerMeses(*conexion_, obra_, sumas, mesesQuitados_);
+    CertificacionesRepo::RehacerMeses(*conexion_, obra_, sumas);
     paso.Confirmar();
     for (const CertificacionesRepo::Mes& m : sumas)
         tieneCert_ = tieneCert_ || periodo_.Contiene(m.mes, m.anio);
@@ -423,26 +420,8 @@ void FRMCertificaciones::eliminarFactura()
     try {
         if (id > 0) {
             Paso paso(*conexion_);
-            const auto mes = CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
-            const QDate d = Formato::LeerFecha(fecha);
-            // Only the month the invoice was stored in: a date typed over it names a month it never made.
-            if (mes && d.isValid() && *mes == qMakePair(d.month(), d.year())) {
-                const Decimal monto =
-                    ReglasCertificacion::MontoTecleado(MSHFacturas->Texto(fila, kMonto)).value_or(Decimal(0));
-                for (const CertificacionesRepo::Mes& m :
-                     CertificacionesRepo::Certificaciones(*conexion_, obra_)) {
-                    if (m.mes != d.month() || m.anio != d.year())
-                        continue;
-                    const Decimal resto = m.monto.Redondeado(Centavos::kDecimales) - monto;
-                    if (resto.Signo() == 0)
-                        CertificacionesRepo::EliminarMes(*conexion_, obra_, m.mes, m.anio);
-                    else
-                        CertificacionesRepo::GuardarMes(*conexion_, obra_, {m.mes, m.anio, resto});
-                }
-            }
+            CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
             paso.Confirmar();
-            if (mes)
-                mesesQuitados_.append(*mes);
         }
     } catch (const ErrorBaseDatos& e) {
         fallo(e, u"No se pudo eliminar la factura."_s);

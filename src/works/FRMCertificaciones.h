@@ -17,8 +17,8 @@ class QPushButton;
 // amounts of the period's twelve months for an own-account work ('C'), or its invoices for any other
 // type. It works on a connection and transaction of its own: "Aceptar" checks every row, and the monthly
 // amounts the invoices would give, before it writes; it commits what it wrote (and, for invoices, makes
-// each month of the work they fall in their sum, deletes a month whose invoices were deleted or moved in
-// the window, and keeps every other) at once, "Cancelar" undoes it. The caller's connection, which
+// each month of the work they fall in their sum, a month whose invoices were all deleted or moved going
+// with them, and keeps every other) at once, "Cancelar" undoes it. The caller's connection, which
 // may hold unsaved work of the caller's window, makes way for it while the window is open
 // (Conexion::CederEscritura) and gets that work back, still unsaved, when it closes. Use:
 //
@@ -78,7 +78,6 @@ private:
     ReglasCertificacion::Periodo periodo_;
     int modalResult_ = 0;
     bool tieneCert_ = false;
-    QList<QPair<int, int>> mesesQuitados_; // (month, year) whose invoices were deleted or moved
     QGroupBox* marcoMeses_;
     QGroupBox* marcoFacturas_;
 };

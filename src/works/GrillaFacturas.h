@@ -10,7 +10,7 @@
 //
 //     auto* g = new GrillaFacturas(true, this);        // true: the refusals tell why
 //     for (const auto& f : CertificacionesRepo::Facturas(conexion, obra)) g->AgregarFactura(f);
-//     ... g->PonerId(fila, CertificacionesRepo::GuardarFactura(conexion, obra, g->Id(fila), ...).id)
+//     ... g->PonerId(fila, CertificacionesRepo::GuardarFactura(conexion, obra, g->Id(fila), ...))
 // The amount a cell of a grid of invoices or monthly amounts holds, as it is stored: one typed is read to
 // the cent (ReglasCertificacion::MontoTecleado); a stored one shown and not typed in keeps every decimal
 // it was stored with. 0 for a text that is no amount.

@@ -254,20 +254,11 @@ void MarcoCertificaciones::eliminarFactura()
     const qint32 id = MSHFacturas->Id(fila);
     if (facturasLeidas_ && id > 0) {
         try {
+            // Its month is made again in the same step: a place added before "Aceptar" commits both or
+            // neither.
             Paso paso(*conexion_);
-            const auto mes = CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
-            if (mes) {
-                const QDate fecha = MSHFacturas->Fecha(fila);
-                const auto monto =
-                    ReglasCertificacion::MontoTecleado(MSHFacturas->Texto(fila, GrillaFacturas::kMonto));
-                // Only the month the invoice was stored in: a date typed over it names a month it never made.
-                if (fecha.isValid() && monto && *mes == qMakePair(fecha.month(), fecha.year()))
-                    CertificacionesRepo::EliminarMesDeMonto(*conexion_, obra_, fecha.month(), fecha.year(),
-                                                            *monto);
-            }
+            CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
             paso.Confirmar();
-            if (mes)
-                mesesQuitados_.append(*mes);
         } catch (const ErrorBaseDatos& e) {
             AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la factura."_s);
             return;
@@ -313,16 +304,14 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
     try {
         Paso paso(*conexion_);
         // The row takes its invoice's id, so a later "Aceptar" updates it instead of adding it again.
-        const auto guardada = CertificacionesRepo::GuardarFactura(
+        const qint32 guardada = CertificacionesRepo::GuardarFactura(
             *conexion_, obra_, MSHFacturas->Id(fila),
             {.id = 0,
              .numero = numero,
              .fecha = Formato::LeerFecha(fecha),
              .monto = MontoDeCelda(*MSHFacturas, fila, GrillaFacturas::kMonto)});
         paso.Confirmar();
-        MSHFacturas->PonerId(fila, guardada.id);
-        if (guardada.mesDejado)
-            mesesQuitados_.append(*guardada.mesDejado);
+        MSHFacturas->PonerId(fila, guardada);
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e,
                     u"No se pudo cargar la factura Nº "_s + numero + u" con fecha "_s + fecha);
@@ -332,7 +321,7 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
 }
 
 // Each month the work's invoices fall in becomes their sum, exactly as the invoices are stored (a month
-// whose sum is what it holds is left as it is); a month whose invoices went goes with them, any other stays.
+// whose sum is what it holds is left as it is); any other month stays.
 bool MarcoCertificaciones::reconstruir(const QDate& contrato)
 {
     const auto meses = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
@@ -344,7 +333,7 @@ bool MarcoCertificaciones::reconstruir(const QDate& contrato)
         }
     try {
         Paso paso(*conexion_);
-        CertificacionesRepo::RehacerMeses(*conexion_, obra_, meses, mesesQuitados_);
+        CertificacionesRepo::RehacerMeses(*conexion_, obra_, meses);
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);

@@ -1,13 +1,17 @@
 // The monthly certified amounts the company data file brings for a work, with none of its invoices (the
 // file carries no FACTURASOBRA): the works editor, the certifications window and the registration keep
-// them; a month that invoices make holds their sum; a month whose invoices the user removes goes.
+// them; a month that invoices make holds their sum; a month whose invoices the user removes goes, also when a
+// place added in the works editor commits the removal before "Aceptar".
 #include "ArchivoPrueba.h"
 #include "DatosEmpresaPrueba.h"
+#include "capacities/FRMObrasEjecucion.h"
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "presentation/FRMPresentacion.h"
 #include "presentation/LectorContenedor.h"
@@ -25,7 +29,9 @@
 #include "works/FRMObrasEmp.h"
 #include "works/GrillaFacturas.h"
 #include "works/MarcoCertificaciones.h"
+#include "works/SelectorLugar.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -104,21 +110,46 @@ std::unique_ptr<BaseDePrueba> BaseImportada()
     return base;
 }
 
-// The works list on the society, "Modificar" on the work, and the editor that `editor` drives.
-void enElEditor(const std::function<void(FRMNuevaObra&)>& editor)
+// The list of works the editor is opened from.
+enum class Lista
+{
+    ObrasEmpresa,  // the company's works, "Modificar"
+    ObrasEjecucion // the works in execution, "Modificar Datos Obra"
+};
+
+// The society's list of works, "Modificar" on the work, and the editor that `editor` drives; `desdeElEditor`
+// scripts the windows the editor opens.
+void enElEditor(const std::function<void(FRMNuevaObra&)>& editor, Lista lista = Lista::ObrasEmpresa,
+                const std::function<void(VentanasGuion&)>& desdeElEditor = {})
 {
     VentanasGuion ventanas;
-    ventanas.Esperar<FRMObrasEmp>([](FRMObrasEmp& v) {
-        QVERIFY(v.Grilla()->IrA(u"ID"_s, kObra));
-        Pulsar(v.BotonModificar());
-        Pulsar(v.BotonSalir());
-    });
-    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
-        QVERIFY(e.Certificaciones->FRMFacturas->isVisibleTo(&e));
-        editor(e);
-    });
-    FRMObrasEmp v;
-    v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    const auto abrir = [&] {
+        ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+            QVERIFY(e.Certificaciones->FRMFacturas->isVisibleTo(&e));
+            editor(e);
+        });
+        if (desdeElEditor)
+            desdeElEditor(ventanas);
+    };
+    if (lista == Lista::ObrasEmpresa) {
+        ventanas.Esperar<FRMObrasEmp>([](FRMObrasEmp& v) {
+            QVERIFY(v.Grilla()->IrA(u"ID"_s, kObra));
+            Pulsar(v.BotonModificar());
+            Pulsar(v.BotonSalir());
+        });
+        abrir();
+        FRMObrasEmp v;
+        v.MostrarFormulario(QString::number(Fixture::kJuridica));
+    } else {
+        ventanas.Esperar<FRMObrasEjecucion>([](FRMObrasEjecucion& v) {
+            QVERIFY(v.DGRDObras->IrA(u"ID"_s, kObra));
+            Clic(v.CMDModificarObra);
+            Clic(v.BotonSalir());
+        });
+        abrir();
+        FRMObrasEjecucion().MostrarFormulario(QString::number(Fixture::kJuridica),
+                                              Fixture::kRazonSocialJuridica, QString(), QString(), 0, 1);
+    }
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
@@ -144,6 +175,57 @@ void teclearFactura(GrillaFacturas* g, int fila, const QString& numero, const QS
         QTest::keyClicks(g, texto);
         QTest::keyClick(g, Qt::Key_Return);
     }
+}
+
+// A new invoice typed in the editor's grid: in its empty last row, else in the row "Nueva Factura" adds.
+void agregarFactura(MarcoCertificaciones* m, const QString& numero, const QString& fecha,
+                    const QString& monto)
+{
+    GrillaFacturas* g = m->MSHFacturas;
+    if (!g->Texto(g->CantidadFilas() - 1, GrillaFacturas::kNumero).isEmpty())
+        Pulsar(m->CMDNuevaFactura);
+    teclearFactura(g, g->CantidadFilas() - 1, numero, fecha, monto);
+}
+
+// A click on a cell of the grid.
+void clicEnCelda(GrillaEditable* g, int fila, int columna)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                      g->visualRect(g->model()->index(fila, columna)).center());
+    QCoreApplication::processEvents();
+}
+
+// The row of the grid that shows the invoice of that number; -1 when none does.
+int filaDe(const GrillaFacturas* g, const QString& numero)
+{
+    for (int fila = 0; fila < g->CantidadFilas(); ++fila)
+        if (g->Texto(fila, GrillaFacturas::kNumero) == numero)
+            return fila;
+    return -1;
+}
+
+// The numbers of the work's committed invoices, by id.
+QStringList numerosDeFacturas()
+{
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(u"SELECT NUMERO FROM FACTURASOBRA WHERE OBRA = ? ORDER BY ID"_s, {kObra});
+    QStringList numeros;
+    while (q.next())
+        numeros << q.value(0).toString();
+    return numeros;
+}
+
+// "Nueva Localidad" in the province of the work, and the locality typed.
+const Dialogos::Mensaje kPreguntaLocalidad{u"Ingresa una nueva localidad para la provincia VALDORA"_s,
+                                           u"Información..."_s, Dialogos::Icono::Ninguno,
+                                           Dialogos::Botones::SiNo};
+
+void localidadNueva(VentanasGuion& ventanas)
+{
+    ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
+        Escribir(d.TXTNombre, u"LA PUNTILLA"_s);
+        Clic(d.BotonAceptar());
+    });
 }
 
 // Where the invoices are typed: the works editor or the certifications window.
@@ -188,6 +270,7 @@ const Dialogos::Mensaje kImpresionCorrecta{
 } // namespace
 
 Q_DECLARE_METATYPE(Ventana)
+Q_DECLARE_METATYPE(Lista)
 
 class TstMesesSinFacturas : public QObject
 {
@@ -209,6 +292,13 @@ private slots:
     // An invoice of a month removed, or moved to another month, in a later showing: its month goes.
     void facturaQuitada_data();
     void facturaQuitada();
+    // An invoice deleted in the works editor, then a new locality (which commits) and "Cancelar": the month
+    // the invoice was stored in is made from the invoices that stay in it, whatever its cells showed.
+    void facturaEliminadaConLocalidadNueva_data();
+    void facturaEliminadaConLocalidadNueva();
+    // An "Aceptar" stopped at an invoice the database refuses, then a new locality and "Cancelar": the
+    // invoices it stored went with the months they left and entered.
+    void aceptarDetenidoConLocalidadNueva();
 
 private:
     QTemporaryDir medios_;
@@ -374,6 +464,115 @@ void TstMesesSinFacturas::facturaQuitada()
     });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(meses(), despues);
+}
+
+void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva_data()
+{
+    QTest::addColumn<Lista>("lista");
+    QTest::addColumn<QString>("fecha");    // of the invoice A-9, added and accepted first
+    QTest::addColumn<int>("columna");      // A-9's cell typed over before it is deleted; -1: none
+    QTest::addColumn<QString>("tecleado"); // and what is typed there
+    QTest::addColumn<bool>("ilegible");    // a stored invoice of its month holds an amount that is no figure
+    QTest::addColumn<QStringList>("conA9");
+    QTest::addColumn<QStringList>("despues");
+    // The fixture's months, each made by one invoice.
+    const QStringList fijos{u"8/2023 1200000.00"_s, u"10/2023 1650000.25"_s};
+    const QStringList enSeptiembre{u"8/2023 1200000.00"_s, u"9/2023 500.50"_s, u"10/2023 1650000.25"_s};
+    const int monto = GrillaFacturas::kMonto, fecha = GrillaFacturas::kFecha;
+    QTest::newRow("monto tecleado encima")
+        << Lista::ObrasEmpresa << u"15/09/2023"_s << monto << u"777"_s << false << enSeptiembre << fijos;
+    QTest::newRow("fecha tecleada encima") << Lista::ObrasEmpresa << u"15/09/2023"_s << fecha
+                                           << u"20/10/2023"_s << false << enSeptiembre << fijos;
+    QTest::newRow("mes con otra factura")
+        << Lista::ObrasEmpresa << u"20/08/2023"_s << -1 << QString() << false
+        << QStringList{u"8/2023 1200500.50"_s, u"10/2023 1650000.25"_s} << fijos;
+    QTest::newRow("obras en ejecución, monto tecleado encima")
+        << Lista::ObrasEjecucion << u"15/09/2023"_s << monto << u"777"_s << false << enSeptiembre << fijos;
+    // No sum is made up without it: the month stays as stored, for "Aceptar" to refuse the amount.
+    QTest::newRow("otra factura del mes que no se lee")
+        << Lista::ObrasEmpresa << u"15/09/2023"_s << -1 << QString() << true << enSeptiembre << enSeptiembre;
+}
+
+void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva()
+{
+    QFETCH(Lista, lista);
+    QFETCH(QString, fecha);
+    QFETCH(int, columna);
+    QFETCH(QString, tecleado);
+    QFETCH(bool, ilegible);
+    QFETCH(QStringList, conA9);
+    QFETCH(QStringList, despues);
+    BaseDePrueba base;
+    const QStringList facturas = numerosDeFacturas();
+    enElEditor([&](FRMNuevaObra& e) {
+        agregarFactura(e.Certificaciones, u"A-9"_s, fecha, u"500,50"_s);
+        Pulsar(e.BotonAceptar());
+    });
+    QCOMPARE(meses(), conA9);
+    if (ilegible) {
+        base.conexion().Ejecutar(u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) "
+                                 "VALUES (?, 9, 'B-1', '2023-09-20', 'abc')"_s,
+                                 {kObra});
+        base.Confirmar();
+    }
+
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"¿Confirma la eliminación de la factura Nº A-9 con fecha %1?"_s.arg(
+                      columna == GrillaFacturas::kFecha ? tecleado : fecha),
+                  u"Advertencia!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo,
+                  Dialogos::Respuesta::No},
+                 Dialogos::Respuesta::Si)
+        .Mensaje(kPreguntaLocalidad, Dialogos::Respuesta::Si);
+    enElEditor(
+        [&](FRMNuevaObra& e) {
+            GrillaFacturas* g = e.Certificaciones->MSHFacturas;
+            const int fila = filaDe(g, u"A-9"_s);
+            QVERIFY(fila >= 0);
+            clicEnCelda(g, fila, columna >= 0 ? columna : int(GrillaFacturas::kNumero));
+            QTest::keyClicks(g, tecleado);
+            Clic(e.Certificaciones->CMDEliminarFactura);
+            QCOMPARE(filaDe(g, u"A-9"_s), -1);
+            Clic(e.Lugar->CMDNuevaLoc);
+            QCOMPARE(e.Lugar->DCLocalidad->currentText(), u"LA PUNTILLA"_s);
+            Clic(e.BotonCancelar());
+        },
+        lista, localidadNueva);
+    QCOMPARE(guion.Pendientes(), 0);
+    // The locality committed the deletion: "Cancelar" took back nothing of it.
+    QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM LOCALIDAD WHERE NOMBRE = 'LA PUNTILLA'"_s).toInt(), 1);
+    QCOMPARE(numerosDeFacturas(), facturas + (ilegible ? QStringList{u"B-1"_s} : QStringList()));
+    QCOMPARE(meses(), despues);
+}
+
+void TstMesesSinFacturas::aceptarDetenidoConLocalidadNueva()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"CREATE TRIGGER RECHAZO BEFORE INSERT ON FACTURASOBRA WHEN NEW.NUMERO = 'B-2' "
+                             "BEGIN SELECT RAISE(ABORT, 'factura rechazada'); END"_s);
+    base.Confirmar();
+    DialogosGuion guion;
+    guion
+        .Mensaje(
+            {u"No se pudo cargar la factura Nº B-2 con fecha 20/09/2023"_s, Dialogos::TituloAplicacion()})
+        .Mensaje(kPreguntaLocalidad, Dialogos::Respuesta::Si);
+    enElEditor(
+        [](FRMNuevaObra& e) {
+            GrillaFacturas* g = e.Certificaciones->MSHFacturas;
+            // The invoice of October moved to November, a new one in September, and the refused one.
+            clicEnCelda(g, filaDe(g, u"0001-00000415"_s), GrillaFacturas::kFecha);
+            QTest::keyClicks(g, u"05/11/2023"_s);
+            agregarFactura(e.Certificaciones, u"A-9"_s, u"15/09/2023"_s, u"500,50"_s);
+            agregarFactura(e.Certificaciones, u"B-2"_s, u"20/09/2023"_s, u"10"_s);
+            Clic(e.BotonAceptar());
+            QVERIFY(e.isVisible());
+            Clic(e.Lugar->CMDNuevaLoc);
+            Clic(e.BotonCancelar());
+        },
+        Lista::ObrasEmpresa, localidadNueva);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(numerosDeFacturas(), (QStringList{u"0001-00000402"_s, u"0001-00000415"_s, u"A-9"_s}));
+    QCOMPARE(meses(), (QStringList{u"8/2023 1200000.00"_s, u"9/2023 500.50"_s, u"11/2023 1650000.25"_s}));
 }
 
 QTEST_MAIN(TstMesesSinFacturas)
