@@ -11,10 +11,9 @@ class Conexion;
 // the program runs, as a database settles a journal left behind:
 // - a marked temporary that carries the presentation stored (its control code; for a certificate to bid
 //   the date of its row; for corrections, which keep no code, the presentation made that they correct)
-//   takes its name, replacing the
-//   file of that name, and a registration's or update's older files of its kind go, as on the road. On a
-//   drive the copy takes its name there. A diskette-only hand-in (corrections, certificate) keeps its
-//   file on the diskette alone, as on the road;
+//   takes its name, replacing the file of that name, and a registration's or update's older files of its
+//   kind go, as on the road. On a drive the copy takes its name there. A diskette-only hand-in
+//   (corrections, certificate) keeps its file on the diskette alone, as on the road;
 // - every other temporary of a presentation file's name goes: a file cut short, one whose presentation was
 //   not stored, a second diskette file whose control code was never stored.
 //
