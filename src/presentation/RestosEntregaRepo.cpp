@@ -1,6 +1,7 @@
 #include "presentation/RestosEntregaRepo.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/FechaGuardada.h"
 #include "common/base/MDLTipos.h"
 
 #include <QSqlQuery>
@@ -14,11 +15,6 @@ namespace {
 Duena duena(const QSqlQuery& q)
 {
     return {q.value(u"EMPRESA"_s).toLongLong(), q.value(u"RAZONSOCIAL"_s).toString()};
-}
-
-QDate fecha(const QVariant& valor)
-{
-    return QDate::fromString(valor.toString().left(10), Qt::ISODate);
 }
 
 } // namespace
@@ -50,9 +46,9 @@ std::optional<Duena> CorreccionDe(Conexion& conexion, const QString& cuit, const
     while (q.next()) {
         const bool hecha = !q.value(u"HECHA"_s).isNull();
         const QString tipo = q.value(hecha ? u"TIPOHECHA"_s : u"TIPOTRAMITE"_s).toString();
-        QDate dia = hecha ? fecha(q.value(u"FECHAHECHA"_s)) : QDate();
+        QDate dia = hecha ? LeerFechaGuardada(q.value(u"FECHAHECHA"_s)) : QDate();
         if (!dia.isValid())
-            dia = fecha(q.value(u"FECHAPRES"_s));
+            dia = LeerFechaGuardada(q.value(u"FECHAPRES"_s));
         if (tipo == tipoTramite && dia == fechaPres)
             return duena(q);
     }
@@ -69,7 +65,7 @@ std::optional<Duena> CertificadoConFecha(Conexion& conexion, const QString& cuit
         u"ORDER BY D.EMPRESA"_s,
         {cuit});
     while (q.next())
-        if (fecha(q.value(u"FECHAPRES"_s)) == dia)
+        if (LeerFechaGuardada(q.value(u"FECHAPRES"_s)) == dia)
             return duena(q);
     Conexion::ComprobarLectura(q);
     return std::nullopt;
