@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,12 @@ DocumentoPersona::DocumentoPersona(const QString& nombreTipo, const QString& nom
     ComprobarAlSalir(numero_, [this] {
         Buscar();
         return true;
+    });
+    // A type chosen or changed under a number already typed names another document: it is looked up as
+    // leaving the number is, so that the boxes show the person the save will write.
+    connect(tipo_, &QComboBox::currentIndexChanged, this, [this](int indice) {
+        if (!mostrando_ && indice >= 0 && !numero_->text().isEmpty())
+            Buscar();
     });
 }
 
@@ -37,12 +44,14 @@ PersonasRepo::Documento DocumentoPersona::Documento() const
 
 void DocumentoPersona::Mostrar(const PersonasRepo::Documento& documento)
 {
+    const QScopedValueRollback mostrando(mostrando_, true);
     tipo_->setCurrentIndex(tipo_->findText(documento.tipo));
     numero_->setText(documento.numero);
 }
 
 void DocumentoPersona::Vaciar()
 {
+    const QScopedValueRollback mostrando(mostrando_, true);
     tipo_->setCurrentIndex(-1);
     numero_->clear();
 }

@@ -11,9 +11,10 @@ class QLineEdit;
 class QWidget;
 
 // The document boxes of a person's dialog: the type list ("DNI", "CI", "LE", none chosen at first) and
-// the number box. When the user leaves the number, its dots go and, with a type chosen, the person is
-// looked up: a stored person's names fill the name boxes; an unknown document empties them or leaves
-// them as typed, as the window says. The look-up never keeps the focus in the box. Use:
+// the number box. When the user leaves the number, or chooses a type with a number typed, its dots go
+// and, with a type chosen, the person is looked up: a stored person's names fill the name boxes; an unknown
+// document empties them or leaves them as typed, as the window says. The look-up never keeps the focus in the
+// box. Use:
 //
 //     documento_ = new DocumentoPersona(u"CBTipoDoc"_s, u"TXTNroDocumento"_s, this);
 //     documento_->EstablecerConexion([this]() -> Conexion& { return conexion(); });
@@ -56,7 +57,7 @@ public:
 
     // The chosen type (empty when none) and the number without dots.
     PersonasRepo::Documento Documento() const;
-    // Chooses the type (none when it is not in the list) and shows the number.
+    // Chooses the type (none when it is not in the list) and shows the number; looks nothing up.
     void Mostrar(const PersonasRepo::Documento& documento);
     void Vaciar();
 
@@ -69,6 +70,7 @@ private:
     QLineEdit* nombre_ = nullptr;
     QLineEdit* apellido_ = nullptr;
     SinPersona sinPersona_ = SinPersona::Conservar;
+    bool mostrando_ = false; // Mostrar or Vaciar is setting the boxes
     std::function<Conexion&()> conexion_;
     std::function<void(const PersonasRepo::Persona&)> encontrada_;
     std::function<void(const std::optional<PersonasRepo::Persona>&)> terminada_;
