@@ -152,11 +152,8 @@ void CambiarDocumento(Conexion& conexion, const Documento& anterior, const Docum
 {
     if (anterior == nuevo)
         return;
-    Paso paso(conexion);
-    for (const QString& tabla : {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s,
-                                 u"DOMICILIOREPTEC"_s, u"REPTECOBRALIC"_s})
-        PersonasRepo::MoverDocumento(conexion, tabla, anterior, nuevo);
-    paso.Confirmar();
+    // The person's rows of every role and company follow, the representative's among them.
+    PersonasRepo::CorregirDocumento(conexion, anterior, nuevo);
 }
 
 QList<qint64> Especialidades(Conexion& conexion, qint64 empresa, const Documento& documento)

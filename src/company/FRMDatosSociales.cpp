@@ -455,10 +455,19 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
     const AbrirVentanaEmpresa& abrir = ventanas_.*boton.ventana;
     if (!abrir)
         return;
+    // A person's document corrected in a role's window moves the person in every role: the
+    // representatives, and the owner and spouse, as stored (this window holds nothing unsaved of them).
+    const bool corrige = boton.clave == u"MNUIntegrantes"_s || boton.clave == u"MNUApoderados"_s ||
+                         boton.clave == u"MNUContador"_s;
+    std::optional<ReglasEmpresa::DuenoConyuge> antes;
+    if (corrige && !esJuridica())
+        Intentar([&] { antes = DuenoConyugeRepo::Cargar(conexion(), CodigoEmpresa()); });
     abrir({Empresa(), esJuridica() ? fechaConsSoc_->text() : QString(), this});
-    // A document changed there moves the representatives too.
-    if (boton.clave == u"MNUIntegrantes"_s || boton.clave == u"MNUApoderados"_s)
+    if (corrige)
         representantes_->CargarRepresentantesLegales();
+    if (antes)
+        Intentar(
+            [&] { dueno_->SeguirCorreccion(*antes, DuenoConyugeRepo::Cargar(conexion(), CodigoEmpresa())); });
     if (boton.clave == u"MNUApoderados"_s && !esJuridica()) {
         dueno_->BuscarDueno();
         if (dueno_->Casado())

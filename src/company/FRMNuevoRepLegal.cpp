@@ -3,7 +3,7 @@
 #include "common/base/Dialogos.h"
 #include "common/personas/DocumentoPersona.h"
 #include "common/ventanas/CajaMayusculas.h"
-#include "common/ventanas/ValorIntacto.h"
+#include "company/RepresentantesRepo.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,6 +30,16 @@ FRMNuevoRepLegal::FRMNuevoRepLegal(QWidget* padre)
 
     documento_->EstablecerConexion([this]() -> Conexion& { return conexion(); });
     documento_->EstablecerNombres(TXTNombre, TXTApellido, DocumentoPersona::SinPersona::Conservar);
+    // The phone is the person's, shared by every company it represents: a representative's shows, and is
+    // kept unless edited.
+    documento_->AgregarDato(TXTTelefono,
+                            [](Conexion& conexion, const PersonasRepo::Documento& documento,
+                               const PersonasRepo::Persona&) -> std::optional<QString> {
+                                const auto telefono = RepresentantesRepo::Telefono(conexion, documento);
+                                if (!telefono)
+                                    return std::nullopt;
+                                return telefono->isNull() ? QString() : telefono->toString();
+                            });
 
     auto* g = new QGridLayout(Contenido());
     g->addWidget(new QLabel(u"Tipo Doc.: "_s, Contenido()), 0, 0);
@@ -56,10 +66,9 @@ void FRMNuevoRepLegal::CargarDatosRepresentanteLegal(const CLSRepLegal& datos)
 {
     documento_->Mostrar(datos.Documento());
     TXTApellido->setText(datos.Apellido);
-    TXTTelefono->setText(datos.Telefono);
+    documento_->MostrarDato(TXTTelefono, datos.Telefono);
     TXTNombre->setText(datos.Nombre);
     representante_ = datos;
-    cargado_ = datos;
     EstablecerModo(1);
 }
 
@@ -76,7 +85,7 @@ void FRMNuevoRepLegal::Aceptado()
     r.TipoDoc = documento.tipo;
     r.NroDoc = documento.numero;
     r.Apellido = TXTApellido->text();
-    r.Telefono = ValorIntacto::Texto(TXTTelefono, cargado_, &CLSRepLegal::Telefono); // a NULL left stays NULL
+    r.Telefono = documento_->Escrito(TXTTelefono); // a NULL left stays NULL
     r.Nombre = TXTNombre->text();
     representante_ = r;
 }

@@ -4,16 +4,15 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "company/CLSRepLegal.h"
 
-#include <optional>
-
 class CajaMayusculas;
 class DocumentoPersona;
 class QComboBox;
 class QLineEdit;
 
 // Enters or edits one legal representative: document type and number, surname, name and phone. Leaving
-// the number looks the person up and shows a stored person's names. The dialog only reads; the company
-// window writes the record it returns. Use:
+// the number, or choosing its type, looks the person up and shows a stored person's names and the phone
+// it has as a representative of any company (left as shown, it is kept as stored). The dialog only reads;
+// the company window writes the record it returns. Use:
 //
 //     FRMNuevoRepLegal d(this);
 //     d.EstablecerConexion(&conexion());          // the look-up sees the window's pending persons
@@ -45,5 +44,4 @@ private:
     DocumentoPersona* documento_;
     CuadrosRequeridos requeridos_;
     CLSRepLegal representante_;
-    std::optional<CLSRepLegal> cargado_; // the representative loaded for editing
 };

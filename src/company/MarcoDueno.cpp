@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
 
@@ -43,14 +44,14 @@ MarcoDueno::MarcoDueno(QWidget* padre) : QGroupBox(u" Datos del Dueño "_s, padr
     nombreConyuge_ = caja(u"TXTNombre"_s, true, conyuge_);
     cuilConyuge_ = caja(u"TXTcuitConyuge"_s, false, conyuge_);
     domicilioConyuge_ = caja(u"TXTDomicilio"_s, true, conyuge_);
-    // An unknown document empties the names; the spouse's CUIL is taken when stored, the address never.
+    // An unknown document empties the names. The spouse's CUIL and address are the person's, shared by
+    // every role: a stored person's show, and are kept unless edited.
     documentoDueno_->EstablecerNombres(nombreDueno_, apellidoDueno_, DocumentoPersona::SinPersona::Vaciar);
     documentoConyuge_->EstablecerNombres(nombreConyuge_, apellidoConyuge_,
                                          DocumentoPersona::SinPersona::Vaciar);
-    documentoConyuge_->AlEncontrar([this](const PersonasRepo::Persona& p) {
-        if (!p.cuil.isNull())
-            cuilConyuge_->setText(p.cuil.toString());
-    });
+    documentoConyuge_->AgregarDato(cuilConyuge_, DocumentoPersona::DatoPersona(&PersonasRepo::Persona::cuil));
+    documentoConyuge_->AgregarDato(domicilioConyuge_,
+                                   DocumentoPersona::DatoPersona(&PersonasRepo::Persona::domicilio));
 
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(u"Tipo Doc.:"_s, this), 0, 0);
@@ -103,9 +104,28 @@ void MarcoDueno::Mostrar(const ReglasEmpresa::DuenoConyuge& d)
     documentoConyuge_->Mostrar({d.tipoConyuge, d.numeroConyuge});
     apellidoConyuge_->setText(d.apellidoConyuge);
     nombreConyuge_->setText(d.nombreConyuge);
-    cuilConyuge_->setText(d.cuilConyuge);
-    domicilioConyuge_->setText(d.domicilioConyuge);
-    cargado_ = d;
+    documentoConyuge_->MostrarDato(cuilConyuge_, d.cuilConyuge);
+    documentoConyuge_->MostrarDato(domicilioConyuge_, d.domicilioConyuge);
+}
+
+void MarcoDueno::SeguirCorreccion(const ReglasEmpresa::DuenoConyuge& antes,
+                                  const ReglasEmpresa::DuenoConyuge& despues)
+{
+    const auto seguir = [](DocumentoPersona* documento, const PersonasRepo::Documento& viejo,
+                           const PersonasRepo::Documento& nuevo) {
+        if (viejo == nuevo || documento->Documento() != viejo)
+            return;
+        documento->Mostrar(nuevo);
+        documento->Buscar(); // the names, as the person has them now
+    };
+    {
+        // The stored row shows its own document: nothing to save.
+        const QSignalBlocker callado(this);
+        seguir(documentoDueno_, {antes.tipoDueno, antes.numeroDueno},
+               {despues.tipoDueno, despues.numeroDueno});
+        seguir(documentoConyuge_, {antes.tipoConyuge, antes.numeroConyuge},
+               {despues.tipoConyuge, despues.numeroConyuge});
+    }
 }
 
 ReglasEmpresa::DuenoConyuge MarcoDueno::Datos() const
@@ -122,10 +142,12 @@ ReglasEmpresa::DuenoConyuge MarcoDueno::Datos() const
     d.numeroConyuge = conyuge.numero;
     d.apellidoConyuge = apellidoConyuge_->text();
     d.nombreConyuge = nombreConyuge_->text();
-    // The spouse's CUIL and address left as loaded keep their columns as stored (NULL included).
-    d.cuilConyuge = ValorIntacto::Valor(cuilConyuge_, cuilConyuge_->text(), cargado_.cuilConyuge);
-    d.domicilioConyuge =
-        ValorIntacto::Valor(domicilioConyuge_, domicilioConyuge_->text(), cargado_.domicilioConyuge);
+    // The spouse's CUIL and address left as loaded or looked up keep the person's columns as stored (NULL
+    // included).
+    for (auto [caja, dato] :
+         {std::pair{cuilConyuge_, &d.cuilConyuge}, std::pair{domicilioConyuge_, &d.domicilioConyuge}})
+        *dato =
+            ValorIntacto::Valor(caja, caja->text(), documentoConyuge_->Guardado(caja).value_or(QString()));
     return d;
 }
 

@@ -11,7 +11,8 @@ class QCheckBox;
 class QLineEdit;
 
 // The frame " Datos del Dueño " of a sole owner, with "Casado" and the spouse's frame inside it. Leaving
-// either document number removes its dots and looks the person up by type and number.
+// either document number, or choosing its type, removes its dots and looks the person up by type and
+// number; another spouse found shows its stored CUIL and address (DocumentoPersona's data boxes).
 class MarcoDueno : public QGroupBox
 {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
 
     void Mostrar(const ReglasEmpresa::DuenoConyuge& datos);
     ReglasEmpresa::DuenoConyuge Datos() const;
+    // The stored owner or spouse took a corrected document in another window (`antes` and `despues` as
+    // stored): a box that shows the old one shows the new one, with the person's names.
+    void SeguirCorreccion(const ReglasEmpresa::DuenoConyuge& antes,
+                          const ReglasEmpresa::DuenoConyuge& despues);
 
     // "Casado" is ticked each time the owner's frame is shown for "Física".
     void MarcarCasado();
@@ -42,7 +47,6 @@ private:
     void cambioCasado(bool casado);
 
     Conexion* conexion_ = nullptr;
-    ReglasEmpresa::DuenoConyuge cargado_; // as shown by Mostrar: a box left so writes it back as stored
     DocumentoPersona* documentoDueno_ = nullptr;
     QLineEdit* apellidoDueno_ = nullptr;
     QLineEdit* nombreDueno_ = nullptr;

@@ -39,14 +39,13 @@ bool Modificar(Conexion& conexion, const PersonasRepo::Documento& anterior, cons
 {
     const PersonasRepo::Documento nuevo = r.Documento();
     Paso paso(conexion);
+    // A corrected document moves the person's rows of every role and company, REPLEGAL's among them.
     if (PersonasRepo::CambiarDocumento(conexion, anterior, {nuevo, r.Nombre, r.Apellido},
                                        PersonasRepo::Existente::Conservar) ==
         PersonasRepo::Cambio::OtraPersona)
         return false;
-    conexion.Ejecutar(u"UPDATE REPLEGAL SET TIPODOC = ?, NUMERODOC = ?, TELEFONO = ? "
-                      u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                      {nuevo.tipo, nuevo.numero, r.Telefono, anterior.tipo, anterior.numero});
-    PersonasRepo::MoverDocumento(conexion, u"REPLEGALEMP"_s, anterior, nuevo);
+    conexion.Ejecutar(u"UPDATE REPLEGAL SET TELEFONO = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {r.Telefono, nuevo.tipo, nuevo.numero});
     paso.Confirmar();
     return true;
 }
@@ -56,8 +55,22 @@ void Eliminar(Conexion& conexion, qint64 empresa, const PersonasRepo::Documento&
     Paso paso(conexion);
     conexion.Ejecutar(u"DELETE FROM REPLEGALEMP WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
                       {d.tipo, d.numero, empresa});
-    conexion.Ejecutar(u"DELETE FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ?"_s, {d.tipo, d.numero});
+    // The phone is the person's, shared by every company it represents: it goes with the last link.
+    conexion.Ejecutar(u"DELETE FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ? AND NOT EXISTS "
+                      u"(SELECT 1 FROM REPLEGALEMP WHERE TIPODOC = ? AND NUMERODOC = ?)"_s,
+                      {d.tipo, d.numero, d.tipo, d.numero});
     paso.Confirmar();
+}
+
+std::optional<QVariant> Telefono(Conexion& conexion, const PersonasRepo::Documento& d)
+{
+    QSqlQuery q = conexion.Consulta(u"SELECT TELEFONO FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                                    {d.tipo, d.numero});
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
+        return std::nullopt;
+    }
+    return q.value(u"TELEFONO"_s);
 }
 
 } // namespace RepresentantesRepo

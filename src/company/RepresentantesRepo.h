@@ -3,6 +3,9 @@
 #include "common/base/Consulta.h"
 #include "company/CLSRepLegal.h"
 
+#include <QVariant>
+#include <optional>
+
 class Conexion;
 
 // The company's legal representatives: the person (PERSONA), the representative's phone (REPLEGAL, one
@@ -17,12 +20,18 @@ Consulta Lista(qint64 empresa);
 // representative the typed phone; a person who already represents the company keeps its one link.
 void Agregar(Conexion& conexion, qint64 empresa, const CLSRepLegal& representante);
 
-// Moves the representative of document `anterior` to the record's document, names and phone, in
-// PERSONA, REPLEGAL and every company's REPLEGALEMP link. The person's other roles keep the old document.
-// A document that another stored person holds is refused: nothing is written and false is returned.
+// The representative of document `anterior` takes the record's document, names and phone. A document no
+// person has is the person's corrected one: every role and company naming the old one takes it
+// (PersonasRepo::CorregirDocumento). A document that another stored person holds is refused: nothing is
+// written and false is returned.
 bool Modificar(Conexion& conexion, const PersonasRepo::Documento& anterior, const CLSRepLegal& representante);
 
-// Removes the company's link and the person's representative row; the person stays.
+// Removes the company's link; the person's representative row (its phone) goes with the last company it
+// represents. The person stays.
 void Eliminar(Conexion& conexion, qint64 empresa, const PersonasRepo::Documento& documento);
+
+// The phone stored for the person as a representative of any company (a Null one as Null), or nothing
+// when the person represents none.
+std::optional<QVariant> Telefono(Conexion& conexion, const PersonasRepo::Documento& documento);
 
 } // namespace RepresentantesRepo

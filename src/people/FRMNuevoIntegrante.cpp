@@ -61,6 +61,9 @@ FRMNuevoIntegrante::FRMNuevoIntegrante(QWidget* padre)
 
     ComprobarAlSalir(TXTPlazo, [this] { return comprobarPlazo(); });
 
+    // The address is the person's, shared by every company: a stored person's shows, and is kept unless
+    // edited.
+    Documento()->AgregarDato(TXTDomicilio, DocumentoPersona::DatoPersona(&PersonasRepo::Persona::domicilio));
     // A stored person brings its nationality as a member of any company.
     Documento()->AlEncontrar([this](const PersonasRepo::Persona&) {
         TXTNacionalidad->setFocus();
@@ -82,7 +85,7 @@ void FRMNuevoIntegrante::CargarDatosIntegranteSoc(const CLSIntegranteSoc& datos)
     TXTFechaInicio->setText(datos.fechainicio);
     if (datos.fechainicio.isEmpty())
         TXTFechaInicio->MostrarMascara();
-    TXTDomicilio->setText(datos.Domicilio);
+    Documento()->MostrarDato(TXTDomicilio, datos.Domicilio);
     CHKRepresenta->setChecked(datos.Representa == u"S"_s);
     integrante_ = datos;
     EstablecerModo(1);
@@ -131,8 +134,7 @@ void FRMNuevoIntegrante::Aceptado()
     }
     if (editada(TXTPlazo))
         i.plazo = plazo_;
-    if (editada(TXTDomicilio))
-        i.Domicilio = TXTDomicilio->text();
+    i.Domicilio = Documento()->Escrito(TXTDomicilio); // the person's shown: as stored while untouched
     i.Representa =
         ValorIntacto::Marca(CHKRepresenta, edicion ? std::optional(integrante_.Representa) : std::nullopt);
     aceptado_ = i;

@@ -8,8 +8,9 @@ class QCheckBox;
 
 // Enters or edits one member of the company: the person (document, names, address), the office, the
 // nationality, the start date in the office, its term in years and whether the member represents the
-// company before the QERN. A stored person's names, and the nationality stored for the person as a
-// member of any company, fill the boxes when the document is left. Use:
+// company before the QERN. A stored person's names and address, and the nationality stored for the person
+// as a member of any company, fill the boxes when the document is left or its type chosen; the address
+// left as shown keeps the person's stored one. Use:
 //
 //     FRMNuevoIntegrante d(this);
 //     d.CargarDatosIntegranteSoc(actual);          // edit only

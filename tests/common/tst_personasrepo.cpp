@@ -40,6 +40,7 @@ private slots:
     void agregar();
     void cambiarDocumento_data();
     void cambiarDocumento();
+    void corregirDocumento();
 };
 
 void TstPersonasRepo::agregar_data()
@@ -123,9 +124,79 @@ void TstPersonasRepo::cambiarDocumento()
              cambio);
     QCOMPARE(persona(base, viejo.tipo, viejo.numero), anterior);
     QCOMPARE(persona(base, tipo, numero), nueva);
-    // A role table follows only when asked to.
-    PersonasRepo::MoverDocumento(base.conexion(), u"REPLEGAL"_s, viejo, {tipo, numero});
-    QCOMPARE(base.Contar(u"REPLEGAL"_s, u"TIPODOC = ? AND NUMERODOC = ?"_s, {tipo, numero}), 1);
+    // A corrected document takes the person's other rows along; another person's leaves them.
+    QCOMPARE(base.Contar(u"REPLEGAL"_s, u"TIPODOC = ? AND NUMERODOC = ?"_s, {tipo, numero}),
+             cambio == Cambio::OtraPersona ? 0 : 1);
+}
+
+// A corrected document reaches every table that names a person: the owner of a sole owner, also its
+// technical representative (of a tender too), made a member, an attorney, an accountant, a legal
+// representative, the spouse, who presents both companies and their accounts, and a public officer. A
+// document of another stored person moves nothing.
+void TstPersonasRepo::corregirDocumento()
+{
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    const PersonasRepo::Documento dueno{Fixture::kDueno.tipo, Fixture::kDueno.numero};
+    const PersonasRepo::Documento nuevo{u"LE"_s, u"4178445"_s};
+    for (const QString& tabla : {u"INTEGRANTEEMP"_s, u"APODERADOS"_s, u"CONTADORESEMP"_s, u"REPLEGALEMP"_s})
+        c.Ejecutar(u"INSERT INTO %1(TIPODOC, NUMERODOC, EMPRESA) VALUES(?, ?, 1)"_s.arg(tabla),
+                   {dueno.tipo, dueno.numero});
+    c.Ejecutar(u"INSERT INTO REPLEGAL(TIPODOC, NUMERODOC, TELEFONO) VALUES(?, ?, '1')"_s,
+               {dueno.tipo, dueno.numero});
+    c.Ejecutar(u"INSERT INTO CARGOPUBL(TIPODOC, NUMERODOC, EMPRESA, CARGO) VALUES(?, ?, 2, 'CONCEJAL')"_s,
+               {dueno.tipo, dueno.numero});
+    c.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ?"_s, {dueno.tipo, dueno.numero});
+    c.Ejecutar(u"UPDATE PRESENTACUENTABANCARIA SET TIPODOC = ?, NUMERODOC = ?"_s, {dueno.tipo, dueno.numero});
+    c.Ejecutar(u"UPDATE EMPUNIPERSONAL SET TIPODOC = ?, NUMERODOC = ? WHERE EMPRESA = 2"_s,
+               {dueno.tipo, dueno.numero});
+    base.Confirmar();
+
+    // Every column pair that names a person's document, and how many rows name the owner.
+    const QList<std::tuple<QString, QString, QString>> columnas{
+        {u"PERSONA"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"DIRTECNICO"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"REPLEGAL"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"REPLEGALEMP"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"INTEGRANTEEMP"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"APODERADOS"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"CONTADORESEMP"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"EMPUNIPERSONAL"_s, u"TIPODOCDUEÑO"_s, u"NUMERODOCDUEÑO"_s},
+        {u"EMPUNIPERSONAL"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"DATOSEMP"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"PRESENTACUENTABANCARIA"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"CARGOPUBL"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"DIRTECNICOEMP"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"DIRTECNICOEMPESPEC"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"DOMICILIOREPTEC"_s, u"TIPODOC"_s, u"NUMERODOC"_s},
+        {u"REPTECOBRALIC"_s, u"TIPODOC"_s, u"NUMERODOC"_s}};
+    const auto cuentas = [&](const PersonasRepo::Documento& d) {
+        QStringList r;
+        for (const auto& [tabla, tipo, numero] : columnas)
+            r.append(u"%1.%2 %3"_s.arg(tabla, numero)
+                         .arg(base.Contar(tabla, u"\"%1\" = ? AND \"%2\" = ?"_s.arg(tipo, numero),
+                                          {d.tipo, d.numero})));
+        return r;
+    };
+    const QStringList antes = cuentas(dueno);
+    for (const QString& cuenta : antes)
+        QVERIFY2(!cuenta.endsWith(u" 0"_s), qPrintable(cuenta));
+
+    // Another stored person's document: refused, nothing moves.
+    try {
+        PersonasRepo::CorregirDocumento(c, dueno, {Fixture::kConyuge.tipo, Fixture::kConyuge.numero});
+        QFAIL("another person's document was taken");
+    } catch (const ErrorBaseDatos& e) {
+        QVERIFY(e.ClaveDuplicada());
+    }
+    QCOMPARE(cuentas(dueno), antes);
+
+    PersonasRepo::CorregirDocumento(c, dueno, nuevo);
+    QCOMPARE(cuentas(nuevo), antes);
+    QStringList ninguna = antes;
+    for (QString& cuenta : ninguna)
+        cuenta = cuenta.section(u' ', 0, 0) + u" 0"_s;
+    QCOMPARE(cuentas(dueno), ninguna);
 }
 
 QTEST_MAIN(TstPersonasRepo)

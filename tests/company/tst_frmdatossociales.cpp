@@ -1,5 +1,6 @@
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/personas/PersonasRepo.h"
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/FRMNuevoLugar.h"
@@ -175,7 +176,10 @@ private slots:
     void fisicaYJuridicaGuardaLoMostrado();
     void guardadoRechazadoYTecleadoDeNuevo();
     void empresaNuevaVaciadaTrasGuardar();
-    void cuilDelConyugeBuscadoSeGuardaComoSeMuestra();
+    void conyugeBuscadoSeGuardaComoSeMuestra_data();
+    void conyugeBuscadoSeGuardaComoSeMuestra();
+    void duenoConElTipoElegidoDespues();
+    void conyugeCorregidoEnOtraVentana();
     void telefonosEnDosGuardados();
     void domicilioEnLaProvincia();
     void eliminarDomicilio();
@@ -1112,36 +1116,129 @@ void TstFRMDatosSociales::guardarSinEditarConservaLosNulos()
              QStringList());
 }
 
-// The spouse's document retyped to a person with a CUIL: the look-up shows it, and "Guardar" stores what
-// was shown, not the former spouse's NULL.
-void TstFRMDatosSociales::cuilDelConyugeBuscadoSeGuardaComoSeMuestra()
+// The spouse's document retyped to another stored person: the look-up shows the person's names, CUIL and
+// address; "Guardar" links the person and stores what was shown: left as shown, the person's row stays as
+// stored (NULL too), the former spouse's CUIL and address written nowhere; an edited address is written to
+// that person's one row.
+void TstFRMDatosSociales::conyugeBuscadoSeGuardaComoSeMuestra_data()
 {
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("nulos");          // the person's CUIL and address stored NULL
+    QTest::addColumn<QString>("domicilio");   // typed; null: left as shown
+    QTest::addColumn<QStringList>("cambios"); // the cells of PERSONA that change
+    QTest::newRow("con CUIL y domicilio")
+        << Fixture::kApoderadoFisica.numero << false << QString() << QStringList();
+    QTest::newRow("otro domicilio que el del cónyuge")
+        << Fixture::kPresidente.numero << false << QString() << QStringList();
+    QTest::newRow("sin CUIL ni domicilio")
+        << Fixture::kPresidente.numero << true << QString() << QStringList();
+    QTest::newRow("domicilio editado")
+        << Fixture::kPresidente.numero << false << u"belgrano 10"_s
+        << QStringList{
+               u"PERSONA 1 DOMICILIO: text 'SAN NICOLÁS DE BARI 120, VALDORA' → text 'BELGRANO 10'"_s};
+}
+
+void TstFRMDatosSociales::conyugeBuscadoSeGuardaComoSeMuestra()
+{
+    QFETCH(QString, numero);
+    QFETCH(bool, nulos);
+    QFETCH(QString, domicilio);
+    QFETCH(QStringList, cambios);
     BaseDePrueba base;
-    base.conexion().Ejecutar(u"UPDATE PERSONA SET CUIL = NULL WHERE NUMERODOC = ?"_s,
-                             {Fixture::kConyuge.numero});
-    base.Confirmar();
-    const Fixture::Documento otra = Fixture::kApoderadoFisica;
-    const QString cuil =
-        base.Valor(u"SELECT CUIL FROM PERSONA WHERE NUMERODOC = ?"_s, {otra.numero}).toString();
-    QVERIFY(!cuil.isEmpty());
+    if (nulos) {
+        base.conexion().Ejecutar(u"UPDATE PERSONA SET CUIL = NULL, DOMICILIO = NULL WHERE NUMERODOC = ?"_s,
+                                 {numero});
+        base.Confirmar();
+    }
+    const QString guardados =
+        base.Valor(
+                u"SELECT IFNULL(CUIL, '') || '|' || IFNULL(DOMICILIO, '') FROM PERSONA WHERE NUMERODOC = ?"_s,
+                {numero})
+            .toString();
+    const QStringList antes = CeldasDeLaBase();
     DialogosGuion guion;
-    QString mostrado;
     abrir(kFisica, [&](FRMDatosSociales& w) {
         QWidget* conyuge = hijo<QWidget>(w, u"FRMConyuge"_s);
-        QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTcuitConyuge"_s)->text(), QString());
-        escribir(hijo<QLineEdit>(*conyuge, u"TXTNroDocumento"_s), otra.numero);
+        QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTApellido"_s)->text(), u"SOSA"_s);
+        escribir(hijo<QLineEdit>(*conyuge, u"TXTNroDocumento"_s), numero);
         pasarA(hijo<QLineEdit>(*conyuge, u"TXTApellido"_s));
-        mostrado = hijo<QLineEdit>(*conyuge, u"TXTcuitConyuge"_s)->text();
+        QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTcuitConyuge"_s)->text() + u'|' +
+                     hijo<QLineEdit>(*conyuge, u"TXTDomicilio"_s)->text(),
+                 guardados);
+        if (!domicilio.isNull())
+            escribir(hijo<QLineEdit>(*conyuge, u"TXTDomicilio"_s), domicilio);
         clic(boton(w, u"Guardar"_s));
         clic(boton(w, u"Salir"_s));
     });
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(mostrado, cuil);
     QCOMPARE(base.Valor(u"SELECT NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {Fixture::kFisica})
                  .toString(),
-             otra.numero);
-    QCOMPARE(base.Valor(u"SELECT CUIL FROM PERSONA WHERE NUMERODOC = ?"_s, {otra.numero}).toString(),
-             mostrado);
+             numero);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"PERSONA"_s}), cambios);
+}
+
+// The owner's document: "LE" under a stored person's number finds nobody and empties the names; "DNI" then
+// shows the person, and "Guardar" makes that person the owner with its names as stored.
+void TstFRMDatosSociales::duenoConElTipoElegidoDespues()
+{
+    BaseDePrueba base;
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir(kFisica, [](FRMDatosSociales& w) {
+        elegir(hijo<QComboBox>(w, u"CBTipoDocDueño"_s), u"LE"_s);
+        escribir(caja(w, u"TXTNroDocDueño"_s), Fixture::kPresidente.numero);
+        pasarA(caja(w, u"TXTApellidoDueño"_s));
+        QVERIFY(caja(w, u"TXTApellidoDueño"_s)->text().isEmpty());
+        auto* tipo = hijo<QComboBox>(w, u"CBTipoDocDueño"_s);
+        tipo->setFocus(Qt::TabFocusReason);
+        elegir(tipo, u"DNI"_s);
+        QCOMPARE(caja(w, u"TXTApellidoDueño"_s)->text(), u"MARTÍNEZ"_s);
+        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"JORGE ALBERTO"_s);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        base.Valor(u"SELECT \"TIPODOCDUEÑO\" || \"NUMERODOCDUEÑO\" FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s,
+                   {Fixture::kFisica})
+            .toString(),
+        u"DNI"_s + Fixture::kPresidente.numero);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"PERSONA"_s}), QStringList());
+}
+
+// The spouse's document corrected in the attorneys' window (the spouse is also an attorney): back in the
+// company window the spouse shows the new document, and "Guardar" keeps the person under it.
+void TstFRMDatosSociales::conyugeCorregidoEnOtraVentana()
+{
+    BaseDePrueba base;
+    const PersonasRepo::Documento viejo{Fixture::kConyuge.tipo, Fixture::kConyuge.numero};
+    const PersonasRepo::Documento nuevo{u"DNI"_s, u"18666778"_s};
+    VentanasEmpresa barra;
+    barra.Apoderados = [&](const ContextoBarraEmpresa&) {
+        Conexion propia;
+        PersonasRepo::CorregirDocumento(propia, viejo, nuevo);
+        propia.Confirmar();
+    };
+    DialogosGuion guion;
+    abrir(
+        kFisica,
+        [&](FRMDatosSociales& w) {
+            QWidget* conyuge = hijo<QWidget>(w, u"FRMConyuge"_s);
+            hijo<QAction>(w, u"MNUApoderados"_s)->trigger();
+            QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTNroDocumento"_s)->text(), nuevo.numero);
+            QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTApellido"_s)->text(), u"SOSA"_s);
+            QCOMPARE(caja(w, u"TXTNroDocDueño"_s)->text(), Fixture::kDueno.numero);
+            QVERIFY(!w.Modificado());
+            clic(boton(w, u"Guardar"_s));
+            clic(boton(w, u"Salir"_s));
+        },
+        nullptr, {}, barra);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        base.Valor(u"SELECT TIPODOC || NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {Fixture::kFisica})
+            .toString(),
+        nuevo.tipo + nuevo.numero);
+    QCOMPARE(base.Contar(u"PERSONA"_s, u"NUMERODOC = ?"_s, {viejo.numero}), 0);
 }
 
 QTEST_MAIN(TstFRMDatosSociales)

@@ -153,6 +153,8 @@ private slots:
     void dialogoRequiereCuatroCuadros();
     void dialogoBuscaLaPersona();
     void telefonoNuloSinEditarQuedaNulo();
+    void telefonoBuscado_data();
+    void telefonoBuscado();
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
 };
@@ -313,9 +315,11 @@ void TstRepresentantes::modificar()
         true);
     QCOMPARE(::lista(base, Fixture::kJuridica), representantes);
     const QString numero = QString(tecleo.numero).remove(u'.');
-    // Both companies' links follow; the member's row keeps the old document.
+    // Both companies' links follow, and a corrected document takes the member's row along.
     QCOMPARE(base.Contar(u"REPLEGALEMP"_s, u"NUMERODOC = ?"_s, {numero}), mensajes.isEmpty() ? 2 : 0);
-    QCOMPARE(base.Contar(u"INTEGRANTEEMP"_s, u"NUMERODOC = ?"_s, {Fixture::kRepLegalJuridica.numero}), 1);
+    QCOMPARE(base.Contar(u"INTEGRANTEEMP"_s, u"NUMERODOC = ?"_s,
+                         {mensajes.isEmpty() ? numero : Fixture::kRepLegalJuridica.numero}),
+             1);
     // The other person keeps its names.
     QCOMPARE(::persona(base, Fixture::kPresidente.numero).section(u'|', 0, 1), u"MARTÍNEZ|JORGE ALBERTO"_s);
 }
@@ -323,16 +327,28 @@ void TstRepresentantes::modificar()
 void TstRepresentantes::eliminar_data()
 {
     QTest::addColumn<Respuesta>("respuesta");
+    QTest::addColumn<bool>("otraEmpresa"); // the person represents company 2 too
     QTest::addColumn<QStringList>("representantes");
-    QTest::newRow("aceptar") << Respuesta::Aceptar << QStringList();
-    QTest::newRow("cancelar") << Respuesta::Cancelar << QStringList{kAna};
+    QTest::newRow("aceptar") << Respuesta::Aceptar << false << QStringList();
+    QTest::newRow("cancelar") << Respuesta::Cancelar << false << QStringList{kAna};
+    QTest::newRow("aceptar, representa otra empresa") << Respuesta::Aceptar << true << QStringList();
 }
 
+// Deleting a representative removes this company's link; the phone goes with the last company the person
+// represents, and the person stays.
 void TstRepresentantes::eliminar()
 {
     QFETCH(Respuesta, respuesta);
+    QFETCH(bool, otraEmpresa);
     QFETCH(QStringList, representantes);
     BaseDePrueba base;
+    if (otraEmpresa) {
+        base.conexion().Ejecutar(
+            u"INSERT INTO REPLEGALEMP(TIPODOC, NUMERODOC, EMPRESA) VALUES('DNI', ?, 2)"_s,
+            {Fixture::kRepLegalJuridica.numero});
+        base.Confirmar();
+    }
+    const QStringList deLaOtra = ::lista(base, Fixture::kFisica);
     DialogosGuion guion;
     guion.Mensaje(
         Preguntas::Eliminacion(u"¿Está seguro de la eliminación del representante legal seleccionado?"_s,
@@ -347,8 +363,9 @@ void TstRepresentantes::eliminar()
         },
         {}, true);
     QCOMPARE(::lista(base, Fixture::kJuridica), representantes);
+    QCOMPARE(::lista(base, Fixture::kFisica), deLaOtra);
     QCOMPARE(base.Contar(u"REPLEGAL"_s, u"NUMERODOC = ?"_s, {Fixture::kRepLegalJuridica.numero}),
-             representantes.size());
+             representantes.isEmpty() && !otraEmpresa ? 0 : 1);
     // The person stays.
     QVERIFY(!::persona(base, Fixture::kRepLegalJuridica.numero).isEmpty());
 }
@@ -529,6 +546,59 @@ void TstRepresentantes::telefonoNuloSinEditarQuedaNulo()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"REPLEGAL"_s, u"REPLEGALEMP"_s, u"PERSONA"_s}),
              QStringList());
+}
+
+void TstRepresentantes::telefonoBuscado_data()
+{
+    QTest::addColumn<QVariant>("guardado"); // PEREYRA's phone as stored
+    QTest::addColumn<QString>("tecleado");  // null: left as shown
+    QTest::addColumn<QString>("queda");     // quote(TELEFONO) after "Guardar"
+    QTest::newRow("como se muestra") << QVariant(u"0380-155"_s) << QString() << u"'0380-155'"_s;
+    QTest::newRow("nulo como se muestra") << QVariant() << QString() << u"NULL"_s;
+    QTest::newRow("editado") << QVariant(u"0380-155"_s) << u"0380-9"_s << u"'0380-9'"_s;
+}
+
+// Company 2's representative added to company 1: choosing the type under the typed number shows the
+// person's names and the phone both companies share; left as shown it stays as stored (NULL too), edited it
+// is written to the person's one row, which company 2 lists too.
+void TstRepresentantes::telefonoBuscado()
+{
+    QFETCH(QVariant, guardado);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, queda);
+    BaseDePrueba base;
+    const Fixture::Documento paula = Fixture::kRepLegalFisica;
+    base.conexion().Ejecutar(u"UPDATE REPLEGAL SET TELEFONO = ? WHERE NUMERODOC = ?"_s,
+                             {guardado, paula.numero});
+    base.Confirmar();
+    const QString persona = ::persona(base, paula.numero);
+    DialogosGuion guion;
+    abrir(
+        kJuridica, [](FRMDatosSociales& w) { clic(hijo<QPushButton>(w, u"CMDNuevoRepLegal"_s)); },
+        {[&](FRMNuevoRepLegal& d) {
+            escribir(d.TXTTelefono, u"123"_s);
+            escribir(d.TXTNroDocumento, paula.numero);
+            d.CBTipoDoc->setFocus(Qt::TabFocusReason);
+            d.CBTipoDoc->setCurrentIndex(d.CBTipoDoc->findText(paula.tipo));
+            QCoreApplication::processEvents();
+            QCOMPARE(d.TXTApellido->text(), u"PEREYRA"_s);
+            QCOMPARE(d.TXTNombre->text(), u"PAULA"_s);
+            QCOMPARE(d.TXTTelefono->text(), guardado.toString());
+            if (!tecleado.isNull())
+                escribir(d.TXTTelefono, tecleado);
+            clic(d.BotonAceptar());
+            QVERIFY(!d.isVisible());
+        }},
+        true);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        base.Valor(u"SELECT quote(TELEFONO) FROM REPLEGAL WHERE NUMERODOC = ?"_s, {paula.numero}).toString(),
+        queda);
+    QCOMPARE(::persona(base, paula.numero), persona);
+    const QString fila =
+        u"DNI 30555777 PEREYRA PAULA "_s + (tecleado.isNull() ? guardado.toString() : tecleado);
+    QCOMPARE(::lista(base, Fixture::kJuridica), (QStringList{kAna, fila}));
+    QCOMPARE(::lista(base, Fixture::kFisica), QStringList{fila});
 }
 
 QTEST_MAIN(TstRepresentantes)

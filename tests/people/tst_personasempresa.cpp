@@ -259,6 +259,12 @@ private slots:
     void baseOcupadaConservaLaEdicion();
     void rechazadoYVueltoAtrasQuedaComoGuardado_data();
     void rechazadoYVueltoAtrasQuedaComoGuardado();
+    void tipoElegidoDespuesMuestraALaOtraPersona_data();
+    void tipoElegidoDespuesMuestraALaOtraPersona();
+    void integranteBuscadoMuestraSuDomicilio_data();
+    void integranteBuscadoMuestraSuDomicilio();
+    void documentoCorregidoSigueEnTodosLosRoles_data();
+    void documentoCorregidoSigueEnTodosLosRoles();
 };
 
 // A corrected document, by what the new document is and by role: how many rows of each table hold the
@@ -276,13 +282,13 @@ void TstPersonasEmpresa::documentoCorregido_data()
         QTest::addRow("%s mismo documento", nombre)
             << rol << 0 << QStringList{u"1/1"_s, u"2/2"_s, u"2/2"_s, u"1/1"_s, u"1/1"_s};
     }
-    // The person's row takes the new document, and with it the role rows of every company.
+    // The person's row takes the new document, and with it its rows of every role and company.
     QTest::newRow("integrante documento nuevo")
         << Rol::Integrantes << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
     QTest::newRow("apoderado documento nuevo")
-        << Rol::Apoderados << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"0/2"_s, u"1/0"_s, u"1/0"_s};
+        << Rol::Apoderados << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
     QTest::newRow("contador documento nuevo")
-        << Rol::Contadores << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"2/0"_s, u"1/0"_s, u"1/0"_s};
+        << Rol::Contadores << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
     // Another stored person: only this company's role row moves; the old person stays with its others.
     QTest::newRow("integrante otra persona")
         << Rol::Integrantes << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
@@ -1102,6 +1108,204 @@ void TstPersonasEmpresa::rechazadoYVueltoAtrasQuedaComoGuardado()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"APODERADOS"_s, u"CONTADORESEMP"_s, u"PERSONA"_s}),
              QStringList());
+}
+
+namespace {
+
+// Company 1's person of each role.
+Fixture::Documento personaDelRol(Rol rol)
+{
+    return rol == Rol::Integrantes  ? Fixture::kPresidente
+           : rol == Rol::Apoderados ? Fixture::kApoderadoJuridica
+                                    : Fixture::kContadorJuridica;
+}
+
+std::function<void()> modificarEnRol(Rol rol, VentanasGuion& ventanas)
+{
+    return rol == Rol::Integrantes  ? modificarYGuardar<FRMIntegrantesSoc>(ventanas, personaDelRol(rol))
+           : rol == Rol::Apoderados ? modificarYGuardar<FRMApoderados>(ventanas, personaDelRol(rol))
+                                    : modificarYGuardar<FRMContadoresEmpresa>(ventanas, personaDelRol(rol));
+}
+
+void elegirTipo(DialogoPersona& d, const QString& tipo)
+{
+    d.CBTipoDoc->setFocus(Qt::TabFocusReason);
+    d.CBTipoDoc->setCurrentIndex(d.CBTipoDoc->findText(tipo));
+    QCoreApplication::processEvents();
+}
+
+// "APELLIDO NOMBRE" of the company's attorneys, as their list shows them.
+QStringList apoderados(BaseDePrueba& base, int empresa)
+{
+    QSqlQuery q =
+        base.conexion().Consulta(u"SELECT P.APELLIDO || ' ' || P.NOMBRE FROM PERSONA P JOIN APODERADOS A "
+                                 u"ON A.TIPODOC = P.TIPODOC AND A.NUMERODOC = P.NUMERODOC "
+                                 u"WHERE A.EMPRESA = ? ORDER BY 1"_s,
+                                 {empresa});
+    QStringList r;
+    while (q.next())
+        r.append(q.value(0).toString());
+    return r;
+}
+
+} // namespace
+
+void TstPersonasEmpresa::tipoElegidoDespuesMuestraALaOtraPersona_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::newRow("integrante") << Rol::Integrantes;
+    QTest::newRow("apoderado") << Rol::Apoderados;
+    QTest::newRow("contador") << Rol::Contadores;
+}
+
+// Company 1's person of the role, "Modificar": "LE", company 2's attorney's number (nobody under LE), then
+// "DNI". The dialog shows that stored person, HERRERA, as the save writes it: "Aceptar" moves the role to
+// HERRERA and leaves HERRERA's row (and every other person's) as stored; company 2 still lists HERRERA.
+void TstPersonasEmpresa::tipoElegidoDespuesMuestraALaOtraPersona()
+{
+    QFETCH(Rol, rol);
+    BaseDePrueba base;
+    const QStringList antes = CeldasDeLaBase();
+    const PersonasRepo::Documento herrera = doc(Fixture::kApoderadoFisica);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    const std::function<void()> abrir = modificarEnRol(rol, ventanas);
+    ventanas.Esperar<DialogoPersona>([&](DialogoPersona& d) {
+        const QString apellido = d.TXTApellido->text();
+        elegirTipo(d, u"LE"_s);
+        escribir(d.TXTNroDocumento, herrera.numero);
+        d.TXTApellido->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QCOMPARE(d.TXTApellido->text(), apellido); // nobody under LE: as typed
+        elegirTipo(d, u"DNI"_s);
+        QCOMPARE(d.TXTApellido->text(), u"HERRERA"_s);
+        QCOMPARE(d.TXTNombre->text(), u"GUSTAVO"_s);
+        if (auto* domicilio = d.findChild<QLineEdit*>(u"TXTDomicilio"_s))
+            QCOMPARE(domicilio->text(), u"CALLE CATAMARCA 233, VALDORA"_s);
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    abrir();
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"PERSONA"_s}), QStringList());
+    const QString tabla = rolRepo(rol).tabla;
+    QCOMPARE(base.Contar(tabla, u"EMPRESA = 1 AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                         {herrera.tipo, herrera.numero}),
+             1);
+    QCOMPARE(apoderados(base, Fixture::kFisica), QStringList{u"HERRERA GUSTAVO"_s});
+}
+
+void TstPersonasEmpresa::integranteBuscadoMuestraSuDomicilio_data()
+{
+    QTest::addColumn<QString>("tecleado"); // null: the address left as shown
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("como se muestra") << QString() << u"CALLE CATAMARCA 233, VALDORA"_s;
+    QTest::newRow("editado") << u"belgrano 10"_s << u"BELGRANO 10"_s;
+}
+
+// A new member whose document is a stored person's (company 2's attorney): the dialog shows the person's
+// address; left as shown it stays as stored, edited it is written to the person's one row, which company 2
+// shows too. The stored names stay.
+void TstPersonasEmpresa::integranteBuscadoMuestraSuDomicilio()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    const PersonasRepo::Documento herrera = doc(Fixture::kApoderadoFisica);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMIntegrantesSoc>([](FRMIntegrantesSoc& v) {
+        clic(v.BotonNuevo());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevoIntegrante>([&](FRMNuevoIntegrante& d) {
+        escribir(d.TXTDomicilio, u"calle 1"_s);
+        documento(d, herrera, d.TXTApellido);
+        QCOMPARE(d.TXTDomicilio->text(), u"CALLE CATAMARCA 233, VALDORA"_s);
+        if (!tecleado.isNull())
+            escribir(d.TXTDomicilio, tecleado);
+        escribir(d.TXTCaracter, u"síndico"_s);
+        escribir(d.TXTFechaInicio, u"01/03/2024"_s);
+        escribir(d.TXTPlazo, u"2"_s);
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    FRMIntegrantesSoc().MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(valor(base,
+                   u"SELECT APELLIDO || '|' || NOMBRE || '|' || DOMICILIO FROM PERSONA "
+                   u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                   {herrera.tipo, herrera.numero}),
+             u"HERRERA|GUSTAVO|"_s + guardado);
+    QCOMPARE(filas(base, u"INTEGRANTEEMP"_s, herrera), 1);
+}
+
+void TstPersonasEmpresa::documentoCorregidoSigueEnTodosLosRoles_data()
+{
+    QTest::addColumn<Rol>("rol");
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("integrante") << Rol::Integrantes << u"MNUIntegrantes"_s;
+    QTest::newRow("apoderado") << Rol::Apoderados << u"MNUApoderados"_s;
+    QTest::newRow("contador") << Rol::Contadores << u"MNUContador"_s;
+}
+
+// QUIROGA, company 1's legal representative, added to company 1 in the role, then that role's document
+// corrected to one no person has: the person keeps every role under the new document, and the company
+// window lists its representative under it once the role's window has closed.
+void TstPersonasEmpresa::documentoCorregidoSigueEnTodosLosRoles()
+{
+    QFETCH(Rol, rol);
+    QFETCH(QString, boton);
+    BaseDePrueba base;
+    const PersonasRepo::Documento quiroga = doc(Fixture::kRepLegalJuridica);
+    const PersonasRepo::Documento corregido{u"DNI"_s, u"27777889"_s};
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosSociales>([&](FRMDatosSociales& w) {
+        w.findChild<QAction*>(boton)->trigger();
+        auto* grilla = w.findChild<GrillaConsulta*>(u"DGRDRepLegal"_s);
+        QCOMPARE(grilla->CantidadFilas(), 1);
+        QCOMPARE(grilla->Modelo()->Valor(0, u"NUMERODOC"_s).toString(), corregido.numero);
+        QCOMPARE(grilla->Modelo()->Valor(0, u"APELLIDO"_s).toString(), u"QUIROGA"_s);
+        w.BotonSalir()->click();
+    });
+    ventanas.Esperar<VentanaLista>([&](VentanaLista& v) {
+        clic(v.BotonNuevo());
+        QVERIFY(v.Grilla()->IrA(u"NUMERODOC"_s, quiroga.numero));
+        clic(v.BotonModificar());
+        clic(v.BotonGuardar());
+        clic(v.BotonSalir());
+    });
+    ventanas.Esperar<DialogoPersona>([&](DialogoPersona& d) {
+        documento(d, quiroga, d.TXTApellido);
+        QCOMPARE(d.TXTApellido->text(), u"QUIROGA"_s);
+        if (auto* f = qobject_cast<FRMNuevoIntegrante*>(&d)) {
+            escribir(f->TXTCaracter, u"directora"_s);
+            escribir(f->TXTFechaInicio, u"01/03/2024"_s);
+            escribir(f->TXTPlazo, u"2"_s);
+        } else if (auto* a = qobject_cast<FRMNuevoApoderado*>(&d)) {
+            escribir(a->TXTTipoPoder, u"general"_s);
+        } else {
+            d.findChild<QCheckBox*>(u"CHKFirmaBalance"_s)->click();
+        }
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    ventanas.Esperar<DialogoPersona>([&](DialogoPersona& d) {
+        escribir(d.TXTNroDocumento, corregido.numero);
+        d.TXTApellido->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    VentanasDelPrograma().EmpresaEditar(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    for (const QString& tabla : {u"PERSONA"_s, u"REPLEGAL"_s, u"REPLEGALEMP"_s, rolRepo(rol).tabla})
+        QCOMPARE(u"%1 %2/%3"_s.arg(tabla).arg(filas(base, tabla, quiroga)).arg(filas(base, tabla, corregido)),
+                 u"%1 0/1"_s.arg(tabla));
 }
 
 QTEST_MAIN(TstPersonasEmpresa)

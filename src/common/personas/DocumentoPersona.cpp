@@ -4,6 +4,7 @@
 #include "common/base/Conexion.h"
 #include "common/base/MDLTipos.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/ValorIntacto.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ void DocumentoPersona::Mostrar(const PersonasRepo::Documento& documento)
     const QScopedValueRollback mostrando(mostrando_, true);
     tipo_->setCurrentIndex(tipo_->findText(documento.tipo));
     numero_->setText(documento.numero);
+    mostrado_ = Documento();
 }
 
 void DocumentoPersona::Vaciar()
@@ -54,6 +56,74 @@ void DocumentoPersona::Vaciar()
     const QScopedValueRollback mostrando(mostrando_, true);
     tipo_->setCurrentIndex(-1);
     numero_->clear();
+    mostrado_ = {};
+    for (Dato& d : datos_)
+        d.guardado.reset();
+}
+
+void DocumentoPersona::AgregarDato(QLineEdit* caja, Lector leer)
+{
+    datos_.append({caja, std::move(leer), std::nullopt});
+}
+
+DocumentoPersona::Lector DocumentoPersona::DatoPersona(QVariant PersonasRepo::Persona::*columna)
+{
+    return [columna](Conexion&, const PersonasRepo::Documento&,
+                     const PersonasRepo::Persona& p) -> std::optional<QString> {
+        const QVariant& v = p.*columna;
+        return v.isNull() ? QString() : v.toString();
+    };
+}
+
+DocumentoPersona::Dato* DocumentoPersona::dato(const QLineEdit* caja)
+{
+    for (Dato& d : datos_)
+        if (d.caja == caja)
+            return &d;
+    return nullptr;
+}
+
+const DocumentoPersona::Dato* DocumentoPersona::dato(const QLineEdit* caja) const
+{
+    return const_cast<DocumentoPersona*>(this)->dato(caja);
+}
+
+void DocumentoPersona::MostrarDato(QLineEdit* caja, const QString& guardado)
+{
+    Dato* d = dato(caja);
+    Q_ASSERT(d);
+    caja->setText(guardado);
+    d->guardado = guardado;
+}
+
+std::optional<QString> DocumentoPersona::Guardado(const QLineEdit* caja) const
+{
+    const Dato* d = dato(caja);
+    return d ? d->guardado : std::nullopt;
+}
+
+QString DocumentoPersona::Escrito(const QLineEdit* caja) const
+{
+    const std::optional<QString> guardado = Guardado(caja);
+    return guardado ? ValorIntacto::Valor(caja, caja->text(), *guardado)
+                    : ValorIntacto::ValorNuevo(caja, caja->text());
+}
+
+void DocumentoPersona::mostrarDatos(const PersonasRepo::Documento& documento,
+                                    const PersonasRepo::Persona& persona)
+{
+    // The same person again keeps what the boxes show, edits included.
+    if (documento == mostrado_)
+        return;
+    mostrado_ = documento;
+    for (Dato& d : datos_) {
+        const std::optional<QString> valor = d.leer(conexion_(), documento, persona);
+        if (!valor)
+            continue;
+        d.caja->setText(*valor);
+        d.guardado = *valor;
+        ValorIntacto::Tomar(d.caja); // shown as loaded: left so, it writes back what is stored
+    }
 }
 
 void DocumentoPersona::Buscar()
@@ -86,6 +156,7 @@ void DocumentoPersona::Buscar()
             nombre_->setText(persona->nombre);
         if (apellido_)
             apellido_->setText(persona->apellido);
+        mostrarDatos(Documento(), *persona);
         if (encontrada_)
             encontrada_(*persona);
         if (terminada_)

@@ -2,8 +2,10 @@
 
 #include "common/personas/PersonasRepo.h"
 
+#include <QList>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class Conexion;
 class QComboBox;
@@ -14,14 +16,23 @@ class QWidget;
 // the number box. When the user leaves the number, or chooses a type with a number typed, its dots go
 // and, with a type chosen, the person is looked up: a stored person's names fill the name boxes; an unknown
 // document empties them or leaves them as typed, as the window says. The look-up never keeps the focus in the
-// box. Use:
+// box.
+//
+// The other stored values of the person that the window writes (its address, CUIL, a representative's
+// phone) are data boxes (AgregarDato): a look-up that finds another person than the one they show fills
+// them with that person's stored values, noted as loaded, so that a box left as shown writes back what is
+// stored (a Null stays Null) and an edited one writes what it shows. The same person looked up again, or
+// an unknown document, leaves them as they are, each standing for the value it showed. Use:
 //
 //     documento_ = new DocumentoPersona(u"CBTipoDoc"_s, u"TXTNroDocumento"_s, this);
 //     documento_->EstablecerConexion([this]() -> Conexion& { return conexion(); });
 //     documento_->EstablecerNombres(TXTNombre, TXTApellido, DocumentoPersona::SinPersona::Conservar);
-//     documento_->AlEncontrar([this](const PersonasRepo::Persona& p) { ... the role's own boxes ... });
-//     grid->addWidget(documento_->Tipo(), 0, 1);  grid->addWidget(documento_->Numero(), 0, 3);
-//     ... documento_->Documento(), documento_->Mostrar({u"DNI"_s, u"20123456"_s})
+//     documento_->AgregarDato(TXTDomicilio,
+//     DocumentoPersona::DatoPersona(&PersonasRepo::Persona::domicilio)); documento_->AlEncontrar([this](const
+//     PersonasRepo::Persona& p) { ... the role's own boxes ... }); grid->addWidget(documento_->Tipo(), 0, 1);
+//     grid->addWidget(documento_->Numero(), 0, 3);
+//     ... documento_->Mostrar({u"DNI"_s, u"20123456"_s}); documento_->MostrarDato(TXTDomicilio, domicilio);
+//     ... documento_->Documento(), documento_->Escrito(TXTDomicilio)
 class DocumentoPersona : public QObject
 {
     Q_OBJECT
@@ -48,6 +59,14 @@ public:
     {
         encontrada_ = std::move(encontrada);
     }
+    // How a data box reads its value for a person found: the stored value (a null text for Null), or
+    // nothing when the person has none (the box is left as it is).
+    using Lector = std::function<std::optional<QString>(Conexion&, const PersonasRepo::Documento&,
+                                                        const PersonasRepo::Persona&)>;
+    void AgregarDato(QLineEdit* caja, Lector leer);
+    // A column of PERSONA, as a data box reads it.
+    static Lector DatoPersona(QVariant PersonasRepo::Persona::*columna);
+
     // What every look-up ends with, the person found or nothing (no type chosen, or no person under the
     // document); not called when the database fails.
     void AlTerminar(std::function<void(const std::optional<PersonasRepo::Persona>&)> terminada)
@@ -57,9 +76,20 @@ public:
 
     // The chosen type (empty when none) and the number without dots.
     PersonasRepo::Documento Documento() const;
-    // Chooses the type (none when it is not in the list) and shows the number; looks nothing up.
+    // Chooses the type (none when it is not in the list) and shows the number; looks nothing up. The data
+    // boxes show that person from then on (the window fills them, MostrarDato).
     void Mostrar(const PersonasRepo::Documento& documento);
+    // Empties both boxes; the data boxes stand for nothing stored.
     void Vaciar();
+    // The data box shows the stored value of the record the window loads (a null text for Null) and stands
+    // for it.
+    void MostrarDato(QLineEdit* caja, const QString& guardado);
+    // The stored value the data box stands for: the one it was loaded with or a look-up filled it with;
+    // nothing while it shows nothing stored.
+    std::optional<QString> Guardado(const QLineEdit* caja) const;
+    // What the data box writes: the stored value it stands for while it shows it untouched, else its text
+    // (ValorIntacto).
+    QString Escrito(const QLineEdit* caja) const;
 
     // What leaving the number runs; a database failure is told to the user.
     void Buscar();
@@ -71,6 +101,17 @@ private:
     QLineEdit* apellido_ = nullptr;
     SinPersona sinPersona_ = SinPersona::Conservar;
     bool mostrando_ = false; // Mostrar or Vaciar is setting the boxes
+    struct Dato
+    {
+        QLineEdit* caja;
+        Lector leer;
+        std::optional<QString> guardado; // what the box stands for
+    };
+    Dato* dato(const QLineEdit* caja);
+    const Dato* dato(const QLineEdit* caja) const;
+    void mostrarDatos(const PersonasRepo::Documento& documento, const PersonasRepo::Persona& persona);
+    QList<Dato> datos_;
+    PersonasRepo::Documento mostrado_; // the person the data boxes show (none: empty)
     std::function<Conexion&()> conexion_;
     std::function<void(const PersonasRepo::Persona&)> encontrada_;
     std::function<void(const std::optional<PersonasRepo::Persona>&)> terminada_;

@@ -95,15 +95,12 @@ Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const Dat
         }
         return Cambio::OtraPersona;
     }
-    QString sql = u"UPDATE PERSONA SET TIPODOC = ?, NUMERODOC = ?, NOMBRE = ?, APELLIDO = ?"_s;
-    QVariantList valores{d.documento.tipo, d.documento.numero, d.nombre, d.apellido};
-    if (d.domicilio) {
-        sql += u", DOMICILIO = ?"_s;
-        valores.append(*d.domicilio);
-    }
-    sql += u" WHERE TIPODOC = ? AND NUMERODOC = ?"_s;
-    valores << anterior.tipo << anterior.numero;
-    conexion.Ejecutar(sql, valores);
+    Paso paso(conexion);
+    if (!mismo)
+        CorregirDocumento(conexion, anterior, d.documento);
+    renombrar(conexion, d.documento, d.nombre, d.apellido);
+    escribirDomicilio(conexion, d);
+    paso.Confirmar();
     return mismo ? Cambio::MismoDocumento : Cambio::DocumentoNuevo;
 }
 
@@ -115,6 +112,47 @@ int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& an
     return conexion.Ejecutar(
         u"UPDATE %1 SET TIPODOC = ?, NUMERODOC = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(tabla),
         {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero});
+}
+
+void CorregirDocumento(Conexion& conexion, const Documento& anterior, const Documento& nuevo)
+{
+    if (anterior == nuevo)
+        return;
+    struct Columnas
+    {
+        const char16_t* tabla;
+        const char16_t* tipo;
+        const char16_t* numero;
+    };
+    // The persons' own rows first: a document another person holds there stops the step before any link
+    // moves. Then every table that names a person by document, in every company.
+    static constexpr Columnas kTablas[] = {
+        {u"PERSONA", u"TIPODOC", u"NUMERODOC"},
+        {u"DIRTECNICO", u"TIPODOC", u"NUMERODOC"},
+        {u"REPLEGAL", u"TIPODOC", u"NUMERODOC"},
+        {u"REPLEGALEMP", u"TIPODOC", u"NUMERODOC"},
+        {u"INTEGRANTEEMP", u"TIPODOC", u"NUMERODOC"},
+        {u"APODERADOS", u"TIPODOC", u"NUMERODOC"},
+        {u"CONTADORESEMP", u"TIPODOC", u"NUMERODOC"},
+        {u"EMPUNIPERSONAL", u"TIPODOCDUEÑO", u"NUMERODOCDUEÑO"}, // the owner
+        {u"EMPUNIPERSONAL", u"TIPODOC", u"NUMERODOC"},           // the spouse
+        {u"DATOSEMP", u"TIPODOC", u"NUMERODOC"},                 // who presents
+        {u"PRESENTACUENTABANCARIA", u"TIPODOC", u"NUMERODOC"},   // who presents the account
+        {u"CARGOPUBL", u"TIPODOC", u"NUMERODOC"},
+        {u"DIRTECNICOEMP", u"TIPODOC", u"NUMERODOC"},
+        {u"DIRTECNICOEMPESPEC", u"TIPODOC", u"NUMERODOC"},
+        {u"DOMICILIOREPTEC", u"TIPODOC", u"NUMERODOC"},
+        {u"REPTECOBRALIC", u"TIPODOC", u"NUMERODOC"}, // the tenders' technical representatives
+    };
+    Paso paso(conexion);
+    for (const Columnas& c : kTablas) {
+        const QString tipo = QString::fromUtf16(c.tipo);
+        const QString numero = QString::fromUtf16(c.numero);
+        conexion.Ejecutar(u"UPDATE %1 SET \"%2\" = ?, \"%3\" = ? WHERE \"%2\" = ? AND \"%3\" = ?"_s.arg(
+                              QString::fromUtf16(c.tabla), tipo, numero),
+                          {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero});
+    }
+    paso.Confirmar();
 }
 
 Importacion::Importacion(Conexion& conexion)

@@ -75,11 +75,12 @@ bool Agregar(Conexion& conexion, const DatosPersona& datos, Existente existente)
 void EscribirDomicilioYCuil(Conexion& conexion, const Documento& documento, const QString& domicilio,
                             const QString& cuil);
 
-// A role's person corrected in its dialog: `anterior` is the document the role had. The same document, or
-// one that no person has, rewrites the person's row (document, names, and the address when given). The
+// A role's person corrected in its dialog: `anterior` is the document the role had. The same document
+// rewrites the person's names (and the address when given). A document that no person has is a
+// correction: the person takes it in every table (CorregirDocumento), then the names and the address. The
 // document of another stored person is that person: with Existente::Renombrar its names (and the address
-// when given) take the typed ones and both rows stay; with Conservar nothing is written. Returns what the new
-// document was.
+// when given) take the typed ones and both rows stay; with Conservar nothing is written. Returns what the
+// new document was.
 enum class Cambio
 {
     MismoDocumento,
@@ -93,6 +94,15 @@ Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const Dat
 // table names with TIPODOC and NUMERODOC columns. Returns the rows moved.
 int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& anterior,
                    const Documento& nuevo);
+
+// A person's document corrected, in whatever role: every row that names `anterior`, in every role and
+// every company, takes `nuevo`. The person's rows (PERSONA, DIRTECNICO, REPLEGAL), the roles (members,
+// attorneys, accountants, legal representatives and their companies, technical representatives with
+// their companies, specialities, address and tenders), the owner and spouse of a sole owner, and who
+// presents a company or its bank account. The caller has made sure that `nuevo` is no other person's in
+// its own role; a person row of another person under `nuevo` elsewhere (both documents stored in PERSONA
+// or in DIRTECNICO) throws ErrorBaseDatos (ClaveDuplicada) and nothing of the step stays.
+void CorregirDocumento(Conexion& conexion, const Documento& anterior, const Documento& nuevo);
 
 // The person writes of the company data file: many rows, so the statements are prepared once. A new
 // person takes every value given; a stored one takes each of NOMBRE, APELLIDO, DOMICILIO and INSCRIBESOC

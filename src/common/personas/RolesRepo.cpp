@@ -43,13 +43,14 @@ PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empres
         asignaciones += u", %1 = ?"_s.arg(columna);
         valores.append(valor);
     }
-    valores << anterior.tipo << anterior.numero << empresa;
+    // A correction has moved the person's rows of every role and company already, this one's included.
+    const PersonasRepo::Documento& fila =
+        cambio == PersonasRepo::Cambio::DocumentoNuevo ? persona.documento : anterior;
+    valores << fila.tipo << fila.numero << empresa;
     conexion.Ejecutar(u"UPDATE %1 SET %2 WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(
                           rol.tabla, asignaciones),
                       valores);
-    if (cambio == PersonasRepo::Cambio::DocumentoNuevo)
-        PersonasRepo::MoverDocumento(conexion, rol.tabla, anterior, persona.documento);
-    if (cambio != PersonasRepo::Cambio::MismoDocumento) {
+    if (cambio == PersonasRepo::Cambio::OtraPersona) {
         for (const QString& tabla : rol.tablasDocumento)
             PersonasRepo::MoverDocumento(conexion, tabla, anterior, persona.documento);
     }

@@ -27,8 +27,9 @@ namespace RolesRepo {
 struct Rol
 {
     QString tabla; // the role table
-    // Tables whose rows of the person take a corrected document, in every company (the presenter of
-    // DATOSEMP, the legal representatives...).
+    // Tables whose rows of the person follow the role row to another stored person's document, in every
+    // company (the presenter of DATOSEMP, the legal representatives...). A document no person has moves
+    // every table (PersonasRepo::CorregirDocumento).
     QStringList tablasDocumento;
 };
 
@@ -47,10 +48,9 @@ Alta Agregar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasR
              const Campos& campos);
 
 // The company's role row of document `anterior` takes the dialog's document and data; the person follows
-// PersonasRepo::CambiarDocumento with the typed names written over another stored person's. When the
-// person's own row took the new document, the person's role rows of the other companies take it too, so
-// that none is left on a document no person has. A changed document also moves the rol's
-// tablasDocumento.
+// PersonasRepo::CambiarDocumento with the typed names written over another stored person's. A document no
+// person has is the person's corrected one: every role and company naming the old one takes it. Another
+// stored person's document moves this company's role row and the rol's tablasDocumento to that person.
 PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empresa,
                                const PersonasRepo::Documento& anterior,
                                const PersonasRepo::DatosPersona& persona, const Campos& campos);
