@@ -34,9 +34,8 @@ void establecerControlante(Conexion& conexion, qint64 grupo, const QVariant& emp
     conexion.Ejecutar(u"UPDATE HOLDING SET EMPCONTROLANTE = ? WHERE ID = ?"_s, {empresa, grupo});
 }
 
-// The company's own member row, made or refreshed from its current name, CUIT (kept when it has none) and
-// main activity. The legal address, with its first phone, fills a row that holds no address; an address the
-// row holds stays, as the user may have saved it through "Modificar".
+// The company's own member row, made or refreshed from its current name, CUIT, main activity and legal
+// address. A CUIT or phone it lacks keeps what the row held, as does the address without a legal one.
 void refrescarEmpresaPropia(Conexion& conexion, qint64 empresa)
 {
     QSqlQuery datos =
@@ -67,7 +66,7 @@ void refrescarEmpresaPropia(Conexion& conexion, qint64 empresa)
     if (domicilio.next()) {
         conexion.Ejecutar(
             u"UPDATE DATOSEMPHOLDING SET PAIS = 1, DIRECCION = ?, LOCALIDAD = ?, PROVINCIA = ?, "
-            "TELEFONO = COALESCE(?, TELEFONO) WHERE ID = ? AND DIRECCION IS NULL"_s,
+            "TELEFONO = COALESCE(?, TELEFONO) WHERE ID = ?"_s,
             {domicilio.value(u"DIRECCION"_s), domicilio.value(u"LOCALIDAD"_s),
              domicilio.value(u"PROVINCIA"_s), domicilio.value(u"TELEFONO"_s), empresa});
     }

@@ -111,8 +111,8 @@ private slots:
     void empresaSinGruposSoloNuevoGrupo();
     void grupoNuevoConLaFilaDeLaEmpresa_data();
     void grupoNuevoConLaFilaDeLaEmpresa();
-    void grupoNuevoRefrescaNombreCuitYActividad_data();
-    void grupoNuevoRefrescaNombreCuitYActividad();
+    void grupoNuevoRefrescaLaFilaPropia_data();
+    void grupoNuevoRefrescaLaFilaPropia();
     void dialogoDelGrupoPideEnOrden_data();
     void dialogoDelGrupoPideEnOrden();
     void porcentajeConLetrasSeRechaza();
@@ -223,13 +223,14 @@ void TstFRMHoldings::grupoNuevoConLaFilaDeLaEmpresa()
         QStringList{u"1"_s});
 }
 
-void TstFRMHoldings::grupoNuevoRefrescaNombreCuitYActividad_data()
+void TstFRMHoldings::grupoNuevoRefrescaLaFilaPropia_data()
 {
     QTest::addColumn<bool>("modificar"); // the company's own member row edited through "Modificar " first
     QTest::addColumn<QString>("preparar");
     QTest::addColumn<QString>("fila");
-    QTest::newRow("domicilio guardado: se conserva")
-        << true << QString() << u"CONSTRUCTORA DEL VALLE S.A.|30712345671|1|CALLE NUEVA 10|0380-1111|1|1"_s;
+    QTest::newRow("fila modificada: vuelve a los datos de la empresa")
+        << true << QString()
+        << u"CONSTRUCTORA DEL VALLE S.A.|30712345671|1|AV. BELGRANO 845|0380-4427788|1|1"_s;
     QTest::newRow("fila sin domicilio: toma el legal")
         << false
         << u"UPDATE DATOSEMPHOLDING SET RAZONSOCIAL = 'OTRA', PAIS = NULL, DIRECCION = NULL, TELEFONO = "
@@ -238,9 +239,9 @@ void TstFRMHoldings::grupoNuevoRefrescaNombreCuitYActividad_data()
         << u"CONSTRUCTORA DEL VALLE S.A.|30712345671|1|AV. BELGRANO 845|0380-4427788|1|1"_s;
 }
 
-// "Nuevo Grupo" brings the company's own member row up to its name, CUIT and main activity; the address
-// and phone the row holds stay, and only a row without an address takes the legal one.
-void TstFRMHoldings::grupoNuevoRefrescaNombreCuitYActividad()
+// "Nuevo Grupo" brings the company's own member row up to the company's name, CUIT, main activity and
+// legal address, whatever "Modificar" saved in it.
+void TstFRMHoldings::grupoNuevoRefrescaLaFilaPropia()
 {
     QFETCH(bool, modificar);
     QFETCH(QString, preparar);
