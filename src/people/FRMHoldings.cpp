@@ -246,7 +246,7 @@ void FRMHoldings::eliminarGrupo()
         Dialogos::Respuesta::Si)
         return;
     const qint64 grupo = grupoActual();
-    if (Escribir([&] { HoldingsRepo::EliminarGrupo(conexion(), grupo); }))
+    if (Escribir([&] { HoldingsRepo::EliminarGrupo(conexion(), CodigoEmpresa(), grupo); }))
         cargarGrupos();
 }
 

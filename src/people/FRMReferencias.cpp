@@ -117,5 +117,5 @@ void FRMReferencias::Modificar()
 
 void FRMReferencias::EliminarActual()
 {
-    ReferenciasRepo::Eliminar(conexion(), Grilla()->Valor(u"ID"_s).toLongLong());
+    ReferenciasRepo::Eliminar(conexion(), CodigoEmpresa(), Grilla()->Valor(u"ID"_s).toLongLong());
 }

@@ -121,12 +121,27 @@ void Renombrar(Conexion& conexion, qint64 grupo, const QString& nombre)
     conexion.Ejecutar(u"UPDATE HOLDING SET NOMBRE = ? WHERE ID = ?"_s, {nombre, grupo});
 }
 
-void EliminarGrupo(Conexion& conexion, qint64 grupo)
+void EliminarGrupo(Conexion& conexion, qint64 empresa, qint64 grupo)
 {
     Paso paso(conexion);
-    conexion.Ejecutar(u"DELETE FROM HOLDING WHERE ID = ?"_s, {grupo});
-    // Left behind, the memberships would reach the presentation file and meet a group reusing the ID.
-    conexion.Ejecutar(u"DELETE FROM EMPRESASHOLDING WHERE HOLDING = ?"_s, {grupo});
+    // Another registered company in the group keeps it: this company only leaves it.
+    const bool compartido =
+        conexion
+            .Valor(u"SELECT 1 FROM (EMPRESASHOLDING AS EH INNER JOIN EMPRESAS AS E "
+                   "ON EH.EMPRESA = E.CODIGO) INNER JOIN EMPRESAIND AS EI ON EH.EMPRESA = EI.CODIGO "
+                   "WHERE EH.HOLDING = ? AND EH.EMPRESA <> ? AND E.TIPO = 'I' LIMIT 1"_s,
+                   {grupo, empresa})
+            .isValid();
+    if (compartido) {
+        conexion.Ejecutar(u"DELETE FROM EMPRESASHOLDING WHERE HOLDING = ? AND EMPRESA = ?"_s,
+                          {grupo, empresa});
+        conexion.Ejecutar(u"UPDATE HOLDING SET EMPCONTROLANTE = NULL WHERE ID = ? AND EMPCONTROLANTE = ?"_s,
+                          {grupo, empresa});
+    } else {
+        conexion.Ejecutar(u"DELETE FROM HOLDING WHERE ID = ?"_s, {grupo});
+        // Left behind, the memberships would reach the presentation file and meet a group reusing the ID.
+        conexion.Ejecutar(u"DELETE FROM EMPRESASHOLDING WHERE HOLDING = ?"_s, {grupo});
+    }
     paso.Confirmar();
 }
 
@@ -197,11 +212,20 @@ void ModificarMiembro(Conexion& conexion, qint64 grupo, qint64 id, const Miembro
 void EliminarMiembro(Conexion& conexion, qint64 grupo, qint64 id)
 {
     Paso paso(conexion);
-    conexion.Ejecutar(u"DELETE FROM DATOSEMPHOLDING WHERE ID = ?"_s, {id});
-    // Without its member row a membership only misleads the presentation file.
-    conexion.Ejecutar(u"DELETE FROM EMPRESASHOLDING WHERE EMPRESA = ?"_s, {id});
+    conexion.Ejecutar(u"DELETE FROM EMPRESASHOLDING WHERE HOLDING = ? AND EMPRESA = ?"_s, {grupo, id});
     conexion.Ejecutar(u"UPDATE HOLDING SET EMPCONTROLANTE = NULL WHERE ID = ? AND EMPCONTROLANTE = ?"_s,
                       {grupo, id});
+    // The member's data go with its last group, and with them the memberships left from groups deleted
+    // before, which would only mislead the presentation file.
+    const bool enOtroGrupo = conexion
+                                 .Valor(u"SELECT 1 FROM EMPRESASHOLDING AS EH INNER JOIN HOLDING AS H "
+                                        "ON EH.HOLDING = H.ID WHERE EH.EMPRESA = ? LIMIT 1"_s,
+                                        {id})
+                                 .isValid();
+    if (!enOtroGrupo) {
+        conexion.Ejecutar(u"DELETE FROM DATOSEMPHOLDING WHERE ID = ?"_s, {id});
+        conexion.Ejecutar(u"DELETE FROM EMPRESASHOLDING WHERE EMPRESA = ?"_s, {id});
+    }
     paso.Confirmar();
 }
 

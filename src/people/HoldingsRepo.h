@@ -35,12 +35,13 @@ struct NuevoGrupo
     bool Controla = false;
 };
 
-// Creates the group under the next ID, the company's membership and its member row, filled (or refreshed)
-// from its name, CUIT, main activity and legal address. Returns the group's ID.
+// Creates the group under the next ID, the company's membership and its member row, refreshed from its
+// name, CUIT and main activity; a row without an address takes the legal one. Returns the group's ID.
 qint64 CrearGrupo(Conexion& conexion, qint64 empresa, const NuevoGrupo& grupo);
 void Renombrar(Conexion& conexion, qint64 grupo, const QString& nombre);
-// Deletes the group and its memberships.
-void EliminarGrupo(Conexion& conexion, qint64 grupo);
+// Deletes the group and its memberships. A group another registered company belongs to stays for it: the
+// company only leaves it (and its control, if it held it).
+void EliminarGrupo(Conexion& conexion, qint64 empresa, qint64 grupo);
 
 // Adds an outside company to the group under the next company code; returns the code.
 qint64 AgregarMiembro(Conexion& conexion, qint64 grupo, const MiembroGrupo& miembro);
@@ -53,7 +54,8 @@ CifraGuardada::ParaEditar Capital(const QVariant& guardado, const QString& miemb
 // empty; control moves to the member when ticked and is dropped when it controlled and is not ticked.
 void ModificarMiembro(Conexion& conexion, qint64 grupo, qint64 id, const MiembroGrupo& miembro,
                       const QVariant& codigoQERNGuardado, bool controlaba);
-// Deletes the member's row and its memberships; a group it controlled is left without a controller.
+// Deletes the member's membership of the group, which is left without a controller if it was the one; the
+// member's row goes when no other group keeps it.
 void EliminarMiembro(Conexion& conexion, qint64 grupo, qint64 id);
 
 } // namespace HoldingsRepo

@@ -44,10 +44,11 @@ void Modificar(Conexion& conexion, qint64 id, const CLSReferencia& referencia)
          referencia.CodigoPostal, referencia.Telefono, referencia.Email, id});
 }
 
-void Eliminar(Conexion& conexion, qint64 id)
+void Eliminar(Conexion& conexion, qint64 empresa, qint64 id)
 {
-    conexion.Ejecutar(u"DELETE FROM REFERENCIAS WHERE ID = ?"_s, {id});
-    conexion.Ejecutar(u"DELETE FROM REFERENCIASEMP WHERE IDREFERENCIA = ?"_s, {id});
+    conexion.Ejecutar(u"DELETE FROM REFERENCIASEMP WHERE IDREFERENCIA = ? AND EMPRESA = ?"_s, {id, empresa});
+    if (!conexion.Valor(u"SELECT 1 FROM REFERENCIASEMP WHERE IDREFERENCIA = ? LIMIT 1"_s, {id}).isValid())
+        conexion.Ejecutar(u"DELETE FROM REFERENCIAS WHERE ID = ?"_s, {id});
 }
 
 } // namespace ReferenciasRepo

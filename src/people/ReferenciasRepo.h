@@ -22,7 +22,8 @@ Consulta Lista(qint64 empresa);
 qint64 Agregar(Conexion& conexion, qint64 empresa, const CLSReferencia& referencia);
 // Rewrites every column but the id; the link stays.
 void Modificar(Conexion& conexion, qint64 id, const CLSReferencia& referencia);
-// Deletes the reference and its links, so that a later reference reusing the id belongs to no one.
-void Eliminar(Conexion& conexion, qint64 id);
+// Unlinks the reference from the company; the reference goes with its last link, so that a later one
+// reusing the id belongs to no one, and one linked to another company stays for it.
+void Eliminar(Conexion& conexion, qint64 empresa, qint64 id);
 
 } // namespace ReferenciasRepo

@@ -111,6 +111,8 @@ private slots:
     void empresaSinGruposSoloNuevoGrupo();
     void grupoNuevoConLaFilaDeLaEmpresa_data();
     void grupoNuevoConLaFilaDeLaEmpresa();
+    void grupoNuevoRefrescaLaFilaPropia_data();
+    void grupoNuevoRefrescaLaFilaPropia();
     void dialogoDelGrupoPideEnOrden_data();
     void dialogoDelGrupoPideEnOrden();
     void porcentajeConLetrasSeRechaza();
@@ -124,7 +126,8 @@ private slots:
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
     void eliminarGrupoBorraSusParticipaciones();
-    void eliminarMiembroBorraSusParticipaciones();
+    void eliminarEnUnaEmpresaQuedaEnLaOtra_data();
+    void eliminarEnUnaEmpresaQuedaEnLaOtra();
     void empresaPropiaNoSeElimina();
     void localidadNuevaEnLaProvinciaElegida();
     void salirDescartaYBorradorGuarda();
@@ -218,6 +221,75 @@ void TstFRMHoldings::grupoNuevoConLaFilaDeLaEmpresa()
               "INNER JOIN ACTIVIDADESAFIP A ON E.CODACTPCPALAFIP = A.CODIGO AND D.ACTPCPAL = A.DESCRIPCION "
               "WHERE D.ID = 1"_s),
         QStringList{u"1"_s});
+}
+
+void TstFRMHoldings::grupoNuevoRefrescaLaFilaPropia_data()
+{
+    QTest::addColumn<bool>("modificar"); // the company's own member row edited through "Modificar " first
+    QTest::addColumn<QString>("preparar");
+    QTest::addColumn<QString>("fila");
+    QTest::newRow("fila modificada: vuelve a los datos de la empresa")
+        << true << QString()
+        << u"CONSTRUCTORA DEL VALLE S.A.|30712345671|1|AV. BELGRANO 845|0380-4427788|1|1"_s;
+    QTest::newRow("fila sin domicilio: toma el legal")
+        << false
+        << u"UPDATE DATOSEMPHOLDING SET RAZONSOCIAL = 'OTRA', PAIS = NULL, DIRECCION = NULL, TELEFONO = "
+           u"NULL, "
+           "PROVINCIA = NULL, LOCALIDAD = NULL WHERE ID = 1"_s
+        << u"CONSTRUCTORA DEL VALLE S.A.|30712345671|1|AV. BELGRANO 845|0380-4427788|1|1"_s;
+}
+
+// "Nuevo Grupo" brings the company's own member row up to the company's name, CUIT, main activity and
+// legal address, whatever "Modificar" saved in it.
+void TstFRMHoldings::grupoNuevoRefrescaLaFilaPropia()
+{
+    QFETCH(bool, modificar);
+    QFETCH(QString, preparar);
+    QFETCH(QString, fila);
+    BaseDePrueba base;
+    if (!preparar.isEmpty())
+        base.conexion().Ejecutar(preparar);
+    base.Confirmar();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMHoldings>([modificar, fila](FRMHoldings& v) {
+        if (modificar) {
+            ClicEnFila(v.DGRDEmpresas, Fixture::kRazonSocialJuridica);
+            Clic(v.CMDModificarEmp);
+            QCOMPARE(v.TXTDireccion->text(), u"CALLE NUEVA 10"_s);
+        }
+        Clic(v.CMDNuevoGrupo);
+        QCOMPARE(v.DGRDGrupos->Valor(u"NOMBRE"_s).toString(), u"GRUPO NUEVO"_s);
+        QCOMPARE(v.TXTDireccion->text(), fila.section(u'|', 3, 3));
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    if (modificar)
+        ventanas.Esperar<FRMDatosEmpHolding>([](FRMDatosEmpHolding& d) {
+            QCOMPARE(d.TXTDireccion->text(), u"AV. BELGRANO 845"_s);
+            Escribir(d.TXTRazonSocial, u"otro nombre"_s);
+            Escribir(d.TXTCuit, u"20-1"_s);
+            Escribir(d.TXTActPrincipal, u"Otra actividad"_s);
+            Escribir(d.TXTDireccion, u"calle nueva 10"_s);
+            Escribir(d.TXTTelefono, u"0380-1111"_s);
+            Clic(d.BotonAceptar());
+        });
+    ventanas.Esperar<FRMGrupoEmp>([](FRMGrupoEmp& d) {
+        Escribir(d.TXTNombre, u"grupo nuevo"_s);
+        Escribir(d.FRMParticipacion->TXTPorcentaje, u"20"_s);
+        Escribir(d.FRMParticipacion->TXTCapital, u"1000"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMHoldings(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(filas(u"SELECT RAZONSOCIAL, CUIT, PAIS, DIRECCION, TELEFONO, PROVINCIA, LOCALIDAD "
+                   "FROM DATOSEMPHOLDING WHERE ID = 1"_s),
+             QStringList{fila});
+    QCOMPARE(
+        filas(u"SELECT A.CODIGO FROM DATOSEMPHOLDING D INNER JOIN EMPRESAIND E ON D.ID = E.CODIGO "
+              "INNER JOIN ACTIVIDADESAFIP A ON E.CODACTPCPALAFIP = A.CODIGO AND D.ACTPCPAL = A.DESCRIPCION "
+              "WHERE D.ID = 1"_s)
+            .size(),
+        1);
 }
 
 void TstFRMHoldings::dialogoDelGrupoPideEnOrden_data()
@@ -536,29 +608,99 @@ void TstFRMHoldings::eliminarGrupoBorraSusParticipaciones()
     QCOMPARE(filas(u"SELECT DISTINCT HOLDING FROM EMPRESASHOLDING"_s), QStringList{u"2"_s});
 }
 
-void TstFRMHoldings::eliminarMiembroBorraSusParticipaciones()
+void TstFRMHoldings::eliminarEnUnaEmpresaQuedaEnLaOtra_data()
 {
+    QTest::addColumn<bool>("grupo"); // the group deleted, else its member HORMIGONES ANDINOS
+    QTest::addColumn<QString>("preparar");
+    QTest::addColumn<QStringList>("grupos");          // HOLDING: ID|EMPCONTROLANTE, after company 1's delete
+    QTest::addColumn<QStringList>("participaciones"); // EMPRESASHOLDING: HOLDING|EMPRESA
+    QTest::addColumn<QStringList>("gruposAlFinal");   // after company 2's delete
+    QTest::addColumn<QStringList>("participacionesAlFinal");
+    QTest::addColumn<QStringList>("datosAlFinal"); // HORMIGONES ANDINOS' member row
+    const QStringList datos{u"RUTA PROVINCIAL 7 KM 12|0383-4421100"_s};
+    // The member is in both companies' groups, controlling both: each delete clears its own group's.
+    QTest::newRow("miembro de dos grupos")
+        << false << u"UPDATE HOLDING SET EMPCONTROLANTE = 3"_s << QStringList{u"1|NULL"_s, u"2|3"_s}
+        << QStringList{u"1|1"_s, u"2|2"_s, u"2|3"_s} << QStringList{u"1|NULL"_s, u"2|NULL"_s}
+        << QStringList{u"1|1"_s, u"2|2"_s} << QStringList();
+    // Company 2 belongs to company 1's group too: company 1 only leaves it, and its control with it.
+    QTest::newRow("grupo de dos empresas")
+        << true
+        << u"INSERT INTO EMPRESASHOLDING(HOLDING, EMPRESA, PARTICIPACION, CAPITAL) VALUES(1, 2, 10, 100)"_s
+        << QStringList{u"1|NULL"_s, u"2|NULL"_s} << QStringList{u"1|2"_s, u"1|3"_s, u"2|2"_s, u"2|3"_s}
+        << QStringList{u"2|NULL"_s} << QStringList{u"2|2"_s, u"2|3"_s} << datos;
+}
+
+// A member or a group shared by two registered companies' windows (as a database from elsewhere has
+// them): deleted in company 1, company 2 still lists it with its data; deleted there too, it goes.
+void TstFRMHoldings::eliminarEnUnaEmpresaQuedaEnLaOtra()
+{
+    QFETCH(bool, grupo);
+    QFETCH(QString, preparar);
+    QFETCH(QStringList, grupos);
+    QFETCH(QStringList, participaciones);
+    QFETCH(QStringList, gruposAlFinal);
+    QFETCH(QStringList, participacionesAlFinal);
+    QFETCH(QStringList, datosAlFinal);
     BaseDePrueba base;
-    base.conexion().Ejecutar(u"UPDATE HOLDING SET EMPCONTROLANTE = 3 WHERE ID = 1"_s);
+    base.conexion().Ejecutar(preparar);
     base.Confirmar();
+    const Dialogos::Mensaje confirmar =
+        pregunta(grupo ? u"¿Confirma la eliminación del grupo seleccionado?"_s
+                       : u"¿Confirma la eliminación de la empresa seleccionada?"_s);
     DialogosGuion guion;
-    guion.Mensaje(pregunta(u"¿Confirma la eliminación de la empresa seleccionada?"_s), Respuesta::Si);
+    guion.Mensaje(confirmar, Respuesta::Si).Mensaje(confirmar, Respuesta::Si);
+    const auto eliminar = [grupo](FRMHoldings& v, const QString& nombreGrupo) {
+        ClicEnFila(v.DGRDGrupos, nombreGrupo);
+        if (grupo) {
+            Clic(v.CMDEliminarGrupo);
+        } else {
+            ClicEnFila(v.DGRDEmpresas, Fixture::kRazonSocialAsociada);
+            Clic(v.CMDEliminarEmp);
+        }
+    };
     VentanasGuion ventanas;
-    ventanas.Esperar<FRMHoldings>([](FRMHoldings& v) {
-        v.DGRDEmpresas->IrA(u"ID"_s, Fixture::kAsociada);
-        clic(v.CMDEliminarEmp);
-        QCOMPARE(v.DGRDGrupos->Valor(u"ID"_s).toInt(), Fixture::kGrupoJuridica);
-        QCOMPARE(v.DGRDGrupos->Valor(u"RAZONSOCIAL"_s).toString(), QString());
-        QCOMPARE(v.DGRDEmpresas->CantidadFilas(), 1);
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+    ventanas.Esperar<FRMHoldings>([&](FRMHoldings& v) {
+        eliminar(v, u"GRUPO DEL VALLE"_s);
+        if (grupo) {
+            QCOMPARE(v.DGRDGrupos->CantidadFilas(), 0);
+        } else {
+            QCOMPARE(v.DGRDGrupos->Valor(u"NOMBRE"_s).toString(), u"GRUPO DEL VALLE"_s);
+            QCOMPARE(v.DGRDGrupos->Valor(u"RAZONSOCIAL"_s).toString(), QString());
+            QCOMPARE(v.DGRDEmpresas->CantidadFilas(), 1);
+        }
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
+    ventanas.Esperar<FRMHoldings>([&](FRMHoldings& v) {
+        const QString nombreGrupo = grupo ? u"GRUPO DEL VALLE"_s : u"GRUPO PEREYRA"_s;
+        ClicEnFila(v.DGRDGrupos, nombreGrupo);
+        ClicEnFila(v.DGRDEmpresas, Fixture::kRazonSocialAsociada);
+        QCOMPARE(v.TXTCuit->text(), u"30698765432"_s);
+        QCOMPARE(v.TXTDireccion->text(), u"RUTA PROVINCIAL 7 KM 12"_s);
+        QCOMPARE(v.TXTTelefono->text(), u"0383-4421100"_s);
+        QCOMPARE(v.TXTProvincia->text(), u"CATAMARCA"_s);
+        eliminar(v, nombreGrupo);
+        QCOMPARE(v.DGRDGrupos->CantidadFilas(), 1);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    const auto grupoEnFilas = [] { return filas(u"SELECT ID, EMPCONTROLANTE FROM HOLDING ORDER BY ID"_s); };
+    const auto participacionesEnFilas = [] {
+        return filas(u"SELECT HOLDING, EMPRESA FROM EMPRESASHOLDING ORDER BY HOLDING, EMPRESA"_s);
+    };
     FRMHoldings(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(grupoEnFilas(), grupos);
+    QCOMPARE(participacionesEnFilas(), participaciones);
+    QCOMPARE(filas(u"SELECT DIRECCION, TELEFONO FROM DATOSEMPHOLDING WHERE ID = 3"_s),
+             QStringList{u"RUTA PROVINCIAL 7 KM 12|0383-4421100"_s});
+    FRMHoldings(nullptr).MostrarFormulario(QString::number(Fixture::kFisica));
+    QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(filas(u"SELECT ID FROM DATOSEMPHOLDING WHERE ID = 3"_s), QStringList());
-    QCOMPARE(filas(u"SELECT HOLDING FROM EMPRESASHOLDING WHERE EMPRESA = 3"_s), QStringList());
-    QCOMPARE(filas(u"SELECT EMPCONTROLANTE FROM HOLDING WHERE ID = 1"_s), QStringList{u"NULL"_s});
-    // The company itself stays.
+    QCOMPARE(grupoEnFilas(), gruposAlFinal);
+    QCOMPARE(participacionesEnFilas(), participacionesAlFinal);
+    QCOMPARE(filas(u"SELECT DIRECCION, TELEFONO FROM DATOSEMPHOLDING WHERE ID = 3"_s), datosAlFinal);
+    // The outside company itself stays.
     QCOMPARE(filas(u"SELECT TIPO FROM EMPRESAS WHERE CODIGO = 3"_s), QStringList{u"U"_s});
 }
 

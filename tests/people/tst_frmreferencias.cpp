@@ -113,6 +113,8 @@ private slots:
     void aceptarCompruebaEnOrden();
     void tecladoDelDialogo();
     void modificarYEliminarConSuVinculo();
+    void eliminarVinculadaAOtraEmpresa_data();
+    void eliminarVinculadaAOtraEmpresa();
     void salirPreguntaSiHayCambios_data();
     void salirPreguntaSiHayCambios();
     void visualizarGuardaAntes();
@@ -311,6 +313,80 @@ void TstFRMReferencias::modificarYEliminarConSuVinculo()
     QCOMPARE(base.Contar(u"REFERENCIAS"_s, u"ID = ?"_s, {Fixture::kReferenciaComercialJuridica}), 0);
     QCOMPARE(base.Contar(u"REFERENCIASEMP"_s, u"IDREFERENCIA = ?"_s, {Fixture::kReferenciaComercialJuridica}),
              0);
+}
+
+void TstFRMReferencias::eliminarVinculadaAOtraEmpresa_data()
+{
+    QTest::addColumn<int>("otroVinculo");      // the company of the reference's second link
+    QTest::addColumn<QStringList>("vinculos"); // its links left by company 1's delete
+    QTest::newRow("también de la empresa 2") << int(Fixture::kFisica) << QStringList{u"2"_s};
+    QTest::newRow("dos veces de la empresa 1") << int(Fixture::kJuridica) << QStringList();
+}
+
+// A reference linked to another company too (as a database from elsewhere has it): deleted in company 1,
+// company 2 still lists it, whole; the reference goes with its last link.
+void TstFRMReferencias::eliminarVinculadaAOtraEmpresa()
+{
+    QFETCH(int, otroVinculo);
+    QFETCH(QStringList, vinculos);
+    BaseDePrueba base;
+    base.Insertar(u"REFERENCIASEMP"_s,
+                  {{u"IDREFERENCIA"_s, Fixture::kReferenciaBancariaJuridica}, {u"EMPRESA"_s, otroVinculo}});
+    base.Confirmar();
+    const QString banco = u"BANCO DE LA NACIÓN ARGENTINA"_s;
+    const auto vinculosGuardados = [] {
+        Conexion otra;
+        QSqlQuery q = otra.Consulta(u"SELECT EMPRESA FROM REFERENCIASEMP WHERE IDREFERENCIA = ?"_s,
+                                    {Fixture::kReferenciaBancariaJuridica});
+        QStringList r;
+        while (q.next())
+            r << q.value(0).toString();
+        return r;
+    };
+    const auto guardada = [] {
+        Conexion otra;
+        return otra
+            .Valor(u"SELECT NOMBRE || '|' || DOMICILIO FROM REFERENCIAS WHERE ID = ?"_s,
+                   {Fixture::kReferenciaBancariaJuridica})
+            .toString();
+    };
+    const QString antes = guardada();
+    DialogosGuion guion;
+    guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar);
+    const bool compartida = otroVinculo != Fixture::kJuridica;
+    if (compartida)
+        guion.Mensaje(preguntaEliminar(), Respuesta::Aceptar);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMReferencias>([&](FRMReferencias& v) {
+        QCOMPARE(v.Grilla()->CantidadFilas(), 2);
+        ClicEnFila(v.Grilla(), banco);
+        Clic(v.BotonEliminar());
+        QCOMPARE(v.Grilla()->CantidadFilas(), 1);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    });
+    if (compartida)
+        ventanas.Esperar<FRMReferencias>([&](FRMReferencias& v) {
+            QCOMPARE(v.Grilla()->CantidadFilas(), 3);
+            ClicEnFila(v.Grilla(), banco);
+            QCOMPARE(v.Grilla()->Valor(u"NOMBRE"_s).toString() + u'|' +
+                         v.Grilla()->Valor(u"DOMICILIO"_s).toString(),
+                     antes);
+            Clic(v.BotonEliminar());
+            QCOMPARE(v.Grilla()->CantidadFilas(), 2);
+            Clic(v.BotonGuardar());
+            Clic(v.BotonSalir());
+        });
+    FRMReferencias(nullptr).MostrarFormulario(kJuridica);
+    QCOMPARE(vinculosGuardados(), vinculos);
+    QCOMPARE(guardada(), compartida ? antes : QString());
+    if (compartida) {
+        FRMReferencias(nullptr).MostrarFormulario(QString::number(Fixture::kFisica));
+        QCOMPARE(vinculosGuardados(), QStringList());
+        QCOMPARE(guardada(), QString());
+    }
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
 }
 
 void TstFRMReferencias::salirPreguntaSiHayCambios_data()

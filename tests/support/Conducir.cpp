@@ -46,6 +46,21 @@ void ClicAbandonado(QAbstractButton* boton)
     QCoreApplication::processEvents();
 }
 
+void ClicEnFila(QAbstractItemView* vista, const QString& texto)
+{
+    const QAbstractItemModel* m = vista->model();
+    for (int fila = 0; fila < m->rowCount(); ++fila) {
+        const QModelIndex celda = m->index(fila, 0);
+        if (m->data(celda).toString() == texto) {
+            vista->scrollTo(celda);
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualRect(celda).center());
+            QCOMPARE(vista->currentIndex().row(), fila);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no row shows ") + texto));
+}
+
 void ElegirConRaton(QComboBox* lista, const QString& entrada)
 {
     QTest::mouseClick(lista, Qt::LeftButton);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -22,6 +23,8 @@ void Pulsar(QAbstractButton* boton);
 void Clic(QAbstractButton* boton);
 // A click given up: the press on the key takes the focus, the release comes off the key, so it does not act.
 void ClicAbandonado(QAbstractButton* boton);
+// Clicks the row of a grid or list whose first column shows the text (the test fails without one).
+void ClicEnFila(QAbstractItemView* vista, const QString& texto);
 // Chooses an entry of a drop-down list with the mouse: a click on the list (the focus goes to it and its
 // entries open), then a click on the entry (they close).
 void ElegirConRaton(QComboBox* lista, const QString& entrada);
