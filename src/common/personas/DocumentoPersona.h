@@ -27,11 +27,13 @@ class QWidget;
 //     documento_ = new DocumentoPersona(u"CBTipoDoc"_s, u"TXTNroDocumento"_s, this);
 //     documento_->EstablecerConexion([this]() -> Conexion& { return conexion(); });
 //     documento_->EstablecerNombres(TXTNombre, TXTApellido, DocumentoPersona::SinPersona::Conservar);
-//     documento_->AgregarDato(TXTDomicilio,
-//     DocumentoPersona::DatoPersona(&PersonasRepo::Persona::domicilio)); documento_->AlEncontrar([this](const
-//     PersonasRepo::Persona& p) { ... the role's own boxes ... }); grid->addWidget(documento_->Tipo(), 0, 1);
+//     const auto domicilio = DocumentoPersona::DatoPersona(&PersonasRepo::Persona::domicilio);
+//     documento_->AgregarDato(TXTDomicilio, domicilio);
+//     documento_->AlEncontrar([this](const PersonasRepo::Persona& p) { ... the role's own boxes ... });
+//     grid->addWidget(documento_->Tipo(), 0, 1);
 //     grid->addWidget(documento_->Numero(), 0, 3);
-//     ... documento_->Mostrar({u"DNI"_s, u"20123456"_s}); documento_->MostrarDato(TXTDomicilio, domicilio);
+//     ... documento_->Mostrar({u"DNI"_s, u"20123456"_s});
+//     ... documento_->MostrarDato(TXTDomicilio, domicilioGuardado);
 //     ... documento_->Documento(), documento_->Escrito(TXTDomicilio)
 class DocumentoPersona : public QObject
 {
