@@ -105,7 +105,6 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
     // A box the user did not edit writes back the stored value it shows (ValorIntacto): a NULL phone stays
     // NULL, a start date its stored text. The rows written are found from the document saved, at the save.
     using RepTecnicosRepo::Domicilio;
-    using RepTecnicosRepo::Representante;
     using RepTecnicosRepo::Tecnico;
     const auto& c = p.cargado;
     const auto& t = p.tecnico;
