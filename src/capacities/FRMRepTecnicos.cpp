@@ -192,12 +192,12 @@ void FRMRepTecnicos::Cargar()
     for (PestanaRepTecnico* p : std::as_const(pestanas_)) {
         p->guardado = {};
         p->cargado.reset();
+        p->tecnico.reset();
+        p->documentoTecnico = {};
         p->domicilioCargado.reset();
+        p->documentoDomicilio = {};
         p->dueno.clear();
         p->marcaEspecialidad = false;
-        p->domicilioGuardado = false;
-        p->idDomicilio = -1;
-        p->documentoDomicilio = {};
         p->lugar->EstablecerConexion(&conexion());
     }
     CargarEspecialidades(*pestanas_.first());
@@ -219,18 +219,7 @@ void FRMRepTecnicos::CargarRepresentantes()
         PestanaRepTecnico& p = *pestanas_.at(k);
         p.TXTApellido->setText(r.apellido);
         p.TXTNombre->setText(r.nombre);
-
-        const QString reducido = MDLTipos::ExtraerMayusculas(r.titulo);
-        TitulosPestana::CargarTitulos(p, reducido);
-        if (p.CBTitulos->currentIndex() < 0) {
-            QStringList lista;
-            for (int i = 0; i < p.CBTitulos->count(); ++i)
-                lista.append(p.CBTitulos->itemText(i));
-            const int parecido = ReglasCapacidades::TituloParecido(lista, reducido);
-            if (parecido >= 0)
-                p.CBTitulos->setCurrentIndex(parecido);
-        }
-
+        mostrarTitulo(p, r.titulo);
         p.TXTMatricula->setText(r.matricula);
         if (!r.universidad.isNull())
             p.TXTUniversidad->setText(r.universidad);
@@ -254,7 +243,8 @@ void FRMRepTecnicos::CargarRepresentantes()
             p.TXTFechaInicioActa->EstablecerFecha(r.fechaInicio.toDate());
         CifraRechazada::Mostrar(p.TXTPlazoActa, r.plazo);
         p.cargado = r;
-        p.tituloMostrado = p.CBTitulos->currentText();
+        p.tecnico = RepTecnicosRepo::Tecnico{r.nombre, r.apellido, r.titulo, r.matricula, r.universidad};
+        p.documentoTecnico = p.guardado;
 
         p.dueno = r.dueno.toString();
         if (empresaActa_.sociedad == u"S"_s)
@@ -328,12 +318,14 @@ void FRMRepTecnicos::MarcarEspecialidades(PestanaRepTecnico& p)
 
 void FRMRepTecnicos::CargarDomicilio(PestanaRepTecnico& p)
 {
-    // The stored representative's address: a document retyped to a person with none takes it along when
-    // saved, as it does the specialities.
+    // The address of the document the tab will be saved under: a looked-up person's own row, else the
+    // stored representative's, which a corrected document takes along when saved, as it does the
+    // specialities.
+    const RepTecnicosRepo::Documento doc = p.DocumentoMostrado();
+    if (doc != p.guardado && doc.Completo() && mostrarDomicilio(p, doc))
+        return;
     if (mostrarDomicilio(p, p.guardado))
         return;
-    p.domicilioCargado.reset();
-    p.domicilioGuardado = false;
     if (p.documentoDomicilio.Completo()) // another person's, shown by a look-up
         vaciarDomicilio(p);
 }
@@ -344,8 +336,6 @@ bool FRMRepTecnicos::mostrarDomicilio(PestanaRepTecnico& p, const RepTecnicosRep
     if (!domicilio)
         return false;
     p.domicilioCargado = domicilio;
-    p.idDomicilio = domicilio->id;
-    p.domicilioGuardado = true;
     p.documentoDomicilio = documento;
     p.TXTDireccion->setText(domicilio->direccion);
     p.TXTTelefono->setText(domicilio->telefono);
@@ -359,8 +349,6 @@ bool FRMRepTecnicos::mostrarDomicilio(PestanaRepTecnico& p, const RepTecnicosRep
 void FRMRepTecnicos::vaciarDomicilio(PestanaRepTecnico& p)
 {
     p.domicilioCargado.reset();
-    p.idDomicilio = -1;
-    p.domicilioGuardado = false;
     p.documentoDomicilio = {};
     p.TXTDireccion->clear();
     p.TXTTelefono->clear();
@@ -384,6 +372,74 @@ void FRMRepTecnicos::domicilioBuscado(PestanaRepTecnico& p)
     } else if (p.documentoDomicilio.Completo()) {
         vaciarDomicilio(p);
     }
+}
+
+void FRMRepTecnicos::mostrarTitulo(PestanaRepTecnico& p, const QString& titulo)
+{
+    const QString reducido = MDLTipos::ExtraerMayusculas(titulo);
+    TitulosPestana::CargarTitulos(p, reducido);
+    if (p.CBTitulos->currentIndex() < 0 && !reducido.isEmpty()) {
+        QStringList lista;
+        for (int i = 0; i < p.CBTitulos->count(); ++i)
+            lista.append(p.CBTitulos->itemText(i));
+        const int parecido = ReglasCapacidades::TituloParecido(lista, reducido);
+        if (parecido >= 0)
+            p.CBTitulos->setCurrentIndex(parecido);
+    }
+    p.tituloMostrado = p.CBTitulos->currentText();
+}
+
+void FRMRepTecnicos::mostrarTecnico(PestanaRepTecnico& p, const RepTecnicosRepo::Documento& documento,
+                                    const RepTecnicosRepo::Tecnico& t, bool nombres)
+{
+    // The boxes shown are noted as loaded, each standing for the stored value it shows.
+    RepTecnicosRepo::Tecnico mostrado = t;
+    if (nombres) {
+        p.TXTApellido->setText(t.apellido);
+        p.TXTNombre->setText(t.nombre);
+        ValorIntacto::Tomar(p.TXTApellido);
+        ValorIntacto::Tomar(p.TXTNombre);
+        p.LSTEspecialidades->setEnabled(p.ConNombres());
+    } else if (p.tecnico) {
+        mostrado.nombre = p.tecnico->nombre;
+        mostrado.apellido = p.tecnico->apellido;
+    } else {
+        mostrado.nombre = p.TXTNombre->text();
+        mostrado.apellido = p.TXTApellido->text();
+    }
+    mostrarTitulo(p, t.titulo);
+    p.TXTMatricula->setText(t.matricula);
+    p.TXTUniversidad->setText(t.universidad);
+    ValorIntacto::Tomar(p.TXTMatricula);
+    ValorIntacto::Tomar(p.TXTUniversidad);
+    p.tecnico = mostrado;
+    p.documentoTecnico = documento;
+}
+
+void FRMRepTecnicos::tecnicoBuscado(PestanaRepTecnico& p)
+{
+    // A person has one DIRTECNICO row, whichever company it serves, and the save writes the tab's names,
+    // title, registration and university into it: a document that has one shows it, as loading shows a
+    // stored representative. A later document with none gives the tab back its own title, registration
+    // and university (the stored representative's, or none on a new tab); the names stay as shown.
+    const RepTecnicosRepo::Documento doc = p.DocumentoMostrado();
+    if (doc == p.documentoTecnico)
+        return; // shown already, and perhaps edited since
+    if (doc.Completo()) {
+        if (const auto t = RepTecnicosRepo::TecnicoDe(conexion(), doc)) {
+            mostrarTecnico(p, doc, *t, true);
+            return;
+        }
+    }
+    if (!p.documentoTecnico.Completo() || p.documentoTecnico == p.guardado)
+        return; // the tab shows its own
+    if (p.Guardada()) {
+        if (const auto propio = RepTecnicosRepo::TecnicoDe(conexion(), p.guardado)) {
+            mostrarTecnico(p, p.guardado, *propio, false);
+            return;
+        }
+    }
+    mostrarTecnico(p, {}, {}, false);
 }
 
 void FRMRepTecnicos::CargarProvincias(PestanaRepTecnico& p)
@@ -448,8 +504,11 @@ void FRMRepTecnicos::especialidadMarcada(PestanaRepTecnico& p, QListWidgetItem* 
 
 void FRMRepTecnicos::documentoBuscado(PestanaRepTecnico& p, bool encontrada)
 {
-    // Found as a person or not, the document may have a representative's address.
-    Intentar([&] { domicilioBuscado(p); });
+    // Found as a person or not, the document may be a representative's, with its address.
+    Intentar([&] {
+        tecnicoBuscado(p);
+        domicilioBuscado(p);
+    });
     if (!encontrada) {
         p.dueno = u"N"_s;
         p.HabilitarActa(true);

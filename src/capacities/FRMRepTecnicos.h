@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capacities/ActaRepTecnico.h"
+#include "capacities/RepTecnicosRepo.h"
 #include "common/personas/PersonasRepo.h"
 #include "common/ventanas/VentanaDatos.h"
 
@@ -53,6 +54,12 @@ private:
     // Empties the address boxes and forgets the address the tab pointed at.
     void vaciarDomicilio(PestanaRepTecnico& p);
     void domicilioBuscado(PestanaRepTecnico& p);
+    // The title stored, shown in the tab's list as loading shows it.
+    void mostrarTitulo(PestanaRepTecnico& p, const QString& titulo);
+    // Shows the person's DIRTECNICO values (the names too, when asked), noted as loaded.
+    void mostrarTecnico(PestanaRepTecnico& p, const PersonasRepo::Documento& documento,
+                        const RepTecnicosRepo::Tecnico& t, bool nombres);
+    void tecnicoBuscado(PestanaRepTecnico& p);
     void CargarDetalleRepresentante(PestanaRepTecnico& p);
     void CargarProvincias(PestanaRepTecnico& p);
 

@@ -32,6 +32,23 @@ void avisar(const QString& texto)
     dialogos().Mostrar(Dialogos::Mensaje{texto, Dialogos::TituloAplicacion()});
 }
 
+// The tab now shows the stored representative under the document saved: its DIRTECNICO values and, when
+// it has one, its address are what was written.
+void guardada(PestanaRepTecnico& p, const RepTecnicosRepo::Datos& d, qint64 domicilio)
+{
+    p.guardado = d.documento;
+    p.tecnico = RepTecnicosRepo::Tecnico{d.nombre, d.apellido, d.titulo, d.matricula, d.universidad};
+    p.documentoTecnico = d.documento;
+    p.tituloMostrado = p.CBTitulos->currentText();
+    p.documentoDomicilio = domicilio >= 0 ? d.documento : RepTecnicosRepo::Documento{};
+    if (domicilio >= 0)
+        p.domicilioCargado = RepTecnicosRepo::Domicilio{domicilio, d.direccion, d.telefono,
+                                                        p.lugar->DCProvincia->currentText(),
+                                                        p.lugar->DCLocalidad->currentText()};
+    else
+        p.domicilioCargado.reset();
+}
+
 } // namespace
 
 bool Comprobar(const QList<PestanaRepTecnico*>& pestanas)
@@ -85,18 +102,19 @@ bool Comprobar(const QList<PestanaRepTecnico*>& pestanas)
 
 void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
 {
-    // A stored representative keeps, in every box the user did not edit, the value stored: a NULL phone
-    // stays NULL, a start date its stored text (ValorIntacto).
+    // A box the user did not edit writes back the stored value it shows (ValorIntacto): a NULL phone stays
+    // NULL, a start date its stored text. The rows written are found from the document saved, at the save.
     using RepTecnicosRepo::Domicilio;
-    using RepTecnicosRepo::Representante;
+    using RepTecnicosRepo::Tecnico;
     const auto& c = p.cargado;
+    const auto& t = p.tecnico;
     RepTecnicosRepo::Datos d;
     d.documento = p.DocumentoMostrado();
-    d.nombre = ValorIntacto::Texto(p.TXTNombre, c, &Representante::nombre);
-    d.apellido = ValorIntacto::Texto(p.TXTApellido, c, &Representante::apellido);
-    d.titulo = c && p.CBTitulos->currentText() == p.tituloMostrado ? c->titulo : p.CBTitulos->currentText();
-    d.matricula = ValorIntacto::Texto(p.TXTMatricula, c, &Representante::matricula);
-    d.universidad = ValorIntacto::Texto(p.TXTUniversidad, c, &Representante::universidad);
+    d.nombre = ValorIntacto::Texto(p.TXTNombre, t, &Tecnico::nombre);
+    d.apellido = ValorIntacto::Texto(p.TXTApellido, t, &Tecnico::apellido);
+    d.titulo = t && p.CBTitulos->currentText() == p.tituloMostrado ? t->titulo : p.CBTitulos->currentText();
+    d.matricula = ValorIntacto::Texto(p.TXTMatricula, t, &Tecnico::matricula);
+    d.universidad = ValorIntacto::Texto(p.TXTUniversidad, t, &Tecnico::universidad);
     d.representa = ValorIntacto::Marca(p.CHKRepresenta, c ? std::optional(c->representa) : std::nullopt);
     d.dueno = p.dueno;
     d.direccion = ValorIntacto::Texto(p.TXTDireccion, p.domicilioCargado, &Domicilio::direccion);
@@ -113,9 +131,9 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
             d.fechaInicio = c->fechaInicio;
         if (c && !ValorIntacto::Editado(p.TXTPlazoActa))
             d.plazo = c->plazo.cifra;
+        qint64 domicilio = -1;
         try {
-            p.idDomicilio = RepTecnicosRepo::Modificar(conexion, empresa, p.guardado, d,
-                                                       p.domicilioGuardado ? p.idDomicilio : -1);
+            domicilio = RepTecnicosRepo::Modificar(conexion, empresa, p.guardado, d);
         } catch (const ErrorBaseDatos& e) {
             if (e.Ocupada())
                 throw; // nothing can be written: "Guardar" ends and tells it once
@@ -128,9 +146,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
             ValorIntacto::Descartar(&p); // the tab keeps what its boxes stood for
             return;
         }
-        p.guardado = d.documento;
-        p.domicilioGuardado = p.idDomicilio >= 0;
-        p.documentoDomicilio = p.domicilioGuardado ? p.guardado : RepTecnicosRepo::Documento{};
+        guardada(p, d, domicilio);
         return;
     }
     if (d.provincia && d.localidad && d.direccion.isEmpty()) {
@@ -144,8 +160,9 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
     for (int i = 0; i < p.LSTEspecialidades->count(); ++i)
         if (p.LSTEspecialidades->item(i)->checkState() == Qt::Checked)
             especialidades.append(p.LSTEspecialidades->item(i)->data(Qt::UserRole).toLongLong());
+    qint64 domicilio = -1;
     try {
-        p.idDomicilio = RepTecnicosRepo::Insertar(conexion, empresa, d, especialidades);
+        domicilio = RepTecnicosRepo::Insertar(conexion, empresa, d, especialidades);
     } catch (const ErrorBaseDatos& e) {
         if (e.Ocupada())
             throw;
@@ -153,9 +170,7 @@ void Guardar(Conexion& conexion, qint64 empresa, PestanaRepTecnico& p)
         ValorIntacto::Descartar(&p);
         return;
     }
-    p.guardado = d.documento;
-    p.domicilioGuardado = p.idDomicilio >= 0;
-    p.documentoDomicilio = p.domicilioGuardado ? p.guardado : RepTecnicosRepo::Documento{};
+    guardada(p, d, domicilio);
 }
 
 } // namespace GuardadoRepTecnico

@@ -150,11 +150,12 @@ void PestanaRepTecnico::Vaciar()
 {
     guardado = {};
     cargado.reset();
+    tecnico.reset();
+    documentoTecnico = {};
+    tituloMostrado.clear();
     domicilioCargado.reset();
-    marcaEspecialidad = false;
-    idDomicilio = -1;
-    domicilioGuardado = false;
     documentoDomicilio = {};
+    marcaEspecialidad = false;
     for (QLineEdit* c :
          {static_cast<QLineEdit*>(TXTApellido), static_cast<QLineEdit*>(TXTNombre), TXTMatricula,
           static_cast<QLineEdit*>(TXTFechaInicioActa), static_cast<QLineEdit*>(TXTPlazoActa),

@@ -48,16 +48,19 @@ public:
     PersonasRepo::Documento guardado; // the stored representative's document; empty for none
     QString dueno;                    // 'S', 'N' or empty: the owner of the company or a member
     bool marcaEspecialidad = false;   // some speciality is ticked
-    qint64 idDomicilio = -1;          // the address's DOMICILIO.ID
-    bool domicilioGuardado = false;   // the representative has its address row
-    // The person whose stored address the address boxes show (CargarDomicilio, a document looked up);
-    // empty while they show none.
-    PersonasRepo::Documento documentoDomicilio;
-    // The stored representative and address as last shown, for "Guardar" to write back what the user did
-    // not edit (ValorIntacto); nothing for a new one. tituloMostrado: the title list's text shown then.
+    // What the boxes show of stored rows, for "Guardar" to write back what the user did not edit
+    // (ValorIntacto) and for a look-up to know what it replaces; never where a save writes, which it finds
+    // from the document it saves. `cargado`: the stored representative's link with the company as loaded
+    // (nothing for a new one). `tecnico`: the stored DIRTECNICO values the names, title, registration and
+    // university boxes stand for, of `documentoTecnico` (the stored representative's or a looked-up
+    // person's), tituloMostrado the title list's text shown then. `domicilioCargado`: the stored address
+    // the address boxes show, of `documentoDomicilio`. Empty documents while they show none.
     std::optional<RepTecnicosRepo::Representante> cargado;
-    std::optional<RepTecnicosRepo::Domicilio> domicilioCargado;
+    std::optional<RepTecnicosRepo::Tecnico> tecnico;
+    PersonasRepo::Documento documentoTecnico;
     QString tituloMostrado;
+    std::optional<RepTecnicosRepo::Domicilio> domicilioCargado;
+    PersonasRepo::Documento documentoDomicilio;
     bool Guardada() const { return guardado.Completo(); }
 
     DocumentoPersona* documento;

@@ -39,30 +39,32 @@ qint64 insertarDomicilio(Conexion& conexion, const Datos& d)
     return id;
 }
 
-// The tab's address: into its row, else into the row the document already has (a person has one address,
-// whichever company it serves), else, with a place chosen, into a new row. Returns the address id (or -1).
-qint64 escribirDomicilio(Conexion& conexion, const Datos& d, qint64 idDomicilio)
+// The person's address row, if it has one (the first, should it have more).
+std::optional<qint64> filaDomicilio(Conexion& conexion, const Documento& doc)
 {
-    if (idDomicilio < 0) {
-        if (!d.provincia || !d.localidad)
-            return -1;
-        const QVariant propio = conexion.Valor(u"SELECT IDDOMICILIO FROM DOMICILIOREPTEC WHERE TIPODOC = ? "
-                                               u"AND NUMERODOC = ? ORDER BY ROWID LIMIT 1"_s,
-                                               {d.documento.tipo, d.documento.numero});
-        if (!propio.isValid())
-            return insertarDomicilio(conexion, d);
-        idDomicilio = propio.toLongLong();
-    }
-    conexion.Ejecutar(u"UPDATE DOMICILIO SET DIRECCION = ?, LOCALIDAD = ?, PROVINCIA = ? WHERE ID = ?"_s,
-                      {d.direccion, nulo(d.localidad), nulo(d.provincia), idDomicilio});
-    conexion.Ejecutar(u"UPDATE DOMICILIOREPTEC SET TELEFONO = ? WHERE IDDOMICILIO = ? "
-                      u"AND TIPODOC = ? AND NUMERODOC = ?"_s,
-                      {d.telefono, idDomicilio, d.documento.tipo, d.documento.numero});
-    return idDomicilio;
+    const QVariant id = conexion.Valor(u"SELECT IDDOMICILIO FROM DOMICILIOREPTEC WHERE TIPODOC = ? "
+                                       u"AND NUMERODOC = ? ORDER BY ROWID LIMIT 1"_s,
+                                       {doc.tipo, doc.numero});
+    return id.isValid() ? std::optional(id.toLongLong()) : std::nullopt;
 }
 
-// A person re-keyed to a document that had an address row of its own carries two: it keeps `id`, the one
-// the tab showed and wrote; the other goes with its DOMICILIO row, unless another person's link holds it.
+// The tab's address into the row given, the saved person's; without one, with a place chosen, into a new
+// row. Returns the address id (or -1).
+qint64 escribirDomicilio(Conexion& conexion, const Datos& d, std::optional<qint64> fila)
+{
+    if (!fila)
+        return d.provincia && d.localidad ? insertarDomicilio(conexion, d) : -1;
+    conexion.Ejecutar(u"UPDATE DOMICILIO SET DIRECCION = ?, LOCALIDAD = ?, PROVINCIA = ? WHERE ID = ?"_s,
+                      {d.direccion, nulo(d.localidad), nulo(d.provincia), *fila});
+    conexion.Ejecutar(u"UPDATE DOMICILIOREPTEC SET TELEFONO = ? WHERE IDDOMICILIO = ? "
+                      u"AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {d.telefono, *fila, d.documento.tipo, d.documento.numero});
+    return *fila;
+}
+
+// A person re-keyed to a document that had an address row of its own carries two: it keeps `id`, that
+// document's, which the tab showed and wrote; the other goes with its DOMICILIO row, unless another person's
+// link holds it.
 void dejarUnDomicilio(Conexion& conexion, const Documento& doc, qint64 id)
 {
     conexion.Ejecutar(u"DELETE FROM DOMICILIO WHERE ID IN (SELECT IDDOMICILIO FROM DOMICILIOREPTEC "
@@ -199,6 +201,21 @@ QList<QPair<qint64, QString>> EspecialidadesVigentes(Conexion& conexion)
     return r;
 }
 
+std::optional<Tecnico> TecnicoDe(Conexion& conexion, const Documento& documento)
+{
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT NOMBRE, APELLIDO, TITULO, NUMEROMATRICULA, UNIVERSIDAD FROM DIRTECNICO "
+                          u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {documento.tipo, documento.numero});
+    std::optional<Tecnico> r;
+    if (q.next())
+        r = Tecnico{q.value(u"NOMBRE"_s).toString(), q.value(u"APELLIDO"_s).toString(),
+                    q.value(u"TITULO"_s).toString(), q.value(u"NUMEROMATRICULA"_s).toString(),
+                    q.value(u"UNIVERSIDAD"_s).toString()};
+    Conexion::ComprobarLectura(q);
+    return r;
+}
+
 std::optional<Domicilio> DomicilioDe(Conexion& conexion, const Documento& documento)
 {
     QSqlQuery q = conexion.Consulta(
@@ -236,38 +253,34 @@ qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& d, const QList<
 {
     Paso paso(conexion);
     const Documento& doc = d.documento;
-    QSqlQuery q = conexion.Consulta(
-        u"SELECT TITULO, NUMEROMATRICULA FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-        {doc.tipo, doc.numero});
-    const bool guardada = q.next();
-    const bool igual = guardada && q.value(u"TITULO"_s).toString() == d.titulo &&
-                       q.value(u"NUMEROMATRICULA"_s).toString() == d.matricula;
-    Conexion::ComprobarLectura(q);
-    q = QSqlQuery();
-    if (!guardada)
-        conexion.Ejecutar(u"INSERT INTO DIRTECNICO(TIPODOC, NUMERODOC, NOMBRE, APELLIDO, TITULO, "
-                          u"NUMEROMATRICULA, UNIVERSIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
-                          {doc.tipo, doc.numero, d.nombre, d.apellido, d.titulo, d.matricula, d.universidad});
-    else if (!igual)
+    if (hay(conexion, u"SELECT 1 FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+            {doc.tipo, doc.numero}))
         conexion.Ejecutar(u"UPDATE DIRTECNICO SET NOMBRE = ?, APELLIDO = ?, TITULO = ?, NUMEROMATRICULA = ?, "
                           u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
                           {d.nombre, d.apellido, d.titulo, d.matricula, d.universidad, doc.tipo, doc.numero});
+    else
+        conexion.Ejecutar(u"INSERT INTO DIRTECNICO(TIPODOC, NUMERODOC, NOMBRE, APELLIDO, TITULO, "
+                          u"NUMEROMATRICULA, UNIVERSIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
+                          {doc.tipo, doc.numero, d.nombre, d.apellido, d.titulo, d.matricula, d.universidad});
     conexion.Ejecutar(u"INSERT INTO DIRTECNICOEMP(TIPODOC, NUMERODOC, EMPRESA, PERTENECEEMP, REPRESENTA, "
                       u"\"DUEÑO\", FECHAINICIO, PLAZO) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       {doc.tipo, doc.numero, empresa, siNo(EsIntegrante(conexion, empresa, doc)),
                        d.representa, textoONulo(d.dueno), d.fechaInicio, plazo(d)});
-    const qint64 id = escribirDomicilio(conexion, d, -1);
+    const qint64 id = escribirDomicilio(conexion, d, filaDomicilio(conexion, doc));
     for (qint64 e : especialidades)
         AgregarEspecialidad(conexion, empresa, doc, e);
     paso.Confirmar();
     return id;
 }
 
-qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& d,
-                 qint64 idDomicilio)
+qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& d)
 {
     Paso paso(conexion);
     const Documento& doc = d.documento;
+    // The address rows, read before the document moves: the representative's own, and the one the new
+    // document already has.
+    const std::optional<qint64> propia = filaDomicilio(conexion, anterior);
+    const std::optional<qint64> delNuevo = doc != anterior ? filaDomicilio(conexion, doc) : std::nullopt;
     conexion.Ejecutar(
         u"UPDATE DIRTECNICO SET TITULO = ?, NUMEROMATRICULA = ?, NOMBRE = ?, APELLIDO = ?, "
         u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
@@ -282,9 +295,9 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
     sql += u" WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s;
     valores << doc.tipo << doc.numero << empresa;
     conexion.Ejecutar(sql, valores);
-    const qint64 id = escribirDomicilio(conexion, d, idDomicilio);
-    if (doc != anterior && id >= 0)
-        dejarUnDomicilio(conexion, doc, id);
+    const qint64 id = escribirDomicilio(conexion, d, delNuevo ? delNuevo : propia);
+    if (delNuevo && propia)
+        dejarUnDomicilio(conexion, doc, *delNuevo);
     paso.Confirmar();
     return id;
 }

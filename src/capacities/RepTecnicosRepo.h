@@ -78,6 +78,17 @@ struct Domicilio
 };
 std::optional<Domicilio> DomicilioDe(Conexion& conexion, const Documento& documento);
 
+// The person's DIRTECNICO row as stored, the values every company shows of it.
+struct Tecnico
+{
+    QString nombre;
+    QString apellido;
+    QString titulo;
+    QString matricula;
+    QString universidad;
+};
+std::optional<Tecnico> TecnicoDe(Conexion& conexion, const Documento& documento);
+
 // The person of a natural-person company (its owner) or a member of the company.
 bool EsDueno(Conexion& conexion, qint64 empresa, const Documento& documento);
 bool EsIntegrante(Conexion& conexion, qint64 empresa, const Documento& documento);
@@ -102,19 +113,21 @@ struct Datos
     std::optional<qint64> localidad;
 };
 
-// A person has one address row, whichever companies it serves: a tab's address with a place chosen goes into
-// the row the document has, and makes one only when it has none.
+// A person has one address row, whichever companies it serves. The rows a save writes are found from the
+// documents at the save, never from what a window remembers: the address goes into the row the saved
+// document has, else (a corrected document) into the representative's own row, which moves with it, else,
+// with a place chosen, into a new row.
 
-// A new representative of the company. A person already stored under the document is reused: as it is
-// when its title and registration number are those typed, else corrected with the typed data.
+// A new representative of the company. A person already stored under the document is that person: its
+// one DIRTECNICO row takes the data given (which are its stored values where the tab left them as shown).
 // Returns the address id written (or -1).
 qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& datos, const QList<qint64>& especialidades);
 
 // A stored representative, under `anterior`, corrected; its document changes everywhere when it was
-// changed, its address row with it. idDomicilio: the tab's address (-1: none yet), written; under a new
-// document it is the person's only address row. Returns the address id.
-qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& datos,
-                 qint64 idDomicilio);
+// changed, its address row with it. Corrected to a document that has an address row of its own, the
+// person keeps that row (the one a look-up shows) and the one it brought goes. Returns the address id
+// written (or -1).
+qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& datos);
 
 // Takes the representative out of the company: its link and its specialities with the company, and the
 // company's presenter when it is this person. The person, its address and its links with other companies

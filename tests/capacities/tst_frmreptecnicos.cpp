@@ -161,12 +161,15 @@ void buscarDocumento(PestanaRepTecnico* p, const Fixture::Documento& documento)
     PasarA(p->TXTApellido);
 }
 
-// What a new tab needs besides the document, the names and the address.
+// What a new tab needs besides the document, the names and the address, where a look-up left it empty.
 void completarPestanaNueva(PestanaRepTecnico* p)
 {
-    ElegirConRaton(p->CBTitulos, u"INGENIERO CIVIL"_s);
-    Teclear(p->TXTUniversidad, u"UTN"_s);
-    Teclear(p->TXTMatricula, u"900"_s);
+    if (p->CBTitulos->currentIndex() < 0)
+        ElegirConRaton(p->CBTitulos, u"INGENIERO CIVIL"_s);
+    if (p->TXTUniversidad->text().isEmpty())
+        Teclear(p->TXTUniversidad, u"UTN"_s);
+    if (p->TXTMatricula->text().isEmpty())
+        Teclear(p->TXTMatricula, u"900"_s);
     p->TXTFechaInicioActa->setText(u"01/03/2024"_s);
     Teclear(p->TXTPlazoActa, u"16"_s);
     dejar(p->TXTPlazoActa, p->TXTUniversidad);
@@ -178,6 +181,30 @@ QStringList domicilioMostrado(const PestanaRepTecnico* p)
 {
     return {p->TXTDireccion->text(), p->TXTTelefono->text(), p->lugar->DCProvincia->currentText(),
             p->lugar->DCLocalidad->currentText()};
+}
+
+// What a tab tells when it shows the owner of the natural-person company, whose title it refuses.
+Dialogos::Mensaje tituloDelDuenoRechazado(int pestana)
+{
+    return sinTitulo(
+        u"El representante Técnico N° %1 no puede ser Maestro Mayor de Obras"_s.arg(pestana + 1));
+}
+
+// The person's DIRTECNICO row, "APELLIDO|NOMBRE|TITULO|NUMEROMATRICULA|UNIVERSIDAD" (NULL spelled out).
+QString tecnicoGuardado(const Fixture::Documento& d)
+{
+    return valor(u"SELECT APELLIDO || '|' || NOMBRE || '|' || IFNULL(TITULO, 'NULL') || '|' || "
+                 u"IFNULL(NUMEROMATRICULA, 'NULL') || '|' || IFNULL(UNIVERSIDAD, 'NULL') FROM DIRTECNICO "
+                 u"WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                 {d.tipo, d.numero})
+        .toString();
+}
+
+// What the tab shows of the person's DIRTECNICO row: names, title, university, registration.
+QStringList tecnicoMostrado(const PestanaRepTecnico* p)
+{
+    return {p->TXTApellido->text() + u' ' + p->TXTNombre->text(), p->CBTitulos->currentText(),
+            p->TXTUniversidad->text(), p->TXTMatricula->text()};
 }
 
 // The place of the fixture's addresses: province 1 and its locality 1, the capital of the same name.
@@ -242,6 +269,10 @@ private slots:
     void cambioADocumentoConDomicilioDejaUnaFila();
     void cambioADocumentoDeOtroConDomicilioNoEscribeNada();
     void documentoSinCambiarConservaLaDireccionTecleada();
+    void documentoReescritoNoEscribeEnOtraPersona_data();
+    void documentoReescritoNoEscribeEnOtraPersona();
+    void tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona_data();
+    void tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona();
 };
 
 void TstFRMRepTecnicos::init()
@@ -762,7 +793,8 @@ void TstFRMRepTecnicos::documentoDelDuenoDeshabilitaElActa()
 {
     BaseDePrueba base;
     DialogosGuion guion;
-    guion.Mensaje(sinTitulo(u"El representante Técnico N° 1 no puede ser Maestro Mayor de Obras"_s));
+    guion.Mensaje(tituloDelDuenoRechazado(0));
+    guion.Mensaje(tituloDelDuenoRechazado(1)); // the owner looked up shows the title stored
     VentanasGuion ventanas;
     ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
         PestanaRepTecnico* p = v.Pestana(1);
@@ -1258,6 +1290,7 @@ void TstFRMRepTecnicos::documentoBuscadoMuestraElDomicilioDeLaPersona()
     const QStringList cargado =
         QStringList{u"BARRIO LOS OLIVARES, MZ. B CASA 7"_s, telefono.toString()} + kLugarGuardado;
     DialogosGuion guion;
+    guion.Mensaje(tituloDelDuenoRechazado(2));
     VentanasGuion ventanas;
     QStringList mostrado;
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
@@ -1321,6 +1354,7 @@ void TstFRMRepTecnicos::documentoSinDomicilioNoSigueConElAnterior()
     base.Confirmar();
     const qint64 nuevo = base.Valor(u"SELECT MAX(ID) + 1 FROM DOMICILIO"_s).toLongLong();
     DialogosGuion guion;
+    guion.Mensaje(tituloDelDuenoRechazado(pestana));
     VentanasGuion ventanas;
     QStringList despues;
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
@@ -1350,22 +1384,19 @@ void TstFRMRepTecnicos::documentoSinDomicilioNoSigueConElAnterior()
 
 void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila_data()
 {
-    QTest::addColumn<bool>("vuelta"); // the tabs switched away and back before "Guardar"
-    QTest::addColumn<QString>("domicilios");
-    QTest::addColumn<int>("sinFila"); // the DOMICILIO row gone
-    QTest::newRow("el domicilio de la persona buscada")
-        << false << u"70|MITRE 5|NULL"_s << Fixture::kDomicilioIngenieroJuridica;
-    QTest::newRow("de vuelta en la pestaña, el del representante")
-        << true << u"6|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s << 70;
+    QTest::addColumn<bool>("vuelta");        // the tabs switched away and back, then an address typed
+    QTest::addColumn<QString>("domicilios"); // the person's rows afterwards
+    QTest::newRow("el domicilio de la persona buscada") << false << u"70|MITRE 5|NULL"_s;
+    QTest::newRow("de vuelta en la pestaña, la dirección tecleada") << true << u"70|SAN MARTÍN 10|NULL"_s;
 }
 
 // A stored representative retyped to a person with an address row of its own (no representative any
-// more): the person keeps one row, the one the tab showed and wrote; the other goes.
+// more): the tab shows that row, also again after a tab switch, and the person keeps it, written; the
+// representative's own row goes. Leaving the number box unchanged keeps an address typed after the switch.
 void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila()
 {
     QFETCH(bool, vuelta);
     QFETCH(QString, domicilios);
-    QFETCH(int, sinFila);
     BaseDePrueba base;
     domicilioArquitecta(base);
     base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 70},
@@ -1381,15 +1412,22 @@ void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila()
     base.Confirmar();
     DialogosGuion guion;
     VentanasGuion ventanas;
-    QString buscada;
+    QStringList buscada;
+    QStringList tecleada;
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
         irAPestana(v, 1);
         PestanaRepTecnico* p = v.Pestana(1);
         buscarDocumento(p, Fixture::kVicepresidente);
-        buscada = p->TXTDireccion->text();
+        buscada = domicilioMostrado(p);
         if (vuelta) {
+            Escribir(p->TXTDireccion, u"BELGRANO 455"_s); // replaced by the switch
             irAPestana(v, 0);
             irAPestana(v, 1);
+            buscada = domicilioMostrado(p);
+            Escribir(p->TXTDireccion, u"SAN MARTÍN 10"_s);
+            PasarA(p->TXTNroDocumento);
+            PasarA(p->TXTApellido);
+            tecleada = domicilioMostrado(p);
         }
         Clic(v.BotonGuardar());
         salir(v);
@@ -1397,10 +1435,12 @@ void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila()
     abrir(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(buscada, u"MITRE 5"_s);
+    QCOMPARE(buscada, QStringList({u"MITRE 5"_s, QString()}) + kLugarGuardado);
+    if (vuelta)
+        QCOMPARE(tecleada, QStringList({u"SAN MARTÍN 10"_s, QString()}) + kLugarGuardado);
     QCOMPARE(domiciliosDe(Fixture::kVicepresidente), domicilios);
     QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), QString());
-    QCOMPARE(base.Contar(u"DOMICILIO"_s, u"ID = ?"_s, {sinFila}), 0);
+    QCOMPARE(base.Contar(u"DOMICILIO"_s, u"ID = ?"_s, {Fixture::kDomicilioIngenieroJuridica}), 0);
 }
 
 // A stored representative retyped to another representative's document shows that person's address; the
@@ -1412,6 +1452,7 @@ void TstFRMRepTecnicos::cambioADocumentoDeOtroConDomicilioNoEscribeNada()
     base.Confirmar();
     const QStringList antes = CeldasDeLaBase();
     DialogosGuion guion;
+    guion.Mensaje(tituloDelDuenoRechazado(1));
     guion.Mensaje({u"No es posible modificar el número de documento del representante técnico. Existe otro "
                    u"con iguales datos"_s,
                    QString(), Dialogos::Icono::Informacion});
@@ -1421,6 +1462,7 @@ void TstFRMRepTecnicos::cambioADocumentoDeOtroConDomicilioNoEscribeNada()
         PestanaRepTecnico* romero = v.Pestana(1);
         buscarDocumento(romero, Fixture::kDueno);
         QCOMPARE(romero->TXTTelefono->text(), u"0380-154123987"_s);
+        ElegirConRaton(romero->CBTitulos, u"INGENIERO CIVIL"_s); // the one shown is refused
         Escribir(romero->TXTDireccion, u"SAN MARTÍN 10"_s);
         Clic(v.BotonGuardar());
         QCOMPARE(romero->guardado.numero, kIngeniero);
@@ -1458,6 +1500,172 @@ void TstFRMRepTecnicos::documentoSinCambiarConservaLaDireccionTecleada()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), u"6|BELGRANO 455|0380-154778899"_s);
+}
+
+void TstFRMRepTecnicos::documentoReescritoNoEscribeEnOtraPersona_data()
+{
+    QTest::addColumn<QString>("direccion"); // typed after the type is changed; empty: left as shown
+    QTest::addColumn<QString>("telefono");
+    QTest::addColumn<QString>("domicilios"); // LE 17844563's rows afterwards
+    QTest::newRow("dirección y teléfono tecleados")
+        << u"SAN MARTÍN 10"_s << u"0380-111"_s << u"6|SAN MARTÍN 10|0380-111"_s;
+    QTest::newRow("sin tocar") << QString() << QString() << u"6|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s;
+}
+
+// A stored representative's number retyped to another company's representative, then a type under which
+// nobody is stored: the tab gives back its own title and address, and the save corrects the
+// representative's document, its rows with it; the other person's rows stay as they were.
+void TstFRMRepTecnicos::documentoReescritoNoEscribeEnOtraPersona()
+{
+    QFETCH(QString, direccion);
+    QFETCH(QString, telefono);
+    QFETCH(QString, domicilios);
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    const QString pereyra = tecnicoGuardado(Fixture::kDueno);
+    const Fixture::Documento libreta{u"LE"_s, Fixture::kDueno.numero};
+    DialogosGuion guion;
+    guion.Mensaje(tituloDelDuenoRechazado(1));
+    VentanasGuion ventanas;
+    QStringList buscado;
+    QStringList otroTipo;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        irAPestana(v, 1);
+        PestanaRepTecnico* p = v.Pestana(1);
+        Escribir(p->TXTNroDocumento, Fixture::kDueno.numero);
+        PasarA(p->TXTApellido);
+        buscado = tecnicoMostrado(p) + domicilioMostrado(p);
+        ElegirConRaton(p->CBTipoDoc, libreta.tipo);
+        otroTipo = tecnicoMostrado(p) + domicilioMostrado(p);
+        if (!direccion.isEmpty()) {
+            Escribir(p->TXTDireccion, direccion);
+            Escribir(p->TXTTelefono, telefono);
+        }
+        Clic(v.BotonGuardar());
+        QCOMPARE(p->guardado.tipo + p->guardado.numero, libreta.tipo + libreta.numero);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(buscado, QStringList({u"PEREYRA RAÚL ALBERTO"_s, QString(), u"ESCUELA INDUSTRIAL Nº 1"_s,
+                                   u"402"_s, u"BARRIO LOS OLIVARES, MZ. B CASA 7"_s, u"0380-154123987"_s}) +
+                          kLugarGuardado);
+    QCOMPARE(otroTipo, QStringList({u"PEREYRA RAÚL ALBERTO"_s, u"INGENIERO CIVIL"_s,
+                                    u"UNIVERSIDAD NACIONAL DE CÓRDOBA"_s, u"1187"_s,
+                                    u"JOAQUÍN V. GONZÁLEZ 312"_s, u"0380-154778899"_s}) +
+                           kLugarGuardado);
+
+    // The other person is as it was; the representative, its own rows included, is under the new document.
+    QCOMPARE(tecnicoGuardado(Fixture::kDueno), pereyra);
+    QCOMPARE(domiciliosDe(Fixture::kDueno), u"7|BARRIO LOS OLIVARES, MZ. B CASA 7|0380-154123987"_s);
+    QCOMPARE(documentos(u"DIRTECNICOEMP"_s, u"WHERE NUMERODOC = '17844563'"_s),
+             (QStringList{u"DNI|17844563"_s, u"LE|17844563"_s}));
+    QCOMPARE(tecnicoGuardado(libreta),
+             u"PEREYRA|RAÚL ALBERTO|INGENIERO CIVIL|1187|UNIVERSIDAD NACIONAL DE CÓRDOBA"_s);
+    QCOMPARE(domiciliosDe(libreta), domicilios);
+    QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), QString());
+
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        PestanaRepTecnico* p = v.Pestana(1);
+        QCOMPARE(p->CBTipoDoc->currentText() + p->TXTNroDocumento->text(), libreta.tipo + libreta.numero);
+        irAPestana(v, 1);
+        QCOMPARE(domicilioMostrado(p), QStringList(domicilios.split(u'|').mid(1)) + kLugarGuardado);
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+}
+
+void TstFRMRepTecnicos::tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona_data()
+{
+    QTest::addColumn<QString>("matricula"); // typed over the one shown; empty: left as shown
+    QTest::addColumn<QString>("direccion");
+    QTest::addColumn<QString>("tecnico"); // the person's one DIRTECNICO row afterwards
+    QTest::addColumn<QString>("domicilios");
+    QTest::newRow("sin tocar") << QString() << QString() << u"LUNA|EVA|INGENIERO CIVIL|900|UTN"_s
+                               << u"60|MITRE 5|NULL"_s;
+    QTest::newRow("matrícula y dirección editadas")
+        << u"901"_s << u"SAN MARTÍN 10"_s << u"LUNA|EVA|INGENIERO CIVIL|901|UTN"_s
+        << u"60|SAN MARTÍN 10|NULL"_s;
+}
+
+// Another company's representative taken on in a new tab, its number typed before the type: choosing the
+// type looks the person up and shows all that the save writes, its DIRTECNICO values too. Left as shown,
+// they stay as stored (a NULL phone stays NULL); edited, they go into the person's one row, which both
+// companies show.
+void TstFRMRepTecnicos::tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona()
+{
+    QFETCH(QString, matricula);
+    QFETCH(QString, direccion);
+    QFETCH(QString, tecnico);
+    QFETCH(QString, domicilios);
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    const Fixture::Documento luna{u"DNI"_s, u"99999999"_s};
+    agregarRepresentante(base, Fixture::kFisica, luna.numero, u"LUNA"_s, u"EVA"_s);
+    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 60},
+                                   {u"DIRECCION"_s, u"MITRE 5"_s},
+                                   {u"TIPO"_s, u"R"_s},
+                                   {u"LOCALIDAD"_s, 1},
+                                   {u"PROVINCIA"_s, 1},
+                                   {u"CP"_s, QVariant()}});
+    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, luna.tipo},
+                                         {u"NUMERODOC"_s, luna.numero},
+                                         {u"IDDOMICILIO"_s, 60},
+                                         {u"TELEFONO"_s, QVariant()}});
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    QStringList sinTipo;
+    QStringList buscado;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        irAPestana(v, 2);
+        PestanaRepTecnico* p = v.Pestana(2);
+        Escribir(p->TXTNroDocumento, luna.numero);
+        PasarA(p->TXTApellido);
+        sinTipo = tecnicoMostrado(p) + domicilioMostrado(p);
+        ElegirConRaton(p->CBTipoDoc, luna.tipo);
+        buscado = tecnicoMostrado(p) + domicilioMostrado(p);
+        if (!matricula.isEmpty())
+            Escribir(p->TXTMatricula, matricula);
+        if (!direccion.isEmpty())
+            Escribir(p->TXTDireccion, direccion);
+        completarPestanaNueva(p);
+        Clic(v.BotonGuardar());
+        QVERIFY(p->Guardada());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(sinTipo, QStringList({u" "_s, QString(), QString(), QString(), QString(), QString(), QString(),
+                                   QString()}));
+    QCOMPARE(buscado,
+             QStringList({u"LUNA EVA"_s, u"INGENIERO CIVIL"_s, u"UTN"_s, u"900"_s, u"MITRE 5"_s, QString()}) +
+                 kLugarGuardado);
+    QCOMPARE(tecnicoGuardado(luna), tecnico);
+    QCOMPARE(domiciliosDe(luna), domicilios);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"NUMERODOC = ?"_s, {luna.numero}), 2);
+
+    // Each company's window shows the one row on the person's tab.
+    const QStringList esperado{tecnico.section(u'|', 3, 3), domicilios.section(u'|', 1, 1)};
+    for (const QString& empresa : {kFisica, kJuridica}) {
+        if (empresa == kFisica)
+            guion.Mensaje(tituloDelDuenoRechazado(1)); // the owner's tab, after LUNA's
+        ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+            const int i = apellidos(v).indexOf(u"LUNA EVA"_s);
+            QVERIFY(i >= 0);
+            irAPestana(v, i);
+            QCOMPARE(QStringList({v.Pestana(i)->TXTMatricula->text(), v.Pestana(i)->TXTDireccion->text()}),
+                     esperado);
+            salir(v);
+        });
+        abrir(empresa);
+        QCOMPARE(ventanas.Pendientes(), 0);
+        QCOMPARE(guion.Pendientes(), 0);
+    }
 }
 
 QTEST_MAIN(TstFRMRepTecnicos)
