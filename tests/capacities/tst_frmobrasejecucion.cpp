@@ -10,6 +10,7 @@
 #include "common/base/Unidades.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/GrillaConsulta.h"

@@ -4,6 +4,7 @@
 // over it.
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
+#include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
@@ -200,7 +201,7 @@ void TstEscriturasInmediatas::facturaEliminadaEnObraPropia()
         {kPublica});
     if (otraDeAgosto)
         base.conexion().Ejecutar(u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) "
-                                 "VALUES (?, 3, 'A-2', '2023-08-15', 40000)"_s,
+                                 "VALUES (?, 3, 'A-2', '2023-08-31', 40000)"_s,
                                  {kPublica});
     base.Confirmar();
     const QStringList quedan =
