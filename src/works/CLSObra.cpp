@@ -69,5 +69,5 @@ void CLSObra::CargarDatos(const QSqlRecord& fila)
     CodigoPais = codigoLugar(u"PAIS"_s);
     CodigoProvincia = codigoLugar(u"PROVINCIA"_s);
     CodigoLocalidad = codigoLugar(u"LOCALIDAD"_s);
-    PaisGuardado = fila.value(u"PAIS"_s);
+    PaisLeido = fila.value(u"PAIS"_s);
 }

@@ -41,11 +41,12 @@ public:
     QString FechaMonto;                  // "mm/yyyy"
     QString Pais = u"ARGENTINA"_s;
     // Read: the codes stored (PAIS, PROVINCIA, LOCALIDAD; nothing for NULL), by which the editor shows the
-    // places, whatever their names. Written: PAIS as stored when it is set (the country left as shown),
-    // in place of Pais.
+    // places, whatever their names, and PAIS exactly as stored.
     std::optional<qint64> CodigoPais;
     std::optional<qint64> CodigoProvincia;
     std::optional<qint64> CodigoLocalidad;
+    QVariant PaisLeido;
+    // Written in place of Pais when set: PAIS as it was stored (the country left as shown).
     std::optional<QVariant> PaisGuardado;
     // The date columns as stored (FECHALICITACION...), by name: a date box the user did not edit writes
     // its column back as it was, whatever its text ('2022-03-01T00:00:00.000' stays so).

@@ -445,7 +445,7 @@ CLSObra FRMNuevaObra::registro() const
     // The country left as shown writes back what is stored, also a code no country has (shown as
     // ARGENTINA) or NULL.
     if (modo_ != 0 && Lugar->CodigoPais() == paisMostrado_)
-        o.PaisGuardado = obra_.PaisGuardado;
+        o.PaisGuardado = obra_.PaisLeido;
     o.Provincia = codigo(Lugar->CodigoProvincia());
     o.Localidad = codigo(Lugar->CodigoLocalidad());
     o.Comitente = Comitente->IdElegido().value_or(-1);
