@@ -475,15 +475,19 @@ void FRMObrasEjecucion::modificarObra()
     }
     const QString id = obraActual();
     bool aceptada = false;
-    // The work and the remainder its new contract gives are committed together: a remainder refused
-    // keeps the editor open.
+    // The work, and each extension the editor writes, with the remainder they give: committed together,
+    // a remainder refused keeps the editor (or the extension's dialog) open.
     std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
-    if (!Intentar([&] {
-            aceptada =
-                EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id, [&] { fila = restante(id); });
-        }) ||
-        !aceptada)
+    const bool leida = Intentar([&] {
+        aceptada =
+            EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id, [&] { fila = restante(id); });
+    });
+    // A place added in a cancelled editor committed the extensions written before it: shown as stored.
+    if (!leida || !aceptada) {
+        if (leida)
+            Intentar([&] { cargarObras(id); });
         return;
+    }
     Intentar([&] { cargarObras(id); });
     if (fila && DGRDObras->FilaActual() >= 0 && obraActual() == id)
         mostrarCertificacion(fila);

@@ -60,4 +60,14 @@ void CLSObra::CargarDatos(const QSqlRecord& fila)
         FechasGuardadas.insert(columna, fila.value(columna));
     const QVariant pais = fila.value(u"NOMBREPAIS"_s);
     Pais = pais.isNull() ? u"ARGENTINA"_s : pais.toString();
+    const auto codigoLugar = [&fila](const QString& columna) -> std::optional<qint64> {
+        const QVariant v = fila.value(columna);
+        bool ok = false;
+        const qint64 c = v.toLongLong(&ok);
+        return v.isNull() || !ok ? std::nullopt : std::optional(c);
+    };
+    CodigoPais = codigoLugar(u"PAIS"_s);
+    CodigoProvincia = codigoLugar(u"PROVINCIA"_s);
+    CodigoLocalidad = codigoLugar(u"LOCALIDAD"_s);
+    PaisLeido = fila.value(u"PAIS"_s);
 }

@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 
 class QSqlRecord;
 
-// A work as the work editor receives it from its caller (names of its country, province and locality)
-// and as it hands it to ObrasRepo::ActualizarObra (their codes as text, "-1" for none). -1 in
+// A work as the work editor receives it from its caller (names and codes of its country, province and
+// locality) and as it hands it to ObrasRepo::ActualizarObra (their codes as text, "-1" for none). -1 in
 // IdDirTecnico and Comitente means none; an unset date is invalid. A stored figure that is no number
 // within its column's range throws ErrorBaseDatos (CifraGuardada). Use:
 //
@@ -40,6 +40,14 @@ public:
     std::optional<Decimal> calificacion; // none when not graded
     QString FechaMonto;                  // "mm/yyyy"
     QString Pais = u"ARGENTINA"_s;
+    // Read: the codes stored (PAIS, PROVINCIA, LOCALIDAD; nothing for NULL), by which the editor shows the
+    // places, whatever their names, and PAIS exactly as stored.
+    std::optional<qint64> CodigoPais;
+    std::optional<qint64> CodigoProvincia;
+    std::optional<qint64> CodigoLocalidad;
+    QVariant PaisLeido;
+    // Written in place of Pais when set: PAIS as it was stored (the country left as shown).
+    std::optional<QVariant> PaisGuardado;
     // The date columns as stored (FECHALICITACION...), by name: a date box the user did not edit writes
     // its column back as it was, whatever its text ('2022-03-01T00:00:00.000' stays so).
     QVariantMap FechasGuardadas;

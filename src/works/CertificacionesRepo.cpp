@@ -54,10 +54,9 @@ std::optional<MesAnio> mesGuardado(Conexion& conexion, const QString& obra, qint
     return mesDe(fechaFactura(q.value(u"FECHA"_s)));
 }
 
-// The month made again from the work's stored invoices that fall in it, as RehacerMeses makes every month.
-// An invoice with no date makes no month; an amount refused, or a sum out of a month's range, is left for
-// the save's check to tell.
-void rehacerMes(Conexion& conexion, const QString& obra, const MesAnio& mes)
+} // namespace
+
+void RehacerMes(Conexion& conexion, const QString& obra, const QPair<int, int>& mes)
 {
     if (mes == MesAnio(0, 0))
         return;
@@ -76,7 +75,10 @@ void rehacerMes(Conexion& conexion, const QString& obra, const MesAnio& mes)
         RehacerMeses(conexion, obra, suma);
 }
 
-} // namespace
+bool Facturada(Conexion& conexion, const QString& obra)
+{
+    return conexion.Valor(u"SELECT TIPOOBRA FROM OBRA WHERE ID = ?"_s, {obra}).toString() != u"C"_s;
+}
 
 QList<Factura> Facturas(Conexion& conexion, const QString& obra,
                         const std::optional<ReglasCertificacion::Periodo>& periodo,
@@ -137,6 +139,8 @@ QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
                                                 {u"el monto certificado"_s, u"el mes %1/%2"_s.arg(mes, anio)},
                                                 RangosColumnas::kMontoCertificacion.rango);
         m.monto = m.montoLeido.cifra.value_or(Decimal(0));
+        m.mesGuardado = q.value(u"MES"_s);
+        m.anioGuardado = q.value(u"ANIO"_s);
         lista.append(m);
     }
     Conexion::ComprobarLectura(q);
@@ -158,20 +162,24 @@ qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const 
             u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) VALUES (?, ?, ?, ?, ?)"_s,
             {obra, guardada, f.numero, fecha, f.monto.ADouble()});
     }
+    if (!Facturada(conexion, obra))
+        return guardada;
     const MesAnio ahora = mesDe(f.fecha);
     if (antes && *antes != ahora)
-        rehacerMes(conexion, obra, *antes);
-    rehacerMes(conexion, obra, ahora);
+        RehacerMes(conexion, obra, *antes);
+    RehacerMes(conexion, obra, ahora);
     return guardada;
 }
 
-void EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
+std::optional<QPair<int, int>> EliminarFactura(Conexion& conexion, const QString& obra, qint32 id)
 {
     const auto mes = mesGuardado(conexion, obra, id);
     if (!mes)
-        return;
+        return std::nullopt;
     conexion.Ejecutar(u"DELETE FROM FACTURASOBRA WHERE OBRA = ? AND ID = ?"_s, {obra, id});
-    rehacerMes(conexion, obra, *mes);
+    if (Facturada(conexion, obra))
+        RehacerMes(conexion, obra, *mes);
+    return mes;
 }
 
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
@@ -188,6 +196,12 @@ bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& m)
 void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio)
 {
     conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES = ? AND ANIO = ?"_s,
+                      {obra, mes, anio});
+}
+
+void EliminarMesGuardado(Conexion& conexion, const QString& obra, const QVariant& mes, const QVariant& anio)
+{
+    conexion.Ejecutar(u"DELETE FROM CERTIFICACIONOBRA WHERE OBRA = ? AND MES IS ? AND ANIO IS ?"_s,
                       {obra, mes, anio});
 }
 

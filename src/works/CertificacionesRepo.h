@@ -13,9 +13,11 @@ class Conexion;
 // A work's invoices (FACTURASOBRA, numbered within the work) and monthly certified amounts
 // (CERTIFICACIONOBRA, one row per month). For an invoiced work a month its invoices fall in holds their
 // sum (ReglasCertificacion::SumasMensuales); a month no invoice makes, such as one the company data file
-// brought, keeps its amount. An invoice stored or deleted brings the months it left and entered up to date
-// in the same call, so that a commit before the window's save (a place added in the works editor) never
-// keeps an invoice without the months it makes.
+// brought, keeps its amount. On a work stored as invoiced, an invoice stored or deleted brings the months it
+// left and entered up to date in the same call, so that a commit before the window's save (a place added in
+// the works editor) never keeps an invoice without the months it makes; on one stored as own account
+// ('C') the months are typed, and an invoice's write leaves them as they are. The type is the one stored
+// when the call writes, never one a window shows.
 namespace CertificacionesRepo {
 
 using Factura = ReglasCertificacion::Factura;
@@ -33,20 +35,27 @@ QList<Mes> Certificaciones(Conexion& conexion, const QString& obra,
                            const std::optional<ReglasCertificacion::Periodo>& periodo = std::nullopt,
                            CifraGuardada::Lectura lectura = CifraGuardada::Lectura::Estricta);
 
+// Whether the work as stored is invoiced: any type but own account ('C').
+bool Facturada(Conexion& conexion, const QString& obra);
+
 // Stores the invoice: the one of that id when it exists (id > 0), else a new one with the work's next id;
-// the month it was stored in and the month it falls in are then made again as EliminarFactura makes one.
+// on an invoiced work the month it was stored in and the month it falls in are then made again (RehacerMes).
 // Returns the id it is stored under.
 qint32 GuardarFactura(Conexion& conexion, const QString& obra, qint32 id, const Factura& factura);
-// Deletes the work's invoice of that id, when there is one, and makes the month it was stored in again from
-// the invoices stored: the sum of those left in it, or no month once none is left. A month is made from the
-// stored invoices only, never from what a grid shows of them; it stays as stored while one of its invoices
-// holds an amount that is no figure, or while their sum is no amount a month holds (the save's check tells
-// either).
-void EliminarFactura(Conexion& conexion, const QString& obra, qint32 id);
+// Deletes the work's invoice of that id, when there is one, and returns the month it was stored in ((0, 0)
+// for an invoice with no date); on an invoiced work that month is made again (RehacerMes).
+std::optional<QPair<int, int>> EliminarFactura(Conexion& conexion, const QString& obra, qint32 id);
+// The month (month, year) made again from the work's stored invoices that fall in it: their sum, or no
+// month once none is left. A month is made from the stored invoices only, never from what a grid shows of
+// them; it stays as stored while one of its invoices holds an amount that is no figure, or while their sum
+// is no amount a month holds (the save's check tells either).
+void RehacerMes(Conexion& conexion, const QString& obra, const QPair<int, int>& mes);
 
 // Sets a month's amount; true when the month had no row.
 bool GuardarMes(Conexion& conexion, const QString& obra, const Mes& mes);
 void EliminarMes(Conexion& conexion, const QString& obra, int mes, int anio);
+// The month of that key as stored (Mes::mesGuardado, anioGuardado), whatever it holds.
+void EliminarMesGuardado(Conexion& conexion, const QString& obra, const QVariant& mes, const QVariant& anio);
 void EliminarMeses(Conexion& conexion, const QString& obra);
 // Deletes every month of the work that is not one of these (month, year), a month or year stored that is
 // no whole number in its range with them.

@@ -252,13 +252,17 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
         Comitente->EstablecerConexion(conexion_, [this] { confirmarLugar(); });
         Comitente->Cargar();
         Ampliaciones->EstablecerObra(conexion_, id_);
+        Ampliaciones->EstablecerConsecuencia(conLaObra_);
         Ampliaciones->CargarAmpliaciones();
         if (const auto e = ObrasRepo::EspecialidadObra(*conexion_, id_))
             SeleccionarPorId(DCEspecialidad, *e);
         if (modo_ == 0) {
             Lugar->MostrarNombres(u"ARGENTINA"_s, QString(), QString());
         } else {
-            Lugar->MostrarNombres(obra_.Pais, obra_.Provincia, obra_.Localidad);
+            // By their codes: a name that two places or two clients share shows the stored one.
+            Lugar->MostrarCodigos(obra_.CodigoPais, obra_.CodigoProvincia.value_or(0),
+                                  obra_.CodigoLocalidad.value_or(0));
+            paisMostrado_ = Lugar->CodigoPais();
             if (obra_.Comitente != -1)
                 Comitente->ElegirPorId(obra_.Comitente);
         }
@@ -438,6 +442,10 @@ CLSObra FRMNuevaObra::registro() const
     }
     o.IdDirTecnico = -1;
     o.Pais = codigo(Lugar->CodigoPais());
+    // The country left as shown writes back what is stored, also a code no country has (shown as
+    // ARGENTINA) or NULL.
+    if (modo_ != 0 && Lugar->CodigoPais() == paisMostrado_)
+        o.PaisGuardado = obra_.PaisLeido;
     o.Provincia = codigo(Lugar->CodigoProvincia());
     o.Localidad = codigo(Lugar->CodigoLocalidad());
     o.Comitente = Comitente->IdElegido().value_or(-1);

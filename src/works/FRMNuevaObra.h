@@ -7,6 +7,7 @@
 #include <QDate>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CajaDecimal;
 class CajaFecha;
@@ -52,7 +53,8 @@ public:
     void CargarFecha(const QDate& fechaContrato, qint64 empresa);
     // An existing work as read by ObrasRepo::LeerObra (names of its places).
     void CargarDatos(const CLSObra& obra);
-    // Written after the work on "Aceptar", in one step with it (EdicionObra::Modificar).
+    // What follows from the work as stored (EdicionObra::Modificar): written after the work on "Aceptar", in
+    // one step with it, and with each extension the editor writes before it.
     void EstablecerEscrituraConLaObra(std::function<void()> escritura) { conLaObra_ = std::move(escritura); }
     // Prepares the editor on the caller's connection and shows it modally. obraEjecucion: a new work in
     // execution, whose end date cannot be given.
@@ -111,6 +113,7 @@ private:
     QDate fechaContrato_;
     QString id_;
     CLSObra obra_;
+    std::optional<qint64> paisMostrado_; // the country an existing work opened with
     CLSList especialidades_;
     Conexion* conexion_ = nullptr;
     // Where "Cancelar" rolls back to, when the caller had writes pending; without them it rolls back the

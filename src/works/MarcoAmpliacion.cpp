@@ -101,6 +101,12 @@ void MarcoAmpliacion::EstablecerObra(Conexion* conexion, const QString& obra)
     obra_ = obra;
 }
 
+void MarcoAmpliacion::consecuencia() const
+{
+    if (consecuencia_)
+        consecuencia_();
+}
+
 void MarcoAmpliacion::CargarAmpliaciones()
 {
     filas_ = AmpliacionesRepo::DeLaObra(*conexion_, obra_, CifraGuardada::Lectura::ParaEditar);
@@ -165,7 +171,12 @@ void MarcoAmpliacion::nueva()
     FRMNuevaAmpl d(this);
     qint32 id = 0;
     d.EstablecerEscritura(
-        *conexion_, [&] { id = AmpliacionesRepo::Insertar(*conexion_, obra_, d.Devolverdatos()); }, kFallo);
+        *conexion_,
+        [&] {
+            id = AmpliacionesRepo::Insertar(*conexion_, obra_, d.Devolverdatos());
+            consecuencia();
+        },
+        kFallo);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
@@ -190,7 +201,12 @@ void MarcoAmpliacion::modificar()
     d.EstablecerModo(1);
     d.CargarDatos(f->ampliacion);
     d.EstablecerEscritura(
-        *conexion_, [&] { AmpliacionesRepo::Modificar(*conexion_, id, d.Devolverdatos()); }, kFallo);
+        *conexion_,
+        [&] {
+            AmpliacionesRepo::Modificar(*conexion_, id, d.Devolverdatos());
+            consecuencia();
+        },
+        kFallo);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
@@ -229,7 +245,10 @@ void MarcoAmpliacion::eliminar()
         return;
     const qint32 id = f->id;
     try {
+        Paso paso(*conexion_);
         AmpliacionesRepo::Eliminar(*conexion_, id);
+        consecuencia();
+        paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la ampliación."_s);
         return;

@@ -3,6 +3,7 @@
 #include "works/AmpliacionesRepo.h"
 
 #include <QGroupBox>
+#include <functional>
 
 class Conexion;
 class QComboBox;
@@ -14,9 +15,12 @@ class QPushButton;
 // extension dates, the chosen one's value, and "Nueva", "Modificar" and "Eliminar" through FRMNuevaAmpl.
 // Each change is written at once on the editor's connection, a new or changed extension by the dialog's
 // "Aceptar" (which stays open with the edit when it can't be written). Every date entry carries its
-// extension's id, so two extensions of the same date are told apart. Use:
+// extension's id, so two extensions of the same date are told apart. What follows from the work's
+// extensions (EstablecerConsecuencia) is written in the same step as each change: a change it refuses is
+// not written, told, and the dialog stays open. Use:
 //
 //     marco->EstablecerObra(&conexion, idObra);
+//     marco->EstablecerConsecuencia([&] { ... });   // optional
 //     marco->CargarAmpliaciones();
 class MarcoAmpliacion : public QGroupBox
 {
@@ -26,6 +30,10 @@ public:
     explicit MarcoAmpliacion(QWidget* padre = nullptr);
 
     void EstablecerObra(Conexion* conexion, const QString& obra);
+    void EstablecerConsecuencia(std::function<void()> consecuencia)
+    {
+        consecuencia_ = std::move(consecuencia);
+    }
     void CargarAmpliaciones();
 
     QComboBox* CBFechas;
@@ -51,4 +59,6 @@ private:
     Conexion* conexion_ = nullptr;
     QString obra_;
     QList<AmpliacionesRepo::Fila> filas_;
+    std::function<void()> consecuencia_;
+    void consecuencia() const;
 };

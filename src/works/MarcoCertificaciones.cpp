@@ -18,12 +18,32 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int kMes = 0, kAnio = 1, kMonto = 2;
+// Carried by a month row's first cell: the key (MES, ANIO) of the stored month the row stands for.
+constexpr int kClave = Qt::UserRole;
+
+void ponerClave(GrillaEditable* grilla, int fila, const QVariant& mes, const QVariant& anio)
+{
+    if (!grilla->item(fila, kMes))
+        grilla->EstablecerTexto(fila, kMes, grilla->Texto(fila, kMes));
+    grilla->item(fila, kMes)->setData(kClave, mes.isValid() ? QVariant(QVariantList{mes, anio}) : QVariant());
+}
+
+// The stored month the row was loaded with, or stored as by a stopped "Aceptar"; none for a row never
+// stored.
+std::optional<QVariantList> clave(const GrillaEditable* grilla, int fila)
+{
+    const QTableWidgetItem* celda = grilla->item(fila, kMes);
+    if (!celda || !celda->data(kClave).isValid())
+        return std::nullopt;
+    return celda->data(kClave).toList();
+}
 
 QString texto(const Decimal& valor)
 {
@@ -159,17 +179,24 @@ void MarcoCertificaciones::MostrarTipo(const QString& tipo)
         cargarFacturas();
 }
 
-// Stored rows are written over the grid from the top; rows below the last one written stay as they are.
+// The first showing writes the stored rows over the grid from the top: rows typed before a type was chosen
+// stay below them. Shown again after another type, the grid holds the stored months alone: what it showed
+// before may no longer be stored (a month an invoice's deletion took).
 void MarcoCertificaciones::cargarCertificaciones()
 {
     const auto meses = CertificacionesRepo::Certificaciones(*conexion_, obra_, std::nullopt,
                                                             CifraGuardada::Lectura::ParaEditar);
+    if (certificacionesLeidas_) {
+        FG2->Vaciar();
+        FG2->AgregarFila({});
+    }
     certificacionesLeidas_ = true;
     CMDEliminarCert->setEnabled(!meses.isEmpty());
     for (int i = 0; i < meses.size(); ++i) {
         if (i >= FG2->CantidadFilas())
             FG2->AgregarFila({});
         const CertificacionesRepo::Mes& m = meses[i];
+        ponerClave(FG2, i, m.mesGuardado, m.anioGuardado);
         // A value refused shows as stored, refused until typed over.
         const auto mostrar = [&](int columna, const CifraGuardada::ParaEditar& leido, const QString& cifra) {
             FG2->EstablecerTexto(i, columna, leido.Rechazado() ? leido.guardado : cifra);
@@ -217,6 +244,8 @@ void MarcoCertificaciones::quitarFila(GrillaEditable* grilla, int fila)
     }
     for (int c = 0; c < grilla->columnCount(); ++c)
         grilla->EstablecerTexto(fila, c, QString());
+    if (grilla == FG2)
+        ponerClave(FG2, fila, QVariant(), QVariant());
 }
 
 void MarcoCertificaciones::eliminarCertificacion()
@@ -229,11 +258,15 @@ void MarcoCertificaciones::eliminarCertificacion()
     if (!confirmar(u"¿Confirma la eliminación de la certificación correspondiente al mes "_s + mes + u"/"_s +
                    anio + u"?"_s))
         return;
-    const auto m = ReglasCertificacion::MesTecleado(mes);
-    const auto a = ReglasCertificacion::AnioTecleado(anio);
-    if (certificacionesLeidas_ && m && a) {
+    // The month the row stands for, whatever is typed over it; a row never stored deletes nothing stored.
+    // On a work stored as own account it goes at once. On one stored as invoiced the months are its
+    // invoices' sums: the row's month goes only when "Aceptar" stores the work as own account, as every
+    // month its grid no longer shows.
+    if (const auto guardado = clave(FG2, fila)) {
         try {
-            CertificacionesRepo::EliminarMes(*conexion_, obra_, *m, *a);
+            if (!CertificacionesRepo::Facturada(*conexion_, obra_))
+                CertificacionesRepo::EliminarMesGuardado(*conexion_, obra_, guardado->value(0),
+                                                         guardado->value(1));
         } catch (const ErrorBaseDatos& e) {
             AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la certificación."_s);
             return;
@@ -254,11 +287,14 @@ void MarcoCertificaciones::eliminarFactura()
     const qint32 id = MSHFacturas->Id(fila);
     if (facturasLeidas_ && id > 0) {
         try {
-            // Its month is made again in the same step: a place added before "Aceptar" commits both or
-            // neither.
+            // On a work stored as invoiced its month is made again in the same step: a place added before
+            // "Aceptar" commits both or neither. On one stored as own account the months stay as typed, and
+            // the month is made again only if "Aceptar" stores the work as invoiced.
             Paso paso(*conexion_);
-            CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
+            const auto mes = CertificacionesRepo::EliminarFactura(*conexion_, obra_, id);
             paso.Confirmar();
+            if (mes)
+                mesesSinFactura_.append(*mes);
         } catch (const ErrorBaseDatos& e) {
             AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la factura."_s);
             return;
@@ -276,13 +312,14 @@ bool MarcoCertificaciones::guardarCertificacion(int fila, const QDate& contrato)
         dialogos().Mostrar(*error);
         return false;
     }
+    const int m = ReglasCertificacion::MesTecleado(mes).value_or(0);
+    const int a = ReglasCertificacion::AnioTecleado(anio).value_or(0);
     try {
         Paso paso(*conexion_);
         CertificacionesRepo::GuardarMes(*conexion_, obra_,
-                                        {.mes = ReglasCertificacion::MesTecleado(mes).value_or(0),
-                                         .anio = ReglasCertificacion::AnioTecleado(anio).value_or(0),
-                                         .monto = MontoDeCelda(*FG2, fila, kMonto)});
+                                        {.mes = m, .anio = a, .monto = MontoDeCelda(*FG2, fila, kMonto)});
         paso.Confirmar();
+        ponerClave(FG2, fila, m, a); // a later deletion of the row deletes the month stored
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e,
                     u"No se pudo cargar el monto certificado mensual de la obra correspondiente a "_s + mes +
@@ -321,7 +358,8 @@ bool MarcoCertificaciones::guardarFactura(int fila, const QDate& contrato)
 }
 
 // Each month the work's invoices fall in becomes their sum, exactly as the invoices are stored (a month
-// whose sum is what it holds is left as it is); any other month stays.
+// whose sum is what it holds is left as it is), and so does each month an invoice deleted in this showing
+// was stored in (none left: the month goes); any other month stays.
 bool MarcoCertificaciones::reconstruir(const QDate& contrato)
 {
     const auto meses = ReglasCertificacion::SumasMensuales(CertificacionesRepo::Facturas(*conexion_, obra_));
@@ -334,6 +372,8 @@ bool MarcoCertificaciones::reconstruir(const QDate& contrato)
     try {
         Paso paso(*conexion_);
         CertificacionesRepo::RehacerMeses(*conexion_, obra_, meses);
+        for (const auto& mes : mesesSinFactura_)
+            CertificacionesRepo::RehacerMes(*conexion_, obra_, mes);
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e, u"No se pudo guardar las certificaciones de la obra."_s);

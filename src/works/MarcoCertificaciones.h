@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QWidget>
 
 class Conexion;
@@ -11,14 +13,16 @@ class QPushButton;
 
 // What the work editor records of a work's progress: the monthly certified amounts of an own-account
 // work ('C'), or the invoices of any other, in two grids that share one place; the work's type shows
-// one. Deletions are written at once on the editor's connection (inside its caller's transaction), an
-// invoice's with the month it made, so that a place committed before Guardar keeps the two together;
-// Guardar stores the grid of the type shown and, for invoices, makes each month they fall in their sum; a
-// month no invoice makes keeps its amount, unless the invoices that made it were removed or moved (it goes
-// with the last of them). A row the user did not touch is left as stored. Before a type is chosen the grids
-// may be typed into, and deleting only clears the grid. Every row, and every monthly sum the invoices would
-// give, is checked before anything is written, so that the invoices stored and the months made from them
-// never disagree. Use:
+// one. Deletions are written at once on the editor's connection (inside its caller's transaction) and
+// follow the type the work is stored with, not the one shown: an invoice goes at once, on an invoiced work
+// with the month it made, so that a place committed before Guardar keeps the two together; a month row
+// takes its stored month (the one it was loaded with) at once only on an own-account work, and on an
+// invoiced one waits for Guardar. Guardar stores the grid of the type shown and, for invoices, makes each
+// month they fall in their sum; a month no invoice makes keeps its amount, unless the invoices that made it
+// were removed or moved (it goes with the last of them). A row the user did not touch is left as stored.
+// Before a type is chosen the grids may be typed into, and deleting only clears the grid. Every row, and
+// every monthly sum the invoices would give, is checked before anything is written, so that the invoices
+// stored and the months made from them never disagree. Use:
 //
 //     auto* m = new MarcoCertificaciones(this);
 //     m->EstablecerObra(&conexion, idObra);
@@ -69,4 +73,7 @@ private:
     bool propia_ = false;
     bool certificacionesLeidas_ = false; // the grids stand for stored rows only once read
     bool facturasLeidas_ = false;
+    // The months the invoices deleted in this showing were stored in: made again when "Aceptar" stores the
+    // work as invoiced (on a work stored as own account the deletion left them).
+    QList<QPair<int, int>> mesesSinFactura_;
 };

@@ -44,7 +44,8 @@ MarcoComitente::MarcoComitente(QWidget* padre)
     g->addWidget(TXTTelefono, 1, 3, 1, 3);
     g->setColumnStretch(1, 1);
 
-    connect(DCComitente, &QComboBox::currentTextChanged, this, &MarcoComitente::mostrarElegido);
+    // By the entry chosen, not its name: two clients of one name are two choices.
+    connect(DCComitente, &QComboBox::currentIndexChanged, this, &MarcoComitente::mostrarElegido);
     connect(CMDNuevoCom, &QPushButton::clicked, this, &MarcoComitente::nuevo);
     connect(CMDModificarCom, &QPushButton::clicked, this, &MarcoComitente::modificar);
 }
@@ -65,26 +66,24 @@ void MarcoComitente::Cargar()
 
 void MarcoComitente::ElegirPorId(qint32 id)
 {
-    const auto dato = lista_.EncontrarDatoPorID(id);
-    DCComitente->setCurrentIndex(dato ? DCComitente->findText(dato->DescripcionDato()) : -1);
+    SeleccionarPorId(DCComitente, id);
 }
 
 std::optional<qint32> MarcoComitente::IdElegido() const
 {
-    const auto c = elegido();
-    if (!c)
+    const auto id = IdSeleccionado(DCComitente);
+    if (!id)
         return std::nullopt;
-    return c->id;
+    return qint32(*id);
 }
 
 std::optional<CLSComitente> MarcoComitente::elegido() const
 {
-    // Names may repeat: the first client of that name in name order is the chosen one.
-    const QString nombre = DCComitente->currentText();
-    if (nombre.isEmpty())
+    const auto id = IdElegido();
+    if (!id)
         return std::nullopt;
     for (const CLSComitente& c : comitentes_)
-        if (c.Nombre == nombre)
+        if (c.id == *id)
             return c;
     return std::nullopt;
 }
@@ -102,13 +101,14 @@ void MarcoComitente::nuevo()
     d.EstablecerModo(0);
     d.EstablecerConexion(conexion_);
     d.EstablecerConfirmacionLugar(confirmarLugar_);
+    qint32 id = 0;
     d.EstablecerEscritura(
-        *conexion_, [&] { ComitentesRepo::Insertar(*conexion_, d.Devolverdatos()); },
+        *conexion_, [&] { id = ComitentesRepo::Insertar(*conexion_, d.Devolverdatos()); },
         u"No se pudo cargar el nuevo comitente."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    recargarEligiendo(d.TXTNombre->text());
+    recargarEligiendo(id);
 }
 
 void MarcoComitente::modificar()
@@ -127,10 +127,10 @@ void MarcoComitente::modificar()
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    recargarEligiendo(d.TXTNombre->text());
+    recargarEligiendo(actual->id);
 }
 
-void MarcoComitente::recargarEligiendo(const QString& nombre)
+void MarcoComitente::recargarEligiendo(qint32 id)
 {
     try {
         Cargar();
@@ -138,5 +138,5 @@ void MarcoComitente::recargarEligiendo(const QString& nombre)
         AvisarFalla(this, *conexion_, e);
         return;
     }
-    DCComitente->setCurrentIndex(DCComitente->findText(nombre));
+    ElegirPorId(id);
 }

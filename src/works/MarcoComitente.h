@@ -13,10 +13,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-// The work editor's frame "Comitente": the work's client chosen among every client by name, with
-// "Nuevo" and "Modificar" through the client dialog. The frame gives the dialog's "Aceptar" the write of the
-// client row, on the editor's connection (inside its caller's transaction), and shows the chosen client's
-// address and phone.
+// The work editor's frame "Comitente": the work's client chosen among every client, each entry carrying
+// its client's id (two clients may share a name), with "Nuevo" and "Modificar" through the client dialog.
+// The frame gives the dialog's "Aceptar" the write of the client row, on the editor's connection (inside
+// its caller's transaction), and shows the chosen client's address and phone.
 class MarcoComitente : public QGroupBox
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     void Cargar();
     // Chooses the client of that id (none when it is not listed).
     void ElegirPorId(qint32 id);
-    // The chosen client's id (the first of that name in name order); nothing when none.
+    // The chosen client's id; nothing when none.
     std::optional<qint32> IdElegido() const;
 
     QComboBox* DCComitente;
@@ -44,7 +44,7 @@ private:
     void mostrarElegido();
     void nuevo();
     void modificar();
-    void recargarEligiendo(const QString& nombre);
+    void recargarEligiendo(qint32 id);
 
     Conexion* conexion_ = nullptr;
     std::function<void()> confirmarLugar_;

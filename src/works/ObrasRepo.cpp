@@ -121,7 +121,7 @@ void ActualizarObra(Conexion& conexion, const CLSObra& o)
     };
     QVariantList valores{o.Nombre,
                          o.TipoObras,
-                         o.Pais.toLongLong(),
+                         o.PaisGuardado ? *o.PaisGuardado : QVariant(o.Pais.toLongLong()),
                          cifraONulo(o.plazo),
                          cifraONulo(o.Monto),
                          fecha(u"FECHACONTRATO"_s, o.FechaCont),

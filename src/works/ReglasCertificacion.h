@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QPair>
+#include <QVariant>
 #include <optional>
 
 // The rules of a work's monthly certified amounts and invoices: the twelve months of a production
@@ -41,6 +42,9 @@ struct Mes
     CifraGuardada::ParaEditar mesLeido;
     CifraGuardada::ParaEditar anioLeido;
     CifraGuardada::ParaEditar montoLeido;
+    // Read from the database: MES and ANIO exactly as stored, the row's key.
+    QVariant mesGuardado;
+    QVariant anioGuardado;
 };
 
 // Twelve consecutive months: from month `minic` of `ainic` to month `mfin` of `afin` (January to

@@ -18,16 +18,6 @@ namespace {
 
 const QString kArgentina = u"ARGENTINA"_s;
 
-std::optional<qint64> codigo(const CLSList& lista, const QString& nombre)
-{
-    if (nombre.isEmpty())
-        return std::nullopt;
-    const auto dato = lista.EncontrarDato(nombre);
-    if (!dato)
-        return std::nullopt;
-    return dato->IdDato();
-}
-
 void elegirNombre(QComboBox* combo, const QString& nombre)
 {
     combo->setCurrentIndex(nombre.isEmpty() ? -1 : combo->findText(nombre, Qt::MatchExactly));
@@ -73,7 +63,8 @@ SelectorLugar::SelectorLugar(const Opciones& opciones, QWidget* padre)
     OrdenTabulacion({DCPais, CMDNuevoPais, DCProvincia, DCLocalidad, CMDNuevaLoc});
 
     connect(DCPais, &QComboBox::currentTextChanged, this, &SelectorLugar::cambioPais);
-    connect(DCProvincia, &QComboBox::currentTextChanged, this, &SelectorLugar::cambioProvincia);
+    // By the entry chosen, not its name: two provinces of one name are two choices.
+    connect(DCProvincia, &QComboBox::currentIndexChanged, this, &SelectorLugar::cambioProvincia);
     connect(CMDNuevaLoc, &QPushButton::clicked, this, &SelectorLugar::nuevaLocalidad);
     connect(CMDNuevoPais, &QPushButton::clicked, this, &SelectorLugar::nuevoPais);
 }
@@ -110,25 +101,36 @@ void SelectorLugar::MostrarNombres(const QString& pais, const QString& provincia
 
 void SelectorLugar::MostrarCodigos(qint64 provincia, qint64 localidad)
 {
-    const auto p = provincia != 0 ? provincias_.EncontrarDatoPorID(provincia) : nullptr;
-    elegirNombre(DCProvincia, p ? p->DescripcionDato() : QString());
-    const auto l = localidad != 0 ? localidades_.EncontrarDatoPorID(localidad) : nullptr;
-    elegirNombre(DCLocalidad, l ? l->DescripcionDato() : QString());
+    if (provincia == 0 || !SeleccionarPorId(DCProvincia, provincia)) {
+        DCProvincia->setCurrentIndex(-1);
+        DCLocalidad->setCurrentIndex(-1);
+        return;
+    }
+    if (localidad == 0 || !SeleccionarPorId(DCLocalidad, localidad))
+        DCLocalidad->setCurrentIndex(-1);
+}
+
+void SelectorLugar::MostrarCodigos(std::optional<qint64> pais, qint64 provincia, qint64 localidad)
+{
+    if (!pais || !SeleccionarPorId(DCPais, *pais))
+        elegirNombre(DCPais, kArgentina);
+    if (DCPais->currentText() == kArgentina)
+        MostrarCodigos(provincia, localidad);
 }
 
 std::optional<qint64> SelectorLugar::CodigoPais() const
 {
-    return codigo(paises_, DCPais->currentText());
+    return IdSeleccionado(DCPais);
 }
 
 std::optional<qint64> SelectorLugar::CodigoProvincia() const
 {
-    return codigo(provincias_, DCProvincia->currentText());
+    return IdSeleccionado(DCProvincia);
 }
 
 std::optional<qint64> SelectorLugar::CodigoLocalidad() const
 {
-    return codigo(localidades_, DCLocalidad->currentText());
+    return IdSeleccionado(DCLocalidad);
 }
 
 void SelectorLugar::cambioPais()
@@ -143,12 +145,10 @@ void SelectorLugar::cambioPais()
 
 void SelectorLugar::cambioProvincia()
 {
-    const QString nombre = DCProvincia->currentText();
-    if (nombre.isEmpty())
+    const auto elegida = IdSeleccionado(DCProvincia);
+    if (!elegida)
         return;
-    provincia_ = codigo(provincias_, nombre);
-    if (!provincia_)
-        return;
+    provincia_ = elegida;
     try {
         localidades_ = SelectorLugarRepo::Localidades(*conexion_, *provincia_);
     } catch (const ErrorBaseDatos& e) {
@@ -161,15 +161,19 @@ void SelectorLugar::cambioProvincia()
 void SelectorLugar::nuevaLocalidad()
 {
     const auto provincia = provincia_;
-    const auto nombre = NuevaLocalidad(
-        this, *conexion_,
-        {provincia ? DCProvincia->currentText() : QString(), opciones_.avisarSinProvincia,
-         [&](const QString& n) { SelectorLugarRepo::AgregarLocalidad(*conexion_, *provincia, n); },
-         ConfirmacionLugar::Siempre, u"No se pudo agregar la localidad."_s, confirmar_});
+    qint64 codigoLocalidad = 0;
+    const auto nombre =
+        NuevaLocalidad(this, *conexion_,
+                       {provincia ? DCProvincia->currentText() : QString(), opciones_.avisarSinProvincia,
+                        [&](const QString& n) {
+                            codigoLocalidad = SelectorLugarRepo::AgregarLocalidad(*conexion_, *provincia, n);
+                        },
+                        ConfirmacionLugar::Siempre, u"No se pudo agregar la localidad."_s, confirmar_});
     if (!nombre)
         return;
     cambioProvincia();
-    elegirNombre(DCLocalidad, *nombre);
+    // The new entry, by its code: a name given twice is two localities.
+    SeleccionarPorId(DCLocalidad, codigoLocalidad);
 }
 
 void SelectorLugar::nuevoPais()

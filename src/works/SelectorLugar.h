@@ -13,16 +13,16 @@ class QComboBox;
 class QPushButton;
 
 // The place picker: country (optional), province and locality lists, with "Nuevo País" and "Nueva
-// Localidad". The lists show names; codes are looked up by the name chosen (the first entry of that name
-// in name order). The province list does not depend on the country; choosing a province reloads its
-// localities and clears the locality. Only "ARGENTINA" enables province and locality. A new country or
-// locality is stored by the name dialog's "Aceptar" (NuevoLugar) and committed at once for everyone
-// (Confirmacion, by default the connection's commit). Use:
+// Localidad". The lists show names; each entry carries its code, so the code is the one of the entry chosen
+// or shown, also where two entries share a name. The province list does not depend on the country; choosing a
+// province reloads its localities and clears the locality. Only "ARGENTINA" enables province and locality. A
+// new country or locality is stored by the name dialog's "Aceptar" (NuevoLugar) and committed at once for
+// everyone (Confirmacion, by default the connection's commit). Use:
 //
 //     lugar = new SelectorLugar({.conPais = true}, this);
 //     lugar->EstablecerConexion(&conexion);
 //     lugar->Cargar();
-//     lugar->MostrarNombres(obra.Pais, obra.Provincia, obra.Localidad);
+//     lugar->MostrarCodigos(obra.CodigoPais, provincia, localidad);
 //     ... lugar->CodigoProvincia()
 class SelectorLugar : public QWidget
 {
@@ -47,10 +47,13 @@ public:
     // Chooses stored places by name: the country, then (for ARGENTINA, or without country list) the
     // province, then the locality. An unknown name chooses nothing.
     void MostrarNombres(const QString& pais, const QString& provincia, const QString& localidad);
-    // Chooses the province and locality of these codes (0: none).
+    // Chooses the province and locality of these codes (0, or a code not listed: none).
     void MostrarCodigos(qint64 provincia, qint64 localidad);
+    // Chooses stored places by code: the country (ARGENTINA when none or an unlisted one is stored), then,
+    // for ARGENTINA, the province and locality as above.
+    void MostrarCodigos(std::optional<qint64> pais, qint64 provincia, qint64 localidad);
 
-    // The codes of the names chosen; nothing when the list is empty or names no entry.
+    // The codes of the entries chosen; nothing when none is.
     std::optional<qint64> CodigoPais() const;
     std::optional<qint64> CodigoProvincia() const;
     std::optional<qint64> CodigoLocalidad() const;

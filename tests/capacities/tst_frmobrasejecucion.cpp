@@ -10,7 +10,9 @@
 #include "common/base/Unidades.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
+#include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "presentation/ArchivoOrdinario.h"
 #include "presentation/LectorContenedor.h"
@@ -25,6 +27,7 @@
 #include "works/FRMNuevaAmpl.h"
 #include "works/FRMNuevaObra.h"
 #include "works/MarcoAmpliacion.h"
+#include "works/SelectorLugar.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -193,6 +196,10 @@ private slots:
     void baseOcupadaConservaLaEdicion();
     void baseOcupadaConservaLaAmpliacion();
     void ampliacionReescritaEnLaObraYReabierta();
+    // An extension added or deleted in the editor through "Modificar Datos Obra" is written with the
+    // remaining term it gives, whether the editor is then accepted or a place added commits it first.
+    void ampliacionEnLaObraConSuRestante_data();
+    void ampliacionEnLaObraConSuRestante();
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
     void restanteGuardadoQueNoEsNumero();
@@ -515,6 +522,80 @@ void TstFRMObrasEjecucion::ampliacionReescritaEnLaObraYReabierta()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(Conexion().Valor(u"SELECT FECHAAMPL FROM AMPLIACION WHERE IDAMPL = 52"_s).toString(),
              u"2024-07-15"_s);
+}
+
+void TstFRMObrasEjecucion::ampliacionEnLaObraConSuRestante_data()
+{
+    QTest::addColumn<bool>("nueva");    // else the stored extension of 6 months is deleted
+    QTest::addColumn<bool>("cancelar"); // after "Nueva Localidad", which commits; else "Aceptar"
+    QTest::addColumn<QString>("restante");
+    QTest::newRow("nueva, Aceptar") << true << false << u"18"_s;
+    QTest::newRow("nueva, localidad nueva y Cancelar") << true << true << u"18"_s;
+    QTest::newRow("eliminada, Aceptar") << false << false << u"12"_s;
+    QTest::newRow("eliminada, localidad nueva y Cancelar") << false << true << u"12"_s;
+}
+
+void TstFRMObrasEjecucion::ampliacionEnLaObraConSuRestante()
+{
+    QFETCH(bool, nueva);
+    QFETCH(bool, cancelar);
+    QFETCH(QString, restante);
+    const QString obra = kObraEnEjecucionJuridica; // term 18, 6 months certified: 12 remain
+    BaseDePrueba base;
+    if (!nueva) {
+        base.Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, 52},
+                                        {u"OBRA"_s, obra},
+                                        {u"TIPOAMPL"_s, u"P"_s},
+                                        {u"FECHAAMPL"_s, QDate(2024, 6, 1)},
+                                        {u"PLAZOAMPL"_s, 6.0}});
+        base.conexion().Ejecutar(u"UPDATE OBRAEJECUCION SET TIEMPORESTANTE = 18 WHERE OBRA = ?"_s, {obra});
+    }
+    base.Confirmar();
+    DialogosGuion guion;
+    if (!nueva)
+        guion.Mensaje({u"¿Está seguro de la eliminación de la ampliación seleccionada?"_s, u"Confirmación!"_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                       Dialogos::Respuesta::Cancelar},
+                      Dialogos::Respuesta::Aceptar);
+    if (cancelar)
+        guion.Mensaje({u"Ingresa una nueva localidad para la provincia VALDORA"_s, u"Información..."_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                      Dialogos::Respuesta::Si);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, obra));
+        Clic(v.CMDModificarObra);
+        // What the window shows once the editor is left is what is stored.
+        QCOMPARE(v.TXTPlazoRestante->text(), restante);
+        QCOMPARE(v.DGRDAmpliaciones->CantidadFilas(), nueva ? 1 : 0);
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        Clic(nueva ? e.Ampliaciones->CMDNuevaAmpl : e.Ampliaciones->CMDEliminarAmpl);
+        if (cancelar) {
+            Clic(e.Lugar->CMDNuevaLoc);
+            Clic(e.BotonCancelar());
+        } else {
+            Clic(e.BotonAceptar());
+        }
+    });
+    if (nueva)
+        ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+            Escribir(d.TXTFecha, u"01/05/2025"_s);
+            Escribir(d.TXTDatoAmpl, u"6"_s);
+            Clic(d.BotonAceptar());
+        });
+    if (cancelar)
+        ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
+            Escribir(d.TXTNombre, u"LA PUNTILLA"_s);
+            Clic(d.BotonAceptar());
+        });
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {obra}).toInt(),
+             nueva ? 1 : 0);
+    QCOMPARE(certificacion(base, obra), (QVariantList{2850000.25, 6.0, 6749999.75, restante.toDouble()}));
 }
 
 void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()

@@ -182,6 +182,8 @@ private slots:
     void baseOcupadaConservaLoTecleadoEnSusDialogos_data();
     void baseOcupadaConservaLoTecleadoEnSusDialogos();
     void comitenteSinEditarNoCambiaNada();
+    void comitenteYLugarPorSuCodigo_data();
+    void comitenteYLugarPorSuCodigo();
     void montoTecleadoSeMuestraComoSeGuarda_data();
     void montoTecleadoSeMuestraComoSeGuarda();
     void blancoAlEmpezarElMesNoLoSuma();
@@ -1744,6 +1746,80 @@ void TstFRMObrasEmp::comitenteSinEditarNoCambiaNada()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(editor.ModalResult(), -1);
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"COMITENTE"_s}), QStringList());
+}
+
+void TstFRMObrasEmp::comitenteYLugarPorSuCodigo_data()
+{
+    QTest::addColumn<QStringList>("cambios");     // SQL run on the fixture first; ? is the work
+    QTest::addColumn<bool>("modificarComitente"); // the client's dialog accepted as loaded
+    QTest::addColumn<bool>("localidadYCancelar"); // else the editor accepted as loaded
+    // Another locality of the work's province under the name of the work's (which comes first).
+    const QString gemela = u"INSERT INTO LOCALIDAD(CODIGOLOC, NOMBRE, PROVINCIA) SELECT 999, L.NOMBRE, "
+                           "L.PROVINCIA FROM LOCALIDAD L JOIN OBRA O ON O.PROVINCIA = L.PROVINCIA AND "
+                           "O.LOCALIDAD = L.CODIGOLOC WHERE O.ID = ?"_s;
+    const QString delComitente = u"UPDATE COMITENTE SET LOCALIDAD = 999 WHERE ID = "
+                                 "(SELECT CONTRATANTE FROM OBRA WHERE ID = ?)"_s;
+    QTest::newRow("comitente con el nombre de otro")
+        << QStringList{u"UPDATE COMITENTE SET NOMBRE = (SELECT C.NOMBRE FROM COMITENTE C JOIN OBRA O ON "
+                       "O.CONTRATANTE = C.ID WHERE O.ID = ?) WHERE ID = 1"_s}
+        << false << false;
+    QTest::newRow("localidad de la obra con el nombre de otra")
+        << QStringList{gemela, u"UPDATE OBRA SET LOCALIDAD = 999 WHERE ID = ?"_s} << false << false;
+    QTest::newRow("país guardado NULL")
+        << QStringList{u"UPDATE OBRA SET PAIS = NULL WHERE ID = ?"_s} << false << false;
+    QTest::newRow("localidad del comitente con el nombre de otra")
+        << QStringList{gemela, delComitente} << true << false;
+    QTest::newRow("localidad del comitente, localidad nueva y Cancelar")
+        << QStringList{gemela, delComitente} << true << true;
+}
+
+// The client and the places are kept by their codes: a client or a locality that shares its name with
+// another, shown and left, writes back the one stored, as does a country stored as NULL; also when the
+// client's dialog writes it before a place added commits it and "Cancelar".
+void TstFRMObrasEmp::comitenteYLugarPorSuCodigo()
+{
+    QFETCH(QStringList, cambios);
+    QFETCH(bool, modificarComitente);
+    QFETCH(bool, localidadYCancelar);
+    const QString obra = Fixture::kObraEnEjecucionJuridica;
+    BaseDePrueba base;
+    for (const QString& sql : cambios)
+        base.conexion().Ejecutar(sql, {obra});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    if (localidadYCancelar)
+        guion.Mensaje({u"Ingresa una nueva localidad para la provincia VALDORA"_s, u"Información..."_s,
+                       Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                      Respuesta::Si);
+    Conexion llamador;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        QCOMPARE(e.Comitente->DCComitente->currentText(), u"MUNICIPALIDAD DE VALDORA"_s);
+        QCOMPARE(e.Comitente->TXTDomCom->text(), u"PLAZA 25 DE MAYO S/N"_s);
+        if (modificarComitente)
+            QTest::mouseClick(e.Comitente->CMDModificarCom, Qt::LeftButton);
+        if (localidadYCancelar) {
+            QTest::mouseClick(e.Lugar->CMDNuevaLoc, Qt::LeftButton);
+            QTest::mouseClick(e.BotonCancelar(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        }
+    });
+    if (modificarComitente)
+        ventanas.Esperar<FRMNuevoComitente>(
+            [](FRMNuevoComitente& d) { QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton); });
+    if (localidadYCancelar)
+        ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
+            d.TXTNombre->setText(u"LA PUNTILLA"_s);
+            QTest::mouseClick(d.BotonAceptar(), Qt::LeftButton);
+        });
+    FRMNuevaObra editor;
+    editar(llamador, editor, obra, Fixture::kJuridica, false);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(editor.ModalResult(), localidadYCancelar ? 0 : -1);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"OBRA"_s, u"COMITENTE"_s}), QStringList());
 }
 
 void TstFRMObrasEmp::montoTecleadoSeMuestraComoSeGuarda_data()
