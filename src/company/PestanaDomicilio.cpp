@@ -278,7 +278,8 @@ void PestanaDomicilio::mostrarLugar(int provincia, int localidad)
 
 void PestanaDomicilio::nuevaLocalidad()
 {
-    // The new locality is for everyone at once: it commits what the window wrote so far too.
+    // The new locality is for everyone at once: it is committed on its own, the window's edits stay
+    // unsaved.
     const auto nombre =
         NuevaLocalidad(this, *conexion_,
                        {comboProvincia_->currentText(), true,

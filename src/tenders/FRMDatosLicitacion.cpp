@@ -313,10 +313,14 @@ bool FRMDatosLicitacion::alSalirMonto()
     try {
         // The figures divide by the term: with none they cannot be worked out.
         if (plazo) {
-            recalculado =
-                EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, *plazo, unidad());
+            {
+                const EscrituraAparte aparte(conexion());
+                recalculado =
+                    EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, *plazo, unidad());
+            }
             if (recalculado) {
-                conexion().Confirmar();
+                // Stored with the term's figures; the other frames' unsaved work stays unsaved.
+                conexion().ConfirmarAparte();
                 presupuestoYPlazoGuardados(monto, *plazo);
                 Especialidades->Cargar();
             }
@@ -324,6 +328,11 @@ bool FRMDatosLicitacion::alSalirMonto()
     } catch (const ErrorBaseDatos& e) {
         recalculado = false;
         fallo = e;
+    }
+    if (fallo && conexion().TransaccionPerdida()) {
+        // The window's unsaved work is gone with the transaction: the window closes, the user told why.
+        AvisarFalla(this, conexion(), *fallo);
+        return true;
     }
     if (fallo && fallo->Ocupada()) {
         // Held by another program: the budget typed stays in its box, stored with its figures by the
@@ -379,6 +388,8 @@ void FRMDatosLicitacion::aplicarPlazo(const Decimal& plazo)
     // A term goes with the unit shown beside it.
     const QString medida = unidad() == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s;
     // Stored with the budget in the tender's transaction; the grid shows the new figures at its next load.
+    // The figures go with the next change of the specialities or of the budget, which store the term.
+    const EscrituraAparte aparte(conexion());
     if (Especialidades->Filas() > 0 && fila_.montoPres &&
         EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, *fila_.montoPres, plazo, unidad())) {
         presupuestoYPlazoGuardados(*fila_.montoPres, plazo);
@@ -394,6 +405,7 @@ void FRMDatosLicitacion::aplicarPlazo(const Decimal& plazo)
 void FRMDatosLicitacion::aplicarMonto(const Decimal& monto)
 {
     const auto plazo = plazoActual();
+    const EscrituraAparte aparte(conexion());
     if ((fila_.montoPres || !fila_.montoRechazado.isEmpty()) && Especialidades->Filas() > 0 && plazo &&
         EspecialidadesLicRepo::Recalcular(conexion(), *licitacion_, monto, *plazo, unidad())) {
         presupuestoYPlazoGuardados(monto, *plazo);

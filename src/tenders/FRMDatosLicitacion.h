@@ -21,14 +21,16 @@ class QRadioButton;
 // name, term and its unit, official budget, opening date, time and place, and the specialities with
 // their capacity figures, the way the company bids with its partners, and the technical representatives.
 // "Guardar" writes the columns of the tender row that were edited (with no edit it changes nothing); the
-// specialities commit each change at once; "Salir" discards the rest without asking. A save refused by a
-// database held by another program says so and keeps the edit, to be saved once the database is free. A
-// change of budget or term recomputes the figures and is stored together with them, and a speciality added or
-// changed stores the budget and term its figures come from: the stored figures are always those of the stored
-// budget and term. A change of the way of bidding is stored together with the rows of the bidding companies.
-// "Presentación" saves, checks that the request is complete and opens the request of the certificate to bid
-// (FRMPresentaCertLicitar); "Obras Ejecución" opens the company's works in execution, saving first what the
-// window holds unsaved (the works window writes on its own connection). Use:
+// specialities commit each change at once, and so does a change of budget that recomputes their figures,
+// each with the figures of a term left meanwhile and nothing else of the window's unsaved work (the
+// companies, the way of bidding, the representatives); "Salir" discards the rest without asking. A save
+// refused by a database held by another program says so and keeps the edit, to be saved once the database is
+// free. A change of budget or term recomputes the figures and is stored together with them, and a speciality
+// added or changed stores the budget and term its figures come from: the stored figures are always those of
+// the stored budget and term. A change of the way of bidding is stored together with the rows of the bidding
+// companies. "Presentación" saves, checks that the request is complete and opens the request of the
+// certificate to bid (FRMPresentaCertLicitar); "Obras Ejecución" opens the company's works in execution,
+// saving first what the window holds unsaved (the works window writes on its own connection). Use:
 //
 //     FRMDatosLicitacion w(this);
 //     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal

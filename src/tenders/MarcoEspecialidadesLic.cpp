@@ -139,13 +139,15 @@ const EspecialidadesLicRepo::Fila* MarcoEspecialidadesLic::actual()
 
 void MarcoEspecialidadesLic::confirmarYCargar()
 {
-    conexion_().Confirmar();
+    // The figures and what they come from are stored; the window's other unsaved work stays unsaved.
+    conexion_().ConfirmarAparte();
     Cargar();
 }
 
 void MarcoEspecialidadesLic::guardarFila(const std::function<void()>& cambio, const Decimal& monto,
                                          const Decimal& plazo)
 {
+    const EscrituraAparte aparte(conexion_());
     Paso paso(conexion_());
     cambio();
     EspecialidadesLicRepo::GuardarPresupuestoYPlazo(conexion_(), licitacion_(), monto, plazo,
@@ -335,7 +337,10 @@ void MarcoEspecialidadesLic::eliminar()
     if (respuesta != Dialogos::Respuesta::Aceptar)
         return;
     try {
-        EspecialidadesLicRepo::Eliminar(conexion_(), fila->fila);
+        {
+            const EscrituraAparte aparte(conexion_());
+            EspecialidadesLicRepo::Eliminar(conexion_(), fila->fila);
+        }
         confirmarYCargar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, conexion_(), e);

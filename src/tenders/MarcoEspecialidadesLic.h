@@ -15,8 +15,9 @@ class QTableWidget;
 
 // The frame " Especialidades" of the tender window: the tender's specialities with their share and
 // capacity figures, and "Nueva", "Modificar" and "Eliminar". Each change is committed at once on the
-// window's connection; a new or changed row's figures are stored with the budget, term and unit they come
-// from. The window hands it what the figures need: its term and budget boxes (the term of a new or
+// window's connection, with the figures the window recomputed meanwhile and nothing else of its unsaved
+// work (Conexion::ConfirmarAparte); a new or changed row's figures are stored with the budget, term and unit
+// they come from. The window hands it what the figures need: its term and budget boxes (the term of a new or
 // changed row, the budget of a new one), the tender row's budget (for a change) and the unit of the term,
 // and hears which budget and term were stored. A figure past its column's range is refused, saying why. The
 // grid shows each row's figures worked out from the stored budget, term and share, rounded once to the
@@ -59,7 +60,7 @@ private:
     void nueva();
     void modificar();
     void eliminar();
-    // Commits the window's transaction and shows the rows again.
+    // Commits the rows' change with the figures (set apart), and shows the rows again.
     void confirmarYCargar();
     // Writes a row's change with the budget and term its figures come from, as one step: on failure
     // nothing of it stays, and the ErrorBaseDatos is passed on (CifraInvalida for a figure refused).

@@ -12,6 +12,7 @@
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/ComprobacionSalida.h"
+#include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/Preguntas.h"
 #include "shell/inicio/VentanasRegistradas.h"
 #include "support/CeldasDeLaBase.h"
@@ -254,6 +255,7 @@ private slots:
     void baseOcupadaSeAvisaUnaVez();
     void eliminarQuitaLosVinculosDeEstaEmpresa_data();
     void eliminarQuitaLosVinculosDeEstaEmpresa();
+    void nuevaLocalidadNoGuardaLoPendiente();
     void vistasPrevias();
     void abreDesdeLaVentanaPrincipal();
     void guardarSinEditarNoCambiaNada();
@@ -1033,6 +1035,45 @@ void TstFRMRepTecnicos::eliminarQuitaLosVinculosDeEstaEmpresa()
     QCOMPARE(base.Contar(u"DATOSEMP"_s, u"NUMERODOC IS NULL AND EMPRESA = 1"_s), 2);
     QCOMPARE(base.Contar(u"DATOSEMP"_s, u"NUMERODOC = ? AND EMPRESA <> 1"_s, {kIngeniero}),
              base.Contar(u"DATOSEMP"_s, u"EMPRESA <> 1"_s));
+}
+
+// A new locality is for everyone at once and is committed on its own: a representative deleted before
+// comes back with "Salir".
+void TstFRMRepTecnicos::nuevaLocalidadNoGuardaLoPendiente()
+{
+    BaseDePrueba base;
+    const QString provincia = valor(u"SELECT NOMBRE FROM PROVINCIA WHERE CODIGOPROV = 1"_s).toString();
+    DialogosGuion guion;
+    guion
+        .Mensaje(Preguntas::Eliminacion(
+                     u"¿Está seguro de la eliminación del representante técnico seleccionado?"_s,
+                     Preguntas::Forma::Confirmacion),
+                 Respuesta::Aceptar)
+        .Mensaje({u"Ingresa una nueva localidad para la provincia "_s + provincia, u"Información..."_s,
+                  Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                 Respuesta::Si);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        v.SSTab1->setCurrentIndex(1);
+        Pulsar(v.ABTNEliminar);
+        QVERIFY(!v.Pestana(1)->Guardada());
+        v.SSTab1->setCurrentIndex(0);
+        SelectorLugar* lugar = v.Pestana(0)->lugar;
+        ElegirConRaton(lugar->DCProvincia, provincia);
+        Pulsar(lugar->CMDNuevaLoc);
+        QCOMPARE(lugar->DCLocalidad->currentText(), u"TANDIL"_s);
+        salir(v);
+    });
+    ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
+        QCOMPARE(d.windowTitle(), u"Datos de la Localidad..."_s);
+        Teclear(d.TXTNombre, u"tandil"_s);
+        Pulsar(d.BotonAceptar());
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(valor(u"SELECT COUNT(*) FROM LOCALIDAD WHERE PROVINCIA = 1 AND NOMBRE = 'TANDIL'"_s).toInt(), 1);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"NUMERODOC = ? AND EMPRESA = 1"_s, {kIngeniero}), 1);
 }
 
 void TstFRMRepTecnicos::vistasPrevias()

@@ -41,6 +41,8 @@ private slots:
     void cederEscrituraFallida();
     void cederEscrituraSinRegistro_data();
     void cederEscrituraSinRegistro();
+    void confirmarAparteGuardaSoloLoApartado();
+    void confirmarAparteFallidoDejaTodoComoEstaba();
     void claveDuplicada_data();
     void claveDuplicada();
     void siguienteClave();
@@ -196,6 +198,77 @@ void TestConexion::cederEscrituraGuardaLaOtraYConservaLoPendiente()
     });
     QVERIFY(!c.EnTransaccion());
     QCOMPARE(paises(lectora, u"TUVALU"_s), 3);
+}
+
+// Writes set apart are committed on their own: the other writes stay unsaved, to be saved or undone, and a
+// step undone on either side is not brought back.
+void TestConexion::confirmarAparteGuardaSoloLoApartado()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    Conexion lectora;
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    {
+        const EscrituraAparte aparte(c);
+        c.Ejecutar(kInsertarPais, {12, u"TUVALU"_s});
+        Paso deshecho(c);
+        c.Ejecutar(kInsertarPais, {13, u"TUVALU"_s});
+    }
+    {
+        Paso deshecho(c);
+        c.Ejecutar(kInsertarPais, {14, u"COLOMBIA"_s});
+    }
+    c.Ejecutar(u"UPDATE PAIS SET NOMBRE = ? WHERE IDPAIS = ?"_s, {u"ATLÁNTIDA"_s, 11});
+    c.ConfirmarAparte();
+    QCOMPARE(paises(lectora, u"TUVALU"_s), 1);
+    QCOMPARE(paises(lectora, u"ATLÁNTIDA"_s) + paises(lectora, u"MÉXICO"_s), 0);
+    QVERIFY(c.EnTransaccion());
+    QCOMPARE(paises(c, u"ATLÁNTIDA"_s), 1);
+    QCOMPARE(paises(c, u"TUVALU"_s), 1);
+    QCOMPARE(paises(c, u"COLOMBIA"_s) + paises(c, u"MÉXICO"_s), 0);
+    // Nothing set apart since: nothing is committed.
+    c.ConfirmarAparte();
+    QCOMPARE(paises(lectora, u"ATLÁNTIDA"_s), 0);
+    // Set apart again, after the writes came back.
+    {
+        const EscrituraAparte aparte(c);
+        c.Ejecutar(kInsertarPais, {15, u"FIYI"_s});
+    }
+    c.ConfirmarAparte();
+    QCOMPARE(paises(lectora, u"FIYI"_s), 1);
+    c.Deshacer();
+    QCOMPARE(paises(c, u"ATLÁNTIDA"_s), 0);
+    QCOMPARE(paises(lectora, u"TUVALU"_s) + paises(lectora, u"FIYI"_s), 2);
+}
+
+// A write set apart that stands only on the other writes cannot be committed without them: nothing is
+// committed, every write is back, still unsaved, and the failure is thrown.
+void TestConexion::confirmarAparteFallidoDejaTodoComoEstaba()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    Conexion lectora;
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    c.Confirmar();
+    c.Ejecutar(u"DELETE FROM PAIS WHERE IDPAIS = ?"_s, {11});
+    {
+        const EscrituraAparte aparte(c);
+        c.Ejecutar(kInsertarPais, {11, u"TUVALU"_s});
+    }
+    try {
+        c.ConfirmarAparte();
+        QFAIL("no se informó la falla");
+    } catch (const ErrorBaseDatos& e) {
+        QVERIFY(e.ClaveDuplicada());
+    }
+    QVERIFY(!c.TransaccionPerdida());
+    QVERIFY(c.EnTransaccion());
+    QCOMPARE(paises(lectora, u"MÉXICO"_s), 1);
+    QCOMPARE(paises(lectora, u"TUVALU"_s), 0);
+    QCOMPARE(paises(c, u"MÉXICO"_s), 0);
+    QCOMPARE(paises(c, u"TUVALU"_s), 1);
+    c.Confirmar();
+    QCOMPARE(paises(lectora, u"TUVALU"_s), 1);
 }
 
 void TestConexion::cederEscrituraFallida_data()

@@ -694,11 +694,11 @@ void TstFRMDatosSociales::nuevaLocalidad()
             clic(boton(w, u"Salir"_s));
         },
         nullptr, nombre);
-    // The highest code of the province plus 1; the new locality, and the new company with it, were
-    // committed by the step and survive leaving without saving.
+    // The highest code of the province plus 1; the new locality was committed on its own and survives
+    // leaving without saving, the new company, never saved, does not.
     QCOMPARE(base.Valor(u"SELECT NOMBRE FROM LOCALIDAD WHERE PROVINCIA = 1 AND CODIGOLOC = 8"_s).toString(),
              u"TANDIL"_s);
-    QCOMPARE(base.Contar(u"EMPRESAS"_s), 1);
+    QCOMPARE(base.Contar(u"EMPRESAS"_s), 0);
 }
 
 void TstFRMDatosSociales::barraDeHerramientas()

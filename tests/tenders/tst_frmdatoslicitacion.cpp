@@ -7,6 +7,7 @@
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/GrillaConsulta.h"
 #include "reports/designs/Catalogo.h"
 #include "support/AlcanceTeclado.h"
 #include "support/BaseOcupada.h"
@@ -173,6 +174,8 @@ private slots:
     void baseOcupadaConservaElPorcentajeTecleado();
     void porcentajeConPuntoComoEnLaUte_data();
     void porcentajeConPuntoComoEnLaUte();
+    void loGuardadoAlMomentoNoLlevaLoPendiente_data();
+    void loGuardadoAlMomentoNoLlevaLoPendiente();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -1231,4 +1234,79 @@ void TstFRMDatosLicitacion::porcentajeConPuntoComoEnLaUte()
 }
 
 QTEST_MAIN(TstFRMDatosLicitacion)
+void TstFRMDatosLicitacion::loGuardadoAlMomentoNoLlevaLoPendiente_data()
+{
+    QTest::addColumn<QString>("plazo");      // typed and left first; empty: the term as stored
+    QTest::addColumn<bool>("eliminarEspec"); // the first speciality deleted, else the budget retyped
+    QTest::addColumn<QString>("guardado");   // "budget|term" and each speciality's "id|technical|free"
+    QTest::newRow("especialidad eliminada")
+        << QString() << true << u"24000000.0|10.0;10|4800000.0|5760000.0"_s;
+    QTest::newRow("presupuesto cambiado")
+        << QString() << false << u"30000000.0|10.0;2|24000000.0|28800000.0;10|6000000.0|7200000.0"_s;
+    // The figures of the term left before go with the change that stores that term.
+    QTest::newRow("plazo y especialidad eliminada")
+        << u"12"_s << true << u"24000000.0|12.0;10|4800000.0|4800000.0"_s;
+}
+
+// A change of the specialities, or of the budget that recomputes them, is stored at once, with nothing
+// else the window holds unsaved: a partner deleted before it comes back with "Salir".
+void TstFRMDatosLicitacion::loGuardadoAlMomentoNoLlevaLoPendiente()
+{
+    QFETCH(QString, plazo);
+    QFETCH(bool, eliminarEspec);
+    QFETCH(QString, guardado);
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    const auto socios = [&] {
+        return base
+            .Valor(u"SELECT GROUP_CONCAT(F, ';') FROM (SELECT EMPRESA || '|' || PORCENTAJE AS F "
+                   "FROM EMPLICITACION WHERE NUMERO = ? ORDER BY EMPRESA)"_s,
+                   {numero})
+            .toString();
+    };
+    const auto especialidades = [&] {
+        return base
+            .Valor(
+                u"SELECT (SELECT MONTOPRES || '|' || PLAZO FROM OBRALICITACION WHERE NUMERO = ?) || ';' || "
+                "(SELECT GROUP_CONCAT(F, ';') FROM (SELECT ESPECIALIDAD || '|' || CAPTECNICA || '|' || "
+                "CAPLIBRE AS F FROM ESPECOBRALIC WHERE NROLIC = ? ORDER BY ESPECIALIDAD))"_s,
+                {numero, numero})
+            .toString();
+    };
+    const QString antes = u"1|60.0;4|40.0"_s;
+    QCOMPARE(socios(), antes);
+    DialogosGuion guion;
+    guion.Mensaje({u"¿Está seguro de la eliminación de la empresa seleccionada?"_s, u"Advertencia!"_s,
+                   Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                   Dialogos::Respuesta::Cancelar},
+                  Dialogos::Respuesta::Aceptar);
+    if (eliminarEspec)
+        guion.Mensaje({u"¿Está seguro de la eliminación de la especialidad seleccionada?"_s,
+                       u"Confirmación!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                       Dialogos::Respuesta::Cancelar},
+                      Dialogos::Respuesta::Aceptar);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        if (!plazo.isEmpty())
+            salir(v, v.TXTPlazo, plazo);
+        MarcoEmpresasLic& empresas = *v.Empresas;
+        QVERIFY(empresas.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kSocioLicitacion));
+        Pulsar(empresas.CMDEliminarEmp);
+        if (eliminarEspec)
+            Pulsar(v.Especialidades->CMDEliminarEspec); // the first row, chosen as the grid loads
+        else
+            salir(v, v.TXTMontoPres, u"30000000"_s);
+        // Stored at once; the partner's deletion is still there, unsaved.
+        QCOMPARE(especialidades(), guardado);
+        QCOMPARE(socios(), antes);
+        QCOMPARE(empresas.DGRDEmpUte->CantidadFilas(), 1);
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kJuridica, numero, Fixture::kComitenteVialidad, u"P"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(socios(), antes);
+    QCOMPARE(especialidades(), guardado);
+}
+
 #include "tst_frmdatoslicitacion.moc"

@@ -1,12 +1,15 @@
 #include "common/base/Conexion.h"
 #include "common/ventanas/CajaMayusculas.h"
+#include "common/ventanas/FRMNuevoLugar.h"
 #include "support/BaseOcupada.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 #include "tenders/FRMNuevaLicitacion.h"
 #include "works/FRMNuevoComitente.h"
+#include "works/SelectorLugar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,6 +52,7 @@ private slots:
     void nuevaLicitacionGuardaSoloLaClave();
     void licitacionExistenteSeAceptaSinPregunta();
     void cancelarLaPreguntaNoGuardaElComitenteAgregado();
+    void nuevaLocalidadNoGuardaElComitenteAgregado();
     void datosFaltantesOInvalidos_data();
     void datosFaltantesOInvalidos();
     void modoDeclaracionSoloAceptaExistentes();
@@ -144,6 +148,48 @@ void TstFRMNuevaLicitacion::cancelarLaPreguntaNoGuardaElComitenteAgregado()
     QVERIFY(!d.isVisible());
     QCOMPARE(base.Contar(u"COMITENTE"_s, u"NOMBRE = 'ENTE PORTUARIO'"_s), 0);
     QCOMPARE(base.Contar(u"OBRALICITACION"_s, u"\"AÑO\" = 2025 AND NUMERO = 1"_s), 0);
+}
+
+// A locality added in a later client's dialog is committed on its own: the client added before waits for
+// the tender, as ever.
+void TstFRMNuevaLicitacion::nuevaLocalidadNoGuardaElComitenteAgregado()
+{
+    BaseDePrueba base;
+    const QString provincia = base.Valor(u"SELECT NOMBRE FROM PROVINCIA WHERE CODIGOPROV = 1"_s).toString();
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMNuevoComitente>([](FRMNuevoComitente& c) {
+        Teclear(c.TXTNombre, u"ENTE PORTUARIO"_s);
+        Teclear(c.TXTDomicilio, u"COSTANERA 1"_s);
+        Pulsar(c.BotonAceptar());
+    });
+    ventanas.Esperar<FRMNuevoComitente>([&](FRMNuevoComitente& c) {
+        ElegirConRaton(c.Lugar->DCProvincia, provincia);
+        Pulsar(c.Lugar->CMDNuevaLoc);
+        QCOMPARE(c.Lugar->DCLocalidad->currentText(), u"TANDIL"_s);
+        Pulsar(c.BotonCancelar());
+    });
+    ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
+        Teclear(d.TXTNombre, u"tandil"_s);
+        Pulsar(d.BotonAceptar());
+    });
+    DialogosGuion guion;
+    guion
+        .Mensaje({u"Ingresa una nueva localidad para la provincia "_s + provincia, u"Información..."_s,
+                  Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
+                 Dialogos::Respuesta::Si)
+        .Mensaje(kConfirmacion, Dialogos::Respuesta::Cancelar);
+    FRMNuevaLicitacion d;
+    d.EstablecerModo(0);
+    QVERIFY(MostrarActiva(&d));
+    Pulsar(d.CMDAgregarComitente);
+    Pulsar(d.CMDAgregarComitente);
+    completar(d, u"1"_s, u"2025"_s, 1);
+    Pulsar(d.BotonAceptar());
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(d.ModalResult(), 0);
+    QCOMPARE(base.Contar(u"LOCALIDAD"_s, u"PROVINCIA = 1 AND NOMBRE = 'TANDIL'"_s), 1);
+    QCOMPARE(base.Contar(u"COMITENTE"_s, u"NOMBRE = 'ENTE PORTUARIO'"_s), 0);
 }
 
 void TstFRMNuevaLicitacion::datosFaltantesOInvalidos_data()

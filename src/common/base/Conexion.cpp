@@ -174,8 +174,6 @@ void Conexion::ejecutarSimple(const QString& sql)
         comprobarTransaccion();
         throw error;
     }
-    if (enTransaccion_)
-        escritas_.push_back({sql, {}});
 }
 
 QSqlQuery Conexion::Consulta(const QString& sql, const QVariantList& valores)
@@ -194,7 +192,7 @@ QSqlQuery Conexion::Consulta(const QString& sql, const QVariantList& valores)
     }
     // A write that gives rows (RETURNING) is recorded too.
     if (enTransaccion_ && (escribio_ || !q.isSelect()))
-        escritas_.push_back({sql, valores});
+        escritas_.push_back({sql, valores, apartes_ > 0});
     return q;
 }
 
@@ -328,19 +326,78 @@ void Conexion::reescribir(const std::vector<Escrita>& escritas)
         return;
     try {
         IniciarEscritura();
-        for (const Escrita& e : escritas)
+        for (const Escrita& e : escritas) {
+            const std::size_t antes = escritas_.size();
             Consulta(e.sql, e.valores);
-    } catch (...) {
-        if (enTransaccion_) {
-            enTransaccion_ = false;
-            if (!enAutocommit()) {
-                QSqlQuery deshacer(db_);
-                deshacer.exec(u"ROLLBACK"_s);
-            }
+            // Written again, they stay set apart or not as they were.
+            for (std::size_t i = antes; i < escritas_.size(); ++i)
+                escritas_[i].aparte = e.aparte;
         }
+    } catch (...) {
+        terminarFallida();
         perdida_ = true;
         throw;
     }
+}
+
+void Conexion::terminarFallida() noexcept
+{
+    if (!enTransaccion_)
+        return;
+    enTransaccion_ = false;
+    if (!enAutocommit()) {
+        QSqlQuery deshacer(db_);
+        deshacer.exec(u"ROLLBACK"_s);
+    }
+}
+
+void Conexion::ConfirmarAparte()
+{
+    if (enTransaccion_ && enAutocommit()) {
+        // SQLite already rolled it back: the commit reports the loss.
+        enTransaccion_ = false;
+        perdida_ = true;
+    }
+    if (perdida_ || !enTransaccion_) {
+        Confirmar();
+        return;
+    }
+    Q_ASSERT(!EnPaso());
+    std::vector<Escrita> aparte;
+    std::vector<Escrita> resto;
+    for (const Escrita& e : escritas_)
+        (e.aparte ? aparte : resto).push_back(e);
+    if (aparte.empty())
+        return;
+    if (resto.empty()) {
+        Confirmar();
+        return;
+    }
+    if (!escritasCompletas_)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada, kMensajeOcupada);
+    const std::vector<Escrita> todas = std::exchange(escritas_, {});
+    try {
+        Deshacer();
+    } catch (...) {
+        perdida_ = true;
+        throw;
+    }
+    try {
+        reescribir(aparte);
+        Confirmar();
+    } catch (...) {
+        // Nothing was committed: the window's writes go back as they were, the set-apart ones among them.
+        const std::exception_ptr fallo = std::current_exception();
+        terminarFallida();
+        perdida_ = false;
+        try {
+            reescribir(todas);
+        } catch (...) {
+            // Lost: the first failure is the cause to tell.
+        }
+        std::rethrow_exception(fallo);
+    }
+    reescribir(resto);
 }
 
 Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(conexion.pasos_ + 1))
@@ -349,6 +406,7 @@ Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(co
     // destructor of a constructor that threw never runs to take it back.
     conexion_.IniciarEscritura();
     conexion_.ejecutarSimple(u"SAVEPOINT "_s + nombre_);
+    inicio_ = conexion_.escritas_.size();
     ++conexion_.pasos_;
 }
 
@@ -367,6 +425,9 @@ Paso::~Paso()
     } catch (...) {
         // The transaction itself was lost; the window's next write reports it.
     }
+    // What the step wrote is gone: a write made again must not bring it back.
+    if (conexion_.escritas_.size() > inicio_)
+        conexion_.escritas_.resize(inicio_);
     --conexion_.pasos_;
 }
 

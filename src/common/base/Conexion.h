@@ -105,6 +105,15 @@ public:
     // SentenciaSqlite, a query on db()) it refuses, as busy, and leaves everything as it was. Not for use
     // inside a Paso.
     void CederEscritura(const std::function<void()>& escritura);
+    // A window whose part commits its own writes at once while the window's other writes wait for its
+    // "Guardar" (or go with "Salir"): commits only the writes made under an EscrituraAparte since the last
+    // Confirmar(). The others are undone, the set-apart ones written again and committed, and the others
+    // written again after the commit, still to be confirmed or undone. With nothing set apart it commits
+    // nothing; with nothing else pending it is Confirmar(). On a failure before the commit everything is
+    // written again as it was and the failure thrown; when that, or writing the others again after the
+    // commit, fails, the transaction is lost (TransaccionPerdida) and the failure thrown. Refuses as
+    // CederEscritura does after a write it cannot write again. Not for use inside a Paso.
+    void ConfirmarAparte();
     // True while a Paso of this connection is open.
     bool EnPaso() const { return pasos_ > 0; }
 
@@ -117,6 +126,7 @@ public:
 
 private:
     friend class Paso;
+    friend class EscrituraAparte;
     friend class SentenciaSqlite; // its failures are the connection's too
     void ejecutarSimple(const QString& sql);
     bool enAutocommit();
@@ -127,8 +137,11 @@ private:
     {
         QString sql;
         QVariantList valores;
+        bool aparte = false; // made under an EscrituraAparte
     };
     void reescribir(const std::vector<Escrita>& escritas);
+    // Rolls back what is left of a transaction that a failure ended.
+    void terminarFallida() noexcept;
     // Runs the prepared consulta, or sql on it; escribio_ then tells whether it wrote to the database.
     bool ejecutar(QSqlQuery& consulta, const QString& sql = {});
     // SQLite tells each statement that starts on the connection, whoever runs it.
@@ -140,7 +153,9 @@ private:
     bool enTransaccion_ = false;
     bool perdida_ = false;
     int pasos_ = 0;
-    std::vector<Escrita> escritas_; // since the transaction began, in order, savepoints included
+    int apartes_ = 0;
+    // Since the transaction began, in order: those that stand (a step undone takes its own with it).
+    std::vector<Escrita> escritas_;
     bool escritasCompletas_ = true; // false once a write of the transaction went unrecorded
     bool ejecutando_ = false;       // a statement of ejecutar() is running
     bool escribio_ = false;         // and it writes
@@ -160,5 +175,27 @@ public:
 private:
     Conexion& conexion_;
     QString nombre_;
+    std::size_t inicio_ = 0; // the connection's writes recorded before the step
     bool terminado_ = false;
+};
+
+// The writes made on the connection while it lives are set apart, to be committed on their own by
+// Conexion::ConfirmarAparte: a part of a window that stores its changes at once, whatever else the
+// window holds unsaved.
+//
+//     {
+//         const EscrituraAparte aparte(conexion);
+//         EspecialidadesLicRepo::Eliminar(conexion, fila);
+//     }
+//     conexion.ConfirmarAparte();
+class EscrituraAparte
+{
+public:
+    explicit EscrituraAparte(Conexion& conexion) : conexion_(conexion) { ++conexion_.apartes_; }
+    ~EscrituraAparte() { --conexion_.apartes_; }
+    EscrituraAparte(const EscrituraAparte&) = delete;
+    EscrituraAparte& operator=(const EscrituraAparte&) = delete;
+
+private:
+    Conexion& conexion_;
 };

@@ -7,15 +7,26 @@
 #include "common/ventanas/FRMNuevoLugar.h"
 #include "common/ventanas/PerdidaTransaccion.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 std::optional<QString> NuevoLugar(QWidget* padre, Conexion& conexion, const PedidoLugar& pedido)
 {
     const bool pendiente = conexion.EnTransaccion();
+    // Committed at once whatever the window holds unsaved: the place alone.
+    const bool sola = !pedido.confirmar && pedido.confirmacion == ConfirmacionLugar::Siempre;
     FRMNuevoLugar lugar(padre);
     lugar.setWindowTitle(pedido.titulo);
     lugar.EstablecerEscritura(
-        conexion, [&] { pedido.agregar(lugar.Devolverdatos()->Descripcion); }, pedido.mensajeFallo);
+        conexion,
+        [&] {
+            std::optional<EscrituraAparte> aparte;
+            if (sola)
+                aparte.emplace(conexion);
+            pedido.agregar(lugar.Devolverdatos()->Descripcion);
+        },
+        pedido.mensajeFallo);
     EjecutarModal(lugar);
     if (!lugar.ModalResult()) {
         // An insert refused on an earlier "Aceptar" may have left open the transaction it began; nothing
@@ -28,7 +39,9 @@ std::optional<QString> NuevoLugar(QWidget* padre, Conexion& conexion, const Pedi
     try {
         if (pedido.confirmar)
             pedido.confirmar();
-        else if (pedido.confirmacion == ConfirmacionLugar::Siempre || !pendiente)
+        else if (sola)
+            conexion.ConfirmarAparte();
+        else if (!pendiente)
             conexion.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(padre, conexion, e, pedido.mensajeFallo);

@@ -25,7 +25,7 @@ class QWidget;
 
 enum class ConfirmacionLugar
 {
-    Siempre,      // commit the connection, with whatever the window had written before
+    Siempre,      // commit the place at once, alone: what the window wrote before stays unsaved
     SinPendientes // commit only when the window held nothing unsaved; else the place waits for its save
 };
 
