@@ -318,6 +318,7 @@ void recorrer(VentanaCamino& v, const VarianteCamino& variante)
     if (!nombrado.aviso.isEmpty()) {
         panel.hide();
         avisar(nombrado.aviso);
+        entrega.Avisado();
     }
     if (nombrado.enCarpeta) {
         const QStringList fallidos =

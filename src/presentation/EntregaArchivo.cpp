@@ -3,6 +3,7 @@
 #include "common/base/ArchivoAparte.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
+#include "presentation/ArchivosAvisados.h"
 #include "presentation/ContenedorPresentacion.h"
 #include "presentation/DestinoArchivo.h"
 
@@ -22,8 +23,9 @@ QString nativa(const QString& ruta)
     return QDir::toNativeSeparators(ruta);
 }
 
-// Why the folder of the hard disk refused the name, in its own words: the drive's speak of the diskette.
-QString causaEnCarpeta(int numero)
+} // namespace
+
+QString EntregaArchivo::CausaEnCarpeta(int numero)
 {
     switch (numero) {
     case EROFS:
@@ -41,7 +43,13 @@ QString causaEnCarpeta(int numero)
     }
 }
 
-} // namespace
+QString EntregaArchivo::ComoDarNombre(int numero, const QString& nombre)
+{
+    // A name that something holds is freed first; one the folder refused is taken once it allows it.
+    if (numero == EISDIR || numero == ENOTEMPTY || numero == EEXIST)
+        return u"quite lo que ocupa el nombre \"%1\" y cámbiele el nombre al archivo por ese."_s.arg(nombre);
+    return u"cámbiele el nombre al archivo por \"%1\"."_s.arg(nombre);
+}
 
 EntregaArchivo::EntregaArchivo(const QString& nombre, const QString& carpeta, QChar unidad,
                                bool copiaDesdeInicio)
@@ -79,6 +87,10 @@ bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& es
         DestinoArchivo::ComprobarNombre(
             QDir(DestinoArchivo::ProbarUnidad(unidad_, nombre_)).filePath(nombre_));
 
+    // A new file of this name: what the user was told of an earlier one's copies no longer tells a stop
+    // of this one apart.
+    ArchivosAvisados::Olvidar(nombre_);
+
     // The file's own temporary, made here so that no other write takes its name; the writer replaces it.
     QByteArray temporal;
     const int fd = Unidades::CrearTemporal(trabajo_, nombre_, temporal);
@@ -108,6 +120,7 @@ bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& es
         if (completo.isEmpty())
             throw ErrorContenedor(ArchivoAparte::NoSePudoGuardar(carpeta_.isEmpty() ? nombre_ : ruta));
         temporal_ = completo;
+        codigo_ = ArchivosAvisados::CodigoDelArchivo(temporal_);
         if (!unidad_.isNull()) {
             copiaTemporal_ = unidades().CopiarAparte(temporal_, unidad_, nombre_);
             const QString copia = ArchivoAparte::MarcarCompleto(copiaTemporal_);
@@ -168,13 +181,18 @@ EntregaArchivo::Nombrado EntregaArchivo::Nombrar()
     return nombrado;
 }
 
+void EntregaArchivo::Avisado() const
+{
+    ArchivosAvisados::Anotar(nombre_, codigo_);
+}
+
 QString EntregaArchivo::aviso(const QString& enDisco, int fallaCarpeta, int fallaUnidad, bool enUnidad) const
 {
     const QString ruta = QDir(trabajo_).filePath(nombre_);
     QString texto = u"La presentación quedó guardada, pero "_s;
     if (fallaCarpeta != 0)
         texto += u"el archivo no pudo tomar el nombre \"%1\". %2"_s.arg(nativa(ruta),
-                                                                        causaEnCarpeta(fallaCarpeta));
+                                                                        CausaEnCarpeta(fallaCarpeta));
     else
         texto += u"no se pudo copiar el archivo en el diskette. "_s + Unidades::DescripcionFalla(fallaUnidad);
     if (fallaCarpeta != 0 && fallaUnidad != 0)
@@ -195,12 +213,7 @@ QString EntregaArchivo::aviso(const QString& enDisco, int fallaCarpeta, int fall
     }
     if (conNombre || carpeta_.isEmpty())
         return texto + copiar;
-    // A name that something holds is freed first; one the folder refused is taken once it allows it.
-    if (fallaCarpeta == EISDIR || fallaCarpeta == ENOTEMPTY || fallaCarpeta == EEXIST)
-        texto +=
-            u"quite lo que ocupa el nombre \"%1\" y cámbiele el nombre al archivo por ese."_s.arg(nombre_);
-    else
-        texto += u"cámbiele el nombre al archivo por \"%1\"."_s.arg(nombre_);
+    texto += ComoDarNombre(fallaCarpeta, nombre_);
     if (!copiar.isEmpty())
         texto += u" Después, "_s + copiar;
     return texto;

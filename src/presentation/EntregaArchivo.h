@@ -18,8 +18,10 @@
 //         return;                 // refused (told): nothing is stored, nothing is left
 //     conexion.Confirmar();       // the presentation is made
 //     const auto nombrado = entrega.Nombrar();  // then the files take their names
-//     if (!nombrado.aviso.isEmpty())
+//     if (!nombrado.aviso.isEmpty()) {
 //         avisar(nombrado.aviso);  // stored; where the file is and how to finish
+//         entrega.Avisado();       // a copy left marked is no stop for the start-up
+//     }
 //
 // The drive goes through Unidades.
 class EntregaArchivo
@@ -56,6 +58,17 @@ public:
     // each replacing a file of that name. A copy on the drive that cannot be named is removed (the hard
     // disk keeps the file); the file of the hard disk is kept, under its name or beside it. Never throws.
     Nombrado Nombrar();
+    // After the user saw Nombrado::aviso: a copy that stayed under its marked temporary name (a folder or
+    // a diskette that took no rename) is one the user knows of, which the start-up names without telling
+    // of a stop (ArchivosAvisados).
+    void Avisado() const;
+
+    // Why the folder of the hard disk refused the name (an errno), in its own words: the drive's speak of
+    // the diskette.
+    static QString CausaEnCarpeta(int numero);
+    // How the user gives a complete file kept beside its name the name `nombre` that the folder refused
+    // for that cause: a name something holds is freed first.
+    static QString ComoDarNombre(int numero, const QString& nombre);
 
 private:
     void descartar() noexcept;
@@ -68,4 +81,5 @@ private:
     bool copiaDesdeInicio_;
     QString temporal_;      // the file under its temporary name, on the hard disk
     QString copiaTemporal_; // its copy under a temporary name, on the drive
+    QString codigo_;        // the control code the file opens with
 };

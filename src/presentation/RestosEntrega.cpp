@@ -2,11 +2,12 @@
 
 #include "common/base/ArchivoAparte.h"
 #include "common/base/Conexion.h"
-#include "common/base/Formato.h"
+#include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
+#include "presentation/ArchivosAvisados.h"
 #include "presentation/DestinoArchivo.h"
-#include "presentation/LectorContenedor.h"
+#include "presentation/EntregaArchivo.h"
 #include "presentation/RestosEntregaRepo.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +40,7 @@ struct Temporal
     QString tipo;
     Clase clase = Clase::Presentacion;
     bool completo = false;
+    QString codigo; // the control code it opens with, read for a complete one
 };
 
 std::optional<Temporal> leerNombre(const QDir& carpeta, const QString& archivo)
@@ -58,6 +61,8 @@ std::optional<Temporal> leerNombre(const QDir& carpeta, const QString& archivo)
               : t.tipo == u"L"         ? Clase::Licitacion
                                        : Clase::Presentacion;
     t.completo = !m.captured(6).isEmpty();
+    if (t.completo)
+        t.codigo = ArchivosAvisados::CodigoDelArchivo(t.ruta);
     return t;
 }
 
@@ -71,20 +76,6 @@ QList<Temporal> temporales(const QString& carpeta)
     return lista;
 }
 
-// The control code the file opens with, plain; empty when it cannot be read.
-QString codigoDelArchivo(const QString& ruta)
-{
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return QString();
-    try {
-        return LectorRegistros(archivo, archivo.size()).Texto(Contenedor::kPrimerRegistro);
-    } catch (const ErrorContenedor&) {
-    } catch (const ArchivoIlegible&) {
-    }
-    return QString();
-}
-
 // The company whose stored presentation the temporary carries; nothing when it carries none. The code is
 // "*" + CUIT + date as ddmmyyyy + number + "*": the CUIT is the name's, and so is the date but for the
 // corrections, whose name carries the date of the presentation corrected.
@@ -92,7 +83,7 @@ std::optional<RestosEntregaRepo::Duena> duena(Conexion& conexion, const Temporal
 {
     if (!t.completo || !t.fecha.isValid())
         return std::nullopt;
-    const QString codigo = codigoDelArchivo(t.ruta);
+    const QString& codigo = t.codigo;
     const QString inicio = u'*' + t.cuit;
     if (!codigo.startsWith(inicio) || !codigo.endsWith(u'*') || codigo.size() <= inicio.size() + 9)
         return std::nullopt;
@@ -121,11 +112,12 @@ QByteArray contenido(const QString& ruta)
 }
 
 // The temporaries of one folder that carry a stored presentation, one a name (the newest); the others
-// are removed.
+// are removed, but for one the user was told of, which stays where the user was told.
 struct Elegido
 {
     Temporal temporal;
     RestosEntregaRepo::Duena duena;
+    bool avisado = false; // the user was told where it is (ArchivosAvisados)
 };
 
 QMap<QString, Elegido> elegir(Conexion& conexion, const QString& carpeta, int& borrados)
@@ -136,12 +128,13 @@ QMap<QString, Elegido> elegir(Conexion& conexion, const QString& carpeta, int& b
     });
     QMap<QString, Elegido> elegidos;
     for (const Temporal& t : std::as_const(lista)) {
+        const bool avisado = t.completo && ArchivosAvisados::Avisado(t.nombre, t.codigo);
         std::optional<RestosEntregaRepo::Duena> d;
         if (!elegidos.contains(t.nombre))
             d = duena(conexion, t);
         if (d)
-            elegidos.insert(t.nombre, {t, *d});
-        else if (QFile::remove(t.ruta))
+            elegidos.insert(t.nombre, {t, *d, avisado});
+        else if (!avisado && QFile::remove(t.ruta))
             ++borrados;
     }
     return elegidos;
@@ -171,10 +164,54 @@ QString nativa(const QString& ruta)
     return QDir::toNativeSeparators(ruta);
 }
 
-// What the user is told of one file completed.
-QString aviso(const Elegido& e, const QString& enDisco, const QString& unidad)
+// The kinds of the company's older files that a file of this kind replaces, as its road does: an
+// ordinary update replaces the updates of both kinds; an extraordinary update (its window's road) and a
+// registration, their own kind.
+QStringList tiposReemplazados(const QString& tipo)
 {
-    const Temporal& t = e.temporal;
+    return tipo == u"AO"_s ? QStringList{u"AO"_s, u"AE"_s} : QStringList{tipo};
+}
+
+// What became of one presentation's file at the start-up.
+struct Asentado
+{
+    Elegido elegido;
+    QString enDisco; // where the file of the hard disk is now; empty when the hard disk keeps none
+    int falla = 0;   // why it could not take its name there (errno); 0 when it did
+    QString unidad;  // the drive whose copy took its name ("A:"); empty for none
+};
+
+// How to finish a presentation or request whose forms were never printed, on a day the program accepts:
+// the same date while it is not past (the same file name, replaced), a date from today on afterwards
+// (another name: its file is the one handed in). The code of a corrections request or a certificate is
+// drawn anew at each run, so the forms are those of a new request and its file, on the medium wanted.
+QString comoTerminar(const Temporal& t)
+{
+    const bool mismaFecha = t.fecha >= Reloj::Hoy();
+    QString texto = u"imprima los formularios, que no llegaron a imprimirse: "_s;
+    switch (t.clase) {
+    case Clase::Presentacion:
+        return texto + (mismaFecha ? u"realice otra vez la presentación con la misma fecha; su archivo "
+                                     u"reemplazará a este."_s
+                                   : u"realice otra vez la presentación, con la fecha de hoy o una "
+                                     u"posterior, y entregue su archivo en lugar de este."_s);
+    case Clase::Correccion:
+        return texto + u"genere otra vez la solicitud en el medio en que la entregará; su archivo "
+                       u"reemplazará a este."_s;
+    case Clase::Licitacion:
+        return texto + (mismaFecha
+                            ? u"genere otra vez la solicitud con la misma fecha, en el medio en que "
+                              u"la entregará; su archivo reemplazará a este."_s
+                            : u"genere otra vez la solicitud, con la fecha de hoy o una posterior, en "
+                              u"el medio en que la entregará, y entregue su archivo en lugar de este."_s);
+    }
+    return texto;
+}
+
+// What the user is told of a file completed after a stop.
+QString avisoDetenido(const Asentado& a, const QString& carpeta)
+{
+    const Temporal& t = a.elegido.temporal;
     QString que;
     switch (t.clase) {
     case Clase::Presentacion:
@@ -188,24 +225,35 @@ QString aviso(const Elegido& e, const QString& enDisco, const QString& unidad)
         break;
     }
     QString texto = u"%1 de \"%2\" (archivo \"%3\") quedó guardada, pero el programa se detuvo antes de que "
-                    u"su archivo tomara su nombre. "_s.arg(que, e.duena.razonSocial, t.nombre);
-    if (!enDisco.isEmpty() && !unidad.isEmpty())
-        texto += u"El archivo completo quedó en \"%1\" y en el diskette de la unidad %2."_s.arg(
-            nativa(enDisco), unidad);
-    else if (!enDisco.isEmpty())
-        texto += u"El archivo completo quedó en \"%1\"."_s.arg(nativa(enDisco));
+                    u"su archivo tomara su nombre"_s.arg(que, a.elegido.duena.razonSocial, t.nombre);
+    if (a.falla != 0)
+        texto += u", y ahora no pudo tomar el nombre \"%1\". %2"_s.arg(
+            nativa(QDir(carpeta).filePath(t.nombre)), EntregaArchivo::CausaEnCarpeta(a.falla));
     else
-        texto += u"El archivo completo quedó en el diskette de la unidad %1."_s.arg(unidad);
+        texto += u'.';
+    if (!a.enDisco.isEmpty() && !a.unidad.isEmpty())
+        texto += u" El archivo completo quedó en \"%1\" y en el diskette de la unidad %2."_s.arg(
+            nativa(a.enDisco), a.unidad);
+    else if (!a.enDisco.isEmpty())
+        texto += u" El archivo completo quedó en \"%1\"."_s.arg(nativa(a.enDisco));
+    else
+        texto += u" El archivo completo quedó en el diskette de la unidad %1."_s.arg(a.unidad);
     texto += u" Para terminar, "_s;
-    if (unidad.isEmpty())
-        texto += t.clase == Clase::Presentacion
-                     ? u"cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" del "
-                       u"menú Herramientas de la ventana principal e "_s
-                     : u"cópielo en el diskette e "_s;
-    texto += u"imprima los formularios, que no llegaron a imprimirse: "_s;
-    texto += t.clase == Clase::Presentacion ? u"realice otra vez la presentación con la misma fecha."_s
-                                            : u"genere otra vez la solicitud con la misma fecha."_s;
-    return texto;
+    if (a.falla != 0)
+        texto += EntregaArchivo::ComoDarNombre(a.falla, t.nombre) + u" Después, "_s;
+    return texto + comoTerminar(t);
+}
+
+// What the user is told of a file the road or an earlier start-up told of: where it took its name.
+QString avisoNombrado(const Asentado& a)
+{
+    QStringList partes;
+    if (a.falla == 0 && !a.enDisco.isEmpty())
+        partes << u"El archivo \"%1\" tomó su nombre."_s.arg(nativa(a.enDisco));
+    if (!a.unidad.isEmpty())
+        partes << u"El archivo \"%1\" tomó su nombre en el diskette de la unidad %2."_s.arg(
+            a.elegido.temporal.nombre, a.unidad);
+    return partes.join(u' ');
 }
 
 } // namespace
@@ -215,8 +263,7 @@ Resultado Resolver(Conexion& conexion)
     Resultado r;
     const QString carpeta = Rutas::CarpetaPresentaciones();
     QMap<QString, Elegido> enCarpeta;
-    QMap<QString, QString> enUnidad; // name → drive ("A:") whose copy took the name
-    QMap<QString, Elegido> soloUnidad;
+    QMap<QString, Asentado> asentados; // by the file's name
     try {
         enCarpeta = elegir(conexion, carpeta, r.borrados);
         for (const QChar letra : {QChar(u'A'), QChar(u'B')}) {
@@ -233,41 +280,55 @@ Resultado Resolver(Conexion& conexion)
                     continue;
                 }
                 ++r.completados;
-                const QString unidad = QString(letra) + u':';
-                if (enCarpeta.contains(e.temporal.nombre)) {
-                    const Elegido& d = enCarpeta[e.temporal.nombre];
+                if (const auto d = enCarpeta.constFind(e.temporal.nombre); d != enCarpeta.cend()) {
                     // A diskette-only hand-in keeps its file on the diskette alone, as on the road.
-                    if (d.temporal.clase != Clase::Presentacion &&
-                        contenido(d.temporal.ruta) == contenido(ruta) && QFile::remove(d.temporal.ruta)) {
+                    if (d->temporal.clase != Clase::Presentacion &&
+                        contenido(d->temporal.ruta) == contenido(ruta) && QFile::remove(d->temporal.ruta))
                         enCarpeta.remove(e.temporal.nombre);
-                        soloUnidad.insert(e.temporal.nombre, e);
-                    }
-                } else {
-                    soloUnidad.insert(e.temporal.nombre, e);
                 }
-                enUnidad.insert(e.temporal.nombre, unidad);
+                Asentado& a = asentados[e.temporal.nombre];
+                if (a.unidad.isEmpty()) {
+                    a.elegido = e;
+                    a.unidad = QString(letra) + u':';
+                }
             }
         }
     } catch (const ErrorBaseDatos&) {
         return r; // nothing can be told apart: everything waits for the next start-up
     }
 
-    QStringList avisos;
     for (const Elegido& e : std::as_const(enCarpeta)) {
         const QString ruta = QDir(carpeta).filePath(e.temporal.nombre);
-        QString enDisco = ruta;
+        Asentado& a = asentados[e.temporal.nombre];
+        const bool avisadoEnUnidad = !a.unidad.isEmpty() && a.elegido.avisado;
+        a.elegido = e;
+        a.elegido.avisado = e.avisado || avisadoEnUnidad;
         if (ArchivoAparte::DarNombre(e.temporal.ruta, ruta)) {
+            ++r.completados;
+            a.enDisco = ruta;
+            // The older files go as on the road, which replaces them once the file has its name.
             if (e.temporal.clase == Clase::Presentacion)
-                DestinoArchivo::BorrarArchivosAnteriores(carpeta, e.temporal.cuit, {e.temporal.tipo},
-                                                         e.temporal.nombre);
-        } else {
-            enDisco = ArchivoAparte::Conservar(e.temporal.ruta);
+                DestinoArchivo::BorrarArchivosAnteriores(
+                    carpeta, e.temporal.cuit, tiposReemplazados(e.temporal.tipo), e.temporal.nombre);
+            continue;
         }
-        ++r.completados;
-        avisos.append(aviso(e, enDisco, enUnidad.value(e.temporal.nombre)));
+        a.falla = errno;
+        // One the user was told of stays where the user was told; the next start-up names it.
+        if (!a.elegido.avisado)
+            a.enDisco = ArchivoAparte::Conservar(e.temporal.ruta);
     }
-    for (const Elegido& e : std::as_const(soloUnidad))
-        avisos.append(aviso(e, QString(), enUnidad.value(e.temporal.nombre)));
+
+    QStringList avisos;
+    for (const Asentado& a : std::as_const(asentados)) {
+        if (a.elegido.avisado) {
+            if (const QString texto = avisoNombrado(a); !texto.isEmpty())
+                avisos.append(texto);
+            continue;
+        }
+        avisos.append(avisoDetenido(a, carpeta));
+        // Told once: a copy of it found later (a diskette out now) only takes its name.
+        ArchivosAvisados::Anotar(a.elegido.temporal.nombre, a.elegido.temporal.codigo);
+    }
     r.borrados += borrarEnTemporales();
     r.aviso = avisos.join(u"\n\n"_s);
     return r;

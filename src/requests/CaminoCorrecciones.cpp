@@ -125,6 +125,7 @@ bool archivoEImpresion(Conexion& conexion, const DatosCorrecciones& datos,
     if (const QString aviso = entrega.Nombrar().aviso; !aviso.isEmpty()) {
         panel.ocultar();
         avisar(aviso);
+        entrega.Avisado();
     }
 
     // The barcode is drawn by the program itself: there is no font to look for before printing.

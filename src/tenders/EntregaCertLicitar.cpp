@@ -170,6 +170,7 @@ bool EntregarCertLicitar(Conexion& conexion, const DatosArchivoLicitacion& datos
         if (progreso.terminar)
             progreso.terminar();
         avisar(aviso);
+        entrega.Avisado();
     }
     if (progreso.etapa)
         progreso.etapa(u"Imprimiendo los formularios..."_s, 20);

@@ -3,6 +3,7 @@
 // files it replaces, and the first print run into a PDF printer.
 #include "common/base/ArchivoAparte.h"
 #include "common/base/Conexion.h"
+#include "common/base/Formato.h"
 #include "common/base/MDLTipos.h"
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
@@ -335,7 +336,10 @@ private slots:
     void nombreOcupadoNoPresenta();
     void nombreQueNoSeTomaTrasGuardar_data();
     void nombreQueNoSeTomaTrasGuardar();
+    void muerteTrasGuardarCompletaElArchivo_data();
     void muerteTrasGuardarCompletaElArchivo();
+    void actualizacionDelDiaDeUnaExtraordinaria();
+    void carpetaSinPermisoTrasGuardar_data();
     void carpetaSinPermisoTrasGuardar();
     void sinImpresora();
     void codigoConMedioCentavoEnElBalance();
@@ -919,11 +923,20 @@ void TstCaminoPresentacion::nombreQueNoSeTomaTrasGuardar()
     QVERIFY(archivo.size() > 255 * 40);
 }
 
-// The presentations folder stops taking writes while the presentation is stored: the file cannot take its
-// name, nor be kept beside it. The message names the folder's cause and where the whole file is; the next
-// start-up, the folder writable again, gives it its name and replaces the older file of its kind.
+void TstCaminoPresentacion::carpetaSinPermisoTrasGuardar_data()
+{
+    QTest::addColumn<bool>("enUnidad");
+    QTest::newRow("presentaciones") << false;
+    QTest::newRow("diskette") << true;
+}
+
+// The presentations folder, or the diskette, stops taking writes while the presentation is stored: the file
+// (or its copy) cannot take its name, nor be kept beside it or removed. The message names the cause and
+// where the whole file is. The next start-up, the folder writable again, gives it its name (and the older
+// file of its kind goes, as on the road) and says no more than that: the user was told, the forms printed.
 void TstCaminoPresentacion::carpetaSinPermisoTrasGuardar()
 {
+    QFETCH(bool, enUnidad);
     BaseDePrueba base;
     QTemporaryDir medios;
     UnidadesPrueba unidades;
@@ -933,6 +946,8 @@ void TstCaminoPresentacion::carpetaSinPermisoTrasGuardar()
     crear(carpeta, {anterior});
     const QString nuevo = kCuit + u"_10042025_I.txt"_s;
     const QString enCarpeta = QDir(carpeta).filePath(nuevo);
+    const QString enUnidadA = QDir(medios.path()).filePath(nuevo);
+    const QString cerrada = enUnidad ? medios.path() : carpeta;
     PermisosEstrictos estrictos;
     if (!estrictos.Vigentes())
         QSKIP("the tests pass over folder permissions here");
@@ -942,39 +957,75 @@ void TstCaminoPresentacion::carpetaSinPermisoTrasGuardar()
     QString temporal;
     AlConfirmar alConfirmar([&] {
         const QStringList temporales =
-            QDir(carpeta).entryList({u'.' + nuevo + u".*"_s}, QDir::Files | QDir::Hidden);
+            QDir(cerrada).entryList({u'.' + nuevo + u".*"_s}, QDir::Files | QDir::Hidden);
         if (!temporal.isEmpty() || temporales.isEmpty())
             return;
-        temporal = QDir(carpeta).filePath(temporales.first());
-        QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        guion
-            .Mensaje(
-                aviso(u"La presentación quedó guardada, pero el archivo no pudo tomar el nombre \"%1\". No "
-                      u"se permite escribir en la carpeta. El archivo completo quedó en \"%2\". Para "
-                      u"terminar, cámbiele el nombre al archivo por \"%3\"."_s.arg(
-                          QDir::toNativeSeparators(enCarpeta), QDir::toNativeSeparators(temporal), nuevo)))
-            .Impresora(false)
-            .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+        temporal = QDir(cerrada).filePath(temporales.first());
+        QVERIFY(QFile::setPermissions(cerrada, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString texto =
+            enUnidad
+                ? u"La presentación quedó guardada, pero no se pudo copiar el archivo en el diskette. No se "
+                  u"permite escribir en el diskette. El archivo completo quedó en \"%1\". Para terminar, "
+                  u"cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" del menú "
+                  u"Herramientas de la ventana principal."_s.arg(QDir::toNativeSeparators(enCarpeta))
+                : u"La presentación quedó guardada, pero el archivo no pudo tomar el nombre \"%1\". No se "
+                  u"permite escribir en la carpeta. El archivo completo quedó en \"%2\". Para terminar, "
+                  u"cámbiele el nombre al archivo por \"%3\"."_s.arg(
+                      QDir::toNativeSeparators(enCarpeta), QDir::toNativeSeparators(temporal), nuevo);
+        guion.Mensaje(aviso(texto)).Impresora(false).Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
     });
     presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
-    QVERIFY(QFile::setPermissions(carpeta,
+    QVERIFY(QFile::setPermissions(cerrada,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(QDir(medios.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nuevo});
-    const QByteArray archivo = contenido(QDir(medios.path()).filePath(nuevo));
+    const auto todos = [](const QString& c) {
+        return QDir(c).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    // Left under its marked name where the rename was refused; the other medium has the file named.
+    QStringList antes{QFileInfo(temporal).fileName()};
+    if (!enUnidad)
+        antes.append(anterior);
+    antes.sort();
+    QCOMPARE(todos(cerrada), antes);
+    const QByteArray archivo = contenido(enUnidad ? enCarpeta : enUnidadA);
     QCOMPARE(contenido(temporal), archivo);
 
     Conexion inicio(Rutas::RutaBaseDatos());
     const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);
     QCOMPARE(r.completados, 1);
-    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{nuevo});
+    QCOMPARE(r.aviso, enUnidad
+                          ? u"El archivo \"%1\" tomó su nombre en el diskette de la unidad A:."_s.arg(nuevo)
+                          : u"El archivo \"%1\" tomó su nombre."_s.arg(QDir::toNativeSeparators(enCarpeta)));
+    QCOMPARE(todos(carpeta), QStringList{nuevo});
+    QCOMPARE(todos(medios.path()), QStringList{nuevo});
     QCOMPARE(contenido(enCarpeta), archivo);
+    QCOMPARE(contenido(enUnidadA), archivo);
+    QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
+}
+
+void TstCaminoPresentacion::muerteTrasGuardarCompletaElArchivo_data()
+{
+    QTest::addColumn<QDate>("arranque");
+    QTest::addColumn<QString>("otraVez"); // the date typed to make it again
+    QTest::addColumn<QString>("comoTerminar");
+    QTest::newRow("el mismo día") << QDate(2025, 4, 10) << u"10/04/2025"_s
+                                  << u"realice otra vez la presentación con la misma fecha; su archivo "
+                                     u"reemplazará a este."_s;
+    // The same date is refused now: another date, another file name.
+    QTest::newRow("otro día") << QDate(2025, 4, 11) << u"11/04/2025"_s
+                              << u"realice otra vez la presentación, con la fecha de hoy o una posterior, y "
+                                 u"entregue su archivo en lugar de este."_s;
 }
 
 // A machine killed right after the presentation is stored leaves the file and its copy whole under
-// temporary names; the next start-up gives them their names, byte for byte, and tells the user once.
+// temporary names; the next start-up gives them their names, byte for byte, and tells the user once how to
+// finish on that day. Done so, the presentation is made again: its forms are printed and its file, which
+// carries their code, is the one in the presentations folder.
 void TstCaminoPresentacion::muerteTrasGuardarCompletaElArchivo()
 {
+    QFETCH(QDate, arranque);
+    QFETCH(QString, otraVez);
+    QFETCH(QString, comoTerminar);
     BaseDePrueba base;
     QTemporaryDir medios;
     UnidadesPrueba unidades;
@@ -995,6 +1046,7 @@ void TstCaminoPresentacion::muerteTrasGuardarCompletaElArchivo()
     const QString nuevo = kCuit + u"_10042025_I.txt"_s;
     QVERIFY(!QFileInfo::exists(QDir(carpeta).filePath(nuevo)));
 
+    Reloj::FijarAhora(QDateTime(arranque, QTime(8, 0)));
     Conexion inicio(Rutas::RutaBaseDatos());
     const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);
     QCOMPARE(r.completados, 2);
@@ -1003,9 +1055,9 @@ void TstCaminoPresentacion::muerteTrasGuardarCompletaElArchivo()
         r.aviso,
         u"La presentación de \"%1\" (archivo \"%2\") quedó guardada, pero el programa se detuvo antes de "
         u"que su archivo tomara su nombre. El archivo completo quedó en \"%3\" y en el diskette de la "
-        u"unidad A:. Para terminar, imprima los formularios, que no llegaron a imprimirse: realice otra vez "
-        u"la presentación con la misma fecha."_s.arg(
-            Fixture::kRazonSocialJuridica, nuevo, QDir::toNativeSeparators(QDir(carpeta).filePath(nuevo))));
+        u"unidad A:. Para terminar, imprima los formularios, que no llegaron a imprimirse: "_s.arg(
+            Fixture::kRazonSocialJuridica, nuevo, QDir::toNativeSeparators(QDir(carpeta).filePath(nuevo))) +
+            comoTerminar);
     QStringList quedan{otro, nuevo};
     quedan.sort();
     QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name), quedan);
@@ -1015,6 +1067,60 @@ void TstCaminoPresentacion::muerteTrasGuardarCompletaElArchivo()
     QVERIFY(muerte.ComoElTemporal(medios.path(), nuevo));
     // Settled once: a second start-up finds nothing.
     QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
+    const QString codigo = LectorRegistros(muerte.Temporal(carpeta, nuevo)).Texto(1);
+    QCOMPARE(MDLTipos::DecodificarTexto(codigoGuardado()), codigo);
+
+    // The way told: accepted that day, the forms printed, and the file that carries their code in place.
+    const QString pdf = medios.filePath(u"formularios.pdf"_s);
+    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf).Mensaje(kImpresionCorrecta, Respuesta::Si);
+    presentar(u"I"_s, u"O"_s, otraVez);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!formulariosImpresos().isEmpty());
+    const QString hecho = ReglasCamino::NombreArchivo(kCuit, Formato::LeerFecha(otraVez), u"I"_s);
+    quedan = QStringList{otro, hecho};
+    quedan.sort();
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name), quedan);
+    const QString codigoHecho = MDLTipos::DecodificarTexto(codigoGuardado());
+    QCOMPARE(LectorRegistros(contenido(QDir(carpeta).filePath(hecho))).Texto(1), codigoHecho);
+    QCOMPARE(contenido(QDir(medios.path()).filePath(hecho)), contenido(QDir(carpeta).filePath(hecho)));
+    // The same date gives the same data the same code: the file named at the start-up is that file.
+    if (hecho == nuevo)
+        QCOMPARE(codigoHecho, codigo);
+}
+
+// An ordinary update stopped right after it is stored on the day an extraordinary update's file was made:
+// the start-up replaces the older update files of both kinds, as the road does, so that the update's file
+// is the company's latest.
+void TstCaminoPresentacion::actualizacionDelDiaDeUnaExtraordinaria()
+{
+    BaseDePrueba base;
+    QTemporaryDir medios;
+    UnidadesPrueba unidades;
+    unidades.Poner(u'A', medios.path());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString registro = kCuit + u"_01012025_I.txt"_s;
+    crear(carpeta, {kCuit + u"_01032025_AO.txt"_s, registro});
+    const QString pdf = medios.filePath(u"formularios.pdf"_s);
+    DialogosGuion guion;
+    guion.Mensaje(kInsertarDiskette).Impresora(true, pdf).Mensaje(kImpresionCorrecta, Respuesta::Si);
+    presentarExtraordinaria(u"D"_s);
+    QVERIFY(QFile::exists(QDir(carpeta).filePath(kCuit + u"_10042025_AE.txt"_s)));
+
+    guion.Mensaje(kInsertarDiskette)
+        .Impresora(false)
+        .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+    MuerteAlConfirmar muerte({carpeta, medios.path()});
+    presentar(u"A"_s, u"O"_s, u"10/04/2025"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    muerte.Dejar();
+
+    Conexion inicio(Rutas::RutaBaseDatos());
+    QVERIFY(!RestosEntrega::Resolver(inicio).aviso.isEmpty());
+    const QString nuevo = kCuit + u"_10042025_AO.txt"_s;
+    QStringList quedan{registro, nuevo};
+    quedan.sort();
+    QCOMPARE(QDir(carpeta).entryList(QDir::Files | QDir::Hidden, QDir::Name), quedan);
+    QVERIFY(muerte.ComoElTemporal(carpeta, nuevo));
 }
 
 // A machine without printers: the dialog is accepted with no printer and no file. The road says so
@@ -1673,7 +1779,7 @@ void TstCaminoPresentacion::guardaLaPresentacionHecha()
         .Impresora(true)
         .Mensaje(aviso(u"No hay ninguna impresora predeterminada. Impresión cancelada."_s));
     if (tipoAct == u"E"_s)
-        presentarExtraordinaria(u"S"_s);
+        presentarExtraordinaria(u"D"_s);
     else
         presentar(tipoTramite, tipoAct, u"10/04/2025"_s);
     QCOMPARE(guion.Pendientes(), 0);

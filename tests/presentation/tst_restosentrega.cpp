@@ -1,5 +1,6 @@
 #include "common/base/ArchivoAparte.h"
 #include "common/base/Conexion.h"
+#include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "presentation/ArchivoPresentacion.h"
 #include "presentation/RestosEntrega.h"
@@ -45,6 +46,7 @@ class TstRestosEntrega : public QObject
 private slots:
     void soloElArchivoGuardadoYEnteroTomaSuNombre_data();
     void soloElArchivoGuardadoYEnteroTomaSuNombre();
+    void nombreOcupadoAlArrancar();
 };
 
 void TstRestosEntrega::soloElArchivoGuardadoYEnteroTomaSuNombre_data()
@@ -101,6 +103,46 @@ void TstRestosEntrega::soloElArchivoGuardadoYEnteroTomaSuNombre()
         QVERIFY(archivo.open(QIODevice::ReadOnly));
         QCOMPARE(archivo.readAll(), bytes);
     }
+}
+
+// A folder holds the file's name at the start-up: the whole file is kept beside it, and the message says
+// so, what to rename, and then how to finish that day. Told once.
+void TstRestosEntrega::nombreOcupadoAlArrancar()
+{
+    Fixture::BaseDePrueba base;
+    PresentacionHechaRepo::Guardar(base.conexion(), Fixture::kJuridica,
+                                   {{u"I"_s, u"O"_s, QDate(2025, 4, 10)}, kCodigo});
+    base.Confirmar();
+    Reloj::FijarAhora(QDateTime(QDate(2025, 4, 10), QTime(8, 0)));
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString anterior = Fixture::kCuitJuridica + u"_01032025_I.txt"_s;
+    QVERIFY(QDir().mkpath(QDir(carpeta).filePath(kNombre)));
+    escribir(QDir(carpeta).filePath(anterior), kCodigo);
+    const QByteArray bytes = escribir(
+        QDir(carpeta).filePath(u"."_s + kNombre + u".Ab12Cd"_s + ArchivoAparte::kMarcaCompleto.toString()),
+        kCodigo);
+
+    Conexion inicio(Rutas::RutaBaseDatos());
+    const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);
+    Reloj::FijarAhora(QDateTime());
+    const QString aparte = QDir(carpeta).filePath(kNombre + u".Ab12Cd"_s);
+    QCOMPARE(
+        r.aviso,
+        u"La presentación de \"%1\" (archivo \"%2\") quedó guardada, pero el programa se detuvo antes de "
+        u"que su archivo tomara su nombre, y ahora no pudo tomar el nombre \"%3\". Hay una carpeta con el "
+        u"nombre del archivo. El archivo completo quedó en \"%4\". Para terminar, quite lo que ocupa el "
+        u"nombre \"%2\" y cámbiele el nombre al archivo por ese. Después, imprima los formularios, que no "
+        u"llegaron a imprimirse: realice otra vez la presentación con la misma fecha; su archivo "
+        u"reemplazará a este."_s.arg(Fixture::kRazonSocialJuridica, kNombre,
+                                     QDir::toNativeSeparators(QDir(carpeta).filePath(kNombre)),
+                                     QDir::toNativeSeparators(aparte)));
+    QCOMPARE(r.completados, 0);
+    // Nothing named: the older file stays, as on the road.
+    QCOMPARE(archivos(carpeta), (QStringList{anterior, kNombre + u".Ab12Cd"_s}));
+    QFile guardado(aparte);
+    QVERIFY(guardado.open(QIODevice::ReadOnly));
+    QCOMPARE(guardado.readAll(), bytes);
+    QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
 }
 
 QTEST_GUILESS_MAIN(TstRestosEntrega)

@@ -560,8 +560,9 @@ void TstFRMCorrecciones::muerteTrasGuardarCompletaElArchivo()
         r.aviso,
         u"%1 de \"%2\" (archivo \"%3\") quedó guardada, pero el programa se detuvo antes de que su archivo "
         u"tomara su nombre. El archivo completo quedó en el diskette de la unidad A:. Para terminar, imprima "
-        u"los formularios, que no llegaron a imprimirse: genere otra vez la solicitud con la misma fecha."_s
-            .arg(u"La solicitud de correcciones"_s, Fixture::kRazonSocialJuridica, kArchivo));
+        u"los formularios, que no llegaron a imprimirse: genere otra vez la solicitud en el medio en que la "
+        u"entregará; su archivo reemplazará a este."_s.arg(u"La solicitud de correcciones"_s,
+                                                           Fixture::kRazonSocialJuridica, kArchivo));
     QCOMPARE(QDir(a.Ruta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{kArchivo});
     QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(muerte.ComoElTemporal(a.Ruta(QString()), kArchivo));

@@ -1,5 +1,11 @@
+#include "common/base/ArchivoAparte.h"
+#include "common/base/Conexion.h"
+#include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "common/base/Unidades.h"
+#include "presentation/ArchivoPresentacion.h"
+#include "presentation/RestosEntrega.h"
+#include "printing/PresentacionHechaRepo.h"
 #include "shell/copias/CopiaDisquete.h"
 #include "shell/inicio/FRMInicio.h"
 #include "shell/registro/Registro.h"
@@ -51,6 +57,19 @@ private:
     qint64 libre_;
     Unidades* anterior_ = nullptr;
 };
+
+// A presentation file that opens with the control code, as the roads write it.
+QByteArray archivoConCodigo(const QString& ruta, const QString& codigo)
+{
+    ArchivoPresentacion archivo(ruta);
+    archivo.GrabarRegistro(1, codigo);
+    archivo.GrabarInicio(2);
+    archivo.GrabarRegistro(3, u"EMPRESAS"_s);
+    archivo.GrabarFin(4);
+    archivo.Terminar();
+    QFile leido(ruta);
+    return leido.open(QIODevice::ReadOnly) ? leido.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -189,6 +208,68 @@ private slots:
         QVERIFY(copia.open(QIODevice::ReadOnly));
         QCOMPARE(copia.readAll(), QByteArray("extraordinaria"));
         QCOMPARE(archivosEn(unidadB_), QStringList());
+    }
+
+    void arranqueSinDiskette_data()
+    {
+        QTest::addColumn<bool>("copiar");
+        QTest::newRow("copiado con el comando") << true;
+        QTest::newRow("sin copiar") << false;
+    }
+
+    // A registration to the diskette stopped right after it was stored, and a start-up with the diskette
+    // out: the start-up names the file of the hard disk and tells of the stop. With the diskette back, the
+    // copy written by the command replaces the marked copy left on it; without the command, the next
+    // start-up names that copy and says only that. Either way the diskette holds the one file, and the stop
+    // is told once.
+    void arranqueSinDiskette()
+    {
+        QFETCH(bool, copiar);
+        Fixture::BaseDePrueba base;
+        const QString cuit = Fixture::kCuitJuridica;
+        const QString nombre = cuit + u"_10042025_I.txt"_s;
+        const QString codigo = u"*"_s + cuit + u"100420251234567*"_s;
+        PresentacionHechaRepo::Guardar(base.conexion(), Fixture::kJuridica,
+                                       {{u"I"_s, u"O"_s, QDate(2025, 4, 10)}, codigo});
+        base.Confirmar();
+        Reloj::FijarAhora(QDateTime(QDate(2025, 4, 10), QTime(8, 0)));
+        const QString carpeta = Rutas::CarpetaPresentaciones();
+        QVERIFY(QDir().mkpath(carpeta));
+        const QString marca = ArchivoAparte::kMarcaCompleto.toString();
+        const QByteArray bytes =
+            archivoConCodigo(QDir(carpeta).filePath(u'.' + nombre + u".Ab12Cd"_s + marca), codigo);
+        const QString fuera = raiz_.filePath(u"diskette"_s); // out of the drive
+        QVERIFY(QDir().mkpath(fuera));
+        archivoConCodigo(QDir(fuera).filePath(u'.' + nombre + u".Xy34Zw"_s + marca), codigo);
+
+        Conexion inicio(Rutas::RutaBaseDatos());
+        QCOMPARE(
+            RestosEntrega::Resolver(inicio).aviso,
+            u"La presentación de \"%1\" (archivo \"%2\") quedó guardada, pero el programa se detuvo antes "
+            u"de que su archivo tomara su nombre. El archivo completo quedó en \"%3\". Para terminar, "
+            u"imprima los formularios, que no llegaron a imprimirse: realice otra vez la presentación con "
+            u"la misma fecha; su archivo reemplazará a este."_s.arg(
+                Fixture::kRazonSocialJuridica, nombre,
+                QDir::toNativeSeparators(QDir(carpeta).filePath(nombre))));
+        QCOMPARE(archivosEn(carpeta), QStringList{nombre});
+
+        QVERIFY(QDir().rename(fuera, unidadA_));
+        if (copiar) {
+            DialogosGuion guion;
+            guion.Mensaje(kPedido);
+            CopiaDisquete::CopiarUltimoArchivo(cuit);
+            QCOMPARE(guion.Pendientes(), 0);
+            QCOMPARE(archivosEn(unidadA_), QStringList{nombre});
+        }
+        QCOMPARE(RestosEntrega::Resolver(inicio).aviso,
+                 copiar ? QString()
+                        : u"El archivo \"%1\" tomó su nombre en el diskette de la unidad A:."_s.arg(nombre));
+        Reloj::FijarAhora(QDateTime());
+        QCOMPARE(archivosEn(unidadA_), QStringList{nombre});
+        QFile enDiskette(QDir(unidadA_).filePath(nombre));
+        QVERIFY(enDiskette.open(QIODevice::ReadOnly));
+        QCOMPARE(enDiskette.readAll(), bytes);
+        QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
     }
 
     void sinArchivosNoPideDiskette()

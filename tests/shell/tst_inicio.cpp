@@ -683,10 +683,9 @@ void TestInicio::archivoGuardadoSeCompletaAlArrancar()
         guion.Mensaje(
             {u"La presentación de \"%1\" (archivo \"%2\") quedó guardada, pero el programa se detuvo "
              u"antes de que su archivo tomara su nombre. El archivo completo quedó en \"%3\". Para "
-             u"terminar, cópielo en el diskette con \"Copiar último archivo Inscripción/Actualización\" "
-             u"del menú Herramientas de la ventana principal e imprima los formularios, que no llegaron "
-             u"a imprimirse: realice otra vez la presentación con la misma fecha."_s.arg(
-                 Fixture::kRazonSocialJuridica, nombre, ruta),
+             u"terminar, imprima los formularios, que no llegaron a imprimirse: realice otra vez la "
+             u"presentación, con la fecha de hoy o una posterior, y entregue su archivo en lugar de "
+             u"este."_s.arg(Fixture::kRazonSocialJuridica, nombre, ruta),
              Dialogos::TituloAplicacion(), Dialogos::Icono::Informacion});
         FRMInicio w(VentanasRegistradas{});
         QVERIFY(w.Iniciar());

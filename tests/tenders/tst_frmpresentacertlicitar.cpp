@@ -218,6 +218,7 @@ private slots:
     void fallaDelArchivoNoEntrega_data();
     void fallaDelArchivoNoEntrega();
     void nombreQueNoSeTomaTrasGuardar();
+    void muerteTrasGuardarCompletaElArchivo_data();
     void muerteTrasGuardarCompletaElArchivo();
     void cifraGuardadaDetieneElPedido_data();
     void cifraGuardadaDetieneElPedido();
@@ -654,11 +655,29 @@ void TstFRMPresentaCertLicitar::nombreQueNoSeTomaTrasGuardar()
              u"*"_s + Fixture::kCuitFisica + u"150520241800001*"_s);
 }
 
+void TstFRMPresentaCertLicitar::muerteTrasGuardarCompletaElArchivo_data()
+{
+    QTest::addColumn<QDate>("arranque");
+    QTest::addColumn<QString>("comoTerminar");
+    QTest::newRow("antes de la fecha")
+        << QDate(2024, 5, 10)
+        << u"genere otra vez la solicitud con la misma fecha, en el medio en que "
+           u"la entregará; su archivo reemplazará a este."_s;
+    // The date is refused now: another date, another file name.
+    QTest::newRow("pasada la fecha")
+        << QDate(2024, 5, 16)
+        << u"genere otra vez la solicitud, con la fecha de hoy o una posterior, en "
+           u"el medio en que la entregará, y entregue su archivo en lugar de este."_s;
+}
+
 // A machine killed right after the request is stored leaves the file aside in the presentations folder and
 // its copy on the diskette whole under temporary names; the next start-up names the diskette's copy, which
-// alone keeps the file as on the road, byte for byte, and tells the user once.
+// alone keeps the file as on the road, byte for byte, and tells the user once how to finish that day: the
+// code is drawn anew at each request, so the forms come with a new request and its file.
 void TstFRMPresentaCertLicitar::muerteTrasGuardarCompletaElArchivo()
 {
+    QFETCH(QDate, arranque);
+    QFETCH(QString, comoTerminar);
     BaseDePrueba base;
     filaGuardada(base);
     QTemporaryDir raiz;
@@ -685,15 +704,17 @@ void TstFRMPresentaCertLicitar::muerteTrasGuardarCompletaElArchivo()
 
     QVERIFY(!QFileInfo::exists(QDir(a).filePath(kArchivo)));
 
+    Reloj::FijarAhora(QDateTime(arranque, QTime(8, 0)));
     Conexion inicio(Rutas::RutaBaseDatos());
     const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);
     QCOMPARE(r.completados, 1);
     QCOMPARE(
         r.aviso,
-        u"%1 de \"%2\" (archivo \"%3\") quedó guardada, pero el programa se detuvo antes de que su archivo "
-        u"tomara su nombre. El archivo completo quedó en el diskette de la unidad A:. Para terminar, imprima "
-        u"los formularios, que no llegaron a imprimirse: genere otra vez la solicitud con la misma fecha."_s
-            .arg(u"La solicitud del certificado para licitar"_s, Fixture::kRazonSocialFisica, kArchivo));
+        u"La solicitud del certificado para licitar de \"%1\" (archivo \"%2\") quedó guardada, pero el "
+        u"programa se detuvo antes de que su archivo tomara su nombre. El archivo completo quedó en el "
+        u"diskette de la unidad A:. Para terminar, imprima los formularios, que no llegaron a imprimirse: "_s
+                .arg(Fixture::kRazonSocialFisica, kArchivo) +
+            comoTerminar);
     QCOMPARE(QDir(a).entryList(QDir::Files | QDir::Hidden), QStringList{kArchivo});
     QCOMPARE(QDir(Rutas::CarpetaPresentaciones()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(muerte.ComoElTemporal(a, kArchivo));

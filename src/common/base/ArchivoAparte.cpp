@@ -25,7 +25,9 @@ const QString kSufijo = u"[A-Za-z0-9]{6}"_s;
 
 int borrar(const QDir& carpeta, const QString& patronNombre, const QString& filtro)
 {
-    const QRegularExpression resto(u"^\\.(?:"_s + patronNombre + u")\\."_s + kSufijo + u'$');
+    // Marked complete or not: a complete one left behind belongs to a file that this write replaces.
+    const QRegularExpression resto(u"^\\.(?:"_s + patronNombre + u")\\."_s + kSufijo + u"(?:"_s +
+                                   QRegularExpression::escape(kMarcaCompleto.toString()) + u")?$"_s);
     int borrados = 0;
     const QStringList candidatos =
         carpeta.entryList({filtro}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);

@@ -21,7 +21,8 @@
 namespace ArchivoAparte {
 
 // Removes the leftovers of earlier writes of the file at ruta: the hidden files ".<name>." followed by
-// six letters or digits, in its folder. The file itself and every other file stay. Returns how many went.
+// six letters or digits, marked complete or not (kMarcaCompleto), in its folder. The file itself and every
+// other file stay. Returns how many went.
 int BorrarRestos(const QString& ruta);
 // BorrarRestos, then the template of the new temporary: "<folder>/.<name>.XXXXXX".
 QString PrepararTemporal(const QString& ruta);
