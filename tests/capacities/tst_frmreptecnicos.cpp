@@ -74,19 +74,26 @@ void agregarRepresentante(BaseDePrueba& base, int empresa, const QString& numero
                                        {u"PLAZO"_s, 24.0}});
 }
 
-// The architect of the legal person gets an address, so that every tab of that company can be saved.
-void domicilioArquitecta(BaseDePrueba& base)
+// A representative's address row (province 1, locality 1) with its phone.
+void domicilioReptec(BaseDePrueba& base, int id, const Fixture::Documento& documento,
+                     const QString& direccion, const QVariant& telefono)
 {
-    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 50},
-                                   {u"DIRECCION"_s, u"RIVADAVIA 77"_s},
+    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, id},
+                                   {u"DIRECCION"_s, direccion},
                                    {u"TIPO"_s, u"R"_s},
                                    {u"LOCALIDAD"_s, 1},
                                    {u"PROVINCIA"_s, 1},
                                    {u"CP"_s, QVariant()}});
-    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, Fixture::kArquitectaJuridica.tipo},
-                                         {u"NUMERODOC"_s, Fixture::kArquitectaJuridica.numero},
-                                         {u"IDDOMICILIO"_s, 50},
-                                         {u"TELEFONO"_s, QVariant()}});
+    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, documento.tipo},
+                                         {u"NUMERODOC"_s, documento.numero},
+                                         {u"IDDOMICILIO"_s, id},
+                                         {u"TELEFONO"_s, telefono}});
+}
+
+// The architect of the legal person gets an address, so that every tab of that company can be saved.
+void domicilioArquitecta(BaseDePrueba& base)
+{
+    domicilioReptec(base, 50, Fixture::kArquitectaJuridica, u"RIVADAVIA 77"_s, QVariant());
 }
 
 QStringList apellidos(const FRMRepTecnicos& v)
@@ -1256,16 +1263,7 @@ void TstFRMRepTecnicos::representanteDeOtraEmpresaConservaUnDomicilio()
     BaseDePrueba base;
     domicilioArquitecta(base);
     agregarRepresentante(base, Fixture::kFisica, u"99999999"_s, u"LUNA"_s, u"EVA"_s);
-    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 60},
-                                   {u"DIRECCION"_s, u"MITRE 5"_s},
-                                   {u"TIPO"_s, u"R"_s},
-                                   {u"LOCALIDAD"_s, 1},
-                                   {u"PROVINCIA"_s, 1},
-                                   {u"CP"_s, QVariant()}});
-    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, u"DNI"_s},
-                                         {u"NUMERODOC"_s, u"99999999"_s},
-                                         {u"IDDOMICILIO"_s, 60},
-                                         {u"TELEFONO"_s, u"0380-1"_s}});
+    domicilioReptec(base, 60, {u"DNI"_s, u"99999999"_s}, u"MITRE 5"_s, u"0380-1"_s);
     base.Confirmar();
     DialogosGuion guion;
     VentanasGuion ventanas;
@@ -1440,16 +1438,7 @@ void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila()
     QFETCH(QString, domicilios);
     BaseDePrueba base;
     domicilioArquitecta(base);
-    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 70},
-                                   {u"DIRECCION"_s, u"MITRE 5"_s},
-                                   {u"TIPO"_s, u"R"_s},
-                                   {u"LOCALIDAD"_s, 1},
-                                   {u"PROVINCIA"_s, 1},
-                                   {u"CP"_s, QVariant()}});
-    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, Fixture::kVicepresidente.tipo},
-                                         {u"NUMERODOC"_s, Fixture::kVicepresidente.numero},
-                                         {u"IDDOMICILIO"_s, 70},
-                                         {u"TELEFONO"_s, QVariant()}});
+    domicilioReptec(base, 70, Fixture::kVicepresidente, u"MITRE 5"_s, QVariant());
     base.Confirmar();
     DialogosGuion guion;
     VentanasGuion ventanas;
@@ -1646,16 +1635,7 @@ void TstFRMRepTecnicos::tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona()
     domicilioArquitecta(base);
     const Fixture::Documento luna{u"DNI"_s, u"99999999"_s};
     agregarRepresentante(base, Fixture::kFisica, luna.numero, u"LUNA"_s, u"EVA"_s);
-    base.Insertar(u"DOMICILIO"_s, {{u"ID"_s, 60},
-                                   {u"DIRECCION"_s, u"MITRE 5"_s},
-                                   {u"TIPO"_s, u"R"_s},
-                                   {u"LOCALIDAD"_s, 1},
-                                   {u"PROVINCIA"_s, 1},
-                                   {u"CP"_s, QVariant()}});
-    base.Insertar(u"DOMICILIOREPTEC"_s, {{u"TIPODOC"_s, luna.tipo},
-                                         {u"NUMERODOC"_s, luna.numero},
-                                         {u"IDDOMICILIO"_s, 60},
-                                         {u"TELEFONO"_s, QVariant()}});
+    domicilioReptec(base, 60, luna, u"MITRE 5"_s, QVariant());
     base.Confirmar();
     DialogosGuion guion;
     VentanasGuion ventanas;

@@ -21,6 +21,7 @@
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/MesesCertificados.h"
 #include "support/Recorrido.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
@@ -52,21 +53,6 @@ const QString kObra = Fixture::kObraEnEjecucionJuridica; // public, in the 2023 
 const QString kDesignacion = u"ESCUELA PROVINCIAL Nº 45, AMPLIACIÓN Y REFACCIÓN"_s;
 // Its months as the registry holds them.
 const QStringList kMesesImportados{u"8/2023 1200000.00"_s, u"10/2023 1650000.25"_s};
-
-// The work's committed monthly amounts, as "month/year amount".
-QStringList meses()
-{
-    Conexion otra;
-    QSqlQuery q = otra.Consulta(u"SELECT MES, ANIO, MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? "
-                                "ORDER BY ANIO, MES"_s,
-                                {kObra});
-    QStringList filas;
-    while (q.next())
-        filas << u"%1/%2 %3"_s.arg(q.value(0).toInt())
-                     .arg(q.value(1).toInt())
-                     .arg(QString::number(q.value(2).toDouble(), 'f', 2));
-    return filas;
-}
 
 // The blocks of the company data file that carry the company's works.
 const QStringList kBloquesObras{u"EMPRESAS"_s,          u"OBRA"_s,      u"OBRAEMP"_s,       u"AMPLIACION"_s,
@@ -315,7 +301,7 @@ void TstMesesSinFacturas::initTestCase()
 void TstMesesSinFacturas::importados()
 {
     auto base = BaseImportada();
-    QCOMPARE(meses(), kMesesImportados);
+    QCOMPARE(MesesCertificados(kObra), kMesesImportados);
     QCOMPARE(base->Contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {kObra}), 0);
 }
 
@@ -370,7 +356,7 @@ void TstMesesSinFacturas::inscripcion()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
 
-    QCOMPARE(meses(), kMesesImportados);
+    QCOMPARE(MesesCertificados(kObra), kMesesImportados);
     QFile archivo(
         QDir(Rutas::CarpetaPresentaciones()).filePath(Fixture::kCuitJuridica + u"_10042025_I.txt"_s));
     QVERIFY2(archivo.open(QIODevice::ReadOnly), qPrintable(archivo.fileName()));
@@ -413,7 +399,7 @@ void TstMesesSinFacturas::facturaEnUnMes()
         teclearFactura(f.grilla, 0, u"A-1"_s, fecha, u"500,5"_s);
         Pulsar(f.aceptar);
     });
-    QCOMPARE(meses(), despues);
+    QCOMPARE(MesesCertificados(kObra), despues);
 }
 
 void TstMesesSinFacturas::facturaQuitada_data()
@@ -441,7 +427,7 @@ void TstMesesSinFacturas::facturaQuitada()
         teclearFactura(f.grilla, 0, u"A-1"_s, u"15/09/2023"_s, u"500,5"_s);
         Pulsar(f.aceptar);
     });
-    QCOMPARE(meses().size(), 3);
+    QCOMPARE(MesesCertificados(kObra).size(), 3);
 
     DialogosGuion guion;
     if (nuevaFecha.isEmpty())
@@ -463,7 +449,7 @@ void TstMesesSinFacturas::facturaQuitada()
         Pulsar(f.aceptar);
     });
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(meses(), despues);
+    QCOMPARE(MesesCertificados(kObra), despues);
 }
 
 void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva_data()
@@ -508,7 +494,7 @@ void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva()
         agregarFactura(e.Certificaciones, u"A-9"_s, fecha, u"500,50"_s);
         Pulsar(e.BotonAceptar());
     });
-    QCOMPARE(meses(), conA9);
+    QCOMPARE(MesesCertificados(kObra), conA9);
     if (ilegible) {
         base.conexion().Ejecutar(u"INSERT INTO FACTURASOBRA (OBRA, ID, NUMERO, FECHA, MONTO) "
                                  "VALUES (?, 9, 'B-1', '2023-09-20', 'abc')"_s,
@@ -542,7 +528,7 @@ void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva()
     // The locality committed the deletion: "Cancelar" took back nothing of it.
     QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM LOCALIDAD WHERE NOMBRE = 'LA PUNTILLA'"_s).toInt(), 1);
     QCOMPARE(numerosDeFacturas(), facturas + (ilegible ? QStringList{u"B-1"_s} : QStringList()));
-    QCOMPARE(meses(), despues);
+    QCOMPARE(MesesCertificados(kObra), despues);
 }
 
 void TstMesesSinFacturas::aceptarDetenidoConLocalidadNueva()
@@ -572,7 +558,8 @@ void TstMesesSinFacturas::aceptarDetenidoConLocalidadNueva()
         Lista::ObrasEmpresa, localidadNueva);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(numerosDeFacturas(), (QStringList{u"0001-00000402"_s, u"0001-00000415"_s, u"A-9"_s}));
-    QCOMPARE(meses(), (QStringList{u"8/2023 1200000.00"_s, u"9/2023 500.50"_s, u"11/2023 1650000.25"_s}));
+    QCOMPARE(MesesCertificados(kObra),
+             (QStringList{u"8/2023 1200000.00"_s, u"9/2023 500.50"_s, u"11/2023 1650000.25"_s}));
 }
 
 QTEST_MAIN(TstMesesSinFacturas)

@@ -11,6 +11,7 @@
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
+#include "support/MesesCertificados.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMNuevaObra.h"
 #include "works/FRMObrasEmp.h"
@@ -34,21 +35,6 @@ namespace {
 
 const QString kPublica = Fixture::kObraEnEjecucionJuridica; // public: invoices 402 (8/2023), 415 (10/2023)
 const QString kPropia = Fixture::kObraEnEjecucionFisica;    // own account: 3/2024 and 4/2024
-
-// The committed monthly amounts of a work, as "month/year amount".
-QStringList meses(const QString& obra)
-{
-    Conexion otra;
-    QSqlQuery q = otra.Consulta(u"SELECT MES, ANIO, MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? "
-                                "ORDER BY ANIO, MES"_s,
-                                {obra});
-    QStringList filas;
-    while (q.next())
-        filas << u"%1/%2 %3"_s.arg(q.value(0).toInt())
-                     .arg(q.value(1).toInt())
-                     .arg(QString::number(q.value(2).toDouble(), 'f', 2));
-    return filas;
-}
 
 // The numbers of the work's committed invoices, by id.
 QStringList facturas(const QString& obra)
@@ -226,7 +212,7 @@ void TstEscriturasInmediatas::facturaEliminadaEnObraPropia()
     });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(facturas(kPublica), quedan);
-    QCOMPARE(meses(kPublica), despues);
+    QCOMPARE(MesesCertificados(kPublica), despues);
     QCOMPARE(tipoGuardado(kPublica), final == Final::Aceptar && tipoFinal == u"Pública"_s ? u"P"_s : u"C"_s);
 }
 
@@ -264,7 +250,7 @@ void TstEscriturasInmediatas::mesEliminadoEnObraFacturada()
     });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(facturas(kPublica), (QStringList{u"0001-00000402"_s, u"0001-00000415"_s}));
-    QCOMPARE(meses(kPublica), despues);
+    QCOMPARE(MesesCertificados(kPublica), despues);
     QCOMPARE(tipoGuardado(kPublica),
              final == Final::Aceptar && tipoFinal == u"Cuenta Propia"_s ? u"C"_s : u"P"_s);
 }
@@ -314,7 +300,7 @@ void TstEscriturasInmediatas::mesEliminadoPorLoQueGuardaSuFila()
                  (QStringList{u"3/2024 200000"_s, u"4/2024 260000"_s}).mid(filaNueva ? 0 : 1));
     });
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(meses(kPropia), despues);
+    QCOMPARE(MesesCertificados(kPropia), despues);
 }
 
 QTEST_MAIN(TstEscriturasInmediatas)
