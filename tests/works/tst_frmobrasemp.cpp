@@ -19,6 +19,7 @@
 #include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/MesesCertificados.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMEmpUTE.h"
@@ -82,19 +83,6 @@ const QString kVialidad = u"DIRECCIÓN PROVINCIAL DE VIALIDAD"_s;
 Dialogos::Mensaje simple(const QString& texto)
 {
     return {texto, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno};
-}
-
-// The committed monthly amounts of a work, as "month/year amount".
-QStringList meses(const QString& obra)
-{
-    Conexion otra;
-    QSqlQuery q = otra.Consulta(u"SELECT MES, ANIO, MONTOCERT FROM CERTIFICACIONOBRA WHERE OBRA = ? "
-                                "ORDER BY ANIO, MES"_s,
-                                {obra});
-    QStringList filas;
-    while (q.next())
-        filas << u"%1/%2 %3"_s.arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toDouble());
-    return filas;
 }
 
 // What the registration's file says of the company's stored figures: the message of the first it
@@ -509,7 +497,7 @@ void TstFRMObrasEmp::facturasReconstruyenLosMeses()
     QCOMPARE(editor.ModalResult(), -1);
     QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), 3);
     QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ? AND ID = 3 AND NUMERO = 'A-3'"_s, {id}), 1);
-    QCOMPARE(meses(id), (QStringList{u"3/2021 150.5"_s, u"4/2021 10"_s}));
+    QCOMPARE(MesesCertificados(id), (QStringList{u"3/2021 150.50"_s, u"4/2021 10.00"_s}));
 }
 
 // An invoice amount stored as a text opens the editor with the invoice in its grid, showing it as stored:
@@ -546,7 +534,7 @@ void TstFRMObrasEmp::facturaGuardadaQueNoEsNumero()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(editor.ModalResult(), -1);
-    QCOMPARE(meses(id), QStringList{u"4/2021 100"_s});
+    QCOMPARE(MesesCertificados(id), QStringList{u"4/2021 100.00"_s});
 }
 
 // Invoices typed the usual way: Tab and Enter go along the cells and rows of the grid and never reach
@@ -610,7 +598,7 @@ void TstFRMObrasEmp::facturasTecleadasConTabYEnter()
                     u"OBRA = ? AND ID = 2 AND NUMERO = 'A-2' AND FECHA = '2021-04-20' AND MONTO = 50.5"_s,
                     {id}),
              1);
-    QCOMPARE(meses(id), (QStringList{u"3/2021 100"_s, u"4/2021 50.5"_s}));
+    QCOMPARE(MesesCertificados(id), (QStringList{u"3/2021 100.00"_s, u"4/2021 50.50"_s}));
 }
 
 void TstFRMObrasEmp::facturasSeDejanConTab_data()
@@ -739,7 +727,7 @@ void TstFRMObrasEmp::mesQueNoCabeNoGuardaNada()
     QCOMPARE(editor.ModalResult(), -1);
     QCOMPARE(fila(designacion, {id}).value(0).toString(), u"RUTA 40, TRAMO NUEVO"_s);
     QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), 2);
-    QCOMPARE(meses(id), QStringList{u"5/2021 1600"_s});
+    QCOMPARE(MesesCertificados(id), QStringList{u"5/2021 1600.00"_s});
 }
 
 // An own-account work: its months are typed, deleted at once, and stored as the grid shows them.
@@ -796,7 +784,7 @@ void TstFRMObrasEmp::mesesDeObraPropia()
     editar(llamador, editor, id, Fixture::kFisica, false);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(editor.ModalResult(), -1);
-    QCOMPARE(meses(id), (QStringList{u"2/2024 5"_s, u"4/2024 260000"_s}));
+    QCOMPARE(MesesCertificados(id), (QStringList{u"2/2024 5.00"_s, u"4/2024 260000.00"_s}));
 }
 
 // The row buttons stay enabled on an empty list and answer for themselves.
@@ -1490,7 +1478,7 @@ void TstFRMObrasEmp::certificacionGuardadaQueNoEsNumero()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(editor.ModalResult(), -1);
-    QCOMPARE(meses(id), (QStringList{u"3/2024 1500"_s, u"4/2024 260000"_s}));
+    QCOMPARE(MesesCertificados(id), (QStringList{u"3/2024 1500.00"_s, u"4/2024 260000.00"_s}));
     QCOMPARE(rechazoDeLaPresentacion(Fixture::kFisica), QString());
 }
 
@@ -1891,7 +1879,7 @@ void TstFRMObrasEmp::blancoAlEmpezarElMesNoLoSuma()
     FRMNuevaObra editor;
     editar(llamador, editor, id, Fixture::kFisica, false);
     QCOMPARE(ventanas.Pendientes(), 0);
-    QCOMPARE(meses(id).last(), u"5/2024 260000"_s);
+    QCOMPARE(MesesCertificados(id).last(), u"5/2024 260000.00"_s);
 }
 
 QTEST_MAIN(TstFRMObrasEmp)
