@@ -35,8 +35,8 @@ struct NuevoGrupo
     bool Controla = false;
 };
 
-// Creates the group under the next ID, the company's membership and its member row, refreshed from its
-// name, CUIT and main activity; a row without an address takes the legal one. Returns the group's ID.
+// Creates the group under the next ID, the company's membership and its member row, filled (or refreshed)
+// from its name, CUIT, main activity and legal address. Returns the group's ID.
 qint64 CrearGrupo(Conexion& conexion, qint64 empresa, const NuevoGrupo& grupo);
 void Renombrar(Conexion& conexion, qint64 grupo, const QString& nombre);
 // Deletes the group and its memberships. A group another registered company belongs to stays for it: the
