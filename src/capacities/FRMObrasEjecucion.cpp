@@ -482,13 +482,12 @@ void FRMObrasEjecucion::modificarObra()
         aceptada =
             EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id, [&] { fila = restante(id); });
     });
-    // A place added in a cancelled editor committed the extensions written before it: shown as stored.
-    if (!leida || !aceptada) {
-        if (leida)
-            Intentar([&] { cargarObras(id); });
+    if (!leida)
         return;
-    }
+    // Cancelled too: a place added in the editor committed the extensions written before it.
     Intentar([&] { cargarObras(id); });
+    if (!aceptada)
+        return;
     if (fila && DGRDObras->FilaActual() >= 0 && obraActual() == id)
         mostrarCertificacion(fila);
     MarcarModificado();
