@@ -77,6 +77,21 @@ void dejarUnDomicilio(Conexion& conexion, const Documento& doc, qint64 id)
         {doc.tipo, doc.numero, id});
 }
 
+// A representative left with no company: its address and its own row go.
+void borrarSinVinculos(Conexion& conexion, const Documento& doc)
+{
+    if (hay(conexion, u"SELECT 1 FROM DIRTECNICOEMP WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+            {doc.tipo, doc.numero}))
+        return;
+    conexion.Ejecutar(u"DELETE FROM DOMICILIO WHERE ID IN (SELECT IDDOMICILIO FROM DOMICILIOREPTEC "
+                      u"WHERE TIPODOC = ? AND NUMERODOC = ?)"_s,
+                      {doc.tipo, doc.numero});
+    conexion.Ejecutar(u"DELETE FROM DOMICILIOREPTEC WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {doc.tipo, doc.numero});
+    conexion.Ejecutar(u"DELETE FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                      {doc.tipo, doc.numero});
+}
+
 QString siNo(bool si)
 {
     return si ? u"S"_s : u"N"_s;
@@ -273,6 +288,26 @@ qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& d, const QList<
     return id;
 }
 
+namespace {
+
+// The company's representative replaced by another stored person, who holds no DIRTECNICO row: that
+// person takes one with the tab's data, and the company's link, its specialities, its tenders and its
+// presentation rows; the former keeps its rows in other companies, and its own go with its last link.
+void reemplazar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& d)
+{
+    const Documento& doc = d.documento;
+    conexion.Ejecutar(
+        u"INSERT INTO DIRTECNICO(TIPODOC, NUMERODOC, NOMBRE, APELLIDO, TITULO, NUMEROMATRICULA, "
+        u"UNIVERSIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
+        {doc.tipo, doc.numero, d.nombre, d.apellido, d.titulo, d.matricula, d.universidad});
+    PersonasRepo::ReemplazarEnEmpresa(
+        conexion, {u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s, u"REPTECOBRALIC"_s, u"DATOSEMP"_s}, empresa,
+        anterior, doc);
+    borrarSinVinculos(conexion, anterior);
+}
+
+} // namespace
+
 qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& d)
 {
     Paso paso(conexion);
@@ -281,11 +316,21 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
     // document already has.
     const std::optional<qint64> propia = filaDomicilio(conexion, anterior);
     const std::optional<qint64> delNuevo = doc != anterior ? filaDomicilio(conexion, doc) : std::nullopt;
-    conexion.Ejecutar(
-        u"UPDATE DIRTECNICO SET TITULO = ?, NUMEROMATRICULA = ?, NOMBRE = ?, APELLIDO = ?, "
-        u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-        {d.titulo, d.matricula, d.nombre, d.apellido, d.universidad, anterior.tipo, anterior.numero});
-    CambiarDocumento(conexion, anterior, doc);
+    // Another person's document: another representative's is refused; any other person's takes the
+    // company's representation, and the tab's address goes to that person's own row.
+    const bool otraPersona = doc != anterior && PersonasRepo::DeOtraPersona(conexion, anterior, doc);
+    if (otraPersona && TecnicoDe(conexion, doc))
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::ClaveDuplicada, u"El dato ya existe."_s,
+                             u"%1 %2"_s.arg(doc.tipo, doc.numero));
+    if (otraPersona) {
+        reemplazar(conexion, empresa, anterior, d);
+    } else {
+        conexion.Ejecutar(
+            u"UPDATE DIRTECNICO SET TITULO = ?, NUMEROMATRICULA = ?, NOMBRE = ?, APELLIDO = ?, "
+            u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+            {d.titulo, d.matricula, d.nombre, d.apellido, d.universidad, anterior.tipo, anterior.numero});
+        CambiarDocumento(conexion, anterior, doc);
+    }
     QString sql = u"UPDATE DIRTECNICOEMP SET \"DUEÑO\" = ?, PERTENECEEMP = ?, REPRESENTA = ?"_s;
     QVariantList valores{textoONulo(d.dueno), siNo(EsIntegrante(conexion, empresa, doc)), d.representa};
     if (d.actaEnLink) {
@@ -295,8 +340,11 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
     sql += u" WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s;
     valores << doc.tipo << doc.numero << empresa;
     conexion.Ejecutar(sql, valores);
-    const qint64 id = escribirDomicilio(conexion, d, delNuevo ? delNuevo : propia);
-    if (delNuevo && propia)
+    const qint64 id = escribirDomicilio(conexion, d,
+                                        delNuevo      ? delNuevo
+                                        : otraPersona ? std::nullopt
+                                                      : propia);
+    if (delNuevo && propia && !otraPersona)
         dejarUnDomicilio(conexion, doc, *delNuevo);
     paso.Confirmar();
     return id;
@@ -312,16 +360,7 @@ void Eliminar(Conexion& conexion, qint64 empresa, const Documento& doc)
     conexion.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = NULL, NUMERODOC = NULL, CARACTER = NULL "
                       u"WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s,
                       {doc.tipo, doc.numero, empresa});
-    if (!hay(conexion, u"SELECT 1 FROM DIRTECNICOEMP WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-             {doc.tipo, doc.numero})) {
-        conexion.Ejecutar(u"DELETE FROM DOMICILIO WHERE ID IN (SELECT IDDOMICILIO FROM DOMICILIOREPTEC "
-                          u"WHERE TIPODOC = ? AND NUMERODOC = ?)"_s,
-                          {doc.tipo, doc.numero});
-        conexion.Ejecutar(u"DELETE FROM DOMICILIOREPTEC WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                          {doc.tipo, doc.numero});
-        conexion.Ejecutar(u"DELETE FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                          {doc.tipo, doc.numero});
-    }
+    borrarSinVinculos(conexion, doc);
     paso.Confirmar();
 }
 

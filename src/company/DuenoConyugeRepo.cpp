@@ -17,9 +17,11 @@ void escribirPersona(Conexion& conexion, const QString& tipo, const QString& num
                           PersonasRepo::Existente::Renombrar);
 }
 
+// The stored owner or spouse shows only with the names stored for the person.
 std::optional<PersonasRepo::Persona> buscar(Conexion& conexion, const QString& tipo, const QString& numero)
 {
-    return PersonasRepo::Buscar(conexion, {tipo, numero});
+    auto persona = PersonasRepo::Buscar(conexion, {tipo, numero});
+    return persona && persona->conNombres ? persona : std::nullopt;
 }
 
 } // namespace

@@ -455,32 +455,40 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
     const AbrirVentanaEmpresa& abrir = ventanas_.*boton.ventana;
     if (!abrir)
         return;
-    // A person's document corrected in a role's window moves the person in every role: the
-    // representatives, and the owner and spouse, as stored (this window holds nothing unsaved of them).
+    // A person's document corrected, or a person edited, in a role's window reaches every role: the
+    // representatives are listed again, and the owner and spouse follow what was stored of them.
     const bool corrige = boton.clave == u"MNUIntegrantes"_s || boton.clave == u"MNUApoderados"_s ||
                          boton.clave == u"MNUContador"_s;
     std::optional<ReglasEmpresa::DuenoConyuge> antes;
+    MarcoDueno::Guardados personas;
     if (corrige && !esJuridica())
-        Intentar([&] { antes = DuenoConyugeRepo::Cargar(conexion(), CodigoEmpresa()); });
+        Intentar([&] {
+            antes = DuenoConyugeRepo::Cargar(conexion(), CodigoEmpresa());
+            personas = dueno_->Personas();
+        });
     abrir({Empresa(), esJuridica() ? fechaConsSoc_->text() : QString(), this});
     if (corrige)
         representantes_->CargarRepresentantesLegales();
     if (antes)
-        Intentar(
-            [&] { dueno_->SeguirCorreccion(*antes, DuenoConyugeRepo::Cargar(conexion(), CodigoEmpresa())); });
-    if (boton.clave == u"MNUApoderados"_s && !esJuridica()) {
-        dueno_->BuscarDueno();
-        if (dueno_->Casado())
-            dueno_->BuscarConyuge();
-    }
+        Intentar([&] {
+            const ReglasEmpresa::DuenoConyuge despues = DuenoConyugeRepo::Cargar(conexion(), CodigoEmpresa());
+            dueno_->SeguirDocumento({antes->tipoDueno, antes->numeroDueno},
+                                    {despues.tipoDueno, despues.numeroDueno});
+            dueno_->SeguirDocumento({antes->tipoConyuge, antes->numeroConyuge},
+                                    {despues.tipoConyuge, despues.numeroConyuge});
+            dueno_->Seguir(personas);
+        });
 }
 
-void FRMDatosSociales::representanteEscrito(const PersonasRepo::Documento& documento, bool nuevo)
+void FRMDatosSociales::representanteEscrito(const PersonasRepo::Documento& anterior,
+                                            const PersonasRepo::Documento& documento, bool nuevo)
 {
     // A new representative matters only to a sole owner, and to the spouse only while married; a
-    // changed one whatever the kind.
+    // changed one whatever the kind. A corrected document has moved the person in every role: the owner
+    // or spouse shown under the old one follows it.
     if (nuevo && esJuridica())
         return;
+    dueno_->SeguirDocumento(anterior, documento);
     if (documento == dueno_->DocumentoDueno())
         dueno_->BuscarDueno();
     if ((!nuevo || dueno_->Casado()) && documento == dueno_->DocumentoConyuge())

@@ -74,8 +74,10 @@ private:
     bool comprobarProrroga();
 
     void accionBarra(const BotonBarraEmpresa& boton);
-    // A representative just written may be the owner or the spouse: their names are read again.
-    void representanteEscrito(const PersonasRepo::Documento& documento, bool nuevo);
+    // A representative just written (`anterior`: its document before) may be the owner or the spouse:
+    // their names are read again.
+    void representanteEscrito(const PersonasRepo::Documento& anterior,
+                              const PersonasRepo::Documento& documento, bool nuevo);
 
     VentanasEmpresa ventanas_;
     bool modoNueva_ = false;

@@ -108,24 +108,27 @@ void MarcoDueno::Mostrar(const ReglasEmpresa::DuenoConyuge& d)
     documentoConyuge_->MostrarDato(domicilioConyuge_, d.domicilioConyuge);
 }
 
-void MarcoDueno::SeguirCorreccion(const ReglasEmpresa::DuenoConyuge& antes,
-                                  const ReglasEmpresa::DuenoConyuge& despues)
+MarcoDueno::Guardados MarcoDueno::Personas() const
 {
-    const auto seguir = [](DocumentoPersona* documento, const PersonasRepo::Documento& viejo,
-                           const PersonasRepo::Documento& nuevo) {
-        if (viejo == nuevo || documento->Documento() != viejo)
-            return;
-        documento->Mostrar(nuevo);
-        documento->Buscar(); // the names, as the person has them now
-    };
-    {
-        // The stored row shows its own document: nothing to save.
-        const QSignalBlocker callado(this);
-        seguir(documentoDueno_, {antes.tipoDueno, antes.numeroDueno},
-               {despues.tipoDueno, despues.numeroDueno});
-        seguir(documentoConyuge_, {antes.tipoConyuge, antes.numeroConyuge},
-               {despues.tipoConyuge, despues.numeroConyuge});
-    }
+    return {documentoDueno_->Guardada(), documentoConyuge_->Guardada()};
+}
+
+void MarcoDueno::SeguirDocumento(const PersonasRepo::Documento& anterior,
+                                 const PersonasRepo::Documento& nuevo)
+{
+    if (anterior == nuevo || !anterior.Completo())
+        return;
+    const QSignalBlocker callado(this); // the stored person under its stored document: nothing to save
+    for (DocumentoPersona* documento : {documentoDueno_, documentoConyuge_})
+        if (documento->Documento() == anterior)
+            documento->Mostrar(nuevo);
+}
+
+void MarcoDueno::Seguir(const Guardados& antes)
+{
+    const QSignalBlocker callado(this);
+    documentoDueno_->Seguir(antes.dueno);
+    documentoConyuge_->Seguir(antes.conyuge);
 }
 
 ReglasEmpresa::DuenoConyuge MarcoDueno::Datos() const

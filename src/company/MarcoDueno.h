@@ -4,6 +4,7 @@
 #include "company/ReglasEmpresa.h"
 
 #include <QGroupBox>
+#include <optional>
 
 class Conexion;
 class DocumentoPersona;
@@ -24,10 +25,19 @@ public:
 
     void Mostrar(const ReglasEmpresa::DuenoConyuge& datos);
     ReglasEmpresa::DuenoConyuge Datos() const;
-    // The stored owner or spouse took a corrected document in another window (`antes` and `despues` as
-    // stored): a box that shows the old one shows the new one, with the person's names.
-    void SeguirCorreccion(const ReglasEmpresa::DuenoConyuge& antes,
-                          const ReglasEmpresa::DuenoConyuge& despues);
+    // The owner and the spouse as stored, taken before another window or another part of the company
+    // window may correct or edit them, and followed after it (Seguir).
+    struct Guardados
+    {
+        std::optional<PersonasRepo::Persona> dueno;
+        std::optional<PersonasRepo::Persona> conyuge;
+    };
+    Guardados Personas() const;
+    // A document corrected meanwhile shows corrected wherever the frame showed the old one.
+    void SeguirDocumento(const PersonasRepo::Documento& anterior, const PersonasRepo::Documento& nuevo);
+    // Then every box that still shows what was stored of its person shows the person as stored now; an
+    // edited box keeps its edit. Neither counts as an edit of the window. May throw ErrorBaseDatos.
+    void Seguir(const Guardados& antes);
 
     // "Casado" is ticked each time the owner's frame is shown for "Física".
     void MarcarCasado();

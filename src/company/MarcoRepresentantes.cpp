@@ -112,7 +112,7 @@ void MarcoRepresentantes::nuevo()
     CargarRepresentantesLegales();
     emit modificado();
     if (irA(r.Documento()))
-        emit representanteEscrito(r.Documento(), true);
+        emit representanteEscrito(r.Documento(), r.Documento(), true);
 }
 
 void MarcoRepresentantes::modificar()
@@ -144,8 +144,9 @@ void MarcoRepresentantes::modificar()
     const CLSRepLegal r = d.RetornarRepresentanteLegal();
     CargarRepresentantesLegales();
     emit modificado();
-    if (irA(r.Documento()))
-        emit representanteEscrito(r.Documento(), false);
+    irA(r.Documento());
+    // The person's other roles took a corrected document with this one, wherever they are shown.
+    emit representanteEscrito(actual.Documento(), r.Documento(), false);
 }
 
 void MarcoRepresentantes::eliminar()

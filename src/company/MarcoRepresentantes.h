@@ -34,8 +34,10 @@ public:
 
 signals:
     void modificado();
-    // A representative was added (nuevo) or changed and is the current row of the list.
-    void representanteEscrito(const PersonasRepo::Documento& documento, bool nuevo);
+    // A representative was added (nuevo) or changed and is the current row of the list; `anterior` is
+    // the document it had (a correction moved the person in every role), the same for a new one.
+    void representanteEscrito(const PersonasRepo::Documento& anterior,
+                              const PersonasRepo::Documento& documento, bool nuevo);
 
 private:
     void nuevo();

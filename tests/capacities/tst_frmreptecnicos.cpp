@@ -277,6 +277,7 @@ private slots:
     void cambioADocumentoConDomicilioDejaUnaFila_data();
     void cambioADocumentoConDomicilioDejaUnaFila();
     void cambioADocumentoDeOtroConDomicilioNoEscribeNada();
+    void otraPersonaReemplazaAlRepresentanteSoloEnLaEmpresa();
     void documentoSinCambiarConservaLaDireccionTecleada();
     void documentoReescritoNoEscribeEnOtraPersona_data();
     void documentoReescritoNoEscribeEnOtraPersona();
@@ -1209,12 +1210,13 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados()
 
 // A stored representative's document retyped to a known person, then the tabs switched away and back: the
 // tab still shows the representative's address, and the address typed then is the one stored, in the
-// representative's only address row, and shown again.
+// person's only address row, and shown again; the former representative's row goes with him.
 void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
 {
     BaseDePrueba base;
     domicilioArquitecta(base);
     base.Confirmar();
+    const qint64 nuevo = base.Valor(u"SELECT MAX(ID) + 1 FROM DOMICILIO"_s).toLongLong();
     const Fixture::Documento persona = Fixture::kVicepresidente;
     DialogosGuion guion;
     VentanasGuion ventanas;
@@ -1242,7 +1244,7 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
               u"JOIN DOMICILIO D ON R.IDDOMICILIO = D.ID WHERE R.TIPODOC = ? AND R.NUMERODOC = ?"_s,
               {persona.tipo, persona.numero})
             .toString(),
-        u"%1|BELGRANO 455|0380-154778899"_s.arg(Fixture::kDomicilioIngenieroJuridica));
+        u"%1|BELGRANO 455|0380-154778899"_s.arg(nuevo));
     QCOMPARE(base.Contar(u"DOMICILIOREPTEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
     // Reopened, the person comes first by surname.
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
@@ -1378,7 +1380,7 @@ void TstFRMRepTecnicos::documentoSinDomicilioNoSigueConElAnterior_data()
         << 2 << QStringList{QString(), QString(), QString(), QString()} << u"%1|SAN MARTÍN 10|"_s;
     QTest::newRow("representante guardado: vuelve el suyo")
         << 1 << QStringList{u"JOAQUÍN V. GONZÁLEZ 312"_s, u"0380-154778899"_s} + kLugarGuardado
-        << u"6|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s;
+        << u"%1|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s;
 }
 
 // A document with no address, looked up after one that showed another person's: the tab no longer points
@@ -1687,6 +1689,47 @@ void TstFRMRepTecnicos::tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona()
         QCOMPARE(ventanas.Pendientes(), 0);
         QCOMPARE(guion.Pendientes(), 0);
     }
+}
+
+// ROMERO also represents company 3. Company 1's tab retyped to a member's document: the member takes company
+// 1's representation and specialities; ROMERO keeps his row, his address and company 3.
+void TstFRMRepTecnicos::otraPersonaReemplazaAlRepresentanteSoloEnLaEmpresa()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.conexion().Ejecutar(
+        u"INSERT INTO DIRTECNICOEMP(TIPODOC, NUMERODOC, EMPRESA, PERTENECEEMP, REPRESENTA, "
+        u"\"DUEÑO\") VALUES('DNI', ?, ?, 'N', 'S', 'N')"_s,
+        {kIngeniero, Fixture::kAsociada});
+    base.Confirmar();
+    const QString romero = tecnicoGuardado(Fixture::kIngenieroJuridica);
+    const QString domicilio = domiciliosDe(Fixture::kIngenieroJuridica);
+    const QStringList especialidades = documentos(u"DIRTECNICOEMPESPEC"_s, u"WHERE EMPRESA = 1"_s);
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        irAPestana(v, 1);
+        buscarDocumento(v.Pestana(1), Fixture::kVicepresidente);
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(tecnicoGuardado(Fixture::kIngenieroJuridica), romero);
+    QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), domicilio);
+    QCOMPARE(documentos(u"DIRTECNICOEMP"_s, u"WHERE NUMERODOC = '%1'"_s.arg(kIngeniero)),
+             QStringList{u"DNI|"_s + kIngeniero});
+    QCOMPARE(valor(u"SELECT EMPRESA FROM DIRTECNICOEMP WHERE NUMERODOC = ?"_s, {kIngeniero}).toInt(),
+             Fixture::kAsociada);
+    QCOMPARE(tecnicoGuardado(Fixture::kVicepresidente).section(u'|', 0, 1), u"GÓMEZ|SILVIA BEATRIZ"_s);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"EMPRESA = 1 AND NUMERODOC = ?"_s,
+                         {Fixture::kVicepresidente.numero}),
+             1);
+    QStringList movidas = especialidades;
+    movidas.replaceInStrings(kIngeniero, Fixture::kVicepresidente.numero);
+    movidas.sort();
+    QCOMPARE(documentos(u"DIRTECNICOEMPESPEC"_s, u"WHERE EMPRESA = 1"_s), movidas);
 }
 
 QTEST_MAIN(TstFRMRepTecnicos)

@@ -41,6 +41,8 @@ private slots:
     void cambiarDocumento_data();
     void cambiarDocumento();
     void corregirDocumento();
+    void documentoDeQuienLoTiene_data();
+    void documentoDeQuienLoTiene();
 };
 
 void TstPersonasRepo::agregar_data()
@@ -197,6 +199,75 @@ void TstPersonasRepo::corregirDocumento()
     for (QString& cuenta : ninguna)
         cuenta = cuenta.section(u' ', 0, 0) + u" 0"_s;
     QCOMPARE(cuentas(dueno), ninguna);
+}
+
+// A document is its person's in whatever table names it: the look-up shows that person, a correction to it
+// is refused with nothing moved, and a role moved to it takes that person (a PERSONA row made for one
+// known only as a technical representative), leaving the person's other rows as they were.
+void TstPersonasRepo::documentoDeQuienLoTiene_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("encontrada"); // "APELLIDO|NOMBRE" the look-up gives, empty for nobody
+
+    QTest::newRow("persona") << Fixture::kPresidente.tipo << Fixture::kPresidente.numero
+                             << u"MARTÍNEZ|JORGE ALBERTO"_s;
+    // ROMERO has no PERSONA row: his names are his DIRTECNICO row's.
+    QTest::newRow("representante técnico")
+        << Fixture::kIngenieroJuridica.tipo << Fixture::kIngenieroJuridica.numero
+        << u"ROMERO|CARLOS EDUARDO"_s;
+    QTest::newRow("solo un cargo público") << u"CI"_s << u"7000111"_s << u"|"_s;
+    QTest::newRow("nadie") << u"DNI"_s << u"99000111"_s << QString();
+}
+
+void TstPersonasRepo::documentoDeQuienLoTiene()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, numero);
+    QFETCH(QString, encontrada);
+    BaseDePrueba base;
+    Conexion& c = base.conexion();
+    c.Ejecutar(
+        u"INSERT INTO CARGOPUBL(TIPODOC, NUMERODOC, EMPRESA, CARGO) VALUES('CI', '7000111', 1, 'EDIL')"_s);
+    base.Confirmar();
+    const PersonasRepo::Documento documento{tipo, numero};
+    const auto p = PersonasRepo::Buscar(c, documento);
+    QCOMPARE(p ? p->apellido + u'|' + p->nombre : QString(), encontrada);
+    QCOMPARE(PersonasRepo::Existe(c, documento), !encontrada.isNull());
+
+    const PersonasRepo::Documento apoderado{Fixture::kApoderadoJuridica.tipo,
+                                            Fixture::kApoderadoJuridica.numero};
+    const auto filas = [&](const PersonasRepo::Documento& d) {
+        QStringList r;
+        for (const QString& tabla :
+             {u"PERSONA"_s, u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"APODERADOS"_s, u"CARGOPUBL"_s})
+            r.append(
+                QString::number(base.Contar(tabla, u"TIPODOC = ? AND NUMERODOC = ?"_s, {d.tipo, d.numero})));
+        return r.join(u' ');
+    };
+    const QString delApoderado = filas(apoderado);
+    const QString delOtro = filas(documento);
+    if (encontrada.isNull()) {
+        PersonasRepo::CorregirDocumento(c, apoderado, documento);
+        QCOMPARE(filas(documento), delApoderado);
+        return;
+    }
+    try {
+        PersonasRepo::CorregirDocumento(c, apoderado, documento);
+        QFAIL("another person's document was taken by a correction");
+    } catch (const ErrorBaseDatos& e) {
+        QVERIFY(e.ClaveDuplicada());
+    }
+    QCOMPARE(filas(apoderado), delApoderado);
+    QCOMPARE(filas(documento), delOtro);
+
+    QCOMPARE(PersonasRepo::CambiarDocumento(c, apoderado, {documento, u"MARCELO"_s, u"D'ANGELO"_s},
+                                            Existente::Renombrar),
+             Cambio::OtraPersona);
+    QCOMPARE(filas(apoderado), delApoderado);
+    QCOMPARE(persona(base, tipo, numero).section(u'|', 0, 1), u"D'ANGELO|MARCELO"_s);
+    // The person's own rows elsewhere stay as they were.
+    QCOMPARE(filas(documento).section(u' ', 1), delOtro.section(u' ', 1));
 }
 
 QTEST_MAIN(TstPersonasRepo)

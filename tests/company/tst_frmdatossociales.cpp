@@ -7,6 +7,7 @@
 #include "common/ventanas/Preguntas.h"
 #include "company/BarraEmpresa.h"
 #include "company/FRMDatosSociales.h"
+#include "company/FRMNuevoRepLegal.h"
 #include "support/CeldasDeLaBase.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -185,7 +186,9 @@ private slots:
     void eliminarDomicilio();
     void nuevaLocalidad();
     void barraDeHerramientas();
-    void apoderadosRefrescaDuenoYConyuge();
+    void ventanasDePersonasRefrescanDuenoYConyuge_data();
+    void ventanasDePersonasRefrescanDuenoYConyuge();
+    void duenoSigueLaCorreccionDeSuRepresentante();
     void verBorradorAunqueGuardarFalle();
     void empresaValdorina();
     void guardarMarcaLaPresentacion();
@@ -750,31 +753,113 @@ void TstFRMDatosSociales::barraDeHerramientas()
     QCOMPARE(base.Valor(u"SELECT CUIT FROM EMPRESAIND"_s).toString(), u"30712345671"_s);
 }
 
-void TstFRMDatosSociales::apoderadosRefrescaDuenoYConyuge()
+void TstFRMDatosSociales::ventanasDePersonasRefrescanDuenoYConyuge_data()
 {
+    QTest::addColumn<QString>("clave");
+    QTest::newRow("integrantes") << u"MNUIntegrantes"_s;
+    QTest::newRow("apoderados") << u"MNUApoderados"_s;
+    QTest::newRow("contador") << u"MNUContador"_s;
+}
+
+// A role's window renames the owner and edits the spouse, also the company's accountant (her surname):
+// the frame shows them as stored, with nothing to save, and the company window's "Guardar" keeps them.
+void TstFRMDatosSociales::ventanasDePersonasRefrescanDuenoYConyuge()
+{
+    QFETCH(QString, clave);
     BaseDePrueba base;
-    // The attorneys' window may rename a person that is also the owner or the spouse.
     VentanasEmpresa barra;
-    barra.Apoderados = [](const ContextoBarraEmpresa&) {
+    const AbrirVentanaEmpresa editar = [](const ContextoBarraEmpresa&) {
         Conexion propia;
         propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'RAÚL' WHERE NUMERODOC = ?"_s,
                         {Fixture::kDueno.numero});
-        propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'NORMA' WHERE NUMERODOC = ?"_s,
+        propia.Ejecutar(u"UPDATE PERSONA SET NOMBRE = 'NORMA', APELLIDO = 'SOSA DE PEREYRA', "
+                        u"DOMICILIO = 'SAN MARTÍN 12' WHERE NUMERODOC = ?"_s,
                         {Fixture::kConyuge.numero});
         propia.Confirmar();
     };
+    (clave == u"MNUIntegrantes"_s  ? barra.Integrantes
+     : clave == u"MNUApoderados"_s ? barra.Apoderados
+                                   : barra.Contador) = editar;
     DialogosGuion guion;
-    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
     abrir(
         kFisica,
-        [](FRMDatosSociales& w) {
+        [&](FRMDatosSociales& w) {
             QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL ALBERTO"_s);
-            hijo<QAction>(w, u"MNUApoderados"_s)->trigger();
+            hijo<QAction>(w, clave)->trigger();
             QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL"_s);
-            QCOMPARE(caja(w, u"TXTNombre"_s)->text(), u"NORMA"_s);
+            QWidget* conyuge = hijo<QWidget>(w, u"FRMConyuge"_s);
+            QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTNombre"_s)->text(), u"NORMA"_s);
+            QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTApellido"_s)->text(), u"SOSA DE PEREYRA"_s);
+            QCOMPARE(hijo<QLineEdit>(*conyuge, u"TXTDomicilio"_s)->text(), u"SAN MARTÍN 12"_s);
+            QVERIFY(!w.Modificado());
+            clic(boton(w, u"Guardar"_s));
             clic(boton(w, u"Salir"_s));
         },
         nullptr, {}, barra);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        base.Valor(u"SELECT NOMBRE FROM PERSONA WHERE NUMERODOC = ?"_s, {Fixture::kDueno.numero}).toString(),
+        u"RAÚL"_s);
+    QCOMPARE(
+        base.Valor(u"SELECT NOMBRE || '|' || APELLIDO || '|' || DOMICILIO FROM PERSONA WHERE NUMERODOC = ?"_s,
+                   {Fixture::kConyuge.numero})
+            .toString(),
+        u"NORMA|SOSA DE PEREYRA|SAN MARTÍN 12"_s);
+}
+
+// Company 2's legal representatives: "Nuevo", the owner's document, a phone; then "Modificar", the owner's
+// document corrected: the owner's frame follows it, and "Guardar" keeps the owner, his CUIL and his
+// technical representation under the corrected document.
+void TstFRMDatosSociales::duenoSigueLaCorreccionDeSuRepresentante()
+{
+    BaseDePrueba base;
+    const PersonasRepo::Documento dueno{Fixture::kDueno.tipo, Fixture::kDueno.numero};
+    const PersonasRepo::Documento corregido{u"DNI"_s, u"17844564"_s};
+    const auto filas = [&](const PersonasRepo::Documento& d) {
+        QStringList r;
+        for (const QString& tabla : {u"PERSONA"_s, u"REPLEGALEMP"_s, u"DIRTECNICOEMP"_s})
+            r.append(
+                QString::number(base.Contar(tabla, u"TIPODOC = ? AND NUMERODOC = ?"_s, {d.tipo, d.numero})));
+        return r.join(u' ');
+    };
+    const QString cuil =
+        base.Valor(u"SELECT CUIL FROM PERSONA WHERE NUMERODOC = ?"_s, {dueno.numero}).toString();
+    DialogosGuion guion;
+    abrir(
+        kFisica,
+        [&](FRMDatosSociales& w) {
+            clic(hijo<QPushButton>(w, u"CMDNuevoRepLegal"_s));
+            clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s));
+            QCOMPARE(caja(w, u"TXTNroDocDueño"_s)->text(), corregido.numero);
+            QCOMPARE(caja(w, u"TXTApellidoDueño"_s)->text(), u"PEREYRA"_s);
+            clic(boton(w, u"Guardar"_s));
+            clic(boton(w, u"Salir"_s));
+        },
+        nullptr,
+        [&](VentanasGuion& ventanas) {
+            ventanas.Esperar<FRMNuevoRepLegal>([&](FRMNuevoRepLegal& d) {
+                d.CBTipoDoc->setCurrentIndex(d.CBTipoDoc->findText(dueno.tipo));
+                escribir(d.TXTNroDocumento, dueno.numero);
+                pasarA(d.TXTTelefono);
+                escribir(d.TXTTelefono, u"0380-4411223"_s);
+                clic(d.BotonAceptar());
+            });
+            ventanas.Esperar<FRMNuevoRepLegal>([&](FRMNuevoRepLegal& d) {
+                escribir(d.TXTNroDocumento, corregido.numero);
+                pasarA(d.TXTTelefono);
+                clic(d.BotonAceptar());
+            });
+        });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        base.Valor(u"SELECT \"TIPODOCDUEÑO\" || \"NUMERODOCDUEÑO\" FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s,
+                   {Fixture::kFisica})
+            .toString(),
+        corregido.tipo + corregido.numero);
+    QCOMPARE(filas(dueno), u"0 0 0"_s);
+    QCOMPARE(filas(corregido), u"1 1 1"_s);
+    QCOMPARE(base.Valor(u"SELECT CUIL FROM PERSONA WHERE NUMERODOC = ?"_s, {corregido.numero}).toString(),
+             cuil);
 }
 
 void TstFRMDatosSociales::verBorradorAunqueGuardarFalle()

@@ -265,6 +265,8 @@ private slots:
     void integranteBuscadoMuestraSuDomicilio();
     void documentoCorregidoSigueEnTodosLosRoles_data();
     void documentoCorregidoSigueEnTodosLosRoles();
+    void documentoDeUnRepresentanteTecnicoEsSuyo();
+    void otraPersonaReemplazaSoloEnLaEmpresa();
 };
 
 // A corrected document, by what the new document is and by role: how many rows of each table hold the
@@ -1306,6 +1308,108 @@ void TstPersonasEmpresa::documentoCorregidoSigueEnTodosLosRoles()
     for (const QString& tabla : {u"PERSONA"_s, u"REPLEGAL"_s, u"REPLEGALEMP"_s, rolRepo(rol).tabla})
         QCOMPARE(u"%1 %2/%3"_s.arg(tabla).arg(filas(base, tabla, quiroga)).arg(filas(base, tabla, corregido)),
                  u"%1 0/1"_s.arg(tabla));
+}
+
+// Company 1's attorney D'ANGELO, "Modificar", ROMERO's document (a technical representative, with no
+// PERSONA row): the dialog shows ROMERO, and "Aceptar" gives company 1's attorney role to him. Typing
+// D'ANGELO's document back gives it back to D'ANGELO; ROMERO's rows never move.
+void TstPersonasEmpresa::documentoDeUnRepresentanteTecnicoEsSuyo()
+{
+    BaseDePrueba base;
+    const QStringList antes = CeldasDeLaBase();
+    const PersonasRepo::Documento romero = doc(Fixture::kIngenieroJuridica);
+    const PersonasRepo::Documento dangelo = doc(Fixture::kApoderadoJuridica);
+    const QString poder = valor(
+        base, u"SELECT TIPOPODER FROM APODERADOS WHERE EMPRESA = 1 AND NUMERODOC = ?"_s, {dangelo.numero});
+    DialogosGuion guion;
+    {
+        VentanasGuion ventanas;
+        const auto abrir = modificarYGuardar<FRMApoderados>(ventanas, Fixture::kApoderadoJuridica);
+        ventanas.Esperar<FRMNuevoApoderado>([&](FRMNuevoApoderado& d) {
+            documento(d, romero, d.TXTApellido);
+            QCOMPARE(d.TXTApellido->text(), u"ROMERO"_s);
+            QCOMPARE(d.TXTNombre->text(), u"CARLOS EDUARDO"_s);
+            escribir(d.TXTTipoPoder, u"GENERAL"_s);
+            clic(d.BotonAceptar());
+            QVERIFY(!d.isVisible());
+        });
+        abrir();
+        QCOMPARE(ventanas.Pendientes(), 0);
+    }
+    QCOMPARE(base.Contar(u"APODERADOS"_s, u"EMPRESA = 1 AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                         {romero.tipo, romero.numero}),
+             1);
+    QCOMPARE(valor(base,
+                   u"SELECT APELLIDO || '|' || NOMBRE FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                   {romero.tipo, romero.numero}),
+             u"ROMERO|CARLOS EDUARDO"_s);
+    {
+        VentanasGuion ventanas;
+        const auto abrir = modificarYGuardar<FRMApoderados>(ventanas, Fixture::kIngenieroJuridica);
+        ventanas.Esperar<FRMNuevoApoderado>([&](FRMNuevoApoderado& d) {
+            documento(d, dangelo, d.TXTApellido);
+            QCOMPARE(d.TXTApellido->text(), u"D'ANGELO"_s);
+            escribir(d.TXTTipoPoder, poder);
+            clic(d.BotonAceptar());
+            QVERIFY(!d.isVisible());
+        });
+        abrir();
+        QCOMPARE(ventanas.Pendientes(), 0);
+    }
+    QCOMPARE(guion.Pendientes(), 0);
+    // Only ROMERO's new PERSONA row is left of it: every row of his and of D'ANGELO's as stored.
+    const QString fila =
+        u"PERSONA %1 "_s.arg(valor(base, u"SELECT rowid FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                                   {romero.tipo, romero.numero}));
+    const QStringList cambiadas = CeldasCambiadas(antes, CeldasDeLaBase());
+    QVERIFY2(!cambiadas.isEmpty(), "ROMERO's person row was not made");
+    for (const QString& celda : cambiadas)
+        QVERIFY2(celda.startsWith(fila), qPrintable(celda));
+}
+
+// P, company 1's president, also represents company 2 and presents it. Company 1's "Integrantes",
+// "Modificar", another stored person's document, "Aceptar", "Guardar": company 1's member, presenter and
+// representative are that person; company 2 keeps P as its representative and presenter.
+void TstPersonasEmpresa::otraPersonaReemplazaSoloEnLaEmpresa()
+{
+    BaseDePrueba base;
+    const PersonasRepo::Documento p = doc(Fixture::kPresidente);
+    const PersonasRepo::Documento x = doc(Fixture::kConyuge);
+    Conexion& c = base.conexion();
+    c.Ejecutar(u"INSERT OR IGNORE INTO REPLEGAL(TIPODOC, NUMERODOC, TELEFONO) VALUES(?, ?, '4221100')"_s,
+               {p.tipo, p.numero});
+    for (int empresa : {Fixture::kJuridica, Fixture::kFisica})
+        c.Ejecutar(u"INSERT OR IGNORE INTO REPLEGALEMP(TIPODOC, NUMERODOC, EMPRESA) VALUES(?, ?, ?)"_s,
+                   {p.tipo, p.numero, empresa});
+    c.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ?"_s, {p.tipo, p.numero});
+    base.Confirmar();
+    const auto enEmpresa = [&](const QString& tabla, int empresa, const PersonasRepo::Documento& d) {
+        return base.Contar(tabla, u"EMPRESA = ? AND TIPODOC = ? AND NUMERODOC = ?"_s,
+                           {empresa, d.tipo, d.numero});
+    };
+    const qint64 presentaciones2 = enEmpresa(u"DATOSEMP"_s, Fixture::kFisica, p);
+    QVERIFY(presentaciones2 > 0);
+
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    modificarPresidente(ventanas, [&](FRMNuevoIntegrante& d) {
+        documento(d, x, d.TXTApellido);
+        clic(d.BotonAceptar());
+        QVERIFY(!d.isVisible());
+    });
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(enEmpresa(u"INTEGRANTEEMP"_s, Fixture::kJuridica, x), 1);
+    QCOMPARE(enEmpresa(u"REPLEGALEMP"_s, Fixture::kJuridica, x), 1);
+    QCOMPARE(enEmpresa(u"DATOSEMP"_s, Fixture::kJuridica, p), 0);
+    QCOMPARE(enEmpresa(u"REPLEGALEMP"_s, Fixture::kFisica, p), 1);
+    QCOMPARE(enEmpresa(u"REPLEGALEMP"_s, Fixture::kFisica, x), 0);
+    QCOMPARE(enEmpresa(u"DATOSEMP"_s, Fixture::kFisica, p), presentaciones2);
+    // Both represent a company: each keeps a row of its own, P's phone as it was.
+    QCOMPARE(valor(base, u"SELECT TELEFONO FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                   {p.tipo, p.numero}),
+             u"4221100"_s);
+    QCOMPARE(filas(base, u"REPLEGAL"_s, x), 1);
 }
 
 QTEST_MAIN(TstPersonasEmpresa)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -163,5 +164,31 @@ void DocumentoPersona::Buscar()
             terminada_(persona);
     } catch (const ErrorBaseDatos& e) {
         AvisarError(e);
+    }
+}
+
+std::optional<PersonasRepo::Persona> DocumentoPersona::Guardada() const
+{
+    return conexion_ ? PersonasRepo::Buscar(conexion_(), Documento()) : std::nullopt;
+}
+
+void DocumentoPersona::Seguir(const std::optional<PersonasRepo::Persona>& antes)
+{
+    const std::optional<PersonasRepo::Persona> ahora = Guardada();
+    if (!antes || !ahora)
+        return;
+    for (auto [caja, viejo, nuevo] : {std::tuple{nombre_, antes->nombre, ahora->nombre},
+                                      std::tuple{apellido_, antes->apellido, ahora->apellido}})
+        if (caja && caja->text() == viejo)
+            caja->setText(nuevo);
+    for (Dato& d : datos_) {
+        if (ValorIntacto::Editado(d.caja))
+            continue;
+        const std::optional<QString> valor = d.leer(conexion_(), Documento(), *ahora);
+        if (!valor)
+            continue;
+        d.caja->setText(*valor);
+        d.guardado = *valor;
+        ValorIntacto::Tomar(d.caja);
     }
 }

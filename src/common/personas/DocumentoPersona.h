@@ -96,6 +96,14 @@ public:
     // What leaving the number runs; a database failure is told to the user.
     void Buscar();
 
+    // The person shown as stored now (none when nobody holds the document): taken before another window,
+    // or another part of this one, may change it, and followed after it (Seguir).
+    std::optional<PersonasRepo::Persona> Guardada() const;
+    // The person shown was changed elsewhere (`antes`, as Guardada gave it before): a name box that still
+    // shows the stored names, and a data box left as shown, show the person as stored now and stand for
+    // it; an edited box keeps its edit. May throw ErrorBaseDatos.
+    void Seguir(const std::optional<PersonasRepo::Persona>& antes);
+
 private:
     QComboBox* tipo_;
     QLineEdit* numero_;

@@ -1,6 +1,7 @@
 #include "common/personas/PersonasRepo.h"
 
 #include "common/base/Conexion.h"
+#include "common/base/MDLTipos.h"
 
 #include <QSqlError>
 
@@ -13,25 +14,90 @@ QStringList TiposDocumento()
     return {u"DNI"_s, u"CI"_s, u"LE"_s};
 }
 
-std::optional<Persona> Buscar(Conexion& conexion, const Documento& documento)
+namespace {
+
+struct Columnas
 {
-    QSqlQuery q = conexion.Consulta(
-        u"SELECT NOMBRE, APELLIDO, DOMICILIO, CUIL FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-        {documento.tipo, documento.numero});
-    if (!q.next()) {
-        Conexion::ComprobarLectura(q);
-        return std::nullopt;
-    }
-    return Persona{q.value(u"NOMBRE"_s).toString(), q.value(u"APELLIDO"_s).toString(),
-                   q.value(u"DOMICILIO"_s), q.value(u"CUIL"_s)};
+    const char16_t* tabla;
+    const char16_t* tipo;
+    const char16_t* numero;
+};
+
+// Every table that names a person by document, the persons' own rows first.
+constexpr Columnas kTablas[] = {
+    {u"PERSONA", u"TIPODOC", u"NUMERODOC"},
+    {u"DIRTECNICO", u"TIPODOC", u"NUMERODOC"},
+    {u"REPLEGAL", u"TIPODOC", u"NUMERODOC"},
+    {u"REPLEGALEMP", u"TIPODOC", u"NUMERODOC"},
+    {u"INTEGRANTEEMP", u"TIPODOC", u"NUMERODOC"},
+    {u"APODERADOS", u"TIPODOC", u"NUMERODOC"},
+    {u"CONTADORESEMP", u"TIPODOC", u"NUMERODOC"},
+    {u"EMPUNIPERSONAL", u"TIPODOCDUEÑO", u"NUMERODOCDUEÑO"}, // the owner
+    {u"EMPUNIPERSONAL", u"TIPODOC", u"NUMERODOC"},           // the spouse
+    {u"DATOSEMP", u"TIPODOC", u"NUMERODOC"},                 // who presents
+    {u"PRESENTACUENTABANCARIA", u"TIPODOC", u"NUMERODOC"},   // who presents the account
+    {u"CARGOPUBL", u"TIPODOC", u"NUMERODOC"},
+    {u"DIRTECNICOEMP", u"TIPODOC", u"NUMERODOC"},
+    {u"DIRTECNICOEMPESPEC", u"TIPODOC", u"NUMERODOC"},
+    {u"DOMICILIOREPTEC", u"TIPODOC", u"NUMERODOC"},
+    {u"REPTECOBRALIC", u"TIPODOC", u"NUMERODOC"}, // the tenders' technical representatives
+};
+
+QString condicion(const Columnas& c)
+{
+    return u"\"%1\" = ? AND \"%2\" = ?"_s.arg(QString::fromUtf16(c.tipo), QString::fromUtf16(c.numero));
 }
 
-bool Existe(Conexion& conexion, const Documento& documento)
+bool hayPersona(Conexion& conexion, const Documento& documento)
 {
     return conexion
         .Valor(u"SELECT 1 FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
                {documento.tipo, documento.numero})
         .isValid();
+}
+
+} // namespace
+
+std::optional<Persona> Buscar(Conexion& conexion, const Documento& documento)
+{
+    if (documento.tipo.isEmpty() || documento.numero.isEmpty())
+        return std::nullopt;
+    QSqlQuery q = conexion.Consulta(
+        u"SELECT NOMBRE, APELLIDO, DOMICILIO, CUIL FROM PERSONA WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+        {documento.tipo, documento.numero});
+    if (q.next())
+        return Persona{q.value(u"NOMBRE"_s).toString(), q.value(u"APELLIDO"_s).toString(),
+                       q.value(u"DOMICILIO"_s), q.value(u"CUIL"_s)};
+    Conexion::ComprobarLectura(q);
+    // A technical representative keeps its names in its own row.
+    q = conexion.Consulta(u"SELECT NOMBRE, APELLIDO FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {documento.tipo, documento.numero});
+    if (q.next())
+        return Persona{q.value(u"NOMBRE"_s).toString(), q.value(u"APELLIDO"_s).toString(), {}, {}};
+    Conexion::ComprobarLectura(q);
+    // Any other row that names the document is that person's, though no names are stored for it.
+    QStringList consultas;
+    QVariantList valores;
+    for (const Columnas& c : kTablas) {
+        consultas.append(u"SELECT 1 FROM %1 WHERE %2"_s.arg(QString::fromUtf16(c.tabla), condicion(c)));
+        valores << documento.tipo << documento.numero;
+    }
+    if (conexion.Valor(consultas.join(u" UNION ALL "_s) + u" LIMIT 1"_s, valores).isValid())
+        return Persona{{}, {}, {}, {}, false};
+    return std::nullopt;
+}
+
+bool Existe(Conexion& conexion, const Documento& documento)
+{
+    return Buscar(conexion, documento).has_value();
+}
+
+bool DeOtraPersona(Conexion& conexion, const Documento& anterior, const Documento& nuevo)
+{
+    // The same number stored with dots is the same person's.
+    if (anterior.tipo == nuevo.tipo && MDLTipos::QuitarPuntosDocumento(anterior.numero) == nuevo.numero)
+        return false;
+    return Existe(conexion, nuevo);
 }
 
 namespace {
@@ -54,7 +120,7 @@ void escribirDomicilio(Conexion& conexion, const DatosPersona& d)
 
 bool Agregar(Conexion& conexion, const DatosPersona& d, Existente existente)
 {
-    if (Existe(conexion, d.documento)) {
+    if (hayPersona(conexion, d.documento)) {
         if (existente == Existente::Renombrar)
             renombrar(conexion, d.documento, d.nombre, d.apellido);
         escribirDomicilio(conexion, d);
@@ -88,11 +154,10 @@ Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const Dat
                         Existente otraPersona)
 {
     const bool mismo = anterior == d.documento;
-    if (!mismo && Existe(conexion, d.documento)) {
-        if (otraPersona == Existente::Renombrar) {
-            renombrar(conexion, d.documento, d.nombre, d.apellido);
-            escribirDomicilio(conexion, d);
-        }
+    if (!mismo && DeOtraPersona(conexion, anterior, d.documento)) {
+        // A person held only in other tables (a technical representative) takes its PERSONA row here.
+        if (otraPersona == Existente::Renombrar)
+            Agregar(conexion, d, Existente::Renombrar);
         return Cambio::OtraPersona;
     }
     Paso paso(conexion);
@@ -104,54 +169,54 @@ Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const Dat
     return mismo ? Cambio::MismoDocumento : Cambio::DocumentoNuevo;
 }
 
-int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& anterior,
-                   const Documento& nuevo)
-{
-    if (anterior == nuevo)
-        return 0;
-    return conexion.Ejecutar(
-        u"UPDATE %1 SET TIPODOC = ?, NUMERODOC = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s.arg(tabla),
-        {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero});
-}
-
 void CorregirDocumento(Conexion& conexion, const Documento& anterior, const Documento& nuevo)
 {
     if (anterior == nuevo)
         return;
-    struct Columnas
-    {
-        const char16_t* tabla;
-        const char16_t* tipo;
-        const char16_t* numero;
-    };
-    // The persons' own rows first: a document another person holds there stops the step before any link
-    // moves. Then every table that names a person by document, in every company.
-    static constexpr Columnas kTablas[] = {
-        {u"PERSONA", u"TIPODOC", u"NUMERODOC"},
-        {u"DIRTECNICO", u"TIPODOC", u"NUMERODOC"},
-        {u"REPLEGAL", u"TIPODOC", u"NUMERODOC"},
-        {u"REPLEGALEMP", u"TIPODOC", u"NUMERODOC"},
-        {u"INTEGRANTEEMP", u"TIPODOC", u"NUMERODOC"},
-        {u"APODERADOS", u"TIPODOC", u"NUMERODOC"},
-        {u"CONTADORESEMP", u"TIPODOC", u"NUMERODOC"},
-        {u"EMPUNIPERSONAL", u"TIPODOCDUEÑO", u"NUMERODOCDUEÑO"}, // the owner
-        {u"EMPUNIPERSONAL", u"TIPODOC", u"NUMERODOC"},           // the spouse
-        {u"DATOSEMP", u"TIPODOC", u"NUMERODOC"},                 // who presents
-        {u"PRESENTACUENTABANCARIA", u"TIPODOC", u"NUMERODOC"},   // who presents the account
-        {u"CARGOPUBL", u"TIPODOC", u"NUMERODOC"},
-        {u"DIRTECNICOEMP", u"TIPODOC", u"NUMERODOC"},
-        {u"DIRTECNICOEMPESPEC", u"TIPODOC", u"NUMERODOC"},
-        {u"DOMICILIOREPTEC", u"TIPODOC", u"NUMERODOC"},
-        {u"REPTECOBRALIC", u"TIPODOC", u"NUMERODOC"}, // the tenders' technical representatives
-    };
+    // A document someone holds is that person's: a correction never merges two persons' rows.
+    if (DeOtraPersona(conexion, anterior, nuevo))
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::ClaveDuplicada, u"El dato ya existe."_s,
+                             u"%1 %2"_s.arg(nuevo.tipo, nuevo.numero));
     Paso paso(conexion);
     for (const Columnas& c : kTablas) {
-        const QString tipo = QString::fromUtf16(c.tipo);
-        const QString numero = QString::fromUtf16(c.numero);
-        conexion.Ejecutar(u"UPDATE %1 SET \"%2\" = ?, \"%3\" = ? WHERE \"%2\" = ? AND \"%3\" = ?"_s.arg(
-                              QString::fromUtf16(c.tabla), tipo, numero),
+        conexion.Ejecutar(u"UPDATE %1 SET \"%2\" = ?, \"%3\" = ? WHERE %4"_s.arg(
+                              QString::fromUtf16(c.tabla), QString::fromUtf16(c.tipo),
+                              QString::fromUtf16(c.numero), condicion(c)),
                           {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero});
     }
+    paso.Confirmar();
+}
+
+void ReemplazarEnEmpresa(Conexion& conexion, const QStringList& tablas, qint64 empresa,
+                         const Documento& anterior, const Documento& nuevo)
+{
+    if (anterior == nuevo)
+        return;
+    Paso paso(conexion);
+    for (const QString& tabla : tablas) {
+        // A row the new person already has in the company stays, and the former person's goes.
+        conexion.Ejecutar(u"UPDATE OR IGNORE %1 SET TIPODOC = ?, NUMERODOC = ? "
+                          u"WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(tabla),
+                          {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero, empresa});
+        conexion.Ejecutar(u"DELETE FROM %1 WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(tabla),
+                          {anterior.tipo, anterior.numero, empresa});
+    }
+    // A legal representative's own row (its phone) follows its links to companies: the new person takes
+    // the former's when it has none, and the former keeps its own while it represents another company.
+    if (!tablas.contains(u"REPLEGALEMP"_s)) {
+        paso.Confirmar();
+        return;
+    }
+    conexion.Ejecutar(
+        u"INSERT INTO REPLEGAL(TIPODOC, NUMERODOC, TELEFONO) SELECT ?, ?, TELEFONO FROM REPLEGAL "
+        u"WHERE TIPODOC = ? AND NUMERODOC = ? "
+        u"AND EXISTS (SELECT 1 FROM REPLEGALEMP WHERE TIPODOC = ? AND NUMERODOC = ?) "
+        u"AND NOT EXISTS (SELECT 1 FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ?)"_s,
+        {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero, nuevo.tipo, nuevo.numero, nuevo.tipo,
+         nuevo.numero});
+    conexion.Ejecutar(u"DELETE FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ? AND NOT EXISTS "
+                      u"(SELECT 1 FROM REPLEGALEMP WHERE TIPODOC = ? AND NUMERODOC = ?)"_s,
+                      {anterior.tipo, anterior.numero, anterior.tipo, anterior.numero});
     paso.Confirmar();
 }
 

@@ -22,7 +22,7 @@ class Conexion;
 //     // accountants) or takes the typed ones (legal representatives, owner and spouse), and takes the
 //     // address a member's dialog asks
 //     PersonasRepo::Agregar(conexion, {doc, nombre, apellido}, PersonasRepo::Existente::Renombrar);
-//     // correcting a role's document: see CambiarDocumento and MoverDocumento
+//     // correcting a role's document: see CambiarDocumento and ReemplazarEnEmpresa
 //
 // Every value is bound. Functions throw ErrorBaseDatos; the caller runs a change of several statements
 // inside one Paso.
@@ -46,6 +46,7 @@ struct Persona
     QString apellido;
     QVariant domicilio; // Null when never given
     QVariant cuil;      // Null when never given
+    bool conNombres = true; // false: only rows of roles or links name the document, no names are stored
 };
 
 // A person as a role's dialog gives it.
@@ -58,8 +59,15 @@ struct DatosPersona
     bool inscribeSoc = true;          // INSCRIBESOC 'N' on insert (every role but the accountants)
 };
 
+// Who holds a document: the one answer of every look-up, check and correction. A person is one document
+// across every table that names one: its PERSONA row, else a technical representative's names
+// (DIRTECNICO), else a person with no names stored when any other table names the document (a role, a
+// presenter, a tender); nothing when no table does.
 std::optional<Persona> Buscar(Conexion& conexion, const Documento& documento);
 bool Existe(Conexion& conexion, const Documento& documento);
+// A person's document changed from `anterior` to `nuevo` names another person: someone holds `nuevo`,
+// and it is not `anterior` stored without its dots (the same person).
+bool DeOtraPersona(Conexion& conexion, const Documento& anterior, const Documento& nuevo);
 
 // What adding a role does with a person already stored.
 enum class Existente
@@ -90,19 +98,22 @@ enum class Cambio
 Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const DatosPersona& datos,
                         Existente otraPersona);
 
-// Moves a role table's rows of one person to another document: "tabla" is one of the program's own
-// table names with TIPODOC and NUMERODOC columns. Returns the rows moved.
-int MoverDocumento(Conexion& conexion, const QString& tabla, const Documento& anterior,
-                   const Documento& nuevo);
-
 // A person's document corrected, in whatever role: every row that names `anterior`, in every role and
 // every company, takes `nuevo`. The person's rows (PERSONA, DIRTECNICO, REPLEGAL), the roles (members,
 // attorneys, accountants, legal representatives and their companies, technical representatives with
 // their companies, specialities, address and tenders), the owner and spouse of a sole owner, and who
-// presents a company or its bank account. The caller has made sure that `nuevo` is no other person's in
-// its own role; a person row of another person under `nuevo` elsewhere (both documents stored in PERSONA
-// or in DIRTECNICO) throws ErrorBaseDatos (ClaveDuplicada) and nothing of the step stays.
+// presents a company or its bank account. Another person's `nuevo` (DeOtraPersona) throws
+// ErrorBaseDatos (ClaveDuplicada) and nothing moves; `anterior` without its dots takes the rows along
+// (a person row under both throws the same).
 void CorregirDocumento(Conexion& conexion, const Documento& anterior, const Documento& nuevo);
+
+// A role's person replaced by another stored person in one company: the company's rows of `tablas`
+// (each with TIPODOC, NUMERODOC and EMPRESA) that name `anterior` name `nuevo`; a row `nuevo` already
+// has there stays, and the former's goes. With REPLEGALEMP among them, the legal representative's own
+// row follows its links: `nuevo` takes a copy of the former's when it has none, and the former's goes
+// only with its last link. The former person's rows in other companies and roles stay theirs.
+void ReemplazarEnEmpresa(Conexion& conexion, const QStringList& tablas, qint64 empresa,
+                         const Documento& anterior, const Documento& nuevo);
 
 // The person writes of the company data file: many rows, so the statements are prepared once. A new
 // person takes every value given; a stored one takes each of NOMBRE, APELLIDO, DOMICILIO and INSCRIBESOC

@@ -50,10 +50,9 @@ PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empres
     conexion.Ejecutar(u"UPDATE %1 SET %2 WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(
                           rol.tabla, asignaciones),
                       valores);
-    if (cambio == PersonasRepo::Cambio::OtraPersona) {
-        for (const QString& tabla : rol.tablasDocumento)
-            PersonasRepo::MoverDocumento(conexion, tabla, anterior, persona.documento);
-    }
+    if (cambio == PersonasRepo::Cambio::OtraPersona)
+        PersonasRepo::ReemplazarEnEmpresa(conexion, rol.tablasDocumento, empresa, anterior,
+                                          persona.documento);
     paso.Confirmar();
     return cambio;
 }

@@ -27,9 +27,10 @@ namespace RolesRepo {
 struct Rol
 {
     QString tabla; // the role table
-    // Tables whose rows of the person follow the role row to another stored person's document, in every
-    // company (the presenter of DATOSEMP, the legal representatives...). A document no person has moves
-    // every table (PersonasRepo::CorregirDocumento).
+    // The company's tables whose rows of the person follow the role row to another stored person's
+    // document (the presenter of DATOSEMP, the legal representatives' links), in that company only
+    // (PersonasRepo::ReemplazarEnEmpresa). A document no one holds moves every table
+    // (PersonasRepo::CorregirDocumento).
     QStringList tablasDocumento;
 };
 
@@ -49,8 +50,9 @@ Alta Agregar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasR
 
 // The company's role row of document `anterior` takes the dialog's document and data; the person follows
 // PersonasRepo::CambiarDocumento with the typed names written over another stored person's. A document no
-// person has is the person's corrected one: every role and company naming the old one takes it. Another
-// stored person's document moves this company's role row and the rol's tablasDocumento to that person.
+// one holds is the person's corrected one: every role and company naming the old one takes it. Another
+// stored person's document moves this company's role row and the rol's tablasDocumento rows of this
+// company to that person; the former person's rows elsewhere stay theirs.
 PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empresa,
                                const PersonasRepo::Documento& anterior,
                                const PersonasRepo::DatosPersona& persona, const Campos& campos);
