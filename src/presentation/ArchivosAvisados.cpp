@@ -21,21 +21,27 @@ QString ruta()
     return QDir(Rutas::RaizDatos()).filePath(u"archivos-avisados.txt"_s);
 }
 
-QMap<QString, QString> leer()
+// The control codes of the copies told of, by name.
+using Avisados = QMap<QString, QStringList>;
+
+Avisados leer()
 {
     QFile archivo(ruta());
     if (!archivo.open(QIODevice::ReadOnly))
         return {};
-    QMap<QString, QString> avisados;
+    Avisados avisados;
     for (const QString& linea : QString::fromUtf8(archivo.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const qsizetype tab = linea.indexOf(u'\t');
-        if (tab > 0)
-            avisados.insert(linea.left(tab), linea.mid(tab + 1));
+        if (tab <= 0 || tab + 1 == linea.size())
+            continue;
+        QStringList& codigos = avisados[linea.left(tab)];
+        if (const QString codigo = linea.mid(tab + 1); !codigos.contains(codigo))
+            codigos.append(codigo);
     }
     return avisados;
 }
 
-void escribir(const QMap<QString, QString>& avisados)
+void escribir(const Avisados& avisados)
 {
     if (avisados.isEmpty()) {
         QFile::remove(ruta());
@@ -43,7 +49,8 @@ void escribir(const QMap<QString, QString>& avisados)
     }
     QStringList lineas;
     for (auto it = avisados.cbegin(); it != avisados.cend(); ++it)
-        lineas << it.key() + u'\t' + it.value();
+        for (const QString& codigo : it.value())
+            lineas << it.key() + u'\t' + codigo;
     QDir().mkpath(Rutas::RaizDatos());
     QSaveFile archivo(ruta()); // flushed to the medium by its commit
     if (archivo.open(QIODevice::WriteOnly)) {
@@ -54,13 +61,13 @@ void escribir(const QMap<QString, QString>& avisados)
 
 // Runs cambio on the record and writes it back when it changed, under the lock: another copy of the
 // program changes it only between two of these.
-void cambiar(const std::function<void(QMap<QString, QString>&)>& cambio)
+void cambiar(const std::function<void(Avisados&)>& cambio)
 {
     QDir().mkpath(Rutas::RaizDatos());
     QLockFile bloqueo(ruta() + u".lock"_s);
     const bool tomado = bloqueo.tryLock(5000);
-    QMap<QString, QString> avisados = leer();
-    const QMap<QString, QString> antes = avisados;
+    Avisados avisados = leer();
+    const Avisados antes = avisados;
     cambio(avisados);
     if (tomado && avisados != antes)
         escribir(avisados);
@@ -85,19 +92,28 @@ void Anotar(const QString& nombre, const QString& codigo)
 {
     if (nombre.isEmpty() || codigo.isEmpty())
         return;
-    cambiar([&](QMap<QString, QString>& avisados) { avisados.insert(nombre, codigo); });
+    cambiar([&](Avisados& avisados) {
+        if (QStringList& codigos = avisados[nombre]; !codigos.contains(codigo))
+            codigos.append(codigo);
+    });
 }
 
-void Olvidar(const QString& nombre)
+void Olvidar(const QString& nombre, const QString& salvo)
 {
-    if (!leer().contains(nombre))
+    // Nothing to write when nothing but salvo's is told of the name.
+    if (const QStringList codigos = leer().value(nombre); codigos.size() <= (codigos.contains(salvo) ? 1 : 0))
         return;
-    cambiar([&](QMap<QString, QString>& avisados) { avisados.remove(nombre); });
+    cambiar([&](Avisados& avisados) {
+        if (avisados.value(nombre).contains(salvo))
+            avisados.insert(nombre, {salvo});
+        else
+            avisados.remove(nombre);
+    });
 }
 
 bool Avisado(const QString& nombre, const QString& codigo)
 {
-    return !codigo.isEmpty() && leer().value(nombre) == codigo;
+    return !codigo.isEmpty() && leer().value(nombre).contains(codigo);
 }
 
 } // namespace ArchivosAvisados

@@ -87,11 +87,8 @@ bool EntregaArchivo::Preparar(const std::function<bool(const QString& ruta)>& es
         DestinoArchivo::ComprobarNombre(
             QDir(DestinoArchivo::ProbarUnidad(unidad_, nombre_)).filePath(nombre_));
 
-    // A new file of this name: what the user was told of an earlier one's copies no longer tells a stop
-    // of this one apart.
-    ArchivosAvisados::Olvidar(nombre_);
-
     // The file's own temporary, made here so that no other write takes its name; the writer replaces it.
+    // An earlier file's copy kept marked complete stays until this file takes the name (Nombrar).
     QByteArray temporal;
     const int fd = Unidades::CrearTemporal(trabajo_, nombre_, temporal);
     if (fd < 0)
@@ -143,8 +140,10 @@ EntregaArchivo::Nombrado EntregaArchivo::Nombrar()
     Nombrado nombrado;
     const QString ruta = QDir(trabajo_).filePath(nombre_);
     int fallaCarpeta = 0;
+    bool tomado = false; // the file took its name where it is kept
     if (!carpeta_.isEmpty() && !temporal_.isEmpty()) {
-        if (ArchivoAparte::DarNombre(temporal_, ruta))
+        tomado = ArchivoAparte::DarNombre(temporal_, ruta);
+        if (tomado)
             temporal_.clear();
         else
             fallaCarpeta = errno;
@@ -165,9 +164,17 @@ EntregaArchivo::Nombrado EntregaArchivo::Nombrar()
         if (enUnidad) {
             QFile::remove(temporal_); // the diskette alone keeps the file
             temporal_.clear();
+            tomado = true;
         } else if (ArchivoAparte::DarNombre(temporal_, ruta)) {
             temporal_.clear();
+            tomado = true;
         }
+    }
+    if (tomado) {
+        // The copies of earlier files of the name kept in the folder, and what the user was told of them,
+        // stood until now.
+        ArchivoAparte::BorrarRestos(ruta);
+        ArchivosAvisados::Olvidar(nombre_);
     }
 
     QString enDisco = ruta;

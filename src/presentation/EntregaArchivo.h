@@ -9,9 +9,10 @@
 // once it is. A road that stops before then leaves nothing of the file anywhere: what was not named goes
 // with the object. Once the presentation is stored nothing of the file is thrown away: a name that cannot
 // be taken leaves the complete file where Nombrar says. The older files of the names stay until the named
-// ones replace them. Both copies are flushed and marked complete (".<name>.XXXXXX.completo") before the
-// commit: a run stopped between the commit and the names leaves them for the start-up to name, and one
-// stopped before the commit leaves temporaries that it removes (RestosEntrega).
+// ones replace them, and so do the copies of earlier files kept aside and what the user was told of them.
+// Both copies are flushed and marked complete (".<name>.XXXXXX.completo") before the commit: a run stopped
+// between the commit and the names leaves them for the start-up to name, and one stopped before the commit
+// leaves temporaries that it removes (RestosEntrega).
 //
 //     EntregaArchivo entrega(nombre, carpeta, unidad);
 //     if (!entrega.Preparar([&](const QString& ruta) { return GeneradorArchivo::Generar(..., ruta); }))
@@ -56,7 +57,10 @@ public:
 
     // After Preparar and the commit: the file in the folder, then the copy on the drive, take their names,
     // each replacing a file of that name. A copy on the drive that cannot be named is removed (the hard
-    // disk keeps the file); the file of the hard disk is kept, under its name or beside it. Never throws.
+    // disk keeps the file); the file of the hard disk is kept, under its name or beside it. Once the file
+    // has its name where it is kept (the folder, or the diskette that alone keeps it), the copies of earlier
+    // files of the name kept in the presentations folder go, and what the user was told of them
+    // (ArchivosAvisados). Never throws.
     Nombrado Nombrar();
     // After the user saw Nombrado::aviso: a copy that stayed under its marked temporary name (a folder or
     // a diskette that took no rename) is one the user knows of, which the start-up names without telling

@@ -280,11 +280,16 @@ Resultado Resolver(Conexion& conexion)
                     continue;
                 }
                 ++r.completados;
+                // The copies told of, older, that stayed until a file took the name.
+                r.borrados += ArchivoAparte::BorrarRestos(ruta);
                 if (const auto d = enCarpeta.constFind(e.temporal.nombre); d != enCarpeta.cend()) {
                     // A diskette-only hand-in keeps its file on the diskette alone, as on the road.
                     if (d->temporal.clase != Clase::Presentacion &&
-                        contenido(d->temporal.ruta) == contenido(ruta) && QFile::remove(d->temporal.ruta))
+                        contenido(d->temporal.ruta) == contenido(ruta) && QFile::remove(d->temporal.ruta)) {
                         enCarpeta.remove(e.temporal.nombre);
+                        r.borrados += ArchivoAparte::BorrarRestos(QDir(carpeta).filePath(e.temporal.nombre));
+                        ArchivosAvisados::Olvidar(e.temporal.nombre, e.temporal.codigo);
+                    }
                 }
                 Asentado& a = asentados[e.temporal.nombre];
                 if (a.unidad.isEmpty()) {
@@ -306,6 +311,10 @@ Resultado Resolver(Conexion& conexion)
         if (ArchivoAparte::DarNombre(e.temporal.ruta, ruta)) {
             ++r.completados;
             a.enDisco = ruta;
+            // The copies told of, older, that stayed until a file took the name; what was told of the one
+            // named stays for its copies found later.
+            r.borrados += ArchivoAparte::BorrarRestos(ruta);
+            ArchivosAvisados::Olvidar(e.temporal.nombre, e.temporal.codigo);
             // The older files go as on the road, which replaces them once the file has its name.
             if (e.temporal.clase == Clase::Presentacion)
                 DestinoArchivo::BorrarArchivosAnteriores(

@@ -19,7 +19,8 @@ class Conexion;
 //   a way to finish that the program accepts that day. A copy the user was already told of
 //   (ArchivosAvisados: by the road, whose file could not take its name after the commit, or by an earlier
 //   start-up) only takes its name, and the user is told no more than that; one whose name is still
-//   refused stays where the user was told;
+//   refused stays where the user was told, and so does one of an earlier file of the name until a file
+//   takes that name;
 // - every other temporary of a presentation file's name goes: a file cut short, one whose presentation was
 //   not stored, a second diskette file whose control code was never stored.
 //

@@ -926,17 +926,22 @@ void TstCaminoPresentacion::nombreQueNoSeTomaTrasGuardar()
 void TstCaminoPresentacion::carpetaSinPermisoTrasGuardar_data()
 {
     QTest::addColumn<bool>("enUnidad");
-    QTest::newRow("presentaciones") << false;
-    QTest::newRow("diskette") << true;
+    QTest::addColumn<bool>("otraRechazada");
+    QTest::newRow("presentaciones") << false << false;
+    QTest::newRow("diskette") << true << false;
+    QTest::newRow("presentaciones, y otra del día rechazada") << false << true;
 }
 
 // The presentations folder, or the diskette, stops taking writes while the presentation is stored: the file
 // (or its copy) cannot take its name, nor be kept beside it or removed. The message names the cause and
 // where the whole file is. The next start-up, the folder writable again, gives it its name (and the older
 // file of its kind goes, as on the road) and says no more than that: the user was told, the forms printed.
+// A presentation of the same name refused meanwhile (a diskette with less room than the file) changes
+// none of it.
 void TstCaminoPresentacion::carpetaSinPermisoTrasGuardar()
 {
     QFETCH(bool, enUnidad);
+    QFETCH(bool, otraRechazada);
     BaseDePrueba base;
     QTemporaryDir medios;
     UnidadesPrueba unidades;
@@ -989,6 +994,18 @@ void TstCaminoPresentacion::carpetaSinPermisoTrasGuardar()
     QCOMPARE(todos(cerrada), antes);
     const QByteArray archivo = contenido(enUnidad ? enCarpeta : enUnidadA);
     QCOMPARE(contenido(temporal), archivo);
+    if (otraRechazada) {
+        unidades.Poner(u'A', medios.path(), true, 100);
+        guion.Mensaje(kInsertarDiskette)
+            .Mensaje(
+                {u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(), Icono::Critico})
+            .Mensaje(kGuardarAntesDeSalir, Respuesta::No);
+        presentar(u"I"_s, u"O"_s, u"10/04/2025"_s);
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(todos(cerrada), antes);
+        QCOMPARE(contenido(temporal), archivo);
+        unidades.Poner(u'A', medios.path());
+    }
 
     Conexion inicio(Rutas::RutaBaseDatos());
     const RestosEntrega::Resultado r = RestosEntrega::Resolver(inicio);

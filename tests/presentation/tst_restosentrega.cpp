@@ -3,10 +3,12 @@
 #include "common/base/Reloj.h"
 #include "common/base/Rutas.h"
 #include "presentation/ArchivoPresentacion.h"
+#include "presentation/ArchivosAvisados.h"
 #include "presentation/RestosEntrega.h"
 #include "printing/PresentacionHechaRepo.h"
 #include "support/Fixture.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -47,6 +49,7 @@ private slots:
     void soloElArchivoGuardadoYEnteroTomaSuNombre_data();
     void soloElArchivoGuardadoYEnteroTomaSuNombre();
     void nombreOcupadoAlArrancar();
+    void avisadosQuedanHastaQueOtroTomaElNombre();
 };
 
 void TstRestosEntrega::soloElArchivoGuardadoYEnteroTomaSuNombre_data()
@@ -142,6 +145,47 @@ void TstRestosEntrega::nombreOcupadoAlArrancar()
     QFile guardado(aparte);
     QVERIFY(guardado.open(QIODevice::ReadOnly));
     QCOMPARE(guardado.readAll(), bytes);
+    QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
+}
+
+// Two files of one name kept aside, each told of where it is: an earlier one, whose presentation another
+// replaced, and the one stored. While a folder holds the name both stay and nothing more is said; once the
+// stored one takes the name, the earlier one goes.
+void TstRestosEntrega::avisadosQuedanHastaQueOtroTomaElNombre()
+{
+    Fixture::BaseDePrueba base;
+    PresentacionHechaRepo::Guardar(base.conexion(), Fixture::kJuridica,
+                                   {{u"I"_s, u"O"_s, QDate(2025, 4, 10)}, kCodigo});
+    base.Confirmar();
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString ocupado = QDir(carpeta).filePath(kNombre);
+    QVERIFY(QDir().mkpath(ocupado));
+    const QString marca = ArchivoAparte::kMarcaCompleto.toString();
+    const QString anterior = u"."_s + kNombre + u".Ab12Cd"_s + marca;
+    const QString guardado = u"."_s + kNombre + u".Xy34Zw"_s + marca;
+    const QString codigoAnterior = kCodigo.chopped(2) + u"8*"_s;
+    escribir(QDir(carpeta).filePath(anterior), codigoAnterior);
+    const QByteArray bytes = escribir(QDir(carpeta).filePath(guardado), kCodigo);
+    QFile viejo(QDir(carpeta).filePath(anterior));
+    QVERIFY(viejo.open(QIODevice::ReadWrite));
+    QVERIFY(viejo.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    viejo.close();
+    ArchivosAvisados::Anotar(kNombre, codigoAnterior);
+    ArchivosAvisados::Anotar(kNombre, kCodigo);
+
+    Conexion inicio(Rutas::RutaBaseDatos());
+    QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
+    QStringList quedan{anterior, guardado};
+    quedan.sort();
+    QCOMPARE(archivos(carpeta), quedan);
+
+    QVERIFY(QDir(carpeta).rmdir(kNombre));
+    QCOMPARE(RestosEntrega::Resolver(inicio).aviso,
+             u"El archivo \"%1\" tomó su nombre."_s.arg(QDir::toNativeSeparators(ocupado)));
+    QCOMPARE(archivos(carpeta), QStringList{kNombre});
+    QFile archivo(ocupado);
+    QVERIFY(archivo.open(QIODevice::ReadOnly));
+    QCOMPARE(archivo.readAll(), bytes);
     QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
 }
 

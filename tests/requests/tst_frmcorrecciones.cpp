@@ -59,6 +59,12 @@ Dialogos::Mensaje aviso(const QString& texto)
     return {texto, Dialogos::TituloAplicacion()};
 }
 
+QByteArray contenido(const QString& ruta)
+{
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
 // The road up to the printer, the file going to the drive A:. The diskette notice, then the printer dialog
 // cancelled.
 DialogosGuion& hastaLaImpresora(DialogosGuion& guion)
@@ -209,6 +215,8 @@ private slots:
     void detenidoTrasLasReglas_data();
     void detenidoTrasLasReglas();
     void nombreQueNoSeTomaTrasGuardar();
+    void archivoAvisadoQuedaTrasOtroRechazado_data();
+    void archivoAvisadoQuedaTrasOtroRechazado();
     void muerteTrasGuardarCompletaElArchivo();
     void fechaCorregidaTrasElNo();
     void elProgramaAbreSusVentanasDeDatos();
@@ -528,6 +536,101 @@ void TstFRMCorrecciones::nombreQueNoSeTomaTrasGuardar()
     QVERIFY(archivo.open(QIODevice::ReadOnly));
     QVERIFY(archivo.size() > 0);
     QCOMPARE(archivo.size() % 255, 0);
+}
+
+void TstFRMCorrecciones::archivoAvisadoQuedaTrasOtroRechazado_data()
+{
+    QTest::addColumn<bool>("carpetaCerrada");
+    QTest::newRow("diskette con menos lugar que el archivo") << false;
+    QTest::newRow("carpeta de presentaciones que aún no admite escribir") << true;
+}
+
+// A request stored whose file could take its name neither on the diskette nor in the presentations folder:
+// the user is told where the whole file is. A later request of the same name refused before its commit
+// leaves that file and what the user was told: the next start-up, the folder writable again, gives it its
+// name and says no more than that.
+void TstFRMCorrecciones::archivoAvisadoQuedaTrasOtroRechazado()
+{
+    QFETCH(bool, carpetaCerrada);
+    BaseDePrueba base;
+    obraDeMasDeDiezAnios(base);
+    base.Confirmar();
+    UnidadA a;
+    const QString raizA = a.Ruta(QString());
+    const QString carpeta = Rutas::CarpetaPresentaciones();
+    const QString enCarpeta = QDir(carpeta).filePath(kArchivo);
+    PermisosEstrictos estrictos;
+    if (!estrictos.Vigentes())
+        QSKIP("the tests pass over folder permissions here");
+    const auto abrirCarpeta = [&] {
+        QFile::setPermissions(carpeta,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    const auto todos = [](const QString& c) { return QDir(c).entryList(QDir::Files | QDir::Hidden); };
+
+    DialogosGuion guion;
+    guion.Mensaje(quitadaDeLaSeleccion(), Dialogos::Respuesta::Si)
+        .Mensaje({kAvisoDiskette, QString(), Icono::Informacion});
+    QString guardado;
+    {
+        // The commit that stores the request (the ten-year removal): a folder takes the name on the
+        // diskette, and the presentations folder stops taking writes.
+        AlConfirmar alConfirmar([&] {
+            const QStringList temporales =
+                QDir(carpeta).entryList({u'.' + kArchivo + u".*"_s}, QDir::Files | QDir::Hidden);
+            if (!guardado.isEmpty() || temporales.isEmpty())
+                return;
+            guardado = QDir(carpeta).filePath(temporales.first());
+            QVERIFY(QDir().mkpath(a.Ruta()));
+            QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            guion
+                .Mensaje(aviso(u"La presentación quedó guardada, pero no se pudo copiar el archivo en el "
+                               u"diskette. Hay una carpeta con el nombre del archivo. El archivo completo "
+                               u"quedó en \"%1\". Para terminar, cópielo en el diskette con el nombre "
+                               u"\"%2\"."_s.arg(QDir::toNativeSeparators(guardado), kArchivo)))
+                .Impresora(false)
+                .Mensaje(aviso(u"Impresión cancelada por el usuario."_s));
+        });
+        abrir([](FRMCorrecciones& v) {
+            presentar(v, {v.CHKCapacidadTecnica, v.CHKEquipos});
+            salirSinGuardar(v);
+        });
+    }
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(QDir(a.Ruta()).removeRecursively());
+    const QByteArray bytes = contenido(guardado);
+    QVERIFY(bytes.size() > 0);
+
+    // The same request again, refused before its commit.
+    std::optional<UnidadCorta> corta;
+    guion.Mensaje({kAvisoDiskette, QString(), Icono::Informacion});
+    if (carpetaCerrada) {
+        guion.Mensaje({u"No se puede crear el archivo \"%1\". Compruebe que la carpeta exista y que se pueda "
+                       u"escribir en ella."_s.arg(QDir::toNativeSeparators(enCarpeta)),
+                       Dialogos::TituloAplicacion(), Icono::Critico});
+    } else {
+        abrirCarpeta();
+        corta.emplace(raizA, 300);
+        guion.Mensaje(
+            {u"No hay espacio suficiente en el disco"_s, Dialogos::TituloAplicacion(), Icono::Critico});
+    }
+    abrir([](FRMCorrecciones& v) {
+        presentar(v, {v.CHKCapacidadTecnica, v.CHKEquipos});
+        QVERIFY(v.PNLMensaje->isHidden());
+        salirSinGuardar(v);
+    });
+    abrirCarpeta();
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(todos(carpeta), QStringList{QFileInfo(guardado).fileName()});
+    QCOMPARE(contenido(guardado), bytes);
+    QCOMPARE(todos(raizA), QStringList());
+
+    Conexion inicio(Rutas::RutaBaseDatos());
+    QCOMPARE(RestosEntrega::Resolver(inicio).aviso,
+             u"El archivo \"%1\" tomó su nombre."_s.arg(QDir::toNativeSeparators(enCarpeta)));
+    QCOMPARE(todos(carpeta), QStringList{kArchivo});
+    QCOMPARE(contenido(enCarpeta), bytes);
+    QCOMPARE(RestosEntrega::Resolver(inicio).aviso, QString());
 }
 
 // A machine killed right after the request stores the ten-year removal leaves the file aside in the

@@ -23,11 +23,12 @@ QString prefijo(const QFileInfo& archivo)
 // The six characters that both QTemporaryFile and mkstemp put in place of XXXXXX.
 const QString kSufijo = u"[A-Za-z0-9]{6}"_s;
 
-int borrar(const QDir& carpeta, const QString& patronNombre, const QString& filtro)
+// completos: the temporaries marked complete go too, not only those cut short.
+int borrar(const QDir& carpeta, const QString& patronNombre, const QString& filtro, bool completos = true)
 {
-    // Marked complete or not: a complete one left behind belongs to a file that this write replaces.
-    const QRegularExpression resto(u"^\\.(?:"_s + patronNombre + u")\\."_s + kSufijo + u"(?:"_s +
-                                   QRegularExpression::escape(kMarcaCompleto.toString()) + u")?$"_s);
+    const QString marca =
+        completos ? u"(?:"_s + QRegularExpression::escape(kMarcaCompleto.toString()) + u")?"_s : QString();
+    const QRegularExpression resto(u"^\\.(?:"_s + patronNombre + u")\\."_s + kSufijo + marca + u'$');
     int borrados = 0;
     const QStringList candidatos =
         carpeta.entryList({filtro}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
@@ -45,6 +46,13 @@ int BorrarRestos(const QString& ruta)
     const QFileInfo archivo(ruta);
     return borrar(archivo.absoluteDir(), QRegularExpression::escape(archivo.fileName()),
                   prefijo(archivo) + u'*');
+}
+
+int BorrarCortados(const QString& ruta)
+{
+    const QFileInfo archivo(ruta);
+    return borrar(archivo.absoluteDir(), QRegularExpression::escape(archivo.fileName()),
+                  prefijo(archivo) + u'*', false);
 }
 
 int BorrarTemporales(const QString& carpeta, const QString& patronNombre)
@@ -93,7 +101,7 @@ QString MarcarCompleto(const QString& temporal)
 
 QString PrepararTemporal(const QString& ruta)
 {
-    BorrarRestos(ruta);
+    BorrarCortados(ruta);
     const QFileInfo archivo(ruta);
     return archivo.absoluteDir().filePath(prefijo(archivo) + u"XXXXXX"_s);
 }

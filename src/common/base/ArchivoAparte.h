@@ -7,10 +7,11 @@
 // A file written whole aside and then given its name: the bytes go to a hidden temporary in the file's
 // own folder (".<name>.XXXXXX"), which is flushed to the medium and renamed over the file once
 // complete, so that the name never holds half a file, not even after the machine stops. A write killed
-// before its rename leaves its temporary behind; the next write of the same file removes it, and so may a
-// clean-up that knows the names of the files (BorrarTemporales). What the
-// user is told of a failed write names the file and its likely cause, in the words of the presentation
-// file's messages.
+// before its rename leaves its temporary behind; the next write of the same file removes it when it was
+// cut short, and so may a clean-up that knows the names of the files (BorrarTemporales). One marked
+// complete (kMarcaCompleto) may be all there is of a file kept: it stays until a new file takes the name
+// (BorrarRestos). What the user is told of a failed write names the file and its likely cause, in the
+// words of the presentation file's messages.
 //
 //     QTemporaryFile temporal(ArchivoAparte::PrepararTemporal(ruta));
 //     if (!temporal.open())
@@ -24,7 +25,9 @@ namespace ArchivoAparte {
 // six letters or digits, marked complete or not (kMarcaCompleto), in its folder. The file itself and every
 // other file stay. Returns how many went.
 int BorrarRestos(const QString& ruta);
-// BorrarRestos, then the template of the new temporary: "<folder>/.<name>.XXXXXX".
+// BorrarRestos for the leftovers never marked complete alone: writes cut short.
+int BorrarCortados(const QString& ruta);
+// BorrarCortados, then the template of the new temporary: "<folder>/.<name>.XXXXXX".
 QString PrepararTemporal(const QString& ruta);
 // Removes from carpeta the temporaries of every file whose name matches patronNombre (a regular
 // expression without anchors). Returns how many went.
