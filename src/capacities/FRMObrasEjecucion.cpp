@@ -484,7 +484,7 @@ void FRMObrasEjecucion::modificarObra()
     });
     if (!leida)
         return;
-    // Cancelled too: a place added in the editor committed the extensions written before it.
+    // Cancelled too: the extensions the editor wrote are gone with it.
     Intentar([&] { cargarObras(id); });
     if (!aceptada)
         return;

@@ -137,7 +137,8 @@ FRMDatosLicitacion::FRMDatosLicitacion(QWidget* padre)
          .montoFila = [this] { return fila_.montoPres; },
          .unidad = [this] { return unidad(); },
          .guardados = [this](const Decimal& monto,
-                             const Decimal& termino) { presupuestoYPlazoGuardados(monto, termino); }});
+                             const Decimal& termino) { presupuestoYPlazoGuardados(monto, termino); },
+         .noGuardados = [this] { presupuestoYPlazoNoGuardados(); }});
     Empresas = new MarcoEmpresasLic(
         {.conexion = [this]() -> Conexion& { return conexion(); },
          .licitacion = [this]() -> const CLSLicitacion& { return *licitacion_; },
@@ -213,6 +214,25 @@ void FRMDatosLicitacion::presupuestoYPlazoGuardados(const Decimal& monto, const 
     fila_.medidaPlazo = guardada_.medidaPlazo =
         unidad() == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s;
     mostrarUnidad();
+}
+
+void FRMDatosLicitacion::presupuestoYPlazoNoGuardados()
+{
+    const auto fila = LicitacionesRepo::Leer(conexion(), *licitacion_, LicitacionesRepo::Lectura::ParaEditar);
+    if (!fila)
+        return;
+    for (LicitacionesRepo::Fila* f : {&fila_, &guardada_}) {
+        f->montoPres = fila->montoPres;
+        f->montoRechazado = fila->montoRechazado;
+        f->plazo = fila->plazo;
+        f->plazoRechazado = fila->plazoRechazado;
+    }
+    // The unit shown stays the row's as edited.
+    guardada_.medidaPlazo = fila->medidaPlazo;
+    if (TXTMontoPres->Cifra() != fila_.montoPres)
+        TXTMontoPres->setModified(true);
+    if (TXTPlazo->Cifra() != fila_.plazo)
+        TXTPlazo->setModified(true);
 }
 
 void FRMDatosLicitacion::Cargar()
@@ -330,15 +350,24 @@ bool FRMDatosLicitacion::alSalirMonto()
         fallo = e;
     }
     if (fallo && conexion().TransaccionPerdida()) {
-        // The window's unsaved work is gone with the transaction: the window closes, the user told why.
-        AvisarFalla(this, conexion(), *fallo);
+        // The window's unsaved work is gone with the transaction: the window closes, the user told why and
+        // whether the budget was stored before.
+        AvisarFalla(this, conexion(), *fallo,
+                    fallo->AparteGuardado() ? PerdidaTransaccion::GuardadoSinLaVentana(
+                                                  u"El monto del presupuesto se guardó"_s, *fallo)
+                                            : QString());
         return true;
     }
-    if (fallo && fallo->Ocupada()) {
-        // Held by another program: the budget typed stays in its box, stored with its figures by the
-        // next leave of the box or by "Guardar" once the database is free.
+    if (fallo && fallo->tipo() != ErrorBaseDatos::Tipo::CifraInvalida) {
+        // Held by another program, or the commit refused: nothing of the change is stored or pending. The
+        // budget typed stays in its box, stored with its figures by the next leave of the box or by
+        // "Guardar" once the database takes it.
         AvisarError(*fallo, u"No se pudo modificar el monto del presupuesto."_s);
         fila_.montoPres = anterior;
+        Intentar([&] {
+            presupuestoYPlazoNoGuardados();
+            Especialidades->Cargar();
+        });
         return true;
     }
     if (!recalculado) {

@@ -91,6 +91,11 @@ private:
     // The budget and term just stored with the figures, with the unit in force: the row as edited and
     // as last written hold them.
     void presupuestoYPlazoGuardados(const Decimal& monto, const Decimal& plazo);
+    // A commit of the specialities or of the budget that failed stored nothing, not even the figures of a
+    // term left before: the row as edited and as last written take back the budget, term and unit the
+    // row holds; the boxes keep what they show, a figure other than the row's to be stored with its
+    // figures by the next leave of its box or by "Guardar". May throw ErrorBaseDatos.
+    void presupuestoYPlazoNoGuardados();
 
     CLSLicitacion vacia_;
     CLSLicitacion* licitacion_ = &vacia_;

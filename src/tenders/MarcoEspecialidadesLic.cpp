@@ -137,11 +137,36 @@ const EspecialidadesLicRepo::Fila* MarcoEspecialidadesLic::actual()
     return &filas_[fila];
 }
 
-void MarcoEspecialidadesLic::confirmarYCargar()
+bool MarcoEspecialidadesLic::confirmarYCargar(const QString& fallo, const QString& guardado,
+                                              const std::optional<std::pair<Decimal, Decimal>>& presupuesto)
 {
     // The figures and what they come from are stored; the window's other unsaved work stays unsaved.
-    conexion_().ConfirmarAparte();
-    Cargar();
+    bool confirmado = false;
+    try {
+        conexion_().ConfirmarAparte();
+        confirmado = true;
+        if (presupuesto)
+            entradas_.guardados(presupuesto->first, presupuesto->second);
+        Cargar();
+    } catch (const ErrorBaseDatos& e) {
+        if (confirmado) {
+            AvisarFalla(this, conexion_(), e);
+            return true;
+        }
+        AvisarFalla(this, conexion_(), e,
+                    e.AparteGuardado() ? PerdidaTransaccion::GuardadoSinLaVentana(guardado, e) : fallo);
+        if (conexion_().TransaccionPerdida())
+            return false;
+        // Nothing of the change is stored or pending: the rows, budget and term as they stand.
+        try {
+            entradas_.noGuardados();
+            Cargar();
+        } catch (const ErrorBaseDatos& l) {
+            AvisarFalla(this, conexion_(), l);
+        }
+        return false;
+    }
+    return true;
 }
 
 void MarcoEspecialidadesLic::guardarFila(const std::function<void()>& cambio, const Decimal& monto,
@@ -153,16 +178,6 @@ void MarcoEspecialidadesLic::guardarFila(const std::function<void()>& cambio, co
     EspecialidadesLicRepo::GuardarPresupuestoYPlazo(conexion_(), licitacion_(), monto, plazo,
                                                     entradas_.unidad());
     paso.Confirmar();
-}
-
-void MarcoEspecialidadesLic::trasGuardar(const Decimal& monto, const Decimal& plazo)
-{
-    entradas_.guardados(monto, plazo);
-    try {
-        confirmarYCargar();
-    } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(this, conexion_(), e);
-    }
 }
 
 std::optional<Decimal> MarcoEspecialidadesLic::plazo()
@@ -262,7 +277,8 @@ void MarcoEspecialidadesLic::nueva()
     }
     if (!aceptado)
         return;
-    trasGuardar(*monto, *plazo);
+    confirmarYCargar(u"No se pudo cargar la nueva especialidad de la obra."_s,
+                     u"La nueva especialidad se guardó"_s, std::pair(*monto, *plazo));
 }
 
 void MarcoEspecialidadesLic::modificar()
@@ -319,7 +335,9 @@ void MarcoEspecialidadesLic::modificar()
                             cifra ? QString() : u"No se pudo modificar la especialidad de la obra."_s);
                 return cifra ? EntradaEscrita::Resultado::Descartada : EntradaEscrita::Resultado::Fallida;
             }
-            trasGuardar(*monto, *plazo);
+            if (!confirmarYCargar(u"No se pudo modificar la especialidad de la obra."_s,
+                                  u"La especialidad se modificó"_s, std::pair(*monto, *plazo)))
+                return EntradaEscrita::Resultado::Descartada;
             return EntradaEscrita::Resultado::Escrita;
         });
 }
@@ -337,12 +355,11 @@ void MarcoEspecialidadesLic::eliminar()
     if (respuesta != Dialogos::Respuesta::Aceptar)
         return;
     try {
-        {
-            const EscrituraAparte aparte(conexion_());
-            EspecialidadesLicRepo::Eliminar(conexion_(), fila->fila);
-        }
-        confirmarYCargar();
+        const EscrituraAparte aparte(conexion_());
+        EspecialidadesLicRepo::Eliminar(conexion_(), fila->fila);
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, conexion_(), e);
+        return;
     }
+    confirmarYCargar(u"No se pudo eliminar la especialidad de la obra."_s, u"La especialidad se eliminó"_s);
 }

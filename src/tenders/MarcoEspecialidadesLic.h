@@ -19,7 +19,8 @@ class QTableWidget;
 // work (Conexion::ConfirmarAparte); a new or changed row's figures are stored with the budget, term and unit
 // they come from. The window hands it what the figures need: its term and budget boxes (the term of a new or
 // changed row, the budget of a new one), the tender row's budget (for a change) and the unit of the term,
-// and hears which budget and term were stored. A figure past its column's range is refused, saying why. The
+// and hears which budget and term were stored. A change whose commit fails is told, shown as not made, and
+// leaves nothing of it pending. A figure past its column's range is refused, saying why. The
 // grid shows each row's figures worked out from the stored budget, term and share, rounded once to the
 // cent, as Form 10 prints them. Use:
 //
@@ -39,6 +40,9 @@ public:
         std::function<ReglasLicitacion::UnidadPlazo()> unidad;
         std::function<void(const Decimal& monto, const Decimal& plazo)>
             guardados; // stored with the unit in force
+        // A change whose commit failed stored nothing, neither its budget and term nor the figures of a
+        // term left before: the window takes back the budget and term the row holds. May throw.
+        std::function<void()> noGuardados;
     };
 
     // conexion and licitacion are the window's, read when the frame works (its connection opens later).
@@ -60,14 +64,15 @@ private:
     void nueva();
     void modificar();
     void eliminar();
-    // Commits the rows' change with the figures (set apart), and shows the rows again.
-    void confirmarYCargar();
+    // Commits the rows' change with the figures (set apart), tells the window the budget and term stored
+    // with it (when given), and shows the rows again. A commit that fails is told (fallo; guardado, "La
+    // especialidad se eliminó", when only the window's unsaved work was lost after it) and shows the rows
+    // as stored: false.
+    bool confirmarYCargar(const QString& fallo, const QString& guardado,
+                          const std::optional<std::pair<Decimal, Decimal>>& presupuesto = std::nullopt);
     // Writes a row's change with the budget and term its figures come from, as one step: on failure
     // nothing of it stays, and the ErrorBaseDatos is passed on (CifraInvalida for a figure refused).
     void guardarFila(const std::function<void()>& cambio, const Decimal& monto, const Decimal& plazo);
-    // After a row's change was written: tells the window the budget and term stored, commits and shows
-    // the rows again.
-    void trasGuardar(const Decimal& monto, const Decimal& plazo);
     const EspecialidadesLicRepo::Fila* actual();
     // The term typed, when it is one; otherwise tells the user and gives the focus to its box.
     std::optional<Decimal> plazo();

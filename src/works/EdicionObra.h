@@ -9,7 +9,8 @@ class QWidget;
 
 // The work editor as the works windows open it (the works list, the works for the technical capacity,
 // the production period, the works in execution), on the window's own connection: an accepted editor
-// commits whatever the window had pending, a cancelled one rolls it back.
+// commits whatever the window had pending, a cancelled one rolls back its own writes and leaves the
+// window's pending; a place added inside commits alone.
 //
 //     if (const auto id = EdicionObra::Nueva(this, conexion(), CodigoEmpresa(), false)) recargar(*id);
 //     if (EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id)) recargar(id);
@@ -23,7 +24,7 @@ std::optional<QString> Nueva(QWidget* padre, Conexion& conexion, qint64 empresa,
 // The stored work in the editor; true once it is accepted. Throws ErrorBaseDatos when the work cannot be
 // read (before the editor opens). conLaObra (may be empty) writes what follows from the work as stored:
 // after the edited work and before the editor commits, and in the same step as each extension the editor
-// writes before "Aceptar" (a place added inside commits both or neither). What it throws is told, and the
+// writes before "Aceptar". What it throws is told, and the
 // editor, or the extension's dialog, stays open with nothing of that step kept.
 bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id,
                const std::function<void()>& conLaObra = {});

@@ -246,10 +246,11 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
         }
         especialidades_ = ObrasRepo::Especialidades(*conexion_);
         LlenarCombo(DCEspecialidad, especialidades_);
+        // A place added in the editor or in a client's dialog commits alone: the caller's and the
+        // editor's writes stay unsaved, and "Cancelar" still rolls back to where the editor opened.
         Lugar->EstablecerConexion(conexion_);
-        Lugar->EstablecerConfirmacion([this] { confirmarLugar(); });
         Lugar->Cargar();
-        Comitente->EstablecerConexion(conexion_, [this] { confirmarLugar(); });
+        Comitente->EstablecerConexion(conexion_);
         Comitente->Cargar();
         Ampliaciones->EstablecerObra(conexion_, id_);
         Ampliaciones->EstablecerConsecuencia(conLaObra_);
@@ -281,19 +282,6 @@ void FRMNuevaObra::volver()
         inicio_.reset();
     else if (abierto_ && !conexion_->TransaccionPerdida())
         conexion_->Deshacer(); // all of it is the editor's
-}
-
-void FRMNuevaObra::confirmarLugar()
-{
-    // A new place is for everyone at once: what the editor wrote so far becomes permanent with it, and
-    // "Cancelar" afterwards rolls back only what follows.
-    if (inicio_) {
-        inicio_->Confirmar();
-        inicio_.reset();
-    }
-    // A failed commit lost the whole transaction and the editor closes. Past it, the caller has nothing
-    // pending: what "Cancelar" undoes is the editor's own.
-    conexion_->Confirmar();
 }
 
 bool FRMNuevaObra::comprobarPlazo()

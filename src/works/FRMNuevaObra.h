@@ -29,8 +29,9 @@ class SelectorLugar;
 // the caller's earlier pending rows stay pending. Opened with nothing pending, an existing work's editor
 // takes the database at its first write only: a database held by another program is told on "Aceptar"
 // (its cause with it) and the editor stays open with the user's edit. A country or locality added inside
-// commits at once (and the editor's starting point moves past it). The caller begins nothing after it. New
-// work:
+// (also from a client's dialog) commits at once, alone: the caller's pending rows and the editor's writes
+// stay unsaved, and "Cancelar" still rolls back to where the editor opened. The caller begins nothing after
+// it. New work:
 //
 //     FRMNuevaObra editor(this);
 //     editor.CargarFecha(info.FechaContrato(), CodigoEmpresa());
@@ -93,7 +94,6 @@ private:
     bool preparar(bool obraEjecucion);
     bool ValidarDatos();
     CLSObra registro() const;
-    void confirmarLugar();
     void volver(); // "Cancelar": back to where the editor opened
     void tipoElegido();
     void porcentajesUte();

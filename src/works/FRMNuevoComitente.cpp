@@ -35,11 +35,6 @@ FRMNuevoComitente::FRMNuevoComitente(QWidget* padre)
     OrdenTabulacion({TXTNombre, TXTDomicilio, Lugar, TXTTelefono, TXTEmail});
 }
 
-void FRMNuevoComitente::EstablecerConfirmacionLugar(std::function<void()> confirmar)
-{
-    Lugar->EstablecerConfirmacion(std::move(confirmar));
-}
-
 bool FRMNuevoComitente::cargar()
 {
     if (cargado_)

@@ -3,7 +3,6 @@
 #include "common/ventanas/DialogoRegistro.h"
 #include "works/CLSComitente.h"
 
-#include <functional>
 #include <optional>
 
 class CajaMayusculas;
@@ -14,8 +13,8 @@ class SelectorLugar;
 // Comitente...", also when it modifies: a box not edited then keeps the value loaded, ValorIntacto). It
 // writes no client: the caller writes the record of
 // Devolverdatos(), on "Aceptar" (EstablecerEscritura). Its place lists read on the caller's connection when
-// given (the work editor's, so that a locality added here commits as the editor's own do), else on a
-// connection of its own. Use:
+// given (the work editor's), else on a connection of its own; a locality added here commits alone, the
+// caller's unsaved work stays unsaved. Use:
 //
 //     FRMNuevoComitente d(this);
 //     d.EstablecerConexion(&conexion);             // optional
@@ -30,8 +29,6 @@ class FRMNuevoComitente : public DialogoRegistro
 public:
     explicit FRMNuevoComitente(QWidget* padre = nullptr);
 
-    // What commits a new locality on the caller's connection (the work editor's savepoint rule).
-    void EstablecerConfirmacionLugar(std::function<void()> confirmar);
     void CargarDatos(const CLSComitente& comitente);
     CLSComitente Devolverdatos() const { return comitente_; }
 

@@ -50,10 +50,9 @@ MarcoComitente::MarcoComitente(QWidget* padre)
     connect(CMDModificarCom, &QPushButton::clicked, this, &MarcoComitente::modificar);
 }
 
-void MarcoComitente::EstablecerConexion(Conexion* conexion, std::function<void()> confirmarLugar)
+void MarcoComitente::EstablecerConexion(Conexion* conexion)
 {
     conexion_ = conexion;
-    confirmarLugar_ = std::move(confirmarLugar);
 }
 
 void MarcoComitente::Cargar()
@@ -100,7 +99,6 @@ void MarcoComitente::nuevo()
     FRMNuevoComitente d(this);
     d.EstablecerModo(0);
     d.EstablecerConexion(conexion_);
-    d.EstablecerConfirmacionLugar(confirmarLugar_);
     qint32 id = 0;
     d.EstablecerEscritura(
         *conexion_, [&] { id = ComitentesRepo::Insertar(*conexion_, d.Devolverdatos()); },
@@ -119,7 +117,6 @@ void MarcoComitente::modificar()
     FRMNuevoComitente d(this);
     d.EstablecerModo(1);
     d.EstablecerConexion(conexion_);
-    d.EstablecerConfirmacionLugar(confirmarLugar_);
     d.CargarDatos(*actual);
     d.EstablecerEscritura(
         *conexion_, [&] { ComitentesRepo::Actualizar(*conexion_, actual->id, d.Devolverdatos()); },

@@ -5,7 +5,6 @@
 
 #include <QGroupBox>
 #include <QList>
-#include <functional>
 #include <optional>
 
 class Conexion;
@@ -24,8 +23,8 @@ class MarcoComitente : public QGroupBox
 public:
     explicit MarcoComitente(QWidget* padre = nullptr);
 
-    // The editor's connection and what commits a locality added from the client dialog.
-    void EstablecerConexion(Conexion* conexion, std::function<void()> confirmarLugar);
+    // The editor's connection.
+    void EstablecerConexion(Conexion* conexion);
     // Loads the clients, none chosen. May throw ErrorBaseDatos.
     void Cargar();
     // Chooses the client of that id (none when it is not listed).
@@ -47,7 +46,6 @@ private:
     void recargarEligiendo(qint32 id);
 
     Conexion* conexion_ = nullptr;
-    std::function<void()> confirmarLugar_;
     QList<CLSComitente> comitentes_;
     CLSList lista_;
 };

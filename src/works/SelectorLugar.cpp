@@ -168,7 +168,7 @@ void SelectorLugar::nuevaLocalidad()
                         [&](const QString& n) {
                             codigoLocalidad = SelectorLugarRepo::AgregarLocalidad(*conexion_, *provincia, n);
                         },
-                        ConfirmacionLugar::Siempre, u"No se pudo agregar la localidad."_s, confirmar_});
+                        ConfirmacionLugar::Siempre, u"No se pudo agregar la localidad."_s});
     if (!nombre)
         return;
     cambioProvincia();
@@ -183,7 +183,7 @@ void SelectorLugar::nuevoPais()
     if (!NuevoLugar(this, *conexion_,
                     {u"Datos del País..."_s,
                      [&](const QString& n) { codigoPais = SelectorLugarRepo::AgregarPais(*conexion_, n); },
-                     ConfirmacionLugar::Siempre, fallo, confirmar_}))
+                     ConfirmacionLugar::Siempre, fallo, u"El país se agregó"_s}))
         return;
     try {
         cargarPaises(codigoPais);

@@ -3,7 +3,6 @@
 #include "common/registros/CLSList.h"
 
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +16,7 @@ class QPushButton;
 // or shown, also where two entries share a name. The province list does not depend on the country; choosing a
 // province reloads its localities and clears the locality. Only "ARGENTINA" enables province and locality. A
 // new country or locality is stored by the name dialog's "Aceptar" (NuevoLugar) and committed at once for
-// everyone (Confirmacion, by default the connection's commit). Use:
+// everyone, alone: what the connection holds unsaved stays unsaved (ConfirmacionLugar::Siempre). Use:
 //
 //     lugar = new SelectorLugar({.conPais = true}, this);
 //     lugar->EstablecerConexion(&conexion);
@@ -39,8 +38,6 @@ public:
     explicit SelectorLugar(const Opciones& opciones, QWidget* padre = nullptr);
 
     void EstablecerConexion(Conexion* conexion) { conexion_ = conexion; }
-    // What makes a new place permanent; replaces the connection's plain commit.
-    void EstablecerConfirmacion(std::function<void()> confirmar) { confirmar_ = std::move(confirmar); }
 
     // Loads the countries (none chosen) and the provinces. May throw ErrorBaseDatos.
     void Cargar();
@@ -73,7 +70,6 @@ private:
 
     Opciones opciones_;
     Conexion* conexion_ = nullptr;
-    std::function<void()> confirmar_;
     CLSList paises_;
     CLSList provincias_;
     CLSList localidades_;

@@ -20,13 +20,16 @@
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoDePrueba.h"
 #include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMNuevaAmpl.h"
 #include "works/FRMNuevaObra.h"
+#include "works/FRMNuevoComitente.h"
 #include "works/MarcoAmpliacion.h"
+#include "works/MarcoComitente.h"
 #include "works/SelectorLugar.h"
 
 #include <QComboBox>
@@ -95,6 +98,22 @@ void obraConAmpliaciones(BaseDePrueba& base)
                                         {u"FECHAAMPL"_s, QDate(2024, 6, 1)},
                                         {u"MONTOAMPL"_s, monto},
                                         {u"PLAZOAMPL"_s, plazo}});
+}
+
+const Dialogos::Mensaje kEliminarCertificacion{
+    u"¿Está seguro de la eliminación de la certificación indicada?"_s, u"Confirmación!"_s,
+    Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar, Dialogos::Respuesta::Cancelar};
+const Dialogos::Mensaje kNuevaLocalidadValdora{u"Ingresa una nueva localidad para la provincia VALDORA"_s,
+                                               u"Información..."_s, Dialogos::Icono::Ninguno,
+                                               Dialogos::Botones::SiNo};
+
+// The name dialog of a new place: the name typed and accepted.
+void nombrarLugar(VentanasGuion& ventanas, const QString& nombre)
+{
+    ventanas.Esperar<FRMNuevoLugar>([nombre](FRMNuevoLugar& d) {
+        Escribir(d.TXTNombre, nombre);
+        Clic(d.BotonAceptar());
+    });
 }
 
 bool irAObra(FRMObrasEjecucion& v, const QString& obra)
@@ -200,6 +219,10 @@ private slots:
     // remaining term it gives, whether the editor is then accepted or a place added commits it first.
     void ampliacionEnLaObraConSuRestante_data();
     void ampliacionEnLaObraConSuRestante();
+    void lugarDelEditorGuardaSoloElLugar_data();
+    void lugarDelEditorGuardaSoloElLugar();
+    void lugarDelEditorFallido_data();
+    void lugarDelEditorFallido();
     void cifraGuardadaQueNoEsNumero_data();
     void cifraGuardadaQueNoEsNumero();
     void restanteGuardadoQueNoEsNumero();
@@ -527,12 +550,12 @@ void TstFRMObrasEjecucion::ampliacionReescritaEnLaObraYReabierta()
 void TstFRMObrasEjecucion::ampliacionEnLaObraConSuRestante_data()
 {
     QTest::addColumn<bool>("nueva");    // else the stored extension of 6 months is deleted
-    QTest::addColumn<bool>("cancelar"); // after "Nueva Localidad", which commits; else "Aceptar"
+    QTest::addColumn<bool>("cancelar"); // after "Nueva Localidad", which commits the locality alone
     QTest::addColumn<QString>("restante");
     QTest::newRow("nueva, Aceptar") << true << false << u"18"_s;
-    QTest::newRow("nueva, localidad nueva y Cancelar") << true << true << u"18"_s;
+    QTest::newRow("nueva, localidad nueva y Cancelar") << true << true << u"12"_s;
     QTest::newRow("eliminada, Aceptar") << false << false << u"12"_s;
-    QTest::newRow("eliminada, localidad nueva y Cancelar") << false << true << u"12"_s;
+    QTest::newRow("eliminada, localidad nueva y Cancelar") << false << true << u"18"_s;
 }
 
 void TstFRMObrasEjecucion::ampliacionEnLaObraConSuRestante()
@@ -567,7 +590,7 @@ void TstFRMObrasEjecucion::ampliacionEnLaObraConSuRestante()
         Clic(v.CMDModificarObra);
         // What the window shows once the editor is left is what is stored.
         QCOMPARE(v.TXTPlazoRestante->text(), restante);
-        QCOMPARE(v.DGRDAmpliaciones->CantidadFilas(), nueva ? 1 : 0);
+        QCOMPARE(v.DGRDAmpliaciones->CantidadFilas(), nueva != cancelar ? 1 : 0);
         Clic(v.BotonSalir());
     });
     ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
@@ -594,8 +617,152 @@ void TstFRMObrasEjecucion::ampliacionEnLaObraConSuRestante()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(base.conexion().Valor(u"SELECT COUNT(*) FROM AMPLIACION WHERE OBRA = ?"_s, {obra}).toInt(),
-             nueva ? 1 : 0);
+             nueva != cancelar ? 1 : 0);
     QCOMPARE(certificacion(base, obra), (QVariantList{2850000.25, 6.0, 6749999.75, restante.toDouble()}));
+}
+
+void TstFRMObrasEjecucion::lugarDelEditorGuardaSoloElLugar_data()
+{
+    QTest::addColumn<QString>(
+        "lugar"); // "localidad", "pais" or "comitente" (a new client with a new locality)
+    QTest::addColumn<bool>("aceptar"); // the editor accepted, else cancelled
+    QTest::newRow("localidad, Cancelar") << u"localidad"_s << false;
+    QTest::newRow("país, Cancelar") << u"pais"_s << false;
+    QTest::newRow("localidad de un comitente nuevo, Cancelar") << u"comitente"_s << false;
+    QTest::newRow("localidad, Aceptar") << u"localidad"_s << true;
+}
+
+// A place added from the work editor commits only its own row: a certification deleted in the window before
+// comes back with "Salir" after a cancelled editor, and so does everything the editor wrote (a new client
+// too); an accepted editor commits the window's pending changes.
+void TstFRMObrasEjecucion::lugarDelEditorGuardaSoloElLugar()
+{
+    QFETCH(QString, lugar);
+    QFETCH(bool, aceptar);
+    const QString obra = kObraEnEjecucionJuridica;
+    BaseDePrueba base;
+    const QVariantList certificada = certificacion(base, obra);
+    QVERIFY(!certificada.isEmpty());
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje(kEliminarCertificacion, Dialogos::Respuesta::Aceptar);
+    if (lugar != u"pais"_s)
+        guion.Mensaje(kNuevaLocalidadValdora, Dialogos::Respuesta::Si);
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, obra));
+        Clic(v.CMDEliminarCert);
+        Clic(v.CMDModificarObra);
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        if (lugar == u"localidad"_s)
+            Clic(e.Lugar->CMDNuevaLoc);
+        else if (lugar == u"pais"_s)
+            Clic(e.Lugar->CMDNuevoPais);
+        else
+            Clic(e.Comitente->CMDNuevoCom);
+        Clic(aceptar ? e.BotonAceptar() : e.BotonCancelar());
+    });
+    if (lugar == u"comitente"_s)
+        ventanas.Esperar<FRMNuevoComitente>([&](FRMNuevoComitente& d) {
+            Escribir(d.TXTNombre, u"CONSORCIO NORTE"_s);
+            Escribir(d.TXTDomicilio, u"SAN MARTÍN 10"_s);
+            d.Lugar->DCProvincia->setCurrentIndex(d.Lugar->DCProvincia->findText(u"VALDORA"_s));
+            Clic(d.Lugar->CMDNuevaLoc);
+            Clic(d.BotonAceptar());
+        });
+    nombrarLugar(ventanas, lugar == u"pais"_s ? u"TUVALU"_s : u"LA PUNTILLA"_s);
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(certificacion(base, obra), aceptar ? QVariantList{} : certificada);
+    const QString tabla = lugar == u"pais"_s ? u"PAIS"_s : u"LOCALIDAD"_s;
+    QCOMPARE(base.conexion()
+                 .Valor(u"SELECT COUNT(*) FROM %1 WHERE NOMBRE IN ('TUVALU', 'LA PUNTILLA')"_s.arg(tabla))
+                 .toInt(),
+             1);
+    if (aceptar)
+        return;
+    // Nothing else: the place's row alone.
+    const QStringList cambiadas = CeldasCambiadas(antes, CeldasDeLaBase());
+    QVERIFY(!cambiadas.isEmpty());
+    for (const QString& celda : cambiadas)
+        QVERIFY2(celda.startsWith(tabla + u' '), qPrintable(celda));
+}
+
+void TstFRMObrasEjecucion::lugarDelEditorFallido_data()
+{
+    QTest::addColumn<bool>("guardada"); // the locality's commit works, the window's deletion cannot come back
+    QTest::newRow("disco lleno al confirmar la localidad") << false;
+    QTest::newRow("la eliminación no vuelve tras la localidad") << true;
+}
+
+// A locality whose commit fails is not stored nor left pending: the editor stays open with the window's
+// deletion pending, a second try stores it once, and the accepted editor commits the deletion. When the
+// locality is stored but the window's deletion cannot be written again, the user hears both, and the
+// windows close.
+void TstFRMObrasEjecucion::lugarDelEditorFallido()
+{
+    QFETCH(bool, guardada);
+    const QString obra = kObraEnEjecucionJuridica;
+    DiscoDePrueba disco;
+    BaseDePrueba base;
+    if (guardada)
+        base.conexion().Ejecutar(u"CREATE TRIGGER SIN_LA_PUNTILLA BEFORE DELETE ON OBRAEJECUCION WHEN EXISTS "
+                                 u"(SELECT 1 FROM LOCALIDAD WHERE NOMBRE = 'LA PUNTILLA') "
+                                 u"BEGIN SELECT RAISE(ABORT, 'rechazada'); END"_s);
+    base.Confirmar();
+    const QVariantList certificada = certificacion(base, obra);
+    DialogosGuion guion;
+    guion.Mensaje(kEliminarCertificacion, Dialogos::Respuesta::Aceptar);
+    guion.Mensaje(kNuevaLocalidadValdora, Dialogos::Respuesta::Si);
+    if (guardada) {
+        guion.Mensaje(
+            aviso(u"La localidad se agregó, pero no se pudieron conservar los cambios sin guardar de la "
+                  u"ventana.\nError en la base de datos: rechazada\nLos cambios hechos desde la última "
+                  u"vez que se guardó se han descartado. La ventana se cerrará."_s));
+    } else {
+        guion.Mensaje(
+            aviso(u"No se pudo agregar la localidad.\nEl disco donde está la base de datos está lleno. "
+                  u"Libere espacio en ese disco e intente nuevamente."_s));
+        guion.Mensaje(kNuevaLocalidadValdora, Dialogos::Respuesta::Si);
+    }
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+        QVERIFY(irAObra(v, obra));
+        Clic(v.CMDEliminarCert);
+        Clic(v.CMDModificarObra);
+        if (guardada) {
+            QVERIFY(!v.isVisible());
+            return;
+        }
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        if (!guardada)
+            disco.Llenar();
+        Clic(e.Lugar->CMDNuevaLoc);
+        disco.Liberar();
+        if (guardada) {
+            QVERIFY(!e.isVisible());
+            return;
+        }
+        QVERIFY(e.isVisible());
+        QCOMPARE(e.Lugar->DCLocalidad->findText(u"LA PUNTILLA"_s), -1);
+        Clic(e.Lugar->CMDNuevaLoc);
+        QCOMPARE(e.Lugar->DCLocalidad->currentText(), u"LA PUNTILLA"_s);
+        Clic(e.BotonAceptar());
+    });
+    nombrarLugar(ventanas, u"LA PUNTILLA"_s);
+    if (!guardada)
+        nombrarLugar(ventanas, u"LA PUNTILLA"_s);
+    FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.conexion().Valor(u"SELECT COUNT(*) FROM LOCALIDAD WHERE NOMBRE = 'LA PUNTILLA'"_s).toInt(),
+             1);
+    QCOMPARE(certificacion(base, obra), guardada ? certificada : QVariantList{});
 }
 
 void TstFRMObrasEjecucion::cifraGuardadaQueNoEsNumero_data()

@@ -42,7 +42,11 @@ private slots:
     void cederEscrituraSinRegistro_data();
     void cederEscrituraSinRegistro();
     void confirmarAparteGuardaSoloLoApartado();
-    void confirmarAparteFallidoDejaTodoComoEstaba();
+    void confirmarAparteFallidoNoDejaLoApartado_data();
+    void confirmarAparteFallidoNoDejaLoApartado();
+    void confirmarAparteGuardadoSinLoDemas();
+    void confirmarAparteDentroDeUnPaso_data();
+    void confirmarAparteDentroDeUnPaso();
     void claveDuplicada_data();
     void claveDuplicada();
     void siguienteClave();
@@ -241,11 +245,20 @@ void TestConexion::confirmarAparteGuardaSoloLoApartado()
     QCOMPARE(paises(lectora, u"TUVALU"_s) + paises(lectora, u"FIYI"_s), 2);
 }
 
-// A write set apart that stands only on the other writes cannot be committed without them: nothing is
-// committed, every write is back, still unsaved, and the failure is thrown.
-void TestConexion::confirmarAparteFallidoDejaTodoComoEstaba()
+void TestConexion::confirmarAparteFallidoNoDejaLoApartado_data()
 {
+    QTest::addColumn<bool>("discoLleno"); // else a set-apart write stands only on the other writes
+    QTest::newRow("apartado que no cabe sin lo demás") << false;
+    QTest::newRow("disco lleno al confirmar") << true;
+}
+
+// A partial commit that fails leaves nothing of the set-apart writes, neither stored nor pending; the other
+// writes are back, still unsaved, and the failure is thrown.
+void TestConexion::confirmarAparteFallidoNoDejaLoApartado()
+{
+    QFETCH(bool, discoLleno);
     Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    DiscoDePrueba disco;
     Conexion c;
     Conexion lectora;
     c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
@@ -253,22 +266,104 @@ void TestConexion::confirmarAparteFallidoDejaTodoComoEstaba()
     c.Ejecutar(u"DELETE FROM PAIS WHERE IDPAIS = ?"_s, {11});
     {
         const EscrituraAparte aparte(c);
-        c.Ejecutar(kInsertarPais, {11, u"TUVALU"_s});
+        c.Ejecutar(kInsertarPais, {discoLleno ? 12 : 11, u"TUVALU"_s});
+    }
+    if (discoLleno)
+        disco.Llenar();
+    try {
+        c.ConfirmarAparte();
+        QFAIL("no se informó la falla");
+    } catch (const ErrorBaseDatos& e) {
+        QCOMPARE(e.tipo(),
+                 discoLleno ? ErrorBaseDatos::Tipo::DiscoLleno : ErrorBaseDatos::Tipo::ClaveDuplicada);
+        QVERIFY(!e.AparteGuardado());
+    }
+    disco.Liberar();
+    QVERIFY(!c.TransaccionPerdida());
+    QVERIFY(c.EnTransaccion());
+    QCOMPARE(paises(lectora, u"MÉXICO"_s), 1);
+    QCOMPARE(paises(lectora, u"TUVALU"_s), 0);
+    QCOMPARE(paises(c, u"MÉXICO"_s) + paises(c, u"TUVALU"_s), 0);
+    // Neither a later partial commit nor the window's save brings them back.
+    {
+        const EscrituraAparte aparte(c);
+        c.Ejecutar(kInsertarPais, {13, u"FIYI"_s});
+    }
+    c.ConfirmarAparte();
+    QCOMPARE(paises(lectora, u"FIYI"_s), 1);
+    QCOMPARE(paises(lectora, u"MÉXICO"_s), 1);
+    c.Confirmar();
+    QCOMPARE(paises(lectora, u"MÉXICO"_s) + paises(lectora, u"TUVALU"_s), 0);
+}
+
+// The commit worked, and the other writes cannot be written again after it: what was set apart is stored,
+// the rest is lost, and the failure says so.
+void TestConexion::confirmarAparteGuardadoSinLoDemas()
+{
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    Conexion lectora;
+    c.Ejecutar(u"CREATE TRIGGER SIN_MEXICO BEFORE INSERT ON PAIS WHEN NEW.NOMBRE = 'MÉXICO' AND "
+               u"EXISTS (SELECT 1 FROM PAIS WHERE NOMBRE = 'TUVALU') BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
+    c.Confirmar();
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    {
+        const EscrituraAparte aparte(c);
+        c.Ejecutar(kInsertarPais, {12, u"TUVALU"_s});
     }
     try {
         c.ConfirmarAparte();
         QFAIL("no se informó la falla");
     } catch (const ErrorBaseDatos& e) {
-        QVERIFY(e.ClaveDuplicada());
+        QVERIFY(e.AparteGuardado());
     }
-    QVERIFY(!c.TransaccionPerdida());
-    QVERIFY(c.EnTransaccion());
-    QCOMPARE(paises(lectora, u"MÉXICO"_s), 1);
-    QCOMPARE(paises(lectora, u"TUVALU"_s), 0);
-    QCOMPARE(paises(c, u"MÉXICO"_s), 0);
-    QCOMPARE(paises(c, u"TUVALU"_s), 1);
-    c.Confirmar();
+    QVERIFY(c.TransaccionPerdida());
+    QVERIFY(!c.EnTransaccion());
     QCOMPARE(paises(lectora, u"TUVALU"_s), 1);
+    QCOMPARE(paises(lectora, u"MÉXICO"_s), 0);
+}
+
+void TestConexion::confirmarAparteDentroDeUnPaso_data()
+{
+    QTest::addColumn<bool>("deshacerPaso");
+    QTest::newRow("paso deshecho") << true;
+    QTest::newRow("paso confirmado") << false;
+}
+
+// A step open around the partial commit is open again where it began: undoing it undoes what was written in
+// it, never the writes committed nor those before it.
+void TestConexion::confirmarAparteDentroDeUnPaso()
+{
+    QFETCH(bool, deshacerPaso);
+    Fixture::BaseDePrueba base(Fixture::BaseDePrueba::Contenido::SoloDatosIniciales);
+    Conexion c;
+    Conexion lectora;
+    c.Ejecutar(kInsertarPais, {11, u"MÉXICO"_s});
+    {
+        Paso paso(c);
+        c.Ejecutar(kInsertarPais, {12, u"COLOMBIA"_s});
+        {
+            const EscrituraAparte aparte(c);
+            Paso interno(c);
+            c.Ejecutar(kInsertarPais, {13, u"TUVALU"_s});
+            interno.Confirmar();
+        }
+        c.Ejecutar(kInsertarPais, {14, u"LEMURIA"_s});
+        c.ConfirmarAparte();
+        QVERIFY(c.EnPaso());
+        QCOMPARE(paises(lectora, u"TUVALU"_s), 1);
+        QCOMPARE(
+            paises(lectora, u"MÉXICO"_s) + paises(lectora, u"COLOMBIA"_s) + paises(lectora, u"LEMURIA"_s), 0);
+        QCOMPARE(paises(c, u"MÉXICO"_s) + paises(c, u"COLOMBIA"_s) + paises(c, u"LEMURIA"_s), 3);
+        if (!deshacerPaso)
+            paso.Confirmar();
+    }
+    QVERIFY(!c.EnPaso());
+    QCOMPARE(paises(c, u"COLOMBIA"_s) + paises(c, u"LEMURIA"_s), deshacerPaso ? 0 : 2);
+    QCOMPARE(paises(c, u"MÉXICO"_s), 1);
+    c.Confirmar();
+    QCOMPARE(paises(lectora, u"MÉXICO"_s) + paises(lectora, u"TUVALU"_s), 2);
+    QCOMPARE(paises(lectora, u"COLOMBIA"_s) + paises(lectora, u"LEMURIA"_s), deshacerPaso ? 0 : 2);
 }
 
 void TestConexion::cederEscrituraFallida_data()
@@ -370,6 +465,9 @@ void TestConexion::cederEscrituraSinRegistro()
         }
     }
     QCOMPARE(escrita, cede);
+    // Nor are writes set apart to be committed without those: refused before they are made.
+    if (!cede)
+        QVERIFY_THROWS_EXCEPTION(ErrorBaseDatos, EscrituraAparte{c});
     QCOMPARE(paises(lectora, u"TUVALU"_s), cede ? 1 : 0);
     QVERIFY(c.EnTransaccion());
     QVERIFY(!c.TransaccionPerdida());
@@ -530,7 +628,7 @@ void TestConexion::avisoDaLaCausa()
         QVERIFY(e.Mensaje().contains(u"Corríjalo"_s));
     }
     try {
-        primera.Ejecutar(kInsertarPais, {11, u"CHILE"_s});
+        primera.Ejecutar(kInsertarPais, {11, u"LEMURIA"_s});
         QFAIL("la clave repetida fue aceptada");
     } catch (const ErrorBaseDatos& e) {
         QVERIFY(e.ClaveDuplicada());

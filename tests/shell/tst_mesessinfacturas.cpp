@@ -460,23 +460,19 @@ void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva_data()
     QTest::addColumn<QString>("tecleado"); // and what is typed there
     QTest::addColumn<bool>("ilegible");    // a stored invoice of its month holds an amount that is no figure
     QTest::addColumn<QStringList>("conA9");
-    QTest::addColumn<QStringList>("despues");
-    // The fixture's months, each made by one invoice.
-    const QStringList fijos{u"8/2023 1200000.00"_s, u"10/2023 1650000.25"_s};
     const QStringList enSeptiembre{u"8/2023 1200000.00"_s, u"9/2023 500.50"_s, u"10/2023 1650000.25"_s};
     const int monto = GrillaFacturas::kMonto, fecha = GrillaFacturas::kFecha;
     QTest::newRow("monto tecleado encima")
-        << Lista::ObrasEmpresa << u"15/09/2023"_s << monto << u"777"_s << false << enSeptiembre << fijos;
-    QTest::newRow("fecha tecleada encima") << Lista::ObrasEmpresa << u"15/09/2023"_s << fecha
-                                           << u"20/10/2023"_s << false << enSeptiembre << fijos;
+        << Lista::ObrasEmpresa << u"15/09/2023"_s << monto << u"777"_s << false << enSeptiembre;
+    QTest::newRow("fecha tecleada encima")
+        << Lista::ObrasEmpresa << u"15/09/2023"_s << fecha << u"20/10/2023"_s << false << enSeptiembre;
     QTest::newRow("mes con otra factura")
         << Lista::ObrasEmpresa << u"20/08/2023"_s << -1 << QString() << false
-        << QStringList{u"8/2023 1200500.50"_s, u"10/2023 1650000.25"_s} << fijos;
+        << QStringList{u"8/2023 1200500.50"_s, u"10/2023 1650000.25"_s};
     QTest::newRow("obras en ejecución, monto tecleado encima")
-        << Lista::ObrasEjecucion << u"15/09/2023"_s << monto << u"777"_s << false << enSeptiembre << fijos;
-    // No sum is made up without it: the month stays as stored, for "Aceptar" to refuse the amount.
+        << Lista::ObrasEjecucion << u"15/09/2023"_s << monto << u"777"_s << false << enSeptiembre;
     QTest::newRow("otra factura del mes que no se lee")
-        << Lista::ObrasEmpresa << u"15/09/2023"_s << -1 << QString() << true << enSeptiembre << enSeptiembre;
+        << Lista::ObrasEmpresa << u"15/09/2023"_s << -1 << QString() << true << enSeptiembre;
 }
 
 void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva()
@@ -487,9 +483,7 @@ void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva()
     QFETCH(QString, tecleado);
     QFETCH(bool, ilegible);
     QFETCH(QStringList, conA9);
-    QFETCH(QStringList, despues);
     BaseDePrueba base;
-    const QStringList facturas = numerosDeFacturas();
     enElEditor([&](FRMNuevaObra& e) {
         agregarFactura(e.Certificaciones, u"A-9"_s, fecha, u"500,50"_s);
         Pulsar(e.BotonAceptar());
@@ -501,6 +495,7 @@ void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva()
                                  {kObra});
         base.Confirmar();
     }
+    const QStringList facturas = numerosDeFacturas();
 
     DialogosGuion guion;
     guion
@@ -525,10 +520,10 @@ void TstMesesSinFacturas::facturaEliminadaConLocalidadNueva()
         },
         lista, localidadNueva);
     QCOMPARE(guion.Pendientes(), 0);
-    // The locality committed the deletion: "Cancelar" took back nothing of it.
+    // The locality committed alone: "Cancelar" took back the deletion and the months it made.
     QCOMPARE(Conexion().Valor(u"SELECT COUNT(*) FROM LOCALIDAD WHERE NOMBRE = 'LA PUNTILLA'"_s).toInt(), 1);
-    QCOMPARE(numerosDeFacturas(), facturas + (ilegible ? QStringList{u"B-1"_s} : QStringList()));
-    QCOMPARE(MesesCertificados(kObra), despues);
+    QCOMPARE(numerosDeFacturas(), facturas);
+    QCOMPARE(MesesCertificados(kObra), conA9);
 }
 
 void TstMesesSinFacturas::aceptarDetenidoConLocalidadNueva()
@@ -557,9 +552,9 @@ void TstMesesSinFacturas::aceptarDetenidoConLocalidadNueva()
         },
         Lista::ObrasEmpresa, localidadNueva);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(numerosDeFacturas(), (QStringList{u"0001-00000402"_s, u"0001-00000415"_s, u"A-9"_s}));
-    QCOMPARE(MesesCertificados(kObra),
-             (QStringList{u"8/2023 1200000.00"_s, u"9/2023 500.50"_s, u"11/2023 1650000.25"_s}));
+    // The locality committed alone: what the stopped "Aceptar" wrote went with "Cancelar".
+    QCOMPARE(numerosDeFacturas(), (QStringList{u"0001-00000402"_s, u"0001-00000415"_s}));
+    QCOMPARE(MesesCertificados(kObra), (QStringList{u"8/2023 1200000.00"_s, u"10/2023 1650000.25"_s}));
 }
 
 QTEST_MAIN(TstMesesSinFacturas)

@@ -15,6 +15,7 @@
 #include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
+#include "support/DiscoDePrueba.h"
 #include "support/Fixture.h"
 #include "support/VentanasGuion.h"
 #include "tenders/FRMDatosLicitacion.h"
@@ -66,6 +67,27 @@ void abrir(int empresa, int numero, int comitente, const QString& tipo)
                         empresa == Fixture::kFisica ? Fixture::kRazonSocialFisica
                                                     : Fixture::kRazonSocialJuridica,
                         QString(), l);
+}
+
+// The tender's bidding companies, "company|share" in order.
+QString socios(BaseDePrueba& base, int numero)
+{
+    return base
+        .Valor(u"SELECT GROUP_CONCAT(F, ';') FROM (SELECT EMPRESA || '|' || PORCENTAJE AS F "
+               "FROM EMPLICITACION WHERE NUMERO = ? ORDER BY EMPRESA)"_s,
+               {numero})
+        .toString();
+}
+
+// The tender's stored "budget|term", then each speciality's "id|technical|free".
+QString especialidades(BaseDePrueba& base, int numero)
+{
+    return base
+        .Valor(u"SELECT (SELECT MONTOPRES || '|' || PLAZO FROM OBRALICITACION WHERE NUMERO = ?) || ';' || "
+               "(SELECT GROUP_CONCAT(F, ';') FROM (SELECT ESPECIALIDAD || '|' || CAPTECNICA || '|' || "
+               "CAPLIBRE AS F FROM ESPECOBRALIC WHERE NROLIC = ? ORDER BY ESPECIALIDAD))"_s,
+               {numero, numero})
+        .toString();
 }
 
 // Types into the box and leaves it for the name box, so that its check runs.
@@ -176,6 +198,8 @@ private slots:
     void porcentajeConPuntoComoEnLaUte();
     void loGuardadoAlMomentoNoLlevaLoPendiente_data();
     void loGuardadoAlMomentoNoLlevaLoPendiente();
+    void loGuardadoAlMomentoFallido_data();
+    void loGuardadoAlMomentoFallido();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -1257,24 +1281,8 @@ void TstFRMDatosLicitacion::loGuardadoAlMomentoNoLlevaLoPendiente()
     QFETCH(QString, guardado);
     BaseDePrueba base;
     const int numero = Fixture::kLicitacionJuridicaNumero;
-    const auto socios = [&] {
-        return base
-            .Valor(u"SELECT GROUP_CONCAT(F, ';') FROM (SELECT EMPRESA || '|' || PORCENTAJE AS F "
-                   "FROM EMPLICITACION WHERE NUMERO = ? ORDER BY EMPRESA)"_s,
-                   {numero})
-            .toString();
-    };
-    const auto especialidades = [&] {
-        return base
-            .Valor(
-                u"SELECT (SELECT MONTOPRES || '|' || PLAZO FROM OBRALICITACION WHERE NUMERO = ?) || ';' || "
-                "(SELECT GROUP_CONCAT(F, ';') FROM (SELECT ESPECIALIDAD || '|' || CAPTECNICA || '|' || "
-                "CAPLIBRE AS F FROM ESPECOBRALIC WHERE NROLIC = ? ORDER BY ESPECIALIDAD))"_s,
-                {numero, numero})
-            .toString();
-    };
     const QString antes = u"1|60.0;4|40.0"_s;
-    QCOMPARE(socios(), antes);
+    QCOMPARE(socios(base, numero), antes);
     DialogosGuion guion;
     guion.Mensaje({u"¿Está seguro de la eliminación de la empresa seleccionada?"_s, u"Advertencia!"_s,
                    Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
@@ -1297,16 +1305,105 @@ void TstFRMDatosLicitacion::loGuardadoAlMomentoNoLlevaLoPendiente()
         else
             salir(v, v.TXTMontoPres, u"30000000"_s);
         // Stored at once; the partner's deletion is still there, unsaved.
-        QCOMPARE(especialidades(), guardado);
-        QCOMPARE(socios(), antes);
+        QCOMPARE(especialidades(base, numero), guardado);
+        QCOMPARE(socios(base, numero), antes);
         QCOMPARE(empresas.DGRDEmpUte->CantidadFilas(), 1);
         Pulsar(v.BotonSalir());
     });
     abrir(Fixture::kJuridica, numero, Fixture::kComitenteVialidad, u"P"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(socios(), antes);
-    QCOMPARE(especialidades(), guardado);
+    QCOMPARE(socios(base, numero), antes);
+    QCOMPARE(especialidades(base, numero), guardado);
+}
+
+void TstFRMDatosLicitacion::loGuardadoAlMomentoFallido_data()
+{
+    QTest::addColumn<bool>("eliminarEspec"); // the first speciality deleted, else the budget retyped
+    QTest::addColumn<bool>("guardada");      // the commit works, the partner's deletion cannot come back
+    QTest::addColumn<QString>("mensaje");
+    QTest::addColumn<QString>("guardado"); // after a later "Guardar"; empty: as before
+    const QString disco = u"\nEl disco donde está la base de datos está lleno. Libere espacio en ese disco e "
+                          u"intente nuevamente."_s;
+    const QString perdidos =
+        u", pero no se pudieron conservar los cambios sin guardar de la ventana.\nError en "
+        u"la base de datos: rechazada\nLos cambios hechos desde la última vez que se guardó "
+        u"se han descartado. La ventana se cerrará."_s;
+    QTest::newRow("especialidad eliminada, disco lleno")
+        << true << false << u"No se pudo eliminar la especialidad de la obra."_s + disco << QString();
+    // The budget typed stays in its box, and "Guardar" stores it with its figures.
+    QTest::newRow("presupuesto cambiado, disco lleno")
+        << false << false << u"No se pudo modificar el monto del presupuesto."_s + disco
+        << u"30000000.0|10.0;2|24000000.0|28800000.0;10|6000000.0|7200000.0"_s;
+    QTest::newRow("especialidad eliminada, la empresa no vuelve")
+        << true << true << u"La especialidad se eliminó"_s + perdidos
+        << u"24000000.0|10.0;10|4800000.0|5760000.0"_s;
+    QTest::newRow("presupuesto cambiado, la empresa no vuelve")
+        << false << true << u"El monto del presupuesto se guardó"_s + perdidos
+        << u"30000000.0|10.0;2|24000000.0|28800000.0;10|6000000.0|7200000.0"_s;
+}
+
+// A speciality's or the budget's own commit that fails stores nothing and leaves nothing of it pending: the
+// window shows it as not made, a partner deleted before stays deleted, unsaved, and "Guardar" stores that
+// deletion without the failed change. When the change is stored and the deletion cannot come back, the
+// user hears both and the window closes.
+void TstFRMDatosLicitacion::loGuardadoAlMomentoFallido()
+{
+    QFETCH(bool, eliminarEspec);
+    QFETCH(bool, guardada);
+    QFETCH(QString, mensaje);
+    QFETCH(QString, guardado);
+    DiscoDePrueba disco;
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    if (guardada) {
+        base.conexion().Ejecutar(
+            u"CREATE TRIGGER SOLO_ANTES BEFORE DELETE ON EMPLICITACION WHEN (SELECT COUNT(*) FROM "
+            u"ESPECOBRALIC WHERE NROLIC = 15) "
+            u"< 2 OR (SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 15) = 30000000 "
+            u"BEGIN SELECT RAISE(ABORT, 'rechazada'); END"_s);
+        base.Confirmar();
+    }
+    const QString antes = u"1|60.0;4|40.0"_s;
+    const QString inicial = especialidades(base, numero);
+    DialogosGuion guion;
+    guion.Mensaje({u"¿Está seguro de la eliminación de la empresa seleccionada?"_s, u"Advertencia!"_s,
+                   Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                   Dialogos::Respuesta::Cancelar},
+                  Dialogos::Respuesta::Aceptar);
+    if (eliminarEspec)
+        guion.Mensaje({u"¿Está seguro de la eliminación de la especialidad seleccionada?"_s,
+                       u"Confirmación!"_s, Dialogos::Icono::Ninguno, Dialogos::Botones::AceptarCancelar,
+                       Dialogos::Respuesta::Cancelar},
+                      Dialogos::Respuesta::Aceptar);
+    guion.Mensaje({mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEmpresasLic& empresas = *v.Empresas;
+        QVERIFY(empresas.DGRDEmpUte->IrA(u"CODIGO"_s, Fixture::kSocioLicitacion));
+        Pulsar(empresas.CMDEliminarEmp);
+        if (!guardada)
+            disco.Llenar();
+        if (eliminarEspec)
+            Pulsar(v.Especialidades->CMDEliminarEspec);
+        else
+            salir(v, v.TXTMontoPres, u"30000000"_s);
+        disco.Liberar();
+        if (guardada) {
+            QVERIFY(!v.isVisible());
+            return;
+        }
+        QCOMPARE(especialidades(base, numero), inicial);
+        QCOMPARE(v.Especialidades->Filas(), 2);
+        QCOMPARE(empresas.DGRDEmpUte->CantidadFilas(), 1);
+        Pulsar(v.BotonGuardar());
+        Pulsar(v.BotonSalir());
+    });
+    abrir(Fixture::kJuridica, numero, Fixture::kComitenteVialidad, u"P"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(especialidades(base, numero), guardado.isEmpty() ? inicial : guardado);
+    QCOMPARE(socios(base, numero), guardada ? antes : u"1|60.0"_s);
 }
 
 #include "tst_frmdatoslicitacion.moc"

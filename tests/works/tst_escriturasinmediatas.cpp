@@ -1,6 +1,6 @@
 // What the works editor writes before "Aceptar" (a deleted invoice, a deleted month) follows the type the
-// work is stored with, not the one shown, so that a place added meanwhile, which commits, and "Cancelar"
-// leave the work as stored; "Eliminar Certific." takes the month its row stands for, not what is typed
+// work is stored with, not the one shown; a place added meanwhile commits alone, and "Cancelar" then leaves
+// the work as stored; "Eliminar Certific." takes the month its row stands for, not what is typed
 // over it.
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
@@ -190,8 +190,10 @@ void TstEscriturasInmediatas::facturaEliminadaEnObraPropia()
                                  "VALUES (?, 3, 'A-2', '2023-08-31', 40000)"_s,
                                  {kPublica});
     base.Confirmar();
-    const QStringList quedan =
-        QStringList{u"0001-00000415"_s} + (otraDeAgosto ? QStringList{u"A-2"_s} : QStringList());
+    // A cancelled editor deletes nothing.
+    const QStringList quedan = (final == Final::Aceptar ? QStringList{} : QStringList{u"0001-00000402"_s}) +
+                               QStringList{u"0001-00000415"_s} +
+                               (otraDeAgosto ? QStringList{u"A-2"_s} : QStringList());
 
     DialogosGuion guion;
     guion.Mensaje(
@@ -265,7 +267,7 @@ void TstEscriturasInmediatas::mesEliminadoPorLoQueGuardaSuFila_data()
     QTest::newRow("fila nueva, localidad nueva y Cancelar") << true << Final::LocalidadYCancelar << guardados;
     QTest::newRow("mes tecleado encima") << false << Final::Aceptar << QStringList{u"4/2024 260000.00"_s};
     QTest::newRow("mes tecleado encima, localidad nueva y Cancelar")
-        << false << Final::LocalidadYCancelar << QStringList{u"4/2024 260000.00"_s};
+        << false << Final::LocalidadYCancelar << guardados;
 }
 
 void TstEscriturasInmediatas::mesEliminadoPorLoQueGuardaSuFila()

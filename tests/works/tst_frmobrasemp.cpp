@@ -132,7 +132,7 @@ private slots:
     void modificarObraGuardaSuEspecialidad();
     void salidasSinAceptar_data();
     void salidasSinAceptar();
-    void localidadNuevaConfirmaLoEscrito();
+    void localidadNuevaGuardaSoloLaLocalidad();
     void eliminarDesdeLaLista();
     void calificacionSoloDeObraTerminada();
     void facturasReconstruyenLosMeses();
@@ -361,7 +361,7 @@ void TstFRMObrasEmp::salidasSinAceptar()
     QCOMPARE(contar(u"COMITENTE"_s, u"ID = 50"_s, {}), 0); // still only the caller's
 }
 
-void TstFRMObrasEmp::localidadNuevaConfirmaLoEscrito()
+void TstFRMObrasEmp::localidadNuevaGuardaSoloLaLocalidad()
 {
     BaseDePrueba base;
     DialogosGuion guion;
@@ -389,11 +389,14 @@ void TstFRMObrasEmp::localidadNuevaConfirmaLoEscrito()
     editor.EstablecerModo(0, false, 0);
     editor.MostrarFormulario(llamador, false);
     QCOMPARE(ventanas.Pendientes(), 0);
-    // The locality made permanent what was written before it: the caller's row and the new work's two.
+    // The locality alone is stored: the caller's row is still pending in the caller, and the new work's two
+    // rows went with "Cancelar".
     QCOMPARE(contar(u"LOCALIDAD"_s, u"PROVINCIA = 1 AND CODIGOLOC = 2 AND NOMBRE = 'LA PUNTILLA'"_s, {}), 1);
-    QCOMPARE(contar(u"COMITENTE"_s, u"ID = 50"_s, {}), 1);
-    QCOMPARE(contar(u"OBRA"_s, u"ID = '7_000000101022003' AND DESIGNACION IS NULL"_s, {}), 1);
-    QCOMPARE(contar(u"OBRAEMP"_s, u"IDOBRA = '7_000000101022003'"_s, {}), 1);
+    QCOMPARE(contar(u"COMITENTE"_s, u"ID = 50"_s, {}), 0);
+    QCOMPARE(llamador.Valor(u"SELECT COUNT(*) FROM COMITENTE WHERE ID = 50"_s).toInt(), 1);
+    QCOMPARE(llamador.Valor(u"SELECT COUNT(*) FROM OBRA WHERE ID = '7_000000101022003'"_s).toInt(), 0);
+    QCOMPARE(contar(u"OBRA"_s, u"ID = '7_000000101022003'"_s, {}), 0);
+    QCOMPARE(contar(u"OBRAEMP"_s, u"IDOBRA = '7_000000101022003'"_s, {}), 0);
 }
 
 void TstFRMObrasEmp::eliminarDesdeLaLista()
@@ -943,7 +946,8 @@ void TstFRMObrasEmp::guardadoFallidoCierraEditorYLista_data()
 
 // A commit that fails in the work editor takes the list's whole transaction with it: the user is told
 // why and that the changes are gone, the editor and the list close, and nothing of the editor's work is
-// stored.
+// stored. A new locality's own commit that fails takes only the locality: the editor stays open with its
+// edit, which its "Aceptar" stores once the disk has room.
 void TstFRMObrasEmp::guardadoFallidoCierraEditorYLista()
 {
     QFETCH(bool, localidad);
@@ -957,16 +961,19 @@ void TstFRMObrasEmp::guardadoFallidoCierraEditorYLista()
         guion.Mensaje({u"Ingresa una nueva localidad para la provincia VALDORA"_s, u"Información..."_s,
                        Dialogos::Icono::Ninguno, Dialogos::Botones::SiNo},
                       Respuesta::Si);
-    guion.Mensaje(simple((localidad ? u"No se pudo agregar la localidad.\n"_s : QString()) +
-                         u"El disco donde está la base de datos está lleno. Libere espacio en ese disco e "
-                         u"intente nuevamente.\nLos cambios hechos desde la última vez que se guardó se han "
-                         u"descartado. La ventana se cerrará."_s));
+    const QString lleno = u"El disco donde está la base de datos está lleno. Libere espacio en ese disco e "
+                          u"intente nuevamente."_s;
+    guion.Mensaje(simple(localidad ? u"No se pudo agregar la localidad.\n"_s + lleno
+                                   : lleno + u"\nLos cambios hechos desde la última vez que se guardó se han "
+                                             u"descartado. La ventana se cerrará."_s));
     VentanasGuion ventanas;
     ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
         QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
         QTest::mouseClick(v.BotonModificar(), Qt::LeftButton);
-        QVERIFY(!v.isVisible());
-        QVERIFY(!v.Abierta());
+        QCOMPARE(v.isVisible(), localidad);
+        QCOMPARE(v.Abierta(), localidad);
+        if (localidad)
+            QTest::mouseClick(v.BotonSalir(), Qt::LeftButton);
     });
     ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
         e.TXTNombreObra->setText(u"RUTA 40, TRAMO NUEVO"_s);
@@ -979,8 +986,12 @@ void TstFRMObrasEmp::guardadoFallidoCierraEditorYLista()
         disco.Llenar();
         QTest::mouseClick(localidad ? e.Lugar->CMDNuevaLoc : e.BotonAceptar(), Qt::LeftButton);
         disco.Liberar();
-        QVERIFY(!e.isVisible());
-        QCOMPARE(e.ModalResult(), 0);
+        QCOMPARE(e.isVisible(), localidad);
+        if (localidad) {
+            QCOMPARE(e.TXTNombreObra->text(), u"RUTA 40, TRAMO NUEVO"_s);
+            QTest::mouseClick(e.BotonAceptar(), Qt::LeftButton);
+        }
+        QCOMPARE(e.ModalResult(), localidad ? -1 : 0);
     });
     if (localidad)
         ventanas.Esperar<FRMNuevoLugar>([](FRMNuevoLugar& d) {
@@ -991,8 +1002,9 @@ void TstFRMObrasEmp::guardadoFallidoCierraEditorYLista()
     v.MostrarFormulario(QString::number(Fixture::kJuridica));
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString(), nombre);
-    QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), facturas);
+    QCOMPARE(fila(u"SELECT DESIGNACION FROM OBRA WHERE ID = ?"_s, {id}).value(0).toString(),
+             localidad ? u"RUTA 40, TRAMO NUEVO"_s : nombre);
+    QCOMPARE(contar(u"FACTURASOBRA"_s, u"OBRA = ?"_s, {id}), facturas + (localidad ? 1 : 0));
     QCOMPARE(contar(u"LOCALIDAD"_s, u"NOMBRE = 'LA PUNTILLA'"_s, {}), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
 #include <utility>
@@ -320,19 +321,29 @@ void Conexion::CederEscritura(const std::function<void()>& escritura)
         std::rethrow_exception(fallo);
 }
 
-void Conexion::reescribir(const std::vector<Escrita>& escritas)
+void Conexion::reescribir(const std::vector<Escrita>& escritas, const std::vector<std::size_t>& inicios)
 {
-    if (escritas.empty())
+    if (escritas.empty() && inicios.empty())
         return;
     try {
         IniciarEscritura();
-        for (const Escrita& e : escritas) {
+        std::size_t paso = 0;
+        const auto abrirPasos = [&](std::size_t indice) {
+            for (; paso < inicios.size() && inicios[paso] <= indice; ++paso) {
+                ejecutarSimple(u"SAVEPOINT "_s + pasos_[paso]->nombre_);
+                pasos_[paso]->inicio_ = escritas_.size();
+            }
+        };
+        for (std::size_t i = 0; i < escritas.size(); ++i) {
+            abrirPasos(i);
+            const Escrita& e = escritas[i];
             const std::size_t antes = escritas_.size();
             Consulta(e.sql, e.valores);
             // Written again, they stay set apart or not as they were.
-            for (std::size_t i = antes; i < escritas_.size(); ++i)
-                escritas_[i].aparte = e.aparte;
+            for (std::size_t j = antes; j < escritas_.size(); ++j)
+                escritas_[j].aparte = e.aparte;
         }
+        abrirPasos(escritas.size());
     } catch (...) {
         terminarFallida();
         perdida_ = true;
@@ -362,20 +373,31 @@ void Conexion::ConfirmarAparte()
         Confirmar();
         return;
     }
-    Q_ASSERT(!EnPaso());
     std::vector<Escrita> aparte;
     std::vector<Escrita> resto;
     for (const Escrita& e : escritas_)
         (e.aparte ? aparte : resto).push_back(e);
     if (aparte.empty())
         return;
-    if (resto.empty()) {
-        Confirmar();
-        return;
-    }
     if (!escritasCompletas_)
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada, kMensajeOcupada);
-    const std::vector<Escrita> todas = std::exchange(escritas_, {});
+    if (resto.empty() && pasos_.empty()) {
+        try {
+            Confirmar();
+        } catch (...) {
+            // Nothing else was pending: nothing of the window's is lost.
+            perdida_ = false;
+            throw;
+        }
+        return;
+    }
+    // Where each open step begins among the writes that stay.
+    std::vector<std::size_t> inicios;
+    for (const Paso* paso : pasos_)
+        inicios.push_back(static_cast<std::size_t>(
+            std::count_if(escritas_.cbegin(), escritas_.cbegin() + static_cast<std::ptrdiff_t>(paso->inicio_),
+                          [](const Escrita& e) { return !e.aparte; })));
+    escritas_.clear();
     try {
         Deshacer();
     } catch (...) {
@@ -386,28 +408,40 @@ void Conexion::ConfirmarAparte()
         reescribir(aparte);
         Confirmar();
     } catch (...) {
-        // Nothing was committed: the window's writes go back as they were, the set-apart ones among them.
+        // Nothing was committed: the set-apart writes are dropped, the others go back as they were.
         const std::exception_ptr fallo = std::current_exception();
         terminarFallida();
         perdida_ = false;
         try {
-            reescribir(todas);
+            reescribir(resto, inicios);
         } catch (...) {
             // Lost: the first failure is the cause to tell.
         }
         std::rethrow_exception(fallo);
     }
-    reescribir(resto);
+    try {
+        reescribir(resto, inicios);
+    } catch (ErrorBaseDatos& e) {
+        e.aparteGuardado_ = true;
+        throw;
+    }
 }
 
-Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(conexion.pasos_ + 1))
+EscrituraAparte::EscrituraAparte(Conexion& conexion) : conexion_(conexion)
+{
+    if (conexion_.enTransaccion_ && !conexion_.escritasCompletas_)
+        throw ErrorBaseDatos(ErrorBaseDatos::Tipo::Ocupada, kMensajeOcupada);
+    ++conexion_.apartes_;
+}
+
+Paso::Paso(Conexion& conexion) : conexion_(conexion), nombre_(u"paso%1"_s.arg(conexion.pasos_.size() + 1))
 {
     // A step that could not start (the database busy with another program) is not counted: the
     // destructor of a constructor that threw never runs to take it back.
     conexion_.IniciarEscritura();
     conexion_.ejecutarSimple(u"SAVEPOINT "_s + nombre_);
     inicio_ = conexion_.escritas_.size();
-    ++conexion_.pasos_;
+    conexion_.pasos_.push_back(this);
 }
 
 Paso::~Paso()
@@ -416,7 +450,7 @@ Paso::~Paso()
         return;
     if (!conexion_.enTransaccion_) {
         // The whole transaction went with the failure: there is no step left to undo.
-        --conexion_.pasos_;
+        std::erase(conexion_.pasos_, this);
         return;
     }
     try {
@@ -428,12 +462,12 @@ Paso::~Paso()
     // What the step wrote is gone: a write made again must not bring it back.
     if (conexion_.escritas_.size() > inicio_)
         conexion_.escritas_.resize(inicio_);
-    --conexion_.pasos_;
+    std::erase(conexion_.pasos_, this);
 }
 
 void Paso::Confirmar()
 {
     conexion_.ejecutarSimple(u"RELEASE "_s + nombre_);
     terminado_ = true;
-    --conexion_.pasos_;
+    std::erase(conexion_.pasos_, this);
 }

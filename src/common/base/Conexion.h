@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+class Paso;
+
 // A database failure as the user should hear it, with what the code needs to decide.
 class ErrorBaseDatos : public std::runtime_error
 {
@@ -33,11 +35,16 @@ public:
     bool DelDisco() const { return tipo_ == Tipo::DiscoLleno || tipo_ == Tipo::FalloDisco; }
     const QString& Mensaje() const { return mensaje_; } // Spanish, for the user
     const QString& Detalle() const { return detalle_; } // the driver's own text
+    // Thrown by Conexion::ConfirmarAparte after its commit: the writes set apart are stored, and only the
+    // window's other unsaved writes, which could not be written again, are lost.
+    bool AparteGuardado() const { return aparteGuardado_; }
 
 private:
+    friend class Conexion;
     Tipo tipo_;
     QString mensaje_;
     QString detalle_;
+    bool aparteGuardado_ = false;
 };
 
 // One window's connection to the database. Reads run in autocommit, so each statement sees what other
@@ -108,14 +115,17 @@ public:
     // A window whose part commits its own writes at once while the window's other writes wait for its
     // "Guardar" (or go with "Salir"): commits only the writes made under an EscrituraAparte since the last
     // Confirmar(). The others are undone, the set-apart ones written again and committed, and the others
-    // written again after the commit, still to be confirmed or undone. With nothing set apart it commits
-    // nothing; with nothing else pending it is Confirmar(). On a failure before the commit everything is
-    // written again as it was and the failure thrown; when that, or writing the others again after the
-    // commit, fails, the transaction is lost (TransaccionPerdida) and the failure thrown. Refuses as
-    // CederEscritura does after a write it cannot write again. Not for use inside a Paso.
+    // written again after the commit, still to be confirmed or undone; a Paso still open is open again
+    // where it began among them, so that undoing it undoes what was written in it, never what was
+    // committed. With nothing set apart it commits nothing.
+    // When the commit fails, nothing of the set-apart writes stays, neither stored nor pending: the others
+    // are written again as they were (the connection not lost) and the failure thrown. When they cannot be
+    // written again, before the commit or after it, the transaction is lost (TransaccionPerdida) and the
+    // failure thrown; after the commit it says so (ErrorBaseDatos::AparteGuardado). Refuses as
+    // CederEscritura does after a write it cannot write again.
     void ConfirmarAparte();
     // True while a Paso of this connection is open.
-    bool EnPaso() const { return pasos_ > 0; }
+    bool EnPaso() const { return !pasos_.empty(); }
 
     // After reading a query's rows: a read that stopped on an error (a damaged page) throws it, so a
     // list is never taken whole when it was cut short.
@@ -139,7 +149,9 @@ private:
         QVariantList valores;
         bool aparte = false; // made under an EscrituraAparte
     };
-    void reescribir(const std::vector<Escrita>& escritas);
+    // Opens the transaction and writes them again; with inicios (one for each open Paso, in order), each
+    // Paso's savepoint is set again before the write of that index (after the last one: at the end).
+    void reescribir(const std::vector<Escrita>& escritas, const std::vector<std::size_t>& inicios = {});
     // Rolls back what is left of a transaction that a failure ended.
     void terminarFallida() noexcept;
     // Runs the prepared consulta, or sql on it; escribio_ then tells whether it wrote to the database.
@@ -152,7 +164,7 @@ private:
     QSqlDatabase db_;
     bool enTransaccion_ = false;
     bool perdida_ = false;
-    int pasos_ = 0;
+    std::vector<Paso*> pasos_; // open, the outermost first
     int apartes_ = 0;
     // Since the transaction began, in order: those that stand (a step undone takes its own with it).
     std::vector<Escrita> escritas_;
@@ -173,6 +185,7 @@ public:
     void Confirmar();
 
 private:
+    friend class Conexion; // sets the step again after ConfirmarAparte
     Conexion& conexion_;
     QString nombre_;
     std::size_t inicio_ = 0; // the connection's writes recorded before the step
@@ -188,10 +201,13 @@ private:
 //         EspecialidadesLicRepo::Eliminar(conexion, fila);
 //     }
 //     conexion.ConfirmarAparte();
+//
+// Refused as busy, before anything is written, after a write of the transaction that the connection
+// cannot write again (see CederEscritura): ConfirmarAparte could not commit these alone.
 class EscrituraAparte
 {
 public:
-    explicit EscrituraAparte(Conexion& conexion) : conexion_(conexion) { ++conexion_.apartes_; }
+    explicit EscrituraAparte(Conexion& conexion);
     ~EscrituraAparte() { --conexion_.apartes_; }
     EscrituraAparte(const EscrituraAparte&) = delete;
     EscrituraAparte& operator=(const EscrituraAparte&) = delete;

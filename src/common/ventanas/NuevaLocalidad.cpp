@@ -15,7 +15,7 @@ std::optional<QString> NuevoLugar(QWidget* padre, Conexion& conexion, const Pedi
 {
     const bool pendiente = conexion.EnTransaccion();
     // Committed at once whatever the window holds unsaved: the place alone.
-    const bool sola = !pedido.confirmar && pedido.confirmacion == ConfirmacionLugar::Siempre;
+    const bool sola = pedido.confirmacion == ConfirmacionLugar::Siempre;
     FRMNuevoLugar lugar(padre);
     lugar.setWindowTitle(pedido.titulo);
     lugar.EstablecerEscritura(
@@ -37,14 +37,15 @@ std::optional<QString> NuevoLugar(QWidget* padre, Conexion& conexion, const Pedi
         return std::nullopt;
     }
     try {
-        if (pedido.confirmar)
-            pedido.confirmar();
-        else if (sola)
+        if (sola)
             conexion.ConfirmarAparte();
         else if (!pendiente)
             conexion.Confirmar();
     } catch (const ErrorBaseDatos& e) {
-        AvisarFalla(padre, conexion, e, pedido.mensajeFallo);
+        // Stored, with the window's work lost after it; else not stored at all.
+        AvisarFalla(padre, conexion, e,
+                    e.AparteGuardado() ? PerdidaTransaccion::GuardadoSinLaVentana(pedido.mensajeGuardado, e)
+                                       : pedido.mensajeFallo);
         return std::nullopt;
     }
     return lugar.Devolverdatos()->Descripcion;
@@ -64,5 +65,5 @@ std::optional<QString> NuevaLocalidad(QWidget* padre, Conexion& conexion, const 
         return std::nullopt;
     return NuevoLugar(padre, conexion,
                       {u"Datos de la Localidad..."_s, pedido.agregar, pedido.confirmacion,
-                       pedido.mensajeFallo, pedido.confirmar});
+                       pedido.mensajeFallo, u"La localidad se agregó"_s});
 }

@@ -10,7 +10,10 @@ class QWidget;
 // Adding a country, province or locality from a window that picks places. A new place is for everyone at
 // once, so it is committed as soon as it is stored; how that meets the window's own unsaved work is the
 // window's choice (ConfirmacionLugar). The name dialog stores the place on its "Aceptar": a failure (the
-// database busy with another program) is told there and the dialog stays open with the name typed.
+// database busy with another program) is told there and the dialog stays open with the name typed. A
+// commit of the place alone that fails leaves nothing of it, and the window's unsaved work as it was; when
+// that work cannot be written again the user hears what was stored and that the window's changes are lost,
+// and the window closes (PerdidaTransaccion).
 //
 //     const auto nombre = NuevaLocalidad(this, conexion(),
 //         {DCProvincia->currentText(), true,
@@ -35,7 +38,9 @@ struct PedidoLugar
     std::function<void(const QString& nombre)> agregar; // inserts the place
     ConfirmacionLugar confirmacion = ConfirmacionLugar::SinPendientes;
     QString mensajeFallo;
-    std::function<void()> confirmar; // when given, makes the place permanent in place of confirmacion
+    // With ConfirmacionLugar::Siempre: what was stored when only the window's work was lost after the
+    // commit ("El país se agregó").
+    QString mensajeGuardado;
 };
 
 // Asks the name in FRMNuevoLugar, whose "Aceptar" inserts the place (a whole step); once it closes the
@@ -50,7 +55,6 @@ struct PedidoNuevaLocalidad
     std::function<void(const QString& nombre)> agregar; // inserts the locality into the province
     ConfirmacionLugar confirmacion = ConfirmacionLugar::SinPendientes;
     QString mensajeFallo;
-    std::function<void()> confirmar; // when given, makes the locality permanent in place of confirmacion
 };
 
 // "Nueva Localidad": with a province chosen asks "Ingresa una nueva localidad para la provincia ...",
