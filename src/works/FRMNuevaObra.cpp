@@ -477,8 +477,6 @@ bool FRMNuevaObra::Validar()
                     u"No se pudo cargar los datos de la obra. Verifique la información."_s);
         return false;
     }
-    if (!Certificaciones->Guardar(TXTFechaContrato->Fecha()))
-        return false;
     try {
         if (contrato)
             RestanteEjecucion::Recalcular(*conexion_, id_);
@@ -487,6 +485,9 @@ bool FRMNuevaObra::Validar()
         AvisarFalla(this, *conexion_, e, QString());
         return false;
     }
+    // The invoices and months stored before one refused stay stored, as the grid now shows them.
+    if (!Certificaciones->Guardar(TXTFechaContrato->Fecha()))
+        return false;
     obra_ = obra;
     return modo_ != 0 || !ute_ || pedirPorcentajesUte();
 }
