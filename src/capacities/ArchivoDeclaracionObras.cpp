@@ -1,8 +1,8 @@
 #include "capacities/ArchivoDeclaracionObras.h"
 
-#include "capacities/ObrasEjecucionRepo.h"
 #include "common/base/Dialogos.h"
 #include "presentation/MDLGenArchivoPres.h"
+#include "works/ObrasEjecucionRepo.h"
 
 using namespace Qt::StringLiterals;
 using namespace GeneradorArchivo;

@@ -10,6 +10,7 @@
 #include "works/EdicionObra.h"
 #include "works/EliminacionObra.h"
 #include "works/FRMNuevaAmpl.h"
+#include "works/RestanteEjecucion.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -250,21 +251,12 @@ void FRMObrasEjecucion::habilitarCertificacion(bool hay)
     CMDEliminarCert->setEnabled(hay);
 }
 
-ReglasEjecucion::Cifras FRMObrasEjecucion::actuales(const QString& obra)
-{
-    QList<CLSAmpliacion> ampliaciones;
-    for (const AmpliacionesRepo::Fila& f : AmpliacionesRepo::DeLaObra(conexion(), obra))
-        ampliaciones.append(f.ampliacion);
-    const ObrasEjecucionRepo::Contrato contrato = ObrasEjecucionRepo::LeerContrato(conexion(), obra);
-    return ReglasEjecucion::Actual(contrato.monto, contrato.plazo, ampliaciones);
-}
-
 void FRMObrasEjecucion::ingresarCertificacion()
 {
     if (DGRDObras->FilaActual() < 0)
         return;
     ReglasEjecucion::Cifras actual;
-    if (!Intentar([&] { actual = actuales(obraActual()); }))
+    if (!Intentar([&] { actual = RestanteEjecucion::Actuales(conexion(), obraActual()); }))
         return;
     FRMNuevaCertificacion d(this);
     d.CargarDatosObra(actual.monto, actual.plazo);
@@ -312,7 +304,7 @@ void FRMObrasEjecucion::modificarCertificacion()
     std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
     const QString obra = obraActual();
     if (!Intentar([&] {
-            actual = actuales(obraActual());
+            actual = RestanteEjecucion::Actuales(conexion(), obraActual());
             fila = ObrasEjecucionRepo::Certificacion(conexion(), obra, CifraGuardada::Lectura::ParaEditar);
         }) ||
         !fila)
@@ -364,26 +356,6 @@ void FRMObrasEjecucion::eliminarCertificacion()
         mostrarCertificacion(std::nullopt);
 }
 
-// After a change of the work's extensions or of the work itself: what remains of its current figures,
-// stored with its certification (none when it has none). A remainder refused throws before it is written.
-// A certified figure stored as no figure leaves the remainder as stored, for the certification's dialog,
-// which corrects that figure, to work out: the change is not refused for it.
-std::optional<ObrasEjecucionRepo::FilaCertificacion> FRMObrasEjecucion::restante(const QString& obra)
-{
-    auto fila = ObrasEjecucionRepo::Certificacion(conexion(), obra, CifraGuardada::Lectura::ParaEditar);
-    if (!fila || fila->montoCertificadoLeido.Rechazado() || fila->plazoCertificadoLeido.Rechazado())
-        return std::nullopt;
-    const auto resto =
-        ReglasEjecucion::Restante(actuales(obra), fila->montoCertificado, fila->plazoCertificado);
-    ReglasEjecucion::ComprobarRestante(resto, ObrasEjecucionRepo::LeerContrato(conexion(), obra).designacion);
-    fila->montoRestante = resto.monto;
-    fila->tiempoRestante = resto.plazo;
-    fila->montoRestanteGuardado.clear();
-    fila->tiempoRestanteGuardado.clear();
-    ObrasEjecucionRepo::ModificarCertificacion(conexion(), obra, *fila);
-    return fila;
-}
-
 // An extension written with the remainder it gives: a remainder refused leaves both as they were. With
 // the extension's dialog, its "Aceptar" writes them, and a failure keeps it open with the user's edit.
 bool FRMObrasEjecucion::escribirAmpliacion(const std::function<void()>& escritura, FRMNuevaAmpl* dialogo)
@@ -392,7 +364,7 @@ bool FRMObrasEjecucion::escribirAmpliacion(const std::function<void()>& escritur
     std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
     const auto paso = [&] {
         escritura();
-        fila = restante(obra);
+        fila = RestanteEjecucion::Recalcular(conexion(), obra);
     };
     if (dialogo) {
         EscribirAlAceptar(*dialogo, paso, u"No se pudo guardar la ampliación."_s);
@@ -475,22 +447,13 @@ void FRMObrasEjecucion::modificarObra()
     }
     const QString id = obraActual();
     bool aceptada = false;
-    // The work, and each extension the editor writes, with the remainder they give: committed together,
-    // a remainder refused keeps the editor (or the extension's dialog) open.
-    std::optional<ObrasEjecucionRepo::FilaCertificacion> fila;
-    const bool leida = Intentar([&] {
-        aceptada =
-            EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id, [&] { fila = restante(id); });
-    });
-    if (!leida)
+    // The editor writes the work, and each extension, with the remainder they give.
+    if (!Intentar([&] { aceptada = EdicionObra::Modificar(this, conexion(), CodigoEmpresa(), id); }))
         return;
     // Cancelled too: the extensions the editor wrote are gone with it.
     Intentar([&] { cargarObras(id); });
-    if (!aceptada)
-        return;
-    if (fila && DGRDObras->FilaActual() >= 0 && obraActual() == id)
-        mostrarCertificacion(fila);
-    MarcarModificado();
+    if (aceptada)
+        MarcarModificado();
 }
 
 void FRMObrasEjecucion::eliminarObra()

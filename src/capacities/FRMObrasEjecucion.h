@@ -1,9 +1,8 @@
 #pragma once
 
 #include "capacities/DeclaracionObras.h"
-#include "capacities/ObrasEjecucionRepo.h"
-#include "capacities/ReglasEjecucion.h"
 #include "common/ventanas/VentanaDatos.h"
+#include "works/ObrasEjecucionRepo.h"
 
 #include <functional>
 #include <optional>
@@ -74,13 +73,10 @@ private:
     void mostrarCertificacion(const std::optional<ObrasEjecucionRepo::FilaCertificacion>& fila);
     void habilitarCertificacion(bool hay);
     QString obraActual() const;
-    // The work's stored contract with its extensions.
-    ReglasEjecucion::Cifras actuales(const QString& obra);
 
     void ingresarCertificacion();
     void modificarCertificacion();
     void eliminarCertificacion();
-    std::optional<ObrasEjecucionRepo::FilaCertificacion> restante(const QString& obra);
     bool escribirAmpliacion(const std::function<void()>& escritura, FRMNuevaAmpl* dialogo = nullptr);
     void nuevaAmpliacion();
     void modificarAmpliacion();

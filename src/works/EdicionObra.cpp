@@ -33,8 +33,7 @@ std::optional<QString> Nueva(QWidget* padre, Conexion& conexion, qint64 empresa,
     return editor.RetornarIdObra();
 }
 
-bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id,
-               const std::function<void()>& conLaObra)
+bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id)
 {
     CLSObra obra;
     obra.CargarDatos(ObrasRepo::LeerObra(conexion, id));
@@ -47,7 +46,6 @@ bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString
     editor.CargarFecha(obra.FechaCont, empresa);
     editor.EstablecerModo(1, ute, 0);
     editor.CargarDatos(obra);
-    editor.EstablecerEscrituraConLaObra(conLaObra);
     editor.MostrarFormulario(conexion, false);
     return editor.ModalResult() != 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 class Conexion;
@@ -22,11 +21,8 @@ namespace EdicionObra {
 std::optional<QString> Nueva(QWidget* padre, Conexion& conexion, qint64 empresa, bool obraEjecucion);
 
 // The stored work in the editor; true once it is accepted. Throws ErrorBaseDatos when the work cannot be
-// read (before the editor opens). conLaObra (may be empty) writes what follows from the work as stored:
-// after the edited work and before the editor commits, and in the same step as each extension the editor
-// writes before "Aceptar". What it throws is told, and the
-// editor, or the extension's dialog, stays open with nothing of that step kept.
-bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id,
-               const std::function<void()>& conLaObra = {});
+// read (before the editor opens). The editor writes, with the work and with each extension, the remainder
+// of the work's total certification (RestanteEjecucion.h).
+bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id);
 
 } // namespace EdicionObra

@@ -24,6 +24,7 @@
 #include "works/MarcoComitente.h"
 #include "works/ObrasRepo.h"
 #include "works/ReglasObra.h"
+#include "works/RestanteEjecucion.h"
 #include "works/SelectorLugar.h"
 #include "works/UteRepo.h"
 
@@ -253,7 +254,6 @@ bool FRMNuevaObra::preparar(bool obraEjecucion)
         Comitente->EstablecerConexion(conexion_);
         Comitente->Cargar();
         Ampliaciones->EstablecerObra(conexion_, id_);
-        Ampliaciones->EstablecerConsecuencia(conLaObra_);
         Ampliaciones->CargarAmpliaciones();
         if (const auto e = ObrasRepo::EspecialidadObra(*conexion_, id_))
             SeleccionarPorId(DCEspecialidad, *e);
@@ -451,32 +451,31 @@ bool FRMNuevaObra::Validar()
         return false;
     const CLSObra obra = registro();
     const auto especialidad = IdSeleccionado(DCEspecialidad);
-    // With a write that follows from the work, the work is kept only with it.
+    // A contract changed is kept only with the remainder it gives the work's certification; one accepted
+    // as it was keeps the remainder stored.
+    const bool contrato = modo_ == 0 || obra.plazo != obra_.plazo || obra.Monto != obra_.Monto;
     std::optional<Paso> conLaObra;
-    if (conLaObra_)
-        conLaObra.emplace(*conexion_);
     try {
-        Paso escritura(*conexion_);
+        conLaObra.emplace(*conexion_);
         ObrasRepo::ActualizarObra(*conexion_, obra);
         if (especialidad)
             ObrasRepo::GuardarEspecialidadObra(*conexion_, id_, *especialidad);
-        escritura.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e,
                     u"No se pudo cargar los datos de la obra. Verifique la información."_s);
         return false;
     }
+    try {
+        if (contrato)
+            RestanteEjecucion::Recalcular(*conexion_, id_);
+        conLaObra->Confirmar();
+    } catch (const ErrorBaseDatos& e) {
+        AvisarFalla(this, *conexion_, e, QString());
+        return false;
+    }
+    // The invoices and months stored before one refused stay stored, as the grid now shows them.
     if (!Certificaciones->Guardar(TXTFechaContrato->Fecha()))
         return false;
-    if (conLaObra) {
-        try {
-            conLaObra_();
-            conLaObra->Confirmar();
-        } catch (const ErrorBaseDatos& e) {
-            AvisarFalla(this, *conexion_, e, QString());
-            return false;
-        }
-    }
     obra_ = obra;
     return modo_ != 0 || !ute_ || pedirPorcentajesUte();
 }

@@ -5,7 +5,6 @@
 #include "works/CLSObra.h"
 
 #include <QDate>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,8 +29,10 @@ class SelectorLugar;
 // takes the database at its first write only: a database held by another program is told on "Aceptar"
 // (its cause with it) and the editor stays open with the user's edit. A country or locality added inside
 // (also from a client's dialog) commits at once, alone: the caller's pending rows and the editor's writes
-// stay unsaved, and "Cancelar" still rolls back to where the editor opened. The caller begins nothing after
-// it. New work:
+// stay unsaved, and "Cancelar" still rolls back to where the editor opened. The remainder of the work's
+// total certification follows its contract and its extensions: worked out again with a changed term or
+// amount on "Aceptar", and with each extension, in the same step (RestanteEjecucion.h). The caller begins
+// nothing after it. New work:
 //
 //     FRMNuevaObra editor(this);
 //     editor.CargarFecha(info.FechaContrato(), CodigoEmpresa());
@@ -54,9 +55,6 @@ public:
     void CargarFecha(const QDate& fechaContrato, qint64 empresa);
     // An existing work as read by ObrasRepo::LeerObra (names of its places).
     void CargarDatos(const CLSObra& obra);
-    // What follows from the work as stored (EdicionObra::Modificar): written after the work on "Aceptar", in
-    // one step with it, and with each extension the editor writes before it.
-    void EstablecerEscrituraConLaObra(std::function<void()> escritura) { conLaObra_ = std::move(escritura); }
     // Prepares the editor on the caller's connection and shows it modally. obraEjecucion: a new work in
     // execution, whose end date cannot be given.
     void MostrarFormulario(Conexion& conexion, bool obraEjecucion);
@@ -119,6 +117,5 @@ private:
     // Where "Cancelar" rolls back to, when the caller had writes pending; without them it rolls back the
     // editor's whole transaction.
     std::unique_ptr<Paso> inicio_;
-    std::function<void()> conLaObra_;
     bool abierto_ = false;
 };

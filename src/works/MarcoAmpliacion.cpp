@@ -7,6 +7,7 @@
 #include "common/ventanas/PerdidaTransaccion.h"
 #include "common/ventanas/Preguntas.h"
 #include "works/FRMNuevaAmpl.h"
+#include "works/RestanteEjecucion.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,12 +102,6 @@ void MarcoAmpliacion::EstablecerObra(Conexion* conexion, const QString& obra)
     obra_ = obra;
 }
 
-void MarcoAmpliacion::consecuencia() const
-{
-    if (consecuencia_)
-        consecuencia_();
-}
-
 void MarcoAmpliacion::CargarAmpliaciones()
 {
     filas_ = AmpliacionesRepo::DeLaObra(*conexion_, obra_, CifraGuardada::Lectura::ParaEditar);
@@ -174,7 +169,7 @@ void MarcoAmpliacion::nueva()
         *conexion_,
         [&] {
             id = AmpliacionesRepo::Insertar(*conexion_, obra_, d.Devolverdatos());
-            consecuencia();
+            RestanteEjecucion::Recalcular(*conexion_, obra_);
         },
         kFallo);
     EjecutarModal(d);
@@ -204,7 +199,7 @@ void MarcoAmpliacion::modificar()
         *conexion_,
         [&] {
             AmpliacionesRepo::Modificar(*conexion_, id, d.Devolverdatos());
-            consecuencia();
+            RestanteEjecucion::Recalcular(*conexion_, obra_);
         },
         kFallo);
     EjecutarModal(d);
@@ -247,7 +242,7 @@ void MarcoAmpliacion::eliminar()
     try {
         Paso paso(*conexion_);
         AmpliacionesRepo::Eliminar(*conexion_, id);
-        consecuencia();
+        RestanteEjecucion::Recalcular(*conexion_, obra_);
         paso.Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e, u"No se pudo eliminar la ampliación."_s);

@@ -3,7 +3,6 @@
 #include "works/AmpliacionesRepo.h"
 
 #include <QGroupBox>
-#include <functional>
 
 class Conexion;
 class QComboBox;
@@ -15,12 +14,11 @@ class QPushButton;
 // extension dates, the chosen one's value, and "Nueva", "Modificar" and "Eliminar" through FRMNuevaAmpl.
 // Each change is written at once on the editor's connection, a new or changed extension by the dialog's
 // "Aceptar" (which stays open with the edit when it can't be written). Every date entry carries its
-// extension's id, so two extensions of the same date are told apart. What follows from the work's
-// extensions (EstablecerConsecuencia) is written in the same step as each change: a change it refuses is
-// not written, told, and the dialog stays open. Use:
+// extension's id, so two extensions of the same date are told apart. The remainder of the work's total
+// certification (RestanteEjecucion.h) is written in the same step as each change: a change whose remainder
+// is refused is not written, told, and the dialog stays open. Use:
 //
 //     marco->EstablecerObra(&conexion, idObra);
-//     marco->EstablecerConsecuencia([&] { ... });   // optional
 //     marco->CargarAmpliaciones();
 class MarcoAmpliacion : public QGroupBox
 {
@@ -30,10 +28,6 @@ public:
     explicit MarcoAmpliacion(QWidget* padre = nullptr);
 
     void EstablecerObra(Conexion* conexion, const QString& obra);
-    void EstablecerConsecuencia(std::function<void()> consecuencia)
-    {
-        consecuencia_ = std::move(consecuencia);
-    }
     void CargarAmpliaciones();
 
     QComboBox* CBFechas;
@@ -59,6 +53,4 @@ private:
     Conexion* conexion_ = nullptr;
     QString obra_;
     QList<AmpliacionesRepo::Fila> filas_;
-    std::function<void()> consecuencia_;
-    void consecuencia() const;
 };

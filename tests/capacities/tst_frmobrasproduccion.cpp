@@ -2,15 +2,21 @@
 #include "capacities/ReglasProduccion.h"
 #include "common/base/Conexion.h"
 #include "common/base/Reloj.h"
+#include "common/ventanas/CajaDecimal.h"
+#include "common/ventanas/CajaFecha.h"
 #include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/GrillaEditable.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/RestantesCertificados.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMCertificaciones.h"
+#include "works/FRMNuevaAmpl.h"
+#include "works/FRMNuevaObra.h"
 #include "works/FRMObrasSinCert.h"
+#include "works/MarcoAmpliacion.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -84,6 +90,7 @@ private slots:
     void nuevoPeriodoGuardaObrasCertificadas();
     void candidatasDelPeriodo();
     void certificacionesAceptadasQuedanEnElDisco();
+    void obraModificadaConSuRestante();
 };
 
 void TstFRMObrasProduccion::finDelPeriodo_data()
@@ -338,6 +345,36 @@ void TstFRMObrasProduccion::certificacionesAceptadasQuedanEnElDisco()
     esperadas.sort();
     QCOMPARE(guardadas(base), esperadas);
     QCOMPARE(enDisco(montos, {propia}), u"2/2023 1500.0"_s);
+}
+
+// "Modificar Obra" opens the works editor: an extension and a new term given there reach the remainder of
+// the work's total certification (term 18, 6 months certified: 12 remain; then 18 + 6 + 6 - 6).
+void TstFRMObrasProduccion::obraModificadaConSuRestante()
+{
+    const QString id = Fixture::kObraEnEjecucionJuridica;
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasProduccion>([&](FRMObrasProduccion& v) {
+        QVERIFY(v.DGRDObras->IrA(u"ID"_s, id));
+        Clic(v.CMDModificarObra);
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) {
+        Clic(e.Ampliaciones->CMDNuevaAmpl);
+        Escribir(e.TXTPlazo, u"24"_s);
+        Clic(e.BotonAceptar());
+    });
+    ventanas.Esperar<FRMNuevaAmpl>([](FRMNuevaAmpl& d) {
+        Escribir(d.TXTFecha, u"01/03/2024"_s);
+        Escribir(d.TXTDatoAmpl, u"6"_s);
+        Clic(d.BotonAceptar());
+    });
+    FRMObrasProduccion().MostrarFormulario(u"1"_s, QString(), 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(RestantesCertificados(id), u"6749999.75 24"_s);
 }
 
 QTEST_MAIN(TstFRMObrasProduccion)

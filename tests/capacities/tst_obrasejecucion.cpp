@@ -1,5 +1,4 @@
 #include "capacities/FRMNuevaCertificacion.h"
-#include "capacities/ReglasEjecucion.h"
 #include "common/base/Modal.h"
 #include "common/ventanas/CajaDecimal.h"
 #include "common/ventanas/ComprobacionSalida.h"
@@ -7,6 +6,7 @@
 #include "support/DialogosGuion.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
+#include "works/ReglasEjecucion.h"
 
 #include <QPushButton>
 #include <QTest>

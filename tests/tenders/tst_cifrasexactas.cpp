@@ -1,4 +1,3 @@
-#include "capacities/ReglasEjecucion.h"
 #include "common/base/Centavos.h"
 #include "common/base/Conexion.h"
 #include "common/base/Decimal.h"
@@ -9,6 +8,7 @@
 #include "presentation/CodigoControl.h"
 #include "support/Teclear.h"
 #include "tenders/ReglasLicitacion.h"
+#include "works/ReglasEjecucion.h"
 
 #include <QFile>
 #include <QTemporaryDir>

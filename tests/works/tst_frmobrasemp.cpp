@@ -20,6 +20,7 @@
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
 #include "support/MesesCertificados.h"
+#include "support/RestantesCertificados.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMEmpUTE.h"
@@ -175,6 +176,8 @@ private slots:
     void montoTecleadoSeMuestraComoSeGuarda_data();
     void montoTecleadoSeMuestraComoSeGuarda();
     void blancoAlEmpezarElMesNoLoSuma();
+    void restanteSigueAlContrato_data();
+    void restanteSigueAlContrato();
 };
 
 void TstFRMObrasEmp::altaDeObraConComitenteNuevo()
@@ -1892,6 +1895,69 @@ void TstFRMObrasEmp::blancoAlEmpezarElMesNoLoSuma()
     editar(llamador, editor, id, Fixture::kFisica, false);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(MesesCertificados(id).last(), u"5/2024 260000.00"_s);
+}
+
+void TstFRMObrasEmp::restanteSigueAlContrato_data()
+{
+    QTest::addColumn<QString>("plazo");      // typed in the editor; empty: left as stored
+    QTest::addColumn<QString>("monto");      // the same
+    QTest::addColumn<QString>("ampliacion"); // a new extension's kind, "P" 6 months or "M" 1.000.000
+    QTest::addColumn<bool>("cancelar");      // the editor's "Cancelar", else "Aceptar"
+    QTest::addColumn<QString>("restantes");  // the certification's remaining amount and months after
+
+    // Contract 9.600.000 for 18 months; 2.850.000,25 certified in 6 months: 6.749.999,75 and 12 remain.
+    QTest::newRow("ampliación de plazo") << QString() << QString() << u"P"_s << false << u"6749999.75 18"_s;
+    QTest::newRow("plazo de 18 a 24") << u"24"_s << QString() << QString() << false << u"6749999.75 18"_s;
+    QTest::newRow("ampliación de monto") << QString() << QString() << u"M"_s << false << u"7749999.75 12"_s;
+    QTest::newRow("monto contractual nuevo")
+        << QString() << u"10600000"_s << QString() << false << u"7749999.75 12"_s;
+    QTest::newRow("ampliación y plazo") << u"24"_s << QString() << u"P"_s << false << u"6749999.75 24"_s;
+    QTest::newRow("ampliación y Cancelar") << QString() << QString() << u"P"_s << true << u"6749999.75 12"_s;
+}
+
+// The works list opens the same editor as "Obras en Ejecución": a work's new extension or contract term or
+// amount reaches its certification's remainder, committed with it, and a cancelled editor keeps neither.
+void TstFRMObrasEmp::restanteSigueAlContrato()
+{
+    QFETCH(QString, plazo);
+    QFETCH(QString, monto);
+    QFETCH(QString, ampliacion);
+    QFETCH(bool, cancelar);
+    QFETCH(QString, restantes);
+    const QString id = Fixture::kObraEnEjecucionJuridica;
+    BaseDePrueba base;
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMObrasEmp>([&](FRMObrasEmp& v) {
+        QVERIFY(v.Grilla()->IrA(u"ID"_s, id));
+        Clic(v.BotonModificar());
+        Clic(v.BotonSalir());
+    });
+    ventanas.Esperar<FRMNuevaObra>([&](FRMNuevaObra& e) {
+        if (!ampliacion.isEmpty())
+            Clic(e.Ampliaciones->CMDNuevaAmpl);
+        if (!plazo.isEmpty())
+            Escribir(e.TXTPlazo, plazo);
+        if (!monto.isEmpty())
+            Escribir(e.TXTMonto, monto);
+        Clic(cancelar ? e.BotonCancelar() : e.BotonAceptar());
+    });
+    if (!ampliacion.isEmpty())
+        ventanas.Esperar<FRMNuevaAmpl>([&](FRMNuevaAmpl& d) {
+            if (ampliacion == u"M"_s)
+                Clic(d.OPMonto);
+            Escribir(d.TXTFecha, u"01/03/2024"_s);
+            Escribir(d.TXTDatoAmpl, ampliacion == u"M"_s ? u"1000000"_s : u"6"_s);
+            if (ampliacion == u"M"_s)
+                Escribir(d.TXTFechaBase, u"03/2024"_s);
+            Clic(d.BotonAceptar());
+        });
+    FRMObrasEmp().MostrarFormulario(QString::number(Fixture::kJuridica));
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(RestantesCertificados(id), restantes);
+    QCOMPARE(contar(u"AMPLIACION"_s, u"OBRA = ?"_s, {id}), ampliacion.isEmpty() || cancelar ? 0 : 1);
 }
 
 QTEST_MAIN(TstFRMObrasEmp)

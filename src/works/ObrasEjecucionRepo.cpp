@@ -1,4 +1,4 @@
-#include "capacities/ObrasEjecucionRepo.h"
+#include "works/ObrasEjecucionRepo.h"
 
 #include "common/base/CifraGuardada.h"
 #include "common/base/Conexion.h"

@@ -1,4 +1,4 @@
-#include "capacities/ReglasEjecucion.h"
+#include "works/ReglasEjecucion.h"
 
 #include "common/base/Conexion.h"
 #include "common/base/Formato.h"
