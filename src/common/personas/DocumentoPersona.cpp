@@ -156,7 +156,7 @@ void DocumentoPersona::Buscar()
         const auto persona =
             numero_->text().isEmpty() ? std::nullopt : PersonasRepo::Buscar(conexion_(), Documento());
         if (!persona) {
-            // The record's own number under another type corrects its document: the names are the record's.
+            // The record's own number under another type corrects its document: the names stay.
             const bool correccion = propio_.Completo() && Documento().numero == propio_.numero;
             if (sinPersona_ == SinPersona::Vaciar && !correccion) {
                 if (nombre_)
