@@ -194,6 +194,7 @@ void FRMRepTecnicos::Cargar()
         p->cargado.reset();
         p->tecnico.reset();
         p->documentoTecnico = {};
+        p->documentoBuscado = {};
         p->domicilioCargado.reset();
         p->documentoDomicilio = {};
         p->dueno.clear();
@@ -245,6 +246,7 @@ void FRMRepTecnicos::CargarRepresentantes()
         p.cargado = r;
         p.tecnico = RepTecnicosRepo::Tecnico{r.nombre, r.apellido, r.titulo, r.matricula, r.universidad};
         p.documentoTecnico = p.guardado;
+        p.documentoBuscado = sinPuntos;
 
         p.dueno = r.dueno.toString();
         if (empresaActa_.sociedad == u"S"_s)
@@ -318,12 +320,19 @@ void FRMRepTecnicos::MarcarEspecialidades(PestanaRepTecnico& p)
 
 void FRMRepTecnicos::CargarDomicilio(PestanaRepTecnico& p)
 {
-    // The address of the document the tab will be saved under: a looked-up person's own row, else the
-    // stored representative's, which a corrected document takes along when saved, as it does the
-    // specialities.
+    // The address of the document the tab will be saved under: a looked-up person's own row (none for a
+    // person stored without one), else the stored representative's, which a corrected document takes
+    // along when saved, as it does the specialities.
     const RepTecnicosRepo::Documento doc = p.DocumentoMostrado();
-    if (doc != p.guardado && doc.Completo() && mostrarDomicilio(p, doc))
-        return;
+    if (doc != p.guardado && doc.Completo()) {
+        if (mostrarDomicilio(p, doc))
+            return;
+        if (p.documentoDomicilio != p.guardado) {
+            if (p.documentoDomicilio.Completo())
+                vaciarDomicilio(p);
+            return;
+        }
+    }
     if (mostrarDomicilio(p, p.guardado))
         return;
     if (p.documentoDomicilio.Completo()) // another person's, shown by a look-up
@@ -355,23 +364,24 @@ void FRMRepTecnicos::vaciarDomicilio(PestanaRepTecnico& p)
     p.lugar->MostrarNombres({}, {}, {});
 }
 
-void FRMRepTecnicos::domicilioBuscado(PestanaRepTecnico& p)
+void FRMRepTecnicos::domicilioBuscado(PestanaRepTecnico& p, const RepTecnicosRepo::Documento& doc,
+                                      bool persona)
 {
     // A person has one address row, whichever company it serves, and the save writes the tab's address
     // into it: the tab shows it whole, so that a box left as shown keeps what is stored and the user sees
-    // what other companies share. A document with no address gives the tab back its own: the stored
-    // representative's, or none on a new tab; never the address of a person looked up before.
-    const RepTecnicosRepo::Documento doc = p.DocumentoMostrado();
-    if (doc == p.documentoDomicilio)
-        return; // shown already, and perhaps edited since
+    // what other companies share. A person stored without one shows none. A document no one has gives the
+    // tab back its own: the stored representative's, or none on a new tab; never the address of a person
+    // looked up before.
     if (doc.Completo() && mostrarDomicilio(p, doc))
         return;
-    if (p.Guardada()) {
-        if (p.documentoDomicilio != p.guardado)
-            CargarDomicilio(p);
-    } else if (p.documentoDomicilio.Completo()) {
+    if (persona) {
         vaciarDomicilio(p);
+        return;
     }
+    if (p.Guardada() && (p.documentoDomicilio == p.guardado || mostrarDomicilio(p, p.guardado)))
+        return;
+    if (p.documentoDomicilio.Completo())
+        vaciarDomicilio(p);
 }
 
 void FRMRepTecnicos::mostrarTitulo(PestanaRepTecnico& p, const QString& titulo)
@@ -400,12 +410,12 @@ void FRMRepTecnicos::mostrarTecnico(PestanaRepTecnico& p, const RepTecnicosRepo:
         ValorIntacto::Tomar(p.TXTApellido);
         ValorIntacto::Tomar(p.TXTNombre);
         p.LSTEspecialidades->setEnabled(p.ConNombres());
-    } else if (p.tecnico) {
-        mostrado.nombre = p.tecnico->nombre;
-        mostrado.apellido = p.tecnico->apellido;
     } else {
+        // Typed, or another person's shown by the look-up: left so, they write what they show.
         mostrado.nombre = p.TXTNombre->text();
         mostrado.apellido = p.TXTApellido->text();
+        ValorIntacto::Tomar(p.TXTApellido);
+        ValorIntacto::Tomar(p.TXTNombre);
     }
     mostrarTitulo(p, t.titulo);
     p.TXTMatricula->setText(t.matricula);
@@ -416,22 +426,24 @@ void FRMRepTecnicos::mostrarTecnico(PestanaRepTecnico& p, const RepTecnicosRepo:
     p.documentoTecnico = documento;
 }
 
-void FRMRepTecnicos::tecnicoBuscado(PestanaRepTecnico& p)
+void FRMRepTecnicos::tecnicoBuscado(PestanaRepTecnico& p, const RepTecnicosRepo::Documento& doc,
+                                    const std::optional<RepTecnicosRepo::Tecnico>& tecnico, bool persona)
 {
     // A person has one DIRTECNICO row, whichever company it serves, and the save writes the tab's names,
     // title, registration and university into it: a document that has one shows it, as loading shows a
-    // stored representative. A later document with none gives the tab back its own title, registration
-    // and university (the stored representative's, or none on a new tab); the names stay as shown.
-    const RepTecnicosRepo::Documento doc = p.DocumentoMostrado();
-    if (doc == p.documentoTecnico)
-        return; // shown already, and perhaps edited since
-    if (doc.Completo()) {
-        if (const auto t = RepTecnicosRepo::TecnicoDe(conexion(), doc)) {
-            mostrarTecnico(p, doc, *t, true);
-            return;
-        }
+    // stored representative (the tab's own document shows the stored representative again). A person
+    // stored without one shows none of those values. A document no one has gives the tab back its own
+    // title, registration and university (the stored representative's, or none on a new tab); the names
+    // stay as shown.
+    if (tecnico) {
+        mostrarTecnico(p, doc, *tecnico, true);
+        return;
     }
-    if (!p.documentoTecnico.Completo() || p.documentoTecnico == p.guardado)
+    if (persona) {
+        mostrarTecnico(p, {}, {}, false);
+        return;
+    }
+    if (p.documentoTecnico == (p.Guardada() ? p.guardado : RepTecnicosRepo::Documento{}))
         return; // the tab shows its own
     if (p.Guardada()) {
         if (const auto propio = RepTecnicosRepo::TecnicoDe(conexion(), p.guardado)) {
@@ -504,11 +516,17 @@ void FRMRepTecnicos::especialidadMarcada(PestanaRepTecnico& p, QListWidgetItem* 
 
 void FRMRepTecnicos::documentoBuscado(PestanaRepTecnico& p, bool encontrada)
 {
-    // Found as a person or not, the document may be a representative's, with its address.
-    Intentar([&] {
-        tecnicoBuscado(p);
-        domicilioBuscado(p);
-    });
+    // Another document than the one the tab shows: the boxes show what is stored under it, found as a
+    // person or not (it may be a representative's, with its address). The same one again keeps them,
+    // edits included.
+    const RepTecnicosRepo::Documento buscado = p.DocumentoMostrado();
+    if (buscado != p.documentoBuscado && Intentar([&] {
+            const auto tecnico =
+                buscado.Completo() ? RepTecnicosRepo::TecnicoDe(conexion(), buscado) : std::nullopt;
+            tecnicoBuscado(p, buscado, tecnico, encontrada);
+            domicilioBuscado(p, buscado, encontrada || tecnico);
+        }))
+        p.documentoBuscado = buscado;
     if (!encontrada) {
         p.dueno = u"N"_s;
         p.HabilitarActa(true);

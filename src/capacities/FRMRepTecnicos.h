@@ -53,13 +53,18 @@ private:
     bool mostrarDomicilio(PestanaRepTecnico& p, const PersonasRepo::Documento& documento);
     // Empties the address boxes and forgets the address the tab pointed at.
     void vaciarDomicilio(PestanaRepTecnico& p);
-    void domicilioBuscado(PestanaRepTecnico& p);
+    // What a look-up of another document shows of the address: `persona`, someone is stored under it.
+    void domicilioBuscado(PestanaRepTecnico& p, const PersonasRepo::Documento& documento, bool persona);
     // The title stored, shown in the tab's list as loading shows it.
     void mostrarTitulo(PestanaRepTecnico& p, const QString& titulo);
-    // Shows the person's DIRTECNICO values (the names too, when asked), noted as loaded.
+    // Shows the person's DIRTECNICO values (the names too, when asked; else the names stay as shown,
+    // standing for no stored value), noted as loaded.
     void mostrarTecnico(PestanaRepTecnico& p, const PersonasRepo::Documento& documento,
                         const RepTecnicosRepo::Tecnico& t, bool nombres);
-    void tecnicoBuscado(PestanaRepTecnico& p);
+    // What a look-up of another document shows of the DIRTECNICO values: `tecnico`, the row stored under
+    // it; `persona`, someone is stored under it.
+    void tecnicoBuscado(PestanaRepTecnico& p, const PersonasRepo::Documento& documento,
+                        const std::optional<RepTecnicosRepo::Tecnico>& tecnico, bool persona);
     void CargarDetalleRepresentante(PestanaRepTecnico& p);
     void CargarProvincias(PestanaRepTecnico& p);
 

@@ -39,6 +39,7 @@ void guardada(PestanaRepTecnico& p, const RepTecnicosRepo::Datos& d, qint64 domi
     p.guardado = d.documento;
     p.tecnico = RepTecnicosRepo::Tecnico{d.nombre, d.apellido, d.titulo, d.matricula, d.universidad};
     p.documentoTecnico = d.documento;
+    p.documentoBuscado = d.documento;
     p.tituloMostrado = p.CBTitulos->currentText();
     p.documentoDomicilio = domicilio >= 0 ? d.documento : RepTecnicosRepo::Documento{};
     if (domicilio >= 0)

@@ -155,6 +155,7 @@ void PestanaRepTecnico::Vaciar()
     tituloMostrado.clear();
     domicilioCargado.reset();
     documentoDomicilio = {};
+    documentoBuscado = {};
     marcaEspecialidad = false;
     for (QLineEdit* c :
          {static_cast<QLineEdit*>(TXTApellido), static_cast<QLineEdit*>(TXTNombre), TXTMatricula,
@@ -164,7 +165,7 @@ void PestanaRepTecnico::Vaciar()
     CBTitulos->setCurrentIndex(-1);
     if (CBTitulos->isEditable())
         CBTitulos->clearEditText();
-    CBTipoDoc->setCurrentIndex(-1);
+    documento->Vaciar();
     CHKRepresenta->setChecked(false);
     lugar->MostrarNombres({}, {}, {});
     const QSignalBlocker bloqueo(LSTEspecialidades);

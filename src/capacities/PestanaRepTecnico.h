@@ -61,6 +61,9 @@ public:
     QString tituloMostrado;
     std::optional<RepTecnicosRepo::Domicilio> domicilioCargado;
     PersonasRepo::Documento documentoDomicilio;
+    // The document the boxes were shown for: the stored representative's once loaded or saved, then each
+    // look-up's.
+    PersonasRepo::Documento documentoBuscado;
     bool Guardada() const { return guardado.Completo(); }
 
     DocumentoPersona* documento;

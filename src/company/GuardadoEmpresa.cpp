@@ -26,6 +26,14 @@ bool EscribirEmpresa(Conexion& conexion, EdicionEmpresa& e)
             return false;
         }
     }
+    // The owner and the spouse are checked before anything is written.
+    if (!e.fila.esSociedad()) {
+        const auto dueno = ReglasEmpresa::ComprobarDuenoConyuge(e.dueno);
+        if (!dueno.acepta) {
+            dialogos().Informar(dueno.mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
+            return false;
+        }
+    }
     const qint64 codigo = e.fila.codigo;
     try {
         {
@@ -33,14 +41,8 @@ bool EscribirEmpresa(Conexion& conexion, EdicionEmpresa& e)
             DatosEmpresaRepo::EscribirFila(conexion, e.fila);
             paso.Confirmar();
         }
-        if (!e.fila.esSociedad()) {
-            const auto dueno = ReglasEmpresa::ComprobarDuenoConyuge(e.dueno);
-            if (!dueno.acepta) {
-                dialogos().Informar(dueno.mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno);
-                return false;
-            }
+        if (!e.fila.esSociedad())
             DuenoConyugeRepo::Guardar(conexion, codigo, e.dueno);
-        }
         for (Domicilio& domicilio : e.domicilios) {
             if (!DomiciliosRepo::Guardar(conexion, codigo, domicilio))
                 continue;

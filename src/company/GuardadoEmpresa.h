@@ -19,8 +19,9 @@ struct EdicionEmpresa
     std::array<Domicilio, 3> domicilios{Domicilio{u'L'}, Domicilio{u'R'}, Domicilio{u'N'}};
 };
 
-// The writing of "Guardar": checks the name of a new company, writes the company record, the owner and
-// spouse of a sole owner and the three addresses (each a whole step). A check or a database failure
-// shows its message and returns false; what the earlier steps wrote stays in the open transaction for a
-// later "Guardar" or "Salir". The window's base marks the presentation data and commits.
+// The writing of "Guardar": checks the name of a new company and the owner and spouse of a sole owner
+// (a refusal writes nothing), then writes the company record, the owner and spouse and the three
+// addresses (each a whole step). A check or a database failure shows its message and returns false; what
+// the earlier steps wrote stays in the open transaction for a later "Guardar" or "Salir". The window's
+// base marks the presentation data and commits.
 bool EscribirEmpresa(Conexion& conexion, EdicionEmpresa& edicion);

@@ -44,8 +44,9 @@ MarcoDueno::MarcoDueno(QWidget* padre) : QGroupBox(u" Datos del Dueño "_s, padr
     nombreConyuge_ = caja(u"TXTNombre"_s, true, conyuge_);
     cuilConyuge_ = caja(u"TXTcuitConyuge"_s, false, conyuge_);
     domicilioConyuge_ = caja(u"TXTDomicilio"_s, true, conyuge_);
-    // An unknown document empties the names. The spouse's CUIL and address are the person's, shared by
-    // every role: a stored person's show, and are kept unless edited.
+    // An unknown document empties the names (a type changed on the stored number keeps them: it corrects
+    // the document). The spouse's CUIL and address are the person's, shared by every role: a stored
+    // person's show, and are kept unless edited.
     documentoDueno_->EstablecerNombres(nombreDueno_, apellidoDueno_, DocumentoPersona::SinPersona::Vaciar);
     documentoConyuge_->EstablecerNombres(nombreConyuge_, apellidoConyuge_,
                                          DocumentoPersona::SinPersona::Vaciar);

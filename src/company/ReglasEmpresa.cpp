@@ -168,6 +168,8 @@ Resultado ComprobarDuenoConyuge(const DuenoConyuge& datos)
     // Either half of the owner's document missing would create a person with an empty key part.
     if (!datos.duenoCompleto())
         return rechazo(u"Debe ingresar el tipo y número de documento del dueño."_s);
+    if (datos.nombreDueno.isEmpty() || datos.apellidoDueno.isEmpty())
+        return rechazo(u"Debe ingresar el nombre y apellido del dueño"_s);
     if (datos.casado && datos.conyugeCompleto() &&
         (datos.nombreConyuge.isEmpty() || datos.apellidoConyuge.isEmpty()))
         return rechazo(u"Debe ingresar el nombre y apellido del cónyuge"_s);

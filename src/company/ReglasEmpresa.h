@@ -110,8 +110,8 @@ struct DuenoConyuge
     bool seGuarda() const { return duenoCompleto() || conyugeCompleto(); }
 };
 
-// Refuses what would write a person with an incomplete key or a spouse without a name. The message is
-// shown without icon under the application's title.
+// Refuses what would write a person with an incomplete key, or an owner or a spouse without a name. The
+// message is shown without icon under the application's title.
 Resultado ComprobarDuenoConyuge(const DuenoConyuge& datos);
 
 } // namespace ReglasEmpresa

@@ -89,6 +89,25 @@ std::optional<Presentador> LeerPresentador(Conexion& conexion, qint64 empresa, c
     return elegido;
 }
 
+std::optional<Presentador> LeerPersona(Conexion& conexion, const QString& tipoDoc, const QString& numeroDoc,
+                                       const QString& caracter)
+{
+    // The capacity PRESENTADORES gives a technical representative.
+    const bool tecnico = caracter == u"REPRESENTANTE TÉCNICO"_s;
+    QSqlQuery q =
+        conexion.Consulta(u"SELECT APELLIDO, NOMBRE FROM "_s + (tecnico ? u"DIRTECNICO"_s : u"PERSONA"_s) +
+                              u" WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {tipoDoc, numeroDoc});
+    if (!q.next())
+        return std::nullopt;
+    return Presentador{tipoDoc,
+                       numeroDoc,
+                       q.value(u"APELLIDO"_s).toString(),
+                       q.value(u"NOMBRE"_s).toString(),
+                       caracter,
+                       tecnico ? u"T"_s : QString()};
+}
+
 void ActualizarPresentador(Conexion& conexion, const QString& tabla, const QString& tipoDoc,
                            const QString& numeroDoc, const QString& nombre, const QString& apellido)
 {

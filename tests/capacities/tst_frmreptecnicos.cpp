@@ -184,6 +184,14 @@ void completarPestanaNueva(PestanaRepTecnico* p)
     marcar(p, nombreEspecialidad(1));
 }
 
+// The place of the fixture's addresses and a direction, where the tab shows none.
+void completarDomicilio(PestanaRepTecnico* p, const QString& direccion)
+{
+    ElegirConRaton(p->lugar->DCProvincia, u"VALDORA"_s);
+    ElegirConRaton(p->lugar->DCLocalidad, u"VALDORA"_s);
+    Escribir(p->TXTDireccion, direccion);
+}
+
 // What the tab shows of the address: direction, phone, province and locality.
 QStringList domicilioMostrado(const PestanaRepTecnico* p)
 {
@@ -283,6 +291,8 @@ private slots:
     void documentoReescritoNoEscribeEnOtraPersona();
     void tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona_data();
     void tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona();
+    void documentoPropioVuelveAMostrarAlRepresentante_data();
+    void documentoPropioVuelveAMostrarAlRepresentante();
 };
 
 void TstFRMRepTecnicos::init()
@@ -1172,8 +1182,9 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados_data()
     QTest::newRow("apellido tecleado antes") << u"ROMERA"_s;
 }
 
-// A stored representative's document retyped to a known person: the look-up fills the names, and the row
-// under the new document holds the names shown, not the former representative's nor the ones typed.
+// A stored representative's document retyped to a known person: the look-up fills the names (and shows no
+// title, registration or address, which the person has not stored), and the row under the new document
+// holds the names shown, not the former representative's nor the ones typed.
 void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados()
 {
     QFETCH(QString, apellidoAntes);
@@ -1194,6 +1205,9 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados()
         Escribir(p->TXTNroDocumento, persona.numero);
         PasarA(p->TXTApellido);
         mostrados = {p->TXTApellido->text(), p->TXTNombre->text()};
+        QCOMPARE(tecnicoMostrado(p).mid(1) + domicilioMostrado(p), QStringList(7, QString()));
+        completarPestanaNueva(p);
+        completarDomicilio(p, u"BELGRANO 455"_s);
         Clic(v.BotonGuardar());
         salir(v);
     });
@@ -1208,8 +1222,8 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados()
     QCOMPARE(base.Contar(u"DIRTECNICO"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
 }
 
-// A stored representative's document retyped to a known person, then the tabs switched away and back: the
-// tab still shows the representative's address, and the address typed then is the one stored, in the
+// A stored representative's document retyped to a known person with no address, then the tabs switched
+// away and back: the tab still shows no address, and the address typed then is the one stored, in the
 // person's only address row, and shown again; the former representative's row goes with him.
 void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
 {
@@ -1229,22 +1243,22 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
         irAPestana(v, 0);
         irAPestana(v, 1);
         direccionVuelta = p->TXTDireccion->text();
-        ElegirConRaton(p->lugar->DCProvincia, p->lugar->DCProvincia->itemText(0));
-        ElegirConRaton(p->lugar->DCLocalidad, p->lugar->DCLocalidad->itemText(0));
-        Escribir(p->TXTDireccion, u"BELGRANO 455"_s);
+        completarPestanaNueva(p);
+        completarDomicilio(p, u"BELGRANO 455"_s);
+        Escribir(p->TXTTelefono, u"0380-4"_s);
         Clic(v.BotonGuardar());
         salir(v);
     });
     abrir(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(direccionVuelta, u"JOAQUÍN V. GONZÁLEZ 312"_s);
+    QCOMPARE(direccionVuelta, QString());
     QCOMPARE(
         valor(u"SELECT GROUP_CONCAT(D.ID || '|' || D.DIRECCION || '|' || R.TELEFONO) FROM DOMICILIOREPTEC R "
               u"JOIN DOMICILIO D ON R.IDDOMICILIO = D.ID WHERE R.TIPODOC = ? AND R.NUMERODOC = ?"_s,
               {persona.tipo, persona.numero})
             .toString(),
-        u"%1|BELGRANO 455|0380-154778899"_s.arg(nuevo));
+        u"%1|BELGRANO 455|0380-4"_s.arg(nuevo));
     QCOMPARE(base.Contar(u"DOMICILIOREPTEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
     // Reopened, the person comes first by surname.
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
@@ -1378,9 +1392,8 @@ void TstFRMRepTecnicos::documentoSinDomicilioNoSigueConElAnterior_data()
     QTest::addColumn<QString>("domicilios");   // the second person's rows afterwards; %1 a new row
     QTest::newRow("pestaña nueva: se vacía")
         << 2 << QStringList{QString(), QString(), QString(), QString()} << u"%1|SAN MARTÍN 10|"_s;
-    QTest::newRow("representante guardado: vuelve el suyo")
-        << 1 << QStringList{u"JOAQUÍN V. GONZÁLEZ 312"_s, u"0380-154778899"_s} + kLugarGuardado
-        << u"%1|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s;
+    QTest::newRow("representante guardado: se vacía")
+        << 1 << QStringList{QString(), QString(), QString(), QString()} << u"%1|SAN MARTÍN 10|"_s;
 }
 
 // A document with no address, looked up after one that showed another person's: the tab no longer points
@@ -1405,12 +1418,8 @@ void TstFRMRepTecnicos::documentoSinDomicilioNoSigueConElAnterior()
         QCOMPARE(p->TXTTelefono->text(), u"0380-154123987"_s);
         buscarDocumento(p, Fixture::kVicepresidente);
         despues = domicilioMostrado(p);
-        if (!p->Guardada()) {
-            completarPestanaNueva(p);
-            ElegirConRaton(p->lugar->DCProvincia, kLugarGuardado.at(0));
-            ElegirConRaton(p->lugar->DCLocalidad, kLugarGuardado.at(1));
-            Escribir(p->TXTDireccion, u"SAN MARTÍN 10"_s);
-        }
+        completarPestanaNueva(p);
+        completarDomicilio(p, u"SAN MARTÍN 10"_s);
         Clic(v.BotonGuardar());
         salir(v);
     });
@@ -1461,6 +1470,7 @@ void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila()
             PasarA(p->TXTApellido);
             tecleada = domicilioMostrado(p);
         }
+        completarPestanaNueva(p); // the person has no title, registration or university stored
         Clic(v.BotonGuardar());
         salir(v);
     });
@@ -1730,6 +1740,69 @@ void TstFRMRepTecnicos::otraPersonaReemplazaAlRepresentanteSoloEnLaEmpresa()
     movidas.replaceInStrings(kIngeniero, Fixture::kVicepresidente.numero);
     movidas.sort();
     QCOMPARE(documentos(u"DIRTECNICOEMPESPEC"_s, u"WHERE EMPRESA = 1"_s), movidas);
+}
+
+void TstFRMRepTecnicos::documentoPropioVuelveAMostrarAlRepresentante_data()
+{
+    QTest::addColumn<QStringList>("buscados"); // "TIPO NUMERO" looked up in turn before ROMERO's own
+    QTest::newRow("otro representante, luego un documento de nadie")
+        << QStringList{u"LC 6543210"_s, u"DNI 31000111"_s};
+    QTest::newRow("otro representante") << QStringList{u"LC 6543210"_s};
+    QTest::newRow("el mismo número bajo otro tipo, de otra persona") << QStringList{u"LE 24123456"_s};
+    QTest::newRow("un integrante, luego un documento de nadie")
+        << QStringList{u"DNI 20111222"_s, u"DNI 31000111"_s};
+}
+
+// ROMERO's tab looks up other documents, then his own again: every box shows him as stored once more, and
+// "Guardar" untouched writes back what is stored, renaming nobody.
+void TstFRMRepTecnicos::documentoPropioVuelveAMostrarAlRepresentante()
+{
+    QFETCH(QStringList, buscados);
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    // Another company's attorney under ROMERO's number with another type.
+    base.Insertar(u"PERSONA"_s, {{u"TIPODOC"_s, u"LE"_s},
+                                 {u"NUMERODOC"_s, kIngeniero},
+                                 {u"NOMBRE"_s, u"HUGO"_s},
+                                 {u"APELLIDO"_s, u"SOSA"_s}});
+    base.Insertar(u"APODERADOS"_s, {{u"TIPODOC"_s, u"LE"_s},
+                                    {u"NUMERODOC"_s, kIngeniero},
+                                    {u"EMPRESA"_s, Fixture::kFisica},
+                                    {u"TIPOPODER"_s, u"GENERAL"_s},
+                                    {u"REPRESENTA"_s, u"N"_s}});
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    QStringList cargado;
+    QStringList otros;
+    QStringList devuelto;
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        irAPestana(v, 1);
+        PestanaRepTecnico* romero = v.Pestana(1);
+        cargado = tecnicoMostrado(romero) + domicilioMostrado(romero);
+        for (const QString& b : buscados) {
+            buscarDocumento(romero, {b.section(u' ', 0, 0), b.section(u' ', 1, 1)});
+            otros.append(romero->TXTApellido->text());
+        }
+        buscarDocumento(romero, Fixture::kIngenieroJuridica);
+        devuelto = tecnicoMostrado(romero) + domicilioMostrado(romero);
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QVERIFY(!otros.contains(u"ROMERO"_s)); // each look-up showed another person, or kept one
+    QCOMPARE(cargado, QStringList({u"ROMERO CARLOS EDUARDO"_s, u"INGENIERO CIVIL"_s,
+                                   u"UNIVERSIDAD NACIONAL DE CÓRDOBA"_s, u"1187"_s,
+                                   u"JOAQUÍN V. GONZÁLEZ 312"_s, u"0380-154778899"_s}) +
+                          kLugarGuardado);
+    QCOMPARE(devuelto, cargado);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(),
+                             {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s,
+                              u"DOMICILIOREPTEC"_s, u"DOMICILIO"_s, u"PERSONA"_s, u"APODERADOS"_s}),
+             QStringList());
 }
 
 QTEST_MAIN(TstFRMRepTecnicos)

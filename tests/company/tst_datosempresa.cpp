@@ -263,9 +263,8 @@ void TstDatosEmpresa::duenoIncompletoConConyugeCompleto()
     e.dueno.apellidoConyuge = u"GOMEZ"_s;
     e.dueno.nombreConyuge = u"ANA"_s;
     QVERIFY(!guardar(*c_, e));
-    // The company row is already written in the open transaction; no person with half a key.
-    QVERIFY(c_->EnTransaccion());
-    QCOMPARE(c_->Valor(u"SELECT SOCIEDAD FROM EMPRESAIND"_s).toString(), u"N"_s);
+    // Refused before anything is written: neither the company row nor a person with half a key.
+    QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM EMPRESAIND WHERE RAZONSOCIAL = 'PEREZ JUAN'"_s), 0);
     QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM PERSONA"_s), 0);
     QCOMPARE(contar(*c_, u"SELECT COUNT(*) FROM EMPUNIPERSONAL"_s), 0);
 }

@@ -180,6 +180,9 @@ private slots:
     void conyugeBuscadoSeGuardaComoSeMuestra_data();
     void conyugeBuscadoSeGuardaComoSeMuestra();
     void duenoConElTipoElegidoDespues();
+    void duenoConOtroTipoConservaLosNombres();
+    void duenoSinNombresNoSeGuarda_data();
+    void duenoSinNombresNoSeGuarda();
     void conyugeCorregidoEnOtraVentana();
     void telefonosEnDosGuardados();
     void domicilioEnLaProvincia();
@@ -1289,6 +1292,64 @@ void TstFRMDatosSociales::duenoConElTipoElegidoDespues()
             .toString(),
         u"DNI"_s + Fixture::kPresidente.numero);
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"PERSONA"_s}), QStringList());
+}
+
+// The stored owner's type changed, its number left, where nobody is stored: the document is corrected, the
+// names stay as shown, and "Guardar" stores the owner with them.
+void TstFRMDatosSociales::duenoConOtroTipoConservaLosNombres()
+{
+    BaseDePrueba base;
+    DialogosGuion guion;
+    abrir(kFisica, [](FRMDatosSociales& w) {
+        auto* tipo = hijo<QComboBox>(w, u"CBTipoDocDueño"_s);
+        tipo->setFocus(Qt::TabFocusReason);
+        elegir(tipo, u"LE"_s);
+        QCOMPARE(caja(w, u"TXTApellidoDueño"_s)->text(), u"PEREYRA"_s);
+        QCOMPARE(caja(w, u"TXTNombreDueño"_s)->text(), u"RAÚL ALBERTO"_s);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        base.Valor(u"SELECT E.\"TIPODOCDUEÑO\" || E.\"NUMERODOCDUEÑO\" || '|' || P.APELLIDO || '|' || "
+                   u"P.NOMBRE FROM EMPUNIPERSONAL E JOIN PERSONA P ON P.TIPODOC = E.\"TIPODOCDUEÑO\" AND "
+                   u"P.NUMERODOC = E.\"NUMERODOCDUEÑO\" WHERE E.EMPRESA = ?"_s,
+                   {Fixture::kFisica})
+            .toString(),
+        u"LE17844563|PEREYRA|RAÚL ALBERTO"_s);
+    QCOMPARE(base.Contar(u"PERSONA"_s, u"IFNULL(NOMBRE, '') = '' OR IFNULL(APELLIDO, '') = ''"_s), 0);
+}
+
+void TstFRMDatosSociales::duenoSinNombresNoSeGuarda_data()
+{
+    QTest::addColumn<QString>("numero");  // typed over the owner's
+    QTest::addColumn<QString>("vaciada"); // the name box emptied by hand; empty: none
+    QTest::newRow("número de nadie") << u"31999888"_s << QString();
+    QTest::newRow("apellido borrado") << Fixture::kDueno.numero << u"TXTApellidoDueño"_s;
+    QTest::newRow("nombre borrado") << Fixture::kDueno.numero << u"TXTNombreDueño"_s;
+}
+
+// The owner without a surname or a name is refused, as the spouse is, and nothing is written.
+void TstFRMDatosSociales::duenoSinNombresNoSeGuarda()
+{
+    QFETCH(QString, numero);
+    QFETCH(QString, vaciada);
+    BaseDePrueba base;
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje(aviso(u"Debe ingresar el nombre y apellido del dueño"_s));
+    guion.Mensaje(Preguntas::GuardarAntesDeSalir(), Respuesta::No);
+    abrir(kFisica, [&](FRMDatosSociales& w) {
+        escribir(caja(w, u"TXTNroDocDueño"_s), numero);
+        pasarA(caja(w, u"TXTApellidoDueño"_s));
+        if (!vaciada.isEmpty())
+            escribir(caja(w, vaciada), QString());
+        clic(boton(w, u"Guardar"_s));
+        QCOMPARE(guion.Pendientes(), 1);
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
 }
 
 // The spouse's document corrected in the attorneys' window (the spouse is also an attorney): back in the

@@ -215,16 +215,22 @@ void TstReglasEmpresa::razonSocialNueva()
 
 void TstReglasEmpresa::duenoConyuge_data()
 {
-    QTest::addColumn<QStringList>("dueno");   // type, number
+    QTest::addColumn<QStringList>("dueno");   // type, number, surname, name
     QTest::addColumn<QStringList>("conyuge"); // type, number, surname, name
     QTest::addColumn<bool>("casado");
     QTest::addColumn<QString>("mensaje");
     const QString kDueno = u"Debe ingresar el tipo y número de documento del dueño."_s;
     const QString kConyuge = u"Debe ingresar el nombre y apellido del cónyuge"_s;
-    const QStringList completo{u"DNI"_s, u"20111222"_s};
+    const QString kNombresDueno = u"Debe ingresar el nombre y apellido del dueño"_s;
+    const QStringList completo{u"DNI"_s, u"20111222"_s, u"C"_s, u"D"_s};
     QTest::newRow("nada completo") << QStringList{u"DNI"_s, QString()}
                                    << QStringList{QString(), u"1"_s, {}, {}} << true << QString();
     QTest::newRow("dueño solo") << completo << QStringList{{}, {}, {}, {}} << true << QString();
+    QTest::newRow("dueño sin apellido") << QStringList{u"DNI"_s, u"20111222"_s, QString(), u"D"_s}
+                                        << QStringList{{}, {}, {}, {}} << true << kNombresDueno;
+    QTest::newRow("dueño sin nombre y cónyuge completo")
+        << QStringList{u"LE"_s, u"20111222"_s, u"C"_s, QString()}
+        << QStringList{u"DNI"_s, u"5"_s, u"A"_s, u"B"_s} << true << kNombresDueno;
     QTest::newRow("dueño vacío y cónyuge completo")
         << QStringList{QString(), QString()} << QStringList{u"DNI"_s, u"5"_s, u"A"_s, u"B"_s} << true
         << kDueno;
@@ -253,6 +259,8 @@ void TstReglasEmpresa::duenoConyuge()
     DuenoConyuge d;
     d.tipoDueno = dueno.at(0);
     d.numeroDueno = dueno.at(1);
+    d.apellidoDueno = dueno.value(2);
+    d.nombreDueno = dueno.value(3);
     d.casado = casado;
     d.tipoConyuge = conyuge.at(0);
     d.numeroConyuge = conyuge.at(1);

@@ -8,6 +8,7 @@
 #include "company/FRMDatosSociales.h"
 #include "company/FRMNuevoRepLegal.h"
 #include "support/CeldasDeLaBase.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/Teclear.h"
@@ -155,6 +156,8 @@ private slots:
     void telefonoNuloSinEditarQuedaNulo();
     void telefonoBuscado_data();
     void telefonoBuscado();
+    void telefonoDeOtraPersonaNoSigue_data();
+    void telefonoDeOtraPersonaNoSigue();
     void baseOcupadaConservaLaEdicion_data();
     void baseOcupadaConservaLaEdicion();
 };
@@ -599,6 +602,65 @@ void TstRepresentantes::telefonoBuscado()
         u"DNI 30555777 PEREYRA PAULA "_s + (tecleado.isNull() ? guardado.toString() : tecleado);
     QCOMPARE(::lista(base, Fixture::kJuridica), (QStringList{kAna, fila}));
     QCOMPARE(::lista(base, Fixture::kFisica), QStringList{fila});
+}
+
+void TstRepresentantes::telefonoDeOtraPersonaNoSigue_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QStringList>("numeros");        // DNI looked up in turn
+    QTest::addColumn<QStringList>("telefonos");      // the phone shown after each
+    QTest::addColumn<QStringList>("representantes"); // company 1's afterwards; %1: 28111333's names
+    const QString sinTelefono = u"DNI 28111333 %1 "_s;
+    QTest::newRow("persona sin teléfono")
+        << u"CMDNuevoRepLegal"_s << QStringList{u"30555777"_s, u"28111333"_s}
+        << QStringList{u"0380-155"_s, QString()} << QStringList{kAna, sinTelefono};
+    QTest::newRow("un documento de nadie en medio")
+        << u"CMDNuevoRepLegal"_s << QStringList{u"30555777"_s, u"31999111"_s, u"28111333"_s}
+        << QStringList{u"0380-155"_s, u"0380-155"_s, QString()} << QStringList{kAna, sinTelefono};
+    QTest::newRow("de vuelta al propio")
+        << u"CMDModificarRepLegal"_s << QStringList{u"30555777"_s, u"31999111"_s, u"27777888"_s}
+        << QStringList{u"0380-155"_s, u"0380-155"_s, u"0380-154001122"_s} << QStringList{kAna};
+}
+
+// Documents looked up in turn in the representative's dialog: a stored person shows its own phone, or
+// none when it represents no company, never the phone of a person looked up before; the record's own
+// document shows its stored phone again. "Aceptar" and "Guardar" store what was shown.
+void TstRepresentantes::telefonoDeOtraPersonaNoSigue()
+{
+    QFETCH(QString, boton);
+    QFETCH(QStringList, numeros);
+    QFETCH(QStringList, telefonos);
+    QFETCH(QStringList, representantes);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"UPDATE REPLEGAL SET TELEFONO = '0380-155' WHERE NUMERODOC = ?"_s,
+                             {Fixture::kRepLegalFisica.numero});
+    base.Confirmar();
+    const QString nombres =
+        base.Valor(u"SELECT APELLIDO || ' ' || NOMBRE FROM PERSONA WHERE NUMERODOC = '28111333'"_s)
+            .toString();
+    DialogosGuion guion;
+    QStringList mostrados;
+    abrir(
+        kJuridica, [&](FRMDatosSociales& w) { clic(hijo<QPushButton>(w, boton)); },
+        {[&](FRMNuevoRepLegal& d) {
+            if (d.CBTipoDoc->currentIndex() < 0)
+                ElegirConRaton(d.CBTipoDoc, u"DNI"_s);
+            for (const QString& numero : numeros) {
+                escribir(d.TXTNroDocumento, numero);
+                PasarA(d.TXTApellido);
+                mostrados.append(d.TXTTelefono->text());
+            }
+            clic(d.BotonAceptar());
+            QVERIFY(!d.isVisible());
+        }},
+        true);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(mostrados, telefonos);
+    QCOMPARE(::lista(base, Fixture::kJuridica).join(u','), representantes.join(u',').arg(nombres));
+    QCOMPARE(
+        base.Valor(u"SELECT TELEFONO FROM REPLEGAL WHERE NUMERODOC = ?"_s, {Fixture::kRepLegalFisica.numero})
+            .toString(),
+        u"0380-155"_s);
 }
 
 QTEST_MAIN(TstRepresentantes)

@@ -7,6 +7,7 @@
 #include "presentation/FRMPersonasTramitan.h"
 #include "requests/FRMPresentaCuenta.h"
 #include "shell/inicio/VentanasRegistradas.h"
+#include "support/CeldasDeLaBase.h"
 #include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
@@ -98,6 +99,8 @@ private slots:
     void personaElegidaSeGuardaYSePregunta_data();
     void personaElegidaSeGuardaYSePregunta();
     void visualizarNoGuarda();
+    void personaQueYaNoPresentaConservaSusNombres_data();
+    void personaQueYaNoPresentaConservaSusNombres();
 };
 
 void TstFRMPresentaCuenta::sinCuentaNoAbre()
@@ -265,6 +268,36 @@ void TstFRMPresentaCuenta::visualizarNoGuarda()
     QCOMPARE(s.fechaPresentacion, QDate(2020, 1, 1));
     QCOMPARE(s.numeroDoc, Fixture::kPresidente.numero);
     QCOMPARE(comunicaciones(), QStringList{kGuardada});
+}
+
+void TstFRMPresentaCuenta::personaQueYaNoPresentaConservaSusNombres_data()
+{
+    QTest::addColumn<QString>("sql"); // what takes the president off the company's presenters
+    QTest::newRow("sin representación")
+        << u"UPDATE INTEGRANTEEMP SET REPRESENTA = 'N' WHERE EMPRESA = 1 AND NUMERODOC = '20111222'"_s;
+    QTest::newRow("integrante eliminado")
+        << u"DELETE FROM INTEGRANTEEMP WHERE EMPRESA = 1 AND NUMERODOC = '20111222'"_s;
+}
+
+// The stored communication names the president, no longer among the company's presenters: the window shows
+// his stored names, and "Guardar" untouched writes back what is stored.
+void TstFRMPresentaCuenta::personaQueYaNoPresentaConservaSusNombres()
+{
+    QFETCH(QString, sql);
+    BaseDePrueba base;
+    base.conexion().Ejecutar(sql);
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    abrir([](FRMPresentaCuenta& v) {
+        QCOMPARE(v.TXTDNIInsc->text(), Fixture::kPresidente.numero);
+        QCOMPARE(v.TXTApellidoInsc->text() + u' ' + v.TXTNombreInsc->text(), u"MARTÍNEZ JORGE ALBERTO"_s);
+        QTest::mouseClick(v.ABTNGuardar, Qt::LeftButton);
+        v.BTNSalir->click();
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(comunicaciones(), QStringList{kGuardada});
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
 }
 
 QTEST_MAIN(TstFRMPresentaCuenta)

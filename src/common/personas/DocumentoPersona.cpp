@@ -49,7 +49,8 @@ void DocumentoPersona::Mostrar(const PersonasRepo::Documento& documento)
     const QScopedValueRollback mostrando(mostrando_, true);
     tipo_->setCurrentIndex(tipo_->findText(documento.tipo));
     numero_->setText(documento.numero);
-    mostrado_ = Documento();
+    propio_ = Documento();
+    mostrado_ = propio_;
 }
 
 void DocumentoPersona::Vaciar()
@@ -57,14 +58,17 @@ void DocumentoPersona::Vaciar()
     const QScopedValueRollback mostrando(mostrando_, true);
     tipo_->setCurrentIndex(-1);
     numero_->clear();
+    propio_ = {};
     mostrado_ = {};
-    for (Dato& d : datos_)
+    for (Dato& d : datos_) {
         d.guardado.reset();
+        d.propio.reset();
+    }
 }
 
 void DocumentoPersona::AgregarDato(QLineEdit* caja, Lector leer)
 {
-    datos_.append({caja, std::move(leer), std::nullopt});
+    datos_.append({caja, std::move(leer), std::nullopt, std::nullopt});
 }
 
 DocumentoPersona::Lector DocumentoPersona::DatoPersona(QVariant PersonasRepo::Persona::*columna)
@@ -95,6 +99,7 @@ void DocumentoPersona::MostrarDato(QLineEdit* caja, const QString& guardado)
     Q_ASSERT(d);
     caja->setText(guardado);
     d->guardado = guardado;
+    d->propio = guardado;
 }
 
 std::optional<QString> DocumentoPersona::Guardado(const QLineEdit* caja) const
@@ -111,18 +116,27 @@ QString DocumentoPersona::Escrito(const QLineEdit* caja) const
 }
 
 void DocumentoPersona::mostrarDatos(const PersonasRepo::Documento& documento,
-                                    const PersonasRepo::Persona& persona)
+                                    const std::optional<PersonasRepo::Persona>& persona)
 {
-    // The same person again keeps what the boxes show, edits included.
+    // The same document again keeps what the boxes show, edits included.
     if (documento == mostrado_)
         return;
     mostrado_ = documento;
+    const bool propio = propio_.Completo() && documento == propio_;
     for (Dato& d : datos_) {
-        const std::optional<QString> valor = d.leer(conexion_(), documento, persona);
-        if (!valor)
+        std::optional<QString> valor; // what the box stands for from now on
+        if (propio && d.propio) {
+            valor = d.propio;
+        } else if (persona) {
+            valor = d.leer(conexion_(), documento, *persona);
+        } else {
+            // No one's: the box shows what it showed, standing for another person's value no more.
+            if (d.guardado != d.propio)
+                d.guardado.reset();
             continue;
-        d.caja->setText(*valor);
-        d.guardado = *valor;
+        }
+        d.caja->setText(valor.value_or(QString()));
+        d.guardado = valor;
         ValorIntacto::Tomar(d.caja); // shown as loaded: left so, it writes back what is stored
     }
 }
@@ -143,12 +157,15 @@ void DocumentoPersona::Buscar()
         const auto persona =
             numero_->text().isEmpty() ? std::nullopt : PersonasRepo::Buscar(conexion_(), Documento());
         if (!persona) {
-            if (sinPersona_ == SinPersona::Vaciar) {
+            // The record's own number under another type corrects its document: the names stay.
+            const bool correccion = propio_.Completo() && Documento().numero == propio_.numero;
+            if (sinPersona_ == SinPersona::Vaciar && !correccion) {
                 if (nombre_)
                     nombre_->clear();
                 if (apellido_)
                     apellido_->clear();
             }
+            mostrarDatos(Documento(), std::nullopt);
             if (terminada_)
                 terminada_(std::nullopt);
             return;

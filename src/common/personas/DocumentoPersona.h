@@ -19,10 +19,17 @@ class QWidget;
 // box.
 //
 // The other stored values of the person that the window writes (its address, CUIL, a representative's
-// phone) are data boxes (AgregarDato): a look-up that finds another person than the one they show fills
-// them with that person's stored values, noted as loaded, so that a box left as shown writes back what is
-// stored (a Null stays Null) and an edited one writes what it shows. The same person looked up again, or
-// an unknown document, leaves them as they are, each standing for the value it showed. Use:
+// phone) are data boxes (AgregarDato). A look-up of another document than the one the boxes show sets
+// them, each noted as loaded and standing for the stored value it shows, so that a box left as shown
+// writes back what is stored (a Null stays Null) and an edited one writes what it shows:
+// - the record's own document (Mostrar) shows the record's stored values again (MostrarDato);
+// - another person found shows that person's stored values; a value the person has not stored shows
+//   empty and stands for nothing stored;
+// - a document no one has leaves each box as it is, standing for the record's own value at most, never
+//   for another person's.
+// The same document looked up again leaves every data box as it is, edits included. A type changed on the
+// record's own number, under which no one is stored, corrects the document: the names stay, whatever the
+// window's rule for an unknown document. Use:
 //
 //     documento_ = new DocumentoPersona(u"CBTipoDoc"_s, u"TXTNroDocumento"_s, this);
 //     documento_->EstablecerConexion([this]() -> Conexion& { return conexion(); });
@@ -62,7 +69,7 @@ public:
         encontrada_ = std::move(encontrada);
     }
     // How a data box reads its value for a person found: the stored value (a null text for Null), or
-    // nothing when the person has none (the box is left as it is).
+    // nothing when the person has none (the box then shows empty and stands for nothing stored).
     using Lector = std::function<std::optional<QString>(Conexion&, const PersonasRepo::Documento&,
                                                         const PersonasRepo::Persona&)>;
     void AgregarDato(QLineEdit* caja, Lector leer);
@@ -78,10 +85,11 @@ public:
 
     // The chosen type (empty when none) and the number without dots.
     PersonasRepo::Documento Documento() const;
-    // Chooses the type (none when it is not in the list) and shows the number; looks nothing up. The data
-    // boxes show that person from then on (the window fills them, MostrarDato).
+    // Chooses the type (none when it is not in the list) and shows the number of the record the window
+    // loads; looks nothing up. The data boxes show that person from then on (the window fills them,
+    // MostrarDato).
     void Mostrar(const PersonasRepo::Documento& documento);
-    // Empties both boxes; the data boxes stand for nothing stored.
+    // Empties both boxes and forgets the record; the data boxes stand for nothing stored.
     void Vaciar();
     // The data box shows the stored value of the record the window loads (a null text for Null) and stands
     // for it.
@@ -116,12 +124,15 @@ private:
         QLineEdit* caja;
         Lector leer;
         std::optional<QString> guardado; // what the box stands for
+        std::optional<QString> propio;   // the record's stored value (MostrarDato)
     };
     Dato* dato(const QLineEdit* caja);
     const Dato* dato(const QLineEdit* caja) const;
-    void mostrarDatos(const PersonasRepo::Documento& documento, const PersonasRepo::Persona& persona);
+    void mostrarDatos(const PersonasRepo::Documento& documento,
+                      const std::optional<PersonasRepo::Persona>& persona);
     QList<Dato> datos_;
-    PersonasRepo::Documento mostrado_; // the person the data boxes show (none: empty)
+    PersonasRepo::Documento propio_;   // the record's document (Mostrar; none: a new record)
+    PersonasRepo::Documento mostrado_; // the document the data boxes show (none: empty)
     std::function<Conexion&()> conexion_;
     std::function<void(const PersonasRepo::Persona&)> encontrada_;
     std::function<void(const std::optional<PersonasRepo::Persona>&)> terminada_;
