@@ -1719,7 +1719,12 @@ void TstFRMRepTecnicos::otraPersonaReemplazaAlRepresentanteSoloEnLaEmpresa()
     VentanasGuion ventanas;
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
         irAPestana(v, 1);
-        buscarDocumento(v.Pestana(1), Fixture::kVicepresidente);
+        PestanaRepTecnico* p = v.Pestana(1);
+        buscarDocumento(p, Fixture::kVicepresidente);
+        ElegirConRaton(p->CBTitulos, u"INGENIERO CIVIL"_s);
+        Teclear(p->TXTUniversidad, u"UTN"_s);
+        Teclear(p->TXTMatricula, u"900"_s);
+        completarDomicilio(p, u"BELGRANO 455"_s);
         Clic(v.BotonGuardar());
         salir(v);
     });
@@ -1732,7 +1737,7 @@ void TstFRMRepTecnicos::otraPersonaReemplazaAlRepresentanteSoloEnLaEmpresa()
              QStringList{u"DNI|"_s + kIngeniero});
     QCOMPARE(valor(u"SELECT EMPRESA FROM DIRTECNICOEMP WHERE NUMERODOC = ?"_s, {kIngeniero}).toInt(),
              Fixture::kAsociada);
-    QCOMPARE(tecnicoGuardado(Fixture::kVicepresidente).section(u'|', 0, 1), u"GÓMEZ|SILVIA BEATRIZ"_s);
+    QCOMPARE(tecnicoGuardado(Fixture::kVicepresidente), u"GÓMEZ|SILVIA BEATRIZ|INGENIERO CIVIL|900|UTN"_s);
     QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"EMPRESA = 1 AND NUMERODOC = ?"_s,
                          {Fixture::kVicepresidente.numero}),
              1);
