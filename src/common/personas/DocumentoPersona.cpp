@@ -206,6 +206,8 @@ void DocumentoPersona::Seguir(const std::optional<PersonasRepo::Persona>& antes)
             continue;
         d.caja->setText(*valor);
         d.guardado = *valor;
+        if (Documento() == propio_)
+            d.propio = *valor; // the record's person, as stored now
         ValorIntacto::Tomar(d.caja);
     }
 }

@@ -44,8 +44,8 @@ struct Persona
 {
     QString nombre;
     QString apellido;
-    QVariant domicilio; // Null when never given
-    QVariant cuil;      // Null when never given
+    QVariant domicilio;     // Null when never given
+    QVariant cuil;          // Null when never given
     bool conNombres = true; // false: only rows of roles or links name the document, no names are stored
 };
 
