@@ -21,6 +21,13 @@ QDate leerFecha(const QVariant& v)
     return v.isNull() ? QDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
+// Where a presenter's names are kept: a technical representative's (PRESENTADORES' table "T") in its own
+// row, anyone else's in PERSONA.
+QString tablaDeNombres(const QString& tabla)
+{
+    return tabla == u"T"_s ? u"DIRTECNICO"_s : u"PERSONA"_s;
+}
+
 } // namespace
 
 std::optional<FilaPresentacion> LeerFila(Conexion& conexion, qint64 empresa)
@@ -95,11 +102,13 @@ std::optional<Presentador> LeerPersona(Conexion& conexion, const QString& tipoDo
     // The capacity PRESENTADORES gives a technical representative.
     const bool tecnico = caracter == u"REPRESENTANTE TÉCNICO"_s;
     QSqlQuery q =
-        conexion.Consulta(u"SELECT APELLIDO, NOMBRE FROM "_s + (tecnico ? u"DIRTECNICO"_s : u"PERSONA"_s) +
+        conexion.Consulta(u"SELECT APELLIDO, NOMBRE FROM "_s + tablaDeNombres(tecnico ? u"T"_s : QString()) +
                               u" WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
                           {tipoDoc, numeroDoc});
-    if (!q.next())
+    if (!q.next()) {
+        Conexion::ComprobarLectura(q);
         return std::nullopt;
+    }
     return Presentador{tipoDoc,
                        numeroDoc,
                        q.value(u"APELLIDO"_s).toString(),
@@ -111,8 +120,7 @@ std::optional<Presentador> LeerPersona(Conexion& conexion, const QString& tipoDo
 void ActualizarPresentador(Conexion& conexion, const QString& tabla, const QString& tipoDoc,
                            const QString& numeroDoc, const QString& nombre, const QString& apellido)
 {
-    const QString destino = tabla == u"T"_s ? u"DIRTECNICO"_s : u"PERSONA"_s;
-    conexion.Ejecutar(u"UPDATE "_s + destino +
+    conexion.Ejecutar(u"UPDATE "_s + tablaDeNombres(tabla) +
                           u" SET NOMBRE = ?, APELLIDO = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
                       {nombre, apellido, tipoDoc, numeroDoc});
 }
