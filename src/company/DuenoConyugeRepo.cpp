@@ -24,6 +24,20 @@ std::optional<PersonasRepo::Persona> buscar(Conexion& conexion, const QString& t
     return persona && persona->conNombres ? persona : std::nullopt;
 }
 
+// The owner or spouse shown under the stored document and typed under another: a document no one holds
+// is the person's corrected one, and every row of the person takes it, in every role and company. Another
+// person's takes the company's owner or spouse only (the owner row written after).
+void corregir(Conexion& conexion, const QVariant& tipo, const QVariant& numero,
+              const PersonasRepo::Documento& nuevo)
+{
+    const PersonasRepo::Documento guardado{tipo.toString(), numero.toString()};
+    if (!guardado.Completo() || !nuevo.Completo() || guardado == nuevo ||
+        !buscar(conexion, guardado.tipo, guardado.numero) ||
+        PersonasRepo::DeOtraPersona(conexion, guardado, nuevo))
+        return;
+    PersonasRepo::CorregirDocumento(conexion, guardado, nuevo);
+}
+
 } // namespace
 
 ReglasEmpresa::DuenoConyuge Cargar(Conexion& conexion, qint64 empresa)
@@ -72,6 +86,19 @@ void Guardar(Conexion& conexion, qint64 empresa, const ReglasEmpresa::DuenoConyu
     const QString numeroConyuge = MDLTipos::QuitarPuntosDocumento(datos.numeroConyuge);
 
     Paso paso(conexion);
+    {
+        QSqlQuery guardada = conexion.Consulta(u"SELECT \"TIPODOCDUEÑO\", \"NUMERODOCDUEÑO\", CASADO, "
+                                               u"TIPODOC, NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s,
+                                               {empresa});
+        if (guardada.next()) {
+            const QVariantList v{guardada.value(0), guardada.value(1), guardada.value(2), guardada.value(3),
+                                 guardada.value(4)};
+            guardada.finish();
+            corregir(conexion, v[0], v[1], {datos.tipoDueno, numeroDueno});
+            if (datos.casado && datos.conyugeCompleto() && v[2].toString() == u"S"_s)
+                corregir(conexion, v[3], v[4], {datos.tipoConyuge, numeroConyuge});
+        }
+    }
     QSqlQuery fila = conexion.Consulta(
         u"SELECT CASADO, TIPODOC, NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {empresa});
     QVariant casado;

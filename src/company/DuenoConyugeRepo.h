@@ -16,7 +16,10 @@ ReglasEmpresa::DuenoConyuge Cargar(Conexion& conexion, qint64 empresa);
 
 // Writes the owner's and the spouse's persons and the company's owner row, as one step. The caller
 // has checked the input (ReglasEmpresa::ComprobarDuenoConyuge); nothing is written unless one of the
-// two documents is complete. A spouse document left incomplete keeps the stored spouse link.
+// two documents is complete. A spouse document left incomplete keeps the stored spouse link. A stored
+// owner or spouse typed under a document no one holds is that person's corrected document: every row of
+// the person takes it (PersonasRepo::CorregirDocumento); another person's document takes this company's
+// owner or spouse only.
 void Guardar(Conexion& conexion, qint64 empresa, const ReglasEmpresa::DuenoConyuge& datos);
 
 } // namespace DuenoConyugeRepo

@@ -57,8 +57,8 @@ FRMNuevoRepLegal::FRMNuevoRepLegal(QWidget* padre)
 
     requeridos_.Agregar(CBTipoDoc);
     requeridos_.Agregar(TXTNroDocumento);
-    requeridos_.Agregar(TXTApellido);
-    requeridos_.Agregar(TXTNombre);
+    requeridos_.Agregar(TXTApellido, CuadrosRequeridos::TieneNombre(TXTApellido));
+    requeridos_.Agregar(TXTNombre, CuadrosRequeridos::TieneNombre(TXTNombre));
     requeridos_.PintarTodos();
 }
 

@@ -124,19 +124,20 @@ void MarcoRepresentantes::modificar()
     FRMNuevoRepLegal d(this);
     d.EstablecerConexion(conexion_);
     d.CargarDatosRepresentanteLegal(actual);
-    // Another person's document is no failure of the write: the dialog closes and the user is told.
-    bool cambiado = false;
+    // A person who already represents the company is no failure of the write: the dialog closes and the
+    // user is told.
+    std::optional<PersonasRepo::Cambio> cambio;
     d.EstablecerEscritura(
         *conexion_,
         [&] {
-            cambiado =
-                RepresentantesRepo::Modificar(*conexion_, actual.Documento(), d.RetornarRepresentanteLegal());
+            cambio = RepresentantesRepo::Modificar(*conexion_, empresa_, actual.Documento(),
+                                                   d.RetornarRepresentanteLegal());
         },
         u"No se pudo modificar el representante legal."_s);
     EjecutarModal(d);
     if (!d.ModalResult())
         return;
-    if (!cambiado) {
+    if (!cambio) {
         avisar(u"Ya existe una persona con el tipo y número de documento ingresados: el representante "
                u"legal no fue modificado."_s);
         return;
@@ -145,8 +146,11 @@ void MarcoRepresentantes::modificar()
     CargarRepresentantesLegales();
     emit modificado();
     irA(r.Documento());
-    // The person's other roles took a corrected document with this one, wherever they are shown.
-    emit representanteEscrito(actual.Documento(), r.Documento(), false);
+    // A corrected document moved the person's other roles with this one, wherever they are shown; another
+    // person took this company's representation only, and the former's other roles stay his.
+    emit representanteEscrito(*cambio == PersonasRepo::Cambio::OtraPersona ? r.Documento()
+                                                                           : actual.Documento(),
+                              r.Documento(), false);
 }
 
 void MarcoRepresentantes::eliminar()

@@ -35,7 +35,8 @@ public:
 signals:
     void modificado();
     // A representative was added (nuevo) or changed and is the current row of the list; `anterior` is
-    // the document it had (a correction moved the person in every role), the same for a new one.
+    // the document it had when a correction moved the person in every role, else the person's own (a new
+    // one, a person edited, another person who took the company's representation).
     void representanteEscrito(const PersonasRepo::Documento& anterior,
                               const PersonasRepo::Documento& documento, bool nuevo);
 

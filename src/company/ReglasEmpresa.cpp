@@ -168,10 +168,12 @@ Resultado ComprobarDuenoConyuge(const DuenoConyuge& datos)
     // Either half of the owner's document missing would create a person with an empty key part.
     if (!datos.duenoCompleto())
         return rechazo(u"Debe ingresar el tipo y número de documento del dueño."_s);
-    if (datos.nombreDueno.isEmpty() || datos.apellidoDueno.isEmpty())
+    // A name of blanks is no name.
+    const auto vacio = [](const QString& texto) { return texto.trimmed().isEmpty(); };
+    if (vacio(datos.nombreDueno) || vacio(datos.apellidoDueno))
         return rechazo(u"Debe ingresar el nombre y apellido del dueño"_s);
     if (datos.casado && datos.conyugeCompleto() &&
-        (datos.nombreConyuge.isEmpty() || datos.apellidoConyuge.isEmpty()))
+        (vacio(datos.nombreConyuge) || vacio(datos.apellidoConyuge)))
         return rechazo(u"Debe ingresar el nombre y apellido del cónyuge"_s);
     return {};
 }

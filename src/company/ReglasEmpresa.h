@@ -110,7 +110,8 @@ struct DuenoConyuge
     bool seGuarda() const { return duenoCompleto() || conyugeCompleto(); }
 };
 
-// Refuses what would write a person with an incomplete key, or an owner or a spouse without a name. The
+// Refuses what would write a person with an incomplete key, or an owner or a spouse without a name (empty
+// or only blanks). The
 // message is shown without icon under the application's title.
 Resultado ComprobarDuenoConyuge(const DuenoConyuge& datos);
 

@@ -9,7 +9,7 @@ namespace ApoderadosRepo {
 
 RolesRepo::Rol Rol()
 {
-    return {u"APODERADOS"_s, {u"DATOSEMP"_s}};
+    return {u"APODERADOS"_s, u"APODERADO"_s, {}};
 }
 
 Consulta Lista(qint64 empresa)

@@ -8,7 +8,7 @@ namespace ContadoresRepo {
 
 RolesRepo::Rol Rol()
 {
-    return {u"CONTADORESEMP"_s, {}};
+    return {u"CONTADORESEMP"_s, {}, {}};
 }
 
 Consulta Lista(qint64 empresa)

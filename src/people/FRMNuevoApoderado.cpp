@@ -32,12 +32,15 @@ FRMNuevoApoderado::FRMNuevoApoderado(QWidget* padre)
     TXTFechaVenc->setMaximumWidth(100);
     Requerir(TXTTipoPoder);
 
-    // A stored person brings the scope of the power held in any company; none empties the box.
+    // A stored person brings the scope of the power held in any company. The row's own document, or a
+    // person with no power, shows the row's own scope (a new row: none); an edited row keeps it stored.
     Documento()->AlEncontrar([this](const PersonasRepo::Persona&) {
         TXTTipoPoder->setFocus();
-        const std::optional<QVariant> poder = ApoderadosRepo::TipoPoder(conexion(), DocumentoIngresado());
+        const bool propio = Modo() == 1 && DocumentoIngresado() == apoderado_.Documento();
+        const std::optional<QVariant> poder =
+            propio ? std::nullopt : ApoderadosRepo::TipoPoder(conexion(), DocumentoIngresado());
         if (!poder)
-            TXTTipoPoder->clear();
+            TXTTipoPoder->setText(Modo() == 1 ? apoderado_.TipoPoder : QString());
         else if (!poder->isNull())
             TXTTipoPoder->setText(poder->toString());
     });

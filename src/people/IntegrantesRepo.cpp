@@ -8,7 +8,7 @@ namespace IntegrantesRepo {
 
 RolesRepo::Rol Rol()
 {
-    return {u"INTEGRANTEEMP"_s, {u"DATOSEMP"_s, u"REPLEGALEMP"_s}};
+    return {u"INTEGRANTEEMP"_s, {}, u"CARACTER"_s};
 }
 
 Consulta Lista(qint64 empresa)

@@ -278,12 +278,10 @@ void TstRepresentantes::modificar_data()
                                                u"0380-154001122"_s}
                                      << QStringList{u"LE 5111222 QUIROGA ANA MARÍA 0380-154001122"_s}
                                      << QStringList();
-    // Another stored person's document: refused, nothing moves.
+    // Another stored person's document: that person represents this company; the former keeps company 2.
     QTest::newRow("documento de otra persona")
-        << Tecleo{QString(), Fixture::kPresidente.numero, u"QUIROGA"_s, u"ANA MARÍA"_s, u"1"_s}
-        << QStringList{kAna}
-        << QStringList{u"Ya existe una persona con el tipo y número de documento ingresados: el "
-                       u"representante legal no fue modificado."_s};
+        << Tecleo{QString(), Fixture::kPresidente.numero, u"MARTÍNEZ"_s, u"JORGE ALBERTO"_s, u"1"_s}
+        << QStringList{u"DNI 20111222 MARTÍNEZ JORGE ALBERTO 1"_s} << QStringList();
 }
 
 void TstRepresentantes::modificar()
@@ -318,11 +316,14 @@ void TstRepresentantes::modificar()
         true);
     QCOMPARE(::lista(base, Fixture::kJuridica), representantes);
     const QString numero = QString(tecleo.numero).remove(u'.');
-    // Both companies' links follow, and a corrected document takes the member's row along.
-    QCOMPARE(base.Contar(u"REPLEGALEMP"_s, u"NUMERODOC = ?"_s, {numero}), mensajes.isEmpty() ? 2 : 0);
-    QCOMPARE(base.Contar(u"INTEGRANTEEMP"_s, u"NUMERODOC = ?"_s,
-                         {mensajes.isEmpty() ? numero : Fixture::kRepLegalJuridica.numero}),
+    // Both companies' links follow, and a corrected document takes the member's row along; another person
+    // takes this company's link only, and each keeps its own member's row.
+    const bool otra = numero == Fixture::kPresidente.numero;
+    QCOMPARE(base.Contar(u"REPLEGALEMP"_s, u"NUMERODOC = ?"_s, {numero}), otra ? 1 : 2);
+    QCOMPARE(base.Contar(u"REPLEGALEMP"_s, u"NUMERODOC = ? AND EMPRESA = 2"_s,
+                         {otra ? Fixture::kRepLegalJuridica.numero : numero}),
              1);
+    QCOMPARE(base.Contar(u"INTEGRANTEEMP"_s, u"NUMERODOC = ?"_s, {numero}), 1);
     // The other person keeps its names.
     QCOMPARE(::persona(base, Fixture::kPresidente.numero).section(u'|', 0, 1), u"MARTÍNEZ|JORGE ALBERTO"_s);
 }

@@ -291,11 +291,12 @@ void TstPersonasEmpresa::documentoCorregido_data()
         << Rol::Apoderados << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
     QTest::newRow("contador documento nuevo")
         << Rol::Contadores << 1 << QStringList{u"0/1"_s, u"0/2"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
-    // Another stored person: only this company's role row moves; the old person stays with its others.
+    // Another stored person: only this company's role row moves; the old person stays with its others,
+    // the presentation rows where it presents the company in another capacity (a president's) included.
     QTest::newRow("integrante otra persona")
-        << Rol::Integrantes << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"0/2"_s, u"0/1"_s, u"0/1"_s};
+        << Rol::Integrantes << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"2/0"_s, u"1/0"_s, u"1/0"_s};
     QTest::newRow("apoderado otra persona")
-        << Rol::Apoderados << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"0/2"_s, u"1/0"_s, u"1/0"_s};
+        << Rol::Apoderados << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"2/0"_s, u"1/0"_s, u"1/0"_s};
     QTest::newRow("contador otra persona")
         << Rol::Contadores << 2 << QStringList{u"1/1"_s, u"1/1"_s, u"2/0"_s, u"1/0"_s, u"1/0"_s};
 }
@@ -1367,9 +1368,10 @@ void TstPersonasEmpresa::documentoDeUnRepresentanteTecnicoEsSuyo()
         QVERIFY2(celda.startsWith(fila), qPrintable(celda));
 }
 
-// P, company 1's president, also represents company 2 and presents it. Company 1's "Integrantes",
-// "Modificar", another stored person's document, "Aceptar", "Guardar": company 1's member, presenter and
-// representative are that person; company 2 keeps P as its representative and presenter.
+// P, company 1's president, also represents companies 1 and 2 and presents both. Company 1's
+// "Integrantes", "Modificar", another stored person's document, "Aceptar", "Guardar": company 1's member,
+// and its presenter as president, are that person; P keeps both representations, the presentation rows
+// where it presents in no president's capacity and its phone.
 void TstPersonasEmpresa::otraPersonaReemplazaSoloEnLaEmpresa()
 {
     BaseDePrueba base;
@@ -1400,16 +1402,21 @@ void TstPersonasEmpresa::otraPersonaReemplazaSoloEnLaEmpresa()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(enEmpresa(u"INTEGRANTEEMP"_s, Fixture::kJuridica, x), 1);
-    QCOMPARE(enEmpresa(u"REPLEGALEMP"_s, Fixture::kJuridica, x), 1);
-    QCOMPARE(enEmpresa(u"DATOSEMP"_s, Fixture::kJuridica, p), 0);
+    QCOMPARE(enEmpresa(u"REPLEGALEMP"_s, Fixture::kJuridica, x), 0);
+    QCOMPARE(enEmpresa(u"REPLEGALEMP"_s, Fixture::kJuridica, p), 1);
+    QCOMPARE(base.Contar(u"DATOSEMP"_s, u"EMPRESA = 1 AND CARACTER = 'PRESIDENTE' AND NUMERODOC = ?"_s,
+                         {x.numero}),
+             1);
+    QCOMPARE(enEmpresa(u"DATOSEMP"_s, Fixture::kJuridica, p),
+             base.Contar(u"DATOSEMP"_s, u"EMPRESA = 1 AND coalesce(CARACTER, '') <> 'PRESIDENTE'"_s));
     QCOMPARE(enEmpresa(u"REPLEGALEMP"_s, Fixture::kFisica, p), 1);
     QCOMPARE(enEmpresa(u"REPLEGALEMP"_s, Fixture::kFisica, x), 0);
     QCOMPARE(enEmpresa(u"DATOSEMP"_s, Fixture::kFisica, p), presentaciones2);
-    // Both represent a company: each keeps a row of its own, P's phone as it was.
+    // P's phone as it was; X represents no company and takes no phone.
     QCOMPARE(valor(base, u"SELECT TELEFONO FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
                    {p.tipo, p.numero}),
              u"4221100"_s);
-    QCOMPARE(filas(base, u"REPLEGAL"_s, x), 1);
+    QCOMPARE(filas(base, u"REPLEGAL"_s, x), 0);
 }
 
 QTEST_MAIN(TstPersonasEmpresa)

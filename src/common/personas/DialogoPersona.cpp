@@ -39,8 +39,8 @@ DialogoPersona::DialogoPersona(const QString& tituloNuevo, const QString& titulo
 
     Requerir(CBTipoDoc, [this] { return CBTipoDoc->currentIndex() >= 0; });
     Requerir(TXTNroDocumento);
-    Requerir(TXTApellido);
-    Requerir(TXTNombre);
+    Requerir(TXTApellido, CuadrosRequeridos::TieneNombre(TXTApellido));
+    Requerir(TXTNombre, CuadrosRequeridos::TieneNombre(TXTNombre));
 }
 
 Dialogos::Mensaje DialogoPersona::FaltanDatos()

@@ -220,6 +220,16 @@ void ReemplazarEnEmpresa(Conexion& conexion, const QStringList& tablas, qint64 e
     paso.Confirmar();
 }
 
+void ReemplazarPresentador(Conexion& conexion, qint64 empresa, const QString& caracter,
+                           const Documento& anterior, const Documento& nuevo)
+{
+    if (caracter.isEmpty() || anterior == nuevo)
+        return;
+    conexion.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ? "
+                      u"WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ? AND CARACTER = ?"_s,
+                      {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero, empresa, caracter});
+}
+
 Importacion::Importacion(Conexion& conexion)
     // One statement a person: a new one is added whole; a stored datum is replaced by the file's, one
     // that was never stored stays so, and an empty field of the file never blanks a stored datum (a

@@ -22,7 +22,7 @@ class Conexion;
 //     // accountants) or takes the typed ones (legal representatives, owner and spouse), and takes the
 //     // address a member's dialog asks
 //     PersonasRepo::Agregar(conexion, {doc, nombre, apellido}, PersonasRepo::Existente::Renombrar);
-//     // correcting a role's document: see CambiarDocumento and ReemplazarEnEmpresa
+//     // correcting a role's document: see CambiarDocumento and ReemplazarPresentador
 //
 // Every value is bound. Functions throw ErrorBaseDatos; the caller runs a change of several statements
 // inside one Paso.
@@ -114,6 +114,14 @@ void CorregirDocumento(Conexion& conexion, const Documento& anterior, const Docu
 // only with its last link. The former person's rows in other companies and roles stay theirs.
 void ReemplazarEnEmpresa(Conexion& conexion, const QStringList& tablas, qint64 empresa,
                          const Documento& anterior, const Documento& nuevo);
+
+// A role's person replaced by another stored person in one company, the role's own row moved by the
+// caller: the company's presentation rows (DATOSEMP) where `anterior` presents it in the role's capacity
+// (`caracter`: "APODERADO", "REPRESENTANTE LEGAL", a member's own character) name `nuevo`. A row where the
+// person presents it in another capacity stays, as every other row of either person does, in this company
+// and in others; nothing of the former person goes. An empty capacity moves nothing.
+void ReemplazarPresentador(Conexion& conexion, qint64 empresa, const QString& caracter,
+                           const Documento& anterior, const Documento& nuevo);
 
 // The person writes of the company data file: many rows, so the statements are prepared once. A new
 // person takes every value given; a stored one takes each of NOMBRE, APELLIDO, DOMICILIO and INSCRIBESOC

@@ -35,6 +35,14 @@ PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empres
                                const PersonasRepo::DatosPersona& persona, const Campos& campos)
 {
     Paso paso(conexion);
+    // The capacity in which the former presents the company as this role, read before the row changes.
+    QString caracter = rol.caracter;
+    if (!rol.columnaCaracter.isEmpty())
+        caracter = conexion
+                       .Valor(u"SELECT %1 FROM %2 WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(
+                                  rol.columnaCaracter, rol.tabla),
+                              {anterior.tipo, anterior.numero, empresa})
+                       .toString();
     const PersonasRepo::Cambio cambio =
         PersonasRepo::CambiarDocumento(conexion, anterior, persona, PersonasRepo::Existente::Renombrar);
     QString asignaciones = u"TIPODOC = ?, NUMERODOC = ?"_s;
@@ -51,8 +59,7 @@ PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empres
                           rol.tabla, asignaciones),
                       valores);
     if (cambio == PersonasRepo::Cambio::OtraPersona)
-        PersonasRepo::ReemplazarEnEmpresa(conexion, rol.tablasDocumento, empresa, anterior,
-                                          persona.documento);
+        PersonasRepo::ReemplazarPresentador(conexion, empresa, caracter, anterior, persona.documento);
     paso.Confirmar();
     return cambio;
 }

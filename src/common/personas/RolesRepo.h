@@ -15,7 +15,7 @@ class Conexion;
 // whose rows repeat the person's document (TIPODOC, NUMERODOC) beside EMPRESA, one row per person and
 // company. A role row is always addressed with its company. Use:
 //
-//     const RolesRepo::Rol rol{u"APODERADOS"_s, {u"DATOSEMP"_s}};
+//     const RolesRepo::Rol rol{u"APODERADOS"_s, u"APODERADO"_s, {}};
 //     if (RolesRepo::Agregar(conexion, rol, empresa, persona, {{u"TIPOPODER"_s, poder}, ...}) ==
 //         RolesRepo::Alta::Duplicada) ... the person already holds the role in the company
 //     RolesRepo::Modificar(conexion, rol, empresa, documentoAnterior, persona, campos);
@@ -27,11 +27,13 @@ namespace RolesRepo {
 struct Rol
 {
     QString tabla; // the role table
-    // The company's tables whose rows of the person follow the role row to another stored person's
-    // document (the presenter of DATOSEMP, the legal representatives' links), in that company only
-    // (PersonasRepo::ReemplazarEnEmpresa). A document no one holds moves every table
-    // (PersonasRepo::CorregirDocumento).
-    QStringList tablasDocumento;
+    // The capacity in which the role's person presents the company (DATOSEMP.CARACTER), whose presentation
+    // rows follow the role row to another stored person's document in that company only
+    // (PersonasRepo::ReemplazarPresentador): a fixed one ("APODERADO"), or the one the role row keeps in
+    // a column of its own (a member's CARACTER); neither for a role that never presents (accountants). A
+    // document no one holds moves every table (PersonasRepo::CorregirDocumento).
+    QString caracter;
+    QString columnaCaracter;
 };
 
 // The role row's own columns (the program's names, in the table's order) and their values.
@@ -51,8 +53,10 @@ Alta Agregar(Conexion& conexion, const Rol& rol, qint64 empresa, const PersonasR
 // The company's role row of document `anterior` takes the dialog's document and data; the person follows
 // PersonasRepo::CambiarDocumento with the typed names written over another stored person's. A document no
 // one holds is the person's corrected one: every role and company naming the old one takes it. Another
-// stored person's document moves this company's role row and the rol's tablasDocumento rows of this
-// company to that person; the former person's rows elsewhere stay theirs.
+// stored person's document replaces the person in this company's role: the role row, and the company's
+// presentation rows where the former presented it in the role's capacity (as the row stood before the
+// change), take that person; every other row of either person stays theirs. A person who already holds
+// the role in the company is refused (ErrorBaseDatos, ClaveDuplicada) and nothing is written.
 PersonasRepo::Cambio Modificar(Conexion& conexion, const Rol& rol, qint64 empresa,
                                const PersonasRepo::Documento& anterior,
                                const PersonasRepo::DatosPersona& persona, const Campos& campos);

@@ -60,3 +60,8 @@ bool CuadrosRequeridos::TieneTexto(const QWidget* cuadro)
         return !texto->toPlainText().isEmpty();
     return true;
 }
+
+CuadrosRequeridos::Condicion CuadrosRequeridos::TieneNombre(const QLineEdit* cuadro)
+{
+    return [cuadro] { return !cuadro->text().trimmed().isEmpty(); };
+}

@@ -9,12 +9,15 @@
 #include <QWidget>
 #include <functional>
 
+class QLineEdit;
+
 // The required boxes of a dialog, checked all at once: every failing box is painted in the info
 // background (yellow) and every passing one white, and one message tells the user. Use:
 //
 //     requeridos.Agregar(TXTNombre);                       // not empty
 //     requeridos.Agregar(TXTFecha);                        // a CajaFecha: neither empty nor "dd/mm/yyyy"
 //     requeridos.Agregar(CBTipo, [this] { return CBTipo->currentIndex() >= 0; });
+//     requeridos.Agregar(TXTApellido, CuadrosRequeridos::TieneNombre(TXTApellido)); // not only blanks
 //     ...
 //     if (!requeridos.Comprobar(u"Ingrese todos los datos señalados con amarillo."_s)) return false;
 class CuadrosRequeridos
@@ -39,6 +42,8 @@ public:
     // The default condition: a line edit with text (a date box neither empty nor the placeholder), a
     // combo box with a chosen or typed text, a text edit with text.
     static bool TieneTexto(const QWidget* cuadro);
+    // A name: some text besides blanks.
+    static Condicion TieneNombre(const QLineEdit* cuadro);
 
 private:
     struct Cuadro
