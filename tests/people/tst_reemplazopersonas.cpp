@@ -229,6 +229,7 @@ private slots:
     void representanteDeLaEmpresaRechazado();
     void nombreEnBlancoEsNombreVacio_data();
     void nombreEnBlancoEsNombreVacio();
+    void nombreEnBlancoEnLosDialogos();
 };
 
 void TstReemplazoPersonas::documentoYVuelta_data()
@@ -389,6 +390,41 @@ void TstReemplazoPersonas::nombreEnBlancoEsNombreVacio()
     ventana.EditarDatosEmpresa(QString::number(Fixture::kFisica));
     ventana.MostrarFormulario();
     QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+}
+
+// A surname of blanks in a role's dialog is refused as an empty one: the dialog stays open, painted,
+// with its message.
+void TstReemplazoPersonas::nombreEnBlancoEnLosDialogos()
+{
+    BaseDePrueba base;
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    guion.Mensaje(
+        {u"Ingrese todos los datos señalados con amarillo."_s, QString(), Dialogos::Icono::Informacion});
+    guion.Mensaje({u"Para guardar los datos debe completar todos los cuadros en amarillo."_s,
+                   Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+    const auto blanco = [](auto& d) {
+        escribir(d.TXTApellido, u"  "_s);
+        clic(d.BotonAceptar());
+        QVERIFY(d.isVisible());
+        clic(d.BotonCancelar());
+    };
+    {
+        VentanasGuion ventanas;
+        ventanas.Esperar<FRMApoderados>([](FRMApoderados& v) {
+            clic(v.BotonModificar());
+            clic(v.BotonSalir());
+        });
+        ventanas.Esperar<FRMNuevoApoderado>(blanco);
+        FRMApoderados().MostrarFormulario(QString::number(Fixture::kJuridica));
+        QCOMPARE(ventanas.Pendientes(), 0);
+    }
+    enEmpresa(
+        Fixture::kJuridica,
+        [](FRMDatosSociales& w) { clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s)); },
+        [&](VentanasGuion& ventanas) { ventanas.Esperar<FRMNuevoRepLegal>(blanco); });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
 }
