@@ -97,11 +97,7 @@ PresentacionRepo::Presentador MarcoPresentador::Buscar(Conexion& conexion, qint6
                                                        const QString& tipoDoc, const QString& numeroDoc,
                                                        const QString& caracter)
 {
-    auto leido = PresentacionRepo::LeerPresentador(conexion, empresa, tipoDoc, numeroDoc, caracter);
-    // No longer among the company's presenters: the names stored in the person's own row, which a save
-    // writes back.
-    if (!leido)
-        leido = PresentacionRepo::LeerPersona(conexion, tipoDoc, numeroDoc, caracter);
+    const auto leido = PresentacionRepo::LeerPresentador(conexion, empresa, tipoDoc, numeroDoc, caracter);
     // The capacity asked for, whatever other capacities the person has.
     PresentacionRepo::Presentador p = leido.value_or(PresentacionRepo::Presentador{});
     p.tipoDoc = tipoDoc;

@@ -42,9 +42,8 @@ public:
 
     // The company's presenter with the document given acting with the capacity given: the document and
     // capacity as given, with the names and table of the person's row in PRESENTADORES (the row with
-    // that capacity preferred). A person no longer among the company's presenters shows the names of its
-    // own stored row (PresentacionRepo::LeerPersona); empty names and table when there is none. Throws
-    // ErrorBaseDatos.
+    // that capacity preferred); empty names and table for a person no longer among the company's
+    // presenters. Throws ErrorBaseDatos.
     static PresentacionRepo::Presentador Buscar(Conexion& conexion, qint64 empresa, const QString& tipoDoc,
                                                 const QString& numeroDoc, const QString& caracter);
 

@@ -5,6 +5,8 @@
 #include "common/base/RangosColumnas.h"
 
 #include <QSqlQuery>
+#include <QStringList>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -96,33 +98,25 @@ std::optional<Presentador> LeerPresentador(Conexion& conexion, qint64 empresa, c
     return elegido;
 }
 
-std::optional<Presentador> LeerPersona(Conexion& conexion, const QString& tipoDoc, const QString& numeroDoc,
-                                       const QString& caracter)
-{
-    // The capacity PRESENTADORES gives a technical representative.
-    const bool tecnico = caracter == u"REPRESENTANTE TÉCNICO"_s;
-    QSqlQuery q =
-        conexion.Consulta(u"SELECT APELLIDO, NOMBRE FROM "_s + tablaDeNombres(tecnico ? u"T"_s : QString()) +
-                              u" WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                          {tipoDoc, numeroDoc});
-    if (!q.next()) {
-        Conexion::ComprobarLectura(q);
-        return std::nullopt;
-    }
-    return Presentador{tipoDoc,
-                       numeroDoc,
-                       q.value(u"APELLIDO"_s).toString(),
-                       q.value(u"NOMBRE"_s).toString(),
-                       caracter,
-                       tecnico ? u"T"_s : QString()};
-}
-
 void ActualizarPresentador(Conexion& conexion, const QString& tabla, const QString& tipoDoc,
                            const QString& numeroDoc, const QString& nombre, const QString& apellido)
 {
-    conexion.Ejecutar(u"UPDATE "_s + tablaDeNombres(tabla) +
-                          u" SET NOMBRE = ?, APELLIDO = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                      {nombre, apellido, tipoDoc, numeroDoc});
+    // A box left empty (or holding only spaces) is no name: the stored one stays.
+    QStringList columnas;
+    QVariantList valores;
+    for (const auto& [columna, valor] :
+         {std::pair{u"NOMBRE"_s, nombre}, std::pair{u"APELLIDO"_s, apellido}}) {
+        if (valor.trimmed().isEmpty())
+            continue;
+        columnas.append(columna + u" = ?"_s);
+        valores.append(valor);
+    }
+    if (columnas.isEmpty())
+        return;
+    valores << tipoDoc << numeroDoc;
+    conexion.Ejecutar(u"UPDATE "_s + tablaDeNombres(tabla) + u" SET "_s + columnas.join(u", "_s) +
+                          u" WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                      valores);
 }
 
 std::optional<qint64> ComunicacionCuenta(Conexion& conexion, qint64 empresa)

@@ -49,12 +49,8 @@ struct Presentador
 // The company's row for the document: the one acting with the capacity given, else the first.
 std::optional<Presentador> LeerPresentador(Conexion& conexion, qint64 empresa, const QString& tipoDoc,
                                            const QString& numeroDoc, const QString& caracter);
-// The person of a presentation no longer among the company's presenters, from its own stored row: the
-// one ActualizarPresentador writes (DIRTECNICO for the technical representative's capacity, with table
-// "T"; PERSONA otherwise, with no table); nothing when that row is not there.
-std::optional<Presentador> LeerPersona(Conexion& conexion, const QString& tipoDoc, const QString& numeroDoc,
-                                       const QString& caracter);
-// The presenter's edited name: DIRTECNICO for a technical representative, PERSONA otherwise.
+// The presenter's edited name: DIRTECNICO for a technical representative (table "T"), PERSONA otherwise.
+// An empty name (or one of spaces only) writes nothing: the stored one stays.
 void ActualizarPresentador(Conexion& conexion, const QString& tabla, const QString& tipoDoc,
                            const QString& numeroDoc, const QString& nombre, const QString& apellido);
 

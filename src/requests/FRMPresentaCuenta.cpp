@@ -103,13 +103,19 @@ void FRMPresentaCuenta::CargarDatosCuenta()
         return;
     if (fila->fechaPres.isValid())
         TXTFechaPres->EstablecerFecha(fila->fechaPres);
-    if (!fila->tipoDoc.isNull() && !fila->numeroDoc.isNull() && !fila->tipoDoc.toString().isEmpty())
-        mostrarPersona(fila->tipoDoc.toString(), fila->numeroDoc.toString(), fila->caracter.toString());
+    if (fila->tipoDoc.isNull() || fila->numeroDoc.isNull() || fila->tipoDoc.toString().isEmpty())
+        return;
+    mostrarPersona(fila->tipoDoc.toString(), fila->numeroDoc.toString(), fila->caracter.toString());
+    // A person no longer among the presenters is not offered for a new communication.
+    if (tabla_.isEmpty())
+        Marco()->Limpiar();
 }
 
 void FRMPresentaCuenta::mostrarPersona(const QString& tipoDoc, const QString& numeroDoc,
                                        const QString& caracter)
 {
+    // A person no longer among the company's presenters shows no names (the required boxes say so) until
+    // another is chosen.
     const auto p = MarcoPresentador::Buscar(conexion(), CodigoEmpresa(), tipoDoc, numeroDoc, caracter);
     tabla_ = p.tabla;
     Marco()->Escribir(p);
@@ -137,7 +143,7 @@ bool FRMPresentaCuenta::aceptarFecha()
             return;
         }
         mostrarPersona(actual_->tipoDoc, actual_->numeroDoc, actual_->caracter);
-        Marco()->Bloquear(false);
+        Marco()->Bloquear(tabla_.isEmpty());
     });
 }
 
@@ -179,7 +185,8 @@ bool FRMPresentaCuenta::GuardarDatos()
         c.caracter = TXTCaracterInsc->text();
     Conexion& cx = conexion();
     Paso paso(cx);
-    if (!TXTTipoDoc->text().isEmpty() && !TXTDNIInsc->text().isEmpty())
+    // Only a presenter's names are shown, so only they are written back.
+    if (!tabla_.isEmpty() && !TXTTipoDoc->text().isEmpty() && !TXTDNIInsc->text().isEmpty())
         PresentacionRepo::ActualizarPresentador(cx, tabla_, TXTTipoDoc->text(), TXTDNIInsc->text(),
                                                 TXTNombreInsc->text(), TXTApellidoInsc->text());
     if (c.fila == 0)

@@ -56,6 +56,8 @@ private:
     bool rechazada_ = false;
     std::optional<ComunicacionCuentaRepo::Comunicacion> actual_;
     bool agregada_ = false; // this window added the current row
-    QString tabla_;         // the presenter's table ("T": a technical representative)
+    // The presenter's table ("T": a technical representative); empty while the person shown is not among
+    // the company's presenters.
+    QString tabla_;
     CuadrosRequeridos requeridos_;
 };

@@ -560,6 +560,63 @@ private slots:
         QCOMPARE(d->numero, 31); // a print run hands its page number on unchanged
     }
 
+    void form11NombraAlPresentanteGuardado_data()
+    {
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<QString>("numeroDoc");
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QString>("presentante");
+        QTest::addColumn<QString>("caracter");
+        const QString tecnico = u"INSERT INTO PRESENTACUENTABANCARIA (IDCUENTA, EMPRESA, FECHA, TIPODOC, "
+                                "NUMERODOC, CARACTER) VALUES (2, 2, '2023-04-20', 'DNI', '17844563', "
+                                "'REPRESENTANTE TÉCNICO')"_s;
+        const QString nombreTecnico = u"UPDATE DIRTECNICO SET APELLIDO = 'PEREYRA LUNA'"_s;
+        // The filer no longer among the company's presenters is named from his own row.
+        QTest::newRow("sin representación")
+            << Fixture::kJuridica << Fixture::kPresidente.numero
+            << QStringList{u"UPDATE INTEGRANTEEMP SET REPRESENTA = 'N' WHERE NUMERODOC = '20111222'"_s}
+            << u"MARTÍNEZ, JORGE ALBERTO"_s << u"PRESIDENTE"_s;
+        QTest::newRow("representante técnico eliminado")
+            << Fixture::kFisica << Fixture::kDueno.numero
+            << QStringList{tecnico, u"DELETE FROM DIRTECNICOEMPESPEC WHERE NUMERODOC = '17844563'"_s,
+                           u"DELETE FROM DIRTECNICOEMP WHERE NUMERODOC = '17844563'"_s,
+                           u"DELETE FROM DOMICILIOREPTEC WHERE NUMERODOC = '17844563'"_s,
+                           u"DELETE FROM DIRTECNICO WHERE NUMERODOC = '17844563'"_s}
+            << u"PEREYRA, RAÚL ALBERTO"_s << u"REPRESENTANTE TÉCNICO"_s;
+        // As a technical representative he is named as that row names him, listed or not.
+        QTest::newRow("representante técnico")
+            << Fixture::kFisica << Fixture::kDueno.numero << QStringList{tecnico, nombreTecnico}
+            << u"PEREYRA LUNA, RAÚL ALBERTO"_s << u"REPRESENTANTE TÉCNICO"_s;
+        QTest::newRow("representante técnico sin representación")
+            << Fixture::kFisica << Fixture::kDueno.numero
+            << QStringList{tecnico, nombreTecnico, u"UPDATE DIRTECNICOEMP SET REPRESENTA = 'N'"_s}
+            << u"PEREYRA LUNA, RAÚL ALBERTO"_s << u"REPRESENTANTE TÉCNICO"_s;
+    }
+
+    // Form 11 names the person stored with the communication, whether or not he still presents for the
+    // company.
+    void form11NombraAlPresentanteGuardado()
+    {
+        QFETCH(int, empresa);
+        QFETCH(QString, numeroDoc);
+        QFETCH(QStringList, sql);
+        QFETCH(QString, presentante);
+        QFETCH(QString, caracter);
+        Fixture::BaseDePrueba base;
+        for (const QString& s : sql)
+            base.conexion().Ejecutar(s);
+        base.Confirmar();
+        auto d = CrearFormulario(u"CRForm11"_s);
+        d->ParametroPorNombre(u"Empresa"_s).AgregarValorActual(empresa);
+        d->ParametroPorNombre(u"FECHAPRES"_s).AgregarValorActual(QDate(2023, 4, 20));
+        d->ParametroPorNombre(u"NroDoc"_s).AgregarValorActual(numeroDoc);
+        d->ParametroPorNombre(u"TipoDoc"_s).AgregarValorActual(u"DNI"_s);
+        const Pagina& p = d->Paginar().paginas[0];
+        QCOMPARE(p.TextoDe(u"Presentante"_s), presentante);
+        QCOMPARE(p.TextoDe(u"PresentanteCaracter"_s), caracter);
+        QCOMPARE(p.TextoDe(u"PresentanteNroDoc"_s), numeroDoc);
+    }
+
     void form11EnBorrador()
     {
         Fixture::BaseDePrueba base;

@@ -1,3 +1,4 @@
+#include "capacities/RepTecnicosRepo.h"
 #include "common/base/Conexion.h"
 #include "common/base/Reloj.h"
 #include "common/ventanas/CajaFecha.h"
@@ -12,12 +13,15 @@
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/LecturaPdf.h"
 #include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,11 +37,11 @@ Dialogos::Mensaje aviso(const QString& texto)
 }
 
 // Opens the window as the main window does and runs the action on it.
-void abrir(const std::function<void(FRMPresentaCuenta&)>& accion)
+void abrir(const std::function<void(FRMPresentaCuenta&)>& accion, int empresa = Fixture::kJuridica)
 {
     VentanasGuion ventanas;
     ventanas.Esperar<FRMPresentaCuenta>(accion);
-    VentanasDelPrograma().PresentaCuenta(kJuridica, u"CONSTRUCTORA"_s);
+    VentanasDelPrograma().PresentaCuenta(QString::number(empresa), u"CONSTRUCTORA"_s);
     QCOMPARE(ventanas.Pendientes(), 0);
 }
 
@@ -51,12 +55,12 @@ void fecha(FRMPresentaCuenta& v, const QString& texto)
 }
 
 // The company's communications, "FECHA|TIPODOC|NUMERODOC|CARACTER" by date, read as another window.
-QStringList comunicaciones()
+QStringList comunicaciones(int empresa = Fixture::kJuridica)
 {
     Conexion otra;
     QSqlQuery q = otra.Consulta(u"SELECT FECHA, TIPODOC, NUMERODOC, CARACTER FROM PRESENTACUENTABANCARIA "
                                 "WHERE EMPRESA = ? ORDER BY FECHA"_s,
-                                {Fixture::kJuridica});
+                                {empresa});
     QStringList r;
     while (q.next())
         r.append(QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -99,8 +103,9 @@ private slots:
     void personaElegidaSeGuardaYSePregunta_data();
     void personaElegidaSeGuardaYSePregunta();
     void visualizarNoGuarda();
-    void personaQueYaNoPresentaConservaSusNombres_data();
-    void personaQueYaNoPresentaConservaSusNombres();
+    void personaQueYaNoPresentaSeRechaza_data();
+    void personaQueYaNoPresentaSeRechaza();
+    void presentacionDeQuienYaNoPresenta();
 };
 
 void TstFRMPresentaCuenta::sinCuentaNoAbre()
@@ -270,34 +275,113 @@ void TstFRMPresentaCuenta::visualizarNoGuarda()
     QCOMPARE(comunicaciones(), QStringList{kGuardada});
 }
 
-void TstFRMPresentaCuenta::personaQueYaNoPresentaConservaSusNombres_data()
+void TstFRMPresentaCuenta::personaQueYaNoPresentaSeRechaza_data()
 {
-    QTest::addColumn<QString>("sql"); // what takes the president off the company's presenters
+    QTest::addColumn<int>("empresa");
+    QTest::addColumn<QStringList>("sql");  // what takes the filer off the company's presenters
+    QTest::addColumn<bool>("sinTecnico");  // and "Eliminar Rep. Tec." on the owner
+    QTest::addColumn<QString>("guardada"); // the stored communication
+    QTest::addColumn<QString>("elegido");  // the presenter then chosen
+    QTest::addColumn<QString>("caracter"); // and his capacity
+    const QString presidente = u"DNI|"_s + Fixture::kPresidente.numero + u"|PRESIDENTE"_s;
+    const QString repLegal = u"DNI|"_s + Fixture::kRepLegalJuridica.numero + u"|REPRESENTANTE LEGAL"_s;
     QTest::newRow("sin representación")
-        << u"UPDATE INTEGRANTEEMP SET REPRESENTA = 'N' WHERE EMPRESA = 1 AND NUMERODOC = '20111222'"_s;
+        << Fixture::kJuridica
+        << QStringList{u"UPDATE INTEGRANTEEMP SET REPRESENTA = 'N' WHERE EMPRESA = 1 AND NUMERODOC = '20111222'"_s}
+        << false << presidente << Fixture::kRepLegalJuridica.numero << u"REPRESENTANTE LEGAL"_s;
     QTest::newRow("integrante eliminado")
-        << u"DELETE FROM INTEGRANTEEMP WHERE EMPRESA = 1 AND NUMERODOC = '20111222'"_s;
+        << Fixture::kJuridica
+        << QStringList{u"DELETE FROM INTEGRANTEEMP WHERE EMPRESA = 1 AND NUMERODOC = '20111222'"_s} << false
+        << presidente << Fixture::kRepLegalJuridica.numero << u"REPRESENTANTE LEGAL"_s;
+    QTest::newRow("representante legal eliminado")
+        << Fixture::kJuridica
+        << QStringList{u"UPDATE PRESENTACUENTABANCARIA SET NUMERODOC = '27777888', "
+                       "CARACTER = 'REPRESENTANTE LEGAL' WHERE EMPRESA = 1"_s,
+                       u"DELETE FROM REPLEGALEMP WHERE EMPRESA = 1 AND NUMERODOC = '27777888'"_s}
+        << false << repLegal << Fixture::kPresidente.numero << u"PRESIDENTE"_s;
+    // The owner, also the technical representative, files; his tab is deleted, and his own row with it.
+    QTest::newRow("representante técnico eliminado")
+        << Fixture::kFisica
+        << QStringList{u"INSERT INTO PRESENTACUENTABANCARIA (IDCUENTA, EMPRESA, FECHA, TIPODOC, NUMERODOC, "
+                       "CARACTER) VALUES (2, 2, '2023-04-20', 'DNI', '17844563', 'REPRESENTANTE TÉCNICO')"_s}
+        << true << u"DNI|17844563|REPRESENTANTE TÉCNICO"_s << Fixture::kRepLegalFisica.numero
+        << u"REPRESENTANTE LEGAL"_s;
 }
 
-// The stored communication names the president, no longer among the company's presenters: the window shows
-// his stored names, and "Guardar" untouched writes back what is stored.
-void TstFRMPresentaCuenta::personaQueYaNoPresentaConservaSusNombres()
+// The stored communication names a person who no longer presents for the company: the names stay empty,
+// "Guardar" untouched writes nothing, and the preview and the print are refused until another presenter is
+// chosen; the one chosen is stored and printed.
+void TstFRMPresentaCuenta::personaQueYaNoPresentaSeRechaza()
 {
-    QFETCH(QString, sql);
+    QFETCH(int, empresa);
+    QFETCH(QStringList, sql);
+    QFETCH(bool, sinTecnico);
+    QFETCH(QString, guardada);
+    QFETCH(QString, elegido);
+    QFETCH(QString, caracter);
     BaseDePrueba base;
-    base.conexion().Ejecutar(sql);
+    for (const QString& s : sql)
+        base.conexion().Ejecutar(s);
+    if (sinTecnico)
+        RepTecnicosRepo::Eliminar(base.conexion(), empresa, {Fixture::kDueno.tipo, Fixture::kDueno.numero});
     base.Confirmar();
     const QStringList antes = CeldasDeLaBase();
+    const QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(u"f11.pdf"_s);
+    const Dialogos::Mensaje faltan{u"Falta completar los datos señalados en amarillo"_s, QString(),
+                                   Dialogos::Icono::Informacion};
+    GrabadorVistaPrevia grabador;
     DialogosGuion guion;
-    abrir([](FRMPresentaCuenta& v) {
-        QCOMPARE(v.TXTDNIInsc->text(), Fixture::kPresidente.numero);
-        QCOMPARE(v.TXTApellidoInsc->text() + u' ' + v.TXTNombreInsc->text(), u"MARTÍNEZ JORGE ALBERTO"_s);
-        QTest::mouseClick(v.ABTNGuardar, Qt::LeftButton);
-        v.BTNSalir->click();
-    });
+    guion.Mensaje(faltan).Mensaje(faltan).Impresora(true, pdf);
+    guion.Mensaje(kPreguntaSalir, Dialogos::Respuesta::No);
+    abrir(
+        [&](FRMPresentaCuenta& v) {
+            QCOMPARE(v.TXTTipoDoc->text() + u'|' + v.TXTDNIInsc->text() + u'|' + v.TXTCaracterInsc->text(),
+                     guardada);
+            QCOMPARE(v.TXTApellidoInsc->text() + v.TXTNombreInsc->text(), QString());
+            Pulsar(v.ABTNGuardar);
+            QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+            // The date of the stored communication: the names stay locked and empty.
+            fecha(v, u"20/04/2023"_s);
+            QVERIFY(v.TXTApellidoInsc->isReadOnly());
+            Pulsar(v.ABTNVisualizar);
+            Pulsar(v.ABTNImprimir);
+            QVERIFY(grabador.Pedidas().isEmpty());
+            elegirPersona(v, elegido);
+            QVERIFY(!v.TXTApellidoInsc->text().isEmpty());
+            fecha(v, u"10/06/2030"_s);
+            Pulsar(v.ABTNImprimir);
+            // The form names the person chosen, as stored with the communication printed.
+            const QString nombres = v.TXTApellidoInsc->text() + u", "_s + v.TXTNombreInsc->text();
+            const QStringList paginas = TextoPaginasPdf(pdf);
+            QCOMPARE(paginas.size(), 1);
+            QVERIFY2(paginas.first().contains(nombres) && paginas.first().contains(caracter),
+                     qPrintable(paginas.first()));
+            Pulsar(v.BTNSalir);
+        },
+        empresa);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(comunicaciones(), QStringList{kGuardada});
-    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());
+    // The former filer's communication stays his; nobody's names changed.
+    QCOMPARE(comunicaciones(empresa),
+             (QStringList{u"2023-04-20|"_s + guardada, u"2030-06-10|DNI|"_s + elegido + u'|' + caracter}));
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(), {u"PERSONA"_s, u"DIRTECNICO"_s}), QStringList());
+}
+
+// No communication yet, and the presentation's person no longer presents: the date is offered, nobody.
+void TstFRMPresentaCuenta::presentacionDeQuienYaNoPresenta()
+{
+    BaseDePrueba base;
+    base.conexion().Ejecutar(u"DELETE FROM PRESENTACUENTABANCARIA"_s);
+    base.conexion().Ejecutar(u"UPDATE INTEGRANTEEMP SET REPRESENTA = 'N' WHERE NUMERODOC = '20111222'"_s);
+    base.Confirmar();
+    abrir([](FRMPresentaCuenta& v) {
+        QCOMPARE(v.TXTFechaPres->text(), u"15/04/2024"_s);
+        for (QLineEdit* caja :
+             {v.TXTTipoDoc, v.TXTDNIInsc, static_cast<QLineEdit*>(v.TXTCaracterInsc),
+              static_cast<QLineEdit*>(v.TXTApellidoInsc), static_cast<QLineEdit*>(v.TXTNombreInsc)})
+            QCOMPARE(caja->text(), QString());
+        Pulsar(v.BTNSalir);
+    });
 }
 
 QTEST_MAIN(TstFRMPresentaCuenta)

@@ -25,24 +25,34 @@ CRForm11::CRForm11() : Formulario(u"CRForm11"_s, TipoMarco::SoloBorrador)
     Recibe(Dato::Empresa);
     Recibe(Dato::Fecha);
     Recibe(Dato::Persona);
-    // The company, and the person who files: named as the entitled persons list them (this company's
-    // row first), in the capacity recorded with this communication or else the one listed.
-    Consulta(
-        u"WITH A (TIPODOC, NUMERODOC, FECHA, EMPRESA) AS (SELECT ?, ?, ?, ?), "
-        "Q AS (SELECT P.EMPRESA, P.APELLIDO, P.NOMBRE, P.CARACTER FROM PRESENTADORES P INNER JOIN A "
-        "ON P.TIPODOC = A.TIPODOC AND P.NUMERODOC = A.NUMERODOC ORDER BY P.EMPRESA <> A.EMPRESA LIMIT 1) "
-        "SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT, E.CODIGOQERN, Q.APELLIDO, Q.NOMBRE, "
-        "COALESCE((SELECT PC.CARACTER FROM PRESENTACUENTABANCARIA PC WHERE PC.EMPRESA = E.CODIGO "
-        "AND PC.IDCUENTA = E.IDCUENTA AND PC.FECHA = A.FECHA AND PC.TIPODOC = A.TIPODOC "
-        "AND PC.NUMERODOC = A.NUMERODOC LIMIT 1), Q.CARACTER) AS CARACTER "
-        "FROM EMPRESAIND E INNER JOIN A ON E.CODIGO = A.EMPRESA LEFT JOIN Q ON 1 = 1"_s,
-        [this] {
-            const QDate fecha = FechaDeParametro(ValorParametro(u"FECHAPRES"_s));
-            return QVariantList{TextoDeParametro(ValorParametro(u"TipoDoc"_s)),
-                                TextoDeParametro(ValorParametro(u"NroDoc"_s)),
-                                fecha.isValid() ? QVariant(fecha.toString(Qt::ISODate)) : QVariant(),
-                                ValorParametro(u"Empresa"_s)};
-        });
+    // The company, and the person who files with the capacity recorded with this communication. The names
+    // are the ones the entitled persons list for this company (the row of that capacity first); a person no
+    // longer listed is named from their own stored row (a technical representative's, for that capacity,
+    // before PERSONA's). The capacity is the recorded one, else the one listed.
+    Consulta(u"WITH A (TIPODOC, NUMERODOC, FECHA, EMPRESA) AS (SELECT ?, ?, ?, ?), "
+             "C AS (SELECT PC.CARACTER FROM PRESENTACUENTABANCARIA PC INNER JOIN A ON PC.EMPRESA = A.EMPRESA "
+             "AND PC.FECHA = A.FECHA AND PC.TIPODOC = A.TIPODOC AND PC.NUMERODOC = A.NUMERODOC "
+             "INNER JOIN EMPRESAIND E ON E.CODIGO = PC.EMPRESA AND E.IDCUENTA = PC.IDCUENTA LIMIT 1), "
+             "T (TECNICO) AS (SELECT COALESCE((SELECT CARACTER FROM C) = 'REPRESENTANTE TÉCNICO', 0)), "
+             "N AS (SELECT APELLIDO, NOMBRE, CARACTER FROM ("
+             "SELECT P.APELLIDO, P.NOMBRE, P.CARACTER, "
+             "(P.CARACTER IS NOT (SELECT CARACTER FROM C)) AS ORDEN FROM PRESENTADORES P INNER JOIN A "
+             "ON P.EMPRESA = A.EMPRESA AND P.TIPODOC = A.TIPODOC AND P.NUMERODOC = A.NUMERODOC "
+             "UNION ALL SELECT D.APELLIDO, D.NOMBRE, NULL, 3 - T.TECNICO FROM DIRTECNICO D INNER JOIN A "
+             "ON D.TIPODOC = A.TIPODOC AND D.NUMERODOC = A.NUMERODOC, T "
+             "UNION ALL SELECT PE.APELLIDO, PE.NOMBRE, NULL, 2 + T.TECNICO FROM PERSONA PE INNER JOIN A "
+             "ON PE.TIPODOC = A.TIPODOC AND PE.NUMERODOC = A.NUMERODOC, T) "
+             "ORDER BY ORDEN LIMIT 1) "
+             "SELECT E.CODIGO, E.RAZONSOCIAL, E.CUIT, E.CODIGOQERN, N.APELLIDO, N.NOMBRE, "
+             "COALESCE((SELECT CARACTER FROM C), N.CARACTER) AS CARACTER "
+             "FROM EMPRESAIND E INNER JOIN A ON E.CODIGO = A.EMPRESA LEFT JOIN N ON 1 = 1"_s,
+             [this] {
+                 const QDate fecha = FechaDeParametro(ValorParametro(u"FECHAPRES"_s));
+                 return QVariantList{TextoDeParametro(ValorParametro(u"TipoDoc"_s)),
+                                     TextoDeParametro(ValorParametro(u"NroDoc"_s)),
+                                     fecha.isValid() ? QVariant(fecha.toString(Qt::ISODate)) : QVariant(),
+                                     ValorParametro(u"Empresa"_s)};
+             });
     const double ancho = AnchoUtil();
     const double y1 = kAltoBanda + 4;
     const double h = kAltoCelda;
