@@ -93,6 +93,10 @@ void FRMDatosSociales::construir()
     representantes_ = new MarcoRepresentantes(cuerpo);
     datos->addWidget(representantes_);
     connect(representantes_, &MarcoRepresentantes::modificado, this, [this] { MarcarModificado(); });
+    connect(representantes_, &MarcoRepresentantes::representanteAEscribir, this, [this] {
+        personasAntes_ = {};
+        Intentar([this] { personasAntes_ = dueno_->Personas(); });
+    });
     connect(representantes_, &MarcoRepresentantes::representanteEscrito, this,
             &FRMDatosSociales::representanteEscrito);
 
@@ -483,16 +487,14 @@ void FRMDatosSociales::accionBarra(const BotonBarraEmpresa& boton)
 void FRMDatosSociales::representanteEscrito(const PersonasRepo::Documento& anterior,
                                             const PersonasRepo::Documento& documento, bool nuevo)
 {
-    // A new representative matters only to a sole owner, and to the spouse only while married; a
-    // changed one whatever the kind. A corrected document has moved the person in every role: the owner
-    // or spouse shown under the old one follows it.
+    // A new representative matters only to a sole owner; a changed one whatever the kind. A corrected
+    // document has moved the person in every role: the owner or spouse shown under the old one follows
+    // it. Then, as after a role's window, a box that showed the person as stored shows it as stored now;
+    // an edited box keeps its edit.
     if (nuevo && esJuridica())
         return;
     dueno_->SeguirDocumento(anterior, documento);
-    if (documento == dueno_->DocumentoDueno())
-        dueno_->BuscarDueno();
-    if ((!nuevo || dueno_->Casado()) && documento == dueno_->DocumentoConyuge())
-        dueno_->BuscarConyuge();
+    Intentar([this] { dueno_->Seguir(personasAntes_); });
 }
 
 SolicitudVistaPrevia FRMDatosSociales::SolicitudBorrador() const

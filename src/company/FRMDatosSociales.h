@@ -7,13 +7,13 @@
 #include "company/BarraEmpresa.h"
 #include "company/FilaEmpresa.h"
 #include "company/GuardadoEmpresa.h"
+#include "company/MarcoDueno.h"
 
 #include <QString>
 #include <array>
 
 class CajaFecha;
 class CajaMayusculas;
-class MarcoDueno;
 class MarcoRepresentantes;
 class PestanaDomicilio;
 class QCheckBox;
@@ -75,7 +75,7 @@ private:
 
     void accionBarra(const BotonBarraEmpresa& boton);
     // A representative just written (`anterior`: its document before) may be the owner or the spouse:
-    // their names are read again.
+    // their frame follows what was stored of them (personasAntes_, taken before the write).
     void representanteEscrito(const PersonasRepo::Documento& anterior,
                               const PersonasRepo::Documento& documento, bool nuevo);
 
@@ -99,6 +99,7 @@ private:
     QLabel* etiquetaMes_ = nullptr;
     MarcoDueno* dueno_ = nullptr;
     MarcoRepresentantes* representantes_ = nullptr;
+    MarcoDueno::Guardados personasAntes_; // the owner and spouse as stored before a representative's write
     QTabWidget* domicilios_ = nullptr;
     std::array<PestanaDomicilio*, 3> pestanas_{}; // legal, real, in the province
     QToolBar* barra_ = nullptr;

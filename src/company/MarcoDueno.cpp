@@ -173,16 +173,6 @@ void MarcoDueno::EstablecerConexion(Conexion* conexion)
         documento->EstablecerConexion([this]() -> Conexion& { return *conexion_; });
 }
 
-void MarcoDueno::BuscarDueno()
-{
-    documentoDueno_->Buscar();
-}
-
-void MarcoDueno::BuscarConyuge()
-{
-    documentoConyuge_->Buscar();
-}
-
 void MarcoDueno::cambioCasado(bool casado)
 {
     conyuge_->setEnabled(casado);

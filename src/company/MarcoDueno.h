@@ -43,9 +43,6 @@ public:
     void MarcarCasado();
     bool Casado() const;
 
-    // The look-ups run when a number is left; a database failure is told to the user.
-    void BuscarDueno();
-    void BuscarConyuge();
     // The owner's and the spouse's documents as they stand (no type: empty).
     PersonasRepo::Documento DocumentoDueno() const;
     PersonasRepo::Documento DocumentoConyuge() const;

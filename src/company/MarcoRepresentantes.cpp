@@ -99,6 +99,7 @@ void MarcoRepresentantes::nuevo()
 {
     if (!conexion_ || !ComprobarSalidaPendiente())
         return;
+    emit representanteAEscribir();
     FRMNuevoRepLegal d(this);
     d.EstablecerConexion(conexion_);
     d.EstablecerEscritura(
@@ -121,6 +122,7 @@ void MarcoRepresentantes::modificar()
         return;
     CLSRepLegal actual;
     actual.CargarDatos(*grilla_);
+    emit representanteAEscribir();
     FRMNuevoRepLegal d(this);
     d.EstablecerConexion(conexion_);
     d.CargarDatosRepresentanteLegal(actual);

@@ -16,7 +16,8 @@ class QPushButton;
 //
 //     representantes_ = new MarcoRepresentantes(this);
 //     connect(representantes_, &MarcoRepresentantes::modificado, ...);         // the changed mark
-//     connect(representantes_, &MarcoRepresentantes::representanteEscrito, ...); // re-read owner, spouse
+//     connect(representantes_, &MarcoRepresentantes::representanteAEscribir, ...); // take owner, spouse
+//     connect(representantes_, &MarcoRepresentantes::representanteEscrito, ...);   // follow them
 //     representantes_->Cargar(conexion(), codigo);                             // may throw ErrorBaseDatos
 class MarcoRepresentantes : public QGroupBox
 {
@@ -34,6 +35,9 @@ public:
 
 signals:
     void modificado();
+    // A representative is about to be added or changed (its dialog opens): what the window shows of a
+    // person is as stored before the write.
+    void representanteAEscribir();
     // A representative was added (nuevo) or changed and is the current row of the list; `anterior` is
     // the document it had when a correction moved the person in every role, else the person's own (a new
     // one, a person edited, another person who took the company's representation).

@@ -287,6 +287,7 @@ private slots:
     void cambioADocumentoDeOtroConDomicilioNoEscribeNada();
     void otraPersonaReemplazaAlRepresentanteSoloEnLaEmpresa();
     void documentoSinCambiarConservaLaDireccionTecleada();
+    void documentoSinCambiarConservaLosNombresTecleados();
     void documentoReescritoNoEscribeEnOtraPersona_data();
     void documentoReescritoNoEscribeEnOtraPersona();
     void tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona_data();
@@ -1542,6 +1543,32 @@ void TstFRMRepTecnicos::documentoSinCambiarConservaLaDireccionTecleada()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), u"6|BELGRANO 455|0380-154778899"_s);
+}
+
+// ROMERO's surname typed, then his number box entered and left as it is: nobody is looked up, the surname
+// stays as typed and "Guardar" stores it.
+void TstFRMRepTecnicos::documentoSinCambiarConservaLosNombresTecleados()
+{
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    base.Confirmar();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+        irAPestana(v, 1);
+        PestanaRepTecnico* romero = v.Pestana(1);
+        Escribir(romero->TXTApellido, u"ROMERO DÍAZ"_s);
+        PasarA(romero->TXTNroDocumento);
+        PasarA(romero->TXTNombre);
+        QCOMPARE(romero->TXTApellido->text(), u"ROMERO DÍAZ"_s);
+        Clic(v.BotonGuardar());
+        salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(tecnicoGuardado(Fixture::kIngenieroJuridica).section(u'|', 0, 1),
+             u"ROMERO DÍAZ|CARLOS EDUARDO"_s);
 }
 
 void TstFRMRepTecnicos::documentoReescritoNoEscribeEnOtraPersona_data()

@@ -4,6 +4,7 @@
 #include "common/ventanas/Aspecto.h"
 #include "common/ventanas/CajaMayusculas.h"
 #include "common/ventanas/FRMNuevoLugar.h"
+#include "common/ventanas/GrillaConsulta.h"
 #include "common/ventanas/Preguntas.h"
 #include "company/BarraEmpresa.h"
 #include "company/FRMDatosSociales.h"
@@ -192,6 +193,12 @@ private slots:
     void ventanasDePersonasRefrescanDuenoYConyuge_data();
     void ventanasDePersonasRefrescanDuenoYConyuge();
     void duenoSigueLaCorreccionDeSuRepresentante();
+    void representanteEscritoConservaLoEditado_data();
+    void representanteEscritoConservaLoEditado();
+    void conyugeGuardadoVuelveTrasOtroDocumento_data();
+    void conyugeGuardadoVuelveTrasOtroDocumento();
+    void numeroDejadoSinCambiosConservaLosNombres_data();
+    void numeroDejadoSinCambiosConservaLosNombres();
     void verBorradorAunqueGuardarFalle();
     void empresaValdorina();
     void guardarMarcaLaPresentacion();
@@ -863,6 +870,202 @@ void TstFRMDatosSociales::duenoSigueLaCorreccionDeSuRepresentante()
     QCOMPARE(filas(corregido), u"1 1 1"_s);
     QCOMPARE(base.Valor(u"SELECT CUIL FROM PERSONA WHERE NUMERODOC = ?"_s, {corregido.numero}).toString(),
              cuil);
+}
+
+void TstFRMDatosSociales::representanteEscritoConservaLoEditado_data()
+{
+    QTest::addColumn<QString>("numero");    // the owner's or the spouse's, also a legal representative
+    QTest::addColumn<QString>("marco");     // the frame of the person's boxes
+    QTest::addColumn<QString>("apellido");  // typed in the company window
+    QTest::addColumn<QString>("corregido"); // the number typed in the representative's dialog; empty: kept
+    QTest::newRow("cónyuge, documento corregido")
+        << Fixture::kConyuge.numero << u"FRMConyuge"_s << u"SOSA DE PEREYRA"_s << u"18666778"_s;
+    QTest::newRow("cónyuge, sólo el teléfono")
+        << Fixture::kConyuge.numero << u"FRMConyuge"_s << u"SOSA DE PEREYRA"_s << QString();
+    QTest::newRow("dueño, documento corregido")
+        << Fixture::kDueno.numero << u"FRMPersonaFisica"_s << u"PEREYRA LÓPEZ"_s << u"17844564"_s;
+    QTest::newRow("dueño, sólo el teléfono")
+        << Fixture::kDueno.numero << u"FRMPersonaFisica"_s << u"PEREYRA LÓPEZ"_s << QString();
+}
+
+// The owner or the spouse, also a legal representative of company 2: the surname edited in the owner's
+// frame, then the representative changed in the legal representatives' frame (the document corrected, or
+// the phone only, and the first names): the frame follows the document and the names stored now where it
+// showed them as stored, keeps the surname typed, and "Guardar" stores it under the person's document.
+void TstFRMDatosSociales::representanteEscritoConservaLoEditado()
+{
+    QFETCH(QString, numero);
+    QFETCH(QString, marco);
+    QFETCH(QString, apellido);
+    QFETCH(QString, corregido);
+    BaseDePrueba base;
+    base.Insertar(u"REPLEGAL"_s,
+                  {{u"TIPODOC"_s, u"DNI"_s}, {u"NUMERODOC"_s, numero}, {u"TELEFONO"_s, u"1"_s}});
+    base.Insertar(u"REPLEGALEMP"_s,
+                  {{u"TIPODOC"_s, u"DNI"_s}, {u"NUMERODOC"_s, numero}, {u"EMPRESA"_s, Fixture::kFisica}});
+    base.Confirmar();
+    const bool esDueno = marco == u"FRMPersonaFisica"_s;
+    // The frame's number, surname and first-name boxes.
+    const QStringList cajas =
+        esDueno ? QStringList{u"TXTNroDocDueño"_s, u"TXTApellidoDueño"_s, u"TXTNombreDueño"_s}
+                : QStringList{u"TXTNroDocumento"_s, u"TXTApellido"_s, u"TXTNombre"_s};
+    const QString documento = corregido.isEmpty() ? numero : corregido;
+    DialogosGuion guion;
+    abrir(
+        kFisica,
+        [&](FRMDatosSociales& w) {
+            QWidget* frame = hijo<QWidget>(w, marco);
+            QLineEdit* cajaApellido = caja(*frame, cajas.at(1));
+            escribir(cajaApellido, apellido);
+            GrillaConsulta* grilla = hijo<GrillaConsulta>(w, u"DGRDRepLegal"_s);
+            for (int fila = 0; fila < grilla->CantidadFilas(); ++fila)
+                if (grilla->Modelo()->Valor(fila, u"NUMERODOC"_s).toString() == numero)
+                    grilla->EstablecerFilaActual(fila);
+            clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s));
+            QCOMPARE(caja(*frame, cajas.at(0))->text(), documento);
+            QCOMPARE(cajaApellido->text(), apellido);
+            QCOMPARE(caja(*frame, cajas.at(2))->text(), u"MARÍA"_s);
+            clic(boton(w, u"Guardar"_s));
+            clic(boton(w, u"Salir"_s));
+        },
+        nullptr,
+        [&](VentanasGuion& ventanas) {
+            ventanas.Esperar<FRMNuevoRepLegal>([&](FRMNuevoRepLegal& d) {
+                if (!corregido.isEmpty())
+                    escribir(d.TXTNroDocumento, corregido);
+                pasarA(d.TXTNombre);
+                escribir(d.TXTNombre, u"MARÍA"_s);
+                escribir(d.TXTTelefono, u"0380-4411223"_s);
+                clic(d.BotonAceptar());
+            });
+        });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT %1 FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s.arg(
+                            esDueno ? u"\"NUMERODOCDUEÑO\""_s : u"NUMERODOC"_s),
+                        {Fixture::kFisica})
+                 .toString(),
+             documento);
+    QCOMPARE(
+        base.Valor(
+                u"SELECT P.APELLIDO || '|' || P.NOMBRE || '|' || R.TELEFONO FROM PERSONA P JOIN REPLEGAL R "
+                u"ON R.TIPODOC = P.TIPODOC AND R.NUMERODOC = P.NUMERODOC WHERE P.NUMERODOC = ?"_s,
+                {documento})
+            .toString(),
+        apellido + u"|MARÍA|0380-4411223"_s);
+}
+
+void TstFRMDatosSociales::conyugeGuardadoVuelveTrasOtroDocumento_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("columna"); // of PERSONA
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("rodeo"); // "LE" and back to "DNI", or another stored person's number and back
+    for (const auto& [caja, columna, tecleado] :
+         {std::tuple{u"TXTDomicilio"_s, u"DOMICILIO"_s, u"SAN MARTÍN 500, VALDORA"_s},
+          std::tuple{u"TXTcuitConyuge"_s, u"CUIL"_s, u"27186667770"_s}}) {
+        QTest::addRow("%s, otro tipo", qPrintable(columna)) << caja << columna << tecleado << u"LE"_s;
+        QTest::addRow("%s, otro número", qPrintable(columna))
+            << caja << columna << tecleado << Fixture::kRepLegalFisica.numero;
+    }
+}
+
+// The spouse's address or CUIL typed and saved with "Guardar"; then her type "LE" and back to "DNI", or
+// another stored person's number and back to hers: the box shows what the save stored, and an untouched
+// "Guardar" keeps it; the other person's row is untouched.
+void TstFRMDatosSociales::conyugeGuardadoVuelveTrasOtroDocumento()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, columna);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, rodeo);
+    BaseDePrueba base;
+    const auto fila = [&](const QString& numero) {
+        return base
+            .Valor(u"SELECT APELLIDO || '|' || IFNULL(DOMICILIO, '-') || '|' || IFNULL(CUIL, '-') FROM "
+                   u"PERSONA WHERE TIPODOC = 'DNI' AND NUMERODOC = ?"_s,
+                   {numero})
+            .toString();
+    };
+    const QString otra = fila(Fixture::kRepLegalFisica.numero);
+    DialogosGuion guion;
+    abrir(kFisica, [&](FRMDatosSociales& w) {
+        QWidget* conyuge = hijo<QWidget>(w, u"FRMConyuge"_s);
+        QLineEdit* dato = hijo<QLineEdit>(*conyuge, caja);
+        QLineEdit* apellido = hijo<QLineEdit>(*conyuge, u"TXTApellido"_s);
+        escribir(dato, tecleado);
+        clic(boton(w, u"Guardar"_s));
+        if (rodeo == u"LE"_s) {
+            auto* tipo = hijo<QComboBox>(*conyuge, u"CBTipoDoc"_s);
+            tipo->setFocus(Qt::TabFocusReason);
+            elegir(tipo, u"LE"_s);
+            elegir(tipo, u"DNI"_s);
+        } else {
+            QLineEdit* numero = hijo<QLineEdit>(*conyuge, u"TXTNroDocumento"_s);
+            escribir(numero, rodeo);
+            pasarA(apellido);
+            QCOMPARE(apellido->text(), u"PEREYRA"_s);
+            escribir(numero, Fixture::kConyuge.numero);
+            pasarA(apellido);
+        }
+        QCOMPARE(apellido->text(), u"SOSA"_s);
+        QCOMPARE(dato->text(), tecleado);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(
+        base.Valor(u"SELECT TIPODOC || NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s, {Fixture::kFisica})
+            .toString(),
+        u"DNI"_s + Fixture::kConyuge.numero);
+    QCOMPARE(base.Valor(u"SELECT %1 FROM PERSONA WHERE TIPODOC = 'DNI' AND NUMERODOC = ?"_s.arg(columna),
+                        {Fixture::kConyuge.numero})
+                 .toString(),
+             tecleado);
+    QCOMPARE(fila(Fixture::kRepLegalFisica.numero), otra);
+}
+
+void TstFRMDatosSociales::numeroDejadoSinCambiosConservaLosNombres_data()
+{
+    QTest::addColumn<QString>("marco");
+    QTest::addColumn<QString>("numero");  // the number box
+    QTest::addColumn<QString>("caja");    // a name box typed over
+    QTest::addColumn<QString>("columna"); // its column of PERSONA
+    QTest::newRow("apellido del dueño")
+        << u"FRMPersonaFisica"_s << u"TXTNroDocDueño"_s << u"TXTApellidoDueño"_s << u"APELLIDO"_s;
+    QTest::newRow("nombre del dueño")
+        << u"FRMPersonaFisica"_s << u"TXTNroDocDueño"_s << u"TXTNombreDueño"_s << u"NOMBRE"_s;
+    QTest::newRow("apellido del cónyuge")
+        << u"FRMConyuge"_s << u"TXTNroDocumento"_s << u"TXTApellido"_s << u"APELLIDO"_s;
+}
+
+// A name typed, then the number box entered and left as it is: nobody is looked up, the name typed stays
+// and "Guardar" stores it.
+void TstFRMDatosSociales::numeroDejadoSinCambiosConservaLosNombres()
+{
+    QFETCH(QString, marco);
+    QFETCH(QString, numero);
+    QFETCH(QString, caja);
+    QFETCH(QString, columna);
+    BaseDePrueba base;
+    DialogosGuion guion;
+    QString documento;
+    abrir(kFisica, [&](FRMDatosSociales& w) {
+        QWidget* frame = hijo<QWidget>(w, marco);
+        QLineEdit* nombre = ::caja(*frame, caja);
+        QLineEdit* cajaNumero = ::caja(*frame, numero);
+        documento = cajaNumero->text();
+        escribir(nombre, u"DÍAZ"_s);
+        pasarA(cajaNumero);
+        pasarA(nombre);
+        QCOMPARE(nombre->text(), u"DÍAZ"_s);
+        clic(boton(w, u"Guardar"_s));
+        clic(boton(w, u"Salir"_s));
+    });
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(base.Valor(u"SELECT %1 FROM PERSONA WHERE TIPODOC = 'DNI' AND NUMERODOC = ?"_s.arg(columna),
+                        {documento})
+                 .toString(),
+             u"DÍAZ"_s);
 }
 
 void TstFRMDatosSociales::verBorradorAunqueGuardarFalle()

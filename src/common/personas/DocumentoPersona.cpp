@@ -30,6 +30,7 @@ DocumentoPersona::DocumentoPersona(const QString& nombreTipo, const QString& nom
         if (!mostrando_ && indice >= 0 && !numero_->text().isEmpty())
             Buscar();
     });
+    ValorIntacto::AlConfirmar(this, [this] { confirmado(); });
 }
 
 void DocumentoPersona::EstablecerNombres(QLineEdit* nombre, QLineEdit* apellido, SinPersona sinPersona)
@@ -125,10 +126,14 @@ void DocumentoPersona::mostrarDatos(const PersonasRepo::Documento& documento,
     const bool propio = propio_.Completo() && documento == propio_;
     for (Dato& d : datos_) {
         std::optional<QString> valor; // what the box stands for from now on
-        if (propio && d.propio) {
-            valor = d.propio;
-        } else if (persona) {
+        if (persona) {
+            // The record's own person too shows as stored now: what the window's last save wrote, or
+            // another part of the window or another window since.
             valor = d.leer(conexion_(), documento, *persona);
+            if (propio)
+                d.propio = valor;
+        } else if (propio && d.propio) {
+            valor = d.propio;
         } else {
             // No one's: the box shows what it showed, standing for another person's value no more.
             if (d.guardado != d.propio)
@@ -146,6 +151,9 @@ void DocumentoPersona::Buscar()
     if (!numero_->text().isEmpty())
         numero_->setText(MDLTipos::QuitarPuntosDocumento(numero_->text()));
     if (!conexion_)
+        return;
+    // The document the boxes show already: each box keeps what it shows, names and edits included.
+    if (tipo_->currentIndex() >= 0 && Documento() == mostrado_)
         return;
     if (tipo_->currentIndex() < 0) {
         if (terminada_)
@@ -192,10 +200,12 @@ std::optional<PersonasRepo::Persona> DocumentoPersona::Guardada() const
 void DocumentoPersona::Seguir(const std::optional<PersonasRepo::Persona>& antes)
 {
     const std::optional<PersonasRepo::Persona> ahora = Guardada();
-    if (!antes || !ahora)
+    if (!ahora)
         return;
-    for (auto [caja, viejo, nuevo] : {std::tuple{nombre_, antes->nombre, ahora->nombre},
-                                      std::tuple{apellido_, antes->apellido, ahora->apellido}})
+    // Nobody stored before: no names stored, which an empty box shows.
+    const PersonasRepo::Persona viejos = antes.value_or(PersonasRepo::Persona{});
+    for (auto [caja, viejo, nuevo] : {std::tuple{nombre_, viejos.nombre, ahora->nombre},
+                                      std::tuple{apellido_, viejos.apellido, ahora->apellido}})
         if (caja && caja->text() == viejo)
             caja->setText(nuevo);
     for (Dato& d : datos_) {
@@ -209,5 +219,22 @@ void DocumentoPersona::Seguir(const std::optional<PersonasRepo::Persona>& antes)
         if (Documento() == propio_)
             d.propio = *valor; // the record's person, as stored now
         ValorIntacto::Tomar(d.caja);
+    }
+}
+
+void DocumentoPersona::confirmado()
+{
+    // A kept save wrote the person the boxes show: its document is the record's from now on, and each data
+    // box stands for what it gave to the write, as the record's own stored value.
+    const PersonasRepo::Documento documento = Documento();
+    if (!documento.Completo())
+        return;
+    propio_ = documento;
+    mostrado_ = documento;
+    for (Dato& d : datos_) {
+        if (const auto escrito = ValorIntacto::Llevado<QString>(d.caja)) {
+            d.guardado = *escrito;
+            d.propio = *escrito;
+        }
     }
 }

@@ -15,21 +15,22 @@ class QWidget;
 // The document boxes of a person's dialog: the type list ("DNI", "CI", "LE", none chosen at first) and
 // the number box. When the user leaves the number, or chooses a type with a number typed, its dots go
 // and, with a type chosen, the person is looked up: a stored person's names fill the name boxes; an unknown
-// document empties them or leaves them as typed, as the window says. The look-up never keeps the focus in the
-// box.
+// document empties them or leaves them as typed, as the window says. The document the boxes show already
+// (the record's as loaded, or the last one looked up) is looked up no more: every box keeps what it shows,
+// names and edits included. The look-up never keeps the focus in the box.
 //
 // The other stored values of the person that the window writes (its address, CUIL, a representative's
 // phone) are data boxes (AgregarDato). A look-up of another document than the one the boxes show sets
 // them, each noted as loaded and standing for the stored value it shows, so that a box left as shown
 // writes back what is stored (a Null stays Null) and an edited one writes what it shows:
-// - the record's own document (Mostrar) shows the record's stored values again (MostrarDato);
-// - another person found shows that person's stored values; a value the person has not stored shows
-//   empty and stands for nothing stored;
+// - a person found, the record's own among them, shows that person's values as stored now (what the
+//   window's last save wrote, or another part of the window or another window since); a value the person
+//   has not stored shows empty and stands for nothing stored;
 // - a document no one has leaves each box as it is, standing for the record's own value at most, never
 //   for another person's.
-// The same document looked up again leaves every data box as it is, edits included. A type changed on the
-// record's own number, under which no one is stored, corrects the document: the names stay, whatever the
-// window's rule for an unknown document. Use:
+// A type changed on the record's own number, under which no one is stored, corrects the document: the
+// names stay, whatever the window's rule for an unknown document. A save kept (ValorIntacto::Confirmar on
+// the window) makes the document shown the record's, and what each data box wrote its stored value. Use:
 //
 //     documento_ = new DocumentoPersona(u"CBTipoDoc"_s, u"TXTNroDocumento"_s, this);
 //     documento_->EstablecerConexion([this]() -> Conexion& { return conexion(); });
@@ -101,18 +102,22 @@ public:
     // (ValorIntacto).
     QString Escrito(const QLineEdit* caja) const;
 
-    // What leaving the number runs; a database failure is told to the user.
+    // What leaving the number runs (nothing on the document the boxes show); a database failure is told to
+    // the user.
     void Buscar();
 
     // The person shown as stored now (none when nobody holds the document): taken before another window,
     // or another part of this one, may change it, and followed after it (Seguir).
     std::optional<PersonasRepo::Persona> Guardada() const;
-    // The person shown was changed elsewhere (`antes`, as Guardada gave it before): a name box that still
-    // shows the stored names, and a data box left as shown, show the person as stored now and stand for
-    // it; an edited box keeps its edit. May throw ErrorBaseDatos.
+    // The person shown was changed elsewhere (`antes`, as Guardada gave it before; none: nobody was stored
+    // under the document, an empty name box shows that): a name box that still shows the stored names, and
+    // a data box left as shown, show the person as stored now and stand for it; an edited box keeps its
+    // edit. May throw ErrorBaseDatos.
     void Seguir(const std::optional<PersonasRepo::Persona>& antes);
 
 private:
+    void confirmado();
+
     QComboBox* tipo_;
     QLineEdit* numero_;
     QLineEdit* nombre_ = nullptr;

@@ -12,6 +12,7 @@ namespace ValorIntacto {
 namespace {
 
 const QString kNombre = u"vorane_valorIntacto"_s;
+const QString kAviso = u"vorane_valorIntactoAviso"_s;
 
 // What a box carries, as a child of its own: the text it was loaded with, the stored value that text stands
 // for, and what it gave to a write not yet kept.
@@ -29,6 +30,19 @@ public:
     std::optional<QString> texto;
     std::optional<std::any> valor;
     std::optional<Dado> pendiente;
+};
+
+// What an object asked to be told of a kept write, as a child of its own.
+class Aviso : public QObject
+{
+public:
+    Aviso(QObject* objeto, std::function<void()> alConfirmar)
+        : QObject(objeto), confirmado(std::move(alConfirmar))
+    {
+        setObjectName(kAviso);
+    }
+
+    std::function<void()> confirmado;
 };
 
 Nota* notaDe(const QWidget* caja)
@@ -104,6 +118,13 @@ void Confirmar(QWidget* raiz)
         n->valor = std::move(n->pendiente->valor);
         n->pendiente.reset();
     }
+    for (QObject* o : raiz->findChildren<QObject*>(kAviso))
+        static_cast<Aviso*>(o)->confirmado();
+}
+
+void AlConfirmar(QObject* objeto, std::function<void()> confirmado)
+{
+    new Aviso(objeto, std::move(confirmado));
 }
 
 void Descartar(QWidget* raiz)
@@ -147,6 +168,12 @@ std::any Dar(const QWidget* caja, bool editado, std::any leido, std::any guardad
     std::any dado = editado ? std::move(leido) : *n.valor;
     n.pendiente = Nota::Dado{textoDe(caja), dado};
     return dado;
+}
+
+const std::any* Llevado(const QWidget* caja)
+{
+    const Nota* n = notaDe(caja);
+    return n && n->valor ? &*n->valor : nullptr;
 }
 
 } // namespace detalle

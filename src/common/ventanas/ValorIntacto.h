@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <any>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -40,9 +41,15 @@ QString Marca(const QCheckBox* caja, const std::optional<QString>& guardada);
 void Tomar(QWidget* raiz);
 
 // The boxes under `raiz` (itself included) gave their values to a write now kept: each shows, and stands
-// for, what it gave. Descartar: the write was refused, the boxes keep the pair they had.
+// for, what it gave; then every object under `raiz` that asked to be told (AlConfirmar) is told. Descartar:
+// the write was refused, the boxes keep the pair they had.
 void Confirmar(QWidget* raiz);
 void Descartar(QWidget* raiz);
+
+// What `objeto` does each time a write of the boxes of a window or dialog it belongs to is kept (Confirmar on
+// any widget above it), after the boxes took what they gave: a helper that keeps stored values of its own
+// takes what was written.
+void AlConfirmar(QObject* objeto, std::function<void()> confirmado);
 
 // The box shows another text than the one it was loaded with (without a note: the user typed in it,
 // QLineEdit::isModified(), a text of several lines its document's isModified()).
@@ -56,7 +63,19 @@ void Reescribir(QLineEdit* caja, const QString& texto);
 namespace detalle {
 // What the box gives: `leido` when edited, else the stored value it carries (`guardado`, the first time).
 std::any Dar(const QWidget* caja, bool editado, std::any leido, std::any guardado);
+// The stored value the box carries; null when it carries none.
+const std::any* Llevado(const QWidget* caja);
 } // namespace detalle
+
+// The stored value the box carries, when it carries one of type T: the window's own from the box's first read
+// on, what it gave to a write once that write was kept; nothing when it was noted again since (Tomar).
+template <typename T> std::optional<T> Llevado(const QWidget* caja)
+{
+    const std::any* valor = detalle::Llevado(caja);
+    if (const T* llevado = valor ? std::any_cast<T>(valor) : nullptr)
+        return *llevado;
+    return std::nullopt;
+}
 
 // What a box writes: `leido` (the value its text gives) once it shows another text than it was loaded with,
 // the stored value otherwise (`guardado` the first time the box is read).
