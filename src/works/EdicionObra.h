@@ -22,7 +22,7 @@ std::optional<QString> Nueva(QWidget* padre, Conexion& conexion, qint64 empresa,
 
 // The stored work in the editor; true once it is accepted. Throws ErrorBaseDatos when the work cannot be
 // read (before the editor opens). The editor writes, with the work and with each extension, the remainder
-// of the work's total certification (RestanteEjecucion.h).
+// of the work's total certification (RestanteEjecucion.h); an "Aceptar" with nothing edited too.
 bool Modificar(QWidget* padre, Conexion& conexion, qint64 empresa, const QString& id);
 
 } // namespace EdicionObra

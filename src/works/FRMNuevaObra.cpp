@@ -451,9 +451,8 @@ bool FRMNuevaObra::Validar()
         return false;
     const CLSObra obra = registro();
     const auto especialidad = IdSeleccionado(DCEspecialidad);
-    // A contract changed is kept only with the remainder it gives the work's certification; one accepted
-    // as it was keeps the remainder stored.
-    const bool contrato = modo_ == 0 || obra.plazo != obra_.plazo || obra.Monto != obra_.Monto;
+    // The work is kept only with the remainder its stored contract and extensions give its certification,
+    // edited or not: a remainder left stale is brought to agree, and one out of range refuses the work.
     std::optional<Paso> conLaObra;
     try {
         conLaObra.emplace(*conexion_);
@@ -466,8 +465,7 @@ bool FRMNuevaObra::Validar()
         return false;
     }
     try {
-        if (contrato)
-            RestanteEjecucion::Recalcular(*conexion_, id_);
+        RestanteEjecucion::Recalcular(*conexion_, id_);
         conLaObra->Confirmar();
     } catch (const ErrorBaseDatos& e) {
         AvisarFalla(this, *conexion_, e, QString());

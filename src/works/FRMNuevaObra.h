@@ -30,8 +30,8 @@ class SelectorLugar;
 // (its cause with it) and the editor stays open with the user's edit. A country or locality added inside
 // (also from a client's dialog) commits at once, alone: the caller's pending rows and the editor's writes
 // stay unsaved, and "Cancelar" still rolls back to where the editor opened. The remainder of the work's
-// total certification follows its contract and its extensions: worked out again with a changed term or
-// amount on "Aceptar", and with each extension, in the same step (RestanteEjecucion.h). The caller begins
+// total certification follows its contract and its extensions: worked out again on every "Aceptar",
+// edited or not, and with each extension, in the same step (RestanteEjecucion.h). The caller begins
 // nothing after it. New work:
 //
 //     FRMNuevaObra editor(this);

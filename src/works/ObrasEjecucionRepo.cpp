@@ -95,15 +95,16 @@ std::optional<FilaCertificacion> Certificacion(Conexion& conexion, const QString
     f.plazoCertificado = f.plazoCertificadoLeido.cifra.value_or(Decimal(0));
     // The remainders are the program's own figures: one refused opens the window all the same.
     const auto restante = [&](const QString& columna, const QString& cifra, const Formato::Rango& rango,
-                              Decimal& valor, QString& guardado) {
+                              Decimal& valor, QString& guardado, std::optional<Decimal>& leida) {
         const auto leido = CifraGuardada::LeerParaEditar(q.value(columna), {cifra, registro}, rango);
         valor = leido.cifra.value_or(Decimal(0));
         guardado = leido.guardado;
+        leida = leido.cifra;
     };
     restante(u"MONTORESTANTE"_s, u"el monto restante"_s, RangosColumnas::kMontoRestante.rango,
-             f.montoRestante, f.montoRestanteGuardado);
+             f.montoRestante, f.montoRestanteGuardado, f.montoRestanteLeido);
     restante(u"TIEMPORESTANTE"_s, u"el tiempo restante"_s, RangosColumnas::kTiempoRestante.rango,
-             f.tiempoRestante, f.tiempoRestanteGuardado);
+             f.tiempoRestante, f.tiempoRestanteGuardado, f.tiempoRestanteLeido);
     return f;
 }
 
@@ -125,6 +126,17 @@ void ModificarCertificacion(Conexion& conexion, const QString& obra, const FilaC
                       "MONTORESTANTE = ?, TIEMPORESTANTE = ? WHERE OBRA = ? AND ID = ?"_s,
                       {fila.montoCertificado.ADouble(), fila.plazoCertificado.ADouble(),
                        fila.montoRestante.ADouble(), fila.tiempoRestante.ADouble(), obra, fila.id});
+}
+
+void ModificarRestante(Conexion& conexion, const QString& obra, int id, const std::optional<Decimal>& monto,
+                       const std::optional<Decimal>& tiempo)
+{
+    if (monto)
+        conexion.Ejecutar(u"UPDATE OBRAEJECUCION SET MONTORESTANTE = ? WHERE OBRA = ? AND ID = ?"_s,
+                          {monto->ADouble(), obra, id});
+    if (tiempo)
+        conexion.Ejecutar(u"UPDATE OBRAEJECUCION SET TIEMPORESTANTE = ? WHERE OBRA = ? AND ID = ?"_s,
+                          {tiempo->ADouble(), obra, id});
 }
 
 void EliminarCertificacion(Conexion& conexion, const QString& obra, int id)

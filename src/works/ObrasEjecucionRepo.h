@@ -36,6 +36,9 @@ struct FilaCertificacion
     // window shows it until the remainder is worked out again.
     QString montoRestanteGuardado;
     QString tiempoRestanteGuardado;
+    // The remainders as read: nothing for a Null or a value refused.
+    std::optional<Decimal> montoRestanteLeido;
+    std::optional<Decimal> tiempoRestanteLeido;
     // The certified figures as read for editing (CifraGuardada::LeerParaEditar): one refused is kept as
     // stored, with why, for the window to show and the certification's dialog to refuse until retyped.
     CifraGuardada::ParaEditar montoCertificadoLeido;
@@ -66,6 +69,9 @@ Certificacion(Conexion& conexion, const QString& obra,
 FilaCertificacion InsertarCertificacion(Conexion& conexion, const QString& obra, FilaCertificacion fila);
 // Writes the four figures of the row.
 void ModificarCertificacion(Conexion& conexion, const QString& obra, const FilaCertificacion& fila);
+// Writes the remaining amount and time of the row given; one not given keeps what its column holds.
+void ModificarRestante(Conexion& conexion, const QString& obra, int id, const std::optional<Decimal>& monto,
+                       const std::optional<Decimal>& tiempo);
 void EliminarCertificacion(Conexion& conexion, const QString& obra, int id);
 
 // The statement's file: whether the company has a started unfinished work with a designation, and an

@@ -21,11 +21,20 @@ std::optional<ObrasEjecucionRepo::FilaCertificacion> Recalcular(Conexion& conexi
     const auto resto =
         ReglasEjecucion::Restante(Actuales(conexion, obra), fila->montoCertificado, fila->plazoCertificado);
     ReglasEjecucion::ComprobarRestante(resto, ObrasEjecucionRepo::LeerContrato(conexion, obra).designacion);
+    // Only a remainder that disagrees is written: the certified figures, and a remainder that already
+    // agrees, keep their cells as stored.
+    const auto nuevo = [](const std::optional<Decimal>& leido, const Decimal& cifra) {
+        return leido == cifra ? std::nullopt : std::optional(cifra);
+    };
+    ObrasEjecucionRepo::ModificarRestante(conexion, obra, fila->id,
+                                          nuevo(fila->montoRestanteLeido, resto.monto),
+                                          nuevo(fila->tiempoRestanteLeido, resto.plazo));
     fila->montoRestante = resto.monto;
     fila->tiempoRestante = resto.plazo;
+    fila->montoRestanteLeido = resto.monto;
+    fila->tiempoRestanteLeido = resto.plazo;
     fila->montoRestanteGuardado.clear();
     fila->tiempoRestanteGuardado.clear();
-    ObrasEjecucionRepo::ModificarCertificacion(conexion, obra, *fila);
     return fila;
 }
 
