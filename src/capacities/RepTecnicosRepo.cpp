@@ -12,6 +12,9 @@ namespace RepTecnicosRepo {
 
 namespace {
 
+// The capacity in which a technical representative presents the company (DATOSEMP.CARACTER).
+const QString kCaracter = u"REPRESENTANTE TÉCNICO"_s;
+
 QVariant nulo(const std::optional<qint64>& v)
 {
     return v ? QVariant(*v) : QVariant();
@@ -90,6 +93,21 @@ void borrarSinVinculos(Conexion& conexion, const Documento& doc)
                       {doc.tipo, doc.numero});
     conexion.Ejecutar(u"DELETE FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
                       {doc.tipo, doc.numero});
+}
+
+// The person's one DIRTECNICO row takes the tab's data; a person without one takes it.
+void escribirTecnico(Conexion& conexion, const Datos& d)
+{
+    const Documento& doc = d.documento;
+    if (hay(conexion, u"SELECT 1 FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+            {doc.tipo, doc.numero}))
+        conexion.Ejecutar(u"UPDATE DIRTECNICO SET NOMBRE = ?, APELLIDO = ?, TITULO = ?, NUMEROMATRICULA = ?, "
+                          u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
+                          {d.nombre, d.apellido, d.titulo, d.matricula, d.universidad, doc.tipo, doc.numero});
+    else
+        conexion.Ejecutar(u"INSERT INTO DIRTECNICO(TIPODOC, NUMERODOC, NOMBRE, APELLIDO, TITULO, "
+                          u"NUMEROMATRICULA, UNIVERSIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
+                          {doc.tipo, doc.numero, d.nombre, d.apellido, d.titulo, d.matricula, d.universidad});
 }
 
 QString siNo(bool si)
@@ -258,6 +276,12 @@ bool EsDueno(Conexion& conexion, qint64 empresa, const Documento& documento)
                {empresa, documento.tipo, documento.numero});
 }
 
+bool Representa(Conexion& conexion, qint64 empresa, const Documento& documento)
+{
+    return hay(conexion, u"SELECT 1 FROM DIRTECNICOEMP WHERE EMPRESA = ? AND TIPODOC = ? AND NUMERODOC = ?"_s,
+               {empresa, documento.tipo, documento.numero});
+}
+
 bool EsIntegrante(Conexion& conexion, qint64 empresa, const Documento& documento)
 {
     return hay(conexion, u"SELECT 1 FROM INTEGRANTEEMP WHERE EMPRESA = ? AND TIPODOC = ? AND NUMERODOC = ?"_s,
@@ -268,15 +292,7 @@ qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& d, const QList<
 {
     Paso paso(conexion);
     const Documento& doc = d.documento;
-    if (hay(conexion, u"SELECT 1 FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-            {doc.tipo, doc.numero}))
-        conexion.Ejecutar(u"UPDATE DIRTECNICO SET NOMBRE = ?, APELLIDO = ?, TITULO = ?, NUMEROMATRICULA = ?, "
-                          u"UNIVERSIDAD = ? WHERE TIPODOC = ? AND NUMERODOC = ?"_s,
-                          {d.nombre, d.apellido, d.titulo, d.matricula, d.universidad, doc.tipo, doc.numero});
-    else
-        conexion.Ejecutar(u"INSERT INTO DIRTECNICO(TIPODOC, NUMERODOC, NOMBRE, APELLIDO, TITULO, "
-                          u"NUMEROMATRICULA, UNIVERSIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
-                          {doc.tipo, doc.numero, d.nombre, d.apellido, d.titulo, d.matricula, d.universidad});
+    escribirTecnico(conexion, d);
     conexion.Ejecutar(u"INSERT INTO DIRTECNICOEMP(TIPODOC, NUMERODOC, EMPRESA, PERTENECEEMP, REPRESENTA, "
                       u"\"DUEÑO\", FECHAINICIO, PLAZO) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"_s,
                       {doc.tipo, doc.numero, empresa, siNo(EsIntegrante(conexion, empresa, doc)),
@@ -290,20 +306,27 @@ qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& d, const QList<
 
 namespace {
 
-// The company's representative replaced by another stored person, who holds no DIRTECNICO row: that
-// person takes one with the tab's data, and the company's link, its specialities, its tenders and its
-// presentation rows; the former keeps its rows in other companies, and its own go with its last link.
+// The company's representative replaced by another stored person, who does not serve the company: that
+// person's DIRTECNICO row (taken when it has none) holds the tab's data, and it takes the company's link,
+// its specialities, its tenders and the presentation rows where the representative presents the company
+// as such. Nothing else moves: either person's rows of other roles and companies stay theirs, and the
+// former keeps its own rows (DIRTECNICO, its address) with its last link gone, so that its document is
+// still its own and typed back replaces the stand-in in turn.
 void reemplazar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& d)
 {
     const Documento& doc = d.documento;
-    conexion.Ejecutar(
-        u"INSERT INTO DIRTECNICO(TIPODOC, NUMERODOC, NOMBRE, APELLIDO, TITULO, NUMEROMATRICULA, "
-        u"UNIVERSIDAD) VALUES(?, ?, ?, ?, ?, ?, ?)"_s,
-        {doc.tipo, doc.numero, d.nombre, d.apellido, d.titulo, d.matricula, d.universidad});
-    PersonasRepo::ReemplazarEnEmpresa(
-        conexion, {u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s, u"REPTECOBRALIC"_s, u"DATOSEMP"_s}, empresa,
-        anterior, doc);
-    borrarSinVinculos(conexion, anterior);
+    escribirTecnico(conexion, d);
+    for (const QString& tabla : {u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s, u"REPTECOBRALIC"_s}) {
+        // A row the new person already has stays, and the former's, which it stands for, goes.
+        conexion.Ejecutar(u"UPDATE OR IGNORE %1 SET TIPODOC = ?, NUMERODOC = ? "
+                          u"WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(tabla),
+                          {doc.tipo, doc.numero, anterior.tipo, anterior.numero, empresa});
+        conexion.Ejecutar(u"DELETE FROM %1 WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(tabla),
+                          {anterior.tipo, anterior.numero, empresa});
+    }
+    conexion.Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ? "
+                      u"WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ? AND CARACTER = ?"_s,
+                      {doc.tipo, doc.numero, anterior.tipo, anterior.numero, empresa, kCaracter});
 }
 
 } // namespace
@@ -316,10 +339,11 @@ qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, 
     // document already has.
     const std::optional<qint64> propia = filaDomicilio(conexion, anterior);
     const std::optional<qint64> delNuevo = doc != anterior ? filaDomicilio(conexion, doc) : std::nullopt;
-    // Another person's document: another representative's is refused; any other person's takes the
-    // company's representation, and the tab's address goes to that person's own row.
+    // Another person's document: a representative of this company is refused; anyone else, whatever else
+    // the person is, takes the company's representation, and the tab's address goes to that person's own
+    // row.
     const bool otraPersona = doc != anterior && PersonasRepo::DeOtraPersona(conexion, anterior, doc);
-    if (otraPersona && TecnicoDe(conexion, doc))
+    if (otraPersona && Representa(conexion, empresa, doc))
         throw ErrorBaseDatos(ErrorBaseDatos::Tipo::ClaveDuplicada, u"El dato ya existe."_s,
                              u"%1 %2"_s.arg(doc.tipo, doc.numero));
     if (otraPersona) {

@@ -89,6 +89,9 @@ struct Tecnico
 };
 std::optional<Tecnico> TecnicoDe(Conexion& conexion, const Documento& documento);
 
+// The person is a technical representative of the company (it has the company's link).
+bool Representa(Conexion& conexion, qint64 empresa, const Documento& documento);
+
 // The person of a natural-person company (its owner) or a member of the company.
 bool EsDueno(Conexion& conexion, qint64 empresa, const Documento& documento);
 bool EsIntegrante(Conexion& conexion, qint64 empresa, const Documento& documento);
@@ -123,15 +126,20 @@ struct Datos
 // Returns the address id written (or -1).
 qint64 Insertar(Conexion& conexion, qint64 empresa, const Datos& datos, const QList<qint64>& especialidades);
 
-// A stored representative, under `anterior`, corrected; its document changes everywhere when it was
-// changed, its address row with it. Corrected to a document that has an address row of its own, the
-// person keeps that row (the one a look-up shows) and the one it brought goes. Returns the address id
-// written (or -1).
+// A stored representative, under `anterior`, saved from its tab. The same document, or one nobody holds
+// (a correction), is the same person: its rows follow the document everywhere, its address row with it;
+// corrected to a document that has an address row of its own, the person keeps that row (the one a
+// look-up shows) and the one it brought goes. Another person's document replaces the representative in
+// this company only (its link, specialities, tenders and presentation rows as representative), the tab's
+// data and address going to that person's own rows; the former person keeps every row of its own. Throws
+// ErrorBaseDatos (ClaveDuplicada), writing nothing, when that person already represents the company.
+// Returns the address id written (or -1).
 qint64 Modificar(Conexion& conexion, qint64 empresa, const Documento& anterior, const Datos& datos);
 
-// Takes the representative out of the company: its link and its specialities with the company, and the
-// company's presenter when it is this person. The person, its address and its links with other companies
-// stay while some company keeps it; with the last link the person and its address go too.
+// Takes the representative out of the company ("Eliminar Rep. Tec."): its link and its specialities with
+// the company, and the company's presenter when it is this person. The person, its address and its links
+// with other companies stay while some company keeps it; with the last link the person and its address go
+// too.
 void Eliminar(Conexion& conexion, qint64 empresa, const Documento& documento);
 
 } // namespace RepTecnicosRepo

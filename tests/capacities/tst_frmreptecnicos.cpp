@@ -284,7 +284,7 @@ private slots:
     void documentoSinDomicilioNoSigueConElAnterior();
     void cambioADocumentoConDomicilioDejaUnaFila_data();
     void cambioADocumentoConDomicilioDejaUnaFila();
-    void cambioADocumentoDeOtroConDomicilioNoEscribeNada();
+    void cambioADocumentoDeOtroRepresentanteLoReemplaza();
     void otraPersonaReemplazaAlRepresentanteSoloEnLaEmpresa();
     void documentoSinCambiarConservaLaDireccionTecleada();
     void documentoSinCambiarConservaLosNombresTecleados();
@@ -294,6 +294,8 @@ private slots:
     void tipoElegidoDespuesDelNumeroMuestraYConservaLaPersona();
     void documentoPropioVuelveAMostrarAlRepresentante_data();
     void documentoPropioVuelveAMostrarAlRepresentante();
+    void documentoAnteriorDeVueltaRestauraAAmbos_data();
+    void documentoAnteriorDeVueltaRestauraAAmbos();
 };
 
 void TstFRMRepTecnicos::init()
@@ -940,35 +942,50 @@ void TstFRMRepTecnicos::cambioDeDocumentoArrastraLosVinculos()
     abrir(kJuridica);
 }
 
+// OLIVERA's tab retyped to ROMERO's document while ROMERO's own tab is retyped to nobody's: ROMERO still
+// represents the company when OLIVERA's tab is saved, so that tab is refused and writes nothing, its edits
+// included; ROMERO's tab is saved all the same.
 void TstFRMRepTecnicos::cambioADocumentoDeOtroSeRechaza()
 {
     BaseDePrueba base;
     domicilioArquitecta(base);
-    agregarRepresentante(base, Fixture::kFisica, u"99999999"_s, u"LUNA"_s, u"EVA"_s);
     base.Confirmar();
+    const QString olivera = tecnicoGuardado(Fixture::kArquitectaJuridica);
+    const QString domicilioOlivera = domiciliosDe(Fixture::kArquitectaJuridica);
     DialogosGuion guion;
     guion.Mensaje({u"No es posible modificar el número de documento del representante técnico. Existe otro "
                    u"con iguales datos"_s,
                    QString(), Dialogos::Icono::Informacion});
     VentanasGuion ventanas;
     ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
-        Escribir(v.Pestana(0)->TXTUniversidad, u"UNT"_s); // the other tab is saved all the same
-        v.SSTab1->setCurrentIndex(1);
+        PestanaRepTecnico* olivera = v.Pestana(0);
         PestanaRepTecnico* romero = v.Pestana(1);
-        romero->TXTNroDocumento->setText(u"99999999"_s);
+        irAPestana(v, 1);
+        Escribir(romero->TXTNroDocumento, u"31000111"_s);
+        PasarA(romero->TXTApellido);
         Escribir(romero->TXTUniversidad, u"UNC"_s);
-        QTest::mouseClick(v.BotonGuardar(), Qt::LeftButton);
-        QCOMPARE(romero->guardado.numero, kIngeniero);
+        irAPestana(v, 0);
+        buscarDocumento(olivera, Fixture::kIngenieroJuridica);
+        QCOMPARE(olivera->TXTTelefono->text(), u"0380-154778899"_s);
+        Escribir(olivera->TXTUniversidad, u"UNT"_s);
+        Escribir(olivera->TXTDireccion, u"SAN MARTÍN 10"_s);
+        Clic(v.BotonGuardar());
+        QCOMPARE(olivera->guardado.numero, Fixture::kArquitectaJuridica.numero);
+        QCOMPARE(romero->guardado.numero, u"31000111"_s);
         salir(v);
     });
     abrir(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
-    // Nothing of the refused tab was written.
-    QCOMPARE(base.Contar(u"DIRTECNICOEMPESPEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 3);
-    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 1);
-    QCOMPARE(valor(u"SELECT UNIVERSIDAD FROM DIRTECNICO WHERE NUMERODOC = ?"_s, {kIngeniero}).toString(),
-             u"UNIVERSIDAD NACIONAL DE CÓRDOBA"_s);
-    QCOMPARE(valor(u"SELECT UNIVERSIDAD FROM DIRTECNICO WHERE TIPODOC = 'LC'"_s).toString(), u"UNT"_s);
+    QCOMPARE(guion.Pendientes(), 0);
+    // Nothing of the refused tab was written, in OLIVERA's rows nor in ROMERO's.
+    QCOMPARE(tecnicoGuardado(Fixture::kArquitectaJuridica), olivera);
+    QCOMPARE(domiciliosDe(Fixture::kArquitectaJuridica), domicilioOlivera);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMPESPEC"_s, u"TIPODOC = 'LC'"_s), 1);
+    const Fixture::Documento corregido{u"DNI"_s, u"31000111"_s};
+    QCOMPARE(tecnicoGuardado(corregido), u"ROMERO|CARLOS EDUARDO|INGENIERO CIVIL|1187|UNC"_s);
+    QCOMPARE(domiciliosDe(corregido), u"6|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMPESPEC"_s, u"NUMERODOC = '31000111'"_s), 3);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
 }
 
 // Another program holds the database: "Guardar" tells it once, for all the tabs, and keeps what was
@@ -1220,12 +1237,14 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLosNombresMostrados()
                    {persona.tipo, persona.numero})
                  .toString(),
              mostrados.join(u'|'));
-    QCOMPARE(base.Contar(u"DIRTECNICO"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
+    // ROMERO keeps his own row, though no company's link names him.
+    QCOMPARE(tecnicoGuardado(Fixture::kIngenieroJuridica),
+             u"ROMERO|CARLOS EDUARDO|INGENIERO CIVIL|1187|UNIVERSIDAD NACIONAL DE CÓRDOBA"_s);
 }
 
 // A stored representative's document retyped to a known person with no address, then the tabs switched
 // away and back: the tab still shows no address, and the address typed then is the one stored, in the
-// person's only address row, and shown again; the former representative's row goes with him.
+// person's only address row, and shown again; the former representative keeps his own.
 void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
 {
     BaseDePrueba base;
@@ -1260,7 +1279,7 @@ void TstFRMRepTecnicos::documentoDeOtraPersonaGuardaLaDireccionTecleada()
               {persona.tipo, persona.numero})
             .toString(),
         u"%1|BELGRANO 455|0380-4"_s.arg(nuevo));
-    QCOMPARE(base.Contar(u"DOMICILIOREPTEC"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
+    QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), u"6|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s);
     // Reopened, the person comes first by surname.
     ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
         irAPestana(v, 1);
@@ -1443,7 +1462,7 @@ void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila_data()
 
 // A stored representative retyped to a person with an address row of its own (no representative any
 // more): the tab shows that row, also again after a tab switch, and the person keeps it, written; the
-// representative's own row goes. Leaving the number box unchanged keeps an address typed after the switch.
+// representative keeps his own. Leaving the number box unchanged keeps an address typed after the switch.
 void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila()
 {
     QFETCH(bool, vuelta);
@@ -1482,42 +1501,48 @@ void TstFRMRepTecnicos::cambioADocumentoConDomicilioDejaUnaFila()
     if (vuelta)
         QCOMPARE(tecleada, QStringList({u"SAN MARTÍN 10"_s, QString()}) + kLugarGuardado);
     QCOMPARE(domiciliosDe(Fixture::kVicepresidente), domicilios);
-    QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), QString());
-    QCOMPARE(base.Contar(u"DOMICILIO"_s, u"ID = ?"_s, {Fixture::kDomicilioIngenieroJuridica}), 0);
+    QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), u"6|JOAQUÍN V. GONZÁLEZ 312|0380-154778899"_s);
 }
 
-// A stored representative retyped to another representative's document shows that person's address; the
-// save is refused and writes nothing, the address edited on the tab included.
-void TstFRMRepTecnicos::cambioADocumentoDeOtroConDomicilioNoEscribeNada()
+// A stored representative retyped to another company's representative, who is also its owner: the tab
+// shows that person's rows, and the save replaces ROMERO in this company only. The person's one DIRTECNICO
+// row and address row take what the tab shows, edits included (the title refused for the owner is chosen
+// again); the person keeps the other company's rows, and ROMERO his own.
+void TstFRMRepTecnicos::cambioADocumentoDeOtroRepresentanteLoReemplaza()
 {
     BaseDePrueba base;
     domicilioArquitecta(base);
     base.Confirmar();
-    const QStringList antes = CeldasDeLaBase();
+    const QString romero = tecnicoGuardado(Fixture::kIngenieroJuridica);
+    const QString domicilioRomero = domiciliosDe(Fixture::kIngenieroJuridica);
     DialogosGuion guion;
     guion.Mensaje(tituloDelDuenoRechazado(1));
-    guion.Mensaje({u"No es posible modificar el número de documento del representante técnico. Existe otro "
-                   u"con iguales datos"_s,
-                   QString(), Dialogos::Icono::Informacion});
     VentanasGuion ventanas;
     ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
         irAPestana(v, 1);
-        PestanaRepTecnico* romero = v.Pestana(1);
-        buscarDocumento(romero, Fixture::kDueno);
-        QCOMPARE(romero->TXTTelefono->text(), u"0380-154123987"_s);
-        ElegirConRaton(romero->CBTitulos, u"INGENIERO CIVIL"_s); // the one shown is refused
-        Escribir(romero->TXTDireccion, u"SAN MARTÍN 10"_s);
+        PestanaRepTecnico* p = v.Pestana(1);
+        buscarDocumento(p, Fixture::kDueno);
+        QCOMPARE(p->TXTTelefono->text(), u"0380-154123987"_s);
+        ElegirConRaton(p->CBTitulos, u"INGENIERO CIVIL"_s); // the one shown is refused
+        Escribir(p->TXTDireccion, u"SAN MARTÍN 10"_s);
         Clic(v.BotonGuardar());
-        QCOMPARE(romero->guardado.numero, kIngeniero);
+        QCOMPARE(p->guardado.numero, Fixture::kDueno.numero);
         salir(v);
     });
     abrir(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase(),
-                             {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s,
-                              u"DOMICILIOREPTEC"_s, u"DOMICILIO"_s}),
-             QStringList());
+    QCOMPARE(tecnicoGuardado(Fixture::kDueno).section(u'|', 0, 2), u"PEREYRA|RAÚL ALBERTO|INGENIERO CIVIL"_s);
+    QCOMPARE(domiciliosDe(Fixture::kDueno), u"7|SAN MARTÍN 10|0380-154123987"_s);
+    QCOMPARE(
+        valor(u"SELECT GROUP_CONCAT(EMPRESA) FROM (SELECT EMPRESA FROM DIRTECNICOEMP WHERE NUMERODOC = ? "
+              u"ORDER BY EMPRESA)"_s,
+              {Fixture::kDueno.numero})
+            .toString(),
+        u"1,2"_s);
+    QCOMPARE(tecnicoGuardado(Fixture::kIngenieroJuridica), romero);
+    QCOMPARE(domiciliosDe(Fixture::kIngenieroJuridica), domicilioRomero);
+    QCOMPARE(base.Contar(u"DIRTECNICOEMP"_s, u"NUMERODOC = ?"_s, {kIngeniero}), 0);
 }
 
 // The focus passing through the document box, the document unchanged: the address typed is not replaced
@@ -1835,6 +1860,165 @@ void TstFRMRepTecnicos::documentoPropioVuelveAMostrarAlRepresentante()
                              {u"DIRTECNICO"_s, u"DIRTECNICOEMP"_s, u"DIRTECNICOEMPESPEC"_s,
                               u"DOMICILIOREPTEC"_s, u"DOMICILIO"_s, u"PERSONA"_s, u"APODERADOS"_s}),
              QStringList());
+}
+
+namespace {
+
+// When the document typed over a representative's is typed back.
+enum class Vuelta
+{
+    SinGuardar, // before any "Guardar"
+    Guardado,   // after "Guardar", in the same window
+    Reabierta   // after "Guardar" and "Salir", in the window opened again
+};
+
+// The tab that shows the document, or -1.
+int pestanaDe(const FRMRepTecnicos& v, const Fixture::Documento& documento)
+{
+    for (int i = 0; i < FRMRepTecnicos::kPestanas; ++i)
+        if (const auto d = v.Pestana(i)->DocumentoMostrado();
+            d.tipo == documento.tipo && d.numero == documento.numero)
+            return i;
+    return -1;
+}
+
+// The cells of the rows the query gives ("TABLA rowid"), taken out of a list of CeldasDeLaBase.
+QStringList sinFilas(QStringList celdas, const QString& tabla, const QString& rowids,
+                     const QVariantList& valores)
+{
+    Conexion otra;
+    QSqlQuery q = otra.Consulta(rowids, valores);
+    while (q.next()) {
+        const QString fila = u"%1 %2 "_s.arg(tabla, q.value(0).toString());
+        celdas.removeIf([&](const QString& c) { return c.startsWith(fila); });
+    }
+    return celdas;
+}
+
+} // namespace
+
+void TstFRMRepTecnicos::documentoAnteriorDeVueltaRestauraAAmbos_data()
+{
+    QTest::addColumn<QString>("documento"); // "TIPO NUMERO" typed over ROMERO's
+    QTest::addColumn<int>("vuelta");
+    QTest::addColumn<bool>("enOtraEmpresa"); // ROMERO also represents company 3
+    const QList<std::pair<const char*, QString>> documentos{
+        {"el presidente", u"DNI 20111222"_s},
+        {"representante de otra empresa", u"DNI 99999999"_s},
+        {"de nadie", u"DNI 31000111"_s}};
+    const QList<std::pair<const char*, Vuelta>> vueltas{{"sin guardar", Vuelta::SinGuardar},
+                                                        {"guardado", Vuelta::Guardado},
+                                                        {"reabierta", Vuelta::Reabierta}};
+    for (const auto& [nombre, documento] : documentos)
+        for (const auto& [momento, vuelta] : vueltas)
+            for (bool otra : {false, true})
+                QTest::addRow("%s, %s%s", nombre, momento, otra ? ", también en otra empresa" : "")
+                    << documento << static_cast<int>(vuelta) << otra;
+}
+
+// ROMERO's document typed over with a member's (the president, who presents the company as such), another
+// company's representative's, or nobody's, then typed back: every table is as it was, but for the rows a
+// replacement gave the member as a representative of his own (his DIRTECNICO row and its address), which
+// stay his while no company's link, speciality, tender or presentation row names him.
+void TstFRMRepTecnicos::documentoAnteriorDeVueltaRestauraAAmbos()
+{
+    QFETCH(QString, documento);
+    QFETCH(int, vuelta);
+    QFETCH(bool, enOtraEmpresa);
+    const Fixture::Documento otro{documento.section(u' ', 0, 0), documento.section(u' ', 1, 1)};
+    const Fixture::Documento romero = Fixture::kIngenieroJuridica;
+    BaseDePrueba base;
+    domicilioArquitecta(base);
+    // ROMERO presents company 1's certificate to bid as its representative; the president its update.
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET TIPODOC = ?, NUMERODOC = ?, CARACTER = ? "
+                             u"WHERE EMPRESA = ? AND TIPOTRAMITE = 'L'"_s,
+                             {romero.tipo, romero.numero, u"REPRESENTANTE TÉCNICO"_s, Fixture::kJuridica});
+    base.conexion().Ejecutar(u"UPDATE DATOSEMP SET MODIFICADO = 'S'"_s);
+    agregarRepresentante(base, Fixture::kFisica, u"99999999"_s, u"LUNA"_s, u"EVA"_s);
+    domicilioReptec(base, 60, {u"DNI"_s, u"99999999"_s}, u"MITRE 5"_s, u"0380-1"_s);
+    if (enOtraEmpresa) {
+        base.Insertar(u"DIRTECNICOEMP"_s, {{u"TIPODOC"_s, romero.tipo},
+                                           {u"NUMERODOC"_s, romero.numero},
+                                           {u"EMPRESA"_s, Fixture::kAsociada},
+                                           {u"PERTENECEEMP"_s, u"N"_s},
+                                           {u"REPRESENTA"_s, u"S"_s},
+                                           {u"DUEÑO"_s, u"N"_s}});
+        base.Insertar(u"DIRTECNICOEMPESPEC"_s, {{u"ESPECIALIDAD"_s, 2},
+                                                {u"EMPRESA"_s, Fixture::kAsociada},
+                                                {u"TIPODOC"_s, romero.tipo},
+                                                {u"NUMERODOC"_s, romero.numero}});
+        base.Insertar(u"DATOSEMP"_s, {{u"TIPOTRAMITE"_s, u"A"_s},
+                                      {u"EMPRESA"_s, Fixture::kAsociada},
+                                      {u"TIPODOC"_s, romero.tipo},
+                                      {u"NUMERODOC"_s, romero.numero},
+                                      {u"CARACTER"_s, u"REPRESENTANTE TÉCNICO"_s},
+                                      {u"MODIFICADO"_s, u"S"_s}});
+    }
+    base.Confirmar();
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    const auto volver = [&](FRMRepTecnicos& v, PestanaRepTecnico* p) {
+        buscarDocumento(p, romero);
+        QCOMPARE(tecnicoMostrado(p).first(), u"ROMERO CARLOS EDUARDO"_s);
+        Clic(v.BotonGuardar());
+        QCOMPARE(p->guardado.tipo + u' ' + p->guardado.numero, romero.tipo + u' ' + romero.numero);
+        salir(v);
+    };
+    ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+        irAPestana(v, 1);
+        PestanaRepTecnico* p = v.Pestana(1);
+        buscarDocumento(p, otro);
+        if (vuelta == static_cast<int>(Vuelta::SinGuardar)) {
+            volver(v, p);
+            return;
+        }
+        // What the yellow boxes ask of a person who has no representative's rows.
+        if (p->CBTitulos->currentIndex() < 0)
+            ElegirConRaton(p->CBTitulos, u"INGENIERO CIVIL"_s);
+        if (p->TXTUniversidad->text().isEmpty())
+            Teclear(p->TXTUniversidad, u"UTN"_s);
+        if (p->TXTMatricula->text().isEmpty())
+            Teclear(p->TXTMatricula, u"900"_s);
+        if (p->TXTDireccion->text().isEmpty())
+            completarDomicilio(p, u"BELGRANO 455"_s);
+        Clic(v.BotonGuardar());
+        QCOMPARE(p->guardado.tipo + u' ' + p->guardado.numero, documento);
+        if (vuelta == static_cast<int>(Vuelta::Guardado))
+            volver(v, p);
+        else
+            salir(v);
+    });
+    abrir(kJuridica);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    if (vuelta == static_cast<int>(Vuelta::Reabierta)) {
+        ventanas.Esperar<FRMRepTecnicos>([&](FRMRepTecnicos& v) {
+            const int i = pestanaDe(v, otro);
+            QVERIFY(i >= 0);
+            irAPestana(v, i);
+            volver(v, v.Pestana(i));
+        });
+        abrir(kJuridica);
+        QCOMPARE(ventanas.Pendientes(), 0);
+    }
+    QCOMPARE(guion.Pendientes(), 0);
+
+    QStringList despues = CeldasDeLaBase();
+    const bool presidente = otro.numero == Fixture::kPresidente.numero;
+    if (presidente && vuelta != static_cast<int>(Vuelta::SinGuardar)) {
+        // The member keeps the representative's rows the replacement gave him, with what the tab wrote.
+        QCOMPARE(tecnicoGuardado(otro), u"MARTÍNEZ|JORGE ALBERTO|INGENIERO CIVIL|900|UTN"_s);
+        QCOMPARE(domiciliosDe(otro).section(u'|', 1), u"BELGRANO 455|"_s);
+        const QVariantList doc{otro.tipo, otro.numero};
+        despues =
+            sinFilas(despues, u"DOMICILIO"_s,
+                     u"SELECT IDDOMICILIO FROM DOMICILIOREPTEC WHERE TIPODOC = ? AND NUMERODOC = ?"_s, doc);
+        despues = sinFilas(despues, u"DOMICILIOREPTEC"_s,
+                           u"SELECT rowid FROM DOMICILIOREPTEC WHERE TIPODOC = ? AND NUMERODOC = ?"_s, doc);
+        despues = sinFilas(despues, u"DIRTECNICO"_s,
+                           u"SELECT rowid FROM DIRTECNICO WHERE TIPODOC = ? AND NUMERODOC = ?"_s, doc);
+    }
+    QCOMPARE(CeldasCambiadas(antes, despues), QStringList());
 }
 
 QTEST_MAIN(TstFRMRepTecnicos)
