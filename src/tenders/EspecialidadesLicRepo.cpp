@@ -26,6 +26,47 @@ QString deLaLicitacion(const CLSLicitacion& l)
     return u"la licitación %1/%2"_s.arg(l.NroLic).arg(l.AnioLic);
 }
 
+QString medida(ReglasLicitacion::UnidadPlazo unidad)
+{
+    return unidad == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s;
+}
+
+// The tender row's key, in the order of its columns AÑO, NUMERO, COMITENTE, TIPOLIC.
+QVariantList claveFila(const CLSLicitacion& l)
+{
+    return {l.AnioLic, l.NroLic, l.Comitente.toInt(), l.TipoLic};
+}
+
+// Every row's figures from the budget, term and unit, each checked before anything is written.
+QList<std::pair<qint64, ReglasLicitacion::Capacidad>>
+recalculadas(Conexion& conexion, const CLSLicitacion& licitacion, const Decimal& presupuesto,
+             const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad)
+{
+    QList<std::pair<qint64, ReglasLicitacion::Capacidad>> nuevas;
+    for (const Fila& f : Cargar(conexion, licitacion)) {
+        // A share never entered counts as none.
+        const auto c = ReglasLicitacion::Capacidades(presupuesto, f.porcentaje.value_or(Decimal(0)), plazo,
+                                                     unidad, ReglasLicitacion::CifrasCapacidad::Recalculadas);
+        CapacidadLicitacion::ComprobarGuardable(c, Registro(f.nombre, licitacion));
+        nuevas.append({f.fila, c});
+    }
+    return nuevas;
+}
+
+// The budget, term and unit in the tender row, and the rows' figures worked out from them.
+void guardar(Conexion& conexion, const CLSLicitacion& licitacion, const Decimal& presupuesto,
+             const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad,
+             const QList<std::pair<qint64, ReglasLicitacion::Capacidad>>& nuevas)
+{
+    conexion.Ejecutar(u"UPDATE OBRALICITACION SET MONTOPRES = ?, PLAZO = ?, MEDIDAPLAZO = ? WHERE "
+                      "\"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+                      QVariantList{presupuesto.ADouble(), plazo.ADouble(), medida(unidad)} +
+                          claveFila(licitacion));
+    for (const auto& [fila, c] : nuevas)
+        conexion.Ejecutar(u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ? WHERE ROWID = ?"_s,
+                          {c.tecnica.ADouble(), c.libre.ADouble(), fila});
+}
+
 } // namespace
 
 QList<std::pair<int, QString>> Vigentes(Conexion& conexion)
@@ -111,35 +152,35 @@ void Eliminar(Conexion& conexion, qint64 fila)
 }
 
 void GuardarPresupuestoYPlazo(Conexion& conexion, const CLSLicitacion& licitacion, const Decimal& presupuesto,
-                              const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad)
+                              const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad,
+                              std::optional<qint64> cambiada)
 {
-    conexion.Ejecutar(u"UPDATE OBRALICITACION SET MONTOPRES = ?, PLAZO = ?, MEDIDAPLAZO = ? WHERE "
-                      "\"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
-                      {presupuesto.ADouble(), plazo.ADouble(),
-                       unidad == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s, licitacion.AnioLic,
-                       licitacion.NroLic, licitacion.Comitente.toInt(), licitacion.TipoLic});
+    // The figures already stored are those of this budget, term and unit: only the written row changes.
+    const bool iguales =
+        conexion
+            .Valor(
+                u"SELECT COUNT(*) FROM OBRALICITACION WHERE MONTOPRES = ? AND PLAZO = ? AND MEDIDAPLAZO = ? "
+                "AND \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+                QVariantList{presupuesto.ADouble(), plazo.ADouble(), medida(unidad)} + claveFila(licitacion))
+            .toInt() > 0;
+    if (iguales)
+        return;
+    QList<std::pair<qint64, ReglasLicitacion::Capacidad>> nuevas =
+        recalculadas(conexion, licitacion, presupuesto, plazo, unidad);
+    nuevas.removeIf([&](const auto& n) { return n.first == cambiada; });
+    Paso paso(conexion);
+    guardar(conexion, licitacion, presupuesto, plazo, unidad, nuevas);
+    paso.Confirmar();
 }
 
 bool Recalcular(Conexion& conexion, const CLSLicitacion& licitacion, const Decimal& presupuesto,
                 const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad)
 {
-    const QList<Fila> filas = Cargar(conexion, licitacion);
-    if (filas.isEmpty())
+    const auto nuevas = recalculadas(conexion, licitacion, presupuesto, plazo, unidad);
+    if (nuevas.isEmpty())
         return false;
-    // Every row's figures are worked out and checked before anything is written.
-    QList<std::pair<qint64, ReglasLicitacion::Capacidad>> nuevas;
-    for (const Fila& f : filas) {
-        // A share never entered counts as none.
-        const auto c = ReglasLicitacion::Capacidades(presupuesto, f.porcentaje.value_or(Decimal(0)), plazo,
-                                                     unidad, ReglasLicitacion::CifrasCapacidad::Recalculadas);
-        CapacidadLicitacion::ComprobarGuardable(c, Registro(f.nombre, licitacion));
-        nuevas.append({f.fila, c});
-    }
     Paso paso(conexion);
-    GuardarPresupuestoYPlazo(conexion, licitacion, presupuesto, plazo, unidad);
-    for (const auto& [fila, c] : nuevas)
-        conexion.Ejecutar(u"UPDATE ESPECOBRALIC SET CAPTECNICA = ?, CAPLIBRE = ? WHERE ROWID = ?"_s,
-                          {c.tecnica.ADouble(), c.libre.ADouble(), fila});
+    guardar(conexion, licitacion, presupuesto, plazo, unidad, nuevas);
     paso.Confirmar();
     return true;
 }

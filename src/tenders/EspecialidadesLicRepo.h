@@ -54,10 +54,14 @@ void Modificar(Conexion& conexion, const CLSLicitacion& licitacion, const Fila& 
                const Decimal& porcentaje, const ReglasLicitacion::Capacidad& capacidad);
 void Eliminar(Conexion& conexion, qint64 fila);
 
-// Stores in the tender row the budget, the term and its unit that figures were just computed from, so
-// that the stored figures are always those of the stored budget and term.
+// Stores in the tender row the budget, the term and its unit that a new or changed row's figures come
+// from, before that row is written (`cambiada`; none for a row about to be added). When the tender held
+// others, or none, every other row's figures are worked out again from them (free capacity rounded to
+// cents, as Recalcular does): the stored figures are always those of the stored budget and term. A figure
+// outside its column's range throws ErrorBaseDatos (CifraInvalida), nothing written.
 void GuardarPresupuestoYPlazo(Conexion& conexion, const CLSLicitacion& licitacion, const Decimal& presupuesto,
-                              const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad);
+                              const Decimal& plazo, ReglasLicitacion::UnidadPlazo unidad,
+                              std::optional<qint64> cambiada);
 
 // Stores the budget and the term with every row's figures recomputed from them (free capacity rounded
 // to cents), as one whole step: a failure, or a figure outside its column's range, throws and leaves the

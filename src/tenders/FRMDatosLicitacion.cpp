@@ -213,6 +213,7 @@ void FRMDatosLicitacion::presupuestoYPlazoGuardados(const Decimal& monto, const 
     fila_.plazo = guardada_.plazo = plazo;
     fila_.medidaPlazo = guardada_.medidaPlazo =
         unidad() == ReglasLicitacion::UnidadPlazo::Dias ? u"D"_s : u"M"_s;
+    unidadSinFiguras_ = false;
     mostrarUnidad();
 }
 
@@ -221,6 +222,9 @@ void FRMDatosLicitacion::presupuestoYPlazoNoGuardados()
     const auto fila = LicitacionesRepo::Leer(conexion(), *licitacion_, LicitacionesRepo::Lectura::ParaEditar);
     if (!fila)
         return;
+    // The figures dropped were worked out in the unit the row as last written holds.
+    if (guardada_.medidaPlazo == fila_.medidaPlazo && fila_.medidaPlazo != fila->medidaPlazo)
+        unidadSinFiguras_ = true;
     for (LicitacionesRepo::Fila* f : {&fila_, &guardada_}) {
         f->montoPres = fila->montoPres;
         f->montoRechazado = fila->montoRechazado;
@@ -245,6 +249,7 @@ void FRMDatosLicitacion::Cargar()
     // A row with no unit shows neither and keeps its Null until a unit is chosen or a term stored.
     fila_ = *fila;
     guardada_ = fila_;
+    unidadSinFiguras_ = false;
     TXTComitente->setText(LicitacionesRepo::NombreComitente(conexion(), licitacion_->Comitente.toInt()));
     TXTNroLic->setText(QString::number(licitacion_->NroLic));
     TXTAnioLic->setText(QString::number(licitacion_->AnioLic));
@@ -473,8 +478,9 @@ bool FRMDatosLicitacion::GuardarDatos()
         if (TXTMontoPres->isModified())
             if (const auto monto = TXTMontoPres->Cifra(); monto && monto != fila_.montoPres)
                 aplicarMonto(*monto);
-        if (TXTPlazo->isModified())
-            if (const auto plazo = TXTPlazo->Cifra(); plazo && plazo != fila_.plazo)
+        // So is a unit whose figures a failed commit dropped.
+        if (TXTPlazo->isModified() || unidadSinFiguras_)
+            if (const auto plazo = TXTPlazo->Cifra(); plazo && (plazo != fila_.plazo || unidadSinFiguras_))
                 aplicarPlazo(*plazo);
         LicitacionesRepo::Guardar(conexion(), *licitacion_, fila_, guardada_);
     } catch (const ErrorBaseDatos& e) {

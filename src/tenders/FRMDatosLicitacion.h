@@ -26,11 +26,13 @@ class QRadioButton;
 // companies, the way of bidding, the representatives); "Salir" discards the rest without asking. A save
 // refused by a database held by another program says so and keeps the edit, to be saved once the database is
 // free. A change of budget or term recomputes the figures and is stored together with them, and a speciality
-// added or changed stores the budget and term its figures come from: the stored figures are always those of
-// the stored budget and term. A change of the way of bidding is stored together with the rows of the bidding
-// companies. "Presentación" saves, checks that the request is complete and opens the request of the
-// certificate to bid (FRMPresentaCertLicitar); "Obras Ejecución" opens the company's works in execution,
-// saving first what the window holds unsaved (the works window writes on its own connection). Use:
+// added or changed stores the budget and term its figures come from, with the other specialities' figures
+// worked out again from them when they are not the stored ones (a budget or term whose commit failed stays
+// in its box): the stored figures are always those of the stored budget and term. A change of the way of
+// bidding is stored together with the rows of the bidding companies. "Presentación" saves, checks that the
+// request is complete and opens the request of the certificate to bid (FRMPresentaCertLicitar); "Obras
+// Ejecución" opens the company's works in execution, saving first what the window holds unsaved (the works
+// window writes on its own connection). Use:
 //
 //     FRMDatosLicitacion w(this);
 //     w.MostrarFormulario(empresa, razonSocial, codigoQern, licitacion);   // modal
@@ -105,8 +107,9 @@ private:
     LicitacionesRepo::Fila guardada_; // the row as last read or written
     // The opening time's boxes as last shown: left as they were, they keep the stored time.
     std::pair<QString, QString> horaMostrada_;
-    // The budget and term boxes typed into since the row was last shown: a box not edited keeps the
-    // stored figure.
+    // A term left in the unit shown, other than the stored one, had the figures worked out in that unit,
+    // and a commit that failed dropped them: "Guardar" works them out again before it stores the unit.
+    bool unidadSinFiguras_ = false;
     // The save that failed found the database held by another program: the edit stays to be saved again.
     bool ocupada_ = false;
 };

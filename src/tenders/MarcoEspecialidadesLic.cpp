@@ -170,13 +170,15 @@ bool MarcoEspecialidadesLic::confirmarYCargar(const QString& fallo, const QStrin
 }
 
 void MarcoEspecialidadesLic::guardarFila(const std::function<void()>& cambio, const Decimal& monto,
-                                         const Decimal& plazo)
+                                         const Decimal& plazo, std::optional<qint64> cambiada)
 {
     const EscrituraAparte aparte(conexion_());
     Paso paso(conexion_());
-    cambio();
+    // A budget or term other than the stored one (typed while a commit failed) takes the other rows'
+    // figures with it.
     EspecialidadesLicRepo::GuardarPresupuestoYPlazo(conexion_(), licitacion_(), monto, plazo,
-                                                    entradas_.unidad());
+                                                    entradas_.unidad(), cambiada);
+    cambio();
     paso.Confirmar();
 }
 
@@ -254,7 +256,7 @@ void MarcoEspecialidadesLic::nueva()
                         EspecialidadesLicRepo::Agregar(conexion_(), licitacion_(), picker.especialidad,
                                                        nombre, *p, capacidad);
                     },
-                    *monto, *plazo);
+                    *monto, *plazo, std::nullopt);
             } catch (const ErrorBaseDatos& e) {
                 if (e.tipo() != ErrorBaseDatos::Tipo::CifraInvalida)
                     throw;
@@ -326,7 +328,7 @@ void MarcoEspecialidadesLic::modificar()
                     [&] {
                         EspecialidadesLicRepo::Modificar(conexion_(), licitacion_(), *fila, *p, capacidad);
                     },
-                    *monto, *plazo);
+                    *monto, *plazo, fila->fila);
             } catch (const ErrorBaseDatos& e) {
                 // A figure past its column is told in its own words and ends the change; a failure of the
                 // database asks again.

@@ -17,7 +17,8 @@ class QTableWidget;
 // capacity figures, and "Nueva", "Modificar" and "Eliminar". Each change is committed at once on the
 // window's connection, with the figures the window recomputed meanwhile and nothing else of its unsaved
 // work (Conexion::ConfirmarAparte); a new or changed row's figures are stored with the budget, term and unit
-// they come from. The window hands it what the figures need: its term and budget boxes (the term of a new or
+// they come from, and when those are not the stored ones the other rows' figures are worked out again from
+// them. The window hands it what the figures need: its term and budget boxes (the term of a new or
 // changed row, the budget of a new one), the tender row's budget (for a change) and the unit of the term,
 // and hears which budget and term were stored. A change whose commit fails is told, shown as not made, and
 // leaves nothing of it pending. A figure past its column's range is refused, saying why. The
@@ -70,9 +71,11 @@ private:
     // as stored: false.
     bool confirmarYCargar(const QString& fallo, const QString& guardado,
                           const std::optional<std::pair<Decimal, Decimal>>& presupuesto = std::nullopt);
-    // Writes a row's change with the budget and term its figures come from, as one step: on failure
+    // Writes a row's change (of the row cambiada; none for a new one) with the budget and term its figures
+    // come from, and the other rows' figures when those are not the stored ones, as one step: on failure
     // nothing of it stays, and the ErrorBaseDatos is passed on (CifraInvalida for a figure refused).
-    void guardarFila(const std::function<void()>& cambio, const Decimal& monto, const Decimal& plazo);
+    void guardarFila(const std::function<void()>& cambio, const Decimal& monto, const Decimal& plazo,
+                     std::optional<qint64> cambiada);
     const EspecialidadesLicRepo::Fila* actual();
     // The term typed, when it is one; otherwise tells the user and gives the focus to its box.
     std::optional<Decimal> plazo();

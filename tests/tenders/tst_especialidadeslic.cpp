@@ -46,6 +46,7 @@ private slots:
     void sinEspecialidadesNoSeRecalculaNada();
     void modificarYEliminarSoloTocanSuFila();
     void porcentajeGuardadoQueNoEsNumero();
+    void presupuestoDeUnaFilaLlevaLasDemas();
 
 private:
     // A new tender of the natural person's client, 18 months, budget 1000.
@@ -175,6 +176,41 @@ void TstEspecialidadesLic::porcentajeGuardadoQueNoEsNumero()
     QVERIFY(!c.EnTransaccion());
     QCOMPARE(columnas(base), u"abc|250.0|166.666666666667"_s);
     QCOMPARE(base.Valor(u"SELECT MONTOPRES FROM OBRALICITACION WHERE NUMERO = 3"_s).toDouble(), 1000.0);
+}
+
+// A row written with the stored budget and term leaves the others as they are; with another budget or term
+// (or unit), stored with it, every other row's figures are worked out again from them, the written row's
+// own figures kept as given.
+void TstEspecialidadesLic::presupuestoDeUnaFilaLlevaLasDemas()
+{
+    BaseDePrueba base;
+    const CLSLicitacion l = nueva(base);
+    Conexion c(base.ruta());
+    for (const auto& [especialidad, porcentaje] : {std::pair{1, 60}, {2, 40}}) {
+        Repo::GuardarPresupuestoYPlazo(c, l, 1000, 18, UnidadPlazo::Meses, std::nullopt);
+        Repo::Agregar(c, l, especialidad, QString(), porcentaje, guardadas(1000, porcentaje));
+    }
+    c.Confirmar();
+    const QString sinCambio = u"60.0|600.0|400.0;40.0|400.0|266.666666666667"_s;
+    QCOMPARE(columnas(base), sinCambio);
+    const auto filas = Repo::Cargar(c, l);
+    Repo::GuardarPresupuestoYPlazo(c, l, 1000, 18, UnidadPlazo::Meses, filas[0].fila);
+    QCOMPARE(columnas(base), sinCambio);
+
+    const auto cifras = ReglasLicitacion::Capacidades(2000, 50, 18, UnidadPlazo::Meses,
+                                                      ReglasLicitacion::CifrasCapacidad::Guardadas);
+    Repo::GuardarPresupuestoYPlazo(c, l, 2000, 18, UnidadPlazo::Meses, filas[0].fila);
+    Repo::Modificar(c, l, filas[0], 50, cifras);
+    c.Confirmar();
+    QCOMPARE(columnas(base), u"50.0|1000.0|666.666666666667;40.0|800.0|533.33"_s);
+    QCOMPARE(base.Valor(u"SELECT MONTOPRES || '|' || PLAZO || MEDIDAPLAZO FROM OBRALICITACION "
+                        "WHERE NUMERO = 3"_s)
+                 .toString(),
+             u"2000.0|18.0M"_s);
+    // The unit alone is another basis too.
+    Repo::GuardarPresupuestoYPlazo(c, l, 2000, 18, UnidadPlazo::Dias, std::nullopt);
+    c.Confirmar();
+    QCOMPARE(columnas(base), u"50.0|1000.0|20000.0;40.0|800.0|16000.0"_s);
 }
 
 QTEST_MAIN(TstEspecialidadesLic)

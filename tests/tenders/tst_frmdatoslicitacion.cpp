@@ -200,6 +200,8 @@ private slots:
     void loGuardadoAlMomentoNoLlevaLoPendiente();
     void loGuardadoAlMomentoFallido_data();
     void loGuardadoAlMomentoFallido();
+    void cifrasTrasUnaConfirmacionFallida_data();
+    void cifrasTrasUnaConfirmacionFallida();
 };
 
 void TstFRMDatosLicitacion::figurasAlAgregarYAlCambiarElPresupuesto()
@@ -1404,6 +1406,105 @@ void TstFRMDatosLicitacion::loGuardadoAlMomentoFallido()
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(especialidades(base, numero), guardado.isEmpty() ? inicial : guardado);
     QCOMPARE(socios(base, numero), guardada ? antes : u"1|60.0"_s);
+}
+
+void TstFRMDatosLicitacion::cifrasTrasUnaConfirmacionFallida_data()
+{
+    QTest::addColumn<QString>("presupuesto"); // typed and left on a full disk; empty: a "Nueva" fails
+    QTest::addColumn<QString>("plazo");       // typed and left before; "=": "Días" and the box left as shown
+    QTest::addColumn<QString>("despues");     // once the disk is freed, before "Guardar"
+    QTest::addColumn<QString>("guardado");    // "budget|term", each speciality's "id|technical|free", unit
+    const QString nueva = u"Nueva"_s;
+    const QString modificar = u"Modificar"_s;
+    QTest::newRow("presupuesto, nueva")
+        << u"25000000"_s << QString() << nueva
+        << u"25000000.0|10.0;1|5000000.0|6000000.0;2|15000000.0|18000000.0;10|5000000.0|6000000.0|M"_s;
+    QTest::newRow("presupuesto, modificar")
+        << u"25000000"_s << QString() << modificar
+        << u"25000000.0|10.0;2|12500000.0|15000000.0;10|5000000.0|6000000.0|M"_s;
+    QTest::newRow("plazo, nueva")
+        << QString() << u"16"_s << nueva
+        << u"24000000.0|16.0;1|4800000.0|3600000.0;2|14400000.0|10800000.0;10|4800000.0|3600000.0|M"_s;
+    QTest::newRow("plazo, modificar") << QString() << u"16"_s << modificar
+                                      << u"24000000.0|16.0;2|12000000.0|9000000.0;10|4800000.0|3600000.0|M"_s;
+    QTest::newRow("plazo, guardar") << QString() << u"16"_s << QString()
+                                    << u"24000000.0|16.0;2|14400000.0|10800000.0;10|4800000.0|3600000.0|M"_s;
+    // The unit chosen and the term box left as it was work the figures out in days.
+    QTest::newRow("unidad, guardar")
+        << QString() << u"="_s << QString()
+        << u"24000000.0|10.0;2|14400000.0|518400000.0;10|4800000.0|172800000.0|D"_s;
+    QTest::newRow("unidad, nueva")
+        << QString() << u"="_s << nueva
+        << u"24000000.0|10.0;1|4800000.0|172800000.0;2|14400000.0|518400000.0;10|4800000.0|172800000.0|D"_s;
+}
+
+// A budget or term typed whose commit failed (the budget's own, or a speciality's that took the term's
+// figures with it) stays in its box; whatever stores it next, a speciality or "Guardar", stores every
+// speciality's figures worked out from it.
+void TstFRMDatosLicitacion::cifrasTrasUnaConfirmacionFallida()
+{
+    QFETCH(QString, presupuesto);
+    QFETCH(QString, plazo);
+    QFETCH(QString, despues);
+    QFETCH(QString, guardado);
+    DiscoDePrueba disco;
+    BaseDePrueba base;
+    const int numero = Fixture::kLicitacionJuridicaNumero;
+    const auto almacenado = [&]() -> QString {
+        return especialidades(base, numero) + u'|' +
+               base.Valor(u"SELECT MEDIDAPLAZO FROM OBRALICITACION WHERE NUMERO = ?"_s, {numero}).toString();
+    };
+    const QString lleno = u"\nEl disco donde está la base de datos está lleno. Libere espacio en ese disco e "
+                          u"intente nuevamente."_s;
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    ventanas.Esperar<FRMDatosLicitacion>([&](FRMDatosLicitacion& v) {
+        MarcoEspecialidadesLic& marco = *v.Especialidades;
+        // Room for one more speciality: the first one (id 2) down from 80 to 60 per cent.
+        guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"60"_s);
+        Pulsar(marco.CMDModificarEspec);
+        const QString antes = almacenado();
+        if (plazo == u"=") {
+            Pulsar(v.OPDias);
+            PasarA(v.TXTPlazo);
+            PasarA(v.TXTDenominacion);
+        } else if (!plazo.isEmpty()) {
+            salir(v, v.TXTPlazo, plazo);
+        }
+        disco.Llenar();
+        if (!presupuesto.isEmpty()) {
+            guion.Mensaje({u"No se pudo modificar el monto del presupuesto."_s + lleno,
+                           Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+            salir(v, v.TXTMontoPres, presupuesto);
+            QCOMPARE(v.TXTMontoPres->text(), presupuesto);
+        } else {
+            guion.Mensaje({u"No se pudo cargar la nueva especialidad de la obra."_s + lleno,
+                           Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
+            Pulsar(marco.CMDNuevaEspec);
+            QCOMPARE(marco.Filas(), 2);
+        }
+        disco.Liberar();
+        QCOMPARE(guion.Pendientes(), 0);
+        QCOMPARE(almacenado(), antes);
+        if (despues == u"Nueva") {
+            Pulsar(marco.CMDNuevaEspec);
+            QCOMPARE(marco.Filas(), 3);
+        } else if (despues == u"Modificar") {
+            guion.Ingreso(u"Porcentaje:"_s, u"Porcentaje del Monto Presupuestado..."_s, u"50"_s);
+            Pulsar(marco.CMDModificarEspec);
+        }
+        Pulsar(v.BotonGuardar());
+        QCOMPARE(almacenado(), guardado);
+        Pulsar(v.BotonSalir());
+    });
+    if (presupuesto.isEmpty())
+        ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"ARQUITECTURA"_s, u"20"_s));
+    if (despues == u"Nueva")
+        ventanas.Esperar<FRMNuevaSelecEspec>(elegir(u"ARQUITECTURA"_s, u"20"_s));
+    abrir(Fixture::kJuridica, numero, Fixture::kComitenteVialidad, u"P"_s);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(almacenado(), guardado);
 }
 
 #include "tst_frmdatoslicitacion.moc"
