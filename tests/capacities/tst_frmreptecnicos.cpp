@@ -950,7 +950,7 @@ void TstFRMRepTecnicos::cambioADocumentoDeOtroSeRechaza()
     BaseDePrueba base;
     domicilioArquitecta(base);
     base.Confirmar();
-    const QString olivera = tecnicoGuardado(Fixture::kArquitectaJuridica);
+    const QString tecnicoOlivera = tecnicoGuardado(Fixture::kArquitectaJuridica);
     const QString domicilioOlivera = domiciliosDe(Fixture::kArquitectaJuridica);
     DialogosGuion guion;
     guion.Mensaje({u"No es posible modificar el número de documento del representante técnico. Existe otro "
@@ -978,7 +978,7 @@ void TstFRMRepTecnicos::cambioADocumentoDeOtroSeRechaza()
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
     // Nothing of the refused tab was written, in OLIVERA's rows nor in ROMERO's.
-    QCOMPARE(tecnicoGuardado(Fixture::kArquitectaJuridica), olivera);
+    QCOMPARE(tecnicoGuardado(Fixture::kArquitectaJuridica), tecnicoOlivera);
     QCOMPARE(domiciliosDe(Fixture::kArquitectaJuridica), domicilioOlivera);
     QCOMPARE(base.Contar(u"DIRTECNICOEMPESPEC"_s, u"TIPODOC = 'LC'"_s), 1);
     const Fixture::Documento corregido{u"DNI"_s, u"31000111"_s};
