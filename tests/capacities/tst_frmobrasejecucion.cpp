@@ -2,6 +2,8 @@
 #include "capacities/DeclaracionObras.h"
 #include "capacities/FRMNuevaCertificacion.h"
 #include "capacities/FRMObrasEjecucion.h"
+#include "capacities/FRMObrasProduccion.h"
+#include "capacities/FRMObrasTecnica.h"
 #include "capacities/ReglasDeclaracion.h"
 #include "common/base/CifraGuardada.h"
 #include "common/base/RangosColumnas.h"
@@ -24,10 +26,12 @@
 #include "support/FilasDeLaBase.h"
 #include "support/Fixture.h"
 #include "support/GrabadorVistaPrevia.h"
+#include "support/RestantesCertificados.h"
 #include "support/VentanasGuion.h"
 #include "works/FRMNuevaAmpl.h"
 #include "works/FRMNuevaObra.h"
 #include "works/FRMNuevoComitente.h"
+#include "works/FRMObrasEmp.h"
 #include "works/MarcoAmpliacion.h"
 #include "works/MarcoComitente.h"
 #include "works/SelectorLugar.h"
@@ -236,6 +240,8 @@ private slots:
     void restanteFueraDeRango();
     void obraModificadaConSuRestante_data();
     void obraModificadaConSuRestante();
+    void aceptarSinEditarPoneAlDiaElRestante_data();
+    void aceptarSinEditarPoneAlDiaElRestante();
     void numeroDeControl_data();
     void numeroDeControl();
     void mapaDelArchivo();
@@ -1197,6 +1203,95 @@ void TstFRMObrasEjecucion::obraModificadaConSuRestante()
                      .Valor(u"SELECT MONTOCONTRACTUALORIGN FROM OBRA WHERE ID = ?"_s, {obra})
                      .toDouble(),
                  9700000.0);
+}
+
+void TstFRMObrasEjecucion::aceptarSinEditarPoneAlDiaElRestante_data()
+{
+    QTest::addColumn<QString>("ventana"); // the window that opens the works editor
+    QTest::addColumn<bool>("atrasado");   // an extension stored, the remainder left as it was
+    for (const QString& ventana :
+         {u"Obras en Ejecución"_s, u"Obras"_s, u"Obras de Producción"_s, u"Obras Cap. Técnica"_s}) {
+        QTest::addRow("%s, restante atrasado", qPrintable(ventana)) << ventana << true;
+        QTest::addRow("%s, restante al día", qPrintable(ventana)) << ventana << false;
+    }
+}
+
+// The fixture's work in execution: contract 9.600.000 for 18 months, 2.850.000,25 certified in 6 months,
+// 6.749.999,75 and 12 remaining. An extension "A" of 1.000.000 and 6 months stored without the remainder
+// worked out again, as earlier versions and imported files leave it: the works editor accepted with nothing
+// edited, then "Guardar", brings the remainder to 7.749.999,75 and 18 whichever window opened it, and
+// changes no other cell. A remainder that already agrees leaves every cell as it was. (The technical
+// capacity lists finished works: there the work has an end date, its certification kept.)
+void TstFRMObrasEjecucion::aceptarSinEditarPoneAlDiaElRestante()
+{
+    QFETCH(QString, ventana);
+    QFETCH(bool, atrasado);
+    const QString obra = kObraEnEjecucionJuridica;
+    BaseDePrueba base;
+    if (atrasado)
+        base.Insertar(u"AMPLIACION"_s, {{u"IDAMPL"_s, 60},
+                                        {u"OBRA"_s, obra},
+                                        {u"TIPOAMPL"_s, u"A"_s},
+                                        {u"FECHAAMPL"_s, QDate(2024, 6, 1)},
+                                        {u"MONTOAMPL"_s, 1000000.0},
+                                        {u"PLAZOAMPL"_s, 6.0},
+                                        {u"FECHAMONTO"_s, u"06/2024"_s}});
+    if (ventana == u"Obras Cap. Técnica"_s)
+        base.conexion().Ejecutar(u"UPDATE OBRA SET FECHAFINALIZACION = ? WHERE ID = ?"_s,
+                                 {QDate(2024, 12, 31), obra});
+    base.Confirmar();
+    const QVariant fila = base.conexion().Valor(u"SELECT rowid FROM OBRAEJECUCION WHERE OBRA = ?"_s, {obra});
+    const QStringList antes = CeldasDeLaBase();
+    DialogosGuion guion;
+    VentanasGuion ventanas;
+    const auto modificar = [&](VentanaDatos& v, GrillaConsulta* grilla, const QString& columna,
+                               QPushButton* boton) {
+        QVERIFY(grilla->IrA(columna, obra));
+        Clic(boton);
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
+    };
+    if (ventana == u"Obras en Ejecución"_s)
+        ventanas.Esperar<FRMObrasEjecucion>([&](FRMObrasEjecucion& v) {
+            QVERIFY(irAObra(v, obra));
+            Clic(v.CMDModificarObra);
+            QCOMPARE(v.TXTMontoRestante->text(), atrasado ? u"7.749.999,75"_s : u"6.749.999,75"_s);
+            QCOMPARE(v.TXTPlazoRestante->text(), atrasado ? u"18"_s : u"12"_s);
+            Clic(v.BotonGuardar());
+            Clic(v.BotonSalir());
+        });
+    else if (ventana == u"Obras"_s)
+        ventanas.Esperar<FRMObrasEmp>(
+            [&](FRMObrasEmp& v) { modificar(v, v.Grilla(), u"ID"_s, v.BotonModificar()); });
+    else if (ventana == u"Obras de Producción"_s)
+        ventanas.Esperar<FRMObrasProduccion>(
+            [&](FRMObrasProduccion& v) { modificar(v, v.DGRDObras, u"ID"_s, v.CMDModificarObra); });
+    else
+        ventanas.Esperar<FRMObrasTecnica>([&](FRMObrasTecnica& v) {
+            for (int i = 0; i < v.Paginas().size(); ++i)
+                if (v.Paginas()[i].especialidad == 1)
+                    v.ObrasEspec->setCurrentIndex(i);
+            const FRMObrasTecnica::Pagina& p = v.Paginas()[v.ObrasEspec->currentIndex()];
+            modificar(v, p.DGRDObrasTodas, u"IDOBRA"_s, p.CMDModificarObra);
+        });
+    ventanas.Esperar<FRMNuevaObra>([](FRMNuevaObra& e) { Clic(e.BotonAceptar()); });
+    if (ventana == u"Obras en Ejecución"_s)
+        FRMObrasEjecucion().MostrarFormulario(u"1"_s, kRazonSocialJuridica, QString(), QString(), 0, 1);
+    else if (ventana == u"Obras"_s)
+        FRMObrasEmp().MostrarFormulario(u"1"_s);
+    else if (ventana == u"Obras de Producción"_s)
+        FRMObrasProduccion().MostrarFormulario(u"1"_s, QString(), 1);
+    else
+        FRMObrasTecnica().MostrarFormulario(u"1"_s, QString(), 1);
+    QCOMPARE(ventanas.Pendientes(), 0);
+    QCOMPARE(guion.Pendientes(), 0);
+    QCOMPARE(RestantesCertificados(obra), atrasado ? u"7749999.75 18"_s : u"6749999.75 12"_s);
+    const QString celda = u"OBRAEJECUCION %1 %2: real %3 → real %4"_s.arg(fila.toString());
+    QStringList cambios;
+    if (atrasado)
+        cambios = {celda.arg(u"MONTORESTANTE"_s, u"6749999.75"_s, u"7749999.75"_s),
+                   celda.arg(u"TIEMPORESTANTE"_s, u"12"_s, u"18"_s)};
+    QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), cambios);
 }
 
 void TstFRMObrasEjecucion::numeroDeControl_data()
