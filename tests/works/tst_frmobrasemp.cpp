@@ -1082,6 +1082,8 @@ void TstFRMObrasEmp::aceptarSinEditarNoCambiaNingunaCelda_data()
     QTest::newRow("meses de obra propia")
         << Fixture::kObraEnEjecucionFisica << int(Fixture::kFisica) << false
         << QStringList{fecha,
+                       // the remainder that amount gives (460.000 certified), else "Aceptar" mends it
+                       u"UPDATE OBRAEJECUCION SET MONTORESTANTE = -458765.433 WHERE OBRA = ?"_s,
                        u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 1234.567, MONTO = 0.125 "
                        "WHERE OBRA = ? AND MES = 3"_s,
                        u"UPDATE CERTIFICACIONOBRA SET MONTOCERT = 260000.005 WHERE OBRA = ? AND MES = 4"_s}
