@@ -165,6 +165,9 @@ void TstFRMPresentaCuenta::fechaDeUnaComunicacionGuardada()
         "CARACTER) VALUES (?, ?, ?, ?, ?, 'VICEPRESIDENTE')"_s,
         {Fixture::kCuentaJuridica, Fixture::kJuridica, QDate(2030, 7, 1), Fixture::kVicepresidente.tipo,
          Fixture::kVicepresidente.numero});
+    // The vice-president presents for the company, so his names may be corrected.
+    base.conexion().Ejecutar(u"UPDATE INTEGRANTEEMP SET REPRESENTA = 'S' WHERE NUMERODOC = ?"_s,
+                             {Fixture::kVicepresidente.numero});
     base.Confirmar();
     DialogosGuion guion;
     guion.Mensaje(kPreguntaSalir, Dialogos::Respuesta::No);
@@ -172,6 +175,7 @@ void TstFRMPresentaCuenta::fechaDeUnaComunicacionGuardada()
         fecha(v, u"01/07/2030"_s);
         QCOMPARE(v.TXTDNIInsc->text(), Fixture::kVicepresidente.numero);
         QCOMPARE(v.TXTCaracterInsc->text(), u"VICEPRESIDENTE"_s);
+        QCOMPARE(v.TXTApellidoInsc->text(), u"GÓMEZ"_s);
         QVERIFY(!v.TXTApellidoInsc->isReadOnly());
         v.BTNSalir->click();
     });
