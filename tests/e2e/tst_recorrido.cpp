@@ -184,7 +184,11 @@ class TstRecorrido : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { base_.reset(); }
+    void cleanupTestCase()
+    {
+        Reloj::FijarAleatorio({});
+        base_.reset();
+    }
     void cleanup() { Reloj::FijarAhora(QDateTime()); }
 
     // In the order a contractor goes; each step works on what the previous ones left.
@@ -213,6 +217,9 @@ private:
 void TstRecorrido::initTestCase()
 {
     Formato::ImponerFormatos();
+    // Every run prints the same control codes: the random part a third, a fraction with every digit, so
+    // that the corrections' code is at its longest.
+    Reloj::FijarAleatorio([](int limite) { return limite / 3; });
     const QString disquete = medios_.filePath(u"A"_s);
     QDir().mkpath(disquete);
     qputenv("VORANE_UNIDAD_A", disquete.toUtf8());
@@ -499,6 +506,8 @@ void TstRecorrido::correcciones()
                       .toLongLong()));
     const QString codigo = leido.Encabezados.value(0);
     QVERIFY(codigo.startsWith(u'*') && codigo.endsWith(u'*'));
+    // The longest a corrections' code gets, its number of 15 digits and the comma: the narrowest bars.
+    QCOMPARE(codigo.size(), 37);
     QVERIFY(!TextoPaginasPdf(pdf).isEmpty());
     QCOMPARE(CodigosBarrasPdf(pdf, 1), QStringList{codigo.mid(1, codigo.size() - 2)});
 }

@@ -1,10 +1,13 @@
 // The control code's barcode as a reader sees it: a page with the full frame, rendered at 200 dpi,
 // decoded by zbar.
 #include "reports/designs/Formulario.h"
+#include "reports/engine/CodigoBarras.h"
+#include "support/LecturaPdf.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+#include <algorithm>
 #include <zbar.h>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +41,7 @@ QImage renderizar(const Documento& documento, const QSizeF& papel, int dpi)
     return imagen.convertToFormat(QImage::Format_Grayscale8);
 }
 
-// The Code 39 symbols zbar finds in the image.
+// The Code 39 symbols zbar finds in the image, read as full ASCII.
 QStringList leerCode39(const QImage& imagen)
 {
     QStringList leidos;
@@ -52,7 +55,7 @@ QStringList leerCode39(const QImage& imagen)
     zbar_scan_image(lector, z);
     for (const zbar_symbol_t* s = zbar_image_first_symbol(z); s; s = zbar_symbol_next(s)) {
         if (zbar_symbol_get_type(s) == ZBAR_CODE39)
-            leidos << QString::fromLatin1(zbar_symbol_get_data(s));
+            leidos << TextoAsciiCompleto(QString::fromLatin1(zbar_symbol_get_data(s)));
     }
     zbar_image_destroy(z);
     zbar_image_scanner_destroy(lector);
@@ -74,6 +77,10 @@ private slots:
         QTest::newRow("vertical, código largo") << QPageLayout::Portrait << u"*QERN-30712345671-260305-07*"_s;
         QTest::newRow("apaisada, código largo")
             << QPageLayout::Landscape << u"*QERN-30712345671-260305-07*"_s;
+        // A corrections' code at its longest: 15 digits and the decimal comma, two symbols in full ASCII.
+        QTest::newRow("vertical, corrección más larga")
+            << QPageLayout::Portrait << u"*30712345671150520251234567,89012345*"_s;
+        QTest::newRow("vertical, registro") << QPageLayout::Portrait << u"*3071234567115052025123456789*"_s;
     }
 
     void seLeeA200Ppp()
@@ -87,10 +94,20 @@ private slots:
         const QImage imagen = renderizar(doc, d.TamanoPapel(), 200);
         const QString esperado = codigo.mid(1, codigo.size() - 2);
         QCOMPARE(leerCode39(imagen), QStringList{esperado});
-        // The narrowest bar is at least 0.25 mm: the symbol's box holds the bars with their margins.
+        // The narrowest bar is at least 0.25 mm, and ten modules of white stand at each side of the bars,
+        // clear of the margin and of the folio box.
         const CodigoPagina* c = doc.paginas[0].CodigoDe(QString::fromUtf16(ObjetosMarco::kCodigoControl));
         QVERIFY(c);
-        QVERIFY(c->caja.left() >= d.margenes.left());
+        const Barras barras = BarrasDe(c->simbologia, c->valor);
+        const auto [modulo, x0] = TrazadoEn(c->caja, barras);
+        QVERIFY2(modulo >= mm(0.25), qPrintable(QString::number(modulo / mm(1), 'f', 3) + u" mm"_s));
+        QVERIFY(x0 - 10 * modulo >= d.margenes.left() - 1e-9);
+        const auto folio =
+            std::find_if(doc.paginas[0].cajas.cbegin(), doc.paginas[0].cajas.cend(), [](const CajaPagina& k) {
+                return k.objeto == QString::fromUtf16(ObjetosMarco::kGraficoFolio);
+            });
+        QVERIFY(folio != doc.paginas[0].cajas.cend());
+        QVERIFY(x0 + (barras.modulos + 10) * modulo <= folio->caja.left() - folio->grosor / 2);
     }
 };
 

@@ -97,15 +97,21 @@ void Formulario::EscribirCodigo()
 {
     ObjetoTexto& texto = Texto(nombre(ObjetosMarco::kCodigoControl));
     texto.EstablecerTexto(codigo_);
-    // A reader at 200 dpi needs a narrowest bar of 0.25 mm and ten modules of margin at each side: the
-    // box widens, centred, as far as the folio box allows.
+    // The box widens, centred, as far as the folio box allows, for bars up to the widest module. A code
+    // whose bars would still be narrower than a reader needs (the longest corrections' codes) takes the
+    // room at the left as well, up to the margin.
     const QString valor = ValorDeCodigoControl(codigo_);
-    const Barras barras = BarrasDe(SimbologiaPara(valor), valor);
-    const double necesario = (barras.modulos + 20) * mm(0.25);
+    const double modulos = ModulosConMargen(BarrasDe(SimbologiaPara(valor), valor));
     const double centro = AnchoUtil() / 2;
-    const double maximo = 2 * (centro - kAnchoFolio - 4);
-    const double ancho = std::clamp(necesario, kAnchoCodigo, std::max(kAnchoCodigo, maximo));
-    texto.caja.setLeft(centro - ancho / 2);
+    const double derecha = AnchoUtil() - kAnchoFolio - 4;
+    const double maximo = 2 * (derecha - centro);
+    double ancho = std::clamp(modulos * kModuloMaximo, kAnchoCodigo, std::max(kAnchoCodigo, maximo));
+    double izquierda = centro - ancho / 2;
+    if (ancho < modulos * kModuloMinimo) {
+        ancho = std::min(modulos * kModuloMinimo, derecha);
+        izquierda = derecha - ancho;
+    }
+    texto.caja.setLeft(izquierda);
     texto.caja.setWidth(ancho);
 }
 

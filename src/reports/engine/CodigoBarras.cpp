@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <algorithm>
 #include <optional>
 #include <zint.h>
 
@@ -81,17 +82,19 @@ Barras codificar(Simbologia simbologia, const QString& valor)
     simbolo->show_hrt = 0;
     const int error = zint->codificar(simbolo, reinterpret_cast<const unsigned char*>(datos.constData()),
                                       static_cast<int>(datos.size()), 0);
-    if (error < ZINT_ERROR && simbolo->vector) {
+    if (error < ZINT_ERROR && simbolo->vector && simbolo->vector->rectangles && simbolo->width > 0) {
         double minimo = 1e9;
         double maximo = 0.0;
         for (zint_vector_rect* r = simbolo->vector->rectangles; r; r = r->next) {
             minimo = std::min(minimo, static_cast<double>(r->x));
             maximo = std::max(maximo, static_cast<double>(r->x + r->width));
         }
-        const double escala = simbolo->scale > 0 ? simbolo->scale : 1.0;
+        // The vector's units per module are libzint's own (two per module at scale 1 in its recent
+        // versions): the symbol, bar to bar, is simbolo->width modules wide.
+        const double unidad = (maximo - minimo) / simbolo->width;
         for (zint_vector_rect* r = simbolo->vector->rectangles; r; r = r->next)
-            resultado.barras.append({(r->x - minimo) / escala, r->width / escala});
-        resultado.modulos = resultado.barras.isEmpty() ? 0.0 : (maximo - minimo) / escala;
+            resultado.barras.append({(r->x - minimo) / unidad, r->width / unidad});
+        resultado.modulos = simbolo->width;
     }
     zint->borrar(simbolo);
     return resultado;
@@ -118,6 +121,14 @@ Barras BarrasDe(Simbologia simbologia, const QString& valor)
         cache.clear();
     cache.insert(clave, b);
     return b;
+}
+
+TrazadoBarras TrazadoEn(const QRectF& caja, const Barras& barras)
+{
+    if (barras.Vacia())
+        return {};
+    const double modulo = std::min(kModuloMaximo, caja.width() / ModulosConMargen(barras));
+    return {modulo, caja.x() + (caja.width() - modulo * barras.modulos) / 2};
 }
 
 } // namespace Reporte

@@ -10,9 +10,6 @@
 namespace Reporte {
 namespace {
 
-constexpr double kModuloMaximo = 1.2; // points: wider bars gain nothing and overflow the footer
-constexpr double kZonaQuieta = 10.0;  // modules
-
 struct FuentePintada
 {
     QFont fuente;
@@ -48,9 +45,7 @@ void pintarCodigo(QPainter& p, const CodigoPagina& c, Fuentes& fuentes)
     const double altoBarras = std::max(c.caja.height() * 0.5, c.caja.height() - altoTexto);
     const Barras barras = BarrasDe(c.simbologia, c.valor);
     if (!barras.Vacia()) {
-        // Readers need a white margin of ten modules at each side of the bars.
-        const double modulo = std::min(kModuloMaximo, c.caja.width() / (barras.modulos + 2 * kZonaQuieta));
-        const double x0 = c.caja.x() + (c.caja.width() - modulo * barras.modulos) / 2;
+        const auto [modulo, x0] = TrazadoEn(c.caja, barras);
         for (const auto& [x, ancho] : barras.barras)
             p.fillRect(QRectF(x0 + x * modulo, c.caja.y(), ancho * modulo, altoBarras), Qt::black);
     }
