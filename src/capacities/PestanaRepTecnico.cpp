@@ -121,7 +121,8 @@ PestanaRepTecnico::PestanaRepTecnico(int numero, QWidget* padre) : QWidget(padre
 
 bool PestanaRepTecnico::ConNombres() const
 {
-    return !TXTApellido->text().isEmpty() && !TXTNombre->text().isEmpty();
+    // A name of blanks is no name.
+    return !TXTApellido->text().trimmed().isEmpty() && !TXTNombre->text().trimmed().isEmpty();
 }
 
 bool PestanaRepTecnico::Llena() const

@@ -287,6 +287,7 @@ private slots:
     void cambioADocumentoDeOtroRepresentanteLoReemplaza();
     void otraPersonaReemplazaAlRepresentanteSoloEnLaEmpresa();
     void documentoSinCambiarConservaLaDireccionTecleada();
+    void documentoSinCambiarConservaLosNombresTecleados_data();
     void documentoSinCambiarConservaLosNombresTecleados();
     void documentoReescritoNoEscribeEnOtraPersona_data();
     void documentoReescritoNoEscribeEnOtraPersona();
@@ -1571,29 +1572,38 @@ void TstFRMRepTecnicos::documentoSinCambiarConservaLaDireccionTecleada()
 }
 
 // ROMERO's surname typed, then his number box entered and left as it is: nobody is looked up, the surname
-// stays as typed and "Guardar" stores it.
+// stays as typed and "Guardar" stores it; a surname of blanks is no name, and nothing of the tab is written.
+void TstFRMRepTecnicos::documentoSinCambiarConservaLosNombresTecleados_data()
+{
+    QTest::addColumn<QString>("apellido");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("apellido tecleado") << u"ROMERO DÍAZ"_s << u"ROMERO DÍAZ|CARLOS EDUARDO"_s;
+    QTest::newRow("apellido en blanco") << u"  "_s << u"ROMERO|CARLOS EDUARDO"_s;
+}
+
 void TstFRMRepTecnicos::documentoSinCambiarConservaLosNombresTecleados()
 {
+    QFETCH(QString, apellido);
+    QFETCH(QString, guardado);
     BaseDePrueba base;
     domicilioArquitecta(base);
     base.Confirmar();
     DialogosGuion guion;
     VentanasGuion ventanas;
-    ventanas.Esperar<FRMRepTecnicos>([](FRMRepTecnicos& v) {
+    ventanas.Esperar<FRMRepTecnicos>([apellido](FRMRepTecnicos& v) {
         irAPestana(v, 1);
         PestanaRepTecnico* romero = v.Pestana(1);
-        Escribir(romero->TXTApellido, u"ROMERO DÍAZ"_s);
+        Escribir(romero->TXTApellido, apellido);
         PasarA(romero->TXTNroDocumento);
         PasarA(romero->TXTNombre);
-        QCOMPARE(romero->TXTApellido->text(), u"ROMERO DÍAZ"_s);
+        QCOMPARE(romero->TXTApellido->text(), apellido);
         Clic(v.BotonGuardar());
         salir(v);
     });
     abrir(kJuridica);
     QCOMPARE(ventanas.Pendientes(), 0);
     QCOMPARE(guion.Pendientes(), 0);
-    QCOMPARE(tecnicoGuardado(Fixture::kIngenieroJuridica).section(u'|', 0, 1),
-             u"ROMERO DÍAZ|CARLOS EDUARDO"_s);
+    QCOMPARE(tecnicoGuardado(Fixture::kIngenieroJuridica).section(u'|', 0, 1), guardado);
 }
 
 void TstFRMRepTecnicos::documentoReescritoNoEscribeEnOtraPersona_data()

@@ -16,9 +16,9 @@
 #include "people/FRMNuevoContador.h"
 #include "people/FRMNuevoIntegrante.h"
 #include "support/CeldasDeLaBase.h"
+#include "support/Conducir.h"
 #include "support/DialogosGuion.h"
 #include "support/Fixture.h"
-#include "support/Teclear.h"
 #include "support/VentanasGuion.h"
 
 #include <QComboBox>
@@ -60,27 +60,13 @@ QStringList cambiadas(const QStringList& antes)
     return r;
 }
 
-void clic(QAbstractButton* b)
-{
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCoreApplication::processEvents();
-}
-
-void escribir(QLineEdit* cuadro, const QString& texto)
-{
-    cuadro->setFocus(Qt::TabFocusReason);
-    cuadro->selectAll();
-    QTest::keyClick(cuadro, Qt::Key_Delete);
-    Teclear(cuadro, texto);
-}
-
 // Chooses the type and types the number, then leaves the number for `siguiente`: the person is looked up.
 void teclearDocumento(QComboBox* tipo, QLineEdit* numero, QWidget* siguiente, const Doc& d)
 {
     tipo->setCurrentIndex(tipo->findText(d.tipo));
     QCoreApplication::processEvents();
     if (numero->text() != d.numero)
-        escribir(numero, d.numero);
+        Escribir(numero, d.numero);
     siguiente->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
 }
@@ -109,7 +95,7 @@ template <class Dialogo_> void esperarDialogo(VentanasGuion& ventanas, const Doc
 {
     ventanas.Esperar<Dialogo_>([hacia](Dialogo_& d) {
         teclearDocumento(d.CBTipoDoc, d.TXTNroDocumento, d.TXTApellido, hacia);
-        clic(d.BotonAceptar());
+        Clic(d.BotonAceptar());
         QVERIFY2(!d.isVisible(), "the dialog refused the document");
     });
 }
@@ -121,10 +107,10 @@ template <class Ventana, class Dialogo_> void enLista(int empresa, const QList<s
     ventanas.Esperar<Ventana>([&](Ventana& v) {
         for (const auto& paso : pasos) {
             QVERIFY(irA(v.Grilla(), paso.first));
-            clic(v.BotonModificar());
+            Clic(v.BotonModificar());
         }
-        clic(v.BotonGuardar());
-        clic(v.BotonSalir());
+        Clic(v.BotonGuardar());
+        Clic(v.BotonSalir());
     });
     for (const auto& paso : pasos)
         esperarDialogo<Dialogo_>(ventanas, paso.second);
@@ -152,7 +138,7 @@ void enEmpresa(int empresa, const std::function<void(FRMDatosSociales&)>& accion
 
 void guardar(FRMDatosSociales& w)
 {
-    clic(w.BotonGuardar());
+    Clic(w.BotonGuardar());
 }
 
 // The legal representatives' frame: each step a representative's document typed over; then "Guardar".
@@ -163,7 +149,7 @@ void enRepresentantes(const QList<std::pair<Doc, Doc>>& pasos)
         [&](FRMDatosSociales& w) {
             for (const auto& paso : pasos) {
                 QVERIFY(irA(hijo<GrillaConsulta>(w, u"DGRDRepLegal"_s), paso.first));
-                clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s));
+                Clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s));
             }
             guardar(w);
         },
@@ -352,7 +338,7 @@ void TstReemplazoPersonas::representanteDeLaEmpresaRechazado()
         Fixture::kJuridica,
         [&](FRMDatosSociales& w) {
             QVERIFY(irA(hijo<GrillaConsulta>(w, u"DGRDRepLegal"_s), Fixture::kRepLegalJuridica));
-            clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s));
+            Clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s));
             guardar(w);
         },
         [&](VentanasGuion& ventanas) { esperarDialogo<FRMNuevoRepLegal>(ventanas, otro); });
@@ -380,7 +366,7 @@ void TstReemplazoPersonas::nombreEnBlancoEsNombreVacio()
     guion.Mensaje({mensaje, Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
     VentanasGuion ventanas;
     ventanas.Esperar<FRMDatosSociales>([&](FRMDatosSociales& w) {
-        escribir(hijo<QLineEdit>(w, conyuge ? u"TXTApellido"_s : u"TXTApellidoDueño"_s), u"  "_s);
+        Escribir(hijo<QLineEdit>(w, conyuge ? u"TXTApellido"_s : u"TXTApellidoDueño"_s), u"  "_s);
         guardar(w);
         QVERIFY(w.Modificado());
         w.MarcarModificado(false);
@@ -406,16 +392,16 @@ void TstReemplazoPersonas::nombreEnBlancoEnLosDialogos()
     guion.Mensaje({u"Para guardar los datos debe completar todos los cuadros en amarillo."_s,
                    Dialogos::TituloAplicacion(), Dialogos::Icono::Ninguno});
     const auto blanco = [](auto& d) {
-        escribir(d.TXTApellido, u"  "_s);
-        clic(d.BotonAceptar());
+        Escribir(d.TXTApellido, u"  "_s);
+        Clic(d.BotonAceptar());
         QVERIFY(d.isVisible());
-        clic(d.BotonCancelar());
+        Clic(d.BotonCancelar());
     };
     {
         VentanasGuion ventanas;
         ventanas.Esperar<FRMApoderados>([](FRMApoderados& v) {
-            clic(v.BotonModificar());
-            clic(v.BotonSalir());
+            Clic(v.BotonModificar());
+            Clic(v.BotonSalir());
         });
         ventanas.Esperar<FRMNuevoApoderado>(blanco);
         FRMApoderados().MostrarFormulario(QString::number(Fixture::kJuridica));
@@ -423,7 +409,7 @@ void TstReemplazoPersonas::nombreEnBlancoEnLosDialogos()
     }
     enEmpresa(
         Fixture::kJuridica,
-        [](FRMDatosSociales& w) { clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s)); },
+        [](FRMDatosSociales& w) { Clic(hijo<QPushButton>(w, u"CMDModificarRepLegal"_s)); },
         [&](VentanasGuion& ventanas) { ventanas.Esperar<FRMNuevoRepLegal>(blanco); });
     QCOMPARE(guion.Pendientes(), 0);
     QCOMPARE(CeldasCambiadas(antes, CeldasDeLaBase()), QStringList());

@@ -512,8 +512,9 @@ private slots:
         QCOMPARE(s == Simbologia::Code39Completo, completo);
         const Barras b = BarrasDe(s, valor);
         QCOMPARE(!b.Vacia(), barras);
-        if (barras) // start, stop and 13 modules a character at least
-            QVERIFY(b.modulos >= 13.0 * (valor.size() + 2));
+        // Start, stop and 13 modules a character at least, in true modules: no gap follows the stop.
+        if (barras)
+            QVERIFY2(b.modulos >= 13.0 * (valor.size() + 2) - 1, qPrintable(QString::number(b.modulos)));
     }
 
     void pintaLasBarrasDelCodigo()

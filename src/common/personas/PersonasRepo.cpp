@@ -187,39 +187,6 @@ void CorregirDocumento(Conexion& conexion, const Documento& anterior, const Docu
     paso.Confirmar();
 }
 
-void ReemplazarEnEmpresa(Conexion& conexion, const QStringList& tablas, qint64 empresa,
-                         const Documento& anterior, const Documento& nuevo)
-{
-    if (anterior == nuevo)
-        return;
-    Paso paso(conexion);
-    for (const QString& tabla : tablas) {
-        // A row the new person already has in the company stays, and the former person's goes.
-        conexion.Ejecutar(u"UPDATE OR IGNORE %1 SET TIPODOC = ?, NUMERODOC = ? "
-                          u"WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(tabla),
-                          {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero, empresa});
-        conexion.Ejecutar(u"DELETE FROM %1 WHERE TIPODOC = ? AND NUMERODOC = ? AND EMPRESA = ?"_s.arg(tabla),
-                          {anterior.tipo, anterior.numero, empresa});
-    }
-    // A legal representative's own row (its phone) follows its links to companies: the new person takes
-    // the former's when it has none, and the former keeps its own while it represents another company.
-    if (!tablas.contains(u"REPLEGALEMP"_s)) {
-        paso.Confirmar();
-        return;
-    }
-    conexion.Ejecutar(
-        u"INSERT INTO REPLEGAL(TIPODOC, NUMERODOC, TELEFONO) SELECT ?, ?, TELEFONO FROM REPLEGAL "
-        u"WHERE TIPODOC = ? AND NUMERODOC = ? "
-        u"AND EXISTS (SELECT 1 FROM REPLEGALEMP WHERE TIPODOC = ? AND NUMERODOC = ?) "
-        u"AND NOT EXISTS (SELECT 1 FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ?)"_s,
-        {nuevo.tipo, nuevo.numero, anterior.tipo, anterior.numero, nuevo.tipo, nuevo.numero, nuevo.tipo,
-         nuevo.numero});
-    conexion.Ejecutar(u"DELETE FROM REPLEGAL WHERE TIPODOC = ? AND NUMERODOC = ? AND NOT EXISTS "
-                      u"(SELECT 1 FROM REPLEGALEMP WHERE TIPODOC = ? AND NUMERODOC = ?)"_s,
-                      {anterior.tipo, anterior.numero, anterior.tipo, anterior.numero});
-    paso.Confirmar();
-}
-
 void ReemplazarPresentador(Conexion& conexion, qint64 empresa, const QString& caracter,
                            const Documento& anterior, const Documento& nuevo)
 {

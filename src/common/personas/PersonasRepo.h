@@ -107,14 +107,6 @@ Cambio CambiarDocumento(Conexion& conexion, const Documento& anterior, const Dat
 // (a person row under both throws the same).
 void CorregirDocumento(Conexion& conexion, const Documento& anterior, const Documento& nuevo);
 
-// A role's person replaced by another stored person in one company: the company's rows of `tablas`
-// (each with TIPODOC, NUMERODOC and EMPRESA) that name `anterior` name `nuevo`; a row `nuevo` already
-// has there stays, and the former's goes. With REPLEGALEMP among them, the legal representative's own
-// row follows its links: `nuevo` takes a copy of the former's when it has none, and the former's goes
-// only with its last link. The former person's rows in other companies and roles stay theirs.
-void ReemplazarEnEmpresa(Conexion& conexion, const QStringList& tablas, qint64 empresa,
-                         const Documento& anterior, const Documento& nuevo);
-
 // A role's person replaced by another stored person in one company, the role's own row moved by the
 // caller: the company's presentation rows (DATOSEMP) where `anterior` presents it in the role's capacity
 // (`caracter`: "APODERADO", "REPRESENTANTE LEGAL", a member's own character) name `nuevo`. A row where the
