@@ -156,13 +156,22 @@ void GuardarPresupuestoYPlazo(Conexion& conexion, const CLSLicitacion& licitacio
                               std::optional<qint64> cambiada)
 {
     // The figures already stored are those of this budget, term and unit: only the written row changes.
-    const bool iguales =
-        conexion
-            .Valor(
-                u"SELECT COUNT(*) FROM OBRALICITACION WHERE MONTOPRES = ? AND PLAZO = ? AND MEDIDAPLAZO = ? "
-                "AND \"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
-                QVariantList{presupuesto.ADouble(), plazo.ADouble(), medida(unidad)} + claveFila(licitacion))
-            .toInt() > 0;
+    // The stored ones are read as figures, as the window reads them; a Null or a value refused differs.
+    QSqlQuery q = conexion.Consulta(u"SELECT MONTOPRES, PLAZO, MEDIDAPLAZO FROM OBRALICITACION WHERE "
+                                    "\"AÑO\" = ? AND NUMERO = ? AND COMITENTE = ? AND TIPOLIC = ?"_s,
+                                    claveFila(licitacion));
+    bool iguales = false;
+    if (q.next()) {
+        const QString registro = deLaLicitacion(licitacion);
+        const auto monto =
+            CifraGuardada::LeerParaEditar(q.value(u"MONTOPRES"_s), {u"el monto del presupuesto"_s, registro},
+                                          RangosColumnas::kMontoLicitacion.rango);
+        const auto termino = CifraGuardada::LeerParaEditar(q.value(u"PLAZO"_s), {u"el plazo"_s, registro},
+                                                           RangosColumnas::kPlazoLicitacion.rango);
+        iguales = monto.cifra == presupuesto && termino.cifra == plazo &&
+                  q.value(u"MEDIDAPLAZO"_s).toString() == medida(unidad);
+    }
+    Conexion::ComprobarLectura(q);
     if (iguales)
         return;
     QList<std::pair<qint64, ReglasLicitacion::Capacidad>> nuevas =
