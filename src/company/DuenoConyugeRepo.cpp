@@ -91,12 +91,16 @@ void Guardar(Conexion& conexion, qint64 empresa, const ReglasEmpresa::DuenoConyu
                                                u"TIPODOC, NUMERODOC FROM EMPUNIPERSONAL WHERE EMPRESA = ?"_s,
                                                {empresa});
         if (guardada.next()) {
-            const QVariantList v{guardada.value(0), guardada.value(1), guardada.value(2), guardada.value(3),
-                                 guardada.value(4)};
+            // Read whole before a correction re-keys the row itself.
+            const QVariant tipoDueno = guardada.value(u"TIPODOCDUEÑO"_s);
+            const QVariant numDueno = guardada.value(u"NUMERODOCDUEÑO"_s);
+            const QVariant casado = guardada.value(u"CASADO"_s);
+            const QVariant tipoConyuge = guardada.value(u"TIPODOC"_s);
+            const QVariant numConyuge = guardada.value(u"NUMERODOC"_s);
             guardada.finish();
-            corregir(conexion, v[0], v[1], {datos.tipoDueno, numeroDueno});
-            if (datos.casado && datos.conyugeCompleto() && v[2].toString() == u"S"_s)
-                corregir(conexion, v[3], v[4], {datos.tipoConyuge, numeroConyuge});
+            corregir(conexion, tipoDueno, numDueno, {datos.tipoDueno, numeroDueno});
+            if (datos.casado && datos.conyugeCompleto() && casado.toString() == u"S"_s)
+                corregir(conexion, tipoConyuge, numConyuge, {datos.tipoConyuge, numeroConyuge});
         }
     }
     QSqlQuery fila = conexion.Consulta(
